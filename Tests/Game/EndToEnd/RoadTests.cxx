@@ -1821,8 +1821,9 @@ TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
 // road the go button runs the reward step, then walks on to the battle,
 // which plays in the battle scene from the server's report and comes back
 // to the road at its point; the go button walks on to the end step, whose
-// talk is clicked through and completes the mission; the road's back
-// button offers the way to town, which leads to the main menu. There the
+// treasure cut-in goes by itself and whose talk is clicked through and
+// completes the mission; the road's back button asks first, and its box's
+// Leave offers the way to town, which leads to the main menu. There the
 // mission control and the map show the chapter's stars with the beast's.
 // Each tap waits on the probe's mark of the window or of the free road.
 TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu)
@@ -1835,11 +1836,13 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         // The reward step, then on to the battle.
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 260, 450, nullptr},
-        // Back from the battle: on to the end step and its talk.
+        // Back from the battle: on to the end step, whose treasure cut-in
+        // goes by itself and hands on to the talk, tapped once it settles.
         {"road.free.3", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
-        // The done road's back button and the way to town.
-        {"road.free.4", 50, 30, "MissionLeaveWindow"},
+        // The done road's back button, its box's Leave and the way to town.
+        {"road.free.4", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         {"MainMenuWindow.settled.2", 35, 390, nullptr},
         {"MissionWindow.settled.2", 160, 390, nullptr},
@@ -1871,6 +1874,11 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The end step's treasure cut-in showed and went, its leaving freed
+    // the screen for the talk; the leave box asked first.
+    EXPECT_TRUE(said("probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled OpenTreasureWindow.gone.1 locked False open False")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1")) << lines;
     // The battle's stamina is spent (it costs 2 and the road's start none);
     // the mission's 300 money is in the menu's header; the map counts the
     // beast's three stars with the first two missions' six.
@@ -1908,7 +1916,7 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
 }
 
 // The same member leaves the beast's road after its reward step, by the
-// road's back button and the way to town; the mission stays in progress on
+// road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,
 // where the figure stands at the point it left and the reward is not run
 // again.
@@ -1920,7 +1928,8 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
         {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 50, 30, "MissionLeaveWindow"},
+        {"road.free.2", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         {"MainMenuWindow.settled.2", 35, 390, nullptr},
     };
