@@ -249,7 +249,7 @@ public partial class MainMenuWindow
             case ArenaButton:
                 ReportAtLevelSix(ReportArena);
                 guide.NextGuideStep();
-                windows.OpenWindow<PvpCupWindow>();
+                windows.OpenWindow<PvpCupEntryWindow>();
                 return;
             case PowerModeButton:
                 RefreshPower();

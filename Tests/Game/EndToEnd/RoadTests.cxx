@@ -1270,7 +1270,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
         {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
-        {"Arena", "Panel2", 35, 390, "PvpCupWindow", 295, 20, false},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", 295, 20, false},
         {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters.
