@@ -99,6 +99,22 @@ public class PvpInfoManager
             if (ok && cupInfo != null && road != null) road.OnPvpCupStart();
         });
     }
+    // The cup's front door opens on a fresh cup state, and on a served
+    // ranking list 1: the list is read again first once it has expired.
+    public void RequestCupEntry(Action open)
+    {
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { OpenAfterRanking(open); });
+    }
+
+    public static void OpenAfterRanking(Action open)
+    {
+        RankManager ranks = RankManager.GetInstance();
+        if (GameUtil.GetServerTimeSeconds() < ranks.GetRefreshTime(EntryRankKind)) open();
+        else ranks.RequestRanking(EntryRankKind, open);
+    }
+
+    public const int EntryRankKind = 1;
+
     public void ApplySnapshotResult(bool open) { cupOpenAtLogin = open; }
 
     public int GetRemainingSeconds()

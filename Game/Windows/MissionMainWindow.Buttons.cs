@@ -18,9 +18,6 @@ public partial class MissionMainWindow
     public const string LevelShopName = "levelShop";
     public const string PvpName = "pvp";
     public const int PvpCupStartSound = 600027;
-    // The ranking list whose expiry decides whether the cup's front door
-    // opens at once or after the list has been read again.
-    public const int PvpRankKind = 1;
     public const string LeaveQuestionKey = "mission_leave_question";
     public const string LeaveConfirmKey = "mission_leave_confirm";
     public const string LeaveCancelKey = "mission_leave_cancel";
@@ -133,12 +130,7 @@ public partial class MissionMainWindow
 
     // The cup's state is in: the front door opens at once while ranking
     // list 1 is still served, else once it has been read again.
-    public static void OnPvpInfoReply(bool ok)
-    {
-        RankManager ranks = RankManager.GetInstance();
-        if (GameUtil.GetServerTimeSeconds() < ranks.GetRefreshTime(PvpRankKind)) OpenPvpWindow();
-        else ranks.RequestRanking(PvpRankKind, OpenPvpWindow);
-    }
+    public static void OnPvpInfoReply(bool ok) { PvpInfoManager.OpenAfterRanking(OpenPvpWindow); }
 
     public static void OpenPvpWindow()
     {
