@@ -135,7 +135,13 @@ public partial class MissionMainWindow
     public static void OpenPvpWindow()
     {
         PvpInfoManager.GetInstance().entryRoute = PvpInfoManager.RoadEntryRoute;
-        WindowManager.get_Instance().OpenWindow<PvpCupEntryWindow>();
+        // The road stays beneath and comes back when the front door closes,
+        // with the screen free (the road's own begin keeps the lock for its
+        // flow).
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpCupEntryWindow>(delegate(PvpCupEntryWindow w)
+        {
+            w.onClosedCallbacks.Add(MaskWindow.Unlock);
+        });
     }
 
     // A cup fight starts while the road is the window on top: the cup's
