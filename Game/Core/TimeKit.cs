@@ -119,6 +119,14 @@ public static class TimeKit
         return text.Length == 1 ? Pad + text : text;
     }
 
+    // Minutes (not wrapped into hours) and seconds of a countdown, each
+    // written with two digits at least: 3725 s is "62:05".
+    public static string FormatMinutesSeconds(long seconds)
+    {
+        if (seconds < 0) seconds = 0;
+        return Padded(seconds / 60) + ClockSeparator + Padded(seconds % 60);
+    }
+
     // Hours (not limited to 24), minutes and seconds of a duration.
     public static string FormatClock(double ms)
     {

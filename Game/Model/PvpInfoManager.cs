@@ -19,6 +19,11 @@ public class PvpInfoManager
     public int opponentIndex;
     public int value48;
     public int challengeKey;
+    // Where the cup's windows were opened from: 1 from the mission road's
+    // head-up window, 2 when the cup continues from the cup sweep awards.
+    public int entryRoute;
+    public const int RoadEntryRoute = 1;
+    public const int SweepEntryRoute = 2;
     // Set when a battle ends.
     public bool battleEnded;
     // Told by a PvP fight's award popups once they are done: whether the
@@ -89,8 +94,30 @@ public class PvpInfoManager
     // ends with the reply.
     public void RefreshFollowUp()
     {
-        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { pending = false; });
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok)
+        {
+            pending = false;
+            // A cup that has started while the road is on top takes over.
+            MissionMainWindow road = WindowManager.get_Instance().GetTopWindow() as MissionMainWindow;
+            if (ok && cupInfo != null && road != null) road.OnPvpCupStart();
+        });
     }
+    // The cup's front door opens on a fresh cup state, and on a served
+    // ranking list 1: the list is read again first once it has expired.
+    public void RequestCupEntry(Action open)
+    {
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok) { OpenAfterRanking(open); });
+    }
+
+    public static void OpenAfterRanking(Action open)
+    {
+        RankManager ranks = RankManager.GetInstance();
+        if (GameUtil.GetServerTimeSeconds() < ranks.GetRefreshTime(EntryRankKind)) open();
+        else ranks.RequestRanking(EntryRankKind, open);
+    }
+
+    public const int EntryRankKind = 1;
+
     public void ApplySnapshotResult(bool open) { cupOpenAtLogin = open; }
 
     public int GetRemainingSeconds()
@@ -98,13 +125,13 @@ public class PvpInfoManager
         return cupInfo == null ? 0 : cupInfo.endTime - GameUtil.GetServerTimeSeconds();
     }
 
-    public int GetDisplayStage()
+    public int GetRoundNumber()
     {
         int first = counter == null ? 0 : counter.first;
         return cupInfo != null && GetRemainingSeconds() > 0 ? first + cupInfo.stageBase - 1 : first;
     }
 
-    public int SetTimeListener(Action<int> listener)
+    public int GetPhaseSecondsLeft(Action<int> listener)
     {
         timeListener = listener;
         return GetRemainingSeconds();
@@ -288,7 +315,14 @@ public class PvpInfoManager
         WindowManager.get_Instance().OpenWindowWithCallback<PvpCupWindow>(delegate(PvpCupWindow w) { w.argument = argument; });
     }
 
-    public void OpenStateWindow()
+    // Whether the cup state is one that a cup window belongs to.
+    public bool HasCupWindowState()
+    {
+        string state = cupInfo == null ? null : cupInfo.state;
+        return state == ProtocolLiterals.PvpSignUpState || state == ProtocolLiterals.PvpKnockoutState;
+    }
+
+    public void OpenCupWindowByState()
     {
         string state = cupInfo == null ? null : cupInfo.state;
         if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpSignUpWindow>();
@@ -348,7 +382,7 @@ public class PvpInfoManager
         timer = null;
         timeListener = null;
         currentOpponent = null;
-        stage = opponentIndex = value48 = challengeKey = 0;
+        stage = opponentIndex = value48 = challengeKey = entryRoute = 0;
         leaving = false;
     }
 

@@ -102,6 +102,23 @@ public class RankManager
         if (port != null) port.Access(kind, callback);
     }
 
+    // The cached rows of a ranking kind; null for a kind it keeps none of.
+    public System.Collections.IList GetRows(int kind)
+    {
+        switch (kind)
+        {
+            case 1: return kind1Rows;
+            case 2: return kind2Rows;
+            case 3: return moneyRows;
+            case 4: return kind4Rows;
+            case 5: return guildRows;
+            case 6: return kind6Rows;
+            case 7: return kind7Rows;
+            case OpponentKind: return opponentRows;
+        }
+        return null;
+    }
+
     // Whether the cached list of the kind is still served.
     public bool IsFresh(int kind)
     {

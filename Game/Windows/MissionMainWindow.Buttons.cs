@@ -16,6 +16,8 @@ public partial class MissionMainWindow
     // The two further windows over the road: the share and the level shop.
     public const string ShareName = "share";
     public const string LevelShopName = "levelShop";
+    public const string PvpName = "pvp";
+    public const int PvpCupStartSound = 600027;
     public const string LeaveQuestionKey = "mission_leave_question";
     public const string LeaveConfirmKey = "mission_leave_confirm";
     public const string LeaveCancelKey = "mission_leave_cancel";
@@ -112,6 +114,9 @@ public partial class MissionMainWindow
             case ChatName:
                 windows.OpenWindowHidePreviousWithCallback<ChatWindow>(ChatEntry.SelectRememberedChannel);
                 return true;
+            case PvpName:
+                PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(OnPvpInfoReply);
+                return true;
             case LevelupName:
                 MissionMainWindow self = this;
                 windows.OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w)
@@ -121,5 +126,33 @@ public partial class MissionMainWindow
                 return true;
         }
         return false;
+    }
+
+    // The cup's state is in: the front door opens at once while ranking
+    // list 1 is still served, else once it has been read again.
+    public static void OnPvpInfoReply(bool ok) { PvpInfoManager.OpenAfterRanking(OpenPvpWindow); }
+
+    public static void OpenPvpWindow()
+    {
+        PvpInfoManager.GetInstance().entryRoute = PvpInfoManager.RoadEntryRoute;
+        // The road stays beneath and comes back when the front door closes,
+        // with the screen free (the road's own begin keeps the lock for its
+        // flow).
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpCupEntryWindow>(delegate(PvpCupEntryWindow w)
+        {
+            w.onClosedCallbacks.Add(MaskWindow.Unlock);
+        });
+    }
+
+    // A cup fight starts while the road is the window on top: the cup's
+    // window takes over, and the mission's step starts afresh when the
+    // road comes back.
+    public void OnPvpCupStart()
+    {
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(PvpCupStartSound);
+        PvpInfoManager.GetInstance().OpenCupWindow(null);
+        Mission mission = MissionManager.GetInstance().currentMission;
+        if (mission != null) mission.flag = 1;
     }
 }

@@ -37,7 +37,29 @@ public class RankWindow : WindowBase, IOwnRankHolder
         ladderList.SetRecords(records);
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // The ranking kind the window opens on; 0 leaves it to its opener.
+    [NonSerialized] public int firstTab;
+
+    public override void OnBegin()
+    {
+        if (firstTab > 0) ShowTab(firstTab);
+        else MaskWindow.Unlock();
+    }
+
+    // A ranking kind from the server's list (the cached one while it is
+    // still served), with the player's own place in it.
+    public void ShowTab(int kind)
+    {
+        RankManager ranks = RankManager.GetInstance();
+        RankWindow self = this;
+        System.Action show = delegate
+        {
+            if (self == null || self.isDestroyed) { MaskWindow.Unlock(); return; }
+            self.ShowRankPage(kind, ranks.GetRows(kind), ranks.GetMyPosition(kind));
+        };
+        if (ranks.IsFresh(kind)) show();
+        else ranks.RequestRanking(kind, show);
+    }
 
     public override void ButtonClicked(string buttonName)
     {

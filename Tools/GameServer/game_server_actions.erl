@@ -650,6 +650,14 @@ action(level_shop_refresh, Pairs, St = #{tables := T, config := C}) ->
     {ok, Reply, _, _} = action(level_shop, Pairs, St),
     {ok, Reply, currency_pushes(R2), St};
 
+%% --- PvP cup (S-02) -------------------------------------------------------------
+
+%% The cup's state: the running phase (1 first round, 2 semi-final, 3 final)
+%% and its end, the configured length from now.
+action(pvp_cup, _, St = #{config := C}) ->
+    {Phase, Seconds} = maps:get(pvp_cup_phase, C, {1, 1800}),
+    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase}, [], St};
+
 %% --- VIP -------------------------------------------------------------------------
 
 %% A VIP level's gift, once, from that level on; the reply names the gift.

@@ -255,7 +255,8 @@ public partial class MainMenuWindow
             case ArenaButton:
                 ReportAtLevelSix(ReportArena);
                 guide.NextGuideStep();
-                windows.OpenWindow<PvpCupWindow>();
+                // The cup's front door on the cup's state as the server has it.
+                PvpInfoManager.GetInstance().RequestCupEntry(delegate { WindowManager.get_Instance().OpenWindow<PvpCupEntryWindow>(); });
                 return;
             case PowerModeButton:
                 RefreshPower();

@@ -1274,7 +1274,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
         {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
-        {"Arena", "Panel2", 35, 390, "PvpCupWindow", 295, 20, false},
+        // The cup's front door on the served cup: its enter leads into the
+        // running cup, its other two buttons to the ranking and to the
+        // cup's rules, each closed back to the menu.
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupWindow", 295, 20, false},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupRanking", "Panel2", 230, 365, "RankWindow", 160, 440, false},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false},
         {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters.

@@ -35,7 +35,7 @@ public class PvpInfoManagerTests
         PvpInfoManager m = PvpInfoManager.GetInstance();
         m.SetCupInfo(Now + 5, ProtocolLiterals.PvpSignUpState, 1, Table(0, 0));
         List<int> heard = new List<int>();
-        Assert.AreEqual(5, m.SetTimeListener(heard.Add));
+        Assert.AreEqual(5, m.GetPhaseSecondsLeft(heard.Add));
         m.StartTimer();
         Timer first = m.timer;
         m.StartTimer();
@@ -122,9 +122,9 @@ public class PvpInfoManagerTests
     {
         PvpInfoManager m = PvpInfoManager.GetInstance();
         m.SetCupCounter(2, 0);
-        Assert.AreEqual(2, m.GetDisplayStage());
+        Assert.AreEqual(2, m.GetRoundNumber());
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 3, Table(0, 0));
-        Assert.AreEqual(4, m.GetDisplayStage());
+        Assert.AreEqual(4, m.GetRoundNumber());
         Assert.AreEqual("", PvpOppInfo.Contestant("u", "", ProtocolLiterals.PvpNamePlaceholder, 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0).name);
     }
 
@@ -186,7 +186,7 @@ public class PvpInfoManagerTests
         Assert.IsNull(m.currentOpponent, "without a cup there is no one to challenge");
 
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0));
-        m.OpenStateWindow();
+        m.OpenCupWindowByState();
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<PvpSignUpWindow>());
         m.OpenCupWindow("arg");
         Assert.AreEqual("arg", WindowManager.get_Instance().FindWindow<PvpCupWindow>().argument);

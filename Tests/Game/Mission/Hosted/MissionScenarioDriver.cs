@@ -578,6 +578,24 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(changed && windows.FindWindow<MissionStageTipWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
             "the tip's close goes on with the scene change and the road window is back, the screen free");
 
+        // The PvP button: the cup's front door on the served state, whose
+        // round is over, so its enter stays disabled; its close returns to
+        // the road.
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        MissionMainWindow pvpRoad = windows.FindWindow<MissionMainWindow>();
+        yield return StartCoroutine(TapNamed(pvpRoad == null ? null : pvpRoad.transform, MissionMainWindow.PvpName));
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<PvpCupEntryWindow>() != null && windows.FindWindow<PvpCupEntryWindow>().IsOpen && Unlocked(), 10f)) yield return w_;
+        PvpCupEntryWindow entry = windows.FindWindow<PvpCupEntryWindow>();
+        Check(entry != null && entry.countdownLabel.text == "This round is over." && entry.enterButton.disabled && entry.countdownTimer == null
+            && entry.roundLabel.text == "0" && PvpInfoManager.GetInstance().entryRoute == 1 && Unlocked(),
+            "the road's PvP button opens the cup's front door on the served state: the round is over and the enter disabled ("
+            + (entry == null ? "none" : entry.countdownLabel.text + ", round " + entry.roundLabel.text) + ")");
+        yield return StartCoroutine(TapNamed(entry == null ? null : entry.transform, UiNames.CloseChild));
+        foreach (object w_ in UntilInPlace(() => windows.FindWindow<PvpCupEntryWindow>() == null && Unlocked(), 10f)) yield return w_;
+        Check(windows.FindWindow<PvpCupEntryWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
+            "the front door's close goes back to the road, the screen free (entry " + (windows.FindWindow<PvpCupEntryWindow>() != null)
+            + ", road " + (windows.FindWindow<MissionMainWindow>() != null) + ", free " + Unlocked() + ")");
+
         ports.GetPort<ClientReportPort>().Access();
         Finish();
     }

@@ -1,0 +1,142 @@
+// The PvP cup's front door: the player's place in the cup ranking, the
+// round, the countdown of the running phase, and the ways on: into the cup,
+// to the cup's information and to the ranking. Each way on runs once the
+// window has closed.
+using System;
+using NuvraEngine;
+
+public class PvpCupEntryWindow : WindowBase
+{
+    public const string EnterName = "enter";
+    public const string InfoName = "info";
+    public const string RankName = "rank";
+    public const string NotOpenKey = "pvp_cup_not_open";
+    public const string PhaseOverKey = "pvp_cup_phase_over";
+    // The ranking the own place is read from, and the ranking window's
+    // tab the ranking button opens on: the cup's points.
+    public const int CupRankKind = 2;
+    public const int CupRankTab = 2;
+    public const int TickMs = 1000;
+
+    public UITextLabel ownRankLabel;
+    public UITextLabel roundLabel;
+    public UITextLabel countdownLabel;
+    public ButtonBase enterButton;
+    [NonSerialized] public Timer countdownTimer;
+    [NonSerialized] public string countdownText = "";
+
+    // The after-close actions, made once and shared by every entry window.
+    private static Action enterAction;
+    private static Action infoAction;
+    private static Action rankAction;
+    private static Action<RankWindow> rankInit;
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        // The first tick decides whether the cup can be entered.
+        if (enterButton != null) enterButton.SetDisabled(true);
+    }
+
+    public override void OnBegin()
+    {
+        PvpInfoManager cup = PvpInfoManager.GetInstance();
+        if (ownRankLabel != null) ownRankLabel.text = RankManager.GetInstance().GetMyPosition(CupRankKind).ToString();
+        if (roundLabel != null) roundLabel.text = cup.GetRoundNumber().ToString();
+        OnCountdownTick();
+        StopCountdown();
+        if (cup.GetCupInfo() != null && cup.GetPhaseSecondsLeft(null) > 0)
+        {
+            countdownTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+            countdownTimer.SetOnTick(OnCountdownTick);
+            countdownTimer.Start();
+        }
+        MaskWindow.Unlock();
+    }
+
+    public void OnCountdownTick()
+    {
+        // A tick that outlives its window stops its timer.
+        if (isDestroyed)
+        {
+            StopCountdown();
+            return;
+        }
+        PvpInfoManager cup = PvpInfoManager.GetInstance();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (cup.GetCupInfo() == null)
+        {
+            SetEnterEnabled(false);
+            if (countdownLabel != null) countdownLabel.text = texts.GetText(NotOpenKey);
+            StopCountdown();
+            return;
+        }
+        int seconds = cup.GetPhaseSecondsLeft(null);
+        if (seconds <= 0)
+        {
+            countdownText = texts.GetText(PhaseOverKey);
+            SetEnterEnabled(false);
+            StopCountdown();
+        }
+        else
+        {
+            countdownText = TimeKit.FormatMinutesSeconds(seconds);
+            SetEnterEnabled(true);
+        }
+        if (countdownLabel != null) countdownLabel.text = countdownText;
+    }
+
+    private void SetEnterEnabled(bool on)
+    {
+        if (enterButton != null) enterButton.SetDisabled(!on);
+    }
+
+    public void StopCountdown()
+    {
+        if (countdownTimer != null) countdownTimer.Stop();
+        countdownTimer = null;
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopCountdown();
+    }
+
+    public override void OnDestroyHook()
+    {
+        base.OnDestroyHook();
+        StopCountdown();
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        switch (buttonName)
+        {
+            case EnterName:
+                PvpInfoManager cup = PvpInfoManager.GetInstance();
+                // Without a cup the tap does nothing and the window stays.
+                if (cup.GetCupInfo() == null)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                if (cup.HasCupWindowState())
+                {
+                    if (enterAction == null) enterAction = delegate { PvpInfoManager.GetInstance().OpenCupWindowByState(); };
+                    onClosedCallbacks.Add(enterAction);
+                }
+                break;
+            case InfoName:
+                if (infoAction == null) infoAction = delegate { WindowManager.get_Instance().OpenWindow<PvpCupInfoWindow>(); };
+                onClosedCallbacks.Add(infoAction);
+                break;
+            case RankName:
+                if (rankInit == null) rankInit = delegate(RankWindow w) { w.firstTab = CupRankTab; };
+                if (rankAction == null) rankAction = delegate { WindowManager.get_Instance().OpenWindowWithCallback<RankWindow>(rankInit); };
+                onClosedCallbacks.Add(rankAction);
+                break;
+        }
+        CloseWindow();
+    }
+}
