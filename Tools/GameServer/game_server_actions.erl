@@ -650,7 +650,7 @@ action(level_shop_refresh, Pairs, St = #{tables := T, config := C}) ->
     {ok, Reply, _, _} = action(level_shop, Pairs, St),
     {ok, Reply, currency_pushes(R2), St};
 
-%% --- PvP cup (S-02) -------------------------------------------------------------
+%% --- PvP cup ------------------------------------------------------------------
 
 %% The cup's state: the running phase (1 first round, 2 semi-final, 3 final)
 %% and its end, the configured length from now.
