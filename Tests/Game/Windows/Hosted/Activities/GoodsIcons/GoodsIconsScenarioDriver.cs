@@ -66,6 +66,10 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
                 "the icon's picture is loaded and above its back: " + (picture == null ? "none" : (picture.mainTexture != null) + " "
                 + picture.gameObject.activeInHierarchy + " " + picture.depth + " over " + shown.qualityBack.depth + " frame " + shown.frameSprite.depth));
         }
+        // A picture that came in this frame joins its panel's batch on the
+        // next: the frame waits for every picture to be in one.
+        GoodsIconButton[] pictured = { card, prop, equip, prize, equipPrize };
+        foreach (object step in UntilInPlace(() => Array.TrueForAll(pictured, delegate(GoodsIconButton b) { return b.pictureWidget != null && b.pictureWidget.drawCall != null; }), Patience)) yield return step;
         Application.CaptureScreenshot("goodsicons-six.png");
         yield return null;
         page.CloseWindow();
