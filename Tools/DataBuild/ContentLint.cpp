@@ -703,6 +703,37 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
                     cardPrefixes.insert(value);
             }
         }
+        // Pictures asked for by name at the call: a literal (a constant is
+        // one in the built code), or the literal start of a concatenation,
+        // passed to the resources' bundle loads, the picture loads that hand
+        // their name on to them, or the background's change, which prefixes
+        // its BundlePrefix.
+        std::string backgroundPrefix;
+        if (const ScriptClassInfo* background = catalog.Find("BackGroundWindow"))
+        {
+            for (const auto& [name, value] : background->stringConstants)
+                backgroundPrefix = name == "BundlePrefix" ? value : backgroundPrefix;
+        }
+        std::set<std::string> toldPictures;
+        for (const ScriptStringCall& call : catalog.GetStringCalls())
+        {
+            const bool load = (call.calleeClass == "ResourcesManager" &&
+                                  (call.callee == "LoadBundle" || call.callee == "LoadBundleEx")) ||
+                (call.callee == "LoadPicture" &&
+                    (call.calleeClass == "CastPresentation" || call.calleeClass == "PlayerEntryButton"));
+            const bool changeBackground = call.calleeClass == "BackGroundWindow" && call.callee == "ChangeTo";
+            if (!((load || changeBackground) && call.parameter == 0))
+                continue;
+            const std::string name = (changeBackground ? backgroundPrefix : std::string()) + call.text;
+            if (call.isPrefix ? builtWithPrefix(name) : pictures.count(name) != 0)
+                continue;
+            const std::string message = "Content lint: '" + call.caller + "." + call.callerMethod + "' asks '" +
+                call.calleeClass + "." + call.callee + "' for " + (call.isPrefix ? "pictures named '" + name + "...'" :
+                "the picture '" + name + "'") + ", which nothing builds (Bundles/pictures.list)";
+            if (toldPictures.insert(message).second)
+                fault(message);
+        }
+
         const std::string cardTable = dataFolder + "/Resources/config/card.txt";
         std::ifstream cards(cardTable);
         std::string line;

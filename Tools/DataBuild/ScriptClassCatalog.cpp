@@ -316,8 +316,50 @@ namespace ScriptClassCatalogDetail
         }
     }
 
-    // Appends the generic calls of every method body of image.
-    void ReadGenericCalls(MonoImage* image, std::vector<ScriptGenericCall>& out)
+    // How an opcode that is not a call moves the values above a tracked
+    // literal: +1 for a load, 0 for one that replaces the top value, -1 or
+    // -2 for one that takes values (a store, an operator); kNoTrack for any
+    // other (a branch, a return), which ends the tracking.
+    constexpr int kNoTrack = 100;
+    int StackChange(int opcode)
+    {
+        switch (opcode)
+        {
+        case MONO_CEE_LDARG_0: case MONO_CEE_LDARG_1: case MONO_CEE_LDARG_2: case MONO_CEE_LDARG_3:
+        case MONO_CEE_LDARG_S: case MONO_CEE_LDARG: case MONO_CEE_LDARGA_S: case MONO_CEE_LDARGA:
+        case MONO_CEE_LDLOC_0: case MONO_CEE_LDLOC_1: case MONO_CEE_LDLOC_2: case MONO_CEE_LDLOC_3:
+        case MONO_CEE_LDLOC_S: case MONO_CEE_LDLOC: case MONO_CEE_LDLOCA_S: case MONO_CEE_LDLOCA:
+        case MONO_CEE_LDNULL: case MONO_CEE_LDC_I4_M1: case MONO_CEE_LDC_I4_0: case MONO_CEE_LDC_I4_1:
+        case MONO_CEE_LDC_I4_2: case MONO_CEE_LDC_I4_3: case MONO_CEE_LDC_I4_4: case MONO_CEE_LDC_I4_5:
+        case MONO_CEE_LDC_I4_6: case MONO_CEE_LDC_I4_7: case MONO_CEE_LDC_I4_8: case MONO_CEE_LDC_I4_S:
+        case MONO_CEE_LDC_I4: case MONO_CEE_LDC_I8: case MONO_CEE_LDC_R4: case MONO_CEE_LDC_R8:
+        case MONO_CEE_LDSFLD: case MONO_CEE_LDSFLDA: case MONO_CEE_DUP:
+            return 1;
+        case MONO_CEE_LDFLD: case MONO_CEE_LDFLDA: case MONO_CEE_CASTCLASS: case MONO_CEE_ISINST:
+        case MONO_CEE_BOX: case MONO_CEE_UNBOX_ANY: case MONO_CEE_NOP: case MONO_CEE_LDLEN:
+        case MONO_CEE_CONV_I4: case MONO_CEE_CONV_I8: case MONO_CEE_CONV_R4: case MONO_CEE_CONV_R8:
+        case MONO_CEE_CONV_U4: case MONO_CEE_CONV_U8: case MONO_CEE_CONV_I: case MONO_CEE_CONV_U:
+        case MONO_CEE_CONV_I1: case MONO_CEE_CONV_I2: case MONO_CEE_CONV_U1: case MONO_CEE_CONV_U2:
+        case MONO_CEE_CONV_R_UN: case MONO_CEE_NEG: case MONO_CEE_NOT:
+        case MONO_CEE_LDIND_I4: case MONO_CEE_LDIND_REF: case MONO_CEE_LDOBJ:
+            return 0;
+        case MONO_CEE_STLOC_0: case MONO_CEE_STLOC_1: case MONO_CEE_STLOC_2: case MONO_CEE_STLOC_3:
+        case MONO_CEE_STLOC_S: case MONO_CEE_STLOC: case MONO_CEE_STSFLD: case MONO_CEE_POP:
+        case MONO_CEE_ADD: case MONO_CEE_SUB: case MONO_CEE_MUL: case MONO_CEE_DIV: case MONO_CEE_REM:
+        case MONO_CEE_AND: case MONO_CEE_OR: case MONO_CEE_XOR: case MONO_CEE_SHL: case MONO_CEE_SHR:
+        case MONO_CEE_CEQ: case MONO_CEE_CGT: case MONO_CEE_CLT: case MONO_CEE_LDELEM_REF:
+        case MONO_CEE_LDELEM_I4: case MONO_CEE_LDELEMA:
+            return -1;
+        case MONO_CEE_STFLD:
+            return -2;
+        default:
+            return kNoTrack;
+        }
+    }
+
+    // Appends the generic calls and the string-literal calls of every
+    // method body of image.
+    void ReadCalls(MonoImage* image, std::vector<ScriptGenericCall>& out, std::vector<ScriptStringCall>& strings)
     {
         const int methods = mono_image_get_table_rows(image, MONO_TABLE_METHOD);
         for (int row = 1; row <= methods; ++row)
@@ -339,6 +381,11 @@ namespace ScriptClassCatalogDetail
             MonoClass* owner = mono_method_get_class(method);
             while (owner != nullptr && mono_class_get_nesting_type(owner) != nullptr)
                 owner = mono_class_get_nesting_type(owner);
+            // The literal being followed, and how many values lie above it.
+            bool tracking = false;
+            std::string literal;
+            bool literalIsPrefix = false;
+            int above = 0;
             while (ip < end)
             {
                 const int opcode = static_cast<int>(mono_opcode_value(&ip, end));
@@ -346,9 +393,70 @@ namespace ScriptClassCatalogDetail
                     break;
                 ++ip;  // the opcode's value leaves ip at its last byte
                 const int kind = mono_opcodes[opcode].argument;
+                const uint32_t token = end - ip >= 4 ?
+                    uint32_t(ip[0]) | uint32_t(ip[1]) << 8 | uint32_t(ip[2]) << 16 | uint32_t(ip[3]) << 24 : 0;
+                if (opcode == MONO_CEE_LDSTR && end - ip >= 4)
+                {
+                    MonoString* text = mono_ldstr(mono_domain_get(), image, token & 0x00ffffffu);
+                    tracking = text != nullptr && owner != nullptr;
+                    literal = tracking ? ManagedStringToUTF8(text) : std::string();
+                    literalIsPrefix = false;
+                    above = 0;
+                }
+                else if (tracking && kind == MonoInlineMethod &&
+                         (opcode == MONO_CEE_CALL || opcode == MONO_CEE_CALLVIRT || opcode == MONO_CEE_NEWOBJ))
+                {
+                    MonoMethod* callee = end - ip >= 4 ? mono_get_method(image, token, nullptr) : nullptr;
+                    MonoMethodSignature* signature = callee != nullptr ? mono_method_signature(callee) : nullptr;
+                    tracking = signature != nullptr;
+                    if (tracking)
+                    {
+                        const int parameters = static_cast<int>(mono_signature_get_param_count(signature));
+                        const bool takesThis = mono_signature_is_instance(signature) && opcode != MONO_CEE_NEWOBJ;
+                        const int taken = parameters + (takesThis ? 1 : 0);
+                        if (above < taken)
+                        {
+                            const int parameter = taken - 1 - above - (takesThis ? 1 : 0);
+                            MonoType* type = nullptr;
+                            void* at = nullptr;
+                            for (int i = 0; i <= parameter; ++i)
+                                type = mono_signature_get_params(signature, &at);
+                            tracking = false;
+                            const std::string calleeClass = mono_class_get_name(mono_method_get_class(callee));
+                            const std::string calleeName = mono_method_get_name(callee);
+                            // A concatenation takes its parts as strings or as objects.
+                            const bool concat = calleeClass == "String" && calleeName == "Concat";
+                            const int typeCode = type != nullptr ? mono_type_get_type(type) : 0;
+                            if (parameter >= 0 && (typeCode == MONO_TYPE_STRING || (concat && typeCode == MONO_TYPE_OBJECT)))
+                            {
+                                strings.push_back({ mono_class_get_name(owner), mono_method_get_name(method), calleeClass,
+                                    calleeName, parameter, literal, literalIsPrefix });
+                                // "prefix" + anything: the concatenation begins with it.
+                                if (concat && parameter == 0)
+                                {
+                                    tracking = true;
+                                    literalIsPrefix = true;
+                                    above = 0;
+                                }
+                            }
+                        }
+                        else
+                        {
+                            MonoType* result = mono_signature_get_return_type(signature);
+                            const bool returns = opcode == MONO_CEE_NEWOBJ ||
+                                (result != nullptr && mono_type_get_type(result) != MONO_TYPE_VOID);
+                            above += (returns ? 1 : 0) - taken;
+                        }
+                    }
+                }
+                else if (tracking)
+                {
+                    const int change = StackChange(opcode);
+                    above += change == kNoTrack ? 0 : change;
+                    tracking = change != kNoTrack && above >= 0;
+                }
                 if (kind == MonoInlineMethod && end - ip >= 4)
                 {
-                    const uint32_t token = uint32_t(ip[0]) | uint32_t(ip[1]) << 8 | uint32_t(ip[2]) << 16 | uint32_t(ip[3]) << 24;
                     if ((token & 0xff000000u) == MONO_TOKEN_METHOD_SPEC)
                     {
                         MonoClass* argument = FirstTypeArgument(image, token & 0x00ffffffu);
@@ -457,7 +565,7 @@ bool ScriptClassCatalog::Open(const std::string& dataFolder, const std::vector<s
                 m_ByName[info.name] = m_Classes.size();
             m_Classes.push_back(std::move(info));
         }
-        ReadGenericCalls(image, m_GenericCalls);
+        ReadCalls(image, m_GenericCalls, m_StringCalls);
     }
     return true;
 }

@@ -62,6 +62,22 @@ struct ScriptGenericCall
     std::string typeArgument;  // the class given as its first type argument
 };
 
+// A string literal in a script method that reaches a string parameter of a
+// call, as far as a straight run of loads, field reads and calls shows it:
+// "GameLoginWindow.Start" passes "bg_login" to "BackGroundWindow.ChangeTo".
+// A literal that begins a concatenation whose result is the argument is
+// kept as a prefix ("card_picture/" + a card's picture id).
+struct ScriptStringCall
+{
+    std::string caller;        // the calling method's outermost class
+    std::string callerMethod;
+    std::string calleeClass;
+    std::string callee;
+    int parameter = 0;         // the parameter's index, "this" not counted
+    std::string text;
+    bool isPrefix = false;
+};
+
 class ScriptClassCatalog
 {
 public:
@@ -88,10 +104,14 @@ public:
     // instantiated over a class by name (not over a type parameter), in the
     // assemblies' order.
     const std::vector<ScriptGenericCall>& GetGenericCalls() const { return m_GenericCalls; }
+    // Every string literal of the script assemblies' method bodies that is
+    // passed as a string argument (see ScriptStringCall), in their order.
+    const std::vector<ScriptStringCall>& GetStringCalls() const { return m_StringCalls; }
 
 private:
     std::vector<std::string> m_ScriptAssemblies;
     std::vector<ScriptClassInfo> m_Classes;
     std::vector<ScriptGenericCall> m_GenericCalls;
+    std::vector<ScriptStringCall> m_StringCalls;
     std::map<std::string, size_t> m_ByName;
 };

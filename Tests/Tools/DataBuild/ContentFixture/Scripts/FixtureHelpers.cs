@@ -10,3 +10,17 @@ public class FixturePlainClass
 {
     public int value;
 }
+
+// The game's bundle loader as the content lint knows it: by its name.
+public class ResourcesManager
+{
+    public static ResourcesManager get_Instance() { return null; }
+    public void LoadBundle(string name, Object target) { }
+}
+
+// The backgrounds' changer, which asks for its prefix and the name it is given.
+public static class BackGroundWindow
+{
+    public const string BundlePrefix = "fixture_sky_";
+    public static void ChangeTo(string name) { }
+}

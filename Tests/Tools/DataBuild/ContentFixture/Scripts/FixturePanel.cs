@@ -3,7 +3,8 @@
 // one reference, a list of references, a reference to a script class) and
 // a field the script host does not store, and the constants the content
 // lint reads: a child path, a text key, a sprite name, a bundle name (a
-// prefab area) and a table of bundle names.
+// prefab area), a table of bundle names and the pictures it loads by name
+// and by a name's start.
 using NuvraEngine;
 
 public class FixturePanel : MonoBehaviour
@@ -23,4 +24,14 @@ public class FixturePanel : MonoBehaviour
     public const string CornersSpriteName = "corners";
     public const string RowsBundle = "Test";
     public static readonly string[] ExtraBundles = { "fixture_extra" };
+    public const string BackPicture = "fixture_back";
+
+    public void ShowPictures()
+    {
+        BackGroundWindow.ChangeTo("extra");
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null) return;
+        resources.LoadBundle(BackPicture, this);
+        resources.LoadBundle("fixture_row_" + count, target);
+    }
 }
