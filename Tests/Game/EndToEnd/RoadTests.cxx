@@ -356,7 +356,39 @@ protected:
         unsetenv("NUVRA_ROAD_PINGS");
         plat::HttpConnection::setExtraCertificateAuthorities("");
         if (getenv("NUVRA_ROAD_KEEP") == nullptr && SecondStartRoot() == nullptr)
+        {
+            if (HasFailure())
+                KeepTheFailedRun();
             fs::remove_all(root);
+        }
+    }
+
+    // A failed road leaves its run folder (the servers' output and records,
+    // the player's home) and the player's output under the build folder,
+    // where the failure's message says, in place of the last failure's.
+    void KeepTheFailedRun()
+    {
+        const char* build = getenv("NUVRA_BUILD_DIR");
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        if (build == nullptr || test == nullptr || !fs::exists(root))
+            return;
+        const fs::path kept = fs::path(build) / "Testing" / "failed-runs" / (std::string(test->test_suite_name()) + "." + test->name());
+        std::error_code ec;
+        fs::remove_all(kept, ec);
+        fs::create_directories(kept.parent_path(), ec);
+        fs::rename(root, kept, ec);
+        if (ec)
+        {
+            ec.clear();
+            fs::copy(root, kept, fs::copy_options::recursive, ec);
+        }
+        if (ec)
+        {
+            std::printf("the failed run could not be kept in %s: %s\n", kept.c_str(), ec.message().c_str());
+            return;
+        }
+        std::ofstream(kept / "player-output.txt") << output;
+        std::printf("the failed run is kept in %s (the player's output in player-output.txt)\n", kept.c_str());
     }
 
     // Seeds an account into the run folder's store the way a registration
