@@ -13,6 +13,7 @@
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
+-export([side_team/3, client_time/2]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
@@ -2222,6 +2223,11 @@ card_pushes(Card, Gone, R) ->
 %% on since.
 client_seconds(St) ->
     (?CLIENT_CLOCK_MS + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
+
+%% A moment of this server's clock (seconds) on the client's clock, which
+%% the player's data set and which has run on since.
+client_time(Seconds, St) ->
+    Seconds + (?CLIENT_CLOCK_MS - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% N props of a sample leave the bag, or the request is refused.
 take_props(_, 0, R, _) -> R;

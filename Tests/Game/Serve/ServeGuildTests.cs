@@ -48,11 +48,15 @@ public class ServeGuildTests
         }
 
         // A server answering these rules before its own.
-        public TwoPlayers(string rulesText)
+        public TwoPlayers(string rulesText) : this(rulesText, null) { }
+
+        // The same on a run folder the caller keeps (null: one of its own),
+        // so that a later server finds the roles this one left.
+        public TwoPlayers(string rulesText, string runDir)
         {
             rules = Path.Combine(Path.GetTempPath(), "serve-rules-" + Guid.NewGuid().ToString("N") + ".terms");
             File.WriteAllText(rules, rulesText);
-            server = new ServeServer(null, rules);
+            server = new ServeServer(runDir, rules);
             // A failure before the constructor returns is no using block's
             // to clean up: the server is stopped here.
             try
