@@ -25,6 +25,8 @@
 %% leader who is no member leads nothing.
 -module(game_server_guilds).
 -export([action/3]).
+%% What the secret realms (game_server_realms) share of a guild.
+-export([change/2, own/3, shared/2, key/1, funds/2]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_text/3, need_int/3]).
