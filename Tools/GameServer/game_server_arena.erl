@@ -214,7 +214,7 @@ action(arena_replay_info, Pairs, St = #{tables := T}) ->
 %% A fight of a decided match (ArenaKey the round, ReplayFirstKey the match,
 %% ReplaySecondKey the fight from 1) played again from the teams and the
 %% seed it was fought with: its report comes as any battle's.
-action(arena_replay_play, Pairs, St = #{lit := L}) ->
+action(arena_replay_play, Pairs, St) ->
     Round = need_int(Pairs, 'ArenaKey', St),
     M = need_int(Pairs, 'ArenaReplayFirstKey', St),
     N = need_int(Pairs, 'ArenaReplaySecondKey', St),
@@ -223,11 +223,8 @@ action(arena_replay_play, Pairs, St = #{lit := L}) ->
     #{seeds := Seeds, teams := {TA, TB}} = fought(S, M, St),
     (N >= 1 andalso N =< length(Seeds)) orelse throw({refuse, status(St, arena_no_replay), "no such fight"}),
     Fight = game_server_battle:fight(TA, TB, lists:nth(N, Seeds)),
-    Code = fun(K) -> binary_to_list(game_server_rules:lit(L, list_to_atom("ActionCode" ++ integer_to_list(K)))) end,
-    Names = fun(Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1) end,
     io:format("ARENA replay of match ~b fight ~b~n", [M, N]),
-    {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(game_server_rules:lit(L, 'BattleKind8')), 1, 0, 0}},
-                                           {'BattleBodyKey', game_server_battle:body(Fight, Code, Names)}]}], St};
+    {ok, #{}, [game_server_actions:report_push(Fight, St)], St};
 
 %% Whether the final award was taken: the shared flag literal once it was.
 action(arena_final_award, _, St = #{lit := L}) ->

@@ -92,7 +92,7 @@ action(realm_info, Pairs, St = #{uid := Uid}) ->
 %% cleared point, and at the boss while another point stands. The point's completion is the most of its enemies'
 %% hit points any fight took, a win clearing it and giving its prizes; the
 %% damage dealt counts for the rankings. The report comes as any battle's.
-action(realm_fight_point, Pairs, St = #{uid := Uid, tables := T, lit := L}) ->
+action(realm_fight_point, Pairs, St = #{uid := Uid, tables := T}) ->
     Id = realm_id(Pairs, St),
     Row = row(Id, St),
     Key = need_text(Pairs, 'RealmSecondKey', St),
@@ -143,11 +143,7 @@ action(realm_fight_point, Pairs, St = #{uid := Uid, tables := T, lit := L}) ->
          [{shared, game_server_guilds:key(G), S2}, {role, Uid, Own} | [{role, U, RU} || {U, RU} <- Given, U =/= Uid]]}
     end),
     io:format("REALM ~b point ~s ~p~s~n", [Id, Key, maps:get(result, Fight), case Cleared of true -> ", the realm cleared"; false -> "" end]),
-    Code = fun(N) -> binary_to_list(game_server_rules:lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    Names = fun(Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1) end,
-    Report = {push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(game_server_rules:lit(L, 'BattleKind8')), 1, 0, 0}},
-                                         {'BattleBodyKey', game_server_battle:body(Fight, Code, Names)}]},
-    {ok, #{}, [Report | game_server_actions:gain_pushes(Gains, R2)], St};
+    {ok, #{}, [game_server_actions:report_push(Fight, St) | game_server_actions:gain_pushes(Gains, R2)], St};
 
 %% The ranking of a realm (RealmSecondKey the realm ranking's text) or of
 %% one of its points (a point's key) by damage dealt: uid, name, fights,
