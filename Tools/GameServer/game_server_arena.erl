@@ -185,10 +185,13 @@ action(arena_guess_users, Pairs, St = #{tables := T}) ->
 action(arena_guess_bet, Pairs, St = #{uid := Uid}) ->
     {Round, M} = {need_int(Pairs, 'ArenaKey', St), need_int(Pairs, 'ValueKey', St)},
     Bet = iolist_to_binary(game_server_actions:need_text(Pairs, 'ArenaBetKey', St)),
+    %% The season advanced first, so the bracket of a round just begun is
+    %% drawn and decided before the guess is checked against it.
+    _ = season(St),
     change(fun(V) ->
         S = V({shared, ?SHARED}),
         State = state(S, St),
-        (State >= ?FIRST_ROUND andalso State =< ?LAST_ROUND andalso Round =:= State
+        (State >= ?FIRST_ROUND andalso State =< ?LAST_ROUND andalso Round =:= State andalso maps:is_key(finals, S)
          andalso lists:member(M, matches_of(Round))) orelse throw({refuse, status(St, arena_no_guess), "no match of this round open"}),
         #{finals := #{bracket := B}} = S,
         Players = [lists:nth(2 * M + 1, B), lists:nth(2 * M + 2, B)],

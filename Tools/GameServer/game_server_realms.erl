@@ -224,11 +224,7 @@ openings(Realm) -> maps:get(openings, Realm, 0).
 
 ranked(Map) -> lists:sort(fun({D1, U1}, {D2, U2}) -> {-D1, U1} =< {-D2, U2} end, [{D, U} || {U, D} <- maps:to_list(Map)]).
 
-guild(Uid, St) ->
-    game_server_guilds:own(fun({role, U}) -> game_server_roles:record(U);
-                              ({shared, N}) -> game_server_roles:shared(N);
-                              (uids) -> game_server_roles:uids()
-                           end, Uid, St).
+guild(Uid, St) -> game_server_guilds:own(game_server_guilds:view(), Uid, St).
 
 realm_states(G, _St) -> maps:get(realms, game_server_roles:shared(game_server_guilds:key(G)), #{}).
 
