@@ -158,4 +158,36 @@ public class ServeRealmTests
             StringAssert.Contains("allocations=>[{4,", SharedGuild(p.server));
         }
     }
+
+    // The leader pays an opening with the guild's funds (500 of its 2000);
+    // with one fight a member an opening, the boss is refused once the gate
+    // took it.
+    [Test]
+    public void TheLeaderPaysWithTheGuildsFundsAndAMemberHasTheRulesFightsAnOpening()
+    {
+        string rules = "{guilds, [#{id => \"g1\", name => \"Forest Wardens\", level => 1, limit => 20, funds => 2000, notice => \"Welcome.\", "
+                       + "declaration => \"We guard.\", leader => \"Old Warden\"}]}.\n{new_role_with, #{" + Roles + "}}.\n{realm, #{attempts => 1}}.\n";
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(rules))
+        {
+            p.Ask("the lead", delegate(System.Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            p.Ask("the guild", delegate(System.Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            GuildMijingInfo barrow = List(p)[0];
+            int served = p.ann.Served;
+            ServeSession.Port<GuildMijingOpenPort>().Access(barrow, ProtocolLiterals.RealmGuildPayment);
+            p.ann.PumpServed(served, 1, "the opening");
+            Assert.IsTrue(barrow.open);
+            Assert.AreEqual(1500, GuildManager.GetInstance().guild.funds, "the price taken from the funds shown");
+            StringAssert.Contains("spent=>500", SharedGuild(p.server));
+            Assert.AreEqual(500, Field(p.server, "gems"), "the player's gems untouched");
+            p.Ask("the guild", delegate(System.Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.AreEqual(1500, GuildManager.GetInstance().guild.funds, "and the server's funds agree");
+
+            GuildMijingInfo2 info = Info(p);
+            ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("gate", "Outer gate"));
+            p.ann.Pump(delegate { return info.FindEntry("Outer gate").value == 100; }, "the gate cleared");
+            p.Refused(ProtocolLiterals.RealmFightPointCommand,
+                      delegate { ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("boss", "Inner hall")); });
+            StringAssert.Contains("REFUSED realm_fight_point no fight left", p.server.Output);
+        }
+    }
 }
