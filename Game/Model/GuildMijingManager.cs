@@ -18,6 +18,14 @@ public class GuildMijingInfo
     public const int RealmEventId = 41;
 
     public readonly string id;
+    // The realm table's fields.
+    public string name = "";
+    public string text = "";
+    public string pictureName = "";
+    public PrizeSample[] prizes = new PrizeSample[0];
+    public int number;
+    public int duration;
+    public int requiredLevel;
     public bool open;
     public int state;
     public bool secondFlag;
@@ -113,10 +121,24 @@ public class GuildMijingManager
 
     public static void Reset() { instance = null; }
 
+    // A realm's costs and entry ids: the ones set here, else the realm
+    // table's prices and the point table's point keys; none for a realm
+    // neither table has.
     private GuildMijingRealmRow Row(string id)
     {
         GuildMijingRealmRow row;
-        return realms.TryGetValue(id, out row) ? row : new GuildMijingRealmRow();
+        if (realms.TryGetValue(id, out row)) return row;
+        row = new GuildMijingRealmRow();
+        GuildMijingInfo configured = GuildMijingInfoTable.GetInstance().GetInfo(id);
+        if (configured != null)
+        {
+            row.guildCosts = configured.guildCosts;
+            row.playerCosts = configured.playerCosts;
+        }
+        GuildMijingInfo2 points = GuildMijingPointTable.GetInstance().CreateInfo(id);
+        if (points != null) row.entryIds = points.points.ConvertAll(p => p.text1).ToArray();
+        realms[id] = row;
+        return row;
     }
 
     public GuildMijingInfo GetOrAddInfo(string id)
@@ -124,7 +146,9 @@ public class GuildMijingManager
         GuildMijingInfo info = infos.Find(i => i.id == id);
         if (info != null) return info;
         GuildMijingRealmRow row = Row(id);
-        info = new GuildMijingInfo(id) { guildCosts = row.guildCosts, playerCosts = row.playerCosts };
+        info = GuildMijingInfoTable.GetInstance().GetInfo(id) ?? new GuildMijingInfo(id);
+        info.guildCosts = row.guildCosts;
+        info.playerCosts = row.playerCosts;
         infos.Add(info);
         return info;
     }

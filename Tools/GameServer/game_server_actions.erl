@@ -13,6 +13,7 @@
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
+-export([side_team/3, client_time/2, report_push/2]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
@@ -454,7 +455,7 @@ action(hallows_strengthen, Pairs, St = #{tables := T}) ->
 %% opponent is one of the player's friends, against that friend's own team
 %% from the friend's record; reported as any battle. The role keeps its
 %% count of such fights and wins, and of the day's friend fights.
-action(pvp_battle, Pairs, St = #{lit := L}) ->
+action(pvp_battle, Pairs, St) ->
     R = record(St),
     Fights = maps:get(pvp_fights, R, 0),
     Friend = case arg_text(Pairs, 'LadderOpponentKey', St) of
@@ -471,9 +472,7 @@ action(pvp_battle, Pairs, St = #{lit := L}) ->
                                      pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
                                      friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}} end),
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
-    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
-                                           {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}], St};
+    {ok, #{}, [report_push(Fight, St)], St};
 
 %% --- lucky draws ------------------------------------------------------------------
 
@@ -1901,6 +1900,12 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}) ->
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.
 
+%% A fight's report as a fight between players is pushed.
+report_push(Fight, #{lit := L}) ->
+    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
+    {push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
+                                {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}.
+
 %% The names of a battle report's buff entries, atoms of the client's texts.
 entry_names(L) -> fun(Role) -> binary_to_atom(lit(L, Role), latin1) end.
 
@@ -2222,6 +2227,11 @@ card_pushes(Card, Gone, R) ->
 %% on since.
 client_seconds(St) ->
     (?CLIENT_CLOCK_MS + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
+
+%% A moment of this server's clock (seconds) on the client's clock, which
+%% the player's data set and which has run on since.
+client_time(Seconds, St) ->
+    Seconds + (?CLIENT_CLOCK_MS - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% N props of a sample leave the bag, or the request is refused.
 take_props(_, 0, R, _) -> R;

@@ -6,19 +6,34 @@
 %% game_server_features:action/3 under game_server_actions' catch, so a
 %% throw here is a refusal as there.
 %%
+%% A season runs on the rules' clock: its auditions (state 1) for
+%% season_seconds from its start, then the six rounds of the finals (states
+%% 2 to 7) for round_seconds each, then the finals' end (state 8), when the
+%% final awards are taken, for end_seconds; the next season starts at the
+%% first request after that. As the auditions end, the season's 64 best
+%% scores (all groups) take the bracket's first 64 places in their order,
+%% two neighbours a match, empty places for missing players; as each round
+%% ends its matches are decided, each a best of three fights between the two
+%% players' teams, a walkover when one place is empty. The winner of match
+%% M (the pair of places 2M and 2M + 1) takes place 64 + M, so place 126 is
+%% the champion.
+%%
 %% Where the state lives:
-%%   - the shared record "arena" keeps season => N and ends => Seconds, when
-%%     the current season's auditions end; a season that ended gives way to
-%%     the next at the first request after its end;
+%%   - the shared record "arena" keeps season => N and started => Seconds,
+%%     and, from the end of the auditions, finals => #{bracket (127 places,
+%%     a uid or empty), decided (the last round decided), matches => #{M =>
+%%     #{wins, seeds, teams}}};
 %%   - an entrant's record keeps arena => #{season, group, score, points,
 %%     wins, day, used, bought, refreshed, opponents, beaten, taken}: the
 %%     season he registered for (an older one is no registration), his
 %%     group, score and points, his wins, the day his challenges were
 %%     counted on and how many he used, the challenges bought, when his
 %%     opponents were drawn, the opponents (uids, or filler), the places
-%%     he beat and the score awards he took.
-%% The tournament's state is 1 (the auditions) while a season runs; the
-%% finals' states (2 to 8) are not played by this server.
+%%     he beat and the score awards he took;
+%%   - any role's record keeps arena_bets => #{season, bets => #{M => Uid}},
+%%     its guesses of the winners, and arena_taken => #{season, final, tally
+%%     => #{Key => N}}, the final award and the tallies it took.
+%% Times the client reads are on the client's clock.
 -module(game_server_arena).
 -export([action/3]).
 
@@ -31,19 +46,40 @@
 -define(PAGE, 20).
 -define(SHARED, <<"arena">>).
 %% What the rules' {arena, #{...}} leaves out.
--define(DEFAULTS, #{season_seconds => 604800, groups => 3, level => 1, daily => 5, refresh_seconds => 3600,
-                    win => {20, 10}, loss => {5, 2}}).
+-define(DEFAULTS, #{season_seconds => 604800, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,
+                    refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}).
+-define(PLACES, 127).
+-define(QUALIFIED, 64).
+-define(FIRST_ROUND, 2).
+-define(LAST_ROUND, 7).
+-define(END, 8).
+%% A match is won by the first to win this many fights.
+-define(WINS, 2).
+%% The tallies of the arena awards' kind 2: the winners guessed, the
+%% finals' matches won.
+-define(TALLY_GUESSES, 1).
+-define(TALLY_WINS, 2).
 
 %% --- the tournament's state ----------------------------------------------------------
 
 action(arena_state, _, St) ->
-    #{ends := Ends} = season(St),
-    {ok, #{state => {?AUDITIONS, Ends}}, [], St};
+    S = season(St),
+    {ok, #{state => {state(S, St), client(state_ends(S, St), St)}}, [], St};
 
-%% No bracket during the auditions.
+%% The state, when it ends, the matches of the round being played, the
+%% seconds left of the state less 60, and the bracket from the asking
+%% player's side (none during the auditions).
 action(arena_bracket, _, St) ->
-    #{ends := Ends} = season(St),
-    {ok, #{bracket => {?AUDITIONS, Ends, 0, 0, {}}}, [], St};
+    S = season(St),
+    State = state(S, St),
+    Ends = state_ends(S, St),
+    Left = max(0, Ends - seconds()) - 60,
+    Round = case State >= ?FIRST_ROUND andalso State =< ?LAST_ROUND of true -> length(matches_of(State)); false -> 0 end,
+    Places = case S of
+                 #{finals := F} when State >= ?FIRST_ROUND -> list_to_tuple(places(F, S, St));
+                 _ -> {}
+             end,
+    {ok, #{bracket => {State, client(Ends, St), Round, Left, Places}}, [], St};
 
 %% --- registration --------------------------------------------------------------------
 
@@ -57,7 +93,7 @@ action(arena_check, _, St) ->
 action(arena_register, Pairs, St = #{uid := Uid, tables := T}) ->
     Group = need_int(Pairs, 'IdKey', St),
     C = conf(St),
-    Season = #{season := N} = season(St),
+    Season = #{season := N} = auditions(St),
     change(fun(V) ->
         R = V({role, Uid}),
         registered(R, Season) andalso throw({refuse, status(St, arena_registered), "registered already"}),
@@ -76,7 +112,7 @@ action(arena_register, Pairs, St = #{uid := Uid, tables := T}) ->
 action(arena_audition, _, St) -> audition(St);
 
 action(arena_audition_refresh, _, St = #{uid := Uid}) ->
-    Season = season(St),
+    Season = auditions(St),
     Wait = maps:get(refresh_seconds, conf(St)),
     change(fun(V) ->
         R = V({role, Uid}),
@@ -92,7 +128,7 @@ action(arena_audition_refresh, _, St = #{uid := Uid}) ->
 %% (a filler is always beaten).
 action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
     Place = need_int(Pairs, 'ValueKey', St),
-    Season = season(St),
+    Season = auditions(St),
     C = conf(St),
     Won = change(fun(V) ->
         R = V({role, Uid}),
@@ -127,6 +163,126 @@ action(arena_ranking, Pairs, St) ->
             || {U, R, A} <- ranked(Group, Season, V)],
     Page2 = lists:sublist(lists:nthtail(min(length(Rows), (Page - 1) * ?PAGE), Rows), ?PAGE),
     {ok, #{ranking => list_to_tuple(Page2)}, [], St};
+
+%% --- the finals: guesses, replays, the final and tally awards -----------------------
+
+%% The two players of match ValueKey of round ArenaKey: uid, name, level,
+%% power, guild, whether the asking player guessed him; none for an empty
+%% place.
+action(arena_guess_users, Pairs, St = #{tables := T}) ->
+    {S, M} = finals_match(Pairs, St),
+    #{finals := #{bracket := B}} = S,
+    Bet = maps:get(M, bets(game_server_actions:record(St), S), none),
+    Side = fun(empty) -> none;
+              (U) -> R = game_server_roles:record(U),
+                     {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), power(R, T),
+                      guild_name(R, St), U =:= Bet}
+           end,
+    {ok, #{users => {Side(lists:nth(2 * M + 1, B)), Side(lists:nth(2 * M + 2, B))}}, [], St};
+
+%% A guess of the winner (BetKey, a uid) of a match of the round being
+%% played whose two places are filled; a second guess replaces the first.
+action(arena_guess_bet, Pairs, St = #{uid := Uid}) ->
+    {Round, M} = {need_int(Pairs, 'ArenaKey', St), need_int(Pairs, 'ValueKey', St)},
+    Bet = iolist_to_binary(game_server_actions:need_text(Pairs, 'ArenaBetKey', St)),
+    %% The season advanced first, so the bracket of a round just begun is
+    %% drawn and decided before the guess is checked against it.
+    _ = season(St),
+    change(fun(V) ->
+        S = V({shared, ?SHARED}),
+        State = state(S, St),
+        (State >= ?FIRST_ROUND andalso State =< ?LAST_ROUND andalso Round =:= State andalso maps:is_key(finals, S)
+         andalso lists:member(M, matches_of(Round))) orelse throw({refuse, status(St, arena_no_guess), "no match of this round open"}),
+        #{finals := #{bracket := B}} = S,
+        Players = [lists:nth(2 * M + 1, B), lists:nth(2 * M + 2, B)],
+        (not lists:member(empty, Players)) orelse throw({refuse, status(St, arena_no_guess), "a walkover has no guess"}),
+        lists:member(Bet, Players) orelse throw({refuse, status(St, arena_no_guess), "no player of this match"}),
+        R = V({role, Uid}),
+        {ok, [{role, Uid, R#{arena_bets => #{season => maps:get(season, S), bets => (bets(R, S))#{M => Bet}}}}]}
+    end),
+    io:format("ARENA guess of match ~b~n", [M]),
+    {ok, #{}, [], St};
+
+%% A decided match's replay: each side's fights won, the sides (uid, name,
+%% level, won) and the fights' numbers.
+action(arena_replay_info, Pairs, St = #{tables := T}) ->
+    {S, M} = finals_match(Pairs, St),
+    #{wins := {WA, WB}, seeds := Seeds} = fought(S, M, St),
+    #{finals := #{bracket := B}} = S,
+    Side = fun(U, Won) -> R = game_server_roles:record(U),
+                          {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), Won} end,
+    {ok, #{replay => {WA, WB, Side(lists:nth(2 * M + 1, B), WA > WB), Side(lists:nth(2 * M + 2, B), WB > WA),
+                      [integer_to_list(I) || I <- lists:seq(1, length(Seeds))]}}, [], St};
+
+%% A fight of a decided match (ArenaKey the round, ReplayFirstKey the match,
+%% ReplaySecondKey the fight from 1) played again from the teams and the
+%% seed it was fought with: its report comes as any battle's.
+action(arena_replay_play, Pairs, St) ->
+    Round = need_int(Pairs, 'ArenaKey', St),
+    M = need_int(Pairs, 'ArenaReplayFirstKey', St),
+    N = need_int(Pairs, 'ArenaReplaySecondKey', St),
+    S = season(St),
+    round_of_match(M) =:= Round orelse throw({refuse, status(St, arena_no_replay), "no such match in that round"}),
+    #{seeds := Seeds, teams := {TA, TB}} = fought(S, M, St),
+    (N >= 1 andalso N =< length(Seeds)) orelse throw({refuse, status(St, arena_no_replay), "no such fight"}),
+    Fight = game_server_battle:fight(TA, TB, lists:nth(N, Seeds)),
+    io:format("ARENA replay of match ~b fight ~b~n", [M, N]),
+    {ok, #{}, [game_server_actions:report_push(Fight, St)], St};
+
+%% Whether the final award was taken: the shared flag literal once it was.
+action(arena_final_award, _, St = #{lit := L}) ->
+    S = season(St),
+    Taken = maps:get(final, taken(game_server_actions:record(St), S), false),
+    Status = case Taken of true -> 'SharedFlagLiteral'; false -> 'SuccessStatus' end,
+    {ok, #{final => binary_to_atom(lit_text(L, Status), latin1)}, [], St};
+
+%% The final award of the player's final place (1 a place among the 64 to
+%% 7 the champion), once, at the finals' end.
+action(arena_final_award_take, _, St = #{uid := Uid}) ->
+    S = season(St),
+    state(S, St) =:= ?END orelse throw({refuse, status(St, arena_no_award), "the finals have not ended"}),
+    Place = final_place(Uid, S),
+    Place > 0 orelse throw({refuse, status(St, arena_no_award), "not in the finals"}),
+    Row = case [W || W = #{kind := 1, need := K} <- awards(St), K =:= Place] of
+              [W | _] -> W;
+              [] -> throw({refuse, status(St, arena_no_award), "no award for this place"})
+          end,
+    R2 = game_server_actions:update(St, fun(R) ->
+        Tk = taken(R, S),
+        maps:get(final, Tk, false) andalso throw({refuse, status(St, arena_award_taken), "taken already"}),
+        {_, R1} = game_server_actions:grant(maps:get(prizes, Row), R, St),
+        R3 = R1#{arena_taken => Tk#{final => true}},
+        {R3, R3}
+    end),
+    io:format("ARENA final award of place ~b taken~n", [Place]),
+    {ok, #{}, game_server_actions:currency_pushes([money, gems], R2), St};
+
+%% The tallies not yet taken: the winners guessed, the finals' matches won.
+action(arena_tally_award, _, St) ->
+    S = season(St),
+    R = game_server_actions:record(St),
+    {ok, #{tallies => list_to_tuple(lists:append([[K, N] || {K, N} <- tallies(R, S)]))}, [], St};
+
+%% A tally award (ArenaKey, a kind-2 row's key): its prizes once for each
+%% unit of the tally not yet taken.
+action(arena_tally_award_take, Pairs, St) ->
+    Key = need_int(Pairs, 'ArenaKey', St),
+    S = season(St),
+    Row = case [W || W = #{kind := 2, need := K} <- awards(St), K =:= Key] of
+              [W | _] -> W;
+              [] -> throw({refuse, status(St, arena_no_award), "no such tally award"})
+          end,
+    R2 = game_server_actions:update(St, fun(R) ->
+        N = proplists:get_value(Key, tallies(R, S), 0),
+        N > 0 orelse throw({refuse, status(St, arena_award_taken), "nothing to take"}),
+        {_, R1} = game_server_actions:grant([{Ty, Sid, C * N} || {Ty, Sid, C} <- maps:get(prizes, Row)], R, St),
+        Tk = taken(R1, S),
+        Tally = maps:get(tally, Tk, #{}),
+        R3 = R1#{arena_taken => Tk#{tally => Tally#{Key => maps:get(Key, Tally, 0) + N}}},
+        {R3, R3}
+    end),
+    io:format("ARENA tally award ~b taken~n", [Key]),
+    {ok, #{}, game_server_actions:currency_pushes([money, gems], R2), St};
 
 action(arena_score_award, _, St) ->
     Season = season(St),
@@ -181,27 +337,205 @@ audition(St = #{uid := Uid, tables := T}) ->
                  end || {I, O} <- lists:zip(lists:seq(1, length(maps:get(opponents, A))), maps:get(opponents, A))],
     {ok, #{audition => {text(Uid), text(maps:get(name, R, <<>>)), head(Uid), maps:get(group, A), maps:get(score, A), Place,
                         maps:get(points, A), power(R, T), Daily, {Daily, maps:get(used, A)}, {?MAX_BUYS, maps:get(bought, A)},
-                        {0, 0, 0}, list_to_tuple(Opponents), maps:get(refreshed, A)}}, [], St}.
+                        {0, 0, 0}, list_to_tuple(Opponents), client(maps:get(refreshed, A), St)}}, [], St}.
 
 %% --- the state --------------------------------------------------------------------------
 
 conf(#{config := C}) -> maps:merge(?DEFAULTS, maps:get(arena, C, #{})).
 
-%% The running season, the next one started when the last has ended.
+%% The running season, advanced to now: the next one started when the last
+%% has ended, the bracket drawn when its auditions end, each round decided
+%% once it has ended.
 season(St) ->
-    Length = maps:get(season_seconds, conf(St)),
+    C = conf(St),
     change(fun(V) ->
-        S = V({shared, ?SHARED}),
-        case S of
-            #{ends := E} -> case seconds() < E of true -> {S, []}; false -> next_season(S, Length) end;
-            _ -> next_season(S#{season => 0}, Length)
-        end
+        S0 = V({shared, ?SHARED}),
+        S1 = case S0 of
+                 #{started := _} -> S0;
+                 #{ends := E} -> maps:remove(ends, S0#{started => E - maps:get(season_seconds, C)});
+                 _ -> S0#{season => 0, started => 0, over => true}
+             end,
+        S2 = case maps:get(over, S1, false) orelse seconds() >= season_end(S1, C) of
+                 true -> next_season(S1);
+                 false -> S1
+             end,
+        S3 = advance(S2, V, St),
+        {S3, [{shared, ?SHARED, S3} || S3 =/= S0]}
     end).
 
-next_season(S = #{season := N}, Length) ->
-    S2 = S#{season => N + 1, ends => seconds() + Length},
-    io:format("ARENA season ~b until ~b~n", [N + 1, maps:get(ends, S2)]),
-    {S2, [{shared, ?SHARED, S2}]}.
+%% The season whose auditions still run; refused once they ended.
+auditions(St) ->
+    S = season(St),
+    state(S, St) =:= ?AUDITIONS orelse throw({refuse, status(St, arena_closed), "the auditions are over"}),
+    S.
+
+next_season(#{season := N}) ->
+    io:format("ARENA season ~b~n", [N + 1]),
+    #{season => N + 1, started => seconds()}.
+
+auditions_end(#{started := T}, C) -> T + maps:get(season_seconds, C).
+season_end(S, C) -> auditions_end(S, C) + 6 * maps:get(round_seconds, C) + maps:get(end_seconds, C).
+
+state(S, St) ->
+    C = conf(St),
+    Past = seconds() - auditions_end(S, C),
+    Round = maps:get(round_seconds, C),
+    if Past < 0 -> ?AUDITIONS;
+       Round > 0, Past < 6 * Round -> ?FIRST_ROUND + Past div Round;
+       true -> ?END
+    end.
+
+state_ends(S, St) ->
+    C = conf(St),
+    case state(S, St) of
+        ?AUDITIONS -> auditions_end(S, C);
+        ?END -> season_end(S, C);
+        N -> auditions_end(S, C) + (N - 1) * maps:get(round_seconds, C)
+    end.
+
+%% The bracket drawn at the auditions' end; the rounds before the current
+%% state decided.
+advance(S, V, St) ->
+    State = state(S, St),
+    case State >= ?FIRST_ROUND of
+        false -> S;
+        true ->
+            F0 = case S of
+                     #{finals := F} -> F;
+                     _ -> draw_bracket(S, V)
+                 end,
+            S#{finals => decide(F0, State - 1, S, V, St)}
+    end.
+
+draw_bracket(S, V) ->
+    Qualified = [U || {U, _, _} <- lists:sublist(ranked(0, S, V), ?QUALIFIED)],
+    io:format("ARENA finals of ~b players~n", [length(Qualified)]),
+    #{bracket => Qualified ++ lists:duplicate(?PLACES - length(Qualified), empty), decided => ?AUDITIONS, matches => #{}}.
+
+decide(F = #{decided := D}, Upto, _, _, _) when D >= Upto -> F;
+decide(F = #{decided := D}, Upto, S, V, St) ->
+    Round = D + 1,
+    F2 = lists:foldl(fun(M, Acc) -> play_match(M, Acc, S, V, St) end, F, matches_of(Round)),
+    io:format("ARENA round ~b decided~n", [Round]),
+    decide(F2#{decided => Round}, Upto, S, V, St).
+
+%% Match M: a walkover when a place is empty, else fights until one side
+%% has won two; the winner takes place 64 + M.
+play_match(M, F = #{bracket := B, matches := Ms}, #{season := N}, V, St) ->
+    {A, Bp} = {lists:nth(2 * M + 1, B), lists:nth(2 * M + 2, B)},
+    {Winner, Ms2} =
+        case {A, Bp} of
+            {_, empty} -> {A, Ms};
+            {empty, _} -> {Bp, Ms};
+            _ ->
+                Teams = {game_server_actions:side_team(V({role, A}), 1, St), game_server_actions:side_team(V({role, Bp}), 2, St)},
+                {Wins, Seeds} = fights(Teams, {N, M}, {0, 0}, []),
+                {case Wins of {?WINS, _} -> A; _ -> Bp end, Ms#{M => #{wins => Wins, seeds => Seeds, teams => Teams}}}
+        end,
+    F#{bracket => replace_nth(64 + M + 1, Winner, B), matches => Ms2}.
+
+fights(_, _, Wins = {?WINS, _}, Seeds) -> {Wins, lists:reverse(Seeds)};
+fights(_, _, Wins = {_, ?WINS}, Seeds) -> {Wins, lists:reverse(Seeds)};
+fights(Teams = {TA, TB}, Key, {WA, WB}, Seeds) ->
+    Seed = erlang:phash2({Key, length(Seeds) + 1}),
+    Wins = case maps:get(result, game_server_battle:fight(TA, TB, Seed)) of
+               won -> {WA + 1, WB};
+               lost -> {WA, WB + 1}
+           end,
+    fights(Teams, Key, Wins, [Seed | Seeds]).
+
+%% The matches of a round: round 2 the 32 pairs of places 0 to 63, round 3
+%% the 16 of places 64 to 95, and so on to round 7, the final.
+matches_of(Round) ->
+    {Start, Count} = lists:nth(Round - 1, [{0, 64}, {64, 32}, {96, 16}, {112, 8}, {120, 4}, {124, 2}]),
+    lists:seq(Start div 2, (Start + Count) div 2 - 1).
+
+round_of_place(I) ->
+    length(lists:takewhile(fun(Start) -> I >= Start end, [64, 96, 112, 120, 124, 126])) + ?FIRST_ROUND.
+
+round_of_match(M) when M >= 0, M =< 62 -> round_of_place(2 * M);
+round_of_match(_) -> none.
+
+%% The 127 places from the asking player's side: {place, head, power, uid,
+%% name, guessing start, guessing end, guessed by him, level, advanced}, or
+%% {place, empty} for an empty one. A place's guessing runs through its
+%% round.
+places(#{bracket := B}, S, St = #{tables := T}) ->
+    C = conf(St),
+    Bets = bets(game_server_actions:record(St), S),
+    Round = maps:get(round_seconds, C),
+    Empty = binary_to_list(lit_text(maps:get(lit, St), 'ArenaEmptySlot')),
+    Indexed = lists:zip(lists:seq(0, ?PLACES - 1), B),
+    [case U of
+         empty -> {I, Empty};
+         _ ->
+             R = game_server_roles:record(U),
+             Rd = round_of_place(I),
+             Start = auditions_end(S, C) + (Rd - ?FIRST_ROUND) * Round,
+             Advanced = I =:= ?PLACES - 1 orelse lists:nth(64 + I div 2 + 1, B) =:= U,
+             {I, head(U), power(R, T), text(U), text(maps:get(name, R, <<>>)), client(Start, St), client(Start + Round, St),
+              maps:get(I div 2, Bets, none) =:= U, game_server_actions:level(R, {player, T}), Advanced}
+     end || {I, U} <- Indexed].
+
+%% The season with its finals drawn and the match of the request (ArenaKey
+%% the round, ValueKey the match) in that round.
+finals_match(Pairs, St) ->
+    Round = need_int(Pairs, 'ArenaKey', St),
+    M = need_int(Pairs, 'ValueKey', St),
+    S = season(St),
+    (maps:is_key(finals, S) andalso round_of_match(M) =:= Round)
+        orelse throw({refuse, status(St, arena_no_match), "no such match in the finals"}),
+    {S, M}.
+
+%% A match decided by fights (no walkover).
+fought(#{finals := #{matches := Ms}}, M, St) ->
+    case maps:find(M, Ms) of
+        {ok, Match} -> Match;
+        error -> throw({refuse, status(St, arena_no_replay), "the match was not fought"})
+    end;
+fought(_, _, St) -> throw({refuse, status(St, arena_no_replay), "no finals"}).
+
+%% The player's final place: the last round he reached less one (7 the
+%% champion), 0 outside the bracket.
+final_place(Uid, #{finals := #{bracket := B}}) ->
+    case [round_of_place(I) || {I, U} <- lists:zip(lists:seq(0, ?PLACES - 1), B), U =:= Uid] of
+        [] -> 0;
+        Rounds -> lists:max(Rounds) - 1
+    end;
+final_place(_, _) -> 0.
+
+bets(#{arena_bets := #{season := N, bets := Bets}}, #{season := N}) -> Bets;
+bets(_, _) -> #{}.
+
+taken(#{arena_taken := Tk = #{season := N}}, #{season := N}) -> Tk;
+taken(_, #{season := N}) -> #{season => N}.
+
+%% Each tally counted this season less what was taken of it.
+tallies(R = #{uid := Uid}, S) ->
+    Decided = case S of
+                  #{finals := #{bracket := B, matches := Ms}} ->
+                      [{M, lists:nth(64 + M + 1, B)} || M <- maps:keys(Ms), lists:nth(64 + M + 1, B) =/= empty];
+                  _ -> []
+              end,
+    Guessed = length([M || {M, W} <- Decided, maps:get(M, bets(R, S), none) =:= W]),
+    Won = length([M || {M, W} <- Decided, W =:= Uid]),
+    Taken = maps:get(tally, taken(R, S), #{}),
+    [{K, N - maps:get(K, Taken, 0)} || {K, N} <- [{?TALLY_GUESSES, Guessed}, {?TALLY_WINS, Won}]].
+
+replace_nth(I, X, L) -> lists:sublist(L, I - 1) ++ [X] ++ lists:nthtail(I, L).
+
+guild_name(R, #{config := C}) ->
+    case maps:get(guild, R, none) of
+        #{id := Id} -> case [G || G = #{id := GId} <- maps:get(guilds, C, []), iolist_to_binary([GId]) =:= iolist_to_binary([Id])] of
+                           [#{name := Name} | _] -> Name;
+                           [] -> "none"
+                       end;
+        _ -> "none"
+    end.
+
+client(Seconds, St) -> game_server_actions:client_time(Seconds, St).
+
+lit_text(L, Role) -> game_server_rules:lit(L, Role).
 
 registered(#{arena := A = #{season := N}}, #{season := N}) -> {true, A};
 registered(_, _) -> false.
@@ -250,8 +584,8 @@ power(R, T) ->
 
 head(Uid) -> element(2, hd(game_server_actions:friend_records([Uid]))).
 
-%% The kind-3 rows of the arena awards: id, the score needed (the row's
-%% key) and the prizes.
+%% The rows of the arena awards: id, kind, key (a score award's score, a
+%% final award's place, a tally award's tally) and the prizes.
 awards(#{tables := T}) -> game_server_tables:arena_awards(T).
 
 change(Fun) ->

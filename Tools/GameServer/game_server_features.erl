@@ -197,6 +197,8 @@ action(shake_paid, Pairs, St = #{tables := T}) ->
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of
         "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);
+        "realm_" ++ _ -> game_server_realms:action(Name, Pairs, St);
+        "guild_allocation_list" -> game_server_realms:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.
 

@@ -25,6 +25,8 @@
 %% leader who is no member leads nothing.
 -module(game_server_guilds).
 -export([action/3]).
+%% What the secret realms (game_server_realms) share of a guild.
+-export([change/2, own/3, shared/2, key/1, funds/2, view/0]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_text/3, need_int/3]).
@@ -159,6 +161,17 @@ action(guild_inside_rank, _, St = #{uid := Uid}) ->
     Ranked = lists:sort(fun({_, A}, {_, B}) -> A >= B end,
                         [{maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {_, R = #{guild := M}} <- members(G, V)]),
     {ok, #{ranks => [{I, text(N), C} || {I, {N, C}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked)]}, [], St};
+
+%% The guild's board: its level, its funds, its members' count, and each
+%% member (uid, name, contribution ever gained), the most first.
+action(guild_board, _, St = #{uid := Uid}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    Members = members(G, V),
+    Rows = lists:sort(fun({U1, _, C1}, {U2, _, C2}) -> {-C1, U1} =< {-C2, U2} end,
+                      [{U, maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {U, R = #{guild := M}} <- Members]),
+    {ok, #{board => {guild_level(G, V), integer_to_list(funds(G, V)), length(Members),
+                     [{text(U), text(N), integer_to_list(C)} || {U, N, C} <- Rows]}}, [], St};
 
 %% The buildings' levels: {id text, level}, in the table's order.
 action(guild_buildings, _, St = #{uid := Uid, tables := T}) ->

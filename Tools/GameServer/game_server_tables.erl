@@ -7,7 +7,7 @@
 -module(game_server_tables).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
 -export([card_rule/2, surmount/2, curve/2]).
--export([arena_awards/1]).
+-export([arena_awards/1, realms/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -52,7 +52,8 @@ load(Dir) ->
       card_rules => rows(Dir, "card_rule.rec", fun card_rule_row/1),
       surmounts => rows(Dir, "surmount.rec", fun surmount_row/1),
       arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))],
-      tasks => task_records(Dir)}.
+      tasks => task_records(Dir),
+      realms => realm_rows(Dir)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -365,3 +366,32 @@ arena_award_row([Id, Kind, _Text, Key, Prizes | _]) ->
                 prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
 
 arena_awards(T) -> maps:get(arena_awards, T, []).
+
+%% The guild's secret realms, id => #{name, prizes, duration, guild_prices,
+%% gem_prices, level, points}: mijing.rec's
+%% id|name|prizes "type,sid,count#..."|text|picture|number|duration|guild
+%% prices|gem prices|level, and each realm's fight points from
+%% guild_mijing_point.rec's id|points, the points "$"-separated, each
+%% "key,text,level,x,y,card sids '#'-separated,prizes '#' of type*sid*count,kind".
+%% A realm without fight points is left out and reported.
+realm_rows(Dir) ->
+    Points = rows(Dir, "guild_mijing_point.rec", fun([Id, Ps | _]) ->
+        {int(Id), [realm_point(binary:split(P, <<",">>, [global])) || P <- binary:split(Ps, <<"$">>, [global]), P =/= <<>>]}
+    end),
+    Realms = rows(Dir, "mijing.rec", fun([Id, Name, Prizes, _Text, _Picture, _Number, Duration, Guild, Gems, Level | _]) ->
+        {int(Id), #{id => int(Id), name => Name, prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>],
+                    duration => int(Duration), guild_prices => ints(Guild), gem_prices => ints(Gems), level => int(Level)}}
+    end),
+    maps:from_list([{Id, R#{points => Ps}} || {Id, R} <- maps:to_list(Realms), Ps <- [maps:get(Id, Points, [])], has_points(Id, Ps)]).
+
+has_points(Id, []) ->
+    io:format("TABLE mijing.rec: realm ~b has no fight points~n", [Id]),
+    false;
+has_points(_, _) -> true.
+
+realm_point([Key, Text, Level, _X, _Y, Cards, Prizes, Kind | _]) ->
+    #{key => Key, text => Text, level => int(Level), kind => Kind,
+      cards => [int(C) || C <- binary:split(Cards, <<"#">>, [global]), C =/= <<>>],
+      prizes => [prize(binary:replace(P, <<"*">>, <<",">>, [global])) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}.
+
+realms(T) -> maps:get(realms, T, #{}).

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -1623,10 +1624,10 @@ TEST_F(GameRoad, DISABLED_ThePlaySessionsSecondStart)
 
 // A new member registers on the channel screen, creates a role and reaches
 // the main menu; plays the story's first mission from the menu through its
-// fight and back; reads the first-clear mail and takes its attachment; looks
-// into the store's bag; quits. Started again he signs in as a returning
-// member and finds his level, money, gems, bag and cleared mission as they
-// were. Every window on the way settles with the screen free; no password or
+// fight and back; reads the first-clear mail and takes its attachment; buys
+// a coin pouch in the store and finds its radiant stone in the store's bag;
+// quits. Started again he signs in as a returning member and finds his
+// level, money, gems, bag and cleared mission as they were. Every window on the way settles with the screen free; no password or
 // token shows in a request line, a log line or the output.
 TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 {
@@ -1637,8 +1638,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // its way back shows the squad preparation again, whose close leads to
     // the menu; the mission control again (the cleared mission opens the
     // next), the chapter's close; the mail control, the mail, its take,
-    // the mail window's close; the first group and its store, whose bag
-    // lists the props held, and its close.
+    // the mail window's close.
     std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") +
                            TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea");
     timeline += TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
@@ -1646,18 +1646,26 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     timeline += TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90);
     timeline += TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
                 TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
+    // The store purchase: the first group and its store, the coin pouch's
+    // row, the buy box's buy, the store's close once the purchase is told
+    // (the mail's take was told first);
+    // the store again, whose bag lists the radiant stone bought, and its
+    // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 160, 350);
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.5", 1);
+                TapAt("StoreWindow.settled.1", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                TapAt("MessageLineWindow.settled.2", 20, 160, 350);
+    timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
+                TapAt("StoreWindow.settled.2", 20, 160, 350);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string first = LogLines();
     const std::string firstOutput = output;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.5")) << first;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.6")) << first;
     for (const char* settled :
          {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
           "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
           "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
-          "StoreWindow.open.1", "MainMenuWindow.open.5"})
+          "StoreWindow.open.1", "BuyWindow.open.1", "MainMenuWindow.open.5", "StoreWindow.open.2", "MainMenuWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The new role's menu: level 5, 10100 money, 20 gems.
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
@@ -1682,6 +1690,20 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // The store's bag: the new player's three healing draughts.
     EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in StoreWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << first;
+    // The purchase: the coin pouch at one for 20 of the 25 gems held; the
+    // menu shows the 5 left, and the store's bag the radiant stone beside
+    // the draughts.
+    EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Value \"25\" in BuyWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << first;
+    EXPECT_TRUE(said("probe: shown Name \"Radiant Stone\" in StoreWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.2")) << first;
+    EXPECT_FALSE(said("probe: shown Name \"Radiant Stone\" in StoreWindow.open.1")) << first;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    const size_t gems = record.find("gems => 5");
+    EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
+    EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
 
     // The second start, a returning member on the same device: the channel
     // screen asks for the password (a registration does not sign in by
@@ -1710,8 +1732,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Level \"5\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Name \"Radiant Stone\" in StoreWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge")) << again;
     // The mail taken stays taken: the menu shows no mail waiting.
     EXPECT_FALSE(said("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << again;
@@ -1721,14 +1744,14 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
                     : LinesStartingWith(ReadText(root / "second-start.gtest"), "road figure: ").front().c_str());
 
     // The game server saw the session in order: the sign-in and the role,
-    // the mission's start, the mail read and taken, and the second start's
-    // sign-in.
+    // the mission's start, the mail read and taken, the purchase, and the
+    // second start's sign-in.
     const std::vector<std::string> commands = gameCommands();
     std::vector<std::string> road;
     for (const std::string& c : commands)
-        if (c == "login" || c == "role_create" || c == "mission_start" || c == "mail_read" || c == "mail_take")
+        if (c == "login" || c == "role_create" || c == "mission_start" || c == "mail_read" || c == "mail_take" || c == "shop_buy")
             road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mission_start", "mail_read", "mail_take", "login"}))
+    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mission_start", "mail_read", "mail_take", "shop_buy", "login"}))
         << ::testing::PrintToString(commands);
     // The services: the registration and the server login, then the second
     // start's channel login and server login; no request line names a

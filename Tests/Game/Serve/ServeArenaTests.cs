@@ -2,8 +2,11 @@
 // arena ports on one connection and the other player's requests on a
 // second: registration in a group, the audition's opponents drawn from the
 // group's entrants, challenges that move the score and the ranking, and a
-// score award taken once; every refusal changes no record.
+// score award taken once; the finals' bracket, its guesses, replays and
+// awards as the season's clock moves on; every refusal changes no record.
 using System.Collections.Generic;
+using System.IO;
+using System.Text.RegularExpressions;
 using System.Linq;
 using NUnit.Framework;
 
@@ -125,26 +128,13 @@ public class ServeArenaTests
         }
     }
 
-    // The opponents are drawn again only once the rules' wait has passed;
-    // a season that has ended leaves no registration, and the next season
-    // takes a registration anew.
-    [TestCase(3600, false, TestName = "ARefreshBeforeItsWaitIsRefusedAndChangesNothing")]
-    [TestCase(0, true, TestName = "ASeasonThatEndedLeavesNoRegistrationAndTheNextTakesOneAnew")]
-    public void TheSeasonAndTheRefreshKeepTheirTimes(int refreshSeconds, bool seasonEnds)
+    // The opponents are drawn again only once the rules' wait has passed.
+    [Test]
+    public void ARefreshBeforeItsWaitIsRefusedAndChangesNothing()
     {
-        string rules = "{arena, #{refresh_seconds => " + refreshSeconds + ", season_seconds => " + (seasonEnds ? 0 : 604800) + "}}.\n";
-        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(rules))
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers("{arena, #{refresh_seconds => 3600}}.\n"))
         {
             Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, cb); });
-            if (seasonEnds)
-            {
-                // Every request finds the season of the last one ended.
-                Expect(false, p, "the check", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionCheckPort>().Access(cb); });
-                Assert.AreEqual("arena_not_registered", Reload(p));
-                Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, cb); });
-                Assert.GreaterOrEqual(p.server.LinesStartingWith("ARENA season ").Count, 3, p.server.Output);
-                return;
-            }
             string answer = "unanswered";
             string before = ServeGuildTests.Record(p.server, Ann);
             p.Ask("a refresh", delegate(System.Action done)
@@ -152,7 +142,203 @@ public class ServeArenaTests
                 ServeSession.Port<ArenaAuditionRefreshPort>().Access(delegate(string text) { answer = text; done(); });
             });
             Assert.AreEqual("arena_refresh_wait", answer);
-            Assert.AreEqual(before, ServeGuildTests.Record(p.server, Ann), "a refused refresh changes nothing");
+            Assert.AreEqual(before, ServeGuildTests.Record(p.server, Ann), "a refresh refused changes nothing");
+        }
+    }
+
+    // The season's clock is the rules' lengths from the season's start, so a
+    // server started again on the same run folder with shorter lengths finds
+    // the season further on.
+    private const string Auditions = "{arena, #{season_seconds => 3600, daily => 2}}.\n";
+    private const string FirstRound = "{arena, #{season_seconds => 0, round_seconds => 3600}}.\n";
+    private const string FinalsEnded = "{arena, #{season_seconds => 0, round_seconds => 0, end_seconds => 3600}}.\n";
+    private const string SeasonOver = "{arena, #{season_seconds => 0, round_seconds => 0, end_seconds => 0}}.\n";
+
+    private static string RunFolder()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-arena-" + System.Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(run);
+        return run;
+    }
+
+    private static int Field(ServeServer server, string uid, string field)
+    {
+        Match m = Regex.Match(ServeGuildTests.Record(server, uid), "\\b" + field + "=>(\\d+)");
+        Assert.IsTrue(m.Success, "no " + field + " in " + uid);
+        return int.Parse(m.Groups[1].Value);
+    }
+
+    private static void Bracket(ServeGuildTests.TwoPlayers p)
+    {
+        p.Ask("the bracket", delegate(System.Action done) { ServeSession.Port<ArenaBracketPort>().Access(done); });
+    }
+
+    // A season whose auditions ended leaves no registration, and the next
+    // season takes a registration anew.
+    [Test]
+    public void ASeasonThatEndedLeavesNoRegistrationAndTheNextTakesOneAnew()
+    {
+        string run = RunFolder();
+        try
+        {
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(Auditions, run))
+                Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, cb); });
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(SeasonOver, run))
+            {
+                Expect(false, p, "the check", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionCheckPort>().Access(cb); });
+                Assert.AreEqual("arena_not_registered", Reload(p));
+            }
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(Auditions, run))
+            {
+                Expect(false, p, "the check", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionCheckPort>().Access(cb); });
+                Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, cb); });
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    // Ann beats Bea in the auditions, so the finals' first match is Ann
+    // against Bea, the other 62 places empty. In the first round the bracket
+    // shows them, Ann guesses first Bea, then herself, Bea guesses Ann; the
+    // auditions take no more registrations. Bea has no team left, so Ann wins
+    // the match two fights to none and every walkover after it: at the
+    // finals' end she is the champion, the match's two fights play again,
+    // the champion's award (50,000 money) and Bea's award of the 64 (500) are
+    // each taken once, and Ann's tallies, one winner guessed and one match
+    // won, pay 3,000 and 2,000 money and 10 gems.
+    [Test]
+    public void TheFinalsDrawTheBestOfTheAuditionsTakeGuessesAndPayTheirAwardsAtTheEnd()
+    {
+        string run = RunFolder();
+        try
+        {
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(Auditions, run))
+            {
+                Assert.AreEqual(ProtocolLiterals.SuccessStatus, p.BeaStatus(ProtocolLiterals.ArenaAuditionConfirmCommand, ProtocolLiterals.IdKey, "1"));
+                Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(1, cb); });
+                Assert.IsNull(Reload(p));
+                Expect(true, p, "a challenge", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionPickPort>().Access(1, cb); });
+            }
+            string bea = File.ReadAllText(Path.Combine(run, "roles", Bea + ".terms"));
+            File.WriteAllText(Path.Combine(run, "roles", Bea + ".terms"), Regex.Replace(bea, @"\bteam => \[[^\]]*\]", "team => []"));
+
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(FirstRound, run))
+            {
+                ArenaManager arena = ArenaManager.GetInstance();
+                arena.stateEndTime = 0;
+                // The first round, ending within the hour on the client's clock.
+                int state = 0, ends = 0;
+                p.Ask("the state", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaStatePort>().Access(delegate(int s, int e) { state = s; ends = e; done(); });
+                });
+                int now = GameUtil.GetServerTimeSeconds();
+                Assert.AreEqual(2, state);
+                Assert.That(ends, Is.InRange(now, now + 3600), "the round's end on the client's clock");
+                Bracket(p);
+                Assert.AreEqual(2, arena.state);
+                Assert.AreEqual(127, arena.bracket.Count);
+                Assert.AreEqual(new[] { Ann, Bea }, new[] { arena.bracket[0].name, arena.bracket[1].name });
+                Assert.AreEqual(new[] { "Ann", "Tess" }, new[] { arena.bracket[0].secondText, arena.bracket[1].secondText });
+                Assert.IsTrue(arena.bracket.Skip(2).All(b => b.name == "" && b.label == ""), "the other places are empty");
+                Assert.That(arena.bracketTimer, Is.InRange(1, 3600), "the round's seconds left");
+                Assert.IsFalse(arena.bracket[0].flag2, "no match decided yet");
+
+                p.Refused(ProtocolLiterals.ArenaAuditionConfirmCommand, delegate { ServeSession.Port<ArenaAuditionConfirmPort>().Access(2, null); });
+                p.Refused(ProtocolLiterals.ArenaGuessBetCommand, delegate { ServeSession.Port<ArenaGuessBetPort>().Access(2, 1, Ann, null); });
+                p.Refused(ProtocolLiterals.ArenaGuessBetCommand, delegate { ServeSession.Port<ArenaGuessBetPort>().Access(3, 32, Ann, null); });
+                Expect(true, p, "a guess", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaGuessBetPort>().Access(2, 0, Bea, cb); });
+                Expect(true, p, "a second guess", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaGuessBetPort>().Access(2, 0, Ann, cb); });
+                ErlKVMessage bet = ArenaRequests.Pair(ProtocolLiterals.ArenaGuessBetCommand, ProtocolLiterals.ArenaKey, 2, 0);
+                bet.Put(ProtocolLiterals.ArenaBetKey, new ErlString(Ann));
+                Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Need(p.AsBea(bet), ProtocolLiterals.CommonReplyKey).GetValueText());
+
+                ArenaGuessUser[] users = null;
+                p.Ask("the match's players", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaGuessUsersPort>().Access(2, 0, delegate(ArenaGuessUser[] u) { users = u; done(); });
+                });
+                Assert.AreEqual(new[] { Ann + ":Ann:True", Bea + ":Tess:False" }, users.Select(u => u.uid + ":" + u.name + ":" + u.isChosen).ToArray());
+                Bracket(p);
+                Assert.IsTrue(arena.bracket[0].flag1 && !arena.bracket[1].flag1, "Ann's guess marks her place");
+                ArenaReplayInfo none = null;
+                int served = p.ann.Served;
+                ServeSession.Port<ArenaReplayInfoPort>().Access(2, 0, delegate(ArenaReplayInfo r) { none = r; });
+                p.ann.PumpServed(served, 1, "a replay before the match");
+                Assert.IsNull(none, "no replay before the match is decided");
+            }
+
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(FinalsEnded, run))
+            {
+                ArenaManager arena = ArenaManager.GetInstance();
+                Bracket(p);
+                Assert.AreEqual(8, arena.state);
+                Assert.IsTrue(arena.bracket[0].flag2 && !arena.bracket[1].flag2, "Ann advanced, Bea did not");
+                foreach (int place in new[] { 64, 96, 112, 120, 124, 126 })
+                    Assert.AreEqual(Ann, arena.bracket[place].name, "place " + place);
+                Assert.AreEqual("", arena.bracket[65].name, "the walkovers' other places stay empty");
+
+                ArenaReplayInfo replay = null;
+                p.Ask("the replay", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaReplayInfoPort>().Access(2, 0, delegate(ArenaReplayInfo r) { replay = r; done(); });
+                });
+                Assert.AreEqual(new object[] { Ann, 2, true, Bea, 0, false },
+                                new object[] { replay.sideA.uid, replay.sideA.wins, replay.sideA.isWinner, replay.sideB.uid, replay.sideB.wins, replay.sideB.isWinner });
+                Assert.AreEqual(new[] { "1", "2" }, replay.replayIds.ToArray());
+                BattleSceneController.report = null;
+                p.Ask("a fight played again", delegate(System.Action done) { ServeSession.Port<ArenaReplayPlayPort>().Access(2, 0, 2, done); });
+                p.ann.Pump(delegate { return BattleSceneController.report != null; }, "the fight's report");
+                p.Refused(ProtocolLiterals.ArenaReplayPlayCommand, delegate { ServeSession.Port<ArenaReplayPlayPort>().Access(3, 32, 1, null); });
+                p.Refused(ProtocolLiterals.ArenaReplayPlayCommand, delegate { ServeSession.Port<ArenaReplayPlayPort>().Access(2, 0, 3, null); });
+                p.Refused(ProtocolLiterals.ArenaGuessBetCommand, delegate { ServeSession.Port<ArenaGuessBetPort>().Access(7, 62, Ann, null); });
+
+                // The final award: open, taken once, then marked taken.
+                bool? takenFlag = null;
+                p.Ask("the final awards", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaFinalAwardPort>().Access(delegate(List<ArenaAwardInfo> l, bool f) { takenFlag = f; done(); });
+                });
+                Assert.IsFalse(takenFlag.Value);
+                int money = Field(p.server, Ann, "money");
+                Expect(true, p, "the champion's award", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaFinalAwardTakePort>().Access(cb); });
+                Assert.AreEqual(money + 50000, Field(p.server, Ann, "money"));
+                p.Refused(ProtocolLiterals.ArenaFinalAwardTakeCommand, delegate { ServeSession.Port<ArenaFinalAwardTakePort>().Access(null); });
+                p.Ask("the final awards", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaFinalAwardPort>().Access(delegate(List<ArenaAwardInfo> l, bool f) { takenFlag = f; done(); });
+                });
+                Assert.IsTrue(takenFlag.Value);
+                int beaMoney = Field(p.server, Bea, "money");
+                Assert.AreEqual(ProtocolLiterals.SuccessStatus, p.BeaStatus(ProtocolLiterals.ArenaFinalAwardTakeCommand, null, null));
+                Assert.AreEqual(beaMoney + 500, Field(p.server, Bea, "money"), "a place among the 64");
+
+                // The tallies: one winner guessed, one match won.
+                List<ArenaAwardInfo> tallies = null;
+                p.Ask("the tallies", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaTallyAwardPort>().Access(delegate(List<ArenaAwardInfo> l) { tallies = l; done(); });
+                });
+                Assert.AreEqual(new[] { "1:1", "2:1" }, tallies.Select(t => t.sample.key + ":" + t.state).ToArray());
+                money = Field(p.server, Ann, "money");
+                int gems = Field(p.server, Ann, "gems");
+                Expect(true, p, "the guesses' award", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaTallyAwardTakePort>().Access(1, cb); });
+                Expect(true, p, "the wins' award", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaTallyAwardTakePort>().Access(2, cb); });
+                Assert.AreEqual(new[] { money + 5000, gems + 10 }, new[] { Field(p.server, Ann, "money"), Field(p.server, Ann, "gems") });
+                p.Refused(ProtocolLiterals.ArenaTallyAwardTakeCommand, delegate { ServeSession.Port<ArenaTallyAwardTakePort>().Access(1, null); });
+                p.Ask("the tallies", delegate(System.Action done)
+                {
+                    ServeSession.Port<ArenaTallyAwardPort>().Access(delegate(List<ArenaAwardInfo> l) { tallies = l; done(); });
+                });
+                Assert.AreEqual(new[] { "1:0", "2:0" }, tallies.Select(t => t.sample.key + ":" + t.state).ToArray());
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
         }
     }
 }

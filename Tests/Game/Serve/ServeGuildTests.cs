@@ -48,11 +48,15 @@ public class ServeGuildTests
         }
 
         // A server answering these rules before its own.
-        public TwoPlayers(string rulesText)
+        public TwoPlayers(string rulesText) : this(rulesText, null) { }
+
+        // The same on a run folder the caller keeps (null: one of its own),
+        // so that a later server finds the roles this one left.
+        public TwoPlayers(string rulesText, string runDir)
         {
             rules = Path.Combine(Path.GetTempPath(), "serve-rules-" + Guid.NewGuid().ToString("N") + ".terms");
             File.WriteAllText(rules, rulesText);
-            server = new ServeServer(null, rules);
+            server = new ServeServer(runDir, rules);
             // A failure before the constructor returns is no using block's
             // to clean up: the server is stopped here.
             try
@@ -176,6 +180,11 @@ public class ServeGuildTests
             Assert.AreEqual(new object[] { 1, "Ann", 2 }, new object[] { guilds.guild.position, guilds.guild.leaderName, guilds.guild.memberCount });
             p.Ask("the members", delegate(Action done) { ServeSession.Port<GuildMemberListPort>().Access(done); });
             Assert.AreEqual(new[] { Ann, Bea }, guilds.members.ConvertAll(m => m.playerId).ToArray(), "no one else leads: the leader first");
+            // The board: the guild's level, its funds, its two members with the
+            // contribution each gained, the most first (an equal one by uid).
+            p.Ask("the board", delegate(Action done) { ServeSession.Port<GuildBoardPort>().Access(done); });
+            Assert.AreEqual(new object[] { 1, 2000L, 2 }, new object[] { guilds.board.value1, guilds.board.value2, guilds.board.value3 });
+            Assert.AreEqual(new[] { Bea + ":Tess:500", Ann + ":Ann:500" }, guilds.board.entries.Select(e => e.text1 + ":" + e.text2 + ":" + e.value).ToArray());
 
             p.Ask("an elder", delegate(Action done) { ServeSession.Port<GuildAppointElderPort>().Access(Bea, done); });
             StringAssert.Contains("job=>3", Record(p.server, Bea));

@@ -149,7 +149,7 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<MessageWindow>()) && Free(), 5f));
         Check(storage.GetStarSoul("b4") != null && Free(), "and a cancelled question sells nothing");
 
-        // A sale of b1: the server gives 120 gold.
+        // A sale of b1: the server gives its price of one star soul, 100 gold.
         Tap(Icon(bag, "b4"));
         Tap(Icon(bag, "b1"));
         Tap(bag.buttons[2]);
@@ -157,16 +157,16 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return null;
         Check(storage.GetStarSoul("b1") == null && bag.countLabel.text == "3/50" && Icon(bag, "b1") == null, "the sold star soul leaves the bag: " + bag.countLabel.text);
         Check(bag.buttons[0].gameObject.activeSelf && !bag.buttons[2].gameObject.activeSelf && bag.container.mode == 0, "and the normal layout is back");
-        Check(LastLine() == "Sold for 120 gold.", "with the gold it gave: " + LastLine());
+        Check(LastLine() == "Sold for 100 gold.", "with the gold it gave: " + LastLine());
 
-        // A decompose of b2: the server gives 80 experience.
+        // A decompose of b2: the server gives its 100 experience a star soul.
         Tap(bag.buttons[0]);
         Tap(Icon(bag, "b2"));
         Tap(Child(bag, "decompose"));
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b2") == null && Free(), 10f));
         yield return null;
-        Check(bag.countLabel.text == "2/50" && souls.GetExp() == 80 && bag.container.mode == 0, "the decomposed star soul becomes experience: " + bag.countLabel.text);
-        Check(LastLine() == "Decomposed into 80 experience.", "with its line: " + LastLine());
+        Check(bag.countLabel.text == "2/50" && souls.GetExp() == 100 && bag.container.mode == 0, "the decomposed star soul becomes experience: " + bag.countLabel.text);
+        Check(LastLine() == "Decomposed into 100 experience.", "with its line: " + LastLine());
         Tap(bag.buttons[0]);
         Tap(bag.buttons[3]);
         Check(bag.buttons[0].gameObject.activeSelf && bag.container.mode == 0 && !souls.IsSelected("b4") && Free(), "cancel ends a selection");
