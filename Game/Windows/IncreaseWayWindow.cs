@@ -244,7 +244,18 @@ public class IncreaseWayWindow : WindowBase
                 return delegate { windows.OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w) { w.Init(beast.GetOwnedOrFirstStageCard(), 3); }); };
             }
             case 5:
-                return delegate { windows.OpenWindow<BeastAttrWindow>(); };
+            {
+                // The beasts that can evolve now and every beast chain to show.
+                List<BeastEvolve> evolvable = m.GetEvolvableBeastsIfAny();
+                List<BeastEvolve> shown = m.GetEvolutionListIfAny();
+                return delegate
+                {
+                    windows.OpenPopupWithCallback<IncreaseBeastEvolutionWindow>(delegate(IncreaseBeastEvolutionWindow w)
+                    {
+                        w.Init(evolvable, shown, IncreaseBeastEvolutionWindow.ShowMode);
+                    });
+                };
+            }
             case 7:
                 return delegate { windows.OpenWindow<MainCardAdvanceWindow>(); };
             case 8:
