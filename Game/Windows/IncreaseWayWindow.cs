@@ -22,6 +22,12 @@ public class IncreaseWayWindow : WindowBase
 
     // A way of the table: its guide step (0 for none), the lowest player
     // level above which it shows (0 for none), its case and its test.
+    // The elite dungeons of cases 2 and 1 and their chapter kinds; the
+    // activity dungeon's row names its challenges left of its maximum.
+    public const int ActivityDungeonCase = 2;
+    public const int SpecialDungeonCase = 1;
+    public const string ActivityTimesTextKey = "increase_way_2_times";
+
     public struct Way
     {
         public int guideStep;
@@ -75,6 +81,7 @@ public class IncreaseWayWindow : WindowBase
 
     private static Action<IntensifyHallowsWindow> hallowsSetUp;
     private static Action<MessageWindow> beastLevelSetUp;
+    private static Action<MessageWindow> missionRunningSetUp;
 
     private static IncreaseManager Manager { get { return IncreaseManager.GetInstance(); } }
 
@@ -153,10 +160,62 @@ public class IncreaseWayWindow : WindowBase
             if (row == null) continue;
             row.gameObject.SetActive(true);
             row.gameObject.name = WayNamePrefix + shownCases[i];
-            SetRowText(row, TextTableManager.GetInstance().GetText(RowTextPrefix + shownCases[i]));
+            SetRowText(row, RowText(shownCases[i], FuBenManager.GetInstance().GetActivityChapter()));
         }
         for (int i = shownCases.Count; i < wayRows.Length; i++)
             if (wayRows[i] != null) wayRows[i].gameObject.SetActive(false);
+    }
+
+    // A way's row text; the activity dungeon's names its times.
+    public static string RowText(int c, ChapterRecord activity)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (c == ActivityDungeonCase && activity != null)
+            return texts.GetTextWithTwoArgs(ActivityTimesTextKey, activity.GetRemainingTimes(), activity.GetMaxTimes());
+        return texts.GetText(RowTextPrefix + c);
+    }
+
+    // The dungeon chains: the server names the mission under way first. A
+    // mission of the way's own chapter kind is gone on with on its road; one
+    // of another kind (or any, for the hero road) is only told of. With none
+    // the way's chapters open, from their dungeon data.
+    public static int ChapterKindOf(int c)
+    {
+        switch (c)
+        {
+            case ActivityDungeonCase: return MissionManager.ActivityChapterKind;
+            case SpecialDungeonCase: return MissionManager.SpecialChapterKind;
+            case HeroRoadCase: return MissionManager.HeroRoadChapterKind;
+        }
+        return 0;
+    }
+
+    public static void FollowDungeonWay(int c)
+    {
+        int kind = ChapterKindOf(c);
+        PortRegistry.get_Instance().GetPort<MissionInfoPort>().Access(delegate(bool running)
+        {
+            MissionManager missions = MissionManager.GetInstance();
+            if (!running)
+            {
+                missions.OpenChapterByKind(kind);
+                return;
+            }
+            Mission current = missions.currentMission;
+            if (c != HeroRoadCase && current != null && current.chapterKind == kind)
+            {
+                current.RequestInfo();
+                missions.EnterMissionRoad(kind);
+                return;
+            }
+            if (missionRunningSetUp == null) missionRunningSetUp = OnMissionRunningMessage;
+            WindowManager.get_Instance().OpenPopupWithCallback(missionRunningSetUp);
+        });
+    }
+
+    public static void OnMissionRunningMessage(MessageWindow w)
+    {
+        w.Init(1, WindowManager.Text(ProtocolLiterals.CommonCaptionTextId), null, WindowManager.Text(MissionRunningTextKey), null);
     }
 
     // A test that throws (a table missing for it) leaves its way out.
@@ -237,6 +296,10 @@ public class IncreaseWayWindow : WindowBase
         IncreaseManager m = Manager;
         switch (c)
         {
+            case HeroRoadCase:
+            case SpecialDungeonCase:
+            case ActivityDungeonCase:
+                return delegate { FollowDungeonWay(c); };
             case 4:
             {
                 BeastEvolve beast = m.GetFirstObtainableBeast();

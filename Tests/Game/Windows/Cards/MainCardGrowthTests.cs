@@ -141,6 +141,27 @@ public class IncreaseWayRulesTests
         Assert.AreEqual(11, cases[3], "the table's order: the hallows fourth");
     }
 
+    // The activity dungeon's row names its challenges left of its maximum:
+    // 3 a day and one more without VIP, 1 used of them; the other rows their
+    // plain text.
+    [Test]
+    public void TheActivityDungeonsRowNamesItsTimes()
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.Write(StageSampleManager.TableName, "501|Gold cave|c|501|3|0|5001|-|0|0|1");
+            TextTableManager texts = TextTableManager.GetInstance();
+            texts.SetText(IncreaseWayWindow.ActivityTimesTextKey, "Activity %1/%2");
+            texts.SetText(IncreaseWayWindow.RowTextPrefix + 1, "Special");
+            ChapterRecord activity = new ChapterRecord(501);
+            activity.SetTimes(1, 0, 0);
+            Assert.AreEqual("Activity 3/4", IncreaseWayWindow.RowText(2, activity));
+            Assert.AreEqual("Special", IncreaseWayWindow.RowText(1, activity));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     [Test]
     public void AStepNotPassedOrAShortResourceHidesItsWay()
     {

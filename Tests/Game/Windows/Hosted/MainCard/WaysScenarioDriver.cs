@@ -65,6 +65,31 @@ public class WaysScenarioDriver : ServedMenuDriver
         if (close != null) Tap(close);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu, the lock free");
+
+        // The dungeon ways: this player's activity chapter has no times left
+        // (its record names no chapter of the stage table), so their rows do
+        // not show; their actions are followed as a row's tap follows them,
+        // the screen locked: with no mission under way the server's answer
+        // opens the way's chapters, the activity dungeon's and the hero
+        // road's.
+        int[] kinds = { MissionManager.ActivityChapterKind, MissionManager.HeroRoadChapterKind };
+        int[] wayCases = { IncreaseWayWindow.ActivityDungeonCase, IncreaseWayWindow.HeroRoadCase };
+        for (int i = 0; i < wayCases.Length; i++)
+        {
+            MaskWindow.Lock();
+            IncreaseWayWindow.FollowDungeonWay(wayCases[i]);
+            ChapterWindow chapters = null;
+            int kind = kinds[i];
+            foreach (object step in UntilInPlace(() => Open(chapters = Windows.FindWindow<ChapterWindow>()) && Free(), Patience)) yield return step;
+            Check(Open(chapters) && chapters.chapterKind == kind && Free(),
+                "with no mission under way the way of case " + wayCases[i] + " opens the chapters of kind " + kind + ", the lock free: "
+                + (chapters == null ? "none" : chapters.chapterKind.ToString()));
+            TitleBarTrigger chapterBar = chapters == null ? null : chapters.GetComponentInChildren<TitleBarTrigger>();
+            Transform chapterClose = chapterBar == null ? null : chapterBar.transform.Find(UiNames.CloseChild);
+            if (chapterClose != null) Tap(chapterClose);
+            foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+            Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
+        }
         Finish();
     }
 }
