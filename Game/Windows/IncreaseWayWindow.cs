@@ -74,6 +74,8 @@ public class IncreaseWayWindow : WindowBase
 
     public ButtonBase[] wayRows = new ButtonBase[0];
     public ButtonBase milestoneRow;
+    // The rows' drag scroller, back at its start after each fill.
+    public UIDragScroller scrollView;
     [NonSerialized] public bool returnFlag = true;
     [NonSerialized] public int refreshCount;
     [NonSerialized] public bool fillPending;
@@ -164,6 +166,7 @@ public class IncreaseWayWindow : WindowBase
         }
         for (int i = shownCases.Count; i < wayRows.Length; i++)
             if (wayRows[i] != null) wayRows[i].gameObject.SetActive(false);
+        if (scrollView != null) scrollView.ResetPosition();
     }
 
     // A way's row text; the activity dungeon's names its times.

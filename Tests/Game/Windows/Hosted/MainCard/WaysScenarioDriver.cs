@@ -19,10 +19,10 @@ public class WaysScenarioDriver : ServedMenuDriver
         TapPath(Windows.mainMenuWindow, "Content/Panels/Group4/Increase");
         IncreaseWayWindow ways = null;
         foreach (object step in UntilInPlace(() => Open(ways = Windows.FindWindow<IncreaseWayWindow>()) && Free(), Patience)) yield return step;
-        Check(ways != null && ways.shownCases.Contains(5) && ways.transform.Find("Content/way_5") != null,
+        Check(ways != null && ways.shownCases.Contains(5) && ways.transform.Find("Content/Rows/way_5") != null,
             "at level 20 the ways list the beast evolution: " + (ways == null ? "none" : string.Join(",", ways.shownCases)));
         if (ways == null) { found(null); yield break; }
-        TapPath(ways, "Content/way_5");
+        TapPath(ways, "Content/Rows/way_5");
         IncreaseBeastEvolutionWindow w = null;
         foreach (object step in UntilInPlace(() => Open(w = Windows.FindPopup<IncreaseBeastEvolutionWindow>()) && Free(), Patience)) yield return step;
         Check(Open(w) && Windows.FindWindow<IncreaseWayWindow>() == null, "its row closes the ways and opens the beast evolution way");
