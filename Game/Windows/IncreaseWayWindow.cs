@@ -84,6 +84,7 @@ public class IncreaseWayWindow : WindowBase
     private static Action<IntensifyHallowsWindow> hallowsSetUp;
     private static Action<MessageWindow> beastLevelSetUp;
     private static Action<MessageWindow> missionRunningSetUp;
+    private static Action<StoreWindow> storeGuideSetUp;
 
     private static IncreaseManager Manager { get { return IncreaseManager.GetInstance(); } }
 
@@ -322,6 +323,10 @@ public class IncreaseWayWindow : WindowBase
                     });
                 };
             }
+            // Spare strengthening cards: the strengthening window, on its
+            // strengthen tab.
+            case 6:
+                return delegate { IntensifyManager.GetInstance().OpenIntensifyWindowOfKind(IntensifyCardWindow.StrengthenKind); };
             case 7:
                 return delegate { windows.OpenWindow<MainCardAdvanceWindow>(); };
             case 8:
@@ -345,6 +350,17 @@ public class IncreaseWayWindow : WindowBase
             case 11:
                 if (hallowsSetUp == null) hallowsSetUp = delegate(IntensifyHallowsWindow w) { w.requestOnBegin = 1; };
                 return delegate { windows.OpenWindowWithCallback(hallowsSetUp); };
+            // Growth items to use: the store, which lists the props held;
+            // the tutorial's way there goes on with its guide shown.
+            case 13:
+                return delegate { windows.OpenWindow<StoreWindow>(); };
+            case 21:
+                if (storeGuideSetUp == null) storeGuideSetUp = delegate { GuideManager.GetInstance().ShowGuide(); };
+                return delegate
+                {
+                    GuideManager.GetInstance().NextGuideStep();
+                    windows.OpenWindowWithCallback(storeGuideSetUp);
+                };
             case 14:
                 return delegate { windows.OpenWindow<CardTrainingWindow>(); };
             case 16:

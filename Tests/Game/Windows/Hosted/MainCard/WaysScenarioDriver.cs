@@ -66,6 +66,23 @@ public class WaysScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu, the lock free");
 
+        // Eight strengthening materials are spare cards: their row leads to
+        // the strengthening window's strengthen tab, whose close leads back.
+        TapPath(Windows.mainMenuWindow, "Content/Panels/Group4/Increase");
+        IncreaseWayWindow list = null;
+        foreach (object step in UntilInPlace(() => Open(list = Windows.FindWindow<IncreaseWayWindow>()) && Free(), Patience)) yield return step;
+        Check(list != null && list.shownCases.Contains(6), "eight strengthening materials list the spare cards' way: "
+            + (list == null ? "none" : string.Join(",", list.shownCases)));
+        if (list != null) TapPath(list, "Content/Rows/way_6");
+        IntensifyCardWindow strengthen = null;
+        foreach (object step in UntilInPlace(() => Open(strengthen = Windows.FindWindow<IntensifyCardWindow>()) && Free(), Patience)) yield return step;
+        Check(Open(strengthen) && strengthen.kind == IntensifyCardWindow.StrengthenKind && Windows.FindWindow<IntensifyCardWindow>() != null
+              && Windows.FindWindow<IncreaseWayWindow>() == null,
+            "its row closes the ways and opens the strengthening on its strengthen tab: " + (strengthen == null ? "none" : strengthen.kind.ToString()));
+        if (strengthen != null) TapPath(strengthen, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
+
         // The dungeon ways: this player's activity chapter has no times left
         // (its record names no chapter of the stage table), so their rows do
         // not show; their actions are followed as a row's tap follows them,
