@@ -161,6 +161,17 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         string[] left2 = RadioManager.GetInstance().GetAll(LuckyDrawActivityPanel.RadioKind);
         Check(left2 == null || left2.Length == 0, "and its broadcasts");
 
+        // An activity of a kind without a panel here (the shake draw, kind
+        // 12) leaves the lucky-draw window empty; its close leads back.
+        windows.OpenWindowWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w) { w.Init(new Notice(317)); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen && Free(), 8f));
+        LuckyActivtyDrawWindow empty = windows.FindWindow<LuckyActivtyDrawWindow>();
+        Check(empty != null && empty.shownKind == 12 && empty.panel == null && empty.panelParent.transform.childCount == 0,
+            "an activity of another kind leaves the window empty: " + (empty == null ? "none" : empty.shownKind + " " + empty.panelParent.transform.childCount));
+        if (empty != null) Tap(empty.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() == null && Free(), 5f));
+        Check(windows.FindWindow<LuckyActivtyDrawWindow>() == null && Free(), "and its close closes it, the lock free");
+
         // The game's lucky-draw notice opens the notice window's variant of
         // the panel, bound to the notice's draw.
         // A server clock of a real day (this login sent no snapshot), inside
