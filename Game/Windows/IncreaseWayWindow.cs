@@ -20,14 +20,14 @@ public class IncreaseWayWindow : WindowBase
     public const int MilestoneCase = 15;
     public const int BeastEvolutionLevel = 20;
 
-    // A way of the table: its guide step (0 for none), the lowest player
-    // level above which it shows (0 for none), its case and its test.
-    // The elite dungeons of cases 2 and 1 and their chapter kinds; the
-    // activity dungeon's row names its challenges left of its maximum.
+    // The elite dungeons of cases 2 and 1; the activity dungeon's row names
+    // its challenges left of its maximum.
     public const int ActivityDungeonCase = 2;
     public const int SpecialDungeonCase = 1;
     public const string ActivityTimesTextKey = "increase_way_2_times";
 
+    // A way of the table: its guide step (0 for none), the lowest player
+    // level above which it shows (0 for none), its case and its test.
     public struct Way
     {
         public int guideStep;
