@@ -20,6 +20,12 @@ public class IncreaseWayWindow : WindowBase
     public const int MilestoneCase = 15;
     public const int BeastEvolutionLevel = 20;
 
+    // The elite dungeons of cases 2 and 1; the activity dungeon's row names
+    // its challenges left of its maximum.
+    public const int ActivityDungeonCase = 2;
+    public const int SpecialDungeonCase = 1;
+    public const string ActivityTimesTextKey = "increase_way_2_times";
+
     // A way of the table: its guide step (0 for none), the lowest player
     // level above which it shows (0 for none), its case and its test.
     public struct Way
@@ -68,6 +74,8 @@ public class IncreaseWayWindow : WindowBase
 
     public ButtonBase[] wayRows = new ButtonBase[0];
     public ButtonBase milestoneRow;
+    // The rows' drag scroller, back at its start after each fill.
+    public UIDragScroller scrollView;
     [NonSerialized] public bool returnFlag = true;
     [NonSerialized] public int refreshCount;
     [NonSerialized] public bool fillPending;
@@ -75,6 +83,8 @@ public class IncreaseWayWindow : WindowBase
 
     private static Action<IntensifyHallowsWindow> hallowsSetUp;
     private static Action<MessageWindow> beastLevelSetUp;
+    private static Action<MessageWindow> missionRunningSetUp;
+    private static Action<StoreWindow> storeGuideSetUp;
 
     private static IncreaseManager Manager { get { return IncreaseManager.GetInstance(); } }
 
@@ -153,10 +163,63 @@ public class IncreaseWayWindow : WindowBase
             if (row == null) continue;
             row.gameObject.SetActive(true);
             row.gameObject.name = WayNamePrefix + shownCases[i];
-            SetRowText(row, TextTableManager.GetInstance().GetText(RowTextPrefix + shownCases[i]));
+            SetRowText(row, RowText(shownCases[i], FuBenManager.GetInstance().GetActivityChapter()));
         }
         for (int i = shownCases.Count; i < wayRows.Length; i++)
             if (wayRows[i] != null) wayRows[i].gameObject.SetActive(false);
+        if (scrollView != null) scrollView.ResetPosition();
+    }
+
+    // A way's row text; the activity dungeon's names its times.
+    public static string RowText(int c, ChapterRecord activity)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (c == ActivityDungeonCase && activity != null)
+            return texts.GetTextWithTwoArgs(ActivityTimesTextKey, activity.GetRemainingTimes(), activity.GetMaxTimes());
+        return texts.GetText(RowTextPrefix + c);
+    }
+
+    // The dungeon chains: the server names the mission under way first. A
+    // mission of the way's own chapter kind is gone on with on its road; one
+    // of another kind (or any, for the hero road) is only told of. With none
+    // the way's chapters open, from their dungeon data.
+    public static int ChapterKindOf(int c)
+    {
+        switch (c)
+        {
+            case ActivityDungeonCase: return MissionManager.ActivityChapterKind;
+            case SpecialDungeonCase: return MissionManager.SpecialChapterKind;
+            case HeroRoadCase: return MissionManager.HeroRoadChapterKind;
+        }
+        return 0;
+    }
+
+    public static void FollowDungeonWay(int c)
+    {
+        int kind = ChapterKindOf(c);
+        PortRegistry.get_Instance().GetPort<MissionInfoPort>().Access(delegate(bool running)
+        {
+            MissionManager missions = MissionManager.GetInstance();
+            if (!running)
+            {
+                missions.OpenChapterByKind(kind);
+                return;
+            }
+            Mission current = missions.currentMission;
+            if (c != HeroRoadCase && current != null && current.chapterKind == kind)
+            {
+                current.RequestInfo();
+                missions.EnterMissionRoad(kind);
+                return;
+            }
+            if (missionRunningSetUp == null) missionRunningSetUp = OnMissionRunningMessage;
+            WindowManager.get_Instance().OpenPopupWithCallback(missionRunningSetUp);
+        });
+    }
+
+    public static void OnMissionRunningMessage(MessageWindow w)
+    {
+        w.Init(1, WindowManager.Text(ProtocolLiterals.CommonCaptionTextId), null, WindowManager.Text(MissionRunningTextKey), null);
     }
 
     // A test that throws (a table missing for it) leaves its way out.
@@ -237,6 +300,10 @@ public class IncreaseWayWindow : WindowBase
         IncreaseManager m = Manager;
         switch (c)
         {
+            case HeroRoadCase:
+            case SpecialDungeonCase:
+            case ActivityDungeonCase:
+                return delegate { FollowDungeonWay(c); };
             case 4:
             {
                 BeastEvolve beast = m.GetFirstObtainableBeast();
@@ -244,7 +311,22 @@ public class IncreaseWayWindow : WindowBase
                 return delegate { windows.OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w) { w.Init(beast.GetOwnedOrFirstStageCard(), 3); }); };
             }
             case 5:
-                return delegate { windows.OpenWindow<BeastAttrWindow>(); };
+            {
+                // The beasts that can evolve now and every beast chain to show.
+                List<BeastEvolve> evolvable = m.GetEvolvableBeastsIfAny();
+                List<BeastEvolve> shown = m.GetEvolutionListIfAny();
+                return delegate
+                {
+                    windows.OpenPopupWithCallback<IncreaseBeastEvolutionWindow>(delegate(IncreaseBeastEvolutionWindow w)
+                    {
+                        w.Init(evolvable, shown, IncreaseBeastEvolutionWindow.ShowMode);
+                    });
+                };
+            }
+            // Spare strengthening cards: the strengthening window, on its
+            // strengthen tab.
+            case 6:
+                return delegate { IntensifyManager.GetInstance().OpenIntensifyWindowOfKind(IntensifyCardWindow.StrengthenKind); };
             case 7:
                 return delegate { windows.OpenWindow<MainCardAdvanceWindow>(); };
             case 8:
@@ -268,6 +350,17 @@ public class IncreaseWayWindow : WindowBase
             case 11:
                 if (hallowsSetUp == null) hallowsSetUp = delegate(IntensifyHallowsWindow w) { w.requestOnBegin = 1; };
                 return delegate { windows.OpenWindowWithCallback(hallowsSetUp); };
+            // Growth items to use: the store, which lists the props held;
+            // the tutorial's way there goes on with its guide shown.
+            case 13:
+                return delegate { windows.OpenWindow<StoreWindow>(); };
+            case 21:
+                if (storeGuideSetUp == null) storeGuideSetUp = delegate { GuideManager.GetInstance().ShowGuide(); };
+                return delegate
+                {
+                    GuideManager.GetInstance().NextGuideStep();
+                    windows.OpenWindowWithCallback(storeGuideSetUp);
+                };
             case 14:
                 return delegate { windows.OpenWindow<CardTrainingWindow>(); };
             case 16:

@@ -1326,6 +1326,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The ways to grow stronger, from the grow entry, with their close.
         {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
+        // The ways' spare-cards row (the new player's eight training spirits)
+        // leads to the strengthening window, whose close leads back.
+        {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
+        {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false},
         // The cross-server fight, closed on this server: its box says so.
         {"CrossServer", "Panel4", 85, 350, "MessageWindow", 160, 267, true},
         // A player without a guild: the window of one who has none.

@@ -141,6 +141,27 @@ public class IncreaseWayRulesTests
         Assert.AreEqual(11, cases[3], "the table's order: the hallows fourth");
     }
 
+    // The activity dungeon's row names its challenges left of its maximum:
+    // 3 a day and one more without VIP, 1 used of them; the other rows their
+    // plain text.
+    [Test]
+    public void TheActivityDungeonsRowNamesItsTimes()
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.Write(StageSampleManager.TableName, "501|Gold cave|c|501|3|0|5001|-|0|0|1");
+            TextTableManager texts = TextTableManager.GetInstance();
+            texts.SetText(IncreaseWayWindow.ActivityTimesTextKey, "Activity %1/%2");
+            texts.SetText(IncreaseWayWindow.RowTextPrefix + 1, "Special");
+            ChapterRecord activity = new ChapterRecord(501);
+            activity.SetTimes(1, 0, 0);
+            Assert.AreEqual("Activity 3/4", IncreaseWayWindow.RowText(2, activity));
+            Assert.AreEqual("Special", IncreaseWayWindow.RowText(1, activity));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     [Test]
     public void AStepNotPassedOrAShortResourceHidesItsWay()
     {
@@ -148,5 +169,58 @@ public class IncreaseWayRulesTests
         Assert.IsFalse(cases.Contains(11), "the hallows wait for their step");
         Assert.IsFalse(cases.Contains(0), "the hero road wants more than 4 of the third resource");
         Assert.IsEmpty(IncreaseWayWindow.VisibleCases(s => true, 20, 5, w => false), "no way open: no rows");
+    }
+}
+
+// The beast evolution way: a beast can evolve when a beast of the evolvable
+// list is shown through a card of the same sample; the player holds stage
+// 202 of the chain 201, 202, 203.
+[TestFixture]
+public class BeastEvolutionWayTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        Write(new[] { CardRow(201, 1, null), CardRow(202, 1, null), CardRow(203, 1, null), CardRow(204, 1, null) }, null, null, null);
+        StorageManager.GetInstance().cards.Hold(new Card { uid = "b1", sid = 202 });
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static System.Collections.Generic.List<BeastEvolve> Chains(params string[] rows)
+    {
+        System.Collections.Generic.List<BeastEvolve> list = new System.Collections.Generic.List<BeastEvolve>();
+        foreach (string r in rows) list.Add(new BeastEvolve(r));
+        return list;
+    }
+
+    [Test]
+    public void ABeastIsEvolvableWhenAnEvolvableBeastIsShownThroughTheSameCard()
+    {
+        BeastEvolve shown = new BeastEvolve("201,301|202,302|203,303");
+        Assert.IsFalse(IncreaseBeastEvolutionWindow.IsEvolvable(null, shown), "no evolvable list: unavailable");
+        Assert.IsTrue(IncreaseBeastEvolutionWindow.IsEvolvable(Chains("204,0", "201,301|202,302|203,303"), shown),
+            "the same chain read again is shown through the held 202");
+        // The chain 203, 204 holds no stage the player owns: it is shown
+        // through its first stage 203, not through the held 202.
+        Assert.IsFalse(IncreaseBeastEvolutionWindow.IsEvolvable(Chains("203,0|204,0"), shown), "the other chain shows another card");
+        Assert.IsFalse(IncreaseBeastEvolutionWindow.IsEvolvable(Chains(), shown), "an empty list: unavailable");
+    }
+
+    // The window opens with its slots hidden and the beasts shown take them
+    // from the first; more beasts than slots fill the slots and log the rest.
+    [Test]
+    public void ShownBeastsFillTheSlotsAndNoneLeavesThemAsTheyWere()
+    {
+        IncreaseBeastEvolutionWindow w = new IncreaseBeastEvolutionWindow();
+        w.Init(null, null, IncreaseBeastEvolutionWindow.ShowMode);
+        Assert.AreEqual(0, w.filled, "no beasts to show: nothing filled");
+        w.Init(null, Chains("201,0"), 2);
+        Assert.AreEqual(0, w.filled, "another mode only keeps the lists");
+        w.Init(null, Chains("201,0", "203,0"), IncreaseBeastEvolutionWindow.ShowMode);
+        Assert.AreEqual(0, w.filled, "a window without slots fills none");
+        StringAssert.Contains("has 0 slots; 2 beasts are shown", TestWorld.stdout.ToString(), "and tells that the beasts did not fit");
     }
 }

@@ -61,3 +61,39 @@ public class LuckyDrawRulesTests
         Assert.AreEqual(index, LuckyDrawShowWindow.LayoutIndexFor(cards, layouts));
     }
 }
+
+// A broadcast line is "name,count,card sample id"; a line cut short or
+// with a part that is no number makes no row, and the others still do.
+[TestFixture]
+public class LuckyRadioLineTests
+{
+    [TestCase("Alda,5,2", true, "Alda", 5, 2)]
+    [TestCase("Bo,0,107", true, "Bo", 0, 107)]
+    [TestCase("Bo,1", false, null, 0, 0)]
+    [TestCase("Bo,x,107", false, null, 0, 0)]
+    [TestCase("", false, null, 0, 0)]
+    [TestCase(null, false, null, 0, 0)]
+    public void ALineIsReadAsItsThreeParts(string line, bool read, string name, int count, int sid)
+    {
+        string n;
+        int c, s;
+        Assert.AreEqual(read, LuckyRadioWindow.TryParseLine(line, out n, out c, out s));
+        if (!read) return;
+        Assert.AreEqual(name, n);
+        Assert.AreEqual(count, c);
+        Assert.AreEqual(sid, s);
+    }
+
+    [Test]
+    public void ABadLineIsLoggedAndTheOthersAreShown()
+    {
+        TestWorld.Reset();
+        LuckyRadioWindow w = new LuckyRadioWindow();
+        w.InitWithKind(new[] { "Alda,5,2", "broken", "Bo,0,107" }, 2);
+        Assert.AreEqual(2, w.shownLines);
+        Assert.AreEqual(1, w.skippedLines);
+        StringAssert.Contains("\"broken\" is not name,count,card", TestWorld.stdout.ToString());
+        w.Init(null);
+        Assert.AreEqual(0, w.shownLines, "no lines: an empty list");
+    }
+}

@@ -40,7 +40,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() != null && windows.FindWindow<NoticeWindow>().IsOpen && Free(), 5f));
         windows.OpenWindowWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w)
         {
-            w.panel.InitDraw(draw, null, w, Activity, now - 60, now + 3600);
+            w.MakeAwardPanel().InitDraw(draw, null, w, Activity, now - 60, now + 3600);
         });
         // The awards the login brought wait for the panel's standing, then
         // show over its window.
@@ -88,7 +88,14 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Tap(panel.broadcastButton);
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() != null && windows.FindPopup<LuckyRadioWindow>().IsOpen && Free(), 5f));
         LuckyRadioWindow radio = windows.FindPopup<LuckyRadioWindow>();
-        Check(radio != null && radio.linesLabel.text == "Alda drew a star card,5,2", "the broadcasts window lists them: " + (radio == null ? "none" : radio.linesLabel.text));
+        // The line "Alda drew a star card,5,2": the name, the count 5 and
+        // card 2, Brann, in its quality's colour.
+        RadioLineView line = radio == null || radio.lineGrid.transform.childCount != 1 ? null : radio.lineGrid.transform.GetChild(0).GetComponent<RadioLineView>();
+        Check(radio != null && radio.shownLines == 1 && radio.titleLabel.text == "Lucky draw broadcasts" && line != null && line.gameObject.activeSelf,
+            "the broadcasts window lists them under its title, a row each: " + (radio == null ? "none" : radio.shownLines + " " + radio.titleLabel.text));
+        Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "5"
+              && line.itemLabel.text.StartsWith("won ") && line.itemLabel.text.EndsWith("Brann[-]"),
+            "the row names the player, the count and the card: " + (line == null ? "none" : line.nameLabel.text + " / " + line.itemLabel.text));
         if (radio != null) Tap(radio.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
 
@@ -153,6 +160,17 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(RankManager.GetInstance().luckyActivityRows.Count == 0, "as did its ranking");
         string[] left2 = RadioManager.GetInstance().GetAll(LuckyDrawActivityPanel.RadioKind);
         Check(left2 == null || left2.Length == 0, "and its broadcasts");
+
+        // An activity of a kind without a panel here (the shake draw, kind
+        // 12) leaves the lucky-draw window empty; its close leads back.
+        windows.OpenWindowWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w) { w.Init(new Notice(317)); });
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen && Free(), 8f));
+        LuckyActivtyDrawWindow empty = windows.FindWindow<LuckyActivtyDrawWindow>();
+        Check(empty != null && empty.shownKind == 12 && empty.panel == null && empty.panelParent.transform.childCount == 0,
+            "an activity of another kind leaves the window empty: " + (empty == null ? "none" : empty.shownKind + " " + empty.panelParent.transform.childCount));
+        if (empty != null) Tap(empty.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() == null && Free(), 5f));
+        Check(windows.FindWindow<LuckyActivtyDrawWindow>() == null && Free(), "and its close closes it, the lock free");
 
         // The game's lucky-draw notice opens the notice window's variant of
         // the panel, bound to the notice's draw.
