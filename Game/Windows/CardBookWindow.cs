@@ -9,7 +9,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class CardBookWindow : WindowBase
+public partial class CardBookWindow : WindowBase
 {
     // The book on the cards of the player's team.
     public const int TeamMode = 0;
@@ -159,7 +159,7 @@ public class CardBookWindow : WindowBase
         Card card = CurrentCard();
         if (card == null || card.GetSample() == null) return;
         if (nameLabel != null) nameLabel.text = card.GetName();
-        if (levelLabel != null) levelLabel.text = LevelPrefix + card.GetLevel().ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (levelLabel != null) levelLabel.text = LevelText(card.GetLevel(), card.GetMaxLevelWithBonus());
         for (int i = 0; i < starObjects.Length; i++)
             if (starObjects[i] != null) starObjects[i].SetActive(i < card.GetStarCount());
         if (pictureImage != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureImage);
@@ -167,7 +167,8 @@ public class CardBookWindow : WindowBase
         int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
         for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
             if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
-        if (powerLabel != null) powerLabel.text = card.GetCombatPower().ToString(System.Globalization.CultureInfo.InvariantCulture);
+        StartPowerRoll(card);
+        RefreshPanels(card);
     }
 
     // The book on a list opened at an index (the first card for an index

@@ -80,3 +80,94 @@ public class AutoEquipReplyTests
         Assert.IsEmpty(changes);
     }
 }
+
+// The card book's detail panels: the rule level's colours, the combat
+// power's roll, the experience held at the main card's level and the
+// hero-road stage rows.
+[TestFixture]
+public class CardBookDetailRuleTests
+{
+    private static readonly NuvraEngine.Color Kept = new NuvraEngine.Color(0.5f, 0.5f, 0.5f, 1f);
+
+    // Up to 2 cyan, 3 to 4 yellow, 5 to 8 magenta, 9 keeps, 10 and up red.
+    [TestCase(0, 0f, 1f, 1f)]
+    [TestCase(2, 0f, 1f, 1f)]
+    [TestCase(3, 1f, 1f, 0f)]
+    [TestCase(4, 1f, 1f, 0f)]
+    [TestCase(5, 1f, 0f, 1f)]
+    [TestCase(8, 1f, 0f, 1f)]
+    [TestCase(9, 0.5f, 0.5f, 0.5f)]
+    [TestCase(10, 1f, 0f, 0f)]
+    [TestCase(14, 1f, 0f, 0f)]
+    public void TheRuleLevelsColour(int level, float r, float g, float b)
+    {
+        NuvraEngine.Color c = CardBookWindow.RuleLevelColour(level, Kept);
+        Assert.AreEqual(new[] { r, g, b, 1f }, new[] { c.r, c.g, c.b, c.a });
+    }
+
+    // A twentieth of the distance a frame, truncated, at least one; the
+    // roll stops at its target from either side.
+    [TestCase(1000, 0, 50)]
+    [TestCase(0, 1000, 50)]
+    [TestCase(1019, 1000, 1)]
+    [TestCase(1000, 1000, 1)]
+    [TestCase(1059, 1000, 2)]
+    public void ThePowerRollsATwentiethAFrame(int target, int shown, int step)
+    {
+        Assert.AreEqual(step, CardBookWindow.PowerStep(target, shown));
+    }
+
+    [Test]
+    public void ThePowerRollEndsOnItsTarget()
+    {
+        int shown = 0, frames = 0;
+        int step = CardBookWindow.PowerStep(1234, shown);
+        while (shown != 1234 && frames < 100)
+        {
+            shown = CardBookWindow.PowerRolled(shown, 1234, step);
+            frames++;
+        }
+        Assert.AreEqual(1234, shown);
+        Assert.AreEqual(21, frames, "twenty steps of 61 and the last bit");
+        Assert.AreEqual(90, CardBookWindow.PowerRolled(100, 90, 50), "a roll down stops at the target too");
+    }
+
+    // Held when at or above the player's own main card's level, except a
+    // main card (samples 1 to 10), the player's own main card and a foreign
+    // card; no main card holds nothing.
+    [TestCase(101, "c2", 20, false, 20, true)]
+    [TestCase(101, "c2", 25, false, 20, true)]
+    [TestCase(101, "", 20, false, 20, true)]
+    [TestCase(101, "c2", 19, false, 20, false)]
+    [TestCase(3, "c2", 20, false, 20, false)]
+    [TestCase(101, "c1", 20, false, 20, false)]
+    [TestCase(101, "c2", 20, true, 20, false)]
+    [TestCase(101, "c2", 20, false, -1, false)]
+    public void TheExperienceIsHeldAtTheMainCardsLevel(int sid, string uid, int level, bool foreign, int mainLevel, bool capped)
+    {
+        Card card = new Card { uid = uid, sid = sid, level = level, foreign = foreign };
+        Assert.AreEqual(capped, CardBookWindow.IsExpCapped(card, "c1", mainLevel));
+    }
+
+    // Stage states: -1 is no stage, 0 not played; a played stage is
+    // reached once the card's rule level is the row's required one.
+    [Test]
+    public void TheHeroRoadRowsSkipMissingStagesAndAskForTheRuleLevel()
+    {
+        int[] states = { 1, -1, 1, 0, 1 };
+        System.Collections.Generic.List<int> required = new System.Collections.Generic.List<int> { 1, 3, 5, 7 };
+        System.Collections.Generic.List<int[]> rows = CardBookWindow.HeroStageRows(states, required, 3, 3);
+        Assert.AreEqual(3, rows.Count, "as many as the rows");
+        CollectionAssert.AreEqual(new[] { 1, 1, 1 }, rows[0], "stage 1, rule level 1, reached");
+        CollectionAssert.AreEqual(new[] { 3, 3, 1 }, rows[1], "stage 3 (stage 2 missing), rule level 3, reached");
+        CollectionAssert.AreEqual(new[] { 4, 5, 0 }, rows[2], "stage 4 not played");
+        Assert.AreEqual(0, CardBookWindow.HeroStageRows(null, required, 3, 3).Count);
+        Assert.AreEqual(0, CardBookWindow.HeroStageRows(new[] { 1 }, required, 0, 3)[0][2], "played but the rule level is short");
+    }
+
+    [Test]
+    public void TheLevelShowsItsCap()
+    {
+        Assert.AreEqual("Lv.12/40", CardBookWindow.LevelText(12, 40));
+    }
+}

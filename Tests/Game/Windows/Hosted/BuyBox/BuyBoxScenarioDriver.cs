@@ -83,7 +83,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         CardBookWindow book = windows.FindWindow<CardBookWindow>();
         Check(Shown(book), "the card book opens on its list");
         if (book == null) { Finish(); yield break; }
-        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
+        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12/30" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
             "the first page: the scout at level 12, only the next arrow: " + book.nameLabel.text + " " + book.levelLabel.text);
         Check(book.attrLabels[0].text != "" && book.powerLabel.text != "", "its attributes and combat power are shown");
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
