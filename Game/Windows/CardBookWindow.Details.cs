@@ -23,6 +23,7 @@ public partial class CardBookWindow
     public const string ReachedSprite = "star";
     public const string OpenSprite = "frame_white";
     public const string LineEnd = "\n";
+    public const string StageTextSeparator = " ";
     // The power rolls to its value in about this many frames.
     public const double PowerRollFrames = 20.0;
 
@@ -97,12 +98,12 @@ public partial class CardBookWindow
         return text.ToString();
     }
 
-    // A surmount stage's text: its one entry, the two run together, or the
-    // empty-stage text when it says nothing.
+    // A surmount stage's text: its one entry, the two one after the other,
+    // or the empty-stage text when it says nothing.
     public static string StageText(string[] entries)
     {
         if (entries == null || entries.Length == 0 || (entries.Length == 1 && string.IsNullOrEmpty(entries[0]))) return Texts.GetText(EmptyStageKey);
-        return entries.Length == 1 ? entries[0] : entries[0] + entries[1];
+        return entries.Length == 1 ? entries[0] : entries[0] + StageTextSeparator + entries[1];
     }
 
     // The hero-road stages a card's rows show: each played or open stage

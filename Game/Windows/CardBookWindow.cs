@@ -263,8 +263,15 @@ public partial class CardBookWindow : WindowBase
         base.ButtonClicked(button);
     }
 
-    // The book shown again (a window over it closed) takes clicks again.
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // The book shown again (a window over it closed) shows its card afresh
+    // (an advance or a strengthening over it may have changed it) and takes
+    // clicks again.
+    public override void OnBegin()
+    {
+        if (closedByAnimation) RefreshCard();
+        MaskWindow.Unlock();
+        GuideManager.GetInstance().ContinueSubGuide();
+    }
 
     // The learn button opens the skill-learning window on the book's card.
     public const string LearnSkillName = "learnSkill";
