@@ -36,6 +36,9 @@ public partial class CardBookWindow
     public GameObject equipUpgradeMark;
     public CardBookStageRow[] stageRows = new CardBookStageRow[0];
 
+    // The share of a supporting card's attributes its card gains.
+    public const float SupportShare = 0.3f;
+
     // Set on the window to roll the power to a value of the caller's.
     public int presetPower;
     [NonSerialized] public int shownPower;
@@ -122,6 +125,45 @@ public partial class CardBookWindow
             rows.Add(new[] { i + 1, required, states[i] != 0 && required <= ruleLevel ? 1 : 0 });
         }
         return rows;
+    }
+
+    // The five totals the book shows, in its label order (attack, HP,
+    // defense, magic, agility), with a share of each supporting card's own
+    // attributes; another player's card has no supports here.
+    public int[] ShownTotals(Card card)
+    {
+        CardAttr total = CardManager.GetInstance().GetTotalAttr(card);
+        List<CardAttr> supports = new List<CardAttr>();
+        if (OwnsCard(mode))
+        foreach (Card s in SupportCards(card)) supports.Add(CardManager.GetInstance().GetCardOwnAttr(s));
+        return WithSupport(total, supports, SupportShare);
+    }
+
+    // A share of each supporting card's own attributes, each product
+    // truncated on its own.
+    public static int[] WithSupport(CardAttr total, List<CardAttr> supports, float share)
+    {
+        int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
+        foreach (CardAttr a in supports)
+        {
+            int[] add = { a.attack, a.hp, a.defense, a.magic, a.agile };
+            for (int i = 0; i < values.Length; i++) values[i] += (int)(share * add[i]);
+        }
+        return values;
+    }
+
+    // The cards held in the card's support slots that the storage has.
+    public static List<Card> SupportCards(Card card)
+    {
+        List<Card> found = new List<Card>();
+        if (card.attachedCardUids == null) return found;
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in card.attachedCardUids)
+        {
+            Card c = string.IsNullOrEmpty(uid) ? null : storage.GetCard(uid);
+            if (c != null && c != card) found.Add(c);
+        }
+        return found;
     }
 
     // ---- the panels

@@ -163,8 +163,7 @@ public partial class CardBookWindow : WindowBase
         for (int i = 0; i < starObjects.Length; i++)
             if (starObjects[i] != null) starObjects[i].SetActive(i < card.GetStarCount());
         if (pictureImage != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureImage);
-        CardAttr total = CardManager.GetInstance().GetTotalAttr(card);
-        int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
+        int[] values = ShownTotals(card);
         for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
             if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
         StartPowerRoll(card);

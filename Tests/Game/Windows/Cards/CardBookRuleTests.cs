@@ -171,3 +171,22 @@ public class CardBookDetailRuleTests
         Assert.AreEqual("Lv.12/40", CardBookWindow.LevelText(12, 40));
     }
 }
+
+// A card's totals with its supporting cards: three tenths of each one's
+// attributes, every product truncated on its own.
+[TestFixture]
+public class CardBookSupportShareTests
+{
+    [Test]
+    public void EachSupportAddsThreeTenthsTruncatedOnItsOwn()
+    {
+        CardAttr total = new CardAttr { attack = 100, hp = 1000, defense = 50, magic = 0, agile = 7 };
+        CardAttr a = new CardAttr { attack = 15, hp = 333, defense = 9, magic = 1, agile = 4 };
+        CardAttr b = new CardAttr { attack = 15, hp = 333, defense = 9, magic = 1, agile = 4 };
+        int[] shown = CardBookWindow.WithSupport(total, new System.Collections.Generic.List<CardAttr> { a, b }, CardBookWindow.SupportShare);
+        // 0.3 x 15 = 4.5 -> 4 twice; 0.3 x 333 = 99.9 -> 99 twice; 2.7 -> 2; 0.3 -> 0; 1.2 -> 1.
+        CollectionAssert.AreEqual(new[] { 108, 1198, 54, 0, 9 }, shown);
+        CollectionAssert.AreEqual(new[] { 100, 1000, 50, 0, 7 },
+            CardBookWindow.WithSupport(total, new System.Collections.Generic.List<CardAttr>(), CardBookWindow.SupportShare), "no support, the totals");
+    }
+}
