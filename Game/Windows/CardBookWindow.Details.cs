@@ -1,9 +1,10 @@
 // The card book's detail panels under the card's name: the level against
 // its cap, the experience into the level, the rule level against the level
 // the rule asks for, the small quality frame, the combat power rolling up
-// to its value, the bonds with those the team makes glowing, the stage
-// rows (the main card's surmount stages, another card's hero-road stages)
-// and the mark on the equip-best button when the bag holds a better piece.
+// to its value, the skills, the bonds with those the team makes glowing,
+// the stage rows (the main card's surmount stages, another card's hero-road
+// stages) and the mark on the equip-best button when the bag holds a better
+// piece.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -35,6 +36,13 @@ public partial class CardBookWindow
     public GameObject bondsObject;
     public GameObject equipUpgradeMark;
     public CardBookStageRow[] stageRows = new CardBookStageRow[0];
+    // The main skill, and the further skills made from the template in
+    // their row.
+    public ButtonSkill skillButton;
+    public GameObject extraSkillGrid;
+    public GameObject extraSkillTemplate;
+    [NonSerialized] public List<GameObject> extraSkillCopies = new List<GameObject>();
+    public const float ExtraSkillSpacing = 150f;
 
     // The share of a supporting card's attributes its card gains.
     public const float SupportShare = 0.3f;
@@ -166,6 +174,27 @@ public partial class CardBookWindow
         return found;
     }
 
+    // The card's main skill: the one of its second list when the first is
+    // absent, of its first when the second is; none when it has both or
+    // neither.
+    public static Skill MainSkill(Card card)
+    {
+        bool first = card.skills1 != null && card.skills1.Length > 0;
+        bool second = card.skills2 != null && card.skills2.Length > 0;
+        if (first == second) return null;
+        return first ? card.skills1[0] : card.skills2[0];
+    }
+
+    // The further skills shown beside it: the third list's, but those of
+    // kind 2.
+    public static List<Skill> ExtraSkills(Card card)
+    {
+        List<Skill> found = new List<Skill>();
+        if (card.skills3 == null) return found;
+        foreach (Skill s in card.skills3) if (s != null && s.GetKind() != 2) found.Add(s);
+        return found;
+    }
+
     // ---- the panels
 
     private static string OwnMainUid()
@@ -191,6 +220,7 @@ public partial class CardBookWindow
         RefreshExp(card);
         RefreshRuleLevel(card);
         RefreshBonds(card);
+        RefreshSkills(card);
         RefreshStageRows(card);
         if (equipUpgradeMark != null) equipUpgradeMark.SetActive(OwnsCard(mode) && CardManager.GetInstance().HasBetterEquipment(card));
     }
@@ -228,6 +258,31 @@ public partial class CardBookWindow
         string text = BondsText(card, ArmyManager.GetInstance().GetFirstArmyIfContainsSample(card.sid));
         if (bondsLabel != null) bondsLabel.text = text ?? GameColors.TagGrey + Texts.GetText(NoBondsKey) + GameColors.TagGrey;
         if (bondsObject != null) bondsObject.SetActive(text != null);
+    }
+
+    private void RefreshSkills(Card card)
+    {
+        Skill main = MainSkill(card);
+        if (skillButton != null)
+        {
+            skillButton.gameObject.SetActive(main != null);
+            if (main != null) skillButton.Init(main, 1);
+        }
+        if (extraSkillGrid == null || extraSkillTemplate == null) return;
+        foreach (GameObject old in extraSkillCopies) if (old != null) NuvraEngine.Object.Destroy(old);
+        extraSkillCopies.Clear();
+        List<Skill> extra = ExtraSkills(card);
+        for (int i = 0; i < extra.Count; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(extraSkillGrid, extraSkillTemplate);
+            made.SetActive(true);
+            made.transform.localScale = new Vector3(0.8f, 0.8f, 0.8f);
+            made.transform.localPosition = new Vector3(i * ExtraSkillSpacing, 0f, 0f);
+            ButtonSkill b = made.GetComponent<ButtonSkill>();
+            if (b != null) b.Init(extra[i], 1);
+            extraSkillCopies.Add(made);
+        }
+        extraSkillGrid.SetActive(extra.Count > 0);
     }
 
     private void RefreshStageRows(Card card)

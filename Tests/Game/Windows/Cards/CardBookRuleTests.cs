@@ -190,3 +190,37 @@ public class CardBookSupportShareTests
             CardBookWindow.WithSupport(total, new System.Collections.Generic.List<CardAttr>(), CardBookWindow.SupportShare), "no support, the totals");
     }
 }
+
+// The card book's skills: the main skill from the one of the first two
+// lists that the card has (none with both or neither), the further skills
+// from the third list without those of kind 2.
+[TestFixture]
+public class CardBookSkillTests
+{
+    private static Skill[] Skills(params int[] kinds)
+    {
+        Skill[] list = new Skill[kinds.Length];
+        for (int i = 0; i < kinds.Length; i++) list[i] = new Skill { sid = 900 + i, kind = kinds[i] };
+        return list;
+    }
+
+    [Test]
+    public void TheMainSkillComesFromTheOneListTheCardHas()
+    {
+        Card first = new Card { skills1 = Skills(1) };
+        Card second = new Card { skills2 = Skills(2) };
+        Assert.AreSame(first.skills1[0], CardBookWindow.MainSkill(first));
+        Assert.AreSame(second.skills2[0], CardBookWindow.MainSkill(second));
+        Assert.IsNull(CardBookWindow.MainSkill(new Card { skills1 = Skills(1), skills2 = Skills(2) }), "both lists: none");
+        Assert.IsNull(CardBookWindow.MainSkill(new Card()), "neither: none");
+        Assert.IsNull(CardBookWindow.MainSkill(new Card { skills1 = new Skill[0] }), "an empty list counts as absent");
+    }
+
+    [Test]
+    public void TheFurtherSkillsLeaveOutKindTwo()
+    {
+        Card card = new Card { skills3 = Skills(3, 2, 3) };
+        CollectionAssert.AreEqual(new[] { 900, 902 }, CardBookWindow.ExtraSkills(card).ConvertAll(s => s.sid));
+        Assert.IsEmpty(CardBookWindow.ExtraSkills(new Card()));
+    }
+}
