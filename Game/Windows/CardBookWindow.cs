@@ -198,6 +198,52 @@ public partial class CardBookWindow : WindowBase
         ShowCardList(new List<Card> { card }, card, mode, onClosed);
     }
 
+    public const string NoChatCardText = "the card book has no chat card to show";
+
+    // The book on a card shared in chat, showing the equipment it was shared
+    // with; but for the chat card view's own mode, the record stays the chat
+    // manager's shown chat card while the book stands.
+    public static void ShowChatCard(CardShowRecord chatCard, int mode)
+    {
+        if (chatCard == null || chatCard.card == null) throw new ArgumentException(NoChatCardText);
+        if (mode != ViewedCardMode) ChatManager.GetInstance().shownChatCard = chatCard;
+        ShowCard(chatCard.card, mode, null);
+    }
+
+    // The equipment a chat card was shared with: the shown chat record's
+    // own in mode 17 when it is that record's card, else the held record's.
+    [NonSerialized] public List<Equip> sharedEquips;
+
+    private void TakeSharedEquips(Card card)
+    {
+        CardShowRecord held = ChatManager.GetInstance().shownChatCard;
+        sharedEquips = null;
+        if (held == null || card == null) return;
+        if (mode == ViewedCardMode)
+        {
+            CardShowRecord own = FindChatRecord(held, card.uid);
+            sharedEquips = own == null ? null : own.equips;
+        }
+        else sharedEquips = held.equips;
+    }
+
+    // The record of a card uid in a chat card record and its others; null
+    // when none holds it.
+    public static CardShowRecord FindChatRecord(CardShowRecord record, string uid)
+    {
+        if (record == null) return null;
+        if (record.card != null && record.card.uid == uid) return record;
+        if (record.others != null)
+            foreach (CardShowRecord r in record.others)
+                if (r != null && r.card != null && r.card.uid == uid) return r;
+        return null;
+    }
+
+    public override void OnDestroyHook()
+    {
+        if (mode != ViewedCardMode) ChatManager.GetInstance().shownChatCard = null;
+    }
+
     // Books on a chat card or on another player's cards only show the
     // equipment; every other book lets the slots change it.
     public static int SlotKindFor(int mode)
@@ -207,6 +253,7 @@ public partial class CardBookWindow : WindowBase
 
     public void RefreshEquipment()
     {
+        TakeSharedEquips(CurrentCard());
         if (equipSlots == null) return;
         int kind = SlotKindFor(mode);
         foreach (EquipSlotItem slot in equipSlots)
@@ -218,16 +265,22 @@ public partial class CardBookWindow : WindowBase
         }
         Card card = CurrentCard();
         string[] uids = card == null || mode == ChatCardMode ? null : card.GetEquipUids();
-        if (uids == null) return;
-        StorageManager storage = StorageManager.GetInstance();
-        foreach (string uid in uids)
+        if (uids == null)
         {
-            Equip piece = string.IsNullOrEmpty(uid) ? null : storage.GetEquip(uid);
-            EquipSample sample = piece == null ? null : piece.GetSample();
-            if (sample == null) continue;
-            foreach (EquipSlotItem slot in equipSlots)
-                if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
+            // A shared card wears what it was shared with.
+            if (sharedEquips != null) foreach (Equip piece in sharedEquips) PutInSlot(piece);
+            return;
         }
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in uids) PutInSlot(string.IsNullOrEmpty(uid) ? null : storage.GetEquip(uid));
+    }
+
+    private void PutInSlot(Equip piece)
+    {
+        EquipSample sample = piece == null ? null : piece.GetSample();
+        if (sample == null) return;
+        foreach (EquipSlotItem slot in equipSlots)
+            if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
     }
 
     // A slot's tap: the card and the slot's part become the equipment

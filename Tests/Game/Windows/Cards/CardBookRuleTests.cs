@@ -224,3 +224,54 @@ public class CardBookSkillTests
         Assert.IsEmpty(CardBookWindow.ExtraSkills(new Card()));
     }
 }
+
+// A card shared in chat: the book shows the record's card with the
+// equipment it was shared with, and keeps the record as the chat manager's
+// shown chat card until it goes; the chat card view's own mode keeps
+// nothing there and finds the card's record among the record's others.
+[TestFixture]
+public class CardBookChatCardTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void ASharedCardShowsItsSharedEquipmentAndIsForgottenWithTheBook()
+    {
+        Equip blade = new Equip { uid = "e9" };
+        CardShowRecord record = new CardShowRecord(new Card { uid = "c9", sid = 101 }, new System.Collections.Generic.List<Equip> { blade }, 0);
+        CardBookWindow.ShowChatCard(record, CardBookWindow.ChatCardMode);
+        CardBookWindow book = TestWorld.Loader.Last<CardBookWindow>();
+        Assert.AreEqual(CardBookWindow.ChatCardMode, book.mode);
+        Assert.AreSame(record, ChatManager.GetInstance().shownChatCard);
+        CollectionAssert.AreEqual(new[] { blade }, book.sharedEquips);
+        book.OnDestroyHook();
+        Assert.IsNull(ChatManager.GetInstance().shownChatCard, "the book gone, the chat card is forgotten");
+        Assert.Throws<System.ArgumentException>(() => CardBookWindow.ShowChatCard(null, CardBookWindow.ChatCardMode));
+    }
+
+    [Test]
+    public void TheChatCardViewsModeFindsTheCardsOwnRecord()
+    {
+        CardShowRecord other = new CardShowRecord(new Card { uid = "c2", sid = 102 }, new System.Collections.Generic.List<Equip> { new Equip { uid = "e2" } }, 0);
+        CardShowRecord held = new CardShowRecord(new Card { uid = "c1", sid = 101 }, null, 0) { others = new System.Collections.Generic.List<CardShowRecord> { other } };
+        Assert.AreSame(other, CardBookWindow.FindChatRecord(held, "c2"));
+        Assert.AreSame(held, CardBookWindow.FindChatRecord(held, "c1"));
+        Assert.IsNull(CardBookWindow.FindChatRecord(held, "c3"), "a record without the card's uid gives no equipment");
+        ChatManager.GetInstance().shownChatCard = held;
+        CardBookWindow.ShowChatCard(other, CardBookWindow.ViewedCardMode);
+        Assert.AreSame(held, ChatManager.GetInstance().shownChatCard, "mode 17 keeps the held record");
+        CardBookWindow book = TestWorld.Loader.Last<CardBookWindow>();
+        Assert.AreEqual("e2", book.sharedEquips[0].uid);
+        book.OnDestroyHook();
+        Assert.AreSame(held, ChatManager.GetInstance().shownChatCard);
+    }
+}
