@@ -242,6 +242,16 @@ public partial class CardBookWindow : WindowBase
     public override void OnDestroyHook()
     {
         if (mode != ViewedCardMode) ChatManager.GetInstance().shownChatCard = null;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows != null && windows.cardBookWindow == this) windows.cardBookWindow = null;
+    }
+
+    // The book is the window manager's card book while it stands.
+    public override void OnInit()
+    {
+        base.OnInit();
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows != null) windows.cardBookWindow = this;
     }
 
     // Books on a chat card or on another player's cards only show the

@@ -253,8 +253,10 @@ public class CardBookChatCardTests
         Assert.AreEqual(CardBookWindow.ChatCardMode, book.mode);
         Assert.AreSame(record, ChatManager.GetInstance().shownChatCard);
         CollectionAssert.AreEqual(new[] { blade }, book.sharedEquips);
+        Assert.AreSame(book, WindowManager.get_Instance().cardBookWindow, "the book is the window manager's card book");
         book.OnDestroyHook();
         Assert.IsNull(ChatManager.GetInstance().shownChatCard, "the book gone, the chat card is forgotten");
+        Assert.IsNull(WindowManager.get_Instance().cardBookWindow, "and so is the book");
         Assert.Throws<System.ArgumentException>(() => CardBookWindow.ShowChatCard(null, CardBookWindow.ChatCardMode));
     }
 
