@@ -36,6 +36,7 @@ public partial class CardBookWindow
     public GameObject bondsObject;
     public GameObject equipUpgradeMark;
     public CardBookStageRow[] stageRows = new CardBookStageRow[0];
+    public GameObject trainingButton;
     // The main skill, and the further skills made from the template in
     // their row.
     public ButtonSkill skillButton;
@@ -221,6 +222,7 @@ public partial class CardBookWindow
         RefreshRuleLevel(card);
         RefreshBonds(card);
         RefreshSkills(card);
+        LayoutActionButtons(card);
         RefreshStageRows(card);
         if (equipUpgradeMark != null) equipUpgradeMark.SetActive(OwnsCard(mode) && CardManager.GetInstance().HasBetterEquipment(card));
     }
@@ -258,6 +260,29 @@ public partial class CardBookWindow
         string text = BondsText(card, ArmyManager.GetInstance().GetFirstArmyIfContainsSample(card.sid));
         if (bondsLabel != null) bondsLabel.text = text ?? GameColors.TagGrey + Texts.GetText(NoBondsKey) + GameColors.TagGrey;
         if (bondsObject != null) bondsObject.SetActive(text != null);
+    }
+
+    // The player level from which a card may be trained and awakened.
+    public const int TrainLevel = 3;
+    // A card's state bit of standing in a main card's slot.
+    public const int InSlotFlag = 4;
+
+    // The mode's action layout for the card. Of its buttons the book has
+    // the training button in the left place: only the team, army and slot
+    // books offer it, on a card that is not a special object, from level 3.
+    public CardBookActionLayout LayoutFor(Card card)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        bool level = me != null && me.level >= TrainLevel;
+        bool notSpecial = !SidCategoryManager.GetInstance().IsSpecialObject(card.sid);
+        TeamEditWindow teamEdit = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+        return CardBookActionLayout.For(mode, level && notSpecial, level && notSpecial && !card.IsMainCard(), notSpecial,
+            teamEdit != null && teamEdit.IsOpen, card.IsMainCard(), card.HasStateFlag(InSlotFlag));
+    }
+
+    private void LayoutActionButtons(Card card)
+    {
+        if (trainingButton != null) trainingButton.SetActive(LayoutFor(card).left);
     }
 
     private void RefreshSkills(Card card)

@@ -104,6 +104,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Check(book.skillButton.gameObject.activeSelf && book.skillButton.nameLabel.text == "Quick Shot Lv.1" && !book.extraSkillGrid.activeSelf,
             "the scout's one skill of its first list is its main skill, with no further skills: " + book.skillButton.nameLabel.text);
         Check(book.ruleLevelLabel.text == "0/2" && book.bondsObject.activeSelf, "its rule at 0 of 2 steps and its bonds are shown");
+        Check(!book.trainingButton.activeSelf, "a book on a card list offers no training");
         // The combat power rolls up to its value.
         yield return StartCoroutine(Until(() => !book.powerRolling, 10f));
         Check(!book.powerRolling && book.powerLabel.text == book.targetPower.ToString() && book.targetPower > 0,
