@@ -49,6 +49,9 @@ public class ChatManager
     public int viewRefreshes;
     // The card of another player last opened from a chat line.
     public Card shownCard;
+    // The chat card record a card book shows, with the equipment it was
+    // shared with; cleared when that book goes.
+    public CardShowRecord shownChatCard;
     // The player being looked at, with its team's cards; null while none is.
     public ViewedPlayer viewedPlayer;
 

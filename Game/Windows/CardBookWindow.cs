@@ -9,7 +9,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class CardBookWindow : WindowBase
+public partial class CardBookWindow : WindowBase
 {
     // The book on the cards of the player's team.
     public const int TeamMode = 0;
@@ -159,15 +159,15 @@ public class CardBookWindow : WindowBase
         Card card = CurrentCard();
         if (card == null || card.GetSample() == null) return;
         if (nameLabel != null) nameLabel.text = card.GetName();
-        if (levelLabel != null) levelLabel.text = LevelPrefix + card.GetLevel().ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (levelLabel != null) levelLabel.text = LevelText(card.GetLevel(), card.GetMaxLevelWithBonus());
         for (int i = 0; i < starObjects.Length; i++)
             if (starObjects[i] != null) starObjects[i].SetActive(i < card.GetStarCount());
         if (pictureImage != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureImage);
-        CardAttr total = CardManager.GetInstance().GetTotalAttr(card);
-        int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
+        int[] values = ShownTotals(card);
         for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
             if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
-        if (powerLabel != null) powerLabel.text = card.GetCombatPower().ToString(System.Globalization.CultureInfo.InvariantCulture);
+        StartPowerRoll(card);
+        RefreshPanels(card);
     }
 
     // The book on a list opened at an index (the first card for an index
@@ -198,6 +198,62 @@ public class CardBookWindow : WindowBase
         ShowCardList(new List<Card> { card }, card, mode, onClosed);
     }
 
+    public const string NoChatCardText = "the card book has no chat card to show";
+
+    // The book on a card shared in chat, showing the equipment it was shared
+    // with; but for the chat card view's own mode, the record stays the chat
+    // manager's shown chat card while the book stands.
+    public static void ShowChatCard(CardShowRecord chatCard, int mode)
+    {
+        if (chatCard == null || chatCard.card == null) throw new ArgumentException(NoChatCardText);
+        if (mode != ViewedCardMode) ChatManager.GetInstance().shownChatCard = chatCard;
+        ShowCard(chatCard.card, mode, null);
+    }
+
+    // The equipment a chat card was shared with: the shown chat record's
+    // own in mode 17 when it is that record's card, else the held record's.
+    [NonSerialized] public List<Equip> sharedEquips;
+
+    private void TakeSharedEquips(Card card)
+    {
+        CardShowRecord held = ChatManager.GetInstance().shownChatCard;
+        sharedEquips = null;
+        if (held == null || card == null) return;
+        if (mode == ViewedCardMode)
+        {
+            CardShowRecord own = FindChatRecord(held, card.uid);
+            sharedEquips = own == null ? null : own.equips;
+        }
+        else sharedEquips = held.equips;
+    }
+
+    // The record of a card uid in a chat card record and its others; null
+    // when none holds it.
+    public static CardShowRecord FindChatRecord(CardShowRecord record, string uid)
+    {
+        if (record == null) return null;
+        if (record.card != null && record.card.uid == uid) return record;
+        if (record.others != null)
+            foreach (CardShowRecord r in record.others)
+                if (r != null && r.card != null && r.card.uid == uid) return r;
+        return null;
+    }
+
+    public override void OnDestroyHook()
+    {
+        if (mode != ViewedCardMode) ChatManager.GetInstance().shownChatCard = null;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows != null && windows.cardBookWindow == this) windows.cardBookWindow = null;
+    }
+
+    // The book is the window manager's card book while it stands.
+    public override void OnInit()
+    {
+        base.OnInit();
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows != null) windows.cardBookWindow = this;
+    }
+
     // Books on a chat card or on another player's cards only show the
     // equipment; every other book lets the slots change it.
     public static int SlotKindFor(int mode)
@@ -207,6 +263,7 @@ public class CardBookWindow : WindowBase
 
     public void RefreshEquipment()
     {
+        TakeSharedEquips(CurrentCard());
         if (equipSlots == null) return;
         int kind = SlotKindFor(mode);
         foreach (EquipSlotItem slot in equipSlots)
@@ -218,16 +275,22 @@ public class CardBookWindow : WindowBase
         }
         Card card = CurrentCard();
         string[] uids = card == null || mode == ChatCardMode ? null : card.GetEquipUids();
-        if (uids == null) return;
-        StorageManager storage = StorageManager.GetInstance();
-        foreach (string uid in uids)
+        if (uids == null)
         {
-            Equip piece = string.IsNullOrEmpty(uid) ? null : storage.GetEquip(uid);
-            EquipSample sample = piece == null ? null : piece.GetSample();
-            if (sample == null) continue;
-            foreach (EquipSlotItem slot in equipSlots)
-                if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
+            // A shared card wears what it was shared with.
+            if (sharedEquips != null) foreach (Equip piece in sharedEquips) PutInSlot(piece);
+            return;
         }
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in uids) PutInSlot(string.IsNullOrEmpty(uid) ? null : storage.GetEquip(uid));
+    }
+
+    private void PutInSlot(Equip piece)
+    {
+        EquipSample sample = piece == null ? null : piece.GetSample();
+        if (sample == null) return;
+        foreach (EquipSlotItem slot in equipSlots)
+            if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
     }
 
     // A slot's tap: the card and the slot's part become the equipment
@@ -262,8 +325,15 @@ public class CardBookWindow : WindowBase
         base.ButtonClicked(button);
     }
 
-    // The book shown again (a window over it closed) takes clicks again.
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // The book shown again (a window over it closed) shows its card afresh
+    // (an advance or a strengthening over it may have changed it) and takes
+    // clicks again.
+    public override void OnBegin()
+    {
+        if (closedByAnimation) RefreshCard();
+        MaskWindow.Unlock();
+        GuideManager.GetInstance().ContinueSubGuide();
+    }
 
     // The learn button opens the skill-learning window on the book's card.
     public const string LearnSkillName = "learnSkill";

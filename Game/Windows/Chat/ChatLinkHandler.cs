@@ -158,7 +158,7 @@ public class ChatLinkHandler : MonoBehaviour
             MaskWindow.Unlock();
             return;
         }
-        CardBookWindow.Show(shown.card, SharedCardMode);
+        CardBookWindow.ShowChatCard(shown, SharedCardMode);
     }
 
     // The player's own guild opens (or closes) the guild screen without a

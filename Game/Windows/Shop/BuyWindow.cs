@@ -13,7 +13,7 @@ using System;
 using System.Globalization;
 using NuvraEngine;
 
-public class BuyWindow : WindowBase
+public class BuyWindow : WindowBase, IStepRepeatTarget
 {
     // The box's buttons; the close button is the common one.
     public const string CloseName = "close";

@@ -1850,6 +1850,15 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
+    // The detail panels: the scout, the player's main card, at level 1 of
+    // 30 with no experience of the 100 its second level asks, its rule at 0
+    // of its 2 steps, the bond the team makes bright and the other dim; the
+    // archer at the main card's level is held there.
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Exp \"0/100\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown RuleLevel \"0/2\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"[13e23a]Sworn Blades\n[999999]Old Friends\n\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Exp \"Held at your main card's level\" in CardBookWindow.open.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 3) << ::testing::PrintToString(commands);
     // The archer ends with one pair of boots on and the blade back in the bag.

@@ -80,3 +80,200 @@ public class AutoEquipReplyTests
         Assert.IsEmpty(changes);
     }
 }
+
+// The card book's detail panels: the rule level's colours, the combat
+// power's roll, the experience held at the main card's level and the
+// hero-road stage rows.
+[TestFixture]
+public class CardBookDetailRuleTests
+{
+    private static readonly NuvraEngine.Color Kept = new NuvraEngine.Color(0.5f, 0.5f, 0.5f, 1f);
+
+    // Up to 2 cyan, 3 to 4 yellow, 5 to 8 magenta, 9 keeps, 10 and up red.
+    [TestCase(0, 0f, 1f, 1f)]
+    [TestCase(2, 0f, 1f, 1f)]
+    [TestCase(3, 1f, 1f, 0f)]
+    [TestCase(4, 1f, 1f, 0f)]
+    [TestCase(5, 1f, 0f, 1f)]
+    [TestCase(8, 1f, 0f, 1f)]
+    [TestCase(9, 0.5f, 0.5f, 0.5f)]
+    [TestCase(10, 1f, 0f, 0f)]
+    [TestCase(14, 1f, 0f, 0f)]
+    public void TheRuleLevelsColour(int level, float r, float g, float b)
+    {
+        NuvraEngine.Color c = CardBookWindow.RuleLevelColour(level, Kept);
+        Assert.AreEqual(new[] { r, g, b, 1f }, new[] { c.r, c.g, c.b, c.a });
+    }
+
+    // A twentieth of the distance a frame, truncated, at least one; the
+    // roll stops at its target from either side.
+    [TestCase(1000, 0, 50)]
+    [TestCase(0, 1000, 50)]
+    [TestCase(1019, 1000, 1)]
+    [TestCase(1000, 1000, 1)]
+    [TestCase(1059, 1000, 2)]
+    public void ThePowerRollsATwentiethAFrame(int target, int shown, int step)
+    {
+        Assert.AreEqual(step, CardBookWindow.PowerStep(target, shown));
+    }
+
+    [Test]
+    public void ThePowerRollEndsOnItsTarget()
+    {
+        int shown = 0, frames = 0;
+        int step = CardBookWindow.PowerStep(1234, shown);
+        while (shown != 1234 && frames < 100)
+        {
+            shown = CardBookWindow.PowerRolled(shown, 1234, step);
+            frames++;
+        }
+        Assert.AreEqual(1234, shown);
+        Assert.AreEqual(21, frames, "twenty steps of 61 and the last bit");
+        Assert.AreEqual(90, CardBookWindow.PowerRolled(100, 90, 50), "a roll down stops at the target too");
+    }
+
+    // Held when at or above the player's own main card's level, except a
+    // main card (samples 1 to 10), the player's own main card and a foreign
+    // card; no main card holds nothing.
+    [TestCase(101, "c2", 20, false, 20, true)]
+    [TestCase(101, "c2", 25, false, 20, true)]
+    [TestCase(101, "", 20, false, 20, true)]
+    [TestCase(101, "c2", 19, false, 20, false)]
+    [TestCase(3, "c2", 20, false, 20, false)]
+    [TestCase(101, "c1", 20, false, 20, false)]
+    [TestCase(101, "c2", 20, true, 20, false)]
+    [TestCase(101, "c2", 20, false, -1, false)]
+    public void TheExperienceIsHeldAtTheMainCardsLevel(int sid, string uid, int level, bool foreign, int mainLevel, bool capped)
+    {
+        Card card = new Card { uid = uid, sid = sid, level = level, foreign = foreign };
+        Assert.AreEqual(capped, CardBookWindow.IsExpCapped(card, "c1", mainLevel));
+    }
+
+    // Stage states: -1 is no stage, 0 not played; a played stage is
+    // reached once the card's rule level is the row's required one.
+    [Test]
+    public void TheHeroRoadRowsSkipMissingStagesAndAskForTheRuleLevel()
+    {
+        int[] states = { 1, -1, 1, 0, 1 };
+        System.Collections.Generic.List<int> required = new System.Collections.Generic.List<int> { 1, 3, 5, 7 };
+        System.Collections.Generic.List<int[]> rows = CardBookWindow.HeroStageRows(states, required, 3, 3);
+        Assert.AreEqual(3, rows.Count, "as many as the rows");
+        CollectionAssert.AreEqual(new[] { 1, 1, 1 }, rows[0], "stage 1, rule level 1, reached");
+        CollectionAssert.AreEqual(new[] { 3, 3, 1 }, rows[1], "stage 3 (stage 2 missing), rule level 3, reached");
+        CollectionAssert.AreEqual(new[] { 4, 5, 0 }, rows[2], "stage 4 not played");
+        Assert.AreEqual(0, CardBookWindow.HeroStageRows(null, required, 3, 3).Count);
+        Assert.AreEqual(0, CardBookWindow.HeroStageRows(new[] { 1 }, required, 0, 3)[0][2], "played but the rule level is short");
+    }
+
+    [Test]
+    public void TheLevelShowsItsCap()
+    {
+        Assert.AreEqual("Lv.12/40", CardBookWindow.LevelText(12, 40));
+    }
+}
+
+// A card's totals with its supporting cards: three tenths of each one's
+// attributes, every product truncated on its own.
+[TestFixture]
+public class CardBookSupportShareTests
+{
+    [Test]
+    public void EachSupportAddsThreeTenthsTruncatedOnItsOwn()
+    {
+        CardAttr total = new CardAttr { attack = 100, hp = 1000, defense = 50, magic = 0, agile = 7 };
+        CardAttr a = new CardAttr { attack = 15, hp = 333, defense = 9, magic = 1, agile = 4 };
+        CardAttr b = new CardAttr { attack = 15, hp = 333, defense = 9, magic = 1, agile = 4 };
+        int[] shown = CardBookWindow.WithSupport(total, new System.Collections.Generic.List<CardAttr> { a, b }, CardBookWindow.SupportShare);
+        // 0.3 x 15 = 4.5 -> 4 twice; 0.3 x 333 = 99.9 -> 99 twice; 2.7 -> 2; 0.3 -> 0; 1.2 -> 1.
+        CollectionAssert.AreEqual(new[] { 108, 1198, 54, 0, 9 }, shown);
+        CollectionAssert.AreEqual(new[] { 100, 1000, 50, 0, 7 },
+            CardBookWindow.WithSupport(total, new System.Collections.Generic.List<CardAttr>(), CardBookWindow.SupportShare), "no support, the totals");
+    }
+}
+
+// The card book's skills: the main skill from the one of the first two
+// lists that the card has (none with both or neither), the further skills
+// from the third list without those of kind 2.
+[TestFixture]
+public class CardBookSkillTests
+{
+    private static Skill[] Skills(params int[] kinds)
+    {
+        Skill[] list = new Skill[kinds.Length];
+        for (int i = 0; i < kinds.Length; i++) list[i] = new Skill { sid = 900 + i, kind = kinds[i] };
+        return list;
+    }
+
+    [Test]
+    public void TheMainSkillComesFromTheOneListTheCardHas()
+    {
+        Card first = new Card { skills1 = Skills(1) };
+        Card second = new Card { skills2 = Skills(2) };
+        Assert.AreSame(first.skills1[0], CardBookWindow.MainSkill(first));
+        Assert.AreSame(second.skills2[0], CardBookWindow.MainSkill(second));
+        Assert.IsNull(CardBookWindow.MainSkill(new Card { skills1 = Skills(1), skills2 = Skills(2) }), "both lists: none");
+        Assert.IsNull(CardBookWindow.MainSkill(new Card()), "neither: none");
+        Assert.IsNull(CardBookWindow.MainSkill(new Card { skills1 = new Skill[0] }), "an empty list counts as absent");
+    }
+
+    [Test]
+    public void TheFurtherSkillsLeaveOutKindTwo()
+    {
+        Card card = new Card { skills3 = Skills(3, 2, 3) };
+        CollectionAssert.AreEqual(new[] { 900, 902 }, CardBookWindow.ExtraSkills(card).ConvertAll(s => s.sid));
+        Assert.IsEmpty(CardBookWindow.ExtraSkills(new Card()));
+    }
+}
+
+// A card shared in chat: the book shows the record's card with the
+// equipment it was shared with, and keeps the record as the chat manager's
+// shown chat card until it goes; the chat card view's own mode keeps
+// nothing there and finds the card's record among the record's others.
+[TestFixture]
+public class CardBookChatCardTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void ASharedCardShowsItsSharedEquipmentAndIsForgottenWithTheBook()
+    {
+        Equip blade = new Equip { uid = "e9" };
+        CardShowRecord record = new CardShowRecord(new Card { uid = "c9", sid = 101 }, new System.Collections.Generic.List<Equip> { blade }, 0);
+        CardBookWindow.ShowChatCard(record, CardBookWindow.ChatCardMode);
+        CardBookWindow book = TestWorld.Loader.Last<CardBookWindow>();
+        Assert.AreEqual(CardBookWindow.ChatCardMode, book.mode);
+        Assert.AreSame(record, ChatManager.GetInstance().shownChatCard);
+        CollectionAssert.AreEqual(new[] { blade }, book.sharedEquips);
+        Assert.AreSame(book, WindowManager.get_Instance().cardBookWindow, "the book is the window manager's card book");
+        book.OnDestroyHook();
+        Assert.IsNull(ChatManager.GetInstance().shownChatCard, "the book gone, the chat card is forgotten");
+        Assert.IsNull(WindowManager.get_Instance().cardBookWindow, "and so is the book");
+        Assert.Throws<System.ArgumentException>(() => CardBookWindow.ShowChatCard(null, CardBookWindow.ChatCardMode));
+    }
+
+    [Test]
+    public void TheChatCardViewsModeFindsTheCardsOwnRecord()
+    {
+        CardShowRecord other = new CardShowRecord(new Card { uid = "c2", sid = 102 }, new System.Collections.Generic.List<Equip> { new Equip { uid = "e2" } }, 0);
+        CardShowRecord held = new CardShowRecord(new Card { uid = "c1", sid = 101 }, null, 0) { others = new System.Collections.Generic.List<CardShowRecord> { other } };
+        Assert.AreSame(other, CardBookWindow.FindChatRecord(held, "c2"));
+        Assert.AreSame(held, CardBookWindow.FindChatRecord(held, "c1"));
+        Assert.IsNull(CardBookWindow.FindChatRecord(held, "c3"), "a record without the card's uid gives no equipment");
+        ChatManager.GetInstance().shownChatCard = held;
+        CardBookWindow.ShowChatCard(other, CardBookWindow.ViewedCardMode);
+        Assert.AreSame(held, ChatManager.GetInstance().shownChatCard, "mode 17 keeps the held record");
+        CardBookWindow book = TestWorld.Loader.Last<CardBookWindow>();
+        Assert.AreEqual("e2", book.sharedEquips[0].uid);
+        book.OnDestroyHook();
+        Assert.AreSame(held, ChatManager.GetInstance().shownChatCard);
+    }
+}

@@ -146,4 +146,24 @@ public class EquipChooseWindowTests
         List<Equip> list = new List<Equip> { s.GetEquip("free"), s.GetEquip("other-card"), s.GetEquip("top"), s.GetEquip("armour") };
         CollectionAssert.AreEqual(expected, EquipChooseWindow.OrderForGuide(list).ConvertAll(e => e.uid));
     }
+    // Shown again over a sift that changed the conditions, the list is built
+    // again once and the flag cleared; shown again without a change it is
+    // kept as it was.
+    [Test]
+    public void ShownAgainTheListIsRebuiltOnlyAfterTheSiftChangedIt()
+    {
+        EquipManager.GetInstance().SetSelection(1, card, 0);
+        EquipChooseWindow w = new EquipChooseWindow();
+        w.SetMode(EquipChooseWindow.SlotMode);
+        w.OnBegin();
+        Assert.AreEqual(2, w.equips.Count);
+        w.closedByAnimation = true;
+        StorageManager.GetInstance().equips.Hold(EquipManager.CreateEquip("new", 601, 0, 0, 0));
+        w.OnBegin();
+        Assert.AreEqual(2, w.equips.Count, "no change of the conditions: the list is kept");
+        SortManager.GetInstance().conditionsChanged = true;
+        w.OnBegin();
+        Assert.AreEqual(3, w.equips.Count, "the sift changed them: the list is built again");
+        Assert.IsFalse(SortManager.GetInstance().conditionsChanged, "and the flag is cleared");
+    }
 }

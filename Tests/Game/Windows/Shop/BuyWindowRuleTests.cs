@@ -101,3 +101,25 @@ public class BuyWindowRuleTests
 
     private static int[] Five(CardAttr a) { return new[] { a.attack, a.hp, a.defense, a.magic, a.agile }; }
 }
+
+// The buy box's plus and minus held down: nothing before half a second,
+// then a step at once and one every tenth; a new press starts over.
+[TestFixture]
+public class StepRepeatButtonTests
+{
+    [Test]
+    public void AHeldButtonStepsAfterTheFirstDelayThenEveryInterval()
+    {
+        StepRepeatButton b = new StepRepeatButton();
+        b.HandlePress(true);
+        Assert.AreEqual(0, b.Hold(0.45f), "a tap's time steps nothing");
+        Assert.AreEqual(1, b.Hold(0.06f), "half a second: the first step");
+        Assert.AreEqual(2, b.Hold(0.2f), "two tenths more: two steps");
+        Assert.AreEqual(0, b.Hold(0.05f));
+        Assert.AreEqual(3, b.repeats);
+        b.HandlePress(false);
+        b.HandlePress(true);
+        Assert.AreEqual(0, b.repeats, "a new press starts over");
+        Assert.AreEqual(0, b.Hold(0.3f));
+    }
+}

@@ -1,6 +1,7 @@
 // The buy box in the running game on its prefab, over the background
 // window, against the loopback game server: the coin pouch (20 gems, no
-// limit) at one, its frame against the golden; plus to two, which 20 gems
+// limit) at one, its frame against the golden; plus held steps on by
+// itself; min and plus to two, which 20 gems
 // cannot pay: the box closes without a purchase and the two-button top-up
 // box follows; the card book on two cards, its first page against the
 // golden and its next page; a second box at one buys the pouch on the
@@ -55,9 +56,23 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Application.CaptureScreenshot("buybox-pouch.png");
         yield return null;
 
+        // Plus held steps the count on by itself, the price with it; its
+        // release is no further step.
+        StepRepeatButton held = box.transform.Find("Content/CountRow/plus").GetComponent<StepRepeatButton>();
+        Check(held != null && held.ownerWindow == box, "the plus button is a step button of the box");
+        if (held == null) { Finish(); yield break; }
+        held.OnPress(true);
+        yield return StartCoroutine(Until(() => box.count >= 4, 10f));
+        held.OnPress(false);
+        int reached = box.count;
+        held.OnClick();
+        Check(reached >= 4 && box.count == reached && box.priceLabel.text == (20 * reached).ToString() && Free(),
+            "plus held stepped to " + reached + " at " + box.priceLabel.text + " gems; its release stepped no more");
+        MaskWindow.Lock();
+        box.ButtonClicked(BuyWindow.MinName);
         MaskWindow.Lock();
         box.ButtonClicked(BuyWindow.PlusName);
-        Check(box.count == 2 && box.priceLabel.text == "40" && Free(), "plus: two for 40 gems, the screen free again");
+        Check(box.count == 2 && box.priceLabel.text == "40" && Free(), "min, then plus: two for 40 gems, the screen free again");
         MaskWindow.Lock();
         box.ButtonClicked(BuyWindow.BuyName);
         yield return StartCoroutine(Until(() => Popup<BuyWindow>(windows) == null && Shown(Popup<MessageWindow>(windows)), 10f));
@@ -83,9 +98,17 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         CardBookWindow book = windows.FindWindow<CardBookWindow>();
         Check(Shown(book), "the card book opens on its list");
         if (book == null) { Finish(); yield break; }
-        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
+        Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12/30" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
             "the first page: the scout at level 12, only the next arrow: " + book.nameLabel.text + " " + book.levelLabel.text);
-        Check(book.attrLabels[0].text != "" && book.powerLabel.text != "", "its attributes and combat power are shown");
+        Check(book.attrLabels[0].text != "", "its attributes are shown");
+        Check(book.skillButton.gameObject.activeSelf && book.skillButton.nameLabel.text == "Quick Shot Lv.1" && !book.extraSkillGrid.activeSelf,
+            "the scout's one skill of its first list is its main skill, with no further skills: " + book.skillButton.nameLabel.text);
+        Check(book.ruleLevelLabel.text == "0/2" && book.bondsObject.activeSelf, "its rule at 0 of 2 steps and its bonds are shown");
+        Check(!book.trainingButton.activeSelf, "a book on a card list offers no training");
+        // The combat power rolls up to its value.
+        yield return StartCoroutine(Until(() => !book.powerRolling, 10f));
+        Check(!book.powerRolling && book.powerLabel.text == book.targetPower.ToString() && book.targetPower > 0,
+            "the combat power rolled up to its value: " + book.powerLabel.text);
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return null;
         Application.CaptureScreenshot("buybox-cardbook.png");

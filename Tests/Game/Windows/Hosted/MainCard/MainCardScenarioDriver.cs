@@ -57,6 +57,10 @@ public class MainCardScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(book = Windows.FindWindow<CardBookWindow>()), Patience)) yield return step;
         Check(Settled(book) && book.cardUid == card.uid && book.mainCardAdvanceButton.activeSelf, "the army's main card opens its book with the advance button");
         if (!Settled(book)) { Finish(); yield break; }
+        // The main card's rows are its three surmount stages, none reached.
+        string rows = StageRows(book);
+        Check(rows == "Stage 1 Surmount I Level cap +5 open; Stage 2 Surmount II Level cap +10 open; Stage 3 Surmount III Level cap +15 open",
+            "the book shows the main card's three surmount stages, none reached: " + rows);
         TapPath(book, "Content/mainCardAdvance");
         MainCardAdvanceWindow advance = null;
         foreach (object step in UntilInPlace(() => Settled(advance = Windows.FindWindow<MainCardAdvanceWindow>()) && advance.card != null, Patience)) yield return step;
@@ -131,10 +135,23 @@ public class MainCardScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => advance.isDestroyed && Settled(Windows.FindWindow<CardBookWindow>()), Patience)) yield return step;
         book = Windows.FindWindow<CardBookWindow>();
         Check(advance.isDestroyed && Settled(book), "the advance's close goes back to the card book");
+        rows = book == null ? "" : StageRows(book);
+        Check(rows.StartsWith("Stage 1 Surmount I Level cap +5 reached; Stage 2 Surmount II Level cap +10 open"),
+            "shown again, the book has the first surmount stage reached: " + rows);
         foreach (object step in UntilInPlace(() => Open(book), Patience)) yield return step;
         if (book != null) TapPath(book, "Content/Close");
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the book's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    // The book's shown stage rows: title, text and reached or open.
+    private static string StageRows(CardBookWindow book)
+    {
+        System.Collections.Generic.List<string> shown = new System.Collections.Generic.List<string>();
+        foreach (CardBookStageRow row in book.stageRows)
+            if (row != null && row.gameObject.activeSelf)
+                shown.Add(row.titleLabel.text + " " + row.bodyLabel.text + " " + (row.stateSprite.spriteName == CardBookWindow.ReachedSprite ? "reached" : "open"));
+        return string.Join("; ", shown.ToArray());
     }
 }

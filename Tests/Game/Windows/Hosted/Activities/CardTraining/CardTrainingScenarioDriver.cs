@@ -64,7 +64,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         storage.AddCard(CardManager.GetInstance().CreateCard("k2", 101, 0, 0));
         storage.AddCard(CardManager.GetInstance().CreateCard("k3", 102, 0, 0));
 
-        CardBookWindow.Show(storage.GetCard("k1"), CardBookWindow.TeamMode);
+        // The army's book (as the main menu's army opens it) offers training.
+        CardBookWindow.Show(storage.GetCard("k1"), MainMenuWindow.CardBookArmyMode);
         yield return StartCoroutine(Until(() => Open<CardBookWindow>() && Free(), 5f));
         TapChild(Find<CardBookWindow>(), "Content/" + CardBookWindow.TrainingName);
         yield return StartCoroutine(Until(() => Open<CardTrainingWindow>() && Free(), 5f));

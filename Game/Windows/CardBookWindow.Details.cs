@@ -1,0 +1,386 @@
+// The card book's detail panels under the card's name: the level against
+// its cap, the experience into the level, the rule level against the level
+// the rule asks for, the small quality frame, the combat power rolling up
+// to its value, the skills, the bonds with those the team makes glowing,
+// the stage rows (the main card's surmount stages, another card's hero-road
+// stages) and the mark on the equip-best button when the bag holds a better
+// piece.
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.Text;
+using NuvraEngine;
+
+public partial class CardBookWindow
+{
+    public const string LevelSeparator = "/";
+    public const string ExpSeparator = "/";
+    public const string ExpCappedKey = "card_book_exp_capped";
+    public const string NoRuleKey = "card_book_no_rule";
+    public const string NoBondsKey = "card_book_no_bonds";
+    public const string StageTitleKey = "card_book_stage_title";
+    public const string HeroStageTitleKey = "card_book_hero_stage_title";
+    public const string EmptyStageKey = "card_book_stage_empty";
+    public const string ReachedSprite = "star";
+    public const string OpenSprite = "frame_white";
+    public const string LineEnd = "\n";
+    public const string StageTextSeparator = " ";
+    // The power rolls to its value in about this many frames.
+    public const double PowerRollFrames = 20.0;
+
+    public UITextLabel expLabel;
+    public UIAtlasSprite expBar;
+    public UITextLabel ruleLevelLabel;
+    public UIAtlasSprite qualitySprite;
+    public UITextLabel bondsLabel;
+    public GameObject bondsObject;
+    public GameObject equipUpgradeMark;
+    public CardBookStageRow[] stageRows = new CardBookStageRow[0];
+    public GameObject trainingButton;
+    // The main skill, and the further skills made from the template in
+    // their row.
+    public ButtonSkill skillButton;
+    public GameObject extraSkillGrid;
+    public GameObject extraSkillTemplate;
+    [NonSerialized] public List<GameObject> extraSkillCopies = new List<GameObject>();
+    public const float ExtraSkillSpacing = 150f;
+
+    // The share of a supporting card's attributes its card gains.
+    public const float SupportShare = 0.3f;
+
+    // Set on the window to roll the power to a value of the caller's.
+    public int presetPower;
+    [NonSerialized] public int shownPower;
+    [NonSerialized] public int targetPower;
+    [NonSerialized] public int powerStep;
+    [NonSerialized] public bool powerRolling;
+
+    private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
+
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // ---- the rules, kept apart so that they read without a window
+
+    public static string LevelText(int level, int cap) { return LevelPrefix + Number(level) + LevelSeparator + Number(cap); }
+
+    // A card other than a main card stops gaining experience at the level
+    // of the player's own main card; that card itself and a foreign card
+    // are not held there.
+    public static bool IsExpCapped(Card card, string ownMainUid, int ownMainCardLevel)
+    {
+        return ownMainCardLevel >= 0 && card.GetLevel() >= ownMainCardLevel && !card.IsMainCard() && !card.foreign
+               && (string.IsNullOrEmpty(card.uid) || card.uid != ownMainUid);
+    }
+
+    // The colour of a rule level: up to 2 cyan, 3 and 4 yellow, 5 to 8
+    // magenta, 10 and up red; 9 keeps the label's colour.
+    public static Color RuleLevelColour(int ruleLevel, Color kept)
+    {
+        if (ruleLevel <= 2) return GameColors.Cyan;
+        if (ruleLevel <= 4) return GameColors.Yellow;
+        if (ruleLevel <= 8) return GameColors.Magenta;
+        if (ruleLevel >= 10) return GameColors.Red1;
+        return kept;
+    }
+
+    // A twentieth of the way a frame, at least one.
+    public static int PowerStep(int target, int shown)
+    {
+        return Math.Max(1, (int)(Math.Abs((long)target - shown) / PowerRollFrames));
+    }
+
+    // One frame of the roll: a step towards the target, never past it.
+    public static int PowerRolled(int shown, int target, int step)
+    {
+        if (shown < target) return Math.Min(target, shown + step);
+        if (shown > target) return Math.Max(target, shown - step);
+        return target;
+    }
+
+    // The card's bonds that the table has, one a line, in the active tag
+    // when the team makes them, else the inactive one; null when it has
+    // none.
+    public static string BondsText(Card card, Army team)
+    {
+        List<FettersSample> found = FettersViewWindow.SamplesOf(card.GetBondIds());
+        if (found.Count == 0) return null;
+        StringBuilder text = new StringBuilder();
+        foreach (FettersSample sample in found)
+            text.Append(team != null && sample.IsSatisfiedBy(team) ? GameColors.TagGreen : GameColors.TagGrey).Append(sample.name).Append(LineEnd);
+        return text.ToString();
+    }
+
+    // A surmount stage's text: its one entry, the two one after the other,
+    // or the empty-stage text when it says nothing.
+    public static string StageText(string[] entries)
+    {
+        if (entries == null || entries.Length == 0 || (entries.Length == 1 && string.IsNullOrEmpty(entries[0]))) return Texts.GetText(EmptyStageKey);
+        return entries.Length == 1 ? entries[0] : entries[0] + StageTextSeparator + entries[1];
+    }
+
+    // The hero-road stages a card's rows show: each played or open stage
+    // (state not -1) in order, with its place in the road; reached while
+    // its state is not 0 and the card's rule level is at least the level
+    // the rule asks for at that row.
+    public static List<int[]> HeroStageRows(int[] states, List<int> requiredLevels, int ruleLevel, int rowCount)
+    {
+        List<int[]> rows = new List<int[]>();
+        if (states == null) return rows;
+        for (int i = 0; i < states.Length && rows.Count < rowCount; i++)
+        {
+            if (states[i] == -1) continue;
+            int n = rows.Count;
+            int required = requiredLevels != null && n < requiredLevels.Count ? requiredLevels[n] : 0;
+            rows.Add(new[] { i + 1, required, states[i] != 0 && required <= ruleLevel ? 1 : 0 });
+        }
+        return rows;
+    }
+
+    // The five totals the book shows, in its label order (attack, HP,
+    // defense, magic, agility), with a share of each supporting card's own
+    // attributes; another player's card has no supports here.
+    public int[] ShownTotals(Card card)
+    {
+        CardAttr total = CardManager.GetInstance().GetTotalAttr(card);
+        List<CardAttr> supports = new List<CardAttr>();
+        if (OwnsCard(mode))
+        foreach (Card s in SupportCards(card)) supports.Add(CardManager.GetInstance().GetCardOwnAttr(s));
+        return WithSupport(total, supports, SupportShare);
+    }
+
+    // A share of each supporting card's own attributes, each product
+    // truncated on its own.
+    public static int[] WithSupport(CardAttr total, List<CardAttr> supports, float share)
+    {
+        int[] values = { total.attack, total.hp, total.defense, total.magic, total.agile };
+        foreach (CardAttr a in supports)
+        {
+            int[] add = { a.attack, a.hp, a.defense, a.magic, a.agile };
+            for (int i = 0; i < values.Length; i++) values[i] += (int)(share * add[i]);
+        }
+        return values;
+    }
+
+    // The cards held in the card's support slots that the storage has.
+    public static List<Card> SupportCards(Card card)
+    {
+        List<Card> found = new List<Card>();
+        if (card.attachedCardUids == null) return found;
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in card.attachedCardUids)
+        {
+            Card c = string.IsNullOrEmpty(uid) ? null : storage.GetCard(uid);
+            if (c != null && c != card) found.Add(c);
+        }
+        return found;
+    }
+
+    // The card's main skill: the one of its second list when the first is
+    // absent, of its first when the second is; none when it has both or
+    // neither.
+    public static Skill MainSkill(Card card)
+    {
+        bool first = card.skills1 != null && card.skills1.Length > 0;
+        bool second = card.skills2 != null && card.skills2.Length > 0;
+        if (first == second) return null;
+        return first ? card.skills1[0] : card.skills2[0];
+    }
+
+    // The further skills shown beside it: the third list's, but those of
+    // kind 2.
+    public static List<Skill> ExtraSkills(Card card)
+    {
+        List<Skill> found = new List<Skill>();
+        if (card.skills3 == null) return found;
+        foreach (Skill s in card.skills3) if (s != null && s.GetKind() != 2) found.Add(s);
+        return found;
+    }
+
+    // ---- the panels
+
+    private static string OwnMainUid()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        return me == null ? null : me.mainCardUid;
+    }
+
+    public static int OwnMainCardLevel()
+    {
+        string uid = OwnMainUid();
+        Card main = string.IsNullOrEmpty(uid) ? null : StorageManager.GetInstance().GetCard(uid);
+        return main == null ? -1 : main.GetLevel();
+    }
+
+    private void RefreshPanels(Card card)
+    {
+        if (qualitySprite != null)
+        {
+            qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
+            qualitySprite.alpha = 1f;
+        }
+        RefreshExp(card);
+        RefreshRuleLevel(card);
+        RefreshBonds(card);
+        RefreshSkills(card);
+        LayoutActionButtons(card);
+        RefreshStageRows(card);
+        if (equipUpgradeMark != null) equipUpgradeMark.SetActive(OwnsCard(mode) && CardManager.GetInstance().HasBetterEquipment(card));
+    }
+
+    private void RefreshExp(Card card)
+    {
+        if (expBar != null) expBar.fillAmount = 0f;
+        if (IsExpCapped(card, OwnMainUid(), OwnMainCardLevel()))
+        {
+            if (expLabel != null) expLabel.text = Texts.GetText(ExpCappedKey);
+            return;
+        }
+        LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+        long into = levels.GetExpIntoLevel(card.GetExpType(), card.GetExp());
+        long span = levels.GetLevelExpSpan(card.GetExpType(), card.GetExp());
+        if (expBar != null) expBar.fillAmount = span <= 0 ? 1f : (float)((double)into / span);
+        if (expLabel != null) expLabel.text = Number(into) + ExpSeparator + Number(span);
+    }
+
+    private void RefreshRuleLevel(Card card)
+    {
+        if (ruleLevelLabel == null) return;
+        int required = CardRuleTable.get_Instance().GetRequiredLevel(card);
+        if (required == 0)
+        {
+            ruleLevelLabel.text = Texts.GetText(NoRuleKey);
+            return;
+        }
+        ruleLevelLabel.text = Number(card.breakthrough) + LevelSeparator + Number(required);
+        ruleLevelLabel.color = RuleLevelColour(card.breakthrough, ruleLevelLabel.color);
+    }
+
+    private void RefreshBonds(Card card)
+    {
+        string text = BondsText(card, ArmyManager.GetInstance().GetFirstArmyIfContainsSample(card.sid));
+        if (bondsLabel != null) bondsLabel.text = text ?? GameColors.TagGrey + Texts.GetText(NoBondsKey) + GameColors.TagGrey;
+        if (bondsObject != null) bondsObject.SetActive(text != null);
+    }
+
+    // The player level from which a card may be trained and awakened.
+    public const int TrainLevel = 3;
+    // A card's state bit of standing in a main card's slot.
+    public const int InSlotFlag = 4;
+
+    // The mode's action layout for the card. Of its buttons the book has
+    // the training button in the left place: only the team, army and slot
+    // books offer it, on a card that is not a special object, from level 3.
+    public CardBookActionLayout LayoutFor(Card card)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        bool level = me != null && me.level >= TrainLevel;
+        bool notSpecial = !SidCategoryManager.GetInstance().IsSpecialObject(card.sid);
+        TeamEditWindow teamEdit = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+        return CardBookActionLayout.For(mode, level && notSpecial, level && notSpecial && !card.IsMainCard(), notSpecial,
+            teamEdit != null && teamEdit.IsOpen, card.IsMainCard(), card.HasStateFlag(InSlotFlag));
+    }
+
+    private void LayoutActionButtons(Card card)
+    {
+        if (trainingButton != null) trainingButton.SetActive(LayoutFor(card).left);
+    }
+
+    private void RefreshSkills(Card card)
+    {
+        Skill main = MainSkill(card);
+        if (skillButton != null)
+        {
+            skillButton.gameObject.SetActive(main != null);
+            if (main != null) skillButton.Init(main, 1);
+        }
+        if (extraSkillGrid == null || extraSkillTemplate == null) return;
+        foreach (GameObject old in extraSkillCopies) if (old != null) NuvraEngine.Object.Destroy(old);
+        extraSkillCopies.Clear();
+        List<Skill> extra = ExtraSkills(card);
+        for (int i = 0; i < extra.Count; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(extraSkillGrid, extraSkillTemplate);
+            made.SetActive(true);
+            made.transform.localScale = new Vector3(0.8f, 0.8f, 0.8f);
+            made.transform.localPosition = new Vector3(i * ExtraSkillSpacing, 0f, 0f);
+            ButtonSkill b = made.GetComponent<ButtonSkill>();
+            if (b != null) b.Init(extra[i], 1);
+            extraSkillCopies.Add(made);
+        }
+        extraSkillGrid.SetActive(extra.Count > 0);
+    }
+
+    private void RefreshStageRows(Card card)
+    {
+        foreach (CardBookStageRow row in stageRows) if (row != null) row.gameObject.SetActive(false);
+        if (card.IsMainCard())
+        {
+            string[][] stages = SurmountTable.get_Instance().GetAllTexts(card);
+            for (int j = 0; stages != null && j < stages.Length && j < stageRows.Length; j++)
+                FillRow(j, Texts.GetTextWithOneArg(StageTitleKey, j + 1), StageText(stages[j]), card.surmount - 1 >= j);
+            return;
+        }
+        CardRuleSample rule = CardRuleTable.get_Instance().FindForCard(card);
+        if (rule == null || rule.stepTexts == null || rule.stepTexts.Count == 0) return;
+        if (string.IsNullOrEmpty(card.uid))
+        {
+            for (int i = 0; i < rule.stepTexts.Count && i < stageRows.Length; i++) FillRow(i, rule.stepTexts[i], "", false);
+            return;
+        }
+        HeroRoad road;
+        if (mode == ChatCardMode) return;
+        if (!HeroRoadManager.GetInstance().roads.TryGetValue(card.GetSampleGroupId(), out road) || road == null) return;
+        List<int[]> rows = HeroStageRows(road.GetStageStates(), rule.textSteps, card.breakthrough, stageRows.Length);
+        for (int n = 0; n < rows.Count; n++)
+            FillRow(n, Texts.GetTextWithTwoArgs(HeroStageTitleKey, rows[n][0], rows[n][1]), n < rule.stepTexts.Count ? rule.stepTexts[n] : "", rows[n][2] == 1);
+    }
+
+    private void FillRow(int i, string title, string body, bool reached)
+    {
+        CardBookStageRow row = stageRows[i];
+        if (row == null) return;
+        row.gameObject.SetActive(true);
+        row.Fill(title, body, reached ? ReachedSprite : OpenSprite);
+    }
+
+    // ---- the combat power roll
+
+    private void StartPowerRoll(Card card)
+    {
+        if (mode == ChatCardMode || mode == ViewedCardMode)
+        {
+            powerRolling = false;
+            shownPower = targetPower = card.combatPower;
+            if (powerLabel != null) powerLabel.text = Number(card.combatPower);
+            return;
+        }
+        targetPower = presetPower > 0 ? presetPower : card.RefreshCombatPower();
+        powerStep = PowerStep(targetPower, shownPower);
+        powerRolling = true;
+    }
+
+    public void RollPower()
+    {
+        if (!powerRolling) return;
+        shownPower = PowerRolled(shownPower, targetPower, powerStep);
+        if (shownPower == targetPower) powerRolling = false;
+        if (powerLabel != null) powerLabel.text = Number(shownPower);
+    }
+
+    protected virtual void Update() { RollPower(); }
+}
+
+// One stage row of the card book: its state sprite, its title and its text.
+public class CardBookStageRow : MonoBehaviour
+{
+    public UIAtlasSprite stateSprite;
+    public UITextLabel titleLabel;
+    public UITextLabel bodyLabel;
+
+    public void Fill(string title, string body, string sprite)
+    {
+        if (stateSprite != null) stateSprite.spriteName = sprite;
+        if (titleLabel != null) titleLabel.text = title ?? "";
+        if (bodyLabel != null) bodyLabel.text = body ?? "";
+    }
+}
