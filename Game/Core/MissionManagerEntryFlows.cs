@@ -135,14 +135,14 @@ public partial class MissionManager
     private static void OnSpecialChapterData()
     {
         FuBenManager f = FuBenManager.GetInstance();
-        if (f.GetSpecialChapter() == null) return;
+        if (f.GetSpecialChapter() == null) { MaskWindow.Unlock(); return; }
         OpenTeamPrepare(f, f.GetSpecialChapter().stageSid);
     }
 
     private static void OnActivityChapterData()
     {
         FuBenManager f = FuBenManager.GetInstance();
-        if (f.GetActivityChapter() == null) return;
+        if (f.GetActivityChapter() == null) { MaskWindow.Unlock(); return; }
         f.currentMissionId = f.GetActivityChapter().stageSid;
         f.entryMode = TeamEntryMode;
         OpenChapterWindow(ActivityChapterKind);
