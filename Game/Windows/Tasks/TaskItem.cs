@@ -365,6 +365,7 @@ public class TaskItem : MonoBehaviour
     public void OnGuildReply()
     {
         GuideManager.GetInstance().ShowGuide();
-        Windows.OpenWindow<GuildWindow>();
+        // A member's guild home, or the window of a player without a guild.
+        GuildManager.GetInstance().OpenGuildWindow();
     }
 }
