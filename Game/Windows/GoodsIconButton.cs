@@ -539,7 +539,9 @@ public class GoodsIconButton : ButtonBase
         laidOutHeight = h;
         if (picture == null) return;
         if (frameSprite != null) frameSprite.depth = picture.depth + (above ? 1 : -1);
-        if (above && frameSprite != null) SetFrame(OverPictureFrame(frameSprite.spriteName));
+        // An icon without the goods sheet's back keeps the back it has.
+        string over = above && frameSprite != null ? OverPictureFrame(frameSprite.spriteName) : null;
+        if (over != null && qualityBack != null && qualityBack.sheet != null && qualityBack.sheet.GetSprite(over) != null) SetFrame(over);
         if (size > 0) picture.SetDimensions(w, h);
     }
 
