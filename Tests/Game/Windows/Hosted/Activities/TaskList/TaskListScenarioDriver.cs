@@ -71,6 +71,10 @@ public class TaskListScenarioDriver : ServedMenuDriver
         Check(friend.buttonShown && !friend.claimStyle && Label(friend) == texts.GetText(TaskItem.GoTextKey) && friend.progressLabel.text == "0/1",
             "the friend task's open step shows its go button: " + Label(friend) + " " + friend.progressLabel.text);
 
+        // Each row's icon is its task's picture, loaded from its bundle.
+        foreach (object step in UntilInPlace(() => level.taskIcon.mainTexture != null && friend.taskIcon.mainTexture != null, Patience)) yield return step;
+        Check(level.taskIcon.mainTexture != null && friend.taskIcon.mainTexture != null, "the rows' task icons came from their bundles");
+
         // ---- the claim ----
         int coins = p.currency1;
         TapPath(level, "go");
