@@ -283,8 +283,10 @@ public class GoodsIconButton : ButtonBase
 
     public void Reset()
     {
+        // A picture still loading for what the icon showed is not shown.
+        if (pictureWidget != null) BundleLoader.ForgetTarget(pictureWidget);
         if (holder != null) holder.SetActive(false);
-        if (frameSprite != null) frameSprite.spriteName = "";
+        SetFrame("");
         if (qualityBack != null) qualityBack.spriteName = "";
         if (countLabel != null) countLabel.text = "";
         if (specialMark != null) specialMark.gameObject.SetActive(false);
@@ -299,8 +301,31 @@ public class GoodsIconButton : ButtonBase
 
     // ---- drawing ----
 
+    // Where the prefab lays the back: a star soul moves and resizes it to
+    // its state badge, the next content puts it back.
+    [NonSerialized] private bool backLayoutKept;
+    [NonSerialized] private Vector3 backPosition;
+    [NonSerialized] private int backWidth, backHeight;
+
+    private void RestoreBackLayout()
+    {
+        if (qualityBack == null) return;
+        if (!backLayoutKept)
+        {
+            backLayoutKept = true;
+            backPosition = qualityBack.transform.localPosition;
+            backWidth = qualityBack.width;
+            backHeight = qualityBack.height;
+            return;
+        }
+        qualityBack.gameObject.SetActive(true);
+        qualityBack.transform.localPosition = backPosition;
+        qualityBack.SetDimensions(backWidth, backHeight);
+    }
+
     public void Refresh()
     {
+        RestoreBackLayout();
         if (qualityBack != null) qualityBack.transform.localScale = Vector3.one;
         if (holder != null) holder.SetActive(false);
         ShowStars(0);
@@ -327,9 +352,35 @@ public class GoodsIconButton : ButtonBase
         if (resources != null) resources.LoadBundle(name, image);
     }
 
+    // The frames the frame's own sheet lacks (the star souls' frame, the
+    // clear-centre backs laid over a picture) are drawn from the sheet of
+    // the icon's back, which holds the goods icon's own sprites.
+    [NonSerialized] private UISpriteSheet frameSheet;
+    [NonSerialized] private bool frameSheetKept;
+    public const string OverPictureFramePrefix = "q_frame_over_";
+
     private void SetFrame(string sprite)
     {
-        if (frameSprite != null) frameSprite.spriteName = sprite;
+        if (frameSprite == null) return;
+        if (!frameSheetKept)
+        {
+            frameSheet = frameSprite.sheet;
+            frameSheetKept = true;
+        }
+        UISpriteSheet own = qualityBack == null ? null : qualityBack.sheet;
+        bool fromOwn = !string.IsNullOrEmpty(sprite) && own != null && own.GetSprite(sprite) != null
+            && (frameSheet == null || frameSheet.GetSprite(sprite) == null);
+        frameSprite.sheet = fromOwn ? own : frameSheet;
+        frameSprite.spriteName = sprite;
+    }
+
+    // A quality's back laid over the picture is its clear-centre frame, so
+    // that the picture shows through it; any other frame is itself.
+    public static string OverPictureFrame(string back)
+    {
+        for (int q = 1; q <= 6; q++)
+            if (back == QualityManager.GetQualityBackSprite(q)) return OverPictureFramePrefix + q;
+        return back;
     }
 
     private void SetBack(int q)
@@ -488,6 +539,9 @@ public class GoodsIconButton : ButtonBase
         laidOutHeight = h;
         if (picture == null) return;
         if (frameSprite != null) frameSprite.depth = picture.depth + (above ? 1 : -1);
+        // An icon without the goods sheet's back keeps the back it has.
+        string over = above && frameSprite != null ? OverPictureFrame(frameSprite.spriteName) : null;
+        if (over != null && qualityBack != null && qualityBack.sheet != null && qualityBack.sheet.GetSprite(over) != null) SetFrame(over);
         if (size > 0) picture.SetDimensions(w, h);
     }
 
@@ -501,7 +555,11 @@ public class GoodsIconButton : ButtonBase
     {
         if (holder == null || soul == null) return;
         SetFrame(StarSoulFrame);
-        if (pictureWidget != null) pictureWidget.gameObject.SetActive(false);
+        if (pictureWidget != null)
+        {
+            BundleLoader.ForgetTarget(pictureWidget);
+            pictureWidget.gameObject.SetActive(false);
+        }
         holder.SetActive(true);
         SceneLoader.DestroyChildren(holder);
         ResourcesManager resources = ResourcesManager.get_Instance();

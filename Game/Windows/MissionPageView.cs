@@ -22,7 +22,11 @@ public class MissionPageView : PagedItemView
     {
         if (missions == null || mission == null) return;
         int i = missions.FindIndex(m => m != null && m.sid == mission.sid);
-        if (i >= 0) ShowPage(i + 1);
+        if (i < 0) return;
+        ShowPage(i + 1);
+        // One page, or the first of two, is shown where it stands: it is
+        // refreshed to give the window its title and selection.
+        if (PageNumber(currentPage) == i + 1) RefreshCurrentPage();
     }
 
     private Mission MissionAt(int i) { return missions != null && i >= 0 && i < missions.Count ? missions[i] : null; }
@@ -52,7 +56,11 @@ public class MissionPageView : PagedItemView
     public void UpdateTitle(Mission shown)
     {
         if (shown == null || ownerWindow == null) return;
-        Card card = CardManager.GetInstance().CreateCardBySid(shown.GetBossCardSid());
+        // A mission that names no card, or a card the table does not hold,
+        // leaves the title as it is.
+        int sid = shown.GetBossCardSid();
+        if (CardSampleManager.GetInstance().IsRowMissing(sid) && !CardSampleManager.GetInstance().IsSampleCreated(sid)) return;
+        Card card = CardManager.GetInstance().CreateCardBySid(sid);
         if (card != null && card.GetSample() != null) ownerWindow.SetTitle(card.GetName());
     }
 }

@@ -86,10 +86,15 @@ public class PagedItemView : BehaviourBase
 
     // ---- set-up ----
 
-    public void Start() { Prepare(); }
+    // A view its window lays out before the engine starts it is prepared
+    // then, before it moves, so that its home is where the prefab put it.
+    [NonSerialized] private bool prepared;
+
+    public void Start() { if (!prepared) Prepare(); }
 
     public void Prepare()
     {
+        prepared = true;
         panel = GetComponent<UIPanel>();
         if (panel != null) panel.cullDuringScroll = false;
         homePosition = transform.localPosition;
@@ -159,6 +164,7 @@ public class PagedItemView : BehaviourBase
     public void Init(int count)
     {
         if (initialised) return;
+        if (!prepared) Prepare();
         SetItemCount(count);
         FindPages();
         hidden = new bool[3];
@@ -193,6 +199,10 @@ public class PagedItemView : BehaviourBase
         PlaceAndFill(1, 2);
         PlaceAndFill(2, 3);
         if (indicator != null) indicator.Init(pageCount);
+        // Until a page is turned to, the first page object, where it
+        // stands, is the one shown: one page, or the first of two, moves no
+        // page, and the arrows and the turns count from it.
+        if (currentPage == null && pages[0] != null && !hidden[0]) currentPage = pages[0];
         initialised = true;
         if (centring != null) centring.SnapToNearest();
         if (currentPageNumber == 1) FillPage(pages[0], 1);

@@ -59,6 +59,9 @@ public class BundleLoader : BehaviourBase
             entryList = new List<BundleEntry>();
         }
         DropBrokenEntry(name);
+        // A target shows the bundle last asked for it: a load still on its
+        // way for an earlier one no longer applies to it.
+        if (target != null) ForgetTarget(target);
         BundleEntry entry;
         if (entries.TryGetValue(name, out entry))
         {

@@ -317,32 +317,47 @@ public class TaskItem : MonoBehaviour
             Mission current = MissionManager.GetInstance().currentMission;
             if (kind != 0 && current != null && current.GetChapterKind() == kind)
             {
-                ContinueMission(current);
+                ContinueMission(current, kind);
                 return;
             }
             TextTableManager texts = TextTableManager.GetInstance();
             Windows.OpenPopupWithCallback<MessageWindow>(w => w.Init(3, texts.GetText(MissionFirstButtonKey), texts.GetText(MissionSecondButtonKey),
-                texts.GetText(MissionTextKeyPrefix + id), delegate(MessageHandle h)
-                {
-                    if (h.resultCode == 1) ContinueMission(MissionManager.GetInstance().currentMission);
-                    else if (h.resultCode == 2) Ports.GetPort<MissionProgressPort>().AccessProgress(delegate { RunTarget(id); });
-                }));
+                texts.GetText(MissionTextKeyPrefix + id), delegate(MessageHandle h) { OnMissionQuestion(id, kind, h); }));
         });
     }
 
-    private static void ContinueMission(Mission current)
+    // The question's answer: 1 goes on with the running mission, 2 leaves
+    // it (the first army is no longer in a mission) and runs the feature.
+    public static void OnMissionQuestion(int id, int kind, MessageHandle answer)
+    {
+        if (answer == null) return;
+        if (answer.resultCode == 1) ContinueMission(MissionManager.GetInstance().currentMission, kind);
+        else if (answer.resultCode == 2)
+        {
+            ArmyManager armies = ArmyManager.GetInstance();
+            if (armies.GetFirstArmy() != null) armies.DeactivateFirstArmy();
+            Ports.GetPort<MissionProgressPort>().AccessProgress(delegate { RunTarget(id); });
+        }
+    }
+
+    // The running mission's road: its chapter's data, the mission list,
+    // then the road scene with the mission window over it.
+    private static void ContinueMission(Mission current, int kind)
     {
         if (current == null) { MaskWindow.Unlock(); return; }
         current.RequestInfo();
-        FeatureJump.GoToChapter(current.GetChapterKind(), true);
+        MissionManager.GetInstance().EnterMissionRoad(kind != 0 ? kind : current.GetChapterKind());
     }
 
+    // The feature's own target: the story's chapters (1004, 1005), the
+    // special chapter's squad preparation (1006), the activity chapters
+    // (1007), each after its chapter's data.
     private static void RunTarget(int id)
     {
         switch (id)
         {
-            case 1006: FeatureJump.GoToChapter502(false); break;
-            case 1007: FeatureJump.GoToChapter501(false); break;
+            case 1006: MissionManager.GetInstance().OpenChapterByKind(FuBenManager.SpecialKind); break;
+            case 1007: MissionManager.GetInstance().OpenChapterByKind(FuBenManager.ActivityKind); break;
             default: FeatureJump.GoToChapter1(false); break;
         }
     }
@@ -350,6 +365,7 @@ public class TaskItem : MonoBehaviour
     public void OnGuildReply()
     {
         GuideManager.GetInstance().ShowGuide();
-        Windows.OpenWindow<GuildWindow>();
+        // A member's guild home, or the window of a player without a guild.
+        GuildManager.GetInstance().OpenGuildWindow();
     }
 }

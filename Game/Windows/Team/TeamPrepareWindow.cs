@@ -118,12 +118,58 @@ public class TeamPrepareWindow : WindowBase
         if (mission == null || mission.sid != id) mission = new Mission(id, 0);
     }
 
-    // The mission its mission pages show, chosen by turning to its page.
+    // The mission its mission pages show, chosen by turning to its page:
+    // the awards shown are that mission's.
     public void SelectMission(Mission chosen)
     {
         if (chosen == null) return;
         mission = chosen;
         missionId = chosen.sid;
+        if (mode != ChapterMode) return;
+        ShowAwards(new[] { chosen.GetSampleAmount() });
+        if (missionPanel != null) missionPanel.ShowGroups(awardIcons);
+    }
+
+    // ---- the chapter's mission pages ----
+
+    // In the chapter mode the missions the player can reach in the
+    // prepared mission's chapter stand one a page, opened at the prepared
+    // one; its arrows turn them, and the page shown is the mission fought.
+    public const int ChapterMode = 1;
+    public const string NextMissionName = "missionNext";
+    public const string PreviousMissionName = "missionPrevious";
+    public MissionPageView missionPages;
+    public GameObject missionPagesRoot;
+    // The next and the previous arrow, which the pages fade at the ends.
+    public UIWidget[] missionArrows = new UIWidget[0];
+
+    public static List<Mission> ChapterMissions(Mission given)
+    {
+        List<Mission> list = new List<Mission>();
+        int chapter = ChapterOf(given);
+        int[] reachable = chapter == 0 ? null : FuBenManager.GetInstance().GetReachableMissions(chapter);
+        if (reachable == null) return list;
+        foreach (int sid in reachable)
+        {
+            Mission m = MissionManager.GetInstance().CreateMission(sid);
+            if (m != null) list.Add(m);
+        }
+        return list;
+    }
+
+    private void ShowMissionPages()
+    {
+        bool shown = mode == ChapterMode && missionPages != null;
+        if (missionPagesRoot != null) missionPagesRoot.SetActive(shown);
+        if (!shown) return;
+        missionPages.ownerWindow = this;
+        if (missionArrows.Length >= 2)
+        {
+            missionPages.nextArrow = missionArrows[0];
+            missionPages.previousArrow = missionArrows[1];
+        }
+        missionPages.SetMissions(ChapterMissions(mission));
+        missionPages.ShowMission(mission);
     }
 
     // ---- the mode's title, panel and awards ----
@@ -177,6 +223,7 @@ public class TeamPrepareWindow : WindowBase
         ShowPanelControl();
         if (awardIcons == null) ShowModeAwards();
         if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+        ShowMissionPages();
     }
 
     private void ShowPanelControl()
@@ -213,12 +260,22 @@ public class TeamPrepareWindow : WindowBase
         }
     }
 
-    // The chapter is the one of the mission the window was given.
     private static Mission FirstReachableMission(Mission given)
     {
+        List<Mission> reachable = ChapterMissions(given);
+        return reachable.Count == 0 ? null : reachable[0];
+    }
+
+    // The chapter prepared: the given mission's; without one, the chapter
+    // the dungeon screens are on; else the last main-story chapter open.
+    public static int ChapterOf(Mission given)
+    {
         MissionSample sample = given == null ? null : MissionSampleManager.GetInstance().GetSample(given.sid);
-        int[] reachable = sample == null ? null : FuBenManager.GetInstance().GetReachableMissions(sample.chapterSid);
-        return reachable == null || reachable.Length == 0 ? null : MissionManager.GetInstance().CreateMission(reachable[0]);
+        if (sample != null) return sample.chapterSid;
+        FuBenManager f = FuBenManager.GetInstance();
+        if (f.currentMissionId != 0 && StageSampleManager.GetInstance().FindSample(f.currentMissionId) != null) return f.currentMissionId;
+        List<int> open = f.GetOpenStageIds(StagePageView.StoryKind);
+        return open.Count == 0 ? 0 : open[open.Count - 1];
     }
 
     // Up to ten icons a group, each under the award grid, hidden until its
@@ -262,6 +319,9 @@ public class TeamPrepareWindow : WindowBase
                 if (button.nameLabel != null) button.nameLabel.gameObject.SetActive(false);
             }
             else if (prize.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(prize.sid));
+            // Money, experience and the other awards named by their kind
+            // alone have no prop row: they show as the award they are.
+            else if (PropSampleManager.GetInstance().IsRowMissing(prize.sid) && !PropSampleManager.GetInstance().IsSampleCreated(prize.sid)) button.SetPrize(prize);
             else button.SetProp(PropManager.GetInstance().CreatePropBySidCount(prize.sid, prize.num));
         }
         icon.SetActive(false);
@@ -327,6 +387,12 @@ public class TeamPrepareWindow : WindowBase
             GameController.ForgetBattleWindow(this);
             if (GuideManager.GetInstance().IsCurrentStep(CloseToMenuStep)) WindowManager.get_Instance().OpenMainWindow();
             else CloseWindow();
+        }
+        else if (button != null && missionPages != null && (button.name == NextMissionName || button.name == PreviousMissionName))
+        {
+            if (button.name == NextMissionName) missionPages.NextPage();
+            else missionPages.PreviousPage();
+            MaskWindow.Unlock();
         }
         else if (button != null && button.name == FormationName)
         {

@@ -149,4 +149,21 @@ public class TaskItemTests
             net.PumpUntil(() => false, 300);
         });
     }
+
+    // Answering the running-mission question with its second button leaves
+    // the mission: the first army is out of it at once and the progress
+    // request goes out, whose reply runs the feature's target.
+    [Test]
+    public void LeavingTheRunningMissionFreesTheFirstArmyAndAsksTheProgress()
+    {
+        string chain = "{expect_exact, 'MissionProgressCommand', []}.\n{expect_silence, 300}.\n";
+        PortSession.Run(chain, delegate(NetHarness net)
+        {
+            ArmyManager armies = ArmyManager.GetInstance();
+            armies.SetArmy(1, 1, "", Army.EmptyRow(), Army.EmptyRow(), 1);
+            TaskItem.OnMissionQuestion(1007, FuBenManager.ActivityKind, new MessageHandle { resultCode = 2 });
+            Assert.AreEqual(0, armies.GetFirstArmy().isActive, "the first army left the mission at once");
+            net.PumpUntil(() => false, 300);
+        });
+    }
 }

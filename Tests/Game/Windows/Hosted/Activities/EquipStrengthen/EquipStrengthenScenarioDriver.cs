@@ -99,6 +99,11 @@ public class EquipStrengthenScenarioDriver : ServedMenuDriver
         UITextureImage stone = upgrade.materialIcons[0].pictureWidget as UITextureImage;
         Check(stone != null && stone.gameObject.activeInHierarchy && stone.mainTexture != null,
             "the stones' icon holds its loaded picture: " + (stone == null ? "no image" : stone.gameObject.activeInHierarchy + " " + (stone.mainTexture != null)));
+        // The picture joins its panel's batch on the frame after its texture
+        // came in: the frame waits for it to be drawn.
+        foreach (object step in UntilInPlace(() => stone != null && stone.drawCall != null, Patience)) yield return step;
+        Check(stone != null && stone.drawCall != null && stone.drawCall.mainTexture == stone.mainTexture,
+            "the stones' picture is drawn in a batch of its texture");
         Application.CaptureScreenshot("equipstrengthen-star9.png");
         yield return null;
 

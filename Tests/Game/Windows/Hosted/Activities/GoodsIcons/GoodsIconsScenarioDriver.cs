@@ -1,9 +1,10 @@
 // Draws the goods icon of the game's prefab in the running game: over an
-// empty window, six icons in two rows, each set by one setter after a
-// Reset as the windows set theirs: a card of quality 5 with its stars, a
-// prop of quality 5 counted 1,000,000 with its glow, a piece of equipment
-// with its bonus, a prop prize of 15, an equipment prize and an icon
-// only reset. It checks what each shows and captures the frame against its
+// empty window, seven icons in three rows, each set by one setter after a
+// Reset as the windows set theirs: a card of quality 5 with its stars and
+// its picture inside the quality's frame, a prop of quality 5 counted
+// 1,000,000 with its glow, a piece of equipment with its bonus, a prop
+// prize of 15, an equipment prize, an icon only reset, and a star soul in
+// use, drawn by an icon that showed a card before. It checks what each shows and captures the frame against its
 // golden. It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -38,13 +39,16 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(page = Windows.FindWindow<EmptyWindow>()), Patience)) yield return step;
         if (!Settled(page)) { Check(false, "the empty window opened"); Finish(); yield break; }
 
-        GoodsIconButton card = Icon(0), prop = Icon(1), equip = Icon(2), prize = Icon(3), equipPrize = Icon(4), empty = Icon(5);
+        GoodsIconButton card = Icon(0), prop = Icon(1), equip = Icon(2), prize = Icon(3), equipPrize = Icon(4), empty = Icon(5), soul = Icon(6);
         Card warlord = CardManager.GetInstance().CreateCardBySid(105);
         card.SetCard(warlord, 1);
         prop.SetPropWithCount(PropManager.GetInstance().CreatePropBySid(71151), 1000000);
         equip.SetEquip(new Equip("g1", 5001, 0, 0, 3), 1);
         prize.SetPrize(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71150, 15));
         equipPrize.SetPrize(PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, 2001, 1));
+        soul.SetCard(warlord, 1);
+        soul.Reset();
+        soul.SetStarSoulWithMode(new StarSoul("s1", 303, 0, 2), GoodsIconButton.LabelName);
 
         int lit = 0;
         foreach (GameObject s in card.stars) if (s != null && s.activeSelf) lit++;
@@ -58,7 +62,27 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
             "the icon only reset shows no glow, count or frame");
         Check(Glows(equipPrize) == 1, "the quality-3 equipment prize glows too");
 
+        // The card's back lies over its picture with a clear centre.
+        Check(card.frameSprite.spriteName == GoodsIconButton.OverPictureFramePrefix + 5 && card.frameSprite.depth > card.pictureWidget.depth
+            && card.frameSprite.isValid, "the card's quality frame lies over its picture, clear in the middle: " + card.frameSprite.spriteName);
+
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        // The star soul: its frame, its orb under the holder, its name and
+        // the badge of a soul in use; the card it showed before is gone.
+        Check(soul.holder.activeSelf && soul.holder.transform.childCount == 1 && !soul.pictureWidget.gameObject.activeSelf
+            && soul.frameSprite.spriteName == GoodsIconButton.StarSoulFrame && soul.frameSprite.isValid
+            && soul.qualityBack.gameObject.activeSelf && soul.qualityBack.spriteName == GoodsIconButton.StarSoulStateSprite && soul.qualityBack.isValid
+            && soul.countLabel.text.EndsWith("Soul of Dawn") && !soul.stars[0].activeSelf,
+            "the star soul shows its orb, frame, in-use badge and name: " + soul.holder.transform.childCount + " " + soul.frameSprite.spriteName
+            + " " + soul.qualityBack.spriteName + " " + soul.countLabel.text);
+        soul.Reset();
+        soul.SetCard(warlord, 1);
+        Check(soul.qualityBack.spriteName == GoodsIconButton.BackPrefix + 5 && soul.qualityBack.width == card.qualityBack.width
+            && soul.qualityBack.transform.localPosition == card.qualityBack.transform.localPosition && !soul.holder.activeSelf,
+            "a card shown after the star soul has its back where the prefab lays it: " + soul.qualityBack.width + " at " + soul.qualityBack.transform.localPosition);
+        soul.Reset();
+        soul.SetStarSoulWithMode(new StarSoul("s1", 303, 0, 2), GoodsIconButton.LabelName);
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0 && soul.holder.transform.childCount == 1, Patience)) yield return step;
         foreach (GoodsIconButton shown in new[] { card, prop, equip, prize, equipPrize })
         {
             UITextureImage picture = shown.pictureWidget as UITextureImage;

@@ -71,6 +71,10 @@ public class TaskListScenarioDriver : ServedMenuDriver
         Check(friend.buttonShown && !friend.claimStyle && Label(friend) == texts.GetText(TaskItem.GoTextKey) && friend.progressLabel.text == "0/1",
             "the friend task's open step shows its go button: " + Label(friend) + " " + friend.progressLabel.text);
 
+        // Each row's icon is its task's picture, loaded from its bundle.
+        foreach (object step in UntilInPlace(() => level.taskIcon.mainTexture != null && friend.taskIcon.mainTexture != null, Patience)) yield return step;
+        Check(level.taskIcon.mainTexture != null && friend.taskIcon.mainTexture != null, "the rows' task icons came from their bundles");
+
         // ---- the claim ----
         int coins = p.currency1;
         TapPath(level, "go");
@@ -96,6 +100,24 @@ public class TaskListScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(friends = Windows.FindWindow<FriendsWindow>()), Patience)) yield return step;
         Check(Settled(friends), "the friend task's go button opened the friends window");
         if (friends != null) yield return StartCoroutine(BackToTheMenu(friends, "Content/" + FriendsWindow.CloseName, "the friends window's close"));
+
+        // ---- the level task's feature: no mission is running, so at level
+        // 6 the game step is told and the story's chapters open ----
+        TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskListWindow>()) && Row(LevelTask) != null, Patience)) yield return step;
+        if (!Settled(window) || Row(LevelTask) == null) { Check(false, "the task list opened a third time"); Finish(); yield break; }
+        TapPath(Row(LevelTask), "go");
+        ChapterWindow chapters = null;
+        foreach (object step in UntilInPlace(() => Settled(chapters = Windows.FindWindow<ChapterWindow>()), Patience)) yield return step;
+        Check(Settled(chapters) && chapters.chapterKind == FuBenManager.MainKind && GameController.instance != null && GameController.instance.lastStep == 43,
+            "the level task's go tells step 43 at level 6 and opens the story's chapters: kind " + (chapters == null ? -1 : chapters.chapterKind)
+            + ", step " + (GameController.instance == null ? -1 : GameController.instance.lastStep));
+        if (Settled(chapters) && chapters.titleBarTrigger != null)
+        {
+            TapPath(chapters.titleBarTrigger, UiNames.CloseChild);
+            foreach (object step in UntilInPlace(() => (chapters.isDestroyed || !chapters.IsOpen) && Free(), Patience)) yield return step;
+            Check((chapters.isDestroyed || !chapters.IsOpen) && Free(), "the chapters' close leaves the screen free");
+        }
         Finish();
     }
 }
