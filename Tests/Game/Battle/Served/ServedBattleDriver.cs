@@ -151,28 +151,34 @@ public class ServedBattleDriver : ActivityPageDriver
     {
         WindowManager windows = WindowManager.get_Instance();
         List<string> seen = new List<string>();
+        List<string> pictured = new List<string>();
         ItemGivenWindow last = null;
         bool tapped = false, closedByTap = false;
         foreach (object step in UntilInPlace(delegate
         {
             ItemGivenWindow w = windows.FindPopup<ItemGivenWindow>();
+            // Each popup's icon shows its currency's picture once it loads.
+            if (w != null && w.shown != null && w.icon != null && w.icon.pictureWidget != null && w.icon.pictureWidget.gameObject.activeInHierarchy
+                && w.icon.pictureWidget.mainTexture != null && !pictured.Contains(w.popupKind)) pictured.Add(w.popupKind);
             if (w != null && w != last && w.shown != null && Shown(w))
             {
                 last = w;
                 seen.Add(w.popupKind + " " + w.shown.num + " \"" + (w.nameLabel == null ? "" : w.nameLabel.text) + "\" " + (w.amountLabel == null ? "" : w.amountLabel.text));
-                if (!tapped)
-                {
-                    tapped = true;
-                    Transform close = w.transform.Find("Content/close");
-                    if (close != null) Tap(close.gameObject);
-                    closedByTap = w.closing;
-                }
+            }
+            // The first popup is closed by its button once its picture shows.
+            if (!tapped && w != null && w == last && pictured.Contains(w.popupKind))
+            {
+                tapped = true;
+                Transform close = w.transform.Find("Content/close");
+                if (close != null) Tap(close.gameObject);
+                closedByTap = w.closing;
             }
             return Application.loadedLevel != SceneLoader.BattleScene;
         }, 60f)) yield return step;
         Check(string.Join("|", seen.ToArray()) == "money 100 \"Coins\" +100|exp 50 \"Experience\" +50",
             "the won mission's prizes pop up one by one after the result: " + string.Join("|", seen.ToArray()));
         Check(closedByTap, "the first popup's button closes it before its time");
+        Check(string.Join("|", pictured.ToArray()) == "money|exp", "each popup shows its currency's picture on its icon: " + string.Join("|", pictured.ToArray()));
         int scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
         foreach (object step in UntilInPlace(() => Application.loadedLevel == scene && Free()
                                               && windows.FindPopup<ItemGivenWindow>() == null, 30f)) yield return step;
