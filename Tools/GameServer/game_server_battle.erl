@@ -11,8 +11,10 @@
 %% rounds two to a triple of actions, round effects (none) and further
 %% actions, and the result {0, 1} (won) or {0, 2} (lost) for side 1.
 %%
-%% Each hit carries its buffs, which change nothing of the fight's numbers:
-%% the striker's side's gauge fills by 2.5; the first hit of the fight dazes
+%% Each hit names its striker's skill, the first of its card's skills (a
+%% scout's is its quick shot, a ranged triple shot), and carries its buffs;
+%% neither changes anything of the fight's numbers. The buffs: the
+%% striker's side's gauge fills by 2.5; the first hit of the fight dazes
 %% its target and raises its striker's attack by 10; the first hit of the
 %% second round takes the daze off again (a fallen card keeps nothing).
 -module(game_server_battle).
