@@ -17,6 +17,9 @@ public class ItemGivenWindow : WindowBase
     public UITextLabel headLabel;
     public UITextLabel nameLabel;
     public UITextLabel amountLabel;
+    // The piece's picture: the currency of an amount's kind, the prop,
+    // the equipment or the card.
+    public GoodsIconButton icon;
 
     [NonSerialized] public AwardPopupChain chain;
     [NonSerialized] public string popupKind;
@@ -68,10 +71,20 @@ public class ItemGivenWindow : WindowBase
         if (headLabel != null) headLabel.text = Texts.GetText(TitleKey);
         if (nameLabel != null) nameLabel.text = name ?? "";
         if (amountLabel != null) amountLabel.text = amount;
+        ShowIcon(prize);
         StopTimer();
         timer = TimerManager.get_Instance().CreateTimer(DisplayMs);
         timer.SetOnTick(Close);
         timer.Start();
+    }
+
+    // The icon shows the piece as a prize, its count hidden (the amount
+    // label shows it); one that does not draw leaves the popup as it is.
+    private void ShowIcon(PrizeSample prize)
+    {
+        if (icon == null) return;
+        try { icon.SetPrizeKeepMode(prize, false); }
+        catch (Exception e) { Log.Warn("item given: no icon for prize " + prize.type + "/" + prize.sid + ": " + e.Message); }
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -15,6 +15,8 @@ public abstract class ItemScrollList : ScrollItemContainer
 {
     // The data array behind the rows.
     [NonSerialized] public object[] entries = new object[0];
+    // The row this list is made of, when not its owner's.
+    [NonSerialized] public GameObject rowPrefab;
 
     public void SetItems(object[] array)
     {
@@ -32,7 +34,7 @@ public abstract class ItemScrollList : ScrollItemContainer
         if (items[i] == null)
         {
             IItemListOwner owner = ownerWindow as IItemListOwner;
-            GameObject prefab = owner == null ? null : owner.ItemPrefab;
+            GameObject prefab = rowPrefab != null ? rowPrefab : owner == null ? null : owner.ItemPrefab;
             if (prefab == null) return;
             items[i] = UIToolkitUtil.AddChild(gameObject, prefab);
             items[i].SetActive(true);
@@ -46,21 +48,34 @@ public abstract class ItemScrollList : ScrollItemContainer
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || dataIndex < 0 || dataIndex >= entries.Length) return;
-        StoreItem row = item.GetComponent<StoreItem>();
-        if (row != null) InitItem(row, entries[dataIndex]);
+        InitItem(item, entries[dataIndex]);
     }
 
-    protected abstract void InitItem(StoreItem row, object entry);
+    protected abstract void InitItem(GameObject item, object entry);
 }
 
 // The goods on sale.
 public class ItemScrollListA : ItemScrollList
 {
-    protected override void InitItem(StoreItem row, object entry) { row.SetGoods(entry as Goods); }
+    protected override void InitItem(GameObject item, object entry)
+    {
+        StoreItem row = item.GetComponent<StoreItem>();
+        if (row != null) row.SetGoods(entry as Goods);
+    }
 }
 
-// What the player holds.
+// What the player holds: prop rows, or the owner's plain rows.
 public class ItemScrollListB : ItemScrollList
 {
-    protected override void InitItem(StoreItem row, object entry) { row.SetProp(entry as Prop); }
+    protected override void InitItem(GameObject item, object entry)
+    {
+        PropListItem propRow = item.GetComponent<PropListItem>();
+        if (propRow != null)
+        {
+            propRow.Init(entry as Prop);
+            return;
+        }
+        StoreItem row = item.GetComponent<StoreItem>();
+        if (row != null) row.SetProp(entry as Prop);
+    }
 }

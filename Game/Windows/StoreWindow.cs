@@ -10,6 +10,8 @@ public class StoreWindow : WindowBase, IItemListOwner
     public ItemScrollListA goodsList;
     public ItemScrollListB propList;
     public GameObject itemPrefab;
+    // The prop list's row.
+    public GameObject propItemPrefab;
 
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
@@ -46,6 +48,7 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (propList != null)
         {
             propList.ownerWindow = this;
+            if (propItemPrefab != null) propList.rowPrefab = propItemPrefab;
             List<object> props = new List<object>();
             foreach (Prop p in StorageManager.GetInstance().GetPropItems()) props.Add(p);
             propList.SetItems(props.ToArray());
@@ -65,6 +68,8 @@ public class StoreWindow : WindowBase, IItemListOwner
 
     public override void ButtonClicked(GameObject button)
     {
+        // A prop row shows its detail itself.
+        if (button != null && button.GetComponent<PropListItem>() != null) return;
         StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
         if (row != null && row.prop != null)
         {

@@ -679,8 +679,8 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
     // Pictures asked for by a prefix and a number (a constant whose name
     // ends in "PicturePrefix": "card_picture/" and a card's picture id):
     // some bundle or picture of that prefix is built, and every card of the
-    // card table has its portrait at each card-picture prefix that takes
-    // the picture id.
+    // card table has its picture at each prefix that takes the picture id
+    // ("card_picture/", and every constant named "...CardPicturePrefix").
     {
         std::set<std::string> pictures = built;
         for (const auto& [path, root] : expansion.resources)
@@ -699,7 +699,7 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
                 if (!builtWithPrefix(value))
                     fault("Content lint: " + ClassConstant(info, name, value) +
                         " asks for pictures that nothing builds (Bundles/pictures.list)");
-                if (value == "card_picture/")
+                if (value == "card_picture/" || EndsWith(name, "CardPicturePrefix"))
                     cardPrefixes.insert(value);
             }
         }
@@ -751,7 +751,7 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             {
                 if (built.count(prefix + fields[3]) == 0)
                     fault(cardTable + ":" + std::to_string(number) + ": the card " + fields[0] + " (" + fields[1] +
-                        ") has no portrait bundle '" + prefix + fields[3] + "' (Bundles/pictures.list)");
+                        ") has no picture bundle '" + prefix + fields[3] + "' (Bundles/pictures.list)");
             }
         }
     }

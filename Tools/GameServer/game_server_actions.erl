@@ -2015,11 +2015,16 @@ opponent(Id, #{tables := T, config := C}) ->
      || {I, E} <- lists:zip(lists:seq(1, length(Team)), Team),
         {Sid, Level, Percent} <- [case E of {S, L} -> {S, L, 100}; {S, L, P} -> {S, L, P} end]].
 
-%% A card kind's values at a percentage: an opponent weaker or stronger
-%% than the kind.
+%% A card kind's fighting values at a percentage: an opponent weaker or
+%% stronger than the kind. Its agility, skill, quality and group stay.
 scaled(Card, 100) -> Card;
 scaled(Card, Percent) ->
-    maps:map(fun(K, V) when is_integer(V), K =/= agility -> max(0, V * Percent div 100); (_, V) -> V end, Card).
+    Scaled = [hp, attack, defence, hp_growth, attack_growth, defence_growth],
+    maps:map(fun(K, V) when is_integer(V) -> case lists:member(K, Scaled) of
+                                                 true -> max(0, V * Percent div 100);
+                                                 false -> V
+                                             end;
+                (_, V) -> V end, Card).
 
 %% The stamina and its clock as the player's attribute push carries them.
 stamina_pushes(R, Now) ->

@@ -11,14 +11,17 @@
 %% rounds two to a triple of actions, round effects (none) and further
 %% actions, and the result {0, 1} (won) or {0, 2} (lost) for side 1.
 %%
-%% Each hit carries its buffs, which change nothing of the fight's numbers:
-%% the striker's side's gauge fills by 2.5; the first hit of the fight dazes
+%% Each hit names its striker's skill, the first of its card's skills (a
+%% scout's is its quick shot, a ranged triple shot), and carries its buffs;
+%% neither changes anything of the fight's numbers. The buffs: the
+%% striker's side's gauge fills by 2.5; the first hit of the fight dazes
 %% its target and raises its striker's attack by 10; the first hit of the
 %% second round takes the daze off again (a fallen card keeps nothing).
 -module(game_server_battle).
 -export([fight/3, fighter/4, body/3, rounds_text/1, stars/1]).
 
 -define(ROUND_LIMIT, 10).
+%% The skill a fighter whose card names none strikes with.
 -define(SKILL, 1001).
 %% The buff table's samples of the served buffs, their play states and the
 %% id that pairs the daze's removal with its application.
@@ -30,14 +33,16 @@
 -define(DAZE_ID, 1).
 
 %% A fighter from a card kind's values at a level: #{side, unit, sid, name,
-%% hp, attack, defence, agility, slot, leader}.
+%% hp, attack, defence, agility, slot, leader, skill}: the skill is the
+%% card's first, which every hit of the fighter names.
 fighter(Card, {Side, Slot, Leader}, Sid, Level) ->
     Grow = fun(Base, Growth) -> maps:get(Base, Card, 0) + maps:get(Growth, Card, 0) * (Level - 1) end,
     #{side => Side, slot => Slot, leader => Leader, sid => Sid,
       unit => case Leader of true -> Side; false -> Side * 10 + Slot end,
       name => maps:get(name, Card, integer_to_binary(Sid)),
       hp => max(1, Grow(hp, hp_growth)), attack => max(1, Grow(attack, attack_growth)),
-      defence => Grow(defence, defence_growth), agility => maps:get(agility, Card, 0)}.
+      defence => Grow(defence, defence_growth), agility => maps:get(agility, Card, 0),
+      skill => maps:get(skill, Card, ?SKILL)}.
 
 %% Fights Own (side 1) against Enemy (side 2) with Seed: #{result => won |
 %% lost, rounds => [[{Actor, Target, Damage}]], fighters, left => #{Unit =>
@@ -105,15 +110,16 @@ body(#{result := Result, rounds := Rounds, fighters := Fighters}, Code, Entry) -
     Teams = [{0, team_entry(F)} || F <- Fighters],
     Played = [{N, Hits} || {N, Hits} <- lists:zip(lists:seq(1, length(Rounds)), Rounds), Hits =/= []],
     Dazed = case Rounds of [[{_, T1, _} | _] | _] -> T1; _ -> none end,
-    Groups = [[group(N, I, Hit, Dazed, Code, Entry) || {I, Hit} <- lists:reverse(lists:zip(lists:seq(1, length(Hits)), Hits))]
+    Skills = maps:from_list([{maps:get(unit, F), maps:get(skill, F, ?SKILL)} || F <- Fighters]),
+    Groups = [[group(N, I, Hit, maps:get(element(1, Hit), Skills), Dazed, Code, Entry) || {I, Hit} <- lists:reverse(lists:zip(lists:seq(1, length(Hits)), Hits))]
               || {N, Hits} <- Played],
     Slots = triples(Groups),
     Outcome = [{0, case Result of won -> 1; lost -> 2 end}],
     lists:reverse([Teams, [] | Slots] ++ [Outcome]).
 
 %% One hit of round N, its I-th, as a step group on the wire (last first):
-%% the strike, its hit-point change, then its buffs.
-group(N, I, {A, T, D}, Dazed, Code, Entry) ->
+%% the strike with the striker's skill, its hit-point change, then its buffs.
+group(N, I, {A, T, D}, Skill, Dazed, Code, Entry) ->
     Buffs = [buff(Code, A, ?GAUGE, ?APPLY, [{Entry('BuffValueEntry'), 250}], A)]
         ++ case {N, I} of
                {1, 1} -> [buff(Code, A, ?DAZE, ?APPLY, [{Entry('BuffIdEntry'), ?DAZE_ID}], T),
@@ -121,7 +127,7 @@ group(N, I, {A, T, D}, Dazed, Code, Entry) ->
                {2, 1} when Dazed =/= none -> [buff(Code, A, ?DAZE, ?REMOVE, [{Entry('BuffIdEntry'), ?DAZE_ID}], Dazed)];
                _ -> []
            end,
-    lists:reverse([{Code(2), {A, ?SKILL, 0, T, 0}}, {Code(3), {T, 1, -D}} | Buffs]).
+    lists:reverse([{Code(2), {A, Skill, 0, T, 0}}, {Code(3), {T, 1, -D}} | Buffs]).
 
 %% A buff action: who gives it, its sample of the buff table, its play
 %% state (1 apply, 2 remove), its entries and the fighter it is on.

@@ -322,8 +322,21 @@ card_records(Dir) ->
                      defence => Get(F, <<"baseDefence">>), agility => Get(F, <<"baseAgility">>),
                      hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
                      defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>)),
-                     group => Get(F, <<"groupId">>)}}
+                     group => Get(F, <<"groupId">>), skill => first_skill(maps:get(<<"skills">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "card.rec")]).
+
+%% A card's first skill of its "#"-separated skills ("-" an empty place),
+%% the one its card strikes with in the served battles; 1001 when it has
+%% none that reads.
+first_skill(Skills) ->
+    case binary:split(Skills, <<"#">>) of
+        [First | _] ->
+            case string:to_integer(string:trim(First)) of
+                {N, <<>>} when N > 0 -> N;
+                _ -> 1001
+            end;
+        _ -> 1001
+    end.
 
 %% The card training's row 0: the base EXP by player level and the time
 %% choices' multipliers.

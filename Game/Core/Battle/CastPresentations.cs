@@ -132,7 +132,8 @@ public class SkillCutIn : EffectComponent
 
 public class CastBanner : EffectComponent
 {
-    public const string BannerPrefix = "picture/cast_banner_";
+    // The banner of a card in its other look, by the card's picture id.
+    public const string BannerCardPicturePrefix = "picture/cast_banner_";
     public const float ShowSpan = 0.5f;
     public const float HoldSpan = 0.5f;
     public const float CloseSpan = 0.4f;
@@ -160,7 +161,7 @@ public class CastBanner : EffectComponent
     public void Init(BattleCardActor actor)
     {
         int n = actor == null ? 0 : actor.cardIconNumber;
-        CastPresentation.LoadPicture(BannerPrefix + n, bannerArt);
+        CastPresentation.LoadPicture(BannerCardPicturePrefix + n, bannerArt);
         CastPresentation.LoadPicture(CastPresentation.CardPicturePrefix + n, portrait);
         phase = "show";
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", ShowSpan,

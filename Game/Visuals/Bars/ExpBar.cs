@@ -18,6 +18,9 @@ public class ExpBar : ProgressBarBase
     [NonSerialized] public Action<int, int, bool> onLevelUpDetail;
     [NonSerialized] public Action<int> onLevelUp;
     [NonSerialized] public Action onFinished;
+    // Called each animating frame with the label's step when the bar has
+    // neither a slider nor a fill image to draw on.
+    [NonSerialized] public Action<int> onStep;
     [NonSerialized] public long startExpInLevel;
     [NonSerialized] public long endExpInLevel;
     [NonSerialized] public long totalGain;
@@ -34,6 +37,7 @@ public class ExpBar : ProgressBarBase
 
     public void SetLevelUpCallback(Action<int> callback) { onLevelUp = callback; }
     public void SetLevelUpDetailCallback(Action<int, int, bool> callback) { onLevelUpDetail = callback; }
+    public void SetStepCallback(Action<int> callback) { onStep = callback; }
     public bool HasLevelledUp() { return hasLevelledUp; }
 
     // A still bar at into / span (nothing animates; a span of 0 shows full).
@@ -89,6 +93,7 @@ public class ExpBar : ProgressBarBase
             slider.value = v;
         }
         else if (fillImage != null) fillImage.fillAmount = Step(fillImage.fillAmount, Time.deltaTime, false);
+        else if (onStep != null) onStep(stepPerFrame);
     }
 
     // One frame of the bar's value: a boundary taken, a level filling, or

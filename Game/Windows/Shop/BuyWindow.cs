@@ -93,6 +93,8 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public UITextLabel quantityLabel;
     public UITextLabel countLabel;
     public UIProgressMeter countSlider;
+    // Steps the count by the scroll wheel over the slider.
+    public BuyCountScrollHandler countScroll;
     public UITextLabel balanceLabel;
     public GameObject limitGroup;
     public UITextLabel limitLabel;
@@ -135,6 +137,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         resultHandle = new MessageHandle { payload = item };
         this.item = item;
         onResult = result;
+        if (countScroll != null) countScroll.buyWindow = this;
         this.step = step;
         maxCount = max;
         minCount = min;
@@ -458,13 +461,18 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         RefreshSlider();
     }
 
-    // The press-and-repeat of the plus and minus buttons.
-    public void OnStepPressed(bool up)
+    // One step of the count, up or down within its range, as a press of
+    // plus or minus or a scroll on the count control gives it; the count,
+    // the slider and the price show it.
+    public void StepCount(bool up)
     {
         if (up) Increase();
         else Decrease();
         RefreshPrice();
     }
+
+    // The press-and-repeat of the plus and minus buttons.
+    public void OnStepPressed(bool up) { StepCount(up); }
 
     public void RefreshCountLabel()
     {

@@ -95,4 +95,27 @@ public class BarStepTests
         Assert.Greater(frames, 10, "the tracker takes its time");
         Assert.AreEqual(new object[] { 0.3f, 50f, 100f }, new object[] { preview.trackedRatio, gainBar.GetCurrent(), gainBar.GetMax() });
     }
+
+    // Five pips: a value of 3 or of 2.5 shows pips 0 to 2 (2 is below
+    // 2.5); a bar without a maximum keeps what its pips showed.
+    [TestCase(3f, 5f, new[] { false, false, false, true, true }, new[] { true, true, true, false, false })]
+    [TestCase(2.5f, 5f, new[] { false, false, false, false, false }, new[] { true, true, true, false, false })]
+    [TestCase(0f, 5f, new[] { true, true, true, true, true }, new[] { false, false, false, false, false })]
+    [TestCase(3f, 0f, new[] { true, false, true, false, true }, new[] { true, false, true, false, true })]
+    public void APipBarShowsThePipsBelowItsValue(float value, float max, bool[] before, bool[] after)
+    {
+        Assert.AreEqual(after, PipBar.States(before, value, max));
+    }
+
+    // A scroll up steps the buy box's count up; down, none and not a
+    // number step it down; only the buy box itself is stepped.
+    [TestCase(1f, true)]
+    [TestCase(0.01f, true)]
+    [TestCase(0f, false)]
+    [TestCase(-1f, false)]
+    [TestCase(float.NaN, false)]
+    public void AScrollStepsTheCountByItsSign(float delta, bool up)
+    {
+        Assert.AreEqual(up, BuyCountScrollHandler.StepsUp(delta));
+    }
 }

@@ -56,13 +56,35 @@ public class ServedBattleDriver : ActivityPageDriver
               && c.enemyTeam != null && c.enemyTeam.members != null && c.enemyTeam.members.Count == 1
               && own != null && enemy != null && own.view != null && enemy.view != null,
               "the sides are the player's card and the mission's one opponent, both on the board");
-        // The bars ease toward their values and the cards strike in turn: the
-        // frame is kept once each card has struck once (the first round),
-        // every card is at rest and every bar shows what it holds, whatever
-        // the frame a hit came in.
-        foreach (object step in UntilInPlace(() => Strikes(own) == 1 && Strikes(enemy) == 1 && BattleBoardRest.StrikesAtRest(c, 2)
-                                                   && BattleBoardRest.BarsSettled(c), 30f)) yield return step;
-        Check(Strikes(own) == 1 && Strikes(enemy) == 1, "both cards strike on the board in the first round");
+        // The cards strike in turn, a ranged card's next cast starting while
+        // the last hit's numbers still rise. Once both cards have begun their
+        // first strike the battle's own interrupt holds the flow at the end
+        // of that step group; the frame is kept when every card is at rest
+        // and every bar shows what it holds, whatever the frame a hit came
+        // in, and the flow then goes on.
+        bool held = false;
+        foreach (object step in UntilInPlace(() => Application.loadedLevel != SceneLoader.BattleScene
+                                                   || (Of(own) != null && Of(enemy) != null && Of(own).strikes >= 1 && Of(enemy).strikes >= 1), 30f)) yield return step;
+        c.SetInterrupt(delegate { held = true; });
+        string unrest = "";
+        foreach (object step in UntilInPlace(delegate
+        {
+            if (Application.loadedLevel != SceneLoader.BattleScene) return true;
+            bool rests = held && BattleBoardRest.StrikesAtRest(c, 2) && BattleBoardRest.BarsSettled(c);
+            if (!rests) unrest = BattleBoardRest.Why(c);
+            return rests;
+        }, 30f)) yield return step;
+        Check(held && Strikes(own) == 1 && Strikes(enemy) == 1 && BattleBoardRest.StrikesAtRest(c, 2) && BattleBoardRest.BarsSettled(c),
+            "both cards strike on the board in the first round and the board comes to rest ("
+            + (held ? "held" : "not held") + "; " + unrest + ")");
+        // Each side's card is a scout, whose first skill is its quick shot:
+        // a ranged triple shot, three shots a strike of which only the last
+        // reports the arrival.
+        Check(Of(own) != null && Of(enemy) != null && Of(own).shotsLaunched == 3 && Of(own).shotsArrived == 1
+              && Of(enemy).shotsLaunched == 3 && Of(enemy).shotsArrived == 1,
+            "each scout's quick shot flies as three shots, the last reporting its arrival ("
+            + (Of(own) == null ? "-" : Of(own).shotsLaunched + "/" + Of(own).shotsArrived) + ", "
+            + (Of(enemy) == null ? "-" : Of(enemy).shotsLaunched + "/" + Of(enemy).shotsArrived) + ")");
         // The report's buffs of the first round: the fight's first hit
         // dazes its target (a status whose visual stands over the card) and
         // raises its striker's attack (the attack indicator in the colour of
@@ -83,6 +105,10 @@ public class ServedBattleDriver : ActivityPageDriver
             + (window == null ? "no window" : window.ownGauge + ", " + window.otherGauge) + ")");
         Application.CaptureScreenshot("servedbattle-round1.png");
         yield return null;
+        // The flow goes on from where the interrupt held it.
+        c.interruptPending = false;
+        c.interruptCallback = null;
+        if (held) c.AdvanceAction();
         // The second round's first hit takes the daze off again: its visual
         // goes and the card keeps no status.
         foreach (object step in UntilInPlace(() => dazed == null || dazed.unit.dead
@@ -125,28 +151,34 @@ public class ServedBattleDriver : ActivityPageDriver
     {
         WindowManager windows = WindowManager.get_Instance();
         List<string> seen = new List<string>();
+        List<string> pictured = new List<string>();
         ItemGivenWindow last = null;
         bool tapped = false, closedByTap = false;
         foreach (object step in UntilInPlace(delegate
         {
             ItemGivenWindow w = windows.FindPopup<ItemGivenWindow>();
+            // Each popup's icon shows its currency's picture once it loads.
+            if (w != null && w.shown != null && w.icon != null && w.icon.pictureWidget != null && w.icon.pictureWidget.gameObject.activeInHierarchy
+                && w.icon.pictureWidget.mainTexture != null && !pictured.Contains(w.popupKind)) pictured.Add(w.popupKind);
             if (w != null && w != last && w.shown != null && Shown(w))
             {
                 last = w;
                 seen.Add(w.popupKind + " " + w.shown.num + " \"" + (w.nameLabel == null ? "" : w.nameLabel.text) + "\" " + (w.amountLabel == null ? "" : w.amountLabel.text));
-                if (!tapped)
-                {
-                    tapped = true;
-                    Transform close = w.transform.Find("Content/close");
-                    if (close != null) Tap(close.gameObject);
-                    closedByTap = w.closing;
-                }
+            }
+            // The first popup is closed by its button once its picture shows.
+            if (!tapped && w != null && w == last && pictured.Contains(w.popupKind))
+            {
+                tapped = true;
+                Transform close = w.transform.Find("Content/close");
+                if (close != null) Tap(close.gameObject);
+                closedByTap = w.closing;
             }
             return Application.loadedLevel != SceneLoader.BattleScene;
         }, 60f)) yield return step;
         Check(string.Join("|", seen.ToArray()) == "money 100 \"Coins\" +100|exp 50 \"Experience\" +50",
             "the won mission's prizes pop up one by one after the result: " + string.Join("|", seen.ToArray()));
         Check(closedByTap, "the first popup's button closes it before its time");
+        Check(string.Join("|", pictured.ToArray()) == "money|exp", "each popup shows its currency's picture on its icon: " + string.Join("|", pictured.ToArray()));
         int scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
         foreach (object step in UntilInPlace(() => Application.loadedLevel == scene && Free()
                                               && windows.FindPopup<ItemGivenWindow>() == null, 30f)) yield return step;

@@ -604,6 +604,23 @@ public partial class WindowScenarioDriver : MonoBehaviour
             { Func<bool> c = () => windows.popupWindows.FindAll(w => w is MessageLineWindow).Count > lines || windows.FindPopup<MessageLineWindow>() != null; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; }
             Check(leader.lastOutcome == TeamDropOutcome.MainCardToReserve && team.mainViews[0].card == main && team.alternateViews[0].card == null
                 && windows.FindPopup<MessageLineWindow>() != null, "the main card is refused on the reserve with its line");
+            {
+                // The line slides up from below into its row, and 1.5 s after
+                // its first frame it goes and takes its window with it.
+                MessageLineWindow lineWindow = windows.FindPopup<MessageLineWindow>();
+                MessageLineItem floating = lineWindow == null ? null : lineWindow.GetComponentInChildren<MessageLineItem>();
+                float seen = Time.time;
+                bool below = floating != null && floating.transform.localPosition.y < floating.targetY, arrived = false;
+                Func<bool> gone = delegate
+                {
+                    if (floating != null && Mathf.Abs(floating.transform.localPosition.y - floating.targetY) < 1e-3f) arrived = true;
+                    return floating == null && (lineWindow == null || !lineWindow.IsOpen);
+                };
+                foreach (object step in UntilInPlace(gone, 5.0f)) yield return step;
+                Check(below && arrived && floating == null && (lineWindow == null || !lineWindow.IsOpen)
+                      && windows.FindPopup<MessageLineWindow>() == null && Time.time - seen >= MessageLineItem.Life - 0.2f,
+                    "the line slides up into its row, then goes with its window after its time (" + below + " " + arrived + " " + (Time.time - seen) + " s)");
+            }
             leader.Resolve(null);
             Check(leader.lastOutcome == TeamDropOutcome.SnapBack && !MaskWindow.instance.lockMask.activeSelf, "a drop beside every place snaps back; the lock is free");
             team.CloseWindow();

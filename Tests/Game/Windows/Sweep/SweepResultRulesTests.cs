@@ -69,6 +69,22 @@ public class SweepResultRulesTests
         CollectionAssert.AreEqual(new[] { 2 }, levels, "the full level is not taken for another");
     }
 
+    // A bar with neither slider nor fill image hands its step to its step
+    // callback every animating frame, and keeps doing so after its end; a
+    // gain below four a level steps by 0.
+    [TestCase(1, 0, 2, 480, 120)]
+    [TestCase(1, 0, 4, 500, 41)]
+    [TestCase(1, 0, 1, 3, 0)]
+    public void ABarWithoutSliderOrFillHandsItsStepToItsCallback(int oldLevel, long oldExp, int newLevel, long newExp, int step)
+    {
+        ExpBar bar = new ExpBar();
+        List<int> steps = new List<int>();
+        bar.SetStepCallback(steps.Add);
+        bar.SetExp(Change(oldLevel, oldExp, 0, 100, newLevel, newExp, newLevel == 1 ? 0 : 480, newLevel == 1 ? 100 : 760));
+        for (int i = 0; i < 3; i++) bar.StepDisplay();
+        CollectionAssert.AreEqual(new[] { step, step, step }, steps);
+    }
+
     // With four icons a row, eight prizes show the two-row mark and nine
     // hide it.
     [TestCase(8, true)]

@@ -73,6 +73,14 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         MaskWindow.Lock();
         box.ButtonClicked(BuyWindow.PlusName);
         Check(box.count == 2 && box.priceLabel.text == "40" && Free(), "min, then plus: two for 40 gems, the screen free again");
+        // The wheel over the count's slider, as the toolkit sends its scroll
+        // to the control under the pointer: up is a step up, down a step
+        // down, the count, slider and price following.
+        box.countSlider.gameObject.SendMessage(UICamera.ScrollEvent, 1f);
+        Check(box.count == 3 && box.countLabel.text == "3" && box.priceLabel.text == "60" && Math.Abs(box.countSlider.value - 0.03f) < 1e-4f,
+            "a scroll up over the slider: three for 60 gems (" + box.countLabel.text + ", " + box.priceLabel.text + ")");
+        box.countSlider.gameObject.SendMessage(UICamera.ScrollEvent, -1f);
+        Check(box.count == 2 && box.priceLabel.text == "40", "a scroll down: two again for 40 gems");
         MaskWindow.Lock();
         box.ButtonClicked(BuyWindow.BuyName);
         yield return StartCoroutine(Until(() => Popup<BuyWindow>(windows) == null && Shown(Popup<MessageWindow>(windows)), 10f));

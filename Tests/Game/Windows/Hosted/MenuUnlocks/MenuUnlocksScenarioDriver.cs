@@ -183,9 +183,11 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => (store = Windows.FindWindow<StoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free()
             && store.propList.laidOut, Patience)) yield return step;
         Transform propRow = store == null ? null : store.propList.transform.Find(GameUtil.FormatNumber(1));
-        StoreItem propItem = propRow == null ? null : propRow.GetComponent<StoreItem>();
-        Check(propItem != null && propItem.prop == held && propItem.shownValue == "x3" && store.propList.transform.Find(GameUtil.FormatNumber(2)) == null,
-            "the store lists the prop held, one row: " + (propItem == null ? "none" : propItem.shownName + " " + propItem.shownValue));
+        PropListItem propItem = propRow == null ? null : propRow.GetComponent<PropListItem>();
+        Check(propItem != null && propItem.prop == held && propItem.countLabel.text == "x3"
+            && propItem.nameLabel.text == QualityManager.GetQualityColorTag(held.GetQuality()) + held.GetName()
+            && store.propList.transform.Find(GameUtil.FormatNumber(2)) == null,
+            "the store lists the prop held, one row: " + (propItem == null ? "none of " + RowNames(store == null ? null : store.propList.transform) : propItem.nameLabel.text + " " + propItem.countLabel.text));
         Check(store != null && store.goodsList.entries.Length == ShopManager.GetInstance().GetKind1View().Count, "the goods list holds the shop's goods");
         if (propRow != null) propRow.gameObject.SendMessage(UICamera.ClickEvent);
         PropAttrWindow detail = null;
@@ -613,6 +615,19 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         for (int c = 0; c < t.childCount; c++)
             if (t.GetChild(c).gameObject.activeSelf != (t.GetChild(c).name == TeamAlternateWindow.EmptyMarkerName)) return false;
         return t.childCount > 1;
+    }
+
+    // A list's rows by name, each with the row script it carries.
+    private static string RowNames(Transform list)
+    {
+        if (list == null) return "no list";
+        var names = new List<string>();
+        for (int i = 0; i < list.childCount; i++)
+        {
+            Transform row = list.GetChild(i);
+            names.Add(row.name + (row.GetComponent<PropListItem>() != null ? ":prop" : row.GetComponent<StoreItem>() != null ? ":plain" : ""));
+        }
+        return names.Count == 0 ? "no rows" : string.Join(",", names.ToArray());
     }
 
     private static bool PopupGone()

@@ -27,6 +27,32 @@ public static class BattleBoardRest
 
     public const float CounterMargin = 0.5f;
 
+    // What keeps the board from rest, for a check's message: each card's
+    // strikes started and ended, its return and shake, the effects still
+    // playing, the counter and the bars.
+    public static string Why(BattleSceneController c)
+    {
+        System.Text.StringBuilder s = new System.Text.StringBuilder();
+        foreach (BattleUnit u in c.units)
+        {
+            BattleCardActor a = BattleCardActor.Of(u);
+            if (a == null) continue;
+            s.Append(u.unitId).Append(": ").Append(a.strikesDone).Append('/').Append(a.strikes)
+             .Append(a.awaitingReturn ? " returning" : "")
+             .Append(u.view != null && MotionTween.CountTweens(u.view.gameObject, "jitter") != 0 ? " shaking" : "").Append("; ");
+        }
+        foreach (Component e in EffectManager.GetInstance().effects)
+        {
+            EffectCtrl fx = e as EffectCtrl;
+            if (e != null && (e is FlyingEffect || e is AttributeChangeLabel || e is RisingLabel
+                              || (fx != null && fx.lifetime > 0 && !fx.IsReleased && fx.gameObject.activeInHierarchy)))
+                s.Append(e.GetType().Name).Append(' ').Append(e.gameObject.name).Append("; ");
+        }
+        if (!CounterSettled()) s.Append("counter; ");
+        if (!BarsSettled(c)) s.Append("bars");
+        return s.ToString();
+    }
+
     public static bool EffectsSettled()
     {
         foreach (Component e in EffectManager.GetInstance().effects)
