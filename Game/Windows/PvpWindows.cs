@@ -1,23 +1,8 @@
-// The PvP cup's sign-up and the result of a cup battle; the arena and its
-// opponent's information.
+// The PvP cup's sign-up; the arena and its opponent's information.
 using NuvraEngine;
 
 public class PvpSignUpWindow : WindowBase
 {
-}
-
-public class PvpResultWindow : WindowBase
-{
-    public bool won;
-    public int value1;
-    public int value2;
-
-    public void Init(bool won, int value1, int value2)
-    {
-        this.won = won;
-        this.value1 = value1;
-        this.value2 = value2;
-    }
 }
 
 // The arena: its opponents' page view, and the prefabs the view builds an
