@@ -300,6 +300,8 @@ public class PvpInfoManager
         PortRegistry.get_Instance().GetPort<PvpFightPort>().Access(kind, opponent.uid, entryRoute, delegate
         {
             PlayerManager.GetInstance().player.ConsumeResource(CupFightCost(kind), PvpPointsResource);
+            // The battle the reply brings returns to the cup.
+            BattleVisualsState.pendingPvpReturn = 1;
         });
     }
 

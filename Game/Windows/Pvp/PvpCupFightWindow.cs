@@ -10,7 +10,7 @@
 using System;
 using NuvraEngine;
 
-public class PvpCupFightWindow : WindowBase
+public class PvpCupFightWindow : PvpCountdownWindow
 {
     public const string TeamName = "team";
     public const string NormalAttackName = "normal";
@@ -29,7 +29,6 @@ public class PvpCupFightWindow : WindowBase
     public const string NoLeaderPicture = "Textures/beast_none";
     public const string PortraitPrefix = RoleView.PicturePrefix;
     public const int Places = 10;
-    public const int TickMs = 1000;
     public const int TeamEditMode = 2;
     public const int GuideStep = 601001000;
     // How far the opponent's layout moves down and grows.
@@ -59,8 +58,6 @@ public class PvpCupFightWindow : WindowBase
     public GameObject cardSlotPrefab;
     public Transform[] layoutTransforms = new Transform[0];
     public UIWidget[] layoutWidgets = new UIWidget[0];
-    [NonSerialized] public string countdownText = "";
-    [NonSerialized] public Timer countdownTimer;
 
     private static PvpInfoManager Cup { get { return PvpInfoManager.GetInstance(); } }
     private static Player Me { get { return PlayerManager.GetInstance().player; } }
@@ -223,20 +220,6 @@ public class PvpCupFightWindow : WindowBase
         if (pointsBar != null && me != null) pointsBar.SetValues(me.resource2, me.resource2Max);
     }
 
-    public void StartCountdown()
-    {
-        if (countdownTimer != null) return;
-        countdownTimer = TimerManager.get_Instance().CreateTimer(TickMs);
-        countdownTimer.SetOnTick(OnCountdownTick);
-        countdownTimer.Start();
-    }
-
-    public void StopCountdown()
-    {
-        if (countdownTimer != null) countdownTimer.Stop();
-        countdownTimer = null;
-    }
-
     // Minutes (not wrapped into hours) and seconds, each under 10 with its
     // leading zero.
     public static string CountdownText(int seconds)
@@ -246,14 +229,9 @@ public class PvpCupFightWindow : WindowBase
 
     private static string Padded(int part) { return (part < 10 ? ZeroPrefix : "") + part; }
 
-    public void OnCountdownTick()
+    public override void OnCountdownTick()
     {
-        // A tick that outlives its window stops its timer.
-        if (isDestroyed)
-        {
-            StopCountdown();
-            return;
-        }
+        if (TickOutlivedWindow()) return;
         int seconds = Cup.GetPhaseSecondsLeft(null);
         if (seconds > 0) countdownText = CountdownText(seconds);
         else
@@ -283,18 +261,6 @@ public class PvpCupFightWindow : WindowBase
     }
 
     private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }
-
-    public override void OnDeactivated()
-    {
-        base.OnDeactivated();
-        StopCountdown();
-    }
-
-    public override void OnDestroyHook()
-    {
-        base.OnDestroyHook();
-        StopCountdown();
-    }
 
     public override void ButtonClicked(GameObject button)
     {

@@ -222,6 +222,8 @@ public class PvpInfoManagerTests
             m.StartCupFight(PvpInfoManager.NormalAttack, null);
             Assert.IsTrue(net.PumpUntil(delegate { return p.resource2 == 4; }), "a normal attack takes one point");
             Assert.AreEqual("u1", m.currentOpponent.uid);
+            Assert.AreEqual(1, BattleVisualsState.pendingPvpReturn, "its battle returns to the cup");
+            BattleVisualsState.pendingPvpReturn = 0;
             m.StartCupFight(PvpInfoManager.FullAttack, null);
             Assert.IsTrue(net.PumpUntil(delegate { return p.resource2 == 1; }), "a full attack takes three");
         });

@@ -38,6 +38,8 @@ public class ServeCupTests
             s.Pump(delegate { return me.resource2 == before - 1; }, "the cup fight's reply");
             Assert.AreEqual("cup_p1", cup.currentOpponent.uid);
             StringAssert.Contains("BATTLE pvp", server.Output);
+            Assert.AreEqual(1, BattleVisualsState.pendingPvpReturn, "the battle returns to the cup");
+            BattleVisualsState.pendingPvpReturn = 0;
         }
     }
 }
