@@ -99,13 +99,20 @@ public class PvpCupFightWindow : PvpCountdownWindow
 
     private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
 
+    // The first team's power; 0 before the player has a team.
+    private static int OwnPower()
+    {
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        return first == null ? 0 : first.GetCombatPower();
+    }
+
     private static string PowerText(int power) { return TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, power); }
 
     public override void OnBegin()
     {
         PvpInfoManager cup = Cup;
         cup.StartStage();
-        SetText(ownPowerLabel, PowerText(ArmyManager.GetInstance().GetFirstArmyPower()));
+        SetText(ownPowerLabel, PowerText(OwnPower()));
         if (opponent != null)
         {
             SetText(nameLabel, opponent.name);

@@ -1358,6 +1358,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << LogLines();
+    // The ranking opened from the cup's door on its second tab, with the
+    // player's own place under it.
+    EXPECT_TRUE(said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << LogLines();
     // Return on the box pressed its OK: no box beyond the walk's three came
     // of the menu's control under it.
     EXPECT_FALSE(said("probe: mark MessageWindow.open.4 ")) << LogLines();
