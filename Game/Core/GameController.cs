@@ -726,8 +726,8 @@ public partial class GameController : BehaviourBase
             SweepManager.GetInstance().Reset();
         }
         WindowManager wm = WindowManager.get_Instance();
-        if (wm.FindWindow<PvpCupWindow>() != null) wm.OpenWindow<PvpResultWindow>();
-        else wm.OpenWindow<PvpCupWindow>();
+        if (wm.FindWindow<PvpCupBracketWindow>() != null) wm.OpenWindow<PvpResultWindow>();
+        else wm.OpenWindow<PvpCupBracketWindow>();
     }
 
     public void Update()

@@ -175,7 +175,10 @@ public class PvpInfoManager
         return c != null && c.advanced == 1;
     }
 
-    public void UpdateOpponentIndex()
+    // The current opponent by the phase on screen: entry 1 in the first
+    // round; entry 2 when it advanced, else entry 3 when it did, in the
+    // semi-final; the last advancing entry from index 4 on in the final.
+    public void FindCurrentOpponent()
     {
         if (stage == 1) opponentIndex = 1;
         else if (stage == 2)
@@ -212,7 +215,8 @@ public class PvpInfoManager
         return a != null && a.uid == b.uid;
     }
 
-    public void BuildOpponentFormation(PvpOppInfo contestant)
+    // Keeps the opponent of the coming fight and builds its formation.
+    public void PrepareOpponent(PvpOppInfo contestant)
     {
         opponentRef = contestant;
         formations = new List<BattleFormationCard[]> { BuildFormation(contestant) };
@@ -272,6 +276,35 @@ public class PvpInfoManager
 
     public const int ChallengeCost = 2;
 
+    // The PvP points a cup fight takes: one for a normal attack (kind 1),
+    // three for a full one (kind 2).
+    public const int PvpPointsResource = 2;
+    public const int NormalAttack = 1, FullAttack = 2;
+
+    public static int CupFightCost(int kind) { return kind == FullAttack ? 3 : kind == NormalAttack ? 1 : 0; }
+
+    // The cup fight against the current opponent, with where the cup was
+    // entered from; its reply takes the fight's points. Nothing is sent
+    // without a current opponent or for another kind. The window is the
+    // one the fight was started from.
+    public void StartCupFight(int kind, WindowBase window)
+    {
+        PvpOppInfo opponent = GetCurrentOpponent();
+        if (opponent == null || CupFightCost(kind) == 0)
+        {
+            Log.Warn("pvp cup: no fight of kind " + kind + (opponent == null ? " without an opponent" : ""));
+            MaskWindow.Unlock();
+            return;
+        }
+        currentOpponent = opponent;
+        PortRegistry.get_Instance().GetPort<PvpFightPort>().Access(kind, opponent.uid, entryRoute, delegate
+        {
+            PlayerManager.GetInstance().player.ConsumeResource(CupFightCost(kind), PvpPointsResource);
+            // The battle the reply brings returns to the cup.
+            BattleVisualsState.pendingPvpReturn = 1;
+        });
+    }
+
     public void RequestCupInfo() { PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(OnCupInfoRefreshed); }
 
     // While the cup runs the callback comes at once; else after the cup's
@@ -300,7 +333,7 @@ public class PvpInfoManager
     public void OnCupInfoRefreshed(bool ok)
     {
         if (!ok) return;
-        PvpCupWindow w = WindowManager.get_Instance().FindWindow<PvpCupWindow>();
+        PvpCupBracketWindow w = WindowManager.get_Instance().FindWindow<PvpCupBracketWindow>();
         if (w != null && !w.closeRequested) w.Refresh();
         StartTimer();
     }
@@ -312,7 +345,7 @@ public class PvpInfoManager
             GameController.instance.SetAlternateView(false);
             GameController.instance.SetSceneObjectActive(false);
         }
-        WindowManager.get_Instance().OpenWindowWithCallback<PvpCupWindow>(delegate(PvpCupWindow w) { w.argument = argument; });
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpCupBracketWindow>(delegate(PvpCupBracketWindow w) { w.argument = argument; });
     }
 
     // Whether the cup state is one that a cup window belongs to.
@@ -326,7 +359,7 @@ public class PvpInfoManager
     {
         string state = cupInfo == null ? null : cupInfo.state;
         if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpSignUpWindow>();
-        else if (state == ProtocolLiterals.PvpKnockoutState) WindowManager.get_Instance().OpenWindow<PvpCupWindow>();
+        else if (state == ProtocolLiterals.PvpKnockoutState) WindowManager.get_Instance().OpenWindow<PvpCupBracketWindow>();
     }
 
     // Leaving ends the cup and returns to the main scene; a won battle

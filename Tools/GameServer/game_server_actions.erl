@@ -652,10 +652,17 @@ action(level_shop_refresh, Pairs, St = #{tables := T, config := C}) ->
 %% --- PvP cup ------------------------------------------------------------------
 
 %% The cup's state: the running phase (1 first round, 2 semi-final, 3 final)
-%% and its end, the configured length from now.
+%% and its end, the configured length from now, and its players in bracket
+%% order: the player first, then the cup's drawn players of the rules
+%% ({pvp_cup_players, [{Uid, Name, Exp, Power, [{CardSid, Place}]}]}).
 action(pvp_cup, _, St = #{config := C}) ->
     {Phase, Seconds} = maps:get(pvp_cup_phase, C, {1, 1800}),
-    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase}, [], St};
+    Drawn = maps:get(pvp_cup_players, C, []),
+    Players = case Drawn of
+                  [] -> [];
+                  _ -> [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]]
+              end,
+    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players}, [], St};
 
 %% --- VIP -------------------------------------------------------------------------
 
@@ -1641,6 +1648,29 @@ friend_records(Uids) ->
          {client(U), client(maps:get(head, R, integer_to_list(Main))), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0),
           maps:get(vip_exp, R, 0), "nil", 0}
      end || U <- Uids].
+
+%% --- PvP cup helpers ----------------------------------------------------------------------
+
+%% A cup player as the client's player record reads it: uid, name, a free
+%% text, level, experience as text, head, {formation, no custom head,
+%% cards}, power, VIP level, leader card, title. A card is {sid, experience
+%% as text, uid, 0, 0} at the list place of its formation place; places
+%% without a card are empty entries.
+cup_player({Uid, Name, Exp, Power, Cards}) ->
+    Lineup = [case lists:keyfind(Place, 2, Cards) of
+                  {Sid, _} -> {Sid, "0", Uid ++ "_" ++ integer_to_list(Place), 0, 0};
+                  false -> {}
+              end || Place <- lists:seq(0, lists:max([-1 | [P || {_, P} <- Cards]]))],
+    Leader = case Cards of [{S, _} | _] -> S; [] -> 0 end,
+    {Uid, Name, "-", 0, integer_to_list(Exp), 1, {0, {}, Lineup}, Power, 0, Leader, 0}.
+
+%% The player himself in the cup: his team's cards at their places.
+own_cup_player(R, _St) ->
+    Cards = maps:get(cards, R, []),
+    Team = [{maps:get(sid, C), I - 1}
+            || {I, U} <- lists:zip(lists:seq(1, length(maps:get(team, R, []))), maps:get(team, R, [])),
+               C <- [find(uid, U, Cards, none)], C =/= none],
+    cup_player({client(maps:get(uid, R)), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0), 0, Team}).
 
 %% --- star-soul helpers --------------------------------------------------------------------
 

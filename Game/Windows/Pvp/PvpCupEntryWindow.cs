@@ -5,7 +5,7 @@
 using System;
 using NuvraEngine;
 
-public class PvpCupEntryWindow : WindowBase
+public class PvpCupEntryWindow : PvpCountdownWindow
 {
     public const string EnterName = "enter";
     public const string InfoName = "info";
@@ -16,14 +16,11 @@ public class PvpCupEntryWindow : WindowBase
     // tab the ranking button opens on: the cup's points.
     public const int CupRankKind = 2;
     public const int CupRankTab = 2;
-    public const int TickMs = 1000;
 
     public UITextLabel ownRankLabel;
     public UITextLabel roundLabel;
     public UITextLabel countdownLabel;
     public ButtonBase enterButton;
-    [NonSerialized] public Timer countdownTimer;
-    [NonSerialized] public string countdownText = "";
 
     // The after-close actions, made once and shared by every entry window.
     private static Action enterAction;
@@ -45,23 +42,13 @@ public class PvpCupEntryWindow : WindowBase
         if (roundLabel != null) roundLabel.text = cup.GetRoundNumber().ToString();
         OnCountdownTick();
         StopCountdown();
-        if (cup.GetCupInfo() != null && cup.GetPhaseSecondsLeft(null) > 0)
-        {
-            countdownTimer = TimerManager.get_Instance().CreateTimer(TickMs);
-            countdownTimer.SetOnTick(OnCountdownTick);
-            countdownTimer.Start();
-        }
+        if (cup.GetCupInfo() != null && cup.GetPhaseSecondsLeft(null) > 0) StartCountdown();
         MaskWindow.Unlock();
     }
 
-    public void OnCountdownTick()
+    public override void OnCountdownTick()
     {
-        // A tick that outlives its window stops its timer.
-        if (isDestroyed)
-        {
-            StopCountdown();
-            return;
-        }
+        if (TickOutlivedWindow()) return;
         PvpInfoManager cup = PvpInfoManager.GetInstance();
         TextTableManager texts = TextTableManager.GetInstance();
         if (cup.GetCupInfo() == null)
@@ -89,24 +76,6 @@ public class PvpCupEntryWindow : WindowBase
     private void SetEnterEnabled(bool on)
     {
         if (enterButton != null) enterButton.SetDisabled(!on);
-    }
-
-    public void StopCountdown()
-    {
-        if (countdownTimer != null) countdownTimer.Stop();
-        countdownTimer = null;
-    }
-
-    public override void OnDeactivated()
-    {
-        base.OnDeactivated();
-        StopCountdown();
-    }
-
-    public override void OnDestroyHook()
-    {
-        base.OnDestroyHook();
-        StopCountdown();
     }
 
     public override void ButtonClicked(string buttonName)

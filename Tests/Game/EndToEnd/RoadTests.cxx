@@ -1311,11 +1311,21 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // running cup, its other two buttons to the ranking and to the
         // cup's rules, each closed back to the menu.
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupWindow", 295, 20, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", 295, 20, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupRanking", "Panel2", 230, 365, "RankWindow", 160, 440, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false},
+        // The cup's fight: the bracket's fight button leads to the first
+        // round's opponent; a full attack without a full bar of points opens
+        // the points window, whose close shows the fight screen again, whose
+        // close shows the bracket again, whose cross leads to the menu.
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
+        {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
+        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
         {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters.
@@ -1378,6 +1388,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_FALSE(said(memberToken));
     EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
+    // The cup's bracket names its players, the fight screen the first
+    // round's opponent with his power, and the points window the single
+    // points a full attack lacks.
+    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << LogLines();
+    // The ranking opened from the cup's door on its second tab, with the
+    // player's own place under it.
+    EXPECT_TRUE(said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << LogLines();
     // Return on the box pressed its OK: no box beyond the walk's three came
     // of the menu's control under it.
     EXPECT_FALSE(said("probe: mark MessageWindow.open.4 ")) << LogLines();

@@ -62,7 +62,7 @@ public class PvpInfoManagerTests
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, stage, Table(advanced));
         m.StartStage();
         m.opponentIndex = before;
-        m.UpdateOpponentIndex();
+        m.FindCurrentOpponent();
         Assert.AreEqual(after, m.opponentIndex);
     }
 
@@ -73,7 +73,7 @@ public class PvpInfoManagerTests
         Assert.IsNull(m.GetCurrentOpponent(), "no cup");
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 1, Table(0));
         m.StartStage();
-        m.UpdateOpponentIndex();
+        m.FindCurrentOpponent();
         Assert.IsNull(m.GetCurrentOpponent(), "stage 1 needs two contestants");
         Assert.IsFalse(m.IsCurrentOpponent(Opp("u1", 0)));
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 1, Table(0, 0));
@@ -158,7 +158,7 @@ public class PvpInfoManagerTests
             m.RequestCupInfoThen(delegate { calls++; });
             Assert.AreEqual(1, calls, "while the cup runs nothing is asked");
 
-            m.UpdateOpponentIndex();
+            m.FindCurrentOpponent();
             m.Challenge(1);
             Assert.IsTrue(net.PumpUntil(delegate { return p.stamina == 8; }), "a type-1 challenge costs two stamina");
             m.Challenge(2);
@@ -189,8 +189,43 @@ public class PvpInfoManagerTests
         m.OpenCupWindowByState();
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<PvpSignUpWindow>());
         m.OpenCupWindow("arg");
-        Assert.AreEqual("arg", WindowManager.get_Instance().FindWindow<PvpCupWindow>().argument);
+        Assert.AreEqual("arg", WindowManager.get_Instance().FindWindow<PvpCupBracketWindow>().argument);
         m.OnCupInfoRefreshed(true);
-        Assert.AreEqual(1, WindowManager.get_Instance().FindWindow<PvpCupWindow>().refreshes);
+        Assert.AreEqual(1, WindowManager.get_Instance().FindWindow<PvpCupBracketWindow>().refreshes);
+    }
+
+    // The cup fight is sent against the current opponent with the way the
+    // cup was entered, and its reply takes one point for a normal attack,
+    // three for a full one; without a cup, or of another kind, nothing goes.
+    [Test]
+    public void ACupFightGoesAgainstTheCurrentOpponentAndTakesItsPoints()
+    {
+        string steps =
+            "{expect_exact, 'PvpFightCommand', [{'PvpModeKey', 3}, {'KindKey', 1}, {'PvpStageKey', 1}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{expect_exact, 'PvpFightCommand', [{'PvpModeKey', 3}, {'KindKey', 2}, {'PvpStageKey', 1}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GameUtil.SetServerTime(Now * 1000L + 1000, Now);
+            PvpInfoManager m = PvpInfoManager.GetInstance();
+            m.Reset();
+            Player p = PlayerManager.GetInstance().player;
+            p.resource2 = 5;
+            p.resource2Max = 10;
+            m.StartCupFight(PvpInfoManager.NormalAttack, null);
+            m.SetCupInfo(Now + 600, ProtocolLiterals.PvpKnockoutState, 1, Table(0, 0));
+            m.StartStage();
+            m.FindCurrentOpponent();
+            m.entryRoute = PvpInfoManager.RoadEntryRoute;
+            m.StartCupFight(7, null);
+            m.StartCupFight(PvpInfoManager.NormalAttack, null);
+            Assert.IsTrue(net.PumpUntil(delegate { return p.resource2 == 4; }), "a normal attack takes one point");
+            Assert.AreEqual("u1", m.currentOpponent.uid);
+            Assert.AreEqual(1, BattleVisualsState.pendingPvpReturn, "its battle returns to the cup");
+            BattleVisualsState.pendingPvpReturn = 0;
+            m.StartCupFight(PvpInfoManager.FullAttack, null);
+            Assert.IsTrue(net.PumpUntil(delegate { return p.resource2 == 1; }), "a full attack takes three");
+        });
     }
 }

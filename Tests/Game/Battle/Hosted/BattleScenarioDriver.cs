@@ -320,9 +320,9 @@ public class BattleScenarioDriver : ActivityPageDriver
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
         yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupWindow>() != null, 30f)) yield return step;
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupBracketWindow>() != null, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
-        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupWindow>() != null,
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupBracketWindow>() != null,
             "the cup battle takes the cup's way back and opens its window");
         Check(BattleVisualsState.pendingPvpReturn == 0, "the cup's marker is taken");
         ResourcesManager resources = ResourcesManager.get_Instance();
@@ -330,7 +330,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             "the battle's preload category is released");
 
         // The page indicator from the game's content, on the cup's window.
-        PvpCupWindow cup = windows.FindWindow<PvpCupWindow>();
+        PvpCupBracketWindow cup = windows.FindWindow<PvpCupBracketWindow>();
         passObj indicatorPrefab = BehaviourBase.LoadPrefab("Battle/pageIndicator");
         Check(cup != null && indicatorPrefab.prefab != null, "the page indicator's prefab loads");
         if (cup != null && indicatorPrefab.prefab != null)

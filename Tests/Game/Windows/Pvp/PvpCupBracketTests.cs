@@ -4,7 +4,7 @@ using NUnit.Framework;
 [TestFixture]
 public class PvpCupBracketTests
 {
-    private const string A = PvpCupWindow.ConnectorA, B = PvpCupWindow.ConnectorB;
+    private const string A = PvpCupBracketWindow.ConnectorA, B = PvpCupBracketWindow.ConnectorB;
 
     // Phase, advancing entries -> upper, lower, the two final connectors
     // (null: left as it was).
@@ -18,7 +18,7 @@ public class PvpCupBracketTests
     [TestCase(4, new[] { 0, 1 }, null, null, null, null)]
     public void TheConnectorsFollowThePhaseAndTheAdvancingEntries(int phase, int[] advancing, string upper, string lower, string first, string second)
     {
-        Assert.AreEqual(new[] { upper, lower, first, second }, PvpCupWindow.ConnectorSprites(phase, advancing));
+        Assert.AreEqual(new[] { upper, lower, first, second }, PvpCupBracketWindow.ConnectorSprites(phase, advancing));
     }
 
     [Test]
@@ -31,6 +31,50 @@ public class PvpCupBracketTests
             entries[i] = PvpOppInfo.Contestant("u" + i, "", "n", 0, 0, 0, flags[i], 0, 0, 0, "", null, 0, 0, 0);
         }
         entries[2] = null;
-        Assert.AreEqual(new[] { 1, 4, 7 }, PvpCupWindow.AdvancingEntries(entries));
+        Assert.AreEqual(new[] { 1, 4, 7 }, PvpCupBracketWindow.AdvancingEntries(entries));
+    }
+}
+
+// The bracket's places and its fight button.
+[TestFixture]
+public class PvpCupBracketSlotTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        PvpInfoManager.GetInstance().Reset();
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static PvpCupBracketWindow Bracket()
+    {
+        PvpCupBracketWindow w = new PvpCupBracketWindow { slots = new PvpCupPlayerSlot[8] };
+        for (int i = 0; i < 8; i++) w.slots[i] = new PvpCupPlayerSlot();
+        return w;
+    }
+
+    [Test]
+    public void ACupOfThreeFillsTheFirstThreePlacesAndLeavesTheRest()
+    {
+        PvpOppInfo[] three = new PvpOppInfo[3];
+        for (int i = 0; i < 3; i++) three[i] = PvpOppInfo.Contestant("u" + i, "", "n" + i, 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0);
+        PvpInfoManager.GetInstance().SetCupInfo(1, ProtocolLiterals.PvpKnockoutState, 1, three);
+        PvpCupBracketWindow w = Bracket();
+        w.FillPlayerSlots();
+        string[] held = System.Array.ConvertAll(w.slots, s => s.occupied == null ? null : s.occupied.uid);
+        Assert.AreEqual(new[] { "u0", "u1", "u2", null, null, null, null, null }, held);
+    }
+
+    [Test]
+    public void AFightWithNoOneDrawnOpensNothing()
+    {
+        PvpInfoManager.GetInstance().SetCupInfo(1, ProtocolLiterals.PvpKnockoutState, 1, new PvpOppInfo[1]);
+        PvpCupBracketWindow w = Bracket();
+        w.ButtonClicked(PvpCupBracketWindow.FightName);
+        Assert.AreEqual(0, PortSession.Windows().Count);
+        StringAssert.Contains("no current opponent", TestWorld.stdout.ToString());
     }
 }

@@ -1,0 +1,330 @@
+// The PvP cup's fight screen: the current opponent (name, level, power, head,
+// title, VIP badge, leader card and its formation of ten places), the
+// player's own power and PvP points, the phase and its countdown, and the
+// buttons to the team, to a normal or a full attack, and back.
+//
+// A cup player's record as the cup reply carries it: value4 the experience,
+// value5 the head, value7 the power, value8 the
+// VIP level, value9 the leader card's sample, value10 the title (0 none);
+// each line-up entry's index is its formation place.
+using System;
+using NuvraEngine;
+
+public class PvpCupFightWindow : PvpCountdownWindow
+{
+    public const string TeamName = "team";
+    public const string NormalAttackName = "normal";
+    public const string FullAttackName = "full";
+    public const string PowerKey = "pvp_cup_power";
+    public const string PhaseKeyPrefix = "pvp_cup_phase_";
+    public const string PhaseOverKey = PvpCupEntryWindow.PhaseOverKey;
+    public const string RunningColour = "[40ff40]";
+    public const string EndedColour = "[ff5050]";
+    public const string ColourEnd = "[-]";
+    public const string ZeroPrefix = "0";
+    public const string Separator = ":";
+    public const string VipPrefix = "vip_";
+    public const string BackgroundPicture = "background/bg_pvp_cup";
+    public const string LeaderBackgroundPicture = "Textures/pvp_cup_leader_back";
+    public const string NoLeaderPicture = "Textures/beast_none";
+    public const string PortraitPrefix = RoleView.PicturePrefix;
+    public const int Places = 10;
+    public const int TeamEditMode = 2;
+    public const int GuideStep = 601001000;
+    // How far the opponent's layout moves down and grows.
+    public const int LayoutShift = 140;
+    public static readonly Vector3 RootPlace = new Vector3(0, 70, 0);
+
+    [NonSerialized] public PvpOppInfo opponent;
+    public UITextLabel nameLabel;
+    public UITextLabel levelLabel;
+    public UITextLabel powerLabel;
+    public UITextureImage headImage;
+    public UITextLabel opponentTitleLabel;
+    public UIAtlasSprite opponentTitleSprite;
+    public UIAtlasSprite vipSprite;
+    public UITextLabel vipLabel;
+    public UITextLabel leaderNameLabel;
+    public UITextureImage leaderPortrait;
+    public UITextureImage leaderBackground;
+    public UITextureImage emptyLeaderImage;
+    public GameObject formationAnchor;
+    public UITextLabel phaseLabel;
+    public UITextLabel runningLabel;
+    public UITextLabel endedLabel;
+    public UITextLabel ownPowerLabel;
+    public ProgressBarBase pointsBar;
+    public UITextureImage backgroundImage;
+    public GameObject cardSlotPrefab;
+    public Transform[] layoutTransforms = new Transform[0];
+    public UIWidget[] layoutWidgets = new UIWidget[0];
+
+    private static PvpInfoManager Cup { get { return PvpInfoManager.GetInstance(); } }
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    public void SetOpponent(PvpOppInfo value)
+    {
+        opponent = value;
+        LayoutForOpponent();
+        Cup.PrepareOpponent(value);
+    }
+
+    public void LayoutForOpponent()
+    {
+        foreach (Transform t in layoutTransforms)
+            if (t != null) t.localPosition = t.localPosition - new Vector3(0, LayoutShift, 0);
+        foreach (UIWidget w in layoutWidgets)
+            if (w != null) w.height = w.height + LayoutShift;
+        PlaceRoot();
+    }
+
+    // The root's place; its depth stays the panel's.
+    private void PlaceRoot()
+    {
+        if (HasObject) transform.localPosition = new Vector3(RootPlace.x, RootPlace.y, transform.localPosition.z);
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        Load(BackgroundPicture, backgroundImage);
+        PlaceRoot();
+    }
+
+    private static void Load(string picture, UITextureImage target)
+    {
+        ResourcesManager r = ResourcesManager.get_Instance();
+        if (target != null && r != null) r.LoadBundle(picture, target);
+    }
+
+    private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+
+    // The first team's power; 0 before the player has a team.
+    private static int OwnPower()
+    {
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        return first == null ? 0 : first.GetCombatPower();
+    }
+
+    private static string PowerText(int power) { return TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, power); }
+
+    public override void OnBegin()
+    {
+        PvpInfoManager cup = Cup;
+        cup.StartStage();
+        SetText(ownPowerLabel, PowerText(OwnPower()));
+        if (opponent != null)
+        {
+            SetText(nameLabel, opponent.name);
+            SetText(levelLabel, LevelExpSampleManager.GetInstance().GetLevelForExpFrom(Player.PlayerCurve, opponent.value4, 0).ToString());
+            SetText(powerLabel, PowerText(opponent.value7));
+            Load(PlayerManager.GetInstance().GetIndexedText(opponent.value5), headImage);
+            ShowTitle(opponent.value10);
+            ShowVip(opponent.value8);
+            ShowLeaderCard(opponent.value9);
+            BuildFormationSlots(opponent);
+        }
+        RefreshPoints();
+        StartCountdown();
+        OnCountdownTick();
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsGuideOver()) guide.FinishSubGuideStep(GuideStep);
+        MaskWindow.Unlock();
+    }
+
+    private void ShowTitle(int titleId)
+    {
+        if (titleId == 0) return;
+        LevelInfo title = LevelInfoManager.GetInstance().CreateLevelInfo(titleId);
+        SetText(opponentTitleLabel, title.GetName());
+        if (opponentTitleSprite != null)
+        {
+            opponentTitleSprite.spriteName = title.GetText1();
+            opponentTitleSprite.alpha = 1f;
+        }
+    }
+
+    private void ShowVip(int level)
+    {
+        if (vipSprite != null)
+        {
+            vipSprite.gameObject.SetActive(level > 0);
+            if (level > 0) vipSprite.spriteName = VipPrefix + level;
+        }
+        if (vipLabel != null)
+        {
+            vipLabel.text = level.ToString();
+            vipLabel.gameObject.SetActive(false);
+        }
+    }
+
+    public void ShowLeaderCard(int sid)
+    {
+        CardSample sample = sid == 0 ? null : CardSampleManager.GetInstance().GetSample(sid);
+        GameObject frame = leaderPortrait == null || leaderPortrait.transform.parent == null ? null : leaderPortrait.transform.parent.gameObject;
+        if (sample != null)
+        {
+            Load(LeaderBackgroundPicture, leaderBackground);
+            Load(PortraitPrefix + sample.pictureId, leaderPortrait);
+            SetText(leaderNameLabel, sample.name);
+            if (frame != null) frame.SetActive(true);
+            if (emptyLeaderImage != null) emptyLeaderImage.gameObject.SetActive(false);
+            return;
+        }
+        if (sid != 0) Log.Warn("pvp cup fight: no card " + sid + " for the opponent's leader");
+        Load(NoLeaderPicture, emptyLeaderImage);
+        if (emptyLeaderImage != null) emptyLeaderImage.gameObject.SetActive(true);
+        if (frame != null) frame.SetActive(false);
+    }
+
+    // The opponent's cards at their places and the card back at every place
+    // of the ten that none holds, each named by its place (an entry placed
+    // outside the ten is logged and left out).
+    public void BuildFormationSlots(PvpOppInfo player)
+    {
+        // Shown again over the points window, the screen keeps its slots.
+        if (formationAnchor == null || cardSlotPrefab == null || formationAnchor.transform.childCount > 0) return;
+        bool[] taken = new bool[Places];
+        foreach (PvpOppInfoEntry e in player.entries ?? new PvpOppInfoEntry[0])
+        {
+            if (e == null) continue;
+            if (e.index < 0 || e.index >= Places)
+            {
+                Log.Warn("pvp cup fight: formation place " + e.index + " lies outside the ten");
+                continue;
+            }
+            taken[e.index] = true;
+            GameObject slot = AddSlot(e.index);
+            RoleView role = slot.GetComponent<RoleView>();
+            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4);
+            if (role == null || card == null) continue;
+            role.Init(card, this, null);
+            role.viewedOwnerId = player.uid;
+            role.viewedCardUid = e.text;
+        }
+        for (int place = 0; place < Places; place++)
+        {
+            if (taken[place]) continue;
+            GameObject slot = AddSlot(place);
+            RoleView role = slot.GetComponent<RoleView>();
+            Load(RoleView.FramePrefix + QualityManager.GetQualityCardSprite(0), role == null ? null : role.iconTexture);
+        }
+        UIChildLayout layout = formationAnchor.GetComponent<UIChildLayout>();
+        if (layout != null) layout.Reposition();
+    }
+
+    private GameObject AddSlot(int place)
+    {
+        GameObject slot = UIToolkitUtil.AddChild(formationAnchor, cardSlotPrefab);
+        slot.SetActive(true);
+        slot.name = GameUtil.FormatNumber(place);
+        return slot;
+    }
+
+    public void RefreshPoints()
+    {
+        Player me = Me;
+        if (pointsBar != null && me != null) pointsBar.SetValues(me.resource2, me.resource2Max);
+    }
+
+    // Minutes (not wrapped into hours) and seconds, each under 10 with its
+    // leading zero.
+    public static string CountdownText(int seconds)
+    {
+        return Padded(seconds / 60) + Separator + Padded(seconds % 60);
+    }
+
+    private static string Padded(int part) { return (part < 10 ? ZeroPrefix : "") + part; }
+
+    public override void OnCountdownTick()
+    {
+        if (TickOutlivedWindow()) return;
+        int seconds = Cup.GetPhaseSecondsLeft(null);
+        if (seconds > 0) countdownText = CountdownText(seconds);
+        else
+        {
+            countdownText = Text(PhaseOverKey);
+            StopCountdown();
+        }
+        RefreshPhaseLabels(seconds);
+    }
+
+    public void RefreshPhaseLabels(int seconds)
+    {
+        PvpCupInfo info = Cup.GetCupInfo();
+        int phase = info == null ? 0 : info.stageBase;
+        if (phase >= 1 && phase <= 3) SetText(phaseLabel, Text(PhaseKeyPrefix + phase));
+        if (seconds > 0)
+        {
+            SetText(runningLabel, RunningColour + countdownText + ColourEnd);
+            SetText(endedLabel, "");
+        }
+        else
+        {
+            SetText(phaseLabel, "");
+            SetText(runningLabel, "");
+            SetText(endedLabel, EndedColour + countdownText + ColourEnd);
+        }
+    }
+
+    private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.name == UiNames.CloseChild)
+        {
+            CloseWindow();
+            if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
+            return;
+        }
+        base.ButtonClicked(button);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        switch (buttonName)
+        {
+            case TeamName:
+                CloseWindow();
+                WindowManager.get_Instance().OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(TeamEditMode); });
+                return;
+            case NormalAttackName:
+                Attack(PvpInfoManager.NormalAttack, Me.resource2 > 0);
+                return;
+            case FullAttackName:
+                // A full attack needs the bar at exactly three.
+                Attack(PvpInfoManager.FullAttack, Me.resource2 == 3);
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    // A phase that is over refuses the fight; without the points the
+    // points window opens and goes on with the fight once they are there.
+    private void Attack(int kind, bool enoughPoints)
+    {
+        if (Cup.GetPhaseSecondsLeft(null) <= 0)
+        {
+            MessageWindow.Show(Text(PhaseOverKey));
+            return;
+        }
+        if (enoughPoints)
+        {
+            CloseWindow();
+            StartFight(kind);
+            return;
+        }
+        // This screen waits under the points window.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpUseWindow>(delegate(PvpUseWindow w)
+        {
+            w.kind = kind;
+            w.continuation = delegate
+            {
+                CloseWindow();
+                StartFight(kind);
+            };
+        });
+    }
+
+    public void StartFight(int kind) { Cup.StartCupFight(kind, this); }
+}

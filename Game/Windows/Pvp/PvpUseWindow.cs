@@ -1,0 +1,329 @@
+// Restores the PvP points a cup fight lacks: the full-restore item (71004)
+// fills the bar a use, the single-point item (71003) gives a point a unit.
+// Each row offers its use when enough are held and the purchase otherwise;
+// what was bought may be used at once. Once the points suffice the fight
+// goes on through the continuation its opener gave.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class PvpUseWindow : WindowBase
+{
+    public const int FullRestoreProp = 71004;
+    public const int FullRestoreGoods = 76007;
+    public const int SinglePointProp = 71003;
+    public const int SinglePointGoods = 76006;
+    public const int FullRestoreSound = 600018;
+    public const int SinglePointSound = 600017;
+    public const string FullName = "full";
+    public const string SingleName = "single";
+    public const string CloseName = "close";
+    public const string UseKey = "pvp_use_use";
+    public const string BuyKey = "pvp_use_buy";
+    public const string BoughtKey = "pvp_use_bought";
+    public const string RestoredKey = "pvp_use_restored";
+    public const string CountSuffix = "";
+    public const string CountPrefix = "x";
+    public const string NoneHeld = "0";
+    public const string Separator = "/";
+    public const string ShortColour = "[ff5050]";
+    public const string ColourEnd = "[-]";
+    public const string RewardPrefix = "+";
+    public const string IconPrefix = RoleView.IconPrefix;
+    public const int TickMs = 1000;
+    // The buy box's mode of goods bought with a currency.
+    public const int BuyMode = 2;
+    public const int BuyMost = 99;
+
+    [NonSerialized] public int kind;
+    [NonSerialized] public string opponentId;
+    [NonSerialized] public Action continuation;
+    public ProgressBarBase pointsBar;
+    public UITextLabel regenLabel;
+    public UITextureImage fullIcon;
+    public UITextLabel fullCountLabel;
+    public ButtonBase fullButton;
+    public UITextLabel fullCaption;
+    public UITextureImage singleIcon;
+    public UITextLabel singleCountLabel;
+    public ButtonBase singleButton;
+    public UITextLabel singleCaption;
+    [NonSerialized] public Timer regenTimer;
+    [NonSerialized] public Goods pendingGoods;
+
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+    private static StorageManager Storage { get { return StorageManager.GetInstance(); } }
+
+    public void Init(int kind, string opponentId, Action continuation)
+    {
+        this.kind = kind;
+        this.opponentId = opponentId;
+        this.continuation = continuation;
+    }
+
+    public void InitWithoutOpponent(int kind, Action continuation) { Init(kind, null, continuation); }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        SetButtonsEnabled(true);
+    }
+
+    public override void OnBegin()
+    {
+        RefreshPoints();
+        LoadIcon(FullRestoreGoods, fullIcon);
+        LoadIcon(SinglePointGoods, singleIcon);
+        RefreshItemRows();
+        RefreshRegen();
+        if (regenTimer == null)
+        {
+            regenTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+            regenTimer.SetOnTick(RefreshRegen);
+            regenTimer.Start();
+        }
+        if (contentObject != null) contentObject.SetActive(true);
+        MaskWindow.Unlock();
+    }
+
+    private static void LoadIcon(int goods, UITextureImage target)
+    {
+        GoodsSample sample = GoodsSampleManager.GetInstance().GetSample(goods);
+        ResourcesManager r = ResourcesManager.get_Instance();
+        if (target == null) return;
+        if (sample != null && r != null) r.LoadBundle(IconPrefix + sample.iconId, target);
+        target.gameObject.SetActive(true);
+    }
+
+    public override void Refresh()
+    {
+        RefreshItemRows();
+        RefreshPoints();
+        RefreshFightWindows();
+    }
+
+    public void RefreshPoints()
+    {
+        if (pointsBar != null) pointsBar.SetValues(Me.resource2, Me.resource2Max);
+    }
+
+    public void RefreshRegen()
+    {
+        // A tick that outlives its window stops its timer.
+        if (isDestroyed)
+        {
+            StopRegen();
+            return;
+        }
+        RefreshPoints();
+        if (regenLabel != null) regenLabel.text = PlayerManager.GetInstance().GetResource2CountdownText();
+    }
+
+    private void StopRegen()
+    {
+        if (regenTimer != null) regenTimer.Stop();
+        regenTimer = null;
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopRegen();
+    }
+
+    public override void OnDestroyHook()
+    {
+        base.OnDestroyHook();
+        StopRegen();
+    }
+
+    private static int Held(int sid)
+    {
+        Prop p = Storage.GetProp(sid);
+        return p == null ? 0 : p.count;
+    }
+
+    // The points the fight still lacks: one for a normal attack, the whole
+    // bar for a full one.
+    public static int Needed(int kind, int points, int max)
+    {
+        return kind == PvpInfoManager.NormalAttack ? 1 - points : max - points;
+    }
+
+    public void RefreshItemRows()
+    {
+        int full = Held(FullRestoreProp);
+        SetText(fullCountLabel, full > 0 ? CountPrefix + full + CountSuffix : NoneHeld);
+        SetText(fullCaption, Texts.GetText(full > 0 ? UseKey : BuyKey));
+        int needed = Needed(kind, Me.resource2, Me.resource2Max);
+        int single = Held(SinglePointProp);
+        SetText(singleCountLabel, SingleRowText(single, needed));
+        SetText(singleCaption, Texts.GetText(single >= needed ? UseKey : BuyKey));
+    }
+
+    // Held against needed; short of it in the warning colour.
+    public static string SingleRowText(int held, int needed)
+    {
+        if (held >= needed) return held + Separator + needed;
+        return ShortColour + held + Separator + needed + ColourEnd;
+    }
+
+    private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text; }
+
+    private void SetButtonsEnabled(bool on)
+    {
+        if (fullButton != null) fullButton.SetDisabled(!on);
+        if (singleButton != null) singleButton.SetDisabled(!on);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        switch (buttonName)
+        {
+            case FullName:
+                if (Held(FullRestoreProp) >= 1)
+                {
+                    SetButtonsEnabled(false);
+                    PropManager.GetInstance().SendUseProp(Storage.GetProp(FullRestoreProp), 1, OnFullRestoreUsed);
+                }
+                else Buy(FullRestoreGoods);
+                return;
+            case SingleName:
+                int count = kind == PvpInfoManager.FullAttack ? Me.resource2Max - Me.resource2 : 1;
+                if (count >= 1 && Held(SinglePointProp) >= count)
+                {
+                    SetButtonsEnabled(false);
+                    PropManager.GetInstance().SendUseProp(Storage.GetProp(SinglePointProp), count, OnPointsUsed);
+                }
+                else
+                {
+                    CloseWindow();
+                    Buy(SinglePointGoods);
+                }
+                return;
+            case CloseName:
+                CloseWindow();
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private void Buy(int goodsId)
+    {
+        Goods goods = new Goods(goodsId);
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(w => w.Init(goods, BuyMost, 1, BuyMode,
+            delegate(MessageHandle h) { OnBought(h, goods); }));
+    }
+
+    public void OnFullRestoreUsed(int used)
+    {
+        if (used == UsePropPort.Exhausted)
+        {
+            SetButtonsEnabled(true);
+            MaskWindow.Unlock();
+            return;
+        }
+        SoundManager.GetInstance().PlaySound(FullRestoreSound);
+        Me.AddResource2(Me.resource2Max);
+        AfterUse(FullRestoreGoods, 1);
+    }
+
+    public void OnPointsUsed(int n)
+    {
+        if (n == UsePropPort.Exhausted)
+        {
+            SetButtonsEnabled(true);
+            MaskWindow.Unlock();
+            return;
+        }
+        SoundManager.GetInstance().PlaySound(SinglePointSound);
+        Me.AddResource2(n);
+        AfterUse(SinglePointGoods, n);
+    }
+
+    private void AfterUse(int goods, int count)
+    {
+        RefreshItemRows();
+        RefreshPoints();
+        if (HasObject) StartCoroutine(ShowReward(goods, count));
+        RefreshFightWindows();
+        CloseWindow();
+        RunContinuation();
+    }
+
+    public void RunContinuation()
+    {
+        Action c = continuation;
+        continuation = null;
+        if (c != null) c();
+    }
+
+    public IEnumerator ShowReward(int goods, int count)
+    {
+        GoodsSample sample = GoodsSampleManager.GetInstance().GetSample(goods);
+        WindowManager.get_Instance().ShowMessageTexture(sample == null ? "" : IconPrefix + sample.iconId, RewardPrefix + count);
+        yield return new WaitForSeconds(0.1f);
+        if (kind == PvpInfoManager.FullAttack && Me.resource2 < 3) SetButtonsEnabled(true);
+    }
+
+    // A purchase the box did not cancel is sent; its reply offers to use
+    // what was bought.
+    public void OnBought(MessageHandle result, Goods goods)
+    {
+        if (result.dismissed == 1) return;
+        pendingGoods = goods;
+        PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(goods.sid, result.value, delegate(int id, int n) { OnBuyReply(n); });
+    }
+
+    public void OnBuyReply(int count)
+    {
+        Goods goods = pendingGoods;
+        if (goods == null) return;
+        goods.boughtCount += count;
+        string text = Texts.GetTextWithTwoArgs(BoughtKey, goods.GetName(), count);
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(w => w.Init(2, Texts.GetText(MissionDetailPanel.CancelKey),
+            Texts.GetText(MissionDetailPanel.ConfirmKey), text, delegate(MessageHandle h)
+            {
+                if (h.resultCode != 0) UseBought(goods, count);
+                CloseWindow();
+                MaskWindow.Unlock();
+            }));
+    }
+
+    private void UseBought(Goods goods, int count)
+    {
+        if (goods.sid == SinglePointGoods)
+        {
+            SoundManager.GetInstance().PlaySound(SinglePointSound);
+            int n = Math.Min(count, Me.resource2Max - Me.resource2);
+            PropManager.GetInstance().SendUseProp(Storage.GetProp(SinglePointProp), n, delegate(int used)
+            {
+                if (used == UsePropPort.Exhausted) return;
+                Me.AddResource2(used);
+                RefreshFightWindows();
+                if ((kind == PvpInfoManager.NormalAttack && Me.resource2 >= 1) || (kind == PvpInfoManager.FullAttack && Me.resource2 >= 3))
+                    RunContinuation();
+                MessageWindow.Show(Texts.GetText(RestoredKey));
+            });
+        }
+        else if (goods.sid == FullRestoreGoods)
+        {
+            SoundManager.GetInstance().PlaySound(FullRestoreSound);
+            PropManager.GetInstance().SendUseProp(Storage.GetProp(FullRestoreProp), 1, delegate(int used)
+            {
+                if (used == UsePropPort.Exhausted) return;
+                Me.AddResource2(Me.resource2Max);
+                RefreshFightWindows();
+            });
+        }
+    }
+
+    // The fight window under this one shows the new points.
+    public void RefreshFightWindows()
+    {
+        WindowBase under = GetPreviousWindow();
+        PvpCupFightWindow fight = under as PvpCupFightWindow;
+        if (fight != null) fight.RefreshPoints();
+    }
+}

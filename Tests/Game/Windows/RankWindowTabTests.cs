@@ -1,0 +1,37 @@
+using NUnit.Framework;
+
+// The ranking window's eight tabs and the player's own line under a list.
+[TestFixture]
+public class RankWindowTabTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(RankWindow.OutsideTopKey, "outside the top %1");
+        texts.SetText(RankWindow.OwnPlaceKey, "place %1");
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void TheTabsAskForTheirKindsInTabOrder()
+    {
+        int[] kinds = new int[10];
+        for (int tab = 0; tab < 10; tab++) kinds[tab] = RankWindow.KindOfTab(tab);
+        Assert.AreEqual(new[] { 0, 1, 2, 4, 3, 5, 6, 7, 8, 0 }, kinds);
+    }
+
+    // Kind, own place -> the own line.
+    [TestCase(8, 0, "outside the top 50")]
+    [TestCase(1, 0, "outside the top 100")]
+    [TestCase(5, 0, "outside the top 100")]
+    [TestCase(2, 7, "place 7")]
+    [TestCase(8, 3, "place 3")]
+    public void NotRankedIsOutsideTheTopOfItsList(int kind, int rank, string text)
+    {
+        Assert.AreEqual(text, RankWindow.OwnRankText(kind, rank));
+    }
+}
