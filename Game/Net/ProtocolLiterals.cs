@@ -156,6 +156,7 @@ public static class ProtocolLiterals
     public const string BoughtKey = "bought";
     public const string MissionStartCommand = "mission_start";
     public const string MissionStartSilentCommand = "mission_start_quiet";
+    public const string ActivityFightCommand = "activity_fight";
     public const string MissionProgressCommand = "mission_progress";
     public const string MissionKey = "mission";
     public const string StepKey = "step";

@@ -255,7 +255,7 @@ enc_message(Cmd, Pairs) ->
 request_keys() ->
     Id = ['GuildIdKey'], Shop = ['ShopKey'], Materials = ['MainCardKey', 'MaterialsKey'],
     #{'FuBenInfoCommand' => ['KindKey'],
-      'MissionStartCommand' => ['MissionKey', 'IntKey', 'StepKey'],
+      'MissionStartCommand' => ['MissionKey', 'IntKey', 'StepKey'], 'ActivityFightCommand' => ['MissionKey', 'IntKey', 'StepKey'],
       'MissionStartSilentCommand' => ['MissionKey', 'IntKey', 'StepKey'],
       'MissionDetailCommand' => ['MissionKey'],
       'MissionTeamChangeCommand' => ['UidListKey'],
