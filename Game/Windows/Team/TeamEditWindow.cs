@@ -25,8 +25,8 @@ public class TeamEditWindow : WindowBase
     public const string BackgroundName = "bg_team";
     public const int DefaultBeastView = 2;
     public const int PreparationBeastView = 5;
-    public const string TabSelectedSprite = "tab_selected";
-    public const string TabNormalSprite = "tab_normal";
+    public const string TabSelectedSprite = "tab_on";
+    public const string TabNormalSprite = "tab_off";
     public const int FirstMainOpenLevel = 11;
     public const int LastMainOpenLevel = 19;
     public const int PowerFrames = 20;
@@ -68,6 +68,7 @@ public class TeamEditWindow : WindowBase
     public GameObject effectParent;
     public GameObject teamEffectPrefab;
     public UITextLabel formationLabel;
+    public FormationLayoutView formationView;
     public UIImageBase beastTexture;
     // Shown while a mission is in progress: it asks whether to go on with it.
     public GameObject goOnMissionButton;
@@ -782,6 +783,12 @@ public class TeamEditWindow : WindowBase
         try { sample = FormationSampleManager.GetInstance().GetSample(sid); }
         catch (ConfigException e) { Log.Warn("formation " + sid + " not shown: " + e.Message); }
         if (formationLabel != null) formationLabel.text = sample == null ? "" : sample.name;
+        if (formationView != null)
+        {
+            formationView.Clear();
+            formationView.Show(sample);
+            if (formationView.extraObject != null) formationView.extraObject.SetActive(false);
+        }
         UpdatePower();
     }
 

@@ -7,6 +7,7 @@
 // and closes it; each close brings a new menu that asks its badges again. It
 // logs one line per check and a summary.
 using System;
+using System.Linq;
 using System.Collections;
 using NuvraEngine;
 
@@ -333,12 +334,27 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(choice != null && !team.gameObject.activeSelf && choice.items.Count == 1 && offeredFormation != null
             && offeredFormation.Find("Label").GetComponent<UITextLabel>().text == "Full Crescent" && offeredFormation.Find("Chosen").gameObject.activeSelf,
             "the formation choice offers the full crescent, marked, over the hidden editor: " + (choice == null ? "none" : choice.items.Count.ToString()));
+        FormationItemView offeredItem = offeredFormation == null ? null : offeredFormation.GetComponent<FormationItemView>();
+        Check(offeredItem != null && Enumerable.Range(0, 15).Count(i => offeredItem.markers[i].activeSelf) == 5
+            && new[] { 1, 4, 7, 10, 13 }.All(i => offeredItem.markers[i].activeSelf) && !offeredItem.normalBackground.activeSelf,
+            "the offered formation's item lights its five battle positions and shows it chosen");
         Transform choiceClose = choice == null ? null : choice.transform.Find("Content/" + FormationSelectWindow.CloseName);
         if (choiceClose != null) choiceClose.gameObject.SendMessage(UICamera.ClickEvent);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<FormationSelectWindow>() == null && team.IsOpen && team.gameObject.activeSelf
             && team.formationChoices == 1 && Free(), Patience)) yield return step;
         Check(team.formationChoices == 1 && team.gameObject.activeSelf && team.formationLabel.text == "Full Crescent" && armies.workingArmy.formationSid == 3,
             "the choice's close hands the formation back to the editor shown again: " + team.formationChoices);
+        // The full crescent stands on battle positions 2, 5, 8, 11 and 14:
+        // two in the front row, one in the middle, two at the back; the
+        // editor's formation view marks each position by its row with a
+        // marker in both layers, and the choice's item lit those five.
+        FormationLayoutView formationShown = team.formationView;
+        Check(formationShown != null && Enumerable.Range(0, 5).All(i => formationShown.MarkerCount(i) == 2)
+            && formationShown.positionObjects[0].transform.GetChild(0).name.StartsWith("Front") && formationShown.positionObjects[2].transform.GetChild(0).name.StartsWith("Middle")
+            && formationShown.positionObjects[4].transform.GetChild(0).name.StartsWith("Back") && !formationShown.extraObject.activeSelf,
+            "the formation view marks the five positions by their rows");
+        Check(team.tabSprites.Length == 2 && team.tabSprites[0].spriteName == "tab_on" && team.tabSprites[1].spriteName == "tab_off",
+            "the team's tab is the selected one");
         TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
         dragged.home = dragged.transform.localPosition;
         dragged.homeKept = true;
