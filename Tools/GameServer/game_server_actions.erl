@@ -13,6 +13,8 @@
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
+%% What the mines' raids share with the arena's and the ladder's fights.
+-export([side_team/3, opponent/2, report_push/2]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
@@ -456,7 +458,7 @@ action(hallows_strengthen, Pairs, St = #{tables := T}) ->
 %% opponent is one of the player's friends, against that friend's own team
 %% from the friend's record; reported as any battle. The role keeps its
 %% count of such fights and wins, and of the day's friend fights.
-action(pvp_battle, Pairs, St = #{lit := L}) ->
+action(pvp_battle, Pairs, St) ->
     R = record(St),
     Fights = maps:get(pvp_fights, R, 0),
     Friend = case arg_text(Pairs, 'LadderOpponentKey', St) of
@@ -473,9 +475,7 @@ action(pvp_battle, Pairs, St = #{lit := L}) ->
                                      pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
                                      friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}} end),
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
-    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    {ok, #{}, [{push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
-                                           {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}], St};
+    {ok, #{}, [report_push(Fight, St)], St};
 
 %% --- lucky draws ------------------------------------------------------------------
 
@@ -1922,6 +1922,12 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}) ->
                {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.
+
+%% A fight's report as the battle scene reads it, with no awards.
+report_push(Fight, #{lit := L}) ->
+    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
+    {push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
+                                {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}.
 
 %% The names of a battle report's buff entries, atoms of the client's texts.
 entry_names(L) -> fun(Role) -> binary_to_atom(lit(L, Role), latin1) end.
