@@ -100,9 +100,17 @@ public class ServeMineTests
             Refused(s, ProtocolLiterals.MineLogAwardCommand, "mine_not_finished",
                     delegate { ServeSession.Port<MineLogAwardPort>().Access(null, worked.id); });
 
+            // A card id holding the list separator would name two cards on
+            // the server: that team is not sent (the refresh after it is
+            // answered first).
+            int creates = server.LinesStartingWith("SERVED " + ProtocolLiterals.MineTeamCreateCommand).Count;
+            Assert.Greater(creates, 0, "the server names the command it served");
+            ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "c2" + ProtocolLiterals.ListSeparator + "c3" }, 1, "");
+
             // The refresh of the working mine marks it on the client.
             ServeSession.Port<MineRefreshPort>().Access(worked.id);
             s.Pump(delegate { return worked.state == 1; }, "the refresh");
+            Assert.AreEqual(creates, server.LinesStartingWith("SERVED " + ProtocolLiterals.MineTeamCreateCommand).Count, "no team sent");
 
             // The finished mine collected: an hour's work, 7200, 300 taken;
             // the other 6900 come as money and the mine is gone.
