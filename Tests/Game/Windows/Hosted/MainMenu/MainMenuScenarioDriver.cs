@@ -9,6 +9,7 @@
 using System;
 using System.Linq;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class MainMenuScenarioDriver : ActivityPageDriver
@@ -385,11 +386,27 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             && !team.mainFrames[4].GetComponent<Collider>().enabled && team.mainFrames[1].GetComponent<Collider>().enabled,
             "at level 10 the first and last places are locked with their levels: " + firstLock.text + " / " + lastLock.text);
         TeamEditWindow shown = team;
-        foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free(), Patience)) yield return step;
+        // The formation list shows the formations the level offers, each
+        // item keeping its formation's id, its picture drawn.
+        List<int> formationsOffered = FormationManager.GetInstance().GetAvailableFormations();
+        GameObject[] listed = Array.FindAll(team.formationItems, o => o.activeSelf);
+        Check(formationsOffered.Count > 0 && listed.Length == formationsOffered.Count
+            && Enumerable.Range(0, listed.Length).All(i => listed[i].GetComponent<IntPairHolder>().first == formationsOffered[i]),
+            "the formation list shows the offered formations: " + listed.Length + " of " + formationsOffered.Count);
+        foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free()
+            && listed.All(o => o.transform.Find(TeamEditWindow.FormationItemPicture).GetComponent<UIWidget>().drawCall != null), Patience)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
         Application.CaptureScreenshot("menu-team-edit.png");
         yield return null;
         yield return null;
+        // A formation item's tap takes its formation into the team; the
+        // formation it had is set back, so the close finds no change.
+        int before = armies.workingArmy.formationSid;
+        listed[0].SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => armies.workingArmy.formationSid == formationsOffered[0] && Free(), Patience)) yield return step;
+        Check(armies.workingArmy.formationSid == formationsOffered[0] && team.formationView.MarkerCount(0) == 2,
+            "the formation item's tap set its formation and the view shows it: " + armies.workingArmy.formationSid);
+        team.SetFormation(before);
         close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         m = null;
