@@ -156,6 +156,7 @@ public static class ProtocolLiterals
     public const string BoughtKey = "bought";
     public const string MissionStartCommand = "mission_start";
     public const string MissionStartSilentCommand = "mission_start_quiet";
+    public const string ActivityFightCommand = "activity_fight";
     public const string MissionProgressCommand = "mission_progress";
     public const string MissionKey = "mission";
     public const string StepKey = "step";
@@ -1082,6 +1083,16 @@ public static class ProtocolLiterals
     public const string MineSearchStatus5 = "mine_search_late";
     public const string MineSearchStatus6 = "mine_search_closed";
     public const string MineTrueText = "true";
+    // A mine's keys beside its id (MineStartName): its start, work time,
+    // slots, extra value, occupants and output; a log line's two results.
+    public const string MineKeyStart = "mine_begin";
+    public const string MineKeyDuration = "mine_time";
+    public const string MineKeySlots = "mine_slots";
+    public const string MineKeyExtra = "mine_extra";
+    public const string MineKeyOccupants = "mine_teams";
+    public const string MineKeyOutput = "mine_output";
+    public const string MineLogWon = "won";
+    public const string MineLogRobbed = "robbed";
     public const string MineRecalledTextId = "mine_recalled";
 
     // Commands of the direct-send ports that the current ports name too.

@@ -255,7 +255,7 @@ enc_message(Cmd, Pairs) ->
 request_keys() ->
     Id = ['GuildIdKey'], Shop = ['ShopKey'], Materials = ['MainCardKey', 'MaterialsKey'],
     #{'FuBenInfoCommand' => ['KindKey'],
-      'MissionStartCommand' => ['MissionKey', 'IntKey', 'StepKey'],
+      'MissionStartCommand' => ['MissionKey', 'IntKey', 'StepKey'], 'ActivityFightCommand' => ['MissionKey', 'IntKey', 'StepKey'],
       'MissionStartSilentCommand' => ['MissionKey', 'IntKey', 'StepKey'],
       'MissionDetailCommand' => ['MissionKey'],
       'MissionTeamChangeCommand' => ['UidListKey'],
@@ -608,7 +608,8 @@ send_frame(S, Frame) ->
 %% (game_server_*.erl), compiled when a run first serves by rules.
 
 -define(SERVE_MODULES, ["game_server_tables", "game_server_roles", "game_server_rules", "game_server_actions",
-                        "game_server_battle", "game_server_features", "game_server_guilds", "game_server_arena", "game_server_realms"]).
+                        "game_server_battle", "game_server_features", "game_server_guilds", "game_server_arena",
+                        "game_server_realms", "game_server_mines"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).

@@ -13,7 +13,8 @@
 -export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
--export([side_team/3, client_time/2, report_push/2]).
+%% What the mines' raids, the realms and the arena share with the ladder's fights.
+-export([side_team/3, client_time/2, opponent/2, report_push/2]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 
@@ -46,6 +47,8 @@
 %% (the player data's thirtieth element in new_player.terms).
 -define(SWEEP_MOST, 5).
 -define(LOGIN_CLOCK_MS, 1700000000000).
+%% The chapter kind whose missions are fought as activities.
+-define(ACTIVITY_CHAPTER, 501).
 
 act(Name, Pairs, St) ->
     try action(Name, Pairs, St)
@@ -708,40 +711,14 @@ action(fuben_info, Pairs, St = #{tables := T}) ->
 %% daily limit of times today, or (a mission without a road, which is one
 %% battle) when the stamina it costs is short. A mission with a road enters
 %% it (the road's steps and events follow); one without is fought at once.
-action(mission_start, Pairs, St = #{tables := T, config := C}) ->
-    Id = need_int(Pairs, 'MissionKey', St),
-    Step = case arg_int(Pairs, 'StepKey', St) of {ok, S} -> S; _ -> 1 end,
-    M = case game_server_tables:mission(T, Id) of
-            undefined -> throw({refuse, status(St, no_mission), "no such mission"});
-            Found -> Found
-        end,
-    Road = maps:get(points, M) =/= [],
-    Cost = case Road of true -> 0; false -> maps:get(mission_stamina, C, 5) end,
-    Now = now_ms(),
-    R2 = update(St, fun(R0) ->
-        R = regen(R0, Now),
-        level(R, {player, T}) >= maps:get(level, M) orelse throw({refuse, status(St, mission_locked), "below the mission's level"}),
-        case game_server_tables:stage_of(T, Id) of
-            {_, Before} when Before =/= none ->
-                cleared(R, Before) orelse throw({refuse, status(St, mission_locked), "the mission before it is not cleared"});
-            _ -> ok
-        end,
-        Starts = maps:get(starts, R, []),
-        Today = proplists:get_value(Id, Starts, 0),
-        Daily = maps:get(daily, M),
-        (Daily =:= 0 orelse Today < Daily) orelse throw({refuse, atom(St, 'ShownTextStatus'), "the daily limit is reached"}),
-        maps:get(stamina, R) >= Cost orelse throw({refuse, status(St, no_stamina), "stamina short"}),
-        R1 = R#{stamina => maps:get(stamina, R) - Cost, starts => lists:keystore(Id, 1, Starts, {Id, Today + 1}),
-                current => #{mission => Id, step => Step, event => 0, cursor => 1, stars => 3, fought => false}},
-        {R1, R1}
-    end),
-    Stamina = stamina_pushes(R2, Now),
-    case Road of
-        true -> {ok, #{status => atom(St, 'FinishedStatus')}, Stamina, St};
-        false ->
-            {Pushes, _} = mission_battle(Id, St),
-            {ok, #{status => atom(St, 'SuccessStatus')}, Stamina ++ Pushes ++ finish_mission(Id, St), St}
-    end;
+action(mission_start, Pairs, St) ->
+    start_mission(Pairs, story, St);
+
+%% An activity chapter's fight (a chapter of kind 501): the same checks and
+%% the same fight as a start, but it costs no stamina; the chapter's daily
+%% starts are its price. A mission of any other chapter is refused.
+action(activity_fight, Pairs, St) ->
+    start_mission(Pairs, activity, St);
 
 %% The road goes on by one event; past the last one the mission is over.
 action(mission_step, _, St) ->
@@ -1902,6 +1879,52 @@ road_events(#{mission := Id}, #{tables := T}) ->
               end || P <- maps:get(points, M), tuple_size(P) >= 3]
     end.
 
+%% A mission's start as a start or an activity fight asks it (see the
+%% actions above).
+start_mission(Pairs, How, St = #{tables := T, config := C}) ->
+    Id = need_int(Pairs, 'MissionKey', St),
+    Step = case arg_int(Pairs, 'StepKey', St) of {ok, S} -> S; _ -> 1 end,
+    M = case game_server_tables:mission(T, Id) of
+            undefined -> throw({refuse, status(St, no_mission), "no such mission"});
+            Found -> Found
+        end,
+    How =:= story orelse stage_kind(T, Id) =:= ?ACTIVITY_CHAPTER
+        orelse throw({refuse, status(St, no_mission), "not an activity chapter's mission"}),
+    Road = maps:get(points, M) =/= [],
+    Cost = case Road orelse How =:= activity of true -> 0; false -> maps:get(mission_stamina, C, 5) end,
+    Now = now_ms(),
+    R2 = update(St, fun(R0) ->
+        R = regen(R0, Now),
+        level(R, {player, T}) >= maps:get(level, M) orelse throw({refuse, status(St, mission_locked), "below the mission's level"}),
+        case game_server_tables:stage_of(T, Id) of
+            {_, Before} when Before =/= none ->
+                cleared(R, Before) orelse throw({refuse, status(St, mission_locked), "the mission before it is not cleared"});
+            _ -> ok
+        end,
+        Starts = maps:get(starts, R, []),
+        Today = proplists:get_value(Id, Starts, 0),
+        Daily = maps:get(daily, M),
+        (Daily =:= 0 orelse Today < Daily) orelse throw({refuse, atom(St, 'ShownTextStatus'), "the daily limit is reached"}),
+        maps:get(stamina, R) >= Cost orelse throw({refuse, status(St, no_stamina), "stamina short"}),
+        R1 = R#{stamina => maps:get(stamina, R) - Cost, starts => lists:keystore(Id, 1, Starts, {Id, Today + 1}),
+                current => #{mission => Id, step => Step, event => 0, cursor => 1, stars => 3, fought => false}},
+        {R1, R1}
+    end),
+    Stamina = stamina_pushes(R2, Now),
+    case Road of
+        true -> {ok, #{status => atom(St, 'FinishedStatus')}, Stamina, St};
+        false ->
+            {Pushes, _} = mission_battle(Id, St),
+            {ok, #{status => atom(St, 'SuccessStatus')}, Stamina ++ Pushes ++ finish_mission(Id, St), St}
+    end.
+
+%% The kind of the chapter a mission stands in, 0 for none.
+stage_kind(T, Id) ->
+    case game_server_tables:stage_of(T, Id) of
+        {Sid, _} -> case maps:get(Sid, maps:get(stages, T), undefined) of #{kind := K} -> K; _ -> 0 end;
+        none -> 0
+    end.
+
 %% The mission's fight: the player's team against the mission's opponent,
 %% seeded by the role, the mission and its starts, so a run can be played
 %% again. A won fight keeps its stars for the mission's clear; the pushes
@@ -1930,7 +1953,7 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}) ->
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.
 
-%% A fight's report as a fight between players is pushed.
+%% A fight's report as a fight between players is pushed, with no awards.
 report_push(Fight, #{lit := L}) ->
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
     {push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},

@@ -3,7 +3,8 @@
 %% the role's record and refuses what the feature's rules forbid, changing
 %% nothing. Called by game_server_actions:act/3 for an action it does not
 %% know, under its catch, so a throw here is a refusal as there; the
-%% guilds' actions are game_server_guilds', the arena's game_server_arena's.
+%% guilds' actions are game_server_guilds', the arena's game_server_arena's,
+%% the mines' game_server_mines'.
 -module(game_server_features).
 -export([action/3]).
 
@@ -199,6 +200,7 @@ action(Name, Pairs, St) ->
         "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);
         "realm_" ++ _ -> game_server_realms:action(Name, Pairs, St);
         "guild_allocation_list" -> game_server_realms:action(Name, Pairs, St);
+        "mine_" ++ _ -> game_server_mines:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.
 

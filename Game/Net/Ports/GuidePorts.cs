@@ -64,6 +64,33 @@ public class MissionListPort : PortBase
         Send(m);
     }
 
+    // The fight requests of the preparation window, sent and read by the
+    // mission fight port (their replies are not the list's).
+    private MissionFightPort fight = new MissionFightPort();
+
+    public void RequestFight(int missionSid, int count, int armyId, Action<int, int> callback)
+    {
+        fight.Fight(missionSid, count, armyId, callback, false);
+    }
+
+    // The same request for a special chapter; its callback is kept apart.
+    public void RequestChapterFight(int missionSid, int count, int armyId, Action<int, int> callback)
+    {
+        fight.Fight(missionSid, count, armyId, callback, true);
+    }
+
+    public void RequestActivityFight(int missionSid, int count, int armyId)
+    {
+        fight.ActivityFight(missionSid, count, armyId);
+    }
+
+    // A special chapter's fight entered: the mission, its chapter's count,
+    // the guide and the army as any mission's, and its scene opens.
+    public static void ApplyActivityResult(int missionSid, int count)
+    {
+        MissionProgressPort.ApplyResult(missionSid, count);
+    }
+
     public override void ReadReply(ErlKVMessage message)
     {
         if (missionCallback != null)
@@ -80,5 +107,67 @@ public class MissionListPort : PortBase
             callback = null;
             call();
         }
+    }
+}
+
+// The mission fight requests. A mission fight is the mission's start with
+// the army and the count: a mission with a road answers that its road is
+// entered, and the kept callback (the special chapters' in a slot of its
+// own) gets the mission and the count; one without is fought at once, its
+// battle following the reply. The activity fight has a command of its own
+// and no callback. The day's limit and refusals are shown.
+public class MissionFightPort : PortBase
+{
+    private Action<int, int> callback;
+    private Action<int, int> chapterCallback;
+    private int missionSid;
+    private int count;
+
+    public void Fight(int missionSid, int count, int armyId, Action<int, int> callback, bool chapter)
+    {
+        Expect(missionSid, count);
+        if (chapter) chapterCallback = callback;
+        else this.callback = callback;
+        Send(Message(ProtocolLiterals.MissionStartCommand, missionSid, count, armyId));
+    }
+
+    public void ActivityFight(int missionSid, int count, int armyId)
+    {
+        Expect(missionSid, count);
+        Send(Message(ProtocolLiterals.ActivityFightCommand, missionSid, count, armyId));
+    }
+
+    private void Expect(int missionSid, int count)
+    {
+        this.missionSid = missionSid;
+        this.count = count;
+        callback = null;
+        chapterCallback = null;
+    }
+
+    private static ErlKVMessage Message(string command, int missionSid, int count, int armyId)
+    {
+        ErlKVMessage m = new ErlKVMessage(command);
+        m.Put(ProtocolLiterals.MissionKey, new ErlInt(missionSid));
+        m.Put(ProtocolLiterals.IntKey, new ErlInt(armyId));
+        m.Put(ProtocolLiterals.StepKey, new ErlInt(count));
+        return m;
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = ReplyTerms.Status(message);
+        if (status == ProtocolLiterals.SuccessStatus) return;
+        Action<int, int> call = chapterCallback ?? callback;
+        callback = null;
+        chapterCallback = null;
+        if (status == ProtocolLiterals.FinishedStatus)
+        {
+            if (call != null) call(missionSid, count);
+            return;
+        }
+        MaskWindow.Unlock();
+        MessageWindow.Show(status == ProtocolLiterals.ShownTextStatus
+            ? TextTableManager.GetInstance().GetText(ProtocolLiterals.MissionLimitTextId) : status);
     }
 }

@@ -59,6 +59,22 @@ public static class MineReplies
 
     public static string JoinIds(string[] ids) { return string.Join(ProtocolLiterals.ListSeparator, ids ?? new string[0]); }
 
+    public const string SeparatorInIdText = "mine team: a card id holds the list separator, not sent: ";
+
+    // A card id that holds the separator would split into other ids on the
+    // server: such a team is not sent.
+    public static bool CanJoin(string[] ids)
+    {
+        foreach (string id in ids ?? new string[0])
+            if (id != null && id.Contains(ProtocolLiterals.ListSeparator))
+            {
+                Log.Warn(SeparatorInIdText + id);
+                MaskWindow.Unlock();
+                return false;
+            }
+        return true;
+    }
+
     public static ErlKVMessage WithMineId(string command, string key, string mineId)
     {
         ErlKVMessage m = new ErlKVMessage(command);
@@ -115,6 +131,7 @@ public class MineTeamSendPort : PortBase
 
     public void Access(Action failure, Action<Mine> mine, string mineId, string[] cardIds, int value, string text)
     {
+        if (!MineReplies.CanJoin(cardIds)) return;
         failureCallback = failure;
         mineCallback = mine;
         ErlKVMessage m = MineReplies.WithMineId(ProtocolLiterals.MineTeamSendCommand, ProtocolLiterals.MineIdKey, mineId);
@@ -407,6 +424,7 @@ public class MineTeamCreatePort : PortBase
 
     public void Access(Action<Mine> callback, int type, string[] cardIds, int value, string text)
     {
+        if (!MineReplies.CanJoin(cardIds)) return;
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.MineTeamCreateCommand);
         m.Put(ProtocolLiterals.KindKey, new ErlInt(type));

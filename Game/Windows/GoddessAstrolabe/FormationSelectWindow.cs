@@ -2,9 +2,9 @@
 // the player's level offers, the chosen one marked. A choice goes into the
 // team at once; the opener hears the chosen formation when the window is
 // destroyed, even when nothing was chosen. This form lists the formations
-// by name; the team's cards on the formation's places, the power, the
-// astrolabe's bonus lines, the arrows and the list's spring belong to the
-// full window.
+// with their names and the positions they use; the team's cards on the
+// formation's places, the power, the astrolabe's bonus lines, the arrows
+// and the list's spring belong to the full window.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -12,13 +12,10 @@ using NuvraEngine;
 public class FormationSelectWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string ItemPrefix = "formation_";
-    // Children of each item copied from the template, not of the window.
-    public const string ItemLabelChild = "Label";
-    public const string ItemMarkChild = "Chosen";
+    public const string ItemPrefix = FormationListView.ItemPrefix;
 
     public GameObject listRoot;
-    public GameObject formationItemPrefab;
+    public FormationListView formationList;
 
     [NonSerialized] public Action<int> onChosen;
     [NonSerialized] public Army army;
@@ -44,39 +41,31 @@ public class FormationSelectWindow : WindowBase
         });
     }
 
+    // The list view makes one item a formation; a formation the table lacks
+    // is listed without a name.
     private void BuildItems()
     {
-        foreach (GameObject o in items) if (o != null) Destroy(o);
         items.Clear();
-        if (listRoot == null || formationItemPrefab == null) return;
+        FormationListView list = formationList;
+        if (list == null) return;
         FormationSampleManager table = FormationSampleManager.GetInstance();
+        List<FormationSample> entries = new List<FormationSample>();
         for (int i = 0; i < formationSids.Count; i++)
         {
-            GameObject item = UIToolkitUtil.AddChild(listRoot, formationItemPrefab);
-            item.SetActive(true);
-            item.name = ItemPrefix + i;
-            ButtonBase button = item.GetComponent<ButtonBase>();
-            if (button != null) button.SetOwnerWindow(this);
-            Transform label = item.transform.Find(ItemLabelChild);
             FormationSample sample = null;
             try { sample = table.GetSample(formationSids[i]); }
             catch (ConfigException e) { Log.Warn("formation " + formationSids[i] + " not listed: " + e.Message); }
-            if (label != null && label.GetComponent<UITextLabel>() != null) label.GetComponent<UITextLabel>().text = sample == null ? "" : sample.name;
+            entries.Add(sample ?? new FormationSample { sid = formationSids[i] });
             if (formationSids[i] == chosenFormationSid) selectedIndex = i;
-            items.Add(item);
         }
-        ShowChosen();
-        UIChildLayout layout = listRoot.GetComponent<UIChildLayout>();
-        if (layout != null) layout.Reposition();
+        list.Fill(entries, 0, this);
+        foreach (FormationItemView v in list.items) items.Add(v.gameObject);
     }
 
     private void ShowChosen()
     {
-        for (int i = 0; i < items.Count; i++)
-        {
-            Transform mark = items[i] == null ? null : items[i].transform.Find(ItemMarkChild);
-            if (mark != null) mark.gameObject.SetActive(formationSids[i] == chosenFormationSid);
-        }
+        FormationListView list = formationList;
+        if (list != null) list.SetSelected(chosenFormationSid);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

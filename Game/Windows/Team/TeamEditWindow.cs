@@ -22,11 +22,14 @@ public class TeamEditWindow : WindowBase
     public const string TransferFailedKey = "team_star_soul_failed";
     public const string NoBeastKey = "team_no_beast";
     public const string EmptyBeastPicture = "Textures/beast_none";
+    public const string FormationItemPrefix = "formationItem_";
+    public const string FormationIconPrefix = "Textures/formation_icon_";
+    public const string FormationItemPicture = "Picture";
     public const string BackgroundName = "bg_team";
     public const int DefaultBeastView = 2;
     public const int PreparationBeastView = 5;
-    public const string TabSelectedSprite = "tab_selected";
-    public const string TabNormalSprite = "tab_normal";
+    public const string TabSelectedSprite = "tab_on";
+    public const string TabNormalSprite = "tab_off";
     public const int FirstMainOpenLevel = 11;
     public const int LastMainOpenLevel = 19;
     public const int PowerFrames = 20;
@@ -68,6 +71,9 @@ public class TeamEditWindow : WindowBase
     public GameObject effectParent;
     public GameObject teamEffectPrefab;
     public UITextLabel formationLabel;
+    public FormationLayoutView formationView;
+    // The formation list's items, each named by its place from 1.
+    public GameObject[] formationItems = new GameObject[0];
     public UIImageBase beastTexture;
     // Shown while a mission is in progress: it asks whether to go on with it.
     public GameObject goOnMissionButton;
@@ -225,6 +231,7 @@ public class TeamEditWindow : WindowBase
         }
         RefreshMainLocks();
         RefreshAlternateLocks();
+        FillFormationItems();
         MaskWindow.Unlock();
     }
 
@@ -542,6 +549,11 @@ public class TeamEditWindow : WindowBase
             return;
         }
         string name = button.name;
+        if (name.StartsWith(FormationItemPrefix, StringComparison.Ordinal))
+        {
+            OnFormationItemClicked(button);
+            return;
+        }
         if (GetSlotIndex(button) >= 0 && (name.StartsWith(SlotPrefix, StringComparison.Ordinal) || button.GetComponent<RoleView>() != null))
         {
             OnSlotClicked(button);
@@ -782,7 +794,43 @@ public class TeamEditWindow : WindowBase
         try { sample = FormationSampleManager.GetInstance().GetSample(sid); }
         catch (ConfigException e) { Log.Warn("formation " + sid + " not shown: " + e.Message); }
         if (formationLabel != null) formationLabel.text = sample == null ? "" : sample.name;
+        if (formationView != null)
+        {
+            formationView.Clear();
+            formationView.Show(sample);
+            if (formationView.extraObject != null) formationView.extraObject.SetActive(false);
+        }
         UpdatePower();
+    }
+
+    // Each formation item shows the available formation at its place (the
+    // number in its name, from 1): its icon, and its id kept for the click.
+    // Items past the formations the player's level offers are hidden.
+    public void FillFormationItems()
+    {
+        List<int> sids = FormationManager.GetInstance().GetAvailableFormations();
+        foreach (GameObject item in formationItems) FillFormationItem(item, sids);
+    }
+
+    public void FillFormationItem(GameObject item, IList<int> sids)
+    {
+        if (item == null) return;
+        int place = GameUtil.ParseInt(item.name.Substring(item.name.LastIndexOf('_') + 1));
+        bool shown = place >= 1 && place <= sids.Count;
+        item.SetActive(shown);
+        IntPairHolder holder = item.GetComponent<IntPairHolder>();
+        if (holder != null) holder.first = shown ? sids[place - 1] : 0;
+        if (!shown) return;
+        Transform picture = item.transform.Find(FormationItemPicture);
+        UIImageBase image = picture == null ? null : picture.GetComponent<UIImageBase>();
+        if (image != null) ResourcesManager.get_Instance().LoadBundle(FormationIconPrefix + sids[place - 1], image);
+    }
+
+    private void OnFormationItemClicked(GameObject item)
+    {
+        IntPairHolder holder = item.GetComponent<IntPairHolder>();
+        if (holder != null && holder.first != 0) SetFormation(holder.first);
+        MaskWindow.Unlock();
     }
 
     // The close waits for the save's reply; nothing to save closes at once.

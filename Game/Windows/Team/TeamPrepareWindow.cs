@@ -415,11 +415,14 @@ public class TeamPrepareWindow : WindowBase
 
     public const int HeroRoadKind = 101;
     public const int ActivityKind = 501;
+    public const int SpecialKind = 502;
 
     // The fight request of the prepared mission, by its stage's kind: a hero
     // road's goes through the road's own request, which spends one of the
-    // player's road tickets; the others start the mission, the tutorial's
-    // own during its fight step. Without a mission nothing is sent.
+    // player's road tickets; an activity chapter's has its own fight
+    // request; a special chapter's and the others start the mission, the
+    // tutorial's own during its fight step. Without a mission nothing is
+    // sent.
     public void Fight(int count)
     {
         int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
@@ -434,9 +437,22 @@ public class TeamPrepareWindow : WindowBase
             MissionJoinWindow.StartHeroRoadFight(id, count, null);
             return;
         }
-        if (kind == ActivityKind) MissionManager.GetInstance().SetCurrentMission(id, 1);
-        id = FightMission(id, kind, GuideManager.GetInstance().IsCurrentStep(GuideFightStep));
-        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(id, count, first == null ? 0 : first.id, null);
+        int armyId = first == null ? 0 : first.id;
+        MissionListPort missions = PortRegistry.get_Instance().GetPort<MissionListPort>();
+        if (kind == ActivityKind)
+        {
+            MissionManager.GetInstance().SetCurrentMission(id, 1);
+            missions.RequestActivityFight(id, count, armyId);
+            return;
+        }
+        bool guideFight = GuideManager.GetInstance().IsCurrentStep(GuideFightStep);
+        if (kind == SpecialKind)
+        {
+            if (guideFight) missions.RequestFight(GuideFightMission, count, armyId, MissionListPort.ApplyActivityResult);
+            else missions.RequestChapterFight(id, count, armyId, MissionListPort.ApplyActivityResult);
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<MissionProgressPort>().Access(FightMission(id, kind, guideFight), count, armyId, null);
     }
 
     public const string CloseName = "close";

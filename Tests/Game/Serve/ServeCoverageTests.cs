@@ -22,6 +22,7 @@ public class ServeCoverageTests
     {
         { ProtocolLiterals.MissionStartCommand, new object[] { ProtocolLiterals.MissionKey, 1001, ProtocolLiterals.IntKey, 0, ProtocolLiterals.StepKey, 1 } },
         { ProtocolLiterals.MissionStartSilentCommand, new object[] { ProtocolLiterals.MissionKey, 1901, ProtocolLiterals.IntKey, 0, ProtocolLiterals.StepKey, 1 } },
+        { ProtocolLiterals.ActivityFightCommand, new object[] { ProtocolLiterals.MissionKey, 5001, ProtocolLiterals.IntKey, 0, ProtocolLiterals.StepKey, 1 } },
         { ProtocolLiterals.FuBenInfoCommand, new object[] { ProtocolLiterals.KindKey, 1 } },
         { ProtocolLiterals.BuyCountCommand, new object[] { ProtocolLiterals.GoodsKey, 2, ProtocolLiterals.CountKey, 1 } },
         { ProtocolLiterals.AutoEquipCommand, new object[] { ProtocolLiterals.CardUidKey, "c1" } },

@@ -21,16 +21,18 @@ public class TeamPrepareFightTests
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
 
-    // No mission sends nothing; an ordinary and an activity stage start the
-    // mission with the first army and the count (the activity one made the
-    // current mission); a hero road's stage asks the road's start with the
-    // first army.
+    // No mission sends nothing; an ordinary stage starts the mission with
+    // the first army and the count, an activity stage asks its own fight
+    // (its mission made the current one), a special stage starts the
+    // mission; a hero road's stage asks the road's start with the first
+    // army.
     [Test]
     public void TheFightRequestGoesByTheStagesKind()
     {
         string steps =
             "{request, 'MissionStartCommand', [1001, 7, 2]}.\n" +
-            "{request, 'MissionStartCommand', [5001, 7, 1]}.\n" +
+            "{request, 'ActivityFightCommand', [5001, 7, 1]}.\n" +
+            "{request, 'MissionStartCommand', [5201, 7, 3]}.\n" +
             "{request, 'HeroRoadStartCommand', [\"0\", 7]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
@@ -44,6 +46,8 @@ public class TeamPrepareFightTests
             window.Fight(1);
             Assert.AreEqual(5001, MissionManager.GetInstance().currentMission == null ? 0 : MissionManager.GetInstance().currentMission.sid,
                 "the activity stage's mission is the current one");
+            window.InitLocked(5201, 1, false);
+            window.Fight(3);
             window.Init(10101, 0);
             window.Fight(1);
             net.PumpUntil(delegate { return false; }, 500);

@@ -7,7 +7,9 @@
 // and closes it; each close brings a new menu that asks its badges again. It
 // logs one line per check and a summary.
 using System;
+using System.Linq;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class MainMenuScenarioDriver : ActivityPageDriver
@@ -333,12 +335,27 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(choice != null && !team.gameObject.activeSelf && choice.items.Count == 1 && offeredFormation != null
             && offeredFormation.Find("Label").GetComponent<UITextLabel>().text == "Full Crescent" && offeredFormation.Find("Chosen").gameObject.activeSelf,
             "the formation choice offers the full crescent, marked, over the hidden editor: " + (choice == null ? "none" : choice.items.Count.ToString()));
+        FormationItemView offeredItem = offeredFormation == null ? null : offeredFormation.GetComponent<FormationItemView>();
+        Check(offeredItem != null && Enumerable.Range(0, 15).Count(i => offeredItem.markers[i].activeSelf) == 5
+            && new[] { 1, 4, 7, 10, 13 }.All(i => offeredItem.markers[i].activeSelf) && !offeredItem.normalBackground.activeSelf,
+            "the offered formation's item lights its five battle positions and shows it chosen");
         Transform choiceClose = choice == null ? null : choice.transform.Find("Content/" + FormationSelectWindow.CloseName);
         if (choiceClose != null) choiceClose.gameObject.SendMessage(UICamera.ClickEvent);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<FormationSelectWindow>() == null && team.IsOpen && team.gameObject.activeSelf
             && team.formationChoices == 1 && Free(), Patience)) yield return step;
         Check(team.formationChoices == 1 && team.gameObject.activeSelf && team.formationLabel.text == "Full Crescent" && armies.workingArmy.formationSid == 3,
             "the choice's close hands the formation back to the editor shown again: " + team.formationChoices);
+        // The full crescent stands on battle positions 2, 5, 8, 11 and 14:
+        // two in the front row, one in the middle, two at the back; the
+        // editor's formation view marks each position by its row with a
+        // marker in both layers, and the choice's item lit those five.
+        FormationLayoutView formationShown = team.formationView;
+        Check(formationShown != null && Enumerable.Range(0, 5).All(i => formationShown.MarkerCount(i) == 2)
+            && formationShown.positionObjects[0].transform.GetChild(0).name.StartsWith("Front") && formationShown.positionObjects[2].transform.GetChild(0).name.StartsWith("Middle")
+            && formationShown.positionObjects[4].transform.GetChild(0).name.StartsWith("Back") && !formationShown.extraObject.activeSelf,
+            "the formation view marks the five positions by their rows");
+        Check(team.tabSprites.Length == 2 && team.tabSprites[0].spriteName == "tab_on" && team.tabSprites[1].spriteName == "tab_off",
+            "the team's tab is the selected one");
         TeamCardDragItem dragged = team.mainViews[1].GetComponent<TeamCardDragItem>();
         dragged.home = dragged.transform.localPosition;
         dragged.homeKept = true;
@@ -369,11 +386,27 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             && !team.mainFrames[4].GetComponent<Collider>().enabled && team.mainFrames[1].GetComponent<Collider>().enabled,
             "at level 10 the first and last places are locked with their levels: " + firstLock.text + " / " + lastLock.text);
         TeamEditWindow shown = team;
-        foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free(), Patience)) yield return step;
+        // The formation list shows the formations the level offers, each
+        // item keeping its formation's id, its picture drawn.
+        List<int> formationsOffered = FormationManager.GetInstance().GetAvailableFormations();
+        GameObject[] listed = Array.FindAll(team.formationItems, o => o.activeSelf);
+        Check(formationsOffered.Count > 0 && listed.Length == formationsOffered.Count
+            && Enumerable.Range(0, listed.Length).All(i => listed[i].GetComponent<IntPairHolder>().first == formationsOffered[i]),
+            "the formation list shows the offered formations: " + listed.Length + " of " + formationsOffered.Count);
+        foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free()
+            && listed.All(o => o.transform.Find(TeamEditWindow.FormationItemPicture).GetComponent<UIWidget>().drawCall != null), Patience)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
         Application.CaptureScreenshot("menu-team-edit.png");
         yield return null;
         yield return null;
+        // A formation item's tap takes its formation into the team; the
+        // formation it had is set back, so the close finds no change.
+        int before = armies.workingArmy.formationSid;
+        listed[0].SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => armies.workingArmy.formationSid == formationsOffered[0] && Free(), Patience)) yield return step;
+        Check(armies.workingArmy.formationSid == formationsOffered[0] && team.formationView.MarkerCount(0) == 2,
+            "the formation item's tap set its formation and the view shows it: " + armies.workingArmy.formationSid);
+        team.SetFormation(before);
         close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         m = null;

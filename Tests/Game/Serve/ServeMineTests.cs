@@ -1,0 +1,203 @@
+// The server's mines through the game's own mine ports: a team sent to
+// work a mine for a chosen time, its output, the collection of a finished
+// mine with what raids took of it, searches with their attempts, a raid on
+// the found mine through its fight, the logs both players read, and every
+// refusal leaving the records as they were.
+using System.Collections.Generic;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeMineTests
+{
+    private const string Uid = "p1001";
+
+    // A mine finished long ago: an hour at 2000 a thousand seconds is 7200,
+    // of which raids took 300.
+    private const string FinishedMine = "mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,"
+        + " rate => 2000, cards => [<<\"c2\">>], power => 100, lost => 300}], next => 10}";
+
+    private static string Record(ServeServer server, string uid) { return Regex.Replace(server.RecordText(uid) ?? "", @"\s", ""); }
+
+    private static int Field(ServeServer server, string name)
+    {
+        Match m = Regex.Match(Record(server, Uid), "[{,]" + name + "=>(\\d+)");
+        Assert.IsTrue(m.Success, name + " in the record\n" + server.RecordText(Uid));
+        return int.Parse(m.Groups[1].Value);
+    }
+
+    private static int Int(Mine mine, string key) { return ReplyTerms.Int(mine.fields[key], key); }
+
+    private static ErlTerm[] FirstOccupant(Mine mine)
+    {
+        return ReplyTerms.Elements(ReplyTerms.Elements(mine.fields[ProtocolLiterals.MineKeyOccupants], "occupants")[0], "occupant");
+    }
+
+    // A request the server refuses with the status, the record unchanged.
+    private static void Refused(ServeSession s, string command, string status, System.Action request)
+    {
+        string before = Record(s.server, Uid);
+        int refused = s.server.LinesStartingWith("REFUSED " + command).Count;
+        request();
+        s.Pump(delegate { return s.server.LinesStartingWith("REFUSED " + command).Count > refused; }, "the refusal of " + command);
+        string shown = TextTableManager.GetInstance().GetText(status);
+        s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == shown); },
+               "the refusal's message for " + status);
+        TestWorld.Windows.RemoveAll(w => w is MessageWindow);
+        Assert.AreEqual(before, Record(s.server, Uid), command + " refused changes nothing");
+    }
+
+    private static Mine Occupy(ServeSession s, int option, params string[] cards)
+    {
+        Mine made = null;
+        bool answered = false;
+        ServeSession.Port<MineTeamCreatePort>().Access(delegate(Mine m) { made = m; answered = true; }, option, cards, 1, "");
+        s.Pump(delegate { return answered; }, "the occupation");
+        return made;
+    }
+
+    [Test]
+    public void AMineIsWorkedCollectedSearchedAndRaided()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(FinishedMine))
+        using (ServeSession s = ServeSession.Enter(server, "miner"))
+        {
+            MineManager mines = MineManager.GetInstance();
+
+            // The snapshot: the finished mine by position (its reward the
+            // 6900 kept, its rate), four searches.
+            bool read = false;
+            ServeSession.Port<MineSnapshotPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the snapshot");
+            Mine finished = mines.secondList.Find(m => m.id == "p1001-m9");
+            Assert.IsNotNull(finished, server.Output);
+            Assert.AreEqual(new[] { 6900, 2000, 7200 },
+                new[] { ReplyTerms.Int(finished.positions[2], "reward"), ReplyTerms.Int(finished.positions[3], "rate"), ReplyTerms.Int(finished.positions[4], "output") });
+            Assert.AreEqual(4, mines.valueA, "searches left");
+
+            // Occupied for the first time option, four hours, by the scout:
+            // one occupant, the player, at 1000 a thousand seconds.
+            Mine worked = Occupy(s, 1, "c1");
+            Assert.IsNotNull(worked, server.Output);
+            Assert.IsTrue(mines.firstList.Contains(worked));
+            Assert.AreEqual(4 * 3600, Int(worked, ProtocolLiterals.MineKeyDuration));
+            Assert.AreEqual(5, Int(worked, ProtocolLiterals.MineKeySlots));
+            ErlTerm[] own = FirstOccupant(worked);
+            Assert.AreEqual(Uid, ReplyTerms.Text(own[0], "uid"));
+            Assert.AreEqual(1000, ReplyTerms.Int(own[6], "rate"));
+            Assert.AreEqual(Int(worked, ProtocolLiterals.MineKeyStart), ReplyTerms.Int(own[5], "start"), "the occupant works from the mine's start");
+
+            // Refused: the scout again, a card the player lacks, a fourth
+            // time option, an empty team, a working mine's collection.
+            Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_busy",
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 2, new[] { "c1" }, 1, ""); });
+            Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_not_own_card",
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 2, new[] { "c9" }, 1, ""); });
+            Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_bad_time",
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 4, new[] { "c3" }, 1, ""); });
+            Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_no_team",
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "-", "-" }, 1, ""); });
+            Refused(s, ProtocolLiterals.MineLogAwardCommand, "mine_not_finished",
+                    delegate { ServeSession.Port<MineLogAwardPort>().Access(null, worked.id); });
+
+            // A card id holding the list separator would name two cards on
+            // the server: that team is not sent (the refresh after it is
+            // answered first).
+            int creates = server.LinesStartingWith("SERVED " + ProtocolLiterals.MineTeamCreateCommand).Count;
+            Assert.Greater(creates, 0, "the server names the command it served");
+            ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "c2" + ProtocolLiterals.ListSeparator + "c3" }, 1, "");
+
+            // The refresh of the working mine marks it on the client.
+            ServeSession.Port<MineRefreshPort>().Access(worked.id);
+            s.Pump(delegate { return worked.state == 1; }, "the refresh");
+            Assert.AreEqual(creates, server.LinesStartingWith("SERVED " + ProtocolLiterals.MineTeamCreateCommand).Count, "no team sent");
+
+            // The finished mine collected: an hour's work, 7200, 300 taken;
+            // the other 6900 come as money and the mine is gone.
+            int money = Field(server, "money");
+            MineLogAndAward award = null;
+            ServeSession.Port<MineLogAwardPort>().Access(delegate(MineLogAndAward a) { award = a; }, "p1001-m9");
+            s.Pump(delegate { return award != null; }, "the collection");
+            Assert.AreEqual(money + 6900, Field(server, "money"));
+            StringAssert.DoesNotContain("p1001-m9", Record(server, Uid));
+
+            // Alone on the server, the search finds the guard's filler mine;
+            // one attempt is spent. Its defending team is one card.
+            Mine found = null;
+            ServeSession.Port<MineViewPort>().Access(delegate(Mine m, string error) { found = m; });
+            s.Pump(delegate { return found != null; }, "the search");
+            Assert.AreSame(mines.slot3, found);
+            StringAssert.StartsWith("filler-", found.id);
+            StringAssert.Contains("searches=>3", Record(server, Uid));
+            List<MineTeam> teams = null;
+            ServeSession.Port<MineTeamListPort>().Access(delegate(List<MineTeam> t, int b, int a) { teams = t; }, found, 0);
+            s.Pump(delegate { return teams != null; }, "the defenders");
+            Assert.AreEqual(1, teams.Count);
+
+            // The raid's fight: its report comes, the guard's 300 come as
+            // money and the log says so.
+            BattleSceneController.report = null;
+            money = Field(server, "money");
+            ServeSession.Port<MineSearchPort>().Access(null, found.id);
+            s.Pump(delegate { return BattleSceneController.report != null; }, "the raid's report");
+            string raid = server.WaitForLine("MINE raid on " + found.id, 5000);
+            MineLog[] logs = null;
+            bool listed = false;
+            ServeSession.Port<MineLogListPort>().Access(delegate(MineLog[] l) { logs = l; listed = true; });
+            s.Pump(delegate { return listed; }, "the log");
+            StringAssert.Contains(" won", raid, "the scout beats the guard's weaker card");
+            Assert.AreEqual(money + 300, Field(server, "money"));
+            Assert.AreEqual(1, logs.Length);
+            Assert.AreEqual(ProtocolLiterals.MineLogWon, logs[0].text3);
+
+            // A search attempt bought for 10 gems brings four again; a fifth
+            // is refused.
+            int gems = Field(server, "gems");
+            int left = 0;
+            ServeSession.Port<MineQueryPort>().Access(delegate(int n) { left = n; });
+            s.Pump(delegate { return left != 0; }, "the attempt");
+            Assert.AreEqual(new[] { 4, gems - 10 }, new[] { left, Field(server, "gems") });
+            Refused(s, ProtocolLiterals.MineQueryCommand, "mine_search_full",
+                    delegate { ServeSession.Port<MineQueryPort>().Access(delegate(int n) { }); });
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // Both roles start with a mine that a training spirit has worked for a
+    // day; Ann's search finds Bea's, with Bea on it, and her raid beats the
+    // spirit: what Bea's mine lost came to Ann as money, and Bea has an
+    // unread log of the robbery.
+    [Test]
+    public void AnotherPlayersWorkingMineIsFoundAndItsRaidReadByBoth()
+    {
+        long dayAgo = System.DateTimeOffset.UtcNow.ToUnixTimeSeconds() - 86400;
+        string rules = "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => " + dayAgo + ", duration => 1000000,"
+            + " slots => 5, rate => 2000, cards => [<<\"m1\">>], power => 100, lost => 0}], next => 10}}}.\n";
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(rules))
+        {
+            Mine found = null;
+            ServeSession.Port<MineViewPort>().Access(delegate(Mine m, string error) { found = m; });
+            p.ann.Pump(delegate { return found != null; }, "Ann's search");
+            Assert.AreEqual("p1001-m9", found.id);
+            Assert.AreEqual("p1001", ReplyTerms.Text(FirstOccupant(found)[0], "owner"));
+            Assert.AreEqual(1000000, Int(found, ProtocolLiterals.MineKeyDuration));
+            Assert.GreaterOrEqual(Int(found, ProtocolLiterals.MineKeyOutput), 86400 * 2, "a day's output at 2000");
+
+            Match money = Regex.Match(Record(p.server, "p1002"), "[{,]money=>(\\d+)");
+            BattleSceneController.report = null;
+            ServeSession.Port<MineSearchPort>().Access(null, found.id);
+            p.ann.Pump(delegate { return BattleSceneController.report != null; }, "the raid's report");
+            string raid = p.server.WaitForLine("MINE raid on p1001-m9", 5000);
+            string bea = Record(p.server, "p1001");
+            string ann = Record(p.server, "p1002");
+            int taken = int.Parse(Regex.Match(raid, @"(\d+) taken").Groups[1].Value);
+            StringAssert.Contains(" won", raid, "Ann's scout beats the training spirit");
+            Assert.Greater(taken, 0, raid);
+            StringAssert.Contains("lost=>" + taken, bea);
+            StringAssert.Contains("new_log=>true", bea);
+            StringAssert.Contains("robbed", bea);
+            StringAssert.Contains("money=>" + (long.Parse(money.Groups[1].Value) + taken), ann);
+            StringAssert.Contains("searched=>none", ann, "a beaten mine is no more the raid's target");
+        }
+    }
+}

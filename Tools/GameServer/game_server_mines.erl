@@ -1,0 +1,365 @@
+%% The serve mode's mines: a player sends a team of his cards to work a
+%% mine for one of three times, watches its output grow, and collects it
+%% once the time is over; he searches other players' working mines (a
+%% filler mine of this server when nobody else works one), raids the found
+%% mine by beating its defending teams one after the other, and takes its
+%% reward, which the mine's owner loses from his output; both read it in
+%% their mine logs. Called by game_server_features:action/3 under
+%% game_server_actions' catch, so a throw here is a refusal as there.
+%%
+%% Where the state lives: a role's record keeps mine => #{mines, logs,
+%% searches, regen, new_log, searched, next}: his mines (each #{id, start,
+%% duration, slots, rate, cards, power, lost}), his log lines (newest
+%% first, each {Opponent, Time, Report, Result}), the searches left and the
+%% second the last one was regained, whether a log line is unread, the
+%% mine found by his last search (#{id, owner, beaten}, owner a uid or
+%% filler), the counter his mine ids are made from and the one his filler
+%% mines are named by. A raid's fight is seeded by the raider and the mine,
+%% so a run plays again as it did. Times are server seconds.
+-module(game_server_mines).
+-export([action/3]).
+
+-import(game_server_rules, [status/2, lit/2]).
+-import(game_server_actions, [need_int/3, need_text/3]).
+
+%% The three work times of a new mine, in seconds, by the time option.
+-define(TIMES, [{1, 4 * 3600}, {2, 8 * 3600}, {3, 12 * 3600}]).
+%% Output per 1000 seconds a working card gives.
+-define(CARD_RATE, 1000).
+-define(SLOTS, 5).
+-define(MOST_RUNNING, 2).
+-define(MOST_SEARCHES, 4).
+-define(SEARCH_PERIOD, 9000).
+-define(ATTEMPT_GEMS, 10).
+%% What a raid takes from the mine it beats: this share of its output.
+-define(RAID_PERCENT, 20).
+-define(FILLER_LEVEL, 5).
+-define(FILLER_POWER, 300).
+-define(MOST_LOGS, 20).
+
+%% --- the player's mines ----------------------------------------------------------------
+
+%% The log-in snapshot: the finished mines by position, the working ones by
+%% key, the cards busy in mines, the searched mine, the searches left with
+%% the second of the last regained one, and whether a log line is unread.
+action(mine_snapshot, _, St = #{uid := Uid}) ->
+    R = game_server_actions:record(St),
+    M = regen(mine(R), now_s()),
+    Now = now_s(),
+    {Done, Working} = lists:partition(fun(Mn) -> finished(Mn, Now) end, maps:get(mines, M)),
+    Searched = case maps:get(searched, M) of
+                   none -> [];
+                   S -> [searched_keys(S, St)]
+               end,
+    {ok, #{snapshot => {[positional(Mn) || Mn <- Done], [keyed(Mn, Uid, R, St) || Mn <- Working],
+                        [text(C) || Mn <- maps:get(mines, M), C <- maps:get(cards, Mn)], Searched,
+                        {maps:get(searches, M), maps:get(regen, M)}, atom(maps:get(new_log, M), St)}}, [], St};
+
+%% A new mine worked by a team (IdListKey, the card uids joined by the list
+%% separator) for the time option's time (KindKey): the cards must be the
+%% player's, none of them already working, and at most two mines work at
+%% once. Answers the new mine by key.
+action(mine_team_create, Pairs, St = #{uid := Uid, tables := T}) ->
+    Option = need_int(Pairs, 'KindKey', St),
+    Duration = case lists:keyfind(Option, 1, ?TIMES) of
+                   {_, D} -> D;
+                   false -> throw({refuse, status(St, mine_bad_time), "no such time option"})
+               end,
+    Cards = cards(need_text(Pairs, 'MineIdListKey', St), St),
+    Now = now_s(),
+    {Mine, R2} = game_server_actions:update(St, fun(R) ->
+        M = mine(R),
+        Owned = [maps:get(uid, C) || C <- maps:get(cards, R)],
+        lists:all(fun(C) -> lists:member(C, Owned) end, Cards)
+            orelse throw({refuse, status(St, mine_not_own_card), "a card the player lacks"}),
+        Busy = [C || Mn <- maps:get(mines, M), C <- maps:get(cards, Mn)],
+        [] =:= [C || C <- Cards, lists:member(C, Busy)] orelse throw({refuse, status(St, mine_busy), "a card works already"}),
+        length([Mn || Mn <- maps:get(mines, M), not finished(Mn, Now)]) < ?MOST_RUNNING
+            orelse throw({refuse, status(St, mine_two_running), "two mines work already"}),
+        N = maps:get(next, M),
+        Id = iolist_to_binary([Uid, "-m", integer_to_list(N)]),
+        Mn = #{id => Id, start => Now, duration => Duration, slots => ?SLOTS, rate => ?CARD_RATE * length(Cards),
+               cards => Cards, power => team_power(Cards, R, T), lost => 0},
+        R1 = R#{mine => M#{mines => maps:get(mines, M) ++ [Mn], next => N + 1}},
+        {{Mn, R1}, R1}
+    end),
+    io:format("MINE occupied ~s for ~b s~n", [maps:get(id, Mine), Duration]),
+    {ok, #{mine => keyed(Mine, Uid, R2, St)}, [], St};
+
+%% A worked mine by position: its id, its reward (the output kept so far),
+%% its rate and its output; a finished one marks itself complete on the
+%% client.
+action(mine_refresh, Pairs, St) ->
+    Mn = own_mine(need_text(Pairs, 'MineSecondKey', St), game_server_actions:record(St), St),
+    {ok, #{mine => positional(Mn)}, [], St};
+
+%% The collection of a finished mine: its work seconds, its whole output
+%% and what raids took of it, with its log lines; the rest comes to the
+%% player as money, the cards are free again and the mine is gone.
+action(mine_log_award, Pairs, St) ->
+    Id = need_text(Pairs, 'MineSecondKey', St),
+    Now = now_s(),
+    {Award, Logs, R2} = game_server_actions:update(St, fun(R) ->
+        M = mine(R),
+        Mn = own_mine(Id, R, St),
+        finished(Mn, Now) orelse throw({refuse, status(St, mine_not_finished), "the mine still works"}),
+        Total = output(Mn, Now),
+        Lost = min(Total, maps:get(lost, Mn)),
+        R1 = R#{money => maps:get(money, R) + (Total - Lost),
+                mine => M#{mines => [X || X <- maps:get(mines, M), maps:get(id, X) =/= Id]}},
+        {{{maps:get(duration, Mn), Total, Lost}, maps:get(logs, M), R1}, R1}
+    end),
+    io:format("MINE collected ~s: ~p~n", [Id, Award]),
+    {ok, #{award => {Award, [log_tuple(L) || L <- Logs]}},
+     game_server_actions:currency_pushes([money], R2), St};
+
+%% The player's log lines, newest first; reading them leaves none unread.
+action(mine_log_list, _, St) ->
+    {Logs, _} = game_server_actions:update(St, fun(R) ->
+        M = mine(R),
+        R1 = R#{mine => M#{new_log => false}},
+        {{maps:get(logs, M), R1}, R1}
+    end),
+    {ok, #{logs => [log_tuple(L) || L <- Logs]}, [], St};
+
+%% --- searching and raiding ---------------------------------------------------------------
+
+%% A search, one of the attempts left (regained one each 9000 seconds, at
+%% most four): another player's working mine, or a filler mine when nobody
+%% else works one. Answers the found mine by key; it is the raid's target
+%% until it is beaten or another search replaces it.
+action(mine_view, _, St = #{uid := Uid}) ->
+    Now = now_s(),
+    Found = change(fun(V) ->
+        R = V({role, Uid}),
+        M = regen(mine(R), Now),
+        maps:get(searches, M) > 0 orelse throw({refuse, status(St, mine_search_none), "no search left"}),
+        Others = [{U, Mn} || U <- V(uids), U =/= Uid, Mn <- maps:get(mines, mine(V({role, U}))),
+                             not finished(Mn, Now)],
+        S = case Others of
+                [] -> #{id => iolist_to_binary(["filler-", Uid, "-", integer_to_list(maps:get(found, M))]), owner => filler, beaten => []};
+                _ ->
+                    {U, Mn} = lists:nth(1 + erlang:phash2({Uid, Now}, length(Others)), Others),
+                    #{id => maps:get(id, Mn), owner => U, beaten => []}
+            end,
+        Searches = maps:get(searches, M),
+        Regen = case Searches of ?MOST_SEARCHES -> Now; _ -> maps:get(regen, M) end,
+        {S, [{role, Uid, R#{mine => M#{searches => Searches - 1, regen => Regen, searched => S, found => maps:get(found, M) + 1}}}]}
+    end),
+    io:format("MINE found ~s of ~p~n", [maps:get(id, Found), maps:get(owner, Found)]),
+    {ok, #{mine => searched_keys(Found, St)}, [], St};
+
+%% The defending team of the searched mine's occupant (IdKey, from 1): its
+%% place, its cards {sample id, level, value} and its power.
+action(mine_team_list, Pairs, St) ->
+    Id = need_text(Pairs, 'MineSecondKey', St),
+    Place = need_int(Pairs, 'IdKey', St),
+    S = searched(Id, game_server_actions:record(St), St),
+    Place =:= 1 orelse throw({refuse, status(St, mine_gone), "no such defender"}),
+    {Cards, Power} = defenders(S, St),
+    {ok, #{teams => {Place, [{Sid, Level, Level} || {Sid, Level} <- Cards], Power}}, [], St};
+
+%% The raid's fight (MineIdKey, the searched mine): the player's team
+%% against the first defender not yet beaten. A won fight beats it; with
+%% every defender beaten the mine's reward comes to the player as money,
+%% its owner loses it from his output, and both read the raid in their logs.
+%% Answered as a success with the fight's report; a mine whose owner
+%% collected it meanwhile is gone.
+action(mine_search, Pairs, St = #{uid := Uid}) ->
+    Id = need_text(Pairs, 'MineIdKey', St),
+    Now = now_s(),
+    R0 = game_server_actions:record(St),
+    S = searched(Id, R0, St),
+    Enemy = case maps:get(owner, S) of
+                filler -> game_server_actions:opponent(pvp, St);
+                Owner ->
+                    %% The defenders are the cards working the mine.
+                    OR = game_server_roles:record(Owner),
+                    Working = case [maps:get(cards, W) || W <- maps:get(mines, mine(OR)), maps:get(id, W) =:= Id] of
+                                  [Cs] -> Cs;
+                                  [] -> throw({refuse, status(St, mine_gone), "the mine was collected"})
+                              end,
+                    game_server_actions:side_team(OR#{team => Working}, 2, St)
+            end,
+    Fight = game_server_battle:fight(game_server_actions:side_team(R0, 1, St), Enemy, erlang:phash2({Uid, Id})),
+    Won = maps:get(result, Fight) =:= won,
+    Gains = change(fun(V) ->
+        R = V({role, Uid}),
+        M = mine(R),
+        S1 = searched(Id, R, St),
+        OwnerRec = case maps:get(owner, S1) of filler -> none; O -> V({role, O}) end,
+        Target = case OwnerRec of
+                     none -> filler;
+                     _ -> case [Mn || Mn <- maps:get(mines, mine(OwnerRec)), maps:get(id, Mn) =:= Id] of
+                              [Mn] -> Mn;
+                              [] -> throw({refuse, status(St, mine_gone), "the mine was collected"})
+                          end
+                 end,
+        case Won of
+            false -> {0, []};
+            true ->
+                Reward = reward(Target, Now),
+                Name = maps:get(name, R, <<"Role">>),
+                Line = fun(Opp, Result) -> {Opp, Now, iolist_to_binary(["r", integer_to_list(Now)]), Result} end,
+                Raider = R#{money => maps:get(money, R) + Reward,
+                            mine => M#{searched => none,
+                                       logs => lists:sublist([Line(owner_name(OwnerRec), won) | maps:get(logs, M)], ?MOST_LOGS)}},
+                Writes = case OwnerRec of
+                             none -> [];
+                             _ ->
+                                 OM = mine(OwnerRec),
+                                 Mines = [case maps:get(id, X) of Id -> X#{lost => maps:get(lost, X) + Reward}; _ -> X end
+                                          || X <- maps:get(mines, OM)],
+                                 Logs = lists:sublist([Line(Name, robbed) | maps:get(logs, OM)], ?MOST_LOGS),
+                                 [{role, maps:get(owner, S1), OwnerRec#{mine => OM#{mines => Mines, logs => Logs, new_log => true}}}]
+                         end,
+                {Reward, [{role, Uid, Raider} | Writes]}
+        end
+    end),
+    io:format("MINE raid on ~s ~s, ~b taken~n", [Id, case Won of true -> "won"; false -> "lost" end, Gains]),
+    Pushes = case Gains of
+                 0 -> [];
+                 _ -> game_server_actions:currency_pushes([money], game_server_actions:record(St))
+             end,
+    {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St};
+
+%% A search attempt bought for gems: answered with the attempts now left.
+action(mine_query, _, St) ->
+    {Left, R2} = game_server_actions:update(St, fun(R) ->
+        M = regen(mine(R), now_s()),
+        maps:get(searches, M) < ?MOST_SEARCHES orelse throw({refuse, status(St, mine_search_full), "the searches are full"}),
+        R1 = game_server_actions:spend(2, ?ATTEMPT_GEMS, R, St),
+        N = maps:get(searches, M) + 1,
+        R3 = R1#{mine => M#{searches => N}},
+        {{N, R3}, R3}
+    end),
+    {ok, #{left => Left}, game_server_actions:currency_pushes([gems], R2), St}.
+
+%% --- the records ---------------------------------------------------------------------------
+
+mine(R) ->
+    maps:merge(#{mines => [], logs => [], searches => ?MOST_SEARCHES, regen => 0, new_log => false, searched => none, next => 1, found => 1},
+               maps:get(mine, R, #{})).
+
+%% One search regained a period after the last, up to the most.
+regen(M = #{searches := N, regen := At}, Now) when N < ?MOST_SEARCHES, At > 0, At + ?SEARCH_PERIOD =< Now ->
+    regen(M#{searches => N + 1, regen => At + ?SEARCH_PERIOD}, Now);
+regen(M, _) -> M.
+
+finished(Mn, Now) -> Now >= end_time(Mn).
+
+end_time(#{start := S, duration := D}) -> S + D.
+
+%% The output so far, in 64 bits: rate per 1000 seconds up to the end.
+output(Mn = #{start := S, rate := Rate}, Now) -> (min(Now, end_time(Mn)) - S) * Rate div 1000.
+
+reward(filler, _) -> ?FILLER_POWER;
+reward(Mn, Now) -> max(0, output(Mn, Now) - maps:get(lost, Mn)) * ?RAID_PERCENT div 100.
+
+own_mine(Id, R, St) ->
+    case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
+        [Mn] -> Mn;
+        [] -> throw({refuse, status(St, mine_gone), "no such mine of the player"})
+    end.
+
+searched(Id, R, St) ->
+    case maps:get(searched, mine(R)) of
+        S = #{id := Id} -> S;
+        _ -> throw({refuse, status(St, mine_gone), "not the searched mine"})
+    end.
+
+%% The ids a team request names, each a card uid without the separator's
+%% pieces; an empty team is refused.
+cards(Joined, St) ->
+    Sep = lit(maps:get(lit, St), 'ListSeparator'),
+    Cards = [C || C <- binary:split(Joined, Sep, [global]), C =/= <<>>, C =/= <<"-">>],
+    Cards =/= [] orelse throw({refuse, status(St, mine_no_team), "no card in the team"}),
+    length(Cards) =:= length(lists:usort(Cards)) orelse throw({refuse, status(St, mine_no_team), "a card twice"}),
+    Cards.
+
+team_power(Cards, R, T) ->
+    lists:sum([game_server_tables:level_of(T, 2, maps:get(exp, C, 0)) * 100
+               || C <- maps:get(cards, R), lists:member(maps:get(uid, C), Cards)]).
+
+%% The defenders' cards {sid, level} and power: the owner's mine team, or
+%% the filler's.
+defenders(#{owner := filler}, _) -> {[{101, ?FILLER_LEVEL}], ?FILLER_POWER};
+defenders(#{owner := Owner, id := Id}, #{tables := T}) ->
+    R = game_server_roles:record(Owner),
+    Cards = case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
+                [Mn] -> maps:get(cards, Mn);
+                [] -> []
+            end,
+    Own = [C || C <- maps:get(cards, R), lists:member(maps:get(uid, C), Cards)],
+    {[{maps:get(sid, C), game_server_tables:level_of(T, 2, maps:get(exp, C, 0))} || C <- Own], team_power(Cards, R, T)}.
+
+owner_name(none) -> <<"Mine guard">>;
+owner_name(R) -> maps:get(name, R, <<"Role">>).
+
+%% --- the reply shapes ---------------------------------------------------------------------
+
+%% {id, 0, reward, rate, output}: a worked mine's kept output as its reward.
+positional(Mn) ->
+    Out = output(Mn, now_s()),
+    Kept = max(0, Out - maps:get(lost, Mn)),
+    {text(maps:get(id, Mn)), 0, Kept, maps:get(rate, Mn), Out}.
+
+%% A mine by key: the id pair first, then its start (sent one more), time,
+%% slots, the extra value, its occupants and its output.
+keyed(Mn, Uid, R, St) ->
+    Occupant = occupant(Uid, maps:get(name, R, <<"Role">>), maps:get(power, Mn), 0, maps:get(start, Mn),
+                        maps:get(rate, Mn), head(R), level(R, St), 0),
+    pairs([{'MineStartName', text(maps:get(id, Mn))}, {'MineKeyStart', maps:get(start, Mn) + 1},
+           {'MineKeyDuration', maps:get(duration, Mn)}, {'MineKeySlots', maps:get(slots, Mn)}, {'MineKeyExtra', 0},
+           {'MineKeyOccupants', [Occupant]}, {'MineKeyOutput', output(Mn, now_s())}], St).
+
+%% The searched mine by key: its owner's team as its one occupant, beaten
+%% or not.
+searched_keys(S = #{id := Id, owner := Owner}, St) ->
+    Now = now_s(),
+    Beaten = case maps:get(beaten, S) of [] -> 0; _ -> 1 end,
+    {Start, Duration, Rate, Name, Head, Level, Out} =
+        case Owner of
+            filler -> {Now, 3600, ?CARD_RATE, <<"Mine guard">>, 0, ?FILLER_LEVEL, ?FILLER_POWER};
+            _ ->
+                R = game_server_roles:record(Owner),
+                case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
+                    [Mn] -> {maps:get(start, Mn), maps:get(duration, Mn), maps:get(rate, Mn), maps:get(name, R, <<"Role">>),
+                             head(R), level(R, St), output(Mn, Now)};
+                    [] -> {Now, 0, 0, maps:get(name, R, <<"Role">>), head(R), level(R, St), 0}
+                end
+        end,
+    {_, Power} = defenders(S, St),
+    OwnerText = case Owner of filler -> "filler"; _ -> text(Owner) end,
+    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', Start + 1}, {'MineKeyDuration', Duration},
+           {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0},
+           {'MineKeyOccupants', [occupant(OwnerText, Name, Power, 0, Start, Rate, Head, Level, Beaten)]},
+           {'MineKeyOutput', Out}], St).
+
+%% {uid, 0, power, name, base output, start + 1, rate, head, level, beaten}.
+occupant(Uid, Name, Power, Base, Start, Rate, Head, Level, Beaten) ->
+    {text(Uid), 0, Power, text(Name), Base, Start + 1, Rate, Head, Level, Beaten}.
+
+pairs(KVs, #{lit := L}) -> [{binary_to_atom(lit(L, K), utf8), V} || {K, V} <- KVs].
+
+log_tuple({Opp, Time, Report, Result}) -> {text(Opp), Time, text(Report), atom_to_list(Result)}.
+
+atom(true, #{lit := L}) -> binary_to_atom(lit(L, 'MineTrueText'), utf8);
+atom(false, _) -> false.
+
+head(R) -> case maps:get(head, R, 0) of H when is_integer(H) -> H; _ -> 0 end.
+
+level(R, #{tables := T}) -> game_server_actions:level(R, {player, T}).
+
+change(Fun) ->
+    case game_server_roles:transact(Fun) of
+        {error, {throw, Thrown}} -> throw(Thrown);
+        {error, Why} -> throw({refuse, refused, io_lib:format("the mines could not be changed: ~p", [Why])});
+        Result -> Result
+    end.
+
+now_s() -> erlang:system_time(second).
+
+text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(L) when is_list(L) -> L;
+text(A) when is_atom(A) -> atom_to_list(A).
