@@ -714,9 +714,29 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
             for (const auto& [name, value] : background->stringConstants)
                 backgroundPrefix = name == "BundlePrefix" ? value : backgroundPrefix;
         }
+        // A script component that no prefab or scene places, and that no
+        // script adds, never runs: what it would ask for is not checked.
+        // A placed class places its bases too, whose methods it runs.
+        std::set<std::string> placedClasses;
+        auto place = [&](const ScriptClassInfo* info) {
+            if (info == nullptr)
+                return;
+            placedClasses.insert(info->name);
+            placedClasses.insert(info->bases.begin(), info->bases.end());
+        };
+        for (const ContentPlacedScript& placed : expansion.placedScripts)
+            place(placed.info);
+        for (const ScriptGenericCall& call : catalog.GetGenericCalls())
+            place(catalog.Find(call.typeArgument));
+        auto neverRuns = [&](const std::string& name) {
+            const ScriptClassInfo* info = catalog.Find(name);
+            return info != nullptr && info->layout && placedClasses.count(name) == 0;
+        };
         std::set<std::string> toldPictures;
         for (const ScriptStringCall& call : catalog.GetStringCalls())
         {
+            if (neverRuns(call.caller))
+                continue;
             const bool load = (call.calleeClass == "ResourcesManager" &&
                                   (call.callee == "LoadBundle" || call.callee == "LoadBundleEx")) ||
                 (call.callee == "LoadPicture" &&

@@ -50,7 +50,8 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public const float OtherIconSize = 80f;
 
     public const string IconPrefix = "icon/";
-    public const string StarSoulPrefix = "star_soul/";
+    // Star souls draw from the goods icons' own pictures.
+    public const string StarSoulPrefix = GoodsIconButton.StarSoulPrefix;
     public const string Currency1Icon = "icon_money";
     public const string Currency2Icon = "icon_gem";
     public const string GuildCurrencyIcon = "icon_contribution";

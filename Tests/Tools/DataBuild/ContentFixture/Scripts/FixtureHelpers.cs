@@ -24,3 +24,14 @@ public static class BackGroundWindow
     public const string BundlePrefix = "fixture_sky_";
     public static void ChangeTo(string name) { }
 }
+
+// A component no prefab or scene places: it never runs, so the pictures it
+// would ask for need not be built.
+public class FixtureUnplacedBanner : MonoBehaviour
+{
+    public void Show(string name)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle("fixture_nowhere_" + name, this);
+    }
+}
