@@ -1712,8 +1712,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << first;
     // The store's bag: the new player's three healing draughts.
-    EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in StoreWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.1")) << first;
     // The purchase: the coin pouch at one for 20 of the 25 gems held; the
     // menu shows the 5 left, and the store's bag the radiant stone beside
     // the draughts.
@@ -1721,9 +1721,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Value \"25\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << first;
-    EXPECT_TRUE(said("probe: shown Name \"Radiant Stone\" in StoreWindow.open.2")) << first;
-    EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.2")) << first;
-    EXPECT_FALSE(said("probe: shown Name \"Radiant Stone\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.2")) << first;
+    EXPECT_FALSE(said("Radiant Stone\" in StoreWindow.open.1")) << first;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     const size_t gems = record.find("gems => 5");
     EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
@@ -1757,8 +1757,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Level \"5\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Value \"x3\" in StoreWindow.open.1")) << again;
-    EXPECT_TRUE(said("probe: shown Name \"Radiant Stone\" in StoreWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.1")) << again;
+    EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.1")) << again;
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge")) << again;
     // The mail taken stays taken: the menu shows no mail waiting.
     EXPECT_FALSE(said("probe: shown MailCount \"1\" in MainMenuWindow.open.1")) << again;
