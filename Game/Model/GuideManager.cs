@@ -333,7 +333,10 @@ public class GuideManager
     private void OpenTalkWindow(int talk)
     {
         bool plain = stepId == FirstTalkFreeStep;
-        WindowManager.get_Instance().OpenWindowWithCallback<TalkWindow>(w =>
+        // The talk goes over the window the step is shown on, which comes
+        // back once the talk has closed: closing it would leave the step
+        // after the talk nothing to point at.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TalkWindow>(w =>
         {
             if (plain) w.Begin(talk, null, null);
             else w.Begin(talk, ShowGuide, NextGuideStep);

@@ -65,7 +65,7 @@ public class MissionWindow : WindowBase
     // over are hidden.
     public void ShowMissions()
     {
-        int[] reachable = currentChapter <= 0 ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(currentChapter);
+        int[] reachable = WithGuidedMission(currentChapter <= 0 ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(currentChapter));
         MissionManager missions = MissionManager.GetInstance();
         for (int i = 0; i < missionButtons.Length; i++)
         {
@@ -75,6 +75,20 @@ public class MissionWindow : WindowBase
             b.gameObject.SetActive(m != null);
             if (m != null) b.SetMission(m);
         }
+    }
+
+    // While the tutorial runs, the mission its login navigation made the
+    // current one is where the guide leads: it stands first, whatever
+    // chapter holds it (the tutorial's missions belong to none).
+    public static int[] WithGuidedMission(int[] reachable)
+    {
+        Mission current = MissionManager.GetInstance().currentMission;
+        if (current == null || current.sid <= 0 || Array.IndexOf(reachable, current.sid) >= 0) return reachable;
+        if (GuideManager.GetInstance().IsGuideOver()) return reachable;
+        int[] shown = new int[reachable.Length + 1];
+        shown[0] = current.sid;
+        Array.Copy(reachable, 0, shown, 1, reachable.Length);
+        return shown;
     }
 
     // The chapter's map: its missions on a path and its star awards.

@@ -40,6 +40,7 @@
 load(Dir, ExtraFile) ->
     Extra = case ExtraFile of undefined -> []; F -> consult_lines(F) end,
     Terms = Extra ++ consult_lines(filename:join(Dir, "new_player.terms"))
+                  ++ consult_lines(filename:join(Dir, "tutorial_player.terms"))
                   ++ consult_lines(filename:join(Dir, "serve_rules.terms")),
     {[{rule, Id, C, M, A} || {Id, {rule, C, M, A}} <- Terms], config([T || {_, T} <- Terms])}.
 
@@ -61,14 +62,21 @@ load_scripted(Dir, Rules0) ->
     {lists:append(Rules), Config2}.
 
 %% The first of a kind wins, as the first rule of a request does: a run's
-%% own terms come before the files' ones. {new_role_with, Map} changes
-%% fields of the new role's record.
+%% own terms come before the files' ones. {new_roles, tutorial} starts a
+%% new role at the tutorial (tutorial_player.terms' fields over the new
+%% role's); {new_role_with, Map} then changes fields of the new role's
+%% record.
 config(Terms) ->
-    C = lists:foldl(fun(T, Acc) -> case config_entry(T) of
-                                       {K, V} -> case maps:is_key(K, Acc) of true -> Acc; false -> Acc#{K => V} end;
-                                       none -> Acc
-                                   end
-                    end, #{}, Terms),
+    C0 = lists:foldl(fun(T, Acc) -> case config_entry(T) of
+                                        {K, V} -> case maps:is_key(K, Acc) of true -> Acc; false -> Acc#{K => V} end;
+                                        none -> Acc
+                                    end
+                     end, #{}, Terms),
+    C = case maps:get(new_roles, C0, past_tutorial) of
+            tutorial -> C0#{new_role => maps:merge(maps:get(new_role, C0, #{}), maps:get(tutorial_role, C0, #{}))};
+            past_tutorial -> C0;
+            Other -> io:format("FAIL rules: new_roles is tutorial or past_tutorial, not ~p~n", [Other]), halt(1)
+        end,
     case maps:find(new_role_with, C) of
         {ok, With} -> C#{new_role => maps:merge(maps:get(new_role, C, #{}), With)};
         error -> C

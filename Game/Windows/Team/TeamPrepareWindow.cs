@@ -262,7 +262,10 @@ public class TeamPrepareWindow : WindowBase
                 if (button.nameLabel != null) button.nameLabel.gameObject.SetActive(false);
             }
             else if (prize.type == PrizeSample.TypeEquip) button.SetEquipDefault(EquipManager.CreateEquipBySid(prize.sid));
-            else button.SetProp(PropManager.GetInstance().CreatePropBySidCount(prize.sid, prize.num));
+            else if (prize.type == PrizeSample.TypeItem) button.SetProp(PropManager.GetInstance().CreatePropBySidCount(prize.sid, prize.num));
+            // Money, gems, experience and the other amounts name no row of
+            // a table: the prize shows itself.
+            else button.SetPrize(prize);
         }
         icon.SetActive(false);
         return icon;

@@ -1999,3 +1999,80 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }
+
+// The tutorial's first road. With the tutorial served, a new member
+// registers, creates the role and meets the guide: the login leads through
+// the loading window to the mission window with the first mission shown
+// first and the welcome talk over it, typed page by page and turned by
+// taps. The guide then points at the mission; its tap and the team's start
+// open the first road, walked by taps to its end, whose talk completes the
+// mission and moves the guide on; the road's way back leads to the main
+// menu. The server keeps every guide step the game reported, in order.
+TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
+{
+    const std::vector<ChainTap> taps = {
+        // The welcome talk: two pages of the elder, one of the hero.
+        {"talk.typed.1", 160, 430, nullptr},
+        {"talk.typed.2", 160, 430, nullptr},
+        {"talk.typed.3", 160, 430, nullptr},
+        // The guided mission, then the team's start.
+        {"guide.6002000", 160, 180, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "MissionMainWindow"},
+        // The first reward, then on to the end step and its talk.
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, "TalkWindow"},
+        {"talk.typed.4", 160, 430, nullptr},
+        // The done road's back button, its box's Leave and the way to town.
+        {"road.free.3", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    startServers("", "{new_roles, tutorial}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline),
+              0)
+        << LogLines();
+    std::printf("tutorial road figure: %lld ms of wall time\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()));
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    // The guide's steps as the player met them.
+    for (const char* step : {"probe: guide at 6001000 (running)", "probe: guide at 6002000 (running)", "probe: guide at 6003000 (running)",
+                             "probe: guide at 6004000 (running)"})
+        EXPECT_TRUE(said(step)) << step << "\n" << lines;
+    EXPECT_TRUE(said("probe: talk 10 page typed: Welcome, traveller. The forest road starts here.")) << lines;
+    EXPECT_TRUE(said("probe: talk 10 page typed: Then I will walk it.")) << lines;
+    EXPECT_TRUE(said("probe: road free 3 mission 41001 point 4 done True")) << lines;
+    // The new player: level 1 and the money and gems it started with (the
+    // first clear's award comes by mail).
+    EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1000 gems 20")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    // The game server: the login, the role, the mission's road, and each
+    // guide step once, in the order the player reached them.
+    const std::string served = game->stop();
+    const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
+    EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000"}))
+        << ::testing::PrintToString(guide);
+    std::vector<std::string> road;
+    for (const std::string& r : LinesStartingWith(served, "REQUEST "))
+    {
+        const std::string c = r.substr(0, r.find(' '));
+        if (c.rfind("mission_", 0) == 0 && c != "mission_info")
+            road.push_back(c);
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_list", "mission_start", "mission_players", "mission_event", "mission_step",
+                                              "mission_event", "mission_step", "mission_event", "mission_step", "mission_event"}))
+        << ::testing::PrintToString(road);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("guide => <<\"6004000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
+    EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
+    ExpectNoSecretIn(output, {"secret12"});
+}

@@ -73,6 +73,48 @@ public class ServeRoleStateTests
         }
     }
 
+    // With the tutorial served, a new role is a new player: level 1, one
+    // card in the team, no cleared mission, and the guide at the welcome
+    // talk; the steps it reports are where its next login starts (a step on
+    // the first road starts again at the tap that leads to it).
+    [Test]
+    public void UnderTheTutorialANewRoleStartsAtTheWelcomeAndResumesAtItsReportedStep()
+    {
+        using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n"))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                Player player = PlayerManager.GetInstance().player;
+                Assert.AreEqual(1, player.level, "the new player's level");
+                Assert.AreEqual(6001000, GuideManager.GetInstance().stepId, "the new player's step");
+                Assert.IsFalse(GuideManager.GetInstance().IsGuideOver(), "the tutorial runs");
+                string record = Compact(server);
+                StringAssert.Contains("main_card=><<\"c1\">>", record);
+                StringAssert.DoesNotContain("<<\"c2\">>", record, "one card");
+                StringAssert.Contains("missions=>[]", record);
+                ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 6003000);
+                s.Pump(delegate { return server.LinesStartingWith("GUIDE ").Count == 1; }, "the report kept");
+            }
+            using (ServeSession again = ServeSession.Enter(server, "guided"))
+                Assert.AreEqual(6002000, GuideManager.GetInstance().stepId, "the first road's step resumes at its tap");
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 6004000);
+                s.Pump(delegate { return server.LinesStartingWith("GUIDE ").Count == 2; }, "the second report kept");
+            }
+            using (ServeSession again = ServeSession.Enter(server, "guided"))
+                Assert.AreEqual(6004000, GuideManager.GetInstance().stepId, "the road's word resumes where it was");
+        }
+    }
+
+    // A new-roles choice the server does not know stops it at start, named.
+    [Test]
+    public void AnUnknownNewRolesChoiceStopsTheServerAtStart()
+    {
+        InvalidOperationException e = Assert.Throws<InvalidOperationException>(delegate { ServeServer.WithRules("{new_roles, halfway}.\n").Dispose(); });
+        StringAssert.Contains("FAIL rules: new_roles is tutorial or past_tutorial, not halfway", e.Message);
+    }
+
     // Two roles: Bea (p1001) and Ann (p1002). Ann's requests and adds by
     // uid, Bea's answers, and the refusals of a player the server lacks, of
     // the player's own uid, of a friend asked again and of a request that

@@ -140,6 +140,7 @@ public class RoadProbe : MonoBehaviour
                 if (!nowOpen.Contains(w)) Departed(w);
             wasOpen = nowOpen;
             WatchSettling();
+            WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
@@ -567,5 +568,36 @@ public class RoadProbe : MonoBehaviour
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
+    }
+
+    // The tutorial as the player meets it: each new guide step is logged
+    // and marked "guide.<step>", and each page of a talk, once typed whole
+    // with the screen free, is "talk.typed.<n>" (counted over the run), so
+    // a road taps a talk page by page and waits on the guide's steps.
+    private int watchedStep;
+    private int typedPages;
+    private TalkWindow typedTalk;
+    private int typedLine = -1, typedPage = -1;
+
+    private void WatchTutorial()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide != null && guide.stepId != watchedStep && PlayerManager.GetInstance().player != null)
+        {
+            watchedStep = guide.stepId;
+            Debug.Log("probe: guide at " + watchedStep + (guide.IsGuideOver() ? " (not running)" : " (running)"));
+            Mark("guide." + watchedStep);
+        }
+        WindowManager windows = WindowManager.get_Instance();
+        TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
+        if (talk == null || !talk.IsOpen || talk.closing || talk.currentLine == null || Locked()) return;
+        TalkSpeakerPanel panel = talk.Panel(talk.currentLine.position);
+        if (panel == null || talk.fullLength == 0 || panel.Text.Length != talk.fullLength) return;
+        if (talk == typedTalk && talk.linesShown == typedLine && talk.pageIndex == typedPage) return;
+        typedTalk = talk;
+        typedLine = talk.linesShown;
+        typedPage = talk.pageIndex;
+        Debug.Log("probe: talk " + talk.talkId + " page typed: " + panel.Text);
+        Mark("talk.typed." + ++typedPages);
     }
 }
