@@ -2061,12 +2061,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
-    for (const std::string& r : LinesStartingWith(served, "REQUEST "))
-    {
-        const std::string c = r.substr(0, r.find(' '));
+    for (const std::string& c : gameCommands())
         if (c.rfind("mission_", 0) == 0 && c != "mission_info")
             road.push_back(c);
-    }
     EXPECT_EQ(road, (std::vector<std::string>{"mission_list", "mission_start", "mission_players", "mission_event", "mission_step",
                                               "mission_event", "mission_step", "mission_event", "mission_step", "mission_event"}))
         << ::testing::PrintToString(road);
