@@ -2031,6 +2031,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
                         CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline),
@@ -2072,4 +2073,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
     ExpectNoSecretIn(output, {"secret12"});
+    // The welcome talk's first page, and the mission window the guide
+    // points into, the first mission shown first.
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission"});
 }

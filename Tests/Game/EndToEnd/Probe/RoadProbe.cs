@@ -191,6 +191,7 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
         WatchRoadGoldens();
+        WatchTutorialGoldens();
         if (heldLoading != null)
         {
             heldLoading.holdProgress = true;
@@ -578,6 +579,19 @@ public class RoadProbe : MonoBehaviour
     private int typedPages;
     private TalkWindow typedTalk;
     private int typedLine = -1, typedPage = -1;
+
+    // The tutorial's frames: its welcome talk once the first page is typed
+    // whole, and the mission window with the guided mission once it is the
+    // player's.
+    private const int TutorialMissionFrames = 10;
+
+    private void WatchTutorialGoldens()
+    {
+        if (FramesSince("talk.typed.1") == TalkFrames && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
+        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames) Keep("tutorial-mission");
+    }
+
+    private const int WelcomeTalk = 10;
 
     private void WatchTutorial()
     {
