@@ -2077,3 +2077,33 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // points into, the first mission shown first.
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission"});
 }
+
+// A returning player whose role stopped after the first road (the guide
+// at the road's word, the first mission cleared) signs in by the saved
+// token: the login leads to the mission window again with the guide still
+// at that step, reported to nobody again, and the window's close leads to
+// the main menu.
+TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines();
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionWindow.open.1 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open")) << lines;
+    EXPECT_TRUE(said("probe: guide step 6004000 (running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
+}
