@@ -90,7 +90,9 @@ public class ServeRoleStateTests
                 Assert.IsFalse(GuideManager.GetInstance().IsGuideOver(), "the tutorial runs");
                 string record = Compact(server);
                 StringAssert.Contains("main_card=><<\"c1\">>", record);
-                StringAssert.DoesNotContain("<<\"c2\">>", record, "one card");
+                StringAssert.Contains("team=>[<<\"c1\">>]", record, "one card in the team");
+                StringAssert.Contains("<<\"c2\">>", record, "a second card for the team steps");
+                StringAssert.Contains("<<\"c3\">>", record, "a third card for the team steps");
                 StringAssert.Contains("missions=>[]", record);
                 ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 6003000);
                 s.Pump(delegate { return server.LinesStartingWith("GUIDE ").Count == 1; }, "the report kept");
@@ -104,6 +106,48 @@ public class ServeRoleStateTests
             }
             using (ServeSession again = ServeSession.Enter(server, "guided"))
                 Assert.AreEqual(6004000, GuideManager.GetInstance().stepId, "the road's word resumes where it was");
+        }
+    }
+
+    // The tutorial's first battle: while the guide is at the battle's step
+    // the start of mission 41002 is fought at once (the mission has a road)
+    // against the first battle's own opponent and seed, a win; the clear
+    // and the award follow. Once cleared, or at any other step, the same
+    // start enters the mission's road.
+    [Test]
+    public void TheFirstBattleIsFoughtAtOnceAtItsStepAndWon()
+    {
+        string atBattle = "{new_roles, tutorial}.\n{new_role_with, #{guide => <<\"10001000\">>, missions => [#{id => 41001, stars => 3}], "
+            + "team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]}}.\n";
+        using (ServeServer server = ServeServer.WithRules(atBattle))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                Assert.AreEqual(10001000, GuideManager.GetInstance().stepId, "the role's step");
+                BattleSceneController.report = null;
+                ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
+                s.Pump(delegate { return BattleSceneController.report != null; }, "the first battle's report");
+                StringAssert.Contains("BATTLE mission 41002 seed 1 won", server.WaitForLine("BATTLE mission 41002 ", 5000));
+                Assert.AreEqual(1, BattleSceneController.report.battleKind, "a win");
+                Assert.AreEqual(5, BattleSceneController.report.teamRecords.Count, "the team's three cards against the two wolves");
+                s.Pump(delegate { return Compact(server).Contains("#{id=>41002,"); }, "the mission's clear");
+                CollectionAssert.IsEmpty(s.Errors);
+            }
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                BattleSceneController.report = null;
+                ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
+                s.Pump(delegate { return server.LinesStartingWith("REQUEST mission_start").Count == 2; }, "the second start");
+                s.Pump(delegate { return Regex.IsMatch(Compact(server), "current=>#{[^}]*mission=>41002"); }, "the road entered");
+                Assert.AreEqual(1, server.LinesStartingWith("BATTLE mission 41002 ").Count, "one first battle");
+            }
+        }
+        using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n{new_role_with, #{missions => [#{id => 41001, stars => 3}]}}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "early"))
+        {
+            ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
+            s.Pump(delegate { return Regex.IsMatch(Compact(server), "current=>#{[^}]*mission=>41002"); }, "the road entered before the battle's step");
+            Assert.AreEqual(0, server.LinesStartingWith("BATTLE ").Count, server.Output);
         }
     }
 
