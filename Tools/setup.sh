@@ -75,8 +75,14 @@ run_game() {
   trap stop_servers EXIT
   trap 'exit 130' INT TERM
   # +Bi: Ctrl-C reaches the whole group; the VM leaves its stop to SIGTERM.
+  # NUVRA_TUTORIAL=1: a new role starts at the tutorial, not past it.
+  local rules=()
+  if [ "${NUVRA_TUTORIAL:-0}" = 1 ]; then
+    echo "{new_roles, tutorial}." > "$run/servers/new-roles.terms"
+    rules=("$run/servers/new-roles.terms")
+  fi
   ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
-    < /dev/null > "$run/game-server.log" 2>&1 &
+    "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
   local port=""
   for _ in $(seq 1 100); do

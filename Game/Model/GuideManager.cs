@@ -150,6 +150,7 @@ public class GuideManager
     public void InitGuide(int step, int[] done)
     {
         view = WindowManager.get_Instance().FindGuideView();
+        firstTalkFreeShown = false;
         stepId = step;
         doneSubSteps = new List<int>(done ?? new int[0]);
         GameController c = GameController.instance;
@@ -322,8 +323,13 @@ public class GuideManager
         else ShowGuideObjects();
         int talk = GetTalkId();
         if (talk == 0) ShowStepInView();
-        else OpenTalkWindow(talk);
+        else if (stepId != FirstTalkFreeStep || !firstTalkFreeShown) OpenTalkWindow(talk);
     }
+
+    // The talk of the step that has no callbacks is shown once: the step
+    // stays when it ends, and the window it comes back to shows the guide
+    // again as it opens, which would open the talk again for ever.
+    public bool firstTalkFreeShown;
 
     private void ShowStepInView()
     {
@@ -333,7 +339,11 @@ public class GuideManager
     private void OpenTalkWindow(int talk)
     {
         bool plain = stepId == FirstTalkFreeStep;
-        WindowManager.get_Instance().OpenWindowWithCallback<TalkWindow>(w =>
+        if (plain) firstTalkFreeShown = true;
+        // The talk goes over the window the step is shown on, which comes
+        // back once the talk has closed: closing it would leave the step
+        // after the talk nothing to point at.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TalkWindow>(w =>
         {
             if (plain) w.Begin(talk, null, null);
             else w.Begin(talk, ShowGuide, NextGuideStep);

@@ -65,7 +65,7 @@ public class MissionWindow : WindowBase
     // over are hidden.
     public void ShowMissions()
     {
-        int[] reachable = currentChapter <= 0 ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(currentChapter);
+        int[] reachable = WithGuidedMission(currentChapter <= 0 ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(currentChapter));
         MissionManager missions = MissionManager.GetInstance();
         for (int i = 0; i < missionButtons.Length; i++)
         {
@@ -75,6 +75,34 @@ public class MissionWindow : WindowBase
             b.gameObject.SetActive(m != null);
             if (m != null) b.SetMission(m);
         }
+    }
+
+    // The tutorial's missions, in the order it leads through them.
+    public static readonly int[] TutorialMissions = { MissionSceneController.Mission1, MissionSceneController.Mission2, MissionSceneController.Mission3 };
+
+    // While the tutorial runs, the mission it leads to stands first, whatever
+    // chapter holds it (the tutorial's missions belong to none): the one its
+    // login navigation made the current one, else the first of its missions
+    // not yet cleared.
+    public static int[] WithGuidedMission(int[] reachable)
+    {
+        if (GuideManager.GetInstance().IsGuideOver()) return reachable;
+        int guided = GuidedMission();
+        if (guided <= 0 || Array.IndexOf(reachable, guided) >= 0) return reachable;
+        int[] shown = new int[reachable.Length + 1];
+        shown[0] = guided;
+        Array.Copy(reachable, 0, shown, 1, reachable.Length);
+        return shown;
+    }
+
+    private static int GuidedMission()
+    {
+        Mission current = MissionManager.GetInstance().currentMission;
+        if (current != null && current.sid > 0) return current.sid;
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        foreach (int sid in TutorialMissions)
+            if (!dungeon.IsMissionDone(sid)) return sid;
+        return 0;
     }
 
     // The chapter's map: its missions on a path and its star awards.

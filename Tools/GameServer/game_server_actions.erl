@@ -1890,7 +1890,8 @@ start_mission(Pairs, How, St = #{tables := T, config := C}) ->
         end,
     How =:= story orelse stage_kind(T, Id) =:= ?ACTIVITY_CHAPTER
         orelse throw({refuse, status(St, no_mission), "not an activity chapter's mission"}),
-    Road = maps:get(points, M) =/= [],
+    First = first_battle(Id, record(St), St),
+    Road = maps:get(points, M) =/= [] andalso First =:= none,
     Cost = case Road orelse How =:= activity of true -> 0; false -> maps:get(mission_stamina, C, 5) end,
     Now = now_ms(),
     R2 = update(St, fun(R0) ->
@@ -1914,7 +1915,7 @@ start_mission(Pairs, How, St = #{tables := T, config := C}) ->
     case Road of
         true -> {ok, #{status => atom(St, 'FinishedStatus')}, Stamina, St};
         false ->
-            {Pushes, _} = mission_battle(Id, St),
+            {Pushes, _} = mission_battle(Id, St, First),
             {ok, #{status => atom(St, 'SuccessStatus')}, Stamina ++ Pushes ++ finish_mission(Id, St), St}
     end.
 
@@ -1929,11 +1930,19 @@ stage_kind(T, Id) ->
 %% seeded by the role, the mission and its starts, so a run can be played
 %% again. A won fight keeps its stars for the mission's clear; the pushes
 %% are the report and what the win gave.
-mission_battle(Id, St = #{tables := T, lit := L, config := C}) ->
+mission_battle(Id, St) -> mission_battle(Id, St, none).
+
+%% First: none, or the tutorial's first battle (first_battle.terms), whose
+%% opponent and seed are its own, so the new player's first fight is the
+%% same won fight every time.
+mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
     R = record(St),
     Own = own_team(R, St),
-    Enemy = opponent(Id, St),
-    Seed = erlang:phash2({maps:get(uid, R), Id, proplists:get_value(Id, maps:get(starts, R, []), 0)}),
+    {Enemy, Seed} = case First of
+                        none -> {opponent(Id, St),
+                                 erlang:phash2({maps:get(uid, R), Id, proplists:get_value(Id, maps:get(starts, R, []), 0)})};
+                        #{opponent := Team, seed := S} -> {opponent_team(Team, T), S}
+                    end,
     Fight = game_server_battle:fight(Own, Enemy, Seed),
     Won = maps:get(result, Fight) =:= won,
     Stars = game_server_battle:stars(Fight),
@@ -2063,7 +2072,25 @@ side_team(R, Side, #{tables := T}) ->
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,
 %% Percent}]} entry of the rules, else the default one.
 opponent(Id, #{tables := T, config := C}) ->
-    Team = maps:get({opponent, Id}, C, maps:get(default_opponent, C, [{101, 1, 60}])),
+    opponent_team(maps:get({opponent, Id}, C, maps:get(default_opponent, C, [{101, 1, 60}])), T).
+
+%% The tutorial's first battle, when this start is it: the battle's
+%% mission started while the role's guide is at the battle's step and the
+%% mission is not cleared yet. Whatever road the mission has, that start is
+%% fought at once (first_battle.terms).
+first_battle(Id, R, #{config := C}) ->
+    case maps:get(first_battle, C, none) of
+        F = #{mission := Id, guide := Step} ->
+            case maps:get(guide, R, <<>>) =:= integer_to_binary(Step) andalso not cleared(R, Id) of
+                true -> F;
+                false -> none
+            end;
+        _ -> none
+    end.
+
+%% An opponent's cards as fighters: {CardSid, Level} or {CardSid, Level,
+%% Percent} each, on the places in order.
+opponent_team(Team, T) ->
     [game_server_battle:fighter(scaled(game_server_tables:card(T, Sid), Percent), {2, I, false}, Sid, Level)
      || {I, E} <- lists:zip(lists:seq(1, length(Team)), Team),
         {Sid, Level, Percent} <- [case E of {S, L} -> {S, L, 100}; {S, L, P} -> {S, L, P} end]].

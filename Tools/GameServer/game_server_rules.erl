@@ -40,6 +40,8 @@
 load(Dir, ExtraFile) ->
     Extra = case ExtraFile of undefined -> []; F -> consult_lines(F) end,
     Terms = Extra ++ consult_lines(filename:join(Dir, "new_player.terms"))
+                  ++ consult_lines(filename:join(Dir, "tutorial_player.terms"))
+                  ++ consult_lines(filename:join(Dir, "first_battle.terms"))
                   ++ consult_lines(filename:join(Dir, "serve_rules.terms")),
     {[{rule, Id, C, M, A} || {Id, {rule, C, M, A}} <- Terms], config([T || {_, T} <- Terms])}.
 
@@ -51,28 +53,44 @@ load_scripted(Dir, Rules0) ->
     {Rules, _} = lists:mapfoldl(
         fun(serve_rules, I) -> {Files, I};
            ({new_role_with, _}, I) -> {[], I};
+           ({new_roles, _}, I) -> {[], I};
            (R = {rule, _, _, _}, I) -> {[Own(R, I)], I + 1}
         end, 1, Rules0),
-    %% A step's {new_role_with, Map} changes fields of the role it serves.
-    Config2 = case [With || {new_role_with, With} <- Rules0] of
+    %% A step's {new_roles, Choice} chooses where its new roles start, and
+    %% its {new_role_with, Map} then changes fields of the role it serves.
+    Config1 = case [Choice || {new_roles, Choice} <- Rules0] of
                   [] -> Config;
-                  Withs -> Config#{new_role => lists:foldl(fun(W, R) -> maps:merge(R, W) end, maps:get(new_role, Config, #{}), Withs)}
+                  [Choice | _] -> new_roles(Choice, Config)
+              end,
+    Config2 = case [With || {new_role_with, With} <- Rules0] of
+                  [] -> Config1;
+                  Withs -> Config1#{new_role => lists:foldl(fun(W, R) -> maps:merge(R, W) end, maps:get(new_role, Config1, #{}), Withs)}
               end,
     {lists:append(Rules), Config2}.
 
 %% The first of a kind wins, as the first rule of a request does: a run's
-%% own terms come before the files' ones. {new_role_with, Map} changes
-%% fields of the new role's record.
+%% own terms come before the files' ones. {new_roles, tutorial} starts a
+%% new role at the tutorial (tutorial_player.terms' fields over the new
+%% role's); {new_role_with, Map} then changes fields of the new role's
+%% record.
 config(Terms) ->
-    C = lists:foldl(fun(T, Acc) -> case config_entry(T) of
-                                       {K, V} -> case maps:is_key(K, Acc) of true -> Acc; false -> Acc#{K => V} end;
-                                       none -> Acc
-                                   end
-                    end, #{}, Terms),
+    C0 = lists:foldl(fun(T, Acc) -> case config_entry(T) of
+                                        {K, V} -> case maps:is_key(K, Acc) of true -> Acc; false -> Acc#{K => V} end;
+                                        none -> Acc
+                                    end
+                     end, #{}, Terms),
+    C = new_roles(maps:get(new_roles, C0, past_tutorial), C0),
     case maps:find(new_role_with, C) of
         {ok, With} -> C#{new_role => maps:merge(maps:get(new_role, C, #{}), With)};
         error -> C
     end.
+
+%% Where a new role starts: at the tutorial (tutorial_player.terms' fields
+%% over the new role's) or past it (the new role as it is); any other
+%% choice stops the server at start, named.
+new_roles(tutorial, C) -> C#{new_role => maps:merge(maps:get(new_role, C, #{}), maps:get(tutorial_role, C, #{}))};
+new_roles(past_tutorial, C) -> C;
+new_roles(Other, _) -> io:format("FAIL rules: new_roles is tutorial or past_tutorial, not ~p~n", [Other]), halt(1).
 
 config_entry({name_lists, A, B}) -> {name_lists, {A, B}};
 config_entry({refusal, Name, Status}) -> {{refusal, Name}, Status};

@@ -283,4 +283,51 @@ public class DataLintTests
             if (type != 3 && type != 4 && type != 5 && type != 6)
                 StringAssert.DoesNotStartWith(TextTableManager.MissingMarker, PrizeSample.ConstructFromValues(type, 0, 1).GetName());
     }
+
+    // The names of the nodes the content's prefabs build: a node line's
+    // first word, or the name an included prefab takes.
+    private static HashSet<string> PrefabNodeNames(string prefabs)
+    {
+        HashSet<string> names = new HashSet<string>();
+        foreach (string file in Directory.GetFiles(prefabs, "*.prefab", SearchOption.AllDirectories))
+            foreach (string raw in File.ReadAllLines(file))
+            {
+                string line = raw.Trim();
+                if (line.Length == 0 || line[0] == '#' || line[0] == '+' || line[0] == '.') continue;
+                string[] words = line.Split(' ');
+                int asAt = Array.IndexOf(words, "as");
+                names.Add(words[0] == "include" && asAt > 0 && asAt + 1 < words.Length ? words[asAt + 1] : words[0]);
+            }
+        return names;
+    }
+
+    // The guide steps' object conditions that name no node of a prefab: a
+    // step that waits for an object nothing builds never runs.
+    private static List<string> UnbuiltGuideObjects(HashSet<string> nodes)
+    {
+        List<string> missing = new List<string>();
+        GuideStepTable guide = GuideStepTable.GetInstance();
+        for (int i = 0; i < guide.stepIds.Count; i++)
+        {
+            GuideStepAction[] conditions = guide.GetActionsAt(i);
+            if (conditions == null) continue;
+            foreach (GuideStepAction c in conditions)
+                if (c.number == GuideManager.ObjectCondition && !nodes.Contains(c.text)) missing.Add(guide.stepIds[i] + ": " + c.text);
+        }
+        return missing;
+    }
+
+    [Test]
+    public void EveryGuideObjectConditionNamesANodeOfAPrefab()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        HashSet<string> nodes = PrefabNodeNames(Path.Combine(source, "Content", "Prefabs"));
+        Assert.IsTrue(nodes.Contains("close"), "the prefabs are read");
+        CollectionAssert.IsEmpty(UnbuiltGuideObjects(nodes));
+        // A step waiting for a node no prefab has is named.
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuideStepTable.TableName, "104|1|0|2,close|t\n6002000|6002000|0|2,no_such_node#1,5|u");
+        CollectionAssert.AreEqual(new[] { "6002000: no_such_node" }, UnbuiltGuideObjects(nodes));
+    }
 }

@@ -2087,3 +2087,151 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }
+
+// The tutorial's first road. With the tutorial served, a new member
+// registers, creates the role and meets the guide: the login leads through
+// the loading window to the mission window with the first mission shown
+// first and the welcome talk over it, typed page by page and turned by
+// taps. The guide then points at the mission; its tap and the team's start
+// open the first road, walked by taps to its end, whose talk completes the
+// mission and moves the guide on; the road's way back leads to the main
+// menu. There the team row opens the team editor, where the bag's two
+// cards go into the empty places; its close leads back to the menu, whose
+// missions show the second mission first. Its tap opens the team's
+// preparation with the first battle's talk over it, once; the start
+// fights the first battle at once, played in the battle scene to its end
+// with its award, and the team's window it came back to closes to the
+// menu. The server keeps every guide step the game reported, in order.
+TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
+{
+    const std::vector<ChainTap> taps = {
+        // The welcome talk: two pages of the elder, one of the hero.
+        {"talk.typed.1", 160, 430, nullptr},
+        {"talk.typed.2", 160, 430, nullptr},
+        {"talk.typed.3", 160, 430, nullptr},
+        // The guided mission, then the team's start.
+        {"guide.6002000", 160, 180, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "MissionMainWindow"},
+        // The first reward, then on to the end step and its talk.
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, "TalkWindow"},
+        {"talk.typed.4", 160, 430, nullptr},
+        // The done road's back button, its box's Leave and the way to town.
+        {"road.free.3", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        // The team: the menu's team row, the empty second place and the
+        // bag's first card (the archer), the empty third place and the
+        // bag's card left (the knight), the editor's close.
+        {"menu.group.0.1", 85, 390, "TeamEditWindow"},
+        {"TeamEditWindow.settled.1", 105, 165, "CardStoreWindow"},
+        {"CardStoreWindow.settled.1", 77, 190, nullptr},
+        {"TeamEditWindow.settled.2", 160, 165, nullptr},
+        {"CardStoreWindow.settled.2", 77, 190, nullptr},
+        {"TeamEditWindow.settled.3", 295, 105, nullptr},
+        // The missions, the second mission, its talk, the team's start.
+        {"menu.group.0.2", 35, 390, nullptr},
+        {"MissionWindow.settled.2", 160, 180, nullptr},
+        {"talk.typed.5", 160, 430, nullptr},
+        {"TeamPrepareWindow.settled.3", 105, 370, "BattleWindow"},
+        // The battle played, its awards shown, the team's window again:
+        // its close leads to the menu.
+        {"TeamPrepareWindow.settled.4", 215, 370, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
+    startServers("", "{new_roles, tutorial}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline),
+              0)
+        << LogLines();
+    std::printf("tutorial road figure: %lld ms of wall time\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count()));
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    // The guide's steps as the player met them.
+    for (const char* step : {"probe: guide at 6001000 (running)", "probe: guide at 6002000 (running)", "probe: guide at 6003000 (running)",
+                             "probe: guide at 6004000 (running)"})
+        EXPECT_TRUE(said(step)) << step << "\n" << lines;
+    EXPECT_TRUE(said("probe: talk 10 page typed: Welcome, traveller. The forest road starts here.")) << lines;
+    EXPECT_TRUE(said("probe: talk 10 page typed: Then I will walk it.")) << lines;
+    EXPECT_TRUE(said("probe: road free 3 mission 41001 point 4 done True")) << lines;
+    // The new player before the battle: the money it started with (the
+    // first clear's award comes by mail).
+    EXPECT_TRUE(said("probe: shown Money \"1000\" in MainMenuWindow.open.2")) << lines;
+    // The team: the bag's archer and knight in the second and third places,
+    // kept by the server.
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Knight\" in TeamEditWindow.open.3")) << lines;
+    // The first battle: its talk once, the report played to its end, its
+    // award shown, and the menu after it with the battle's 100 money.
+    EXPECT_TRUE(said("probe: talk 11 page typed: The wolves block the way. Your team will meet them.")) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open.4")) << lines;
+    EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("probe: settled ItemGivenWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    // The game server: the login, the role, the mission's road, and each
+    // guide step once, in the order the player reached them.
+    const std::string served = game->stop();
+    const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
+    EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
+                                               "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 10001000"}))
+        << ::testing::PrintToString(guide);
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c.rfind("mission_", 0) == 0 && c != "mission_info")
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_list", "mission_start", "mission_players", "mission_event", "mission_step",
+                                              "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
+                                              "mission_start"}))
+        << ::testing::PrintToString(road);
+    // The first battle is the second mission's start, fought at once.
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("guide => <<\"10001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
+    EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
+    ExpectNoSecretIn(output, {"secret12"});
+    // The welcome talk's first page, and the mission window the guide
+    // points into, the first mission shown first.
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission"});
+}
+
+// A returning player whose role stopped after the first road (the guide
+// at the road's word, the first mission cleared) signs in by the saved
+// token: the login leads to the mission window again with the guide still
+// at that step, reported to nobody again, and the window's close leads to
+// the main menu.
+TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines();
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionWindow.open.1 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open")) << lines;
+    EXPECT_TRUE(said("probe: guide step 6004000 (running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
+}

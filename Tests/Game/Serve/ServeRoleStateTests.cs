@@ -73,6 +73,92 @@ public class ServeRoleStateTests
         }
     }
 
+    // With the tutorial served, a new role is a new player: level 1, one
+    // card in the team, no cleared mission, and the guide at the welcome
+    // talk; the steps it reports are where its next login starts (a step on
+    // the first road starts again at the tap that leads to it).
+    [Test]
+    public void UnderTheTutorialANewRoleStartsAtTheWelcomeAndResumesAtItsReportedStep()
+    {
+        using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n"))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                Player player = PlayerManager.GetInstance().player;
+                Assert.AreEqual(1, player.level, "the new player's level");
+                Assert.AreEqual(6001000, GuideManager.GetInstance().stepId, "the new player's step");
+                Assert.IsFalse(GuideManager.GetInstance().IsGuideOver(), "the tutorial runs");
+                string record = Compact(server);
+                StringAssert.Contains("main_card=><<\"c1\">>", record);
+                StringAssert.Contains("team=>[<<\"c1\">>]", record, "one card in the team");
+                StringAssert.Contains("<<\"c2\">>", record, "a second card for the team steps");
+                StringAssert.Contains("<<\"c3\">>", record, "a third card for the team steps");
+                StringAssert.Contains("missions=>[]", record);
+                ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 6003000);
+                s.Pump(delegate { return server.LinesStartingWith("GUIDE ").Count == 1; }, "the report kept");
+            }
+            using (ServeSession again = ServeSession.Enter(server, "guided"))
+                Assert.AreEqual(6002000, GuideManager.GetInstance().stepId, "the first road's step resumes at its tap");
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 6004000);
+                s.Pump(delegate { return server.LinesStartingWith("GUIDE ").Count == 2; }, "the second report kept");
+            }
+            using (ServeSession again = ServeSession.Enter(server, "guided"))
+                Assert.AreEqual(6004000, GuideManager.GetInstance().stepId, "the road's word resumes where it was");
+        }
+    }
+
+    // The tutorial's first battle: while the guide is at the battle's step
+    // the start of mission 41002 is fought at once (the mission has a road)
+    // against the first battle's own opponent and seed, a win; the clear
+    // and the award follow. Once cleared, or at any other step, the same
+    // start enters the mission's road.
+    [Test]
+    public void TheFirstBattleIsFoughtAtOnceAtItsStepAndWon()
+    {
+        string atBattle = "{new_roles, tutorial}.\n{new_role_with, #{guide => <<\"10001000\">>, missions => [#{id => 41001, stars => 3}], "
+            + "team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]}}.\n";
+        using (ServeServer server = ServeServer.WithRules(atBattle))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                Assert.AreEqual(10001000, GuideManager.GetInstance().stepId, "the role's step");
+                BattleSceneController.report = null;
+                ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
+                s.Pump(delegate { return BattleSceneController.report != null; }, "the first battle's report");
+                StringAssert.Contains("BATTLE mission 41002 seed 1 won", server.WaitForLine("BATTLE mission 41002 ", 5000));
+                Assert.AreEqual(1, BattleSceneController.report.battleKind, "a win");
+                Assert.AreEqual(5, BattleSceneController.report.teamRecords.Count, "the team's three cards against the two wolves");
+                s.Pump(delegate { return Compact(server).Contains("#{id=>41002,"); }, "the mission's clear");
+                CollectionAssert.IsEmpty(s.Errors);
+            }
+            using (ServeSession s = ServeSession.Enter(server, "guided"))
+            {
+                BattleSceneController.report = null;
+                ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
+                s.Pump(delegate { return server.LinesStartingWith("REQUEST mission_start").Count == 2; }, "the second start");
+                s.Pump(delegate { return Regex.IsMatch(Compact(server), "current=>#{[^}]*mission=>41002"); }, "the road entered");
+                Assert.AreEqual(1, server.LinesStartingWith("BATTLE mission 41002 ").Count, "one first battle");
+            }
+        }
+        using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n{new_role_with, #{missions => [#{id => 41001, stars => 3}]}}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "early"))
+        {
+            ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
+            s.Pump(delegate { return Regex.IsMatch(Compact(server), "current=>#{[^}]*mission=>41002"); }, "the road entered before the battle's step");
+            Assert.AreEqual(0, server.LinesStartingWith("BATTLE ").Count, server.Output);
+        }
+    }
+
+    // A new-roles choice the server does not know stops it at start, named.
+    [Test]
+    public void AnUnknownNewRolesChoiceStopsTheServerAtStart()
+    {
+        InvalidOperationException e = Assert.Throws<InvalidOperationException>(delegate { ServeServer.WithRules("{new_roles, halfway}.\n").Dispose(); });
+        StringAssert.Contains("FAIL rules: new_roles is tutorial or past_tutorial, not halfway", e.Message);
+    }
+
     // Two roles: Bea (p1001) and Ann (p1002). Ann's requests and adds by
     // uid, Bea's answers, and the refusals of a player the server lacks, of
     // the player's own uid, of a friend asked again and of a request that

@@ -27,10 +27,17 @@ public sealed class ServeServer : IDisposable
     // own run folder, removed with it.
     public static ServeServer WithNewRole(string fields)
     {
+        return WithRules("{new_role_with, #{" + fields + "}}.\n");
+    }
+
+    // A server answering by these rules before its own, from a file in its
+    // own run folder, removed with it.
+    public static ServeServer WithRules(string terms)
+    {
         string run = Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
         Directory.CreateDirectory(run);
         string rules = Path.Combine(run, "new-role.terms");
-        File.WriteAllText(rules, "{new_role_with, #{" + fields + "}}.\n");
+        File.WriteAllText(rules, terms);
         return new ServeServer(run, rules, true);
     }
 

@@ -140,6 +140,7 @@ public class RoadProbe : MonoBehaviour
                 if (!nowOpen.Contains(w)) Departed(w);
             wasOpen = nowOpen;
             WatchSettling();
+            WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
@@ -190,6 +191,7 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
         WatchRoadGoldens();
+        WatchTutorialGoldens();
         if (heldLoading != null)
         {
             heldLoading.holdProgress = true;
@@ -567,5 +569,49 @@ public class RoadProbe : MonoBehaviour
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
+    }
+
+    // The tutorial as the player meets it: each new guide step is logged
+    // and marked "guide.<step>", and each page of a talk, once typed whole
+    // with the screen free, is "talk.typed.<n>" (counted over the run), so
+    // a road taps a talk page by page and waits on the guide's steps.
+    private int watchedStep;
+    private int typedPages;
+    private TalkWindow typedTalk;
+    private int typedLine = -1, typedPage = -1;
+
+    // The tutorial's frames: its welcome talk once the first page is typed
+    // whole, and the mission window with the guided mission once it is the
+    // player's.
+    private const int TutorialMissionFrames = 10;
+
+    private void WatchTutorialGoldens()
+    {
+        if (FramesSince("talk.typed.1") == TalkFrames && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
+        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames) Keep("tutorial-mission");
+    }
+
+    private const int WelcomeTalk = 10;
+
+    private void WatchTutorial()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide != null && guide.stepId != watchedStep && PlayerManager.GetInstance().player != null)
+        {
+            watchedStep = guide.stepId;
+            Debug.Log("probe: guide at " + watchedStep + (guide.IsGuideOver() ? " (not running)" : " (running)"));
+            Mark("guide." + watchedStep);
+        }
+        WindowManager windows = WindowManager.get_Instance();
+        TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
+        if (talk == null || !talk.IsOpen || talk.closing || talk.currentLine == null || Locked()) return;
+        TalkSpeakerPanel panel = talk.Panel(talk.currentLine.position);
+        if (panel == null || talk.fullLength == 0 || panel.Text.Length != talk.fullLength) return;
+        if (talk == typedTalk && talk.linesShown == typedLine && talk.pageIndex == typedPage) return;
+        typedTalk = talk;
+        typedLine = talk.linesShown;
+        typedPage = talk.pageIndex;
+        Debug.Log("probe: talk " + talk.talkId + " page typed: " + panel.Text);
+        Mark("talk.typed." + ++typedPages);
     }
 }

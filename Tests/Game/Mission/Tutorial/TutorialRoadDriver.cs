@@ -42,11 +42,23 @@ public class TutorialRoadDriver : ActivityPageDriver
         if (game != null) game.EnterGame(null);
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionWindow>() != null && windows.FindWindow<MissionWindow>().IsOpen, 30f)) yield return w_;
         Mission first = MissionManager.GetInstance().currentMission;
-        Check(game != null && windows.FindWindow<MissionWindow>() != null && first != null && first.sid == 41001 && guide.stepId == 6003000
+        // A login on the first road starts again at the tap that leads to
+        // it, with the first mission shown first in the window.
+        MissionWindow missionWindow = windows.FindWindow<MissionWindow>();
+        Func<ChapterMissionButton> firstButton = () =>
+            missionWindow == null || missionWindow.missionButtons.Length == 0 ? null : missionWindow.missionButtons[0];
+        foreach (object w_ in UntilInPlace(() => firstButton() != null && firstButton().gameObject.activeSelf && firstButton().mission != null, 10f))
+            yield return w_;
+        ChapterMissionButton guided = firstButton();
+        Check(game != null && missionWindow != null && first != null && first.sid == 41001 && guide.stepId == 6002000
             && Application.loadedLevel == SceneLoader.MainScene,
             "the role's guide step takes its login to the first mission's window (mission " + (first == null ? 0 : first.sid) + ", step " + guide.stepId
-            + ", window " + (windows.FindWindow<MissionWindow>() != null) + ", level " + Application.loadedLevel + ")");
+            + ", window " + (missionWindow != null) + ", level " + Application.loadedLevel + ")");
+        Check(guided != null && guided.gameObject.activeSelf && guided.mission != null && guided.mission.sid == 41001,
+            "the window shows the guided mission first (" + (guided == null || guided.mission == null ? 0 : guided.mission.sid) + ")");
         if (game == null || first == null) { Finish(); yield break; }
+        // The mission's tap moves the guide onto the road's step.
+        guide.SetStep(6003000);
 
         // Each mission: started, walked to its end step, and the end's talk
         // ended; the guide is where the road leaves it.
