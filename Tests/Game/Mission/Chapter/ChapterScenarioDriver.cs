@@ -56,10 +56,6 @@ public class ChapterScenarioDriver : ActivityPageDriver
         FuBenManager dungeons = FuBenManager.GetInstance();
         dungeons.SetNormalCompleted(new[] { new[] { 1001, 3, 0 } });
         GameRandom.source = (min, max) => 0;
-        // The login brings no guide step; the tutorial's tap on the first
-        // mission stands in, so the claim's step on is reported and the
-        // step it leads to opens no talk over the entry window.
-        GuideManager.GetInstance().SetStep(6002000);
 
         // The dungeon's mission screen, and its map button.
         Windows.OpenWindow<MissionWindow>();

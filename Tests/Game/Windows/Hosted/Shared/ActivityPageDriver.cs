@@ -171,7 +171,15 @@ public abstract class ActivityPageDriver : MonoBehaviour
         PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
         yield return StartCoroutine(Until(() => logged, 10f));
         Check(logged, what);
+        // This login brings no player data, so no guide step: the tutorial's
+        // tap on the first mission stands in, a running step whose next one
+        // is reported and opens no talk over the window a run looks at. A
+        // run that wants another step sets its own.
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.stepId == 0) guide.SetStep(StandInGuideStep);
     }
+
+    public const int StandInGuideStep = 6002000;
 
     // Logs the summary, closes the game's connections, if it has its pool,
     // and quits.
