@@ -510,7 +510,9 @@ public class LoginChainTests
         Run(steps, delegate(NetHarness net, GameController controller)
         {
             GuideManager guide = GuideManager.GetInstance();
-            guide.stepIndex = 0;
+            // A step that waits for nothing: the first row waits for a close
+            // control on screen, which a login without windows does not have.
+            guide.stepIndex = GuideManager.IndexOf(6002000);
             controller.EnterGame(null);
             Assert.IsTrue(Pump(net, controller, delegate { return FuBenManager.GetInstance().GetNormalCompleted() != null; }), "the main chapters");
             Assert.IsFalse(guide.IsGuideOver());
