@@ -60,7 +60,16 @@ public sealed class ServeServer : IDisposable
         };
         process.BeginOutputReadLine();
         string portLine = WaitForLine("PORT ", 20000);
-        if (portLine == null) throw new InvalidOperationException("the server did not start:\n" + Output);
+        if (portLine == null)
+        {
+            // A server that started but never said its port is stopped: no
+            // one else holds it, and a live one would outlast the run.
+            string said = Output;
+            Kill();
+            process.Dispose();
+            if (ownRunDir && Directory.Exists(this.runDir)) Directory.Delete(this.runDir, true);
+            throw new InvalidOperationException("the server did not start:\n" + said);
+        }
         port = int.Parse(portLine.Substring(5));
     }
 
