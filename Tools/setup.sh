@@ -85,20 +85,14 @@ run_game() {
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
   local port=""
-  for _ in $(seq 1 100); do
-    port=$(sed -n 's/^PORT //p' "$run/game-server.log" 2>/dev/null)
-    [ -n "$port" ] && break
-    sleep 0.1
-  done
+  sh cmake/wait-for-line.sh "$run/game-server.log" '^PORT ' "$game_pid" 2>/dev/null &&
+    port=$(sed -n 's/^PORT //p' "$run/game-server.log")
   [ -n "$port" ] || { echo "the game server did not start; see $run/game-server.log" >&2; exit 1; }
   "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" \
     > "$run/local-services.log" 2>&1 &
   services_pid=$!
-  for _ in $(seq 1 100); do
-    grep -q '^READY' "$run/local-services.log" 2>/dev/null && break
-    sleep 0.1
-  done
-  grep -q '^READY' "$run/local-services.log" || { echo "the local services did not start; see $run/local-services.log" >&2; exit 1; }
+  sh cmake/wait-for-line.sh "$run/local-services.log" '^READY' "$services_pid" 2>/dev/null ||
+    { echo "the local services did not start; see $run/local-services.log" >&2; exit 1; }
   local list channel stats
   list=$(sed -n 's/^SERVER_LIST //p' "$run/local-services.log")
   channel=$(sed -n 's/^CHANNEL_API //p' "$run/local-services.log")

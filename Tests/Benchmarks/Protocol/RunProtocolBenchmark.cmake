@@ -25,8 +25,8 @@ set(literals "${SOURCE}/Game/Net/ProtocolLiterals.cs")
 function(play_against scenario out client)
   file(REMOVE ${out})
   execute_process(
-    COMMAND sh -c "${server} '${literals}' '${scenario}' > '${out}' 2>&1 & \
-for i in $(seq 1 100); do grep -q PORT '${out}' 2>/dev/null && break; sleep 0.1; done; \
+    COMMAND sh -c "${server} '${literals}' '${scenario}' > '${out}' 2>&1 & server=$!; \
+sh '${SOURCE}/cmake/wait-for-line.sh' '${out}' PORT $server || { kill $server; exit 3; }; \
 PORT=$(sed -n 's/^PORT //p' '${out}'); export PORT; ${client}; status=$?; wait; exit $status"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
   file(READ ${out} verdict)

@@ -166,19 +166,37 @@ public:
     }
     ~ServerProcess() { stop(); }
 
-    // Waits (at most 15 s) for a line that starts with `prefix`; answers the
-    // rest of it, or nothing when none came.
+    // Waits for a line that starts with `prefix` while the process runs;
+    // answers the rest of it, or nothing when the process ended without it.
+    // Only a hung process reaches the limit: a loaded machine can take many
+    // seconds to start a runtime.
     std::optional<std::string> waitFor(const std::string& prefix) const
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < until)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+        for (;;)
         {
+            const bool ended = !running();
             const auto lines = LinesStartingWith(ReadText(m_Output), prefix);
             if (!lines.empty())
                 return lines.front();
+            if (ended || std::chrono::steady_clock::now() > until)
+                return std::nullopt;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return std::nullopt;
+    }
+
+    // Whether the process still runs (an ended one that is not yet reaped
+    // is a zombie, which signals still reach).
+    bool running() const
+    {
+        if (m_Pid <= 0)
+            return false;
+        std::ifstream stat("/proc/" + std::to_string(m_Pid) + "/stat");
+        std::string text;
+        if (!std::getline(stat, text))
+            return false;
+        const auto close = text.rfind(')');
+        return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
     }
 
     // Stops the process (SIGKILL after 5 s) and answers its output.

@@ -59,15 +59,15 @@ public sealed class ServeServer : IDisposable
             lock (lines) lines.Add(e.Data);
         };
         process.BeginOutputReadLine();
-        string portLine = WaitForLine("PORT ", 20000);
+        // Only a hung start reaches the limit: a loaded machine can take
+        // many seconds to start the runtime.
+        string portLine = WaitForLine("PORT ", 120000);
         if (portLine == null)
         {
             // A server that started but never said its port is stopped: no
             // one else holds it, and a live one would outlast the run.
             string said = Output;
-            Kill();
-            process.Dispose();
-            if (ownRunDir && Directory.Exists(this.runDir)) Directory.Delete(this.runDir, true);
+            Dispose();
             throw new InvalidOperationException("the server did not start:\n" + said);
         }
         port = int.Parse(portLine.Substring(5));

@@ -40,8 +40,8 @@ set(server_out ${WORK}/${road}-server.txt)
 file(REMOVE ${server_out})
 execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
-'${SOURCE}/Tests/Game/Startup/${scenario}' > '${server_out}' 2>&1 & \
-for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
+'${SOURCE}/Tests/Game/Startup/${scenario}' > '${server_out}' 2>&1 & server=$!; \
+sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') timeout -k 5 140 '${PLAYER}' --bundle '${bundle}' \
 --home '${home}' --headless; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)

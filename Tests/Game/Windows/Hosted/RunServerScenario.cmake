@@ -33,7 +33,7 @@ if(SERVICES)
   file(MAKE_DIRECTORY ${services_run}/res)
   set(services_start "'${SERVICES}' --run '${services_run}' --game-port \$(sed -n 's/^PORT //p' '${WORK}/${TAG}-server.txt') \
 --resources '${services_run}/res' > '${services_run}/services.txt' 2>&1 & services=\$!; \
-for i in \$(seq 1 200); do grep -q READY '${services_run}/services.txt' 2>/dev/null && break; sleep 0.1; done; \
+sh '${SOURCE}/cmake/wait-for-line.sh' '${services_run}/services.txt' READY \$services || { kill \$services \$server; exit 3; }; \
 sh '${CMAKE_CURRENT_LIST_DIR}/WriteSdkSettings.sh' '${services_run}/services.txt' '${bundle}/sdk-config.plist'; \
 export NUVRA_EXTRA_CA='${services_run}/authority.pem'; ")
   set(services_stop "kill -TERM \$services; ")
@@ -47,8 +47,8 @@ set(server_out ${WORK}/${TAG}-server.txt)
 file(REMOVE ${server_out})
 execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
-'${SCENARIO}' > '${server_out}' 2>&1 & \
-for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
+'${SCENARIO}' > '${server_out}' 2>&1 & server=$!; \
+sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
 --headless ${frames_option} ${input_option} -error-log '${error_log}'; status=$?; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)

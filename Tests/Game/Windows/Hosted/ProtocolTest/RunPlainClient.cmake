@@ -14,8 +14,8 @@ set(literals "${SOURCE}/Game/Net/ProtocolLiterals.cs")
 set(out ${WORK}/plain-client-server.txt)
 file(REMOVE ${out})
 execute_process(
-  COMMAND sh -c "${server} '${literals}' '${scenario}' > '${out}' 2>&1 & \
-for i in $(seq 1 100); do grep -q PORT '${out}' 2>/dev/null && break; sleep 0.1; done; \
+  COMMAND sh -c "${server} '${literals}' '${scenario}' > '${out}' 2>&1 & server=$!; \
+sh '${SOURCE}/cmake/wait-for-line.sh' '${out}' PORT $server || { kill $server; exit 3; }; \
 ${server} client '${literals}' $(sed -n 's/^PORT //p' '${out}') ${CLIENTS} ${ROUNDS}; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
 file(READ ${out} verdict)
