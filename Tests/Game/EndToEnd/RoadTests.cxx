@@ -166,11 +166,13 @@ public:
     }
     ~ServerProcess() { stop(); }
 
-    // Waits (at most 15 s) for a line that starts with `prefix`; answers the
-    // rest of it, or nothing when none came.
+    // Waits for a line that starts with `prefix`; answers the rest of it,
+    // or nothing when none came. The limit is one only a server that hangs
+    // reaches: on a loaded machine the game server's script takes over 15 s
+    // to compile and say its port.
     std::optional<std::string> waitFor(const std::string& prefix) const
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (std::chrono::steady_clock::now() < until)
         {
             const auto lines = LinesStartingWith(ReadText(m_Output), prefix);
@@ -1681,7 +1683,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
                 TapAt("StoreWindow.settled.2", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string first = LogLines();
     const std::string firstOutput = output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.6")) << first;
@@ -1728,6 +1732,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     const size_t gems = record.find("gems => 5");
     EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+    // The store's bag after the purchase, the stone beside the draughts.
+    ExpectTheGoldens({"store-bag"});
 
     // The second start, a returning member on the same device: the channel
     // screen asks for the password (a registration does not sign in by

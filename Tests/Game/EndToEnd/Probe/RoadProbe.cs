@@ -516,9 +516,14 @@ public class RoadProbe : MonoBehaviour
     private const int TalkFrames = 2;
     private int talkTypedFrame;
 
+    // The store's bag as it is opened the second time (after a purchase in
+    // the play session), before its close is tapped.
+    private const int StoreBagFrames = 10;
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
+        if (FramesSince("StoreWindow.settled.2") == StoreBagFrames) Keep("store-bag");
         WindowManager windows = WindowManager.get_Instance();
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
