@@ -76,12 +76,15 @@ function(nuvra_link_engine target)
   endforeach()
 endfunction()
 
-# nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE])
+# nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds])
 #   A GoogleTest executable whose tests CTest discovers and runs one process
 #   each, because engine state (runtime statics, the managed runtime) exists
-#   once per process.
+#   once per process. TIMEOUT (300 by default) is each test's limit.
 function(nuvra_gtest name)
-  cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER;TIMEOUT" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   set(sources ${ARG_SOURCES})
   if(ARG_FOLDER)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
@@ -110,5 +113,5 @@ function(nuvra_gtest name)
     # A test that loops fails at the time limit instead of hanging the run.
     PROPERTIES ENVIRONMENT "NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
-               TIMEOUT 300)
+               TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -1699,7 +1699,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
                 TapAt("StoreWindow.settled.2", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string first = LogLines();
     const std::string firstOutput = output;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.6")) << first;
@@ -1746,6 +1748,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     const size_t gems = record.find("gems => 5");
     EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+    // The store's bag after the purchase, the stone beside the draughts.
+    ExpectTheGoldens({"store-bag"});
 
     // The second start, a returning member on the same device: the channel
     // screen asks for the password (a registration does not sign in by

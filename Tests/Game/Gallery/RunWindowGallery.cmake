@@ -2,8 +2,8 @@
 # the gallery driver beside the controller, copies its pictures (one PNG a
 # window and the contact sheet) into OUT and fails on a window that did not
 # open or that logged an error while it was shown; the windows that drew
-# nothing (those that need a fixture's data to show anything) are named in
-# its output.
+# nothing, or nothing over the standing background, are named in its
+# output.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> [-DOUT=<folder>] -P RunWindowGallery.cmake
 set(TAG gallery)

@@ -3,8 +3,10 @@
 // keeps a picture of the screen with it (Documents/gallery/<Window>.png)
 // and a contact sheet of them all (Documents/gallery/contact-sheet.png),
 // then ends the player. Each window is opened in the form its prefab asks
-// for (popup or not), with the game's texts; one that does not open, draws
-// nothing or logs an error while it is shown is named in the summary.
+// for (popup or not), with the game's texts and, where it shows nothing
+// without them, the data the game gives it; one that does not open, draws
+// nothing (or nothing over the background) or logs an error while it is
+// shown is named in the summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -69,7 +71,17 @@ public class WindowGalleryDriver : MonoBehaviour
         int sheetWidth = TileWidth * Columns, sheetHeight = TileHeight * Math.Max(1, rows);
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
-        int drawn = 0, notOpened = 0, blank = 0, erred = 0;
+        int drawn = 0, notOpened = 0, blank = 0, erred = 0, bare = 0;
+        // The screen with no window but the standing background on it: a
+        // window whose picture is this shows nothing of its own (its form
+        // has nothing in it yet; the background window itself is this).
+        if (login != null) login.gameObject.SetActive(false);
+        yield return null;
+        yield return new WaitForEndOfFrame();
+        Texture2D bareShot = Shot();
+        Color32[] backdrop = bareShot.GetPixels32();
+        DestroyEngineObject(bareShot);
+        List<string> bareNames = new List<string>();
         MethodInfo open = typeof(WindowManager).GetMethod("OpenWindowCore");
         for (int n = 0; n < classes.Count; n++)
         {
@@ -103,12 +115,18 @@ public class WindowGalleryDriver : MonoBehaviour
                 login = Restore(windows, login);
                 continue;
             }
+            // The data the window shows in the game, where it needs some.
+            Func<WindowBase, IEnumerator> fixture;
+            if (Fixtures().TryGetValue(type.Name, out fixture))
+            {
+                IEnumerator steps = fixture(opened);
+                for (int f = 0; f < OpenFrames && steps.MoveNext(); f++) yield return steps.Current;
+            }
             // A frame for its first layout and draw, then the picture.
             yield return null;
             yield return new WaitForEndOfFrame();
-            Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
-            shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
-            shot.Apply();
+            Texture2D shot = Shot();
+            bool onlyBackdrop = SamePixels(shot.GetPixels32(), backdrop);
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             DestroyEngineObject(shot);
@@ -116,7 +134,12 @@ public class WindowGalleryDriver : MonoBehaviour
             if (!drew) blank++;
             if (errors.Count > 0) erred++;
             if (drew) drawn++;
-            Debug.Log(Tag + type.Name + (drew ? " drew" : " drew nothing") + (popup ? " (popup)" : "") + Reasons());
+            if (onlyBackdrop)
+            {
+                bare++;
+                bareNames.Add(type.Name);
+            }
+            Debug.Log(Tag + type.Name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : " drew") + (popup ? " (popup)" : "") + Reasons());
             if (!opened.isDestroyed) opened.DestroyWindow();
             login = Restore(windows, login);
             yield return null;
@@ -126,8 +149,47 @@ public class WindowGalleryDriver : MonoBehaviour
         contact.Apply();
         File.WriteAllBytes(Path.Combine(folder, "contact-sheet.png"), contact.EncodeToPNG());
         Debug.Log(Tag + classes.Count + " windows, " + drawn + " drawn, " + notOpened + " did not open, " + blank +
-                  " drew nothing, " + erred + " logged errors");
+                  " drew nothing, " + erred + " logged errors, " + bare + " only the backdrop" +
+                  (bare > 0 ? " (" + string.Join(", ", bareNames.ToArray()) + ")" : ""));
         Application.Quit();
+    }
+
+    // What a window is given to show, as the game gives it: each yields
+    // frames until the window shows it (at most OpenFrames).
+    private static Dictionary<string, Func<WindowBase, IEnumerator>> fixtures;
+
+    private static Dictionary<string, Func<WindowBase, IEnumerator>> Fixtures()
+    {
+        if (fixtures != null) return fixtures;
+        fixtures = new Dictionary<string, Func<WindowBase, IEnumerator>>();
+        // A line the mail's take shows, in its row.
+        fixtures["MessageLineWindow"] = w => Line((MessageLineWindow)w);
+        // The third hit of a multi-hit.
+        fixtures["BattleWindow"] = w => Hits((BattleWindow)w);
+        return fixtures;
+    }
+
+    private static IEnumerator Line(MessageLineWindow w)
+    {
+        w.AddMessageEx(TextTableManager.GetInstance().GetText(MailInfoWindow.AttachmentsTakenTextKey), false);
+        MessageLineItem item = null;
+        while (item == null)
+        {
+            yield return null;
+            item = w.GetComponentInChildren<MessageLineItem>();
+        }
+        while (item != null && Mathf.Abs(item.transform.localPosition.y - item.targetY) > 0.5f) yield return null;
+    }
+
+    private static IEnumerator Hits(BattleWindow w)
+    {
+        HitCounterLabel counter = w.hitCounter;
+        if (counter == null) yield break;
+        counter.Show(1);
+        while (counter.state != HitCounterLabel.Shown) yield return null;
+        counter.Show(3);
+        // The number's pop.
+        for (float t = 0f; t < HitCounterLabel.SlideSpan * 2f; t += Time.deltaTime) yield return null;
     }
 
     // Back to the login window alone (a window such as the main menu
@@ -145,6 +207,22 @@ public class WindowGalleryDriver : MonoBehaviour
     {
         if (errors.Count == 0) return "";
         return " (errors: " + string.Join(" | ", errors.ToArray()).Replace('\n', ' ') + ")";
+    }
+
+    private static Texture2D Shot()
+    {
+        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
+        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
+        shot.Apply();
+        return shot;
+    }
+
+    private static bool SamePixels(Color32[] a, Color32[] b)
+    {
+        if (a.Length != b.Length) return false;
+        for (int i = 0; i < a.Length; i++)
+            if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
+        return true;
     }
 
     private static void DestroyEngineObject(NuvraEngine.Object o) { NuvraEngine.Object.Destroy(o); }

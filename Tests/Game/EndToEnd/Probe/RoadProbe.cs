@@ -4,10 +4,12 @@
 // taps wait on the game, not on frame counts) and has its labels, their
 // active flags and the screen lock dumped to the log. It quits at the road's
 // end (NUVRA_ROAD_END: a mark name), at its overall limit of
-// NUVRA_ROAD_SECONDS of wall time (200 by default, which only a road that
+// NUVRA_ROAD_SECONDS of wall time (900 by default, which only a road that
 // hangs reaches: the virtual clock's frames run as fast as they are made,
-// while the servers answer in wall time), or after NUVRA_ROAD_FRAMES frames
-// where a test sets that.
+// while the servers answer in wall time; on a loaded machine the longest
+// roads, the menu walk and the play session, take over 200 s), or after
+// NUVRA_ROAD_FRAMES frames where a test sets that. A road that ends at its
+// limit names the last mark it reached.
 //
 // NUVRA_ROAD_STAND_INS=manual stands in, once, when the login window opens,
 // for the development login that this player cannot show (it always runs
@@ -63,7 +65,7 @@ public class RoadProbe : MonoBehaviour
     private readonly HashSet<string> marks = new HashSet<string>();
     private int frame;
     private int budget = -1;
-    private double limitSeconds = 200;
+    private double limitSeconds = 900;
     private readonly System.Diagnostics.Stopwatch sinceStart = System.Diagnostics.Stopwatch.StartNew();
     private string end = "MainMenuWindow.open";
     private string standIns = "";
@@ -166,7 +168,7 @@ public class RoadProbe : MonoBehaviour
             if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
         }
         else if (budget > 0 && frame >= budget) EndRoad("frame budget");
-        else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("time limit");
+        else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("time limit after " + (lastMark ?? "no mark"));
     }
 
     // The end: the main menu's golden is drawn with this frame, the quit
@@ -461,10 +463,15 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // The last mark raised: a road that ends at its time limit says where
+    // it stood.
+    private string lastMark;
+
     private bool Mark(string name)
     {
         if (!marks.Add(name)) return false;
         markFrames[name] = frame;
+        lastMark = name;
         long unixMs = (DateTime.UtcNow.Ticks - new DateTime(1970, 1, 1).Ticks) / TimeSpan.TicksPerMillisecond;
         Debug.Log("probe: mark " + name + " at frame " + frame + ", unix ms " + unixMs);
         _timelineMark(name);
@@ -509,9 +516,14 @@ public class RoadProbe : MonoBehaviour
     private const int TalkFrames = 2;
     private int talkTypedFrame;
 
+    // The store's bag as it is opened the second time (after a purchase in
+    // the play session), before its close is tapped.
+    private const int StoreBagFrames = 10;
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
+        if (FramesSince("StoreWindow.settled.2") == StoreBagFrames) Keep("store-bag");
         WindowManager windows = WindowManager.get_Instance();
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
