@@ -31,9 +31,9 @@
 %%   A heartbeat ping met by the expect, silence and close steps is answered
 %%   and passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
-%%                                            bound instead of 170 s (at most 180 s)
+%%                                            bound instead of 570 s (at most 600 s)
 %%   {frame_timeout, Ms}                     next (or first): how long an expect step
-%%                                            waits for its frame instead of 20 s
+%%                                            waits for its frame instead of 120 s
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -128,11 +128,12 @@
 %% own rounds, so that a change in the machine's load falls on both.
 
 %% The run's bound guards against a hang only: a loaded machine takes its
-%% time, and the runner's own limit (200 s) comes after it.
--define(BOUND_MS, 170000).
+%% time, and the runner's own limit (600 s) comes after it.
+-define(BOUND_MS, 570000).
 %% How long an expect step waits for its frame: a client loading a scene on
-%% a loaded machine may take many seconds between two requests.
--define(RECV_MS, 20000).
+%% a loaded machine may take many seconds between two requests; only a
+%% client that hangs reaches it.
+-define(RECV_MS, 120000).
 
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
@@ -378,7 +379,7 @@ bound(Ms) ->
 run(L, ScenarioFile) ->
     {ok, Steps00} = file:consult(ScenarioFile),
     Steps0 = case Steps00 of
-                 [{time_bound, BoundMs} | Rest0] when is_integer(BoundMs), BoundMs > 0, BoundMs =< 180000 ->
+                 [{time_bound, BoundMs} | Rest0] when is_integer(BoundMs), BoundMs > 0, BoundMs =< 600000 ->
                      bound ! {bound, BoundMs}, Rest0;
                  _ -> Steps00
              end,

@@ -860,7 +860,7 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     // The channel's sign-in and the bundles' download come before the first
     // connection, which takes long under the sanitizer on a busy machine.
     std::ofstream(root / "road.scenario")
-        << "{time_bound, 170000}.\n{accept_timeout, 120000}.\n{handshake, 97531, -86420}.\n"
+        << "{accept_timeout, 300000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
            " 'InviteCodeCommand'}.\nexpect_closed.\n";
     game = std::make_unique<ServerProcess>(

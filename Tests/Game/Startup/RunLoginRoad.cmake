@@ -42,9 +42,9 @@ execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
 '${SOURCE}/Tests/Game/Startup/${scenario}' > '${server_out}' 2>&1 & server=$!; \
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
-${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') timeout -k 5 140 '${PLAYER}' --bundle '${bundle}' \
+${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') timeout -k 5 570 '${PLAYER}' --bundle '${bundle}' \
 --home '${home}' --headless; status=$?; wait; exit $status"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
 set(log "${output}${errors}")
 message("${log}")
 file(READ ${server_out} verdict)

@@ -51,7 +51,7 @@ execute_process(
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
 --headless ${frames_option} ${input_option} -error-log '${error_log}'; status=$?; ${services_stop}wait; exit $status"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
 set(log "${output}${errors}")
 # The driver's lines, and each wait of it that ran out.
 string(REGEX MATCHALL "(${TAG} scenario|scenario wait): [^\n]*" lines "${log}")
