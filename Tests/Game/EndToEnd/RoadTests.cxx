@@ -1418,7 +1418,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The chapter map's way in is a third, and the three ways back to a
     // dungeon screen ask the same before they choose theirs.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
-    const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
+    // The holiday window asks its holiday's state right after the activity
+    // list; the dungeon's way in asks it alone.
+    auto mission = commands.begin();
+    for (; mission != commands.end(); ++mission)
+        if (*mission == "time_activity_state" && (mission == commands.begin() || *(mission - 1) != "time_activity_list")) break;
     ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
     // The chapters' data are held since the login: the port answers them
     // without asking again.

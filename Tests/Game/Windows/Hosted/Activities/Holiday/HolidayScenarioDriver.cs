@@ -1,8 +1,9 @@
 // The holiday window in the running game: opened by its main menu entry, it
 // asks the activities' and the running holiday's state and lists the
-// holiday's rewards on their prefab rows, with their award icons. The first
-// reward is claimed (the server grants it; the row turns to received), a
-// claimed one asks nothing of the server, and the window's close goes back
+// holiday's rewards on their prefab rows, with their award icons. A reward
+// that does not fit is not claimed; the first reward is claimed (the server
+// grants it; the row turns to received), a claimed one asks nothing of the
+// server, and the window's close goes back
 // to the menu. Beside it, the award icon's own cases over an empty window:
 // gems, a star soul on an
 // icon without its holder and a count on an icon without its label.
@@ -69,6 +70,19 @@ public class HolidayScenarioDriver : ServedMenuDriver
         Check(card.qualityFrame.depth > card.iconTexture.depth && card.iconTexture.width == 94 && Active(card.stars) == shown.GetStarCount()
             && card.qualityFrame.spriteName == GoodsIconButton.OverPictureFrame(QualityManager.GetQualityBackSprite(shown.GetQuality())),
             "the card's back lies over its 94 x 94 picture with its " + shown.GetStarCount() + " stars: " + Active(card.stars) + " " + card.qualityFrame.spriteName);
+
+        // Gems that would pass the largest amount: the box says what is
+        // full and nothing is claimed.
+        Player player = PlayerManager.GetInstance().player;
+        int gems0 = player.currency2;
+        player.currency2 = int.MaxValue - 10;
+        Tap(first.claimButton);
+        MessageWindow full = null;
+        foreach (object step in UntilInPlace(() => (full = Windows.FindPopup<MessageWindow>()) != null && full.IsOpen, Patience)) yield return step;
+        Check(full != null && !first.entry.claimed, "a reward that does not fit opens the box and claims nothing");
+        if (full != null) full.CloseWindow();
+        foreach (object step in UntilInPlace(() => (Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen) && Free(), Patience)) yield return step;
+        player.currency2 = gems0;
 
         // The claim: the server grants it, the row shows it received.
         int money0 = PlayerManager.GetInstance().player.currency1;
