@@ -54,6 +54,8 @@ public class ShopManager
     public GoodsListKind18 GetKind18Goods() { if (kind18Goods == null) InitKind(18); return kind18Goods; }
 
     public List<Goods> GetKind1View() { return GetKind1Goods().GetView(); }
+    // The plain shop's goods: the general shop's, as its list shows them.
+    public List<Goods> GetShopGoods() { return GetKind1View(); }
     public List<Goods> GetKind3View() { return GetKind3Goods().GetView(); }
     public List<Goods> GetKind5View() { return GetKind5Goods().GetView(); }
     public List<Goods> GetKind6View() { return GetKind6Goods().GetView(); }

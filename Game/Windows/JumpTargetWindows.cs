@@ -43,7 +43,3 @@ public class HonorWindow : WindowBase
 
     public override void Refresh() { refreshCount++; }
 }
-
-public class ShopWindow : WindowBase
-{
-}

@@ -16,6 +16,7 @@ public class StoreWindow : WindowBase, IItemListOwner
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
     public const string LevelShopButton = "levelShop";
+    public const string ShopButton = "shop";
     // The goods list shows the level shop instead of the general shop.
     [System.NonSerialized] public bool levelShopShown;
 
@@ -123,6 +124,7 @@ public class StoreWindow : WindowBase, IItemListOwner
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
+        else if (buttonName == ShopButton) WindowManager.get_Instance().OpenWindowHidePrevious<ShopWindow>();
         else if (buttonName == LevelShopButton)
         {
             StoreWindow self = this;

@@ -625,6 +625,11 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
 
+%% The plain shops' bought counts: one {goods id, count, 0} each, which the
+%% client reads as a pair or as the general shop's triple.
+action(shop_list, _, St) ->
+    {ok, #{bought => list_to_tuple([{Id, N, 0} || {Id, N} <- maps:get(bought, record(St), [])])}, [], St};
+
 %% The level shop: its goods (those of shop kind 2, by id), what the player
 %% bought of them, the day's renewals and the next renewal's price.
 action(level_shop, _, St = #{tables := T, config := C}) ->

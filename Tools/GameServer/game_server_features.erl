@@ -194,6 +194,41 @@ action(shake_paid, Pairs, St = #{tables := T}) ->
     {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
      game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
 
+%% --- the holidays ------------------------------------------------------------
+%% The record keeps holidays => #{Holiday => [claimed requirements]}. The
+%% counter of every holiday is the configuration's holiday_count (how far a
+%% served role has come in the running holiday).
+
+%% A holiday's state: its counter and the requirements claimed.
+action(holiday_state, Pairs, St = #{config := C, tables := T}) ->
+    Holiday = need_int(Pairs, 'IdKey', St),
+    Claimed = maps:get(Holiday, maps:get(holidays, record(St), #{}), []),
+    %% A holiday without rewards (or none, 0) has counted nothing.
+    Count = case game_server_tables:holiday_has_rewards(T, Holiday) of
+                true -> maps:get(holiday_count, C, 0);
+                false -> 0
+            end,
+    {ok, #{count => Count, claimed => Claimed}, [], St};
+
+%% A holiday reward, named by its holiday and its requirement: once, when
+%% the counter has reached the requirement.
+action(holiday_claim, Pairs, St = #{config := C, tables := T}) ->
+    Holiday = need_int(Pairs, 'IdKey', St),
+    Requirement = need_int(Pairs, 'ChoiceKey', St),
+    Prizes = case game_server_tables:holiday_prizes(T, Holiday, Requirement) of
+                 undefined -> throw({refuse, status(St, no_reward), "no such holiday reward"});
+                 P -> P
+             end,
+    Requirement =< maps:get(holiday_count, C, 0) orelse throw({refuse, status(St, not_reached), "the counter is below the requirement"}),
+    {Gains, R2} = update(St, fun(R) ->
+        Holidays = maps:get(holidays, R, #{}),
+        Claimed = maps:get(Holiday, Holidays, []),
+        lists:member(Requirement, Claimed) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed before"}),
+        {G, R1} = grant(Prizes, R#{holidays => Holidays#{Holiday => lists:sort([Requirement | Claimed])}}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
 %% The guilds' actions, and the refusal of an action no module has.
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of

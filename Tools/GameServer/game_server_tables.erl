@@ -8,6 +8,7 @@
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
 -export([card_rule/2, surmount/2, curve/2]).
 -export([arena_awards/1, realms/1]).
+-export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -53,7 +54,8 @@ load(Dir) ->
       surmounts => rows(Dir, "surmount.rec", fun surmount_row/1),
       arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))],
       tasks => task_records(Dir),
-      realms => realm_rows(Dir)}.
+      realms => realm_rows(Dir),
+      holidays => holiday_rows(Dir)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -408,3 +410,22 @@ realm_point([Key, Text, Level, _X, _Y, Cards, Prizes, Kind | _]) ->
       prizes => [prize(binary:replace(P, <<"*">>, <<",">>, [global])) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}.
 
 realms(T) -> maps:get(realms, T, #{}).
+
+%% The holidays' rewards of the time-activity schedule: its period rows
+%% "id|1|holiday|requirement|shown value|prizes", keyed by the holiday and
+%% the requirement (what a claim names). The schedule's other rows are not
+%% rewards.
+holiday_rows(Dir) ->
+    maps:from_list(lists:append([holiday_row(binary:split(L, <<"|">>, [global])) || L <- lines(Dir, "time_activity_config.rec")])).
+
+holiday_row([_Id, <<"1">>, Holiday, Requirement, _Shown, Prizes | _]) ->
+    try [{{int(Holiday), int(Requirement)}, [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}]
+    catch _:_ -> io:format("TABLE time_activity_config.rec: a holiday reward that does not read~n"), []
+    end;
+holiday_row(_) -> [].
+
+%% A holiday reward's prizes, or undefined when the holiday has none at
+%% that requirement.
+holiday_prizes(Tables, Holiday, Requirement) -> maps:get({Holiday, Requirement}, maps:get(holidays, Tables, #{}), undefined).
+
+holiday_has_rewards(Tables, Holiday) -> lists:any(fun({H, _}) -> H =:= Holiday end, maps:keys(maps:get(holidays, Tables, #{}))).

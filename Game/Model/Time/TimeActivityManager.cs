@@ -215,6 +215,10 @@ public class TimeActivityManager
 
     public int GetCurrentPeriodId() { return CurrentPeriod(); }
 
+    // The holiday whose state the holiday window asks for: the one the
+    // activity list named, else the one running now; 0 for none.
+    public int HolidayRequestValue() { return pendingActivityId != 0 ? pendingActivityId : CurrentPeriod(); }
+
     public TimeActivityRecord[] GetCurrentPeriodItems()
     {
         int key = CurrentPeriod();

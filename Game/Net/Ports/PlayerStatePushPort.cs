@@ -26,6 +26,8 @@ public class PlayerStatePushPort : PortBase
             p.currency2 = PushValues.Int(v);
             MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             if (main != null) main.RefreshCurrency();
+            ShopWindow shop = WindowManager.get_Instance().FindWindow<ShopWindow>();
+            if (shop != null) shop.RefreshBalance();
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.ThirdCounterKey)) != null)
             PlayerManager.GetInstance().player.thirdCounter = PushValues.Int(v);

@@ -1243,6 +1243,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         if (step.backX == -2)
         {
             wait = opened;
+            // A menu opened again shows its default group.
+            if (std::string(step.window) == "MainMenuWindow")
+                group = "";
         }
         else if (step.overTheMenu)
         {
@@ -1302,7 +1305,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
-        {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
+        // The store, the shop from its button, and back through the store.
+        {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
+        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
+        {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
+        {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
@@ -1436,7 +1443,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The chapter map's way in is a third, and the three ways back to a
     // dungeon screen ask the same before they choose theirs.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
-    const auto mission = std::find(commands.begin(), commands.end(), "time_activity_state");
+    // The holiday window asks its holiday's state right after the activity
+    // list; the dungeon's way in asks it alone.
+    auto mission = commands.begin();
+    for (; mission != commands.end(); ++mission)
+        if (*mission == "time_activity_state" && (mission == commands.begin() || *(mission - 1) != "time_activity_list")) break;
     ASSERT_NE(mission, commands.end()) << ::testing::PrintToString(commands);
     // The chapters' data are held since the login: the port answers them
     // without asking again.

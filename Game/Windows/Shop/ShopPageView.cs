@@ -1,0 +1,56 @@
+// The plain goods page of the shop window: it asks the server for the
+// shops' bought counts, lists the plain shop's goods and shows the
+// player's gems. A purchase from the list shows the balance anew; the list
+// itself is left as it is.
+using System;
+using NuvraEngine;
+
+public class ShopPageView : BehaviourBase
+{
+    public const int ListMode = 1;
+
+    public ShopItemListView goodsList;
+    public UITextLabel balanceLabel;
+    // A control of the page that takes taps for the window.
+    public ButtonBase ownedPart;
+    // Handed to every goods item through the list.
+    public int itemExtra;
+    [NonSerialized] public int balanceShows;
+
+    public void Init(WindowBase window)
+    {
+        if (goodsList != null) goodsList.ownerWindow = window;
+        if (ownedPart != null) ownedPart.SetOwnerWindow(window);
+        ShopListPort port = PortRegistry.get_Instance().GetPort<ShopListPort>();
+        if (port != null) port.Access(OnShopList);
+    }
+
+    public void RefreshAll()
+    {
+        ReloadGoods();
+        RefreshBalance();
+    }
+
+    public void OnShopList()
+    {
+        if (this == null) return;
+        RefreshBalance();
+        ReloadGoods();
+    }
+
+    public void RefreshBalance()
+    {
+        if (this == null || balanceLabel == null) return;
+        balanceShows++;
+        balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString(System.Globalization.CultureInfo.InvariantCulture);
+    }
+
+    public void ReloadGoods()
+    {
+        if (goodsList == null) return;
+        System.Collections.Generic.List<Goods> goods = ShopManager.GetInstance().GetShopGoods();
+        goodsList.Setup(goods, RefreshBalance, ListMode);
+        goodsList.extra = itemExtra;
+        goodsList.Reload(goods == null ? 0 : goods.Count);
+    }
+}

@@ -1,0 +1,156 @@
+// The holiday window in the running game: opened by its main menu entry, it
+// asks the activities' and the running holiday's state and lists the
+// holiday's rewards on their prefab rows, with their award icons. A reward
+// that does not fit is not claimed; the first reward is claimed (the server
+// grants it; the row turns to received), a claimed one asks nothing of the
+// server, and the window's close goes back
+// to the menu. Beside it, the award icon's own cases over an empty window:
+// gems, a star soul on an
+// icon without its holder and a count on an icon without its label.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class HolidayScenarioDriver : ServedMenuDriver
+{
+    public const string IconPrefab = "Controls/prizeIcon";
+    // The served holiday: its three rewards ask for 1, 3 and 5 counted
+    // days, and the served role has counted 3.
+    public const int FirstReward = 501;
+    public const int SecondReward = 502;
+    public const int ThirdReward = 503;
+
+    private static int Active(GameObject[] marks)
+    {
+        int n = 0;
+        foreach (GameObject g in marks) if (g != null && g.activeSelf) n++;
+        return n;
+    }
+
+    private static TimeActivityItem Row(HolidayWindow w, int id)
+    {
+        foreach (TimeActivityItem row in w.contentView.activityList.GetComponentsInChildren<TimeActivityItem>())
+            if (row.entry != null && row.entry.id == id && row.gameObject.activeInHierarchy) return row;
+        return null;
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+
+        TapPath(menu, "Content/Bar/Holiday");
+        HolidayWindow w = null;
+        foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<HolidayWindow>()) && Row(w, FirstReward) != null, Patience)) yield return step;
+        if (w == null || Row(w, FirstReward) == null) { Check(false, "the holiday window opened with its rewards"); Finish(); yield break; }
+        TimeActivityManager manager = TimeActivityManager.GetInstance();
+        HolidayActivityView view = w.contentView;
+        Check(!view.emptyMark.activeSelf && view.timeLabel.text.Length > 0 && manager.periodCount == 3,
+            "a holiday runs: its dates show, its counter is the server's 3: " + view.timeLabel.text + " " + manager.periodCount);
+
+        TimeActivityItem first = Row(w, FirstReward), second = Row(w, SecondReward), third = Row(w, ThirdReward);
+        Check(first.claimShown && second.claimShown && third != null && !third.claimShown && !third.claimButton.gameObject.activeSelf,
+            "the rewards of 1 and 3 days can be claimed, the one of 5 cannot yet");
+        Check(first.claimButton.name == TimeActivityItem.ClaimButtonPrefix + FirstReward && first.modeBObject.activeSelf && !first.modeAObject.activeSelf,
+            "the claim button carries its reward's id and the row the holiday's mark: " + first.claimButton.name);
+
+        // The first reward's money and gems: the currencies' fixed frame and
+        // the item's size, under the picture.
+        PrizeIconButton money = first.prizeIcons[0];
+        Check(money.gameObject.activeSelf && first.prizeIcons[1].gameObject.activeSelf && !first.prizeIcons[2].gameObject.activeSelf,
+            "two icons for the first reward's two prizes, the third hidden");
+        Check(money.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(5) && money.iconTexture.width == 90 && money.iconTexture.height == 90
+            && money.qualityFrame.depth < money.iconTexture.depth && money.countLabel.text == "x1000",
+            "money shows in the quality-5 frame under a 90 x 90 picture, counted x1000: " + money.qualityFrame.spriteName + " " + money.iconTexture.width + " " + money.countLabel.text);
+        // The second reward's card: its back over a 94 x 94 picture, with
+        // the card's stars.
+        PrizeIconButton card = second.prizeIcons[1];
+        Card shown = CardManager.GetInstance().CreateCardBySid(105);
+        Check(card.qualityFrame.depth > card.iconTexture.depth && card.iconTexture.width == 94 && Active(card.stars) == shown.GetStarCount()
+            && card.qualityFrame.spriteName == GoodsIconButton.OverPictureFrame(QualityManager.GetQualityBackSprite(shown.GetQuality())),
+            "the card's back lies over its 94 x 94 picture with its " + shown.GetStarCount() + " stars: " + Active(card.stars) + " " + card.qualityFrame.spriteName);
+
+        // Gems that would pass the largest amount: the box says what is
+        // full and nothing is claimed.
+        Player player = PlayerManager.GetInstance().player;
+        int gems0 = player.currency2;
+        player.currency2 = int.MaxValue - 10;
+        Tap(first.claimButton);
+        MessageWindow full = null;
+        foreach (object step in UntilInPlace(() => (full = Windows.FindPopup<MessageWindow>()) != null && full.IsOpen, Patience)) yield return step;
+        Check(full != null && !first.entry.claimed, "a reward that does not fit opens the box and claims nothing");
+        if (full != null) full.CloseWindow();
+        foreach (object step in UntilInPlace(() => (Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen) && Free(), Patience)) yield return step;
+        player.currency2 = gems0;
+
+        // The claim: the server grants it, the row shows it received.
+        int money0 = PlayerManager.GetInstance().player.currency1;
+        Tap(first.claimButton);
+        // The view is drawn again half a second after the reply.
+        foreach (object step in UntilInPlace(() => Free() && (first = Row(w, FirstReward)) != null && first.entry.claimed && first.claimButton.disabled
+            && PlayerManager.GetInstance().player.currency1 == money0 + 1000, Patience)) yield return step;
+        first = Row(w, FirstReward);
+        int money1 = PlayerManager.GetInstance().player.currency1;
+        Check(first != null && first.entry.claimed && first.claimButton.disabled && first.claimLabel.text == TextTableManager.GetInstance().GetText(TimeActivityItem.ReceivedTextKey)
+            && money1 == money0 + 1000 && Free(),
+            "the claimed reward gave its 1000 and its row shows it received, the screen free: " + (first == null ? "no row" : first.claimLabel.text + " " + first.claimButton.disabled) + " " + money0 + " -> " + money1);
+        if (first == null) { Finish(); yield break; }
+
+        // A claimed reward asks nothing more: its box says so.
+        view.OnClickNamed(TimeActivityItem.ClaimButtonPrefix + FirstReward);
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen, Patience)) yield return step;
+        Check(box != null, "a reward claimed before opens the box that says so");
+        if (box != null) box.CloseWindow();
+        foreach (object step in UntilInPlace(() => (Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen) && Free(), Patience)) yield return step;
+
+        // The icons' tap: a currency only frees the screen.
+        money = first.prizeIcons[0];
+        Tap(money);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Free() && Windows.FindWindow<PropAttrWindow>() == null, "tapping money opens nothing and frees the screen");
+
+        TapPath(w, "Content/Close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<HolidayWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
+        Check(Windows.FindWindow<HolidayWindow>() == null && Free(), "the close goes back to the menu");
+
+        yield return StartCoroutine(IconCases());
+        Finish();
+    }
+
+    private IEnumerator IconCases()
+    {
+        Windows.OpenWindow<EmptyWindow>();
+        EmptyWindow page = null;
+        foreach (object step in UntilInPlace(() => Settled(page = Windows.FindWindow<EmptyWindow>()), Patience)) yield return step;
+        if (!Settled(page)) { Check(false, "the empty window opened"); yield break; }
+
+        PrizeIconButton gems = Make<PrizeIconButton>(IconPrefab, page);
+        gems.Init(PrizeSample.ConstructFromValues(2, 0, 20), page);
+        Check(gems.qualityFrame.spriteName == QualityManager.GetQualityFrameSprite(5) && gems.iconTexture.width == 90 && gems.ownerWindow == page,
+            "gems show in the quality-5 frame, owned by the window they were set for");
+
+        // A star soul on an icon without its holder: the count (above the
+        // rest), the picture untouched.
+        PrizeIconButton soul = Make<PrizeIconButton>(IconPrefab, page);
+        soul.starSoulHolder = null;
+        soul.SetPrize(PrizeSample.ConstructFromValues(PrizeSample.TypeStarSoul, 303, 2));
+        Check(soul.countLabel.text == "x2" && soul.countLabel.depth == 201 && soul.iconTexture.gameObject.activeSelf,
+            "a star soul without a holder shows its count at depth 201 and keeps its picture: " + soul.countLabel.depth);
+
+        // A count on an icon without its label does nothing; a clear hides
+        // the icon without dropping it.
+        PrizeIconButton bare = Make<PrizeIconButton>(IconPrefab, page);
+        bare.SetPrize(PrizeSample.ConstructFromValues(1, 0, 5));
+        bare.countLabel = null;
+        bare.textLabel = null;
+        bare.SetCount(9);
+        bare.Clear();
+        Check(bare.prize == null && bare.iconTexture.alpha == 0f && bare.qualityFrame.alpha == 0f && bare.gameObject.activeSelf,
+            "a count without a label changes nothing; a clear hides the icon and drops its prize");
+        yield return null;
+        page.CloseWindow();
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<EmptyWindow>() == null && Free(), Patience)) yield return step;
+    }
+}

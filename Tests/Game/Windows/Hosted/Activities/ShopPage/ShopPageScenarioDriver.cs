@@ -1,0 +1,86 @@
+// The shop window in the running game: opened from the store's button, its
+// page asks for the shops' bought counts, lists the general shop's goods on
+// their prefab rows and shows the gems held. A coin pouch bought through
+// the buy box shows the balance the server left; the shop opened again
+// reads the server's count of what was bought; the closes go back through
+// the store to the menu.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class ShopPageScenarioDriver : ServedMenuDriver
+{
+    // The general shop's goods: the stamina potion (50 gems) and the coin
+    // pouch (20 gems, no limit). The new player holds 20 gems.
+    public const int PouchSid = 2;
+
+    private static ShopGoodsItem Row(ShopWindow w, int sid)
+    {
+        foreach (ShopGoodsItem row in w.pageView.goodsList.GetComponentsInChildren<ShopGoodsItem>())
+            if (row.goods != null && row.goods.sid == sid && row.gameObject.activeInHierarchy) return row;
+        return null;
+    }
+
+    private IEnumerator OpenShop(StoreWindow store, Action<ShopWindow> found)
+    {
+        TapPath(store, "Content/shop");
+        ShopWindow w = null;
+        foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<ShopWindow>()) && w.pageView.balanceShows > 0 && Row(w, PouchSid) != null, Patience))
+            yield return step;
+        found(Settled(w) && Row(w, PouchSid) != null ? w : null);
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+
+        TapPath(menu, "Content/Panels/Group1/Store");
+        StoreWindow store = null;
+        foreach (object step in UntilInPlace(() => Settled(store = Windows.FindWindow<StoreWindow>()), Patience)) yield return step;
+        if (!Settled(store)) { Check(false, "the store opened"); Finish(); yield break; }
+
+        ShopWindow w = null;
+        yield return StartCoroutine(OpenShop(store, s => w = s));
+        if (w == null) { Check(false, "the shop opened from the store with its goods"); Finish(); yield break; }
+        ShopPageView page = w.pageView;
+        Player player = PlayerManager.GetInstance().player;
+        Check(page.balanceLabel.text == "20" && player.currency2 == 20, "the page shows the 20 gems held: " + page.balanceLabel.text);
+        Check(page.goodsList.mode == ShopPageView.ListMode && page.goodsList.ownerWindow == w && page.ownedPart.ownerWindow == w,
+            "the list is in mode 1 and the list and the page's part take taps for the window");
+        ShopGoodsItem pouch = Row(w, PouchSid);
+        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text == "Stamina potion" && pouch.nameLabel.text == "Coin pouch" && pouch.ownerWindow == w,
+            "the rows show the general shop's goods by name: " + pouch.nameLabel.text);
+
+        // The purchase: one pouch for all 20 gems; the page shows what the
+        // server left, and the list stays as it was.
+        int shows = page.balanceShows;
+        GameObject firstItem = page.goodsList.items[0];
+        Tap(pouch);
+        BuyWindow box = null;
+        foreach (object step in UntilInPlace(() => Settled(box = Windows.FindPopup<BuyWindow>()), Patience)) yield return step;
+        if (!Settled(box)) { Check(false, "the pouch's row opened the buy box"); Finish(); yield break; }
+        TapPath(box, "Content/buy");
+        foreach (object step in UntilInPlace(() => page.balanceLabel.text == "0" && player.currency2 == 0 && Free(), Patience)) yield return step;
+        Check(page.balanceLabel.text == "0" && player.currency2 == 0 && page.balanceShows > shows && page.goodsList.items[0] == firstItem,
+            "the pouch bought, the page shows the 0 gems left without a new list: " + page.balanceLabel.text);
+
+        // Opened again, the page reads the server's count of the pouches.
+        TapPath(w, "Content/Page/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
+        Check(Windows.FindWindow<ShopWindow>() == null && Settled(store), "the shop's close goes back to the store");
+        Goods counted = ShopManager.GetInstance().GetKind1Goods().FindBySid(PouchSid);
+        counted.boughtCount = 0;
+        yield return StartCoroutine(OpenShop(store, s => w = s));
+        Check(w != null && counted.boughtCount == 1, "the shop opened again has the server's count of one pouch bought: " + counted.boughtCount);
+        if (w == null) { Finish(); yield break; }
+
+        TapPath(w, "Content/Page/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
+        TapPath(store, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<StoreWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
+        Check(Windows.FindWindow<StoreWindow>() == null && Free(), "the store's close goes back to the menu");
+        Finish();
+    }
+}
