@@ -283,22 +283,23 @@ public class AwardPopupChain : BehaviourBase
     {
         MissionSceneController scene = MissionSceneController.instance;
         if (scene != null) scene.OnMissionAwardsDone();
-        else
-        {
-            DestroyChain();
-            MaskWindow.Unlock();
-        }
+        else EndWithoutMap();
+    }
+
+    // A hand-over with no map to take it (the mission's awards shown in a
+    // battle): the chain goes, the screen is freed and a battle returns.
+    private void EndWithoutMap()
+    {
+        DestroyChain();
+        MaskWindow.Unlock();
+        if (BattleSceneController.get_Instance() != null) ReturnFromBattle();
     }
 
     public virtual void ChapterAwardsDone()
     {
         MissionSceneController scene = MissionSceneController.instance;
         if (scene != null) scene.OnChapterAwardsDone();
-        else
-        {
-            DestroyChain();
-            MaskWindow.Unlock();
-        }
+        else EndWithoutMap();
     }
 
     public static bool PvpModeIsOne()
