@@ -3,7 +3,7 @@
 // with negative sids for battle actions that no row describes.
 public class SkillSample : ConfigSample
 {
-    public const int DataFields = 28;
+    public const int DataFields = 31;
 
     public string name = "";
     public string iconName = "";
@@ -37,6 +37,12 @@ public class SkillSample : ConfigSample
     // Whether the skill's hits land as critical ones: the struck card is
     // knocked back.
     public bool critical;
+    // Which of the three strike clips a melee strike swings with.
+    public int strikeStyle;
+    // The effect a two-stage cast spawns on its card before it shoots, and
+    // the one a cast that hits where it stands plays on its card.
+    public string secondEffectName = "";
+    public string impactEffectName = "";
 
     public override void CopyTo(object target)
     {
@@ -75,6 +81,9 @@ public class SkillSample : ConfigSample
         hitCount = System.Math.Max(1, GameUtil.ParseInt(f[26]));
         projectileName = f[27];
         critical = f[28] == ConfigMarkers.Flag;
+        strikeStyle = GameUtil.ParseInt(f[29]);
+        secondEffectName = f[30];
+        impactEffectName = f[31];
     }
 }
 

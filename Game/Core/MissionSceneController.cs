@@ -993,24 +993,24 @@ public partial class MissionSceneController : BehaviourBase
         AwardDisplayHelper.GetInstance().AttachAwards(key, OnAwardsAttached);
     }
 
-    // The mission's awards have come: the popup chain shows them in turn.
+    // The mission's awards have come: the scene's award chain shows them,
+    // over a blank cover while the mission window shows its boss view.
     public void OnAwardsAttached(AwardRecord[] records)
     {
-        if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
-        awardChain.Receive(records, MissionAwardChain.EndCommand);
-        ShowAwardPopupOrOpen(MissionAwardChain.EndCommand);
+        pendingAwards = records ?? new AwardRecord[0];
+        ShowAwardPopupOrOpen(AwardPopupChain.MissionKind);
     }
 
-    [NonSerialized] public MissionAwardChain awardChain;
+    [NonSerialized] public AwardRecord[] pendingAwards;
 
-    // The chain takes its command and shows its next popup, at once unless
-    // the mission window is taken by its boss view: then a blank cover
-    // opens over it first and the popup follows; the cover goes when the
-    // chain ends.
-    public void ShowAwardPopupOrOpen(string command)
+    public AwardPopupChain AwardChain() { return AwardPopupChain.Of(gameObject); }
+
+    // The chain is given the waiting awards at once unless the mission
+    // window is taken by its boss view: then a blank cover opens over it
+    // first and the awards follow; the cover goes when the chain ends.
+    public void ShowAwardPopupOrOpen(string kind)
     {
-        if (awardChain == null) awardChain = gameObject.AddComponent<MissionAwardChain>();
-        awardChain.command = command;
+        awardKind = kind;
         WindowManager windows = WindowManager.get_Instance();
         MissionMainWindow main = windows.FindWindow<MissionMainWindow>();
         if (main == null || !main.IsBusy())
@@ -1021,11 +1021,11 @@ public partial class MissionSceneController : BehaviourBase
         windows.OpenWindowHidePreviousWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
         {
             awardCover = cover;
-            awardChain.finished += CloseAwardCover;
             ShowAwardPopupFirst();
         });
     }
 
+    [NonSerialized] public string awardKind = AwardPopupChain.MissionKind;
     [NonSerialized] public EmptyWindow awardCover;
 
     private void CloseAwardCover()
@@ -1035,9 +1035,59 @@ public partial class MissionSceneController : BehaviourBase
         if (cover != null && !cover.isDestroyed) cover.CloseWindow();
     }
 
-    public void ShowAwardPopupFirst() { ShowNextAwardPopup(); }
+    public void ShowAwardPopupFirst()
+    {
+        AwardRecord[] parts = pendingAwards ?? new AwardRecord[0];
+        pendingAwards = null;
+        ShowMissionAwards(parts);
+    }
 
-    public void ShowNextAwardPopup() { if (awardChain != null) awardChain.ShowNext(); }
+    public void ShowMissionAwards(AwardRecord[] parts) { AwardChain().Receive(parts, awardKind); }
+
+    public void ShowNextAwardPopup() { AwardChain().ShowNext(); }
+
+    // The mission's part was shown whole: the chapter's part follows in a
+    // window of its own; with none, the map-exit part.
+    public void OnMissionAwardsDone()
+    {
+        AwardPopupChain chain = AwardChain();
+        AwardRecord chapter = chain.Select(AwardPopupChain.ChapterKind);
+        if (chapter == null || chapter.IsEmpty())
+        {
+            OnChapterAwardsDone();
+            return;
+        }
+        WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
+        {
+            w.closed = OnChapterAwardsDone;
+            w.ShowAwards(new[] { chapter });
+        });
+    }
+
+    // The map-exit part pops up piece by piece; its end leaves the road,
+    // or, with no such part, the road goes on.
+    public void OnChapterAwardsDone()
+    {
+        AwardPopupChain chain = AwardChain();
+        chain.Select(AwardPopupChain.MapExitKind);
+        chain.ShowNext();
+    }
+
+    public const string AwardsEndedLine = "mission awards: ";
+
+    public void ResumeMap()
+    {
+        Log.Debug(AwardsEndedLine + "the road goes on");
+        CloseAwardCover();
+        MaskWindow.Unlock();
+    }
+
+    public void LeaveMap()
+    {
+        Log.Debug(AwardsEndedLine + "the road is left");
+        CloseAwardCover();
+        ExitMission();
+    }
 
     public bool completed;
 

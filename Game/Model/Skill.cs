@@ -84,6 +84,14 @@ public class Skill : CloneableObject
     public int GetHitCount() { return GetSample().hitCount; }
     public string GetProjectileName() { return GetSample().projectileName; }
     public bool GetCriticalFlag() { return GetSample().critical; }
+    // A melee strike swings with one of three clips, by the skill's strike
+    // style; a style of none of them swings with the first.
+    public static readonly string[] StrikeClips = { "attack", "attack_heavy", "attack_sweep" };
+    public static string StrikeClipOf(int style) { return style >= 0 && style < StrikeClips.Length ? StrikeClips[style] : StrikeClips[0]; }
+    public string GetStrikeClip() { return StrikeClipOf(GetSample().strikeStyle); }
+    public string GetCastEffectName() { return GetSample().castEffectName; }
+    public string GetSecondEffectName() { return GetSample().secondEffectName; }
+    public string GetImpactEffectName() { return GetSample().impactEffectName; }
     // The art a cast's cut-in shows: the picture named by the skill's icon name.
     public string GetFieldEffectName() { return GetSample().iconName; }
     public int GetColumn8() { return GetSample().number8; }

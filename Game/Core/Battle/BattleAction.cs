@@ -157,15 +157,48 @@ public class BattleAction
     {
         doneReports.Add((fighter == null ? 0 : fighter.unitId) + " ready");
         Log.Debug(FollowUpReadyLine + (fighter == null ? 0 : fighter.unitId));
-        TriggerKind7(fighter);
+        // Its targets that follow up go idle and follow up.
+        foreach (BattleUnit t in TargetsOf(fighter))
+        {
+            BattleCardActor a = BattleCardActor.Of(t);
+            if (a != null && HasChained(11, t)) a.Resume();
+            TriggerKind11(t);
+        }
     }
 
     // A card's attack begins, its strike has ended and its targets may
     // cast in answer, and a special skill's shot has arrived: the group
-    // keeps them in order with the other reports.
-    public void OnAttackStart(BattleUnit fighter) { doneReports.Add((fighter == null ? 0 : fighter.unitId) + " attack"); }
+    // keeps them in order with the other reports. As an attack begins its
+    // targets' counters start; as its strike ends their answering casts do.
+    public void OnAttackStart(BattleUnit fighter)
+    {
+        doneReports.Add((fighter == null ? 0 : fighter.unitId) + " attack");
+        foreach (BattleUnit t in TargetsOf(fighter)) TriggerKind7(t);
+    }
 
-    public void StartTargetCasts(BattleUnit fighter) { doneReports.Add((fighter == null ? 0 : fighter.unitId) + " target casts"); }
+    public void StartTargetCasts(BattleUnit fighter)
+    {
+        doneReports.Add((fighter == null ? 0 : fighter.unitId) + " target casts");
+        foreach (BattleUnit t in TargetsOf(fighter)) TriggerKind8(t, fighter);
+    }
+
+    // The fighters the card's current step strikes; none without one.
+    private static List<BattleUnit> TargetsOf(BattleUnit fighter)
+    {
+        BattleCardActor a = BattleCardActor.Of(fighter);
+        List<BattleUnit> targets = a == null || a.currentStep == null ? null : a.currentStep.targets;
+        return targets == null ? new List<BattleUnit>() : new List<BattleUnit>(targets);
+    }
+
+    private bool HasChained(int skillKind, BattleUnit actor)
+    {
+        foreach (BattleVisual v in visuals)
+        {
+            SkillSample s = v.Skill();
+            if (!v.played && s != null && s.actionKind == skillKind && v.actor == actor) return true;
+        }
+        return false;
+    }
 
     public void OnSpecialArrived(BattleUnit fighter) { doneReports.Add((fighter == null ? 0 : fighter.unitId) + " special"); }
 
@@ -270,17 +303,51 @@ public class BattleAction
     // target, then the hit-point changes attached to it. A visual whose
     // card strikes holds the next until the card reports its part done, so
     // that a multi-hit's last hit lands before the next action starts.
+    //
+    // A visual whose card answers another's part (ChainedCommand) waits for
+    // the event that starts it; one whose event never came plays after the
+    // others with its own command, so that no step of the group is lost.
+    // A group with such visuals ends once every card that played has ended
+    // its parts, or after a time only a lost part reaches.
+    public const float PartsLimit = 10f;
+
     private IEnumerator PlayVisuals(BattleSceneController c)
     {
+        bool chained = visuals.Exists(v => v.ChainedCommand() != 0);
         foreach (BattleVisual v in visuals)
         {
+            if (v.played || v.ChainedCommand() != 0) continue;
             BattleCardActor striker = BattleCardActor.Of(v.actor);
             int reported = striker == null ? 0 : striker.strikesDone;
             v.Play(c, 7);
             yield return new WaitForSeconds(VisualSpan);
             while (striker != null && striker.strikesDone < striker.strikes && striker.strikesDone <= reported) yield return null;
         }
+        foreach (BattleVisual v in visuals)
+        {
+            if (v.played) continue;
+            int command = v.ChainedCommand();
+            if (command == (int)DelayedHitKind) yield return c.StartCoroutine(StartDelayedHit(VisualSpan, v));
+            else v.Play(c, command == 0 ? 7 : command);
+        }
+        float waited = 0f;
+        while (chained && !PartsDone() && waited < PartsLimit)
+        {
+            waited += Time.deltaTime;
+            yield return null;
+        }
         BattleSceneController.StartActionDelay(c);
+    }
+
+    // Every card of the group's visuals has ended the parts it began.
+    public bool PartsDone()
+    {
+        foreach (BattleVisual v in visuals)
+        {
+            BattleCardActor a = BattleCardActor.Of(v.actor);
+            if (a != null && a.strikesDone < a.strikes) return false;
+        }
+        return true;
     }
 
     // ---- chained reactions the visuals start at their hit moment ----
@@ -297,8 +364,11 @@ public class BattleAction
         foreach (BattleVisual v in visuals)
         {
             SkillSample s = v.Skill();
-            if (s != null && s.actionKind == kind && (kind == 9 || kind == 10) && v.actor == actor && c != null)
+            if (!v.played && s != null && s.actionKind == kind && (kind == 9 || kind == 10) && v.actor == actor && c != null)
+            {
+                v.played = true;
                 c.StartCoroutine(StartDelayedHit(VisualSpan, v));
+            }
         }
     }
 
@@ -331,7 +401,7 @@ public class BattleAction
         foreach (BattleVisual v in visuals)
         {
             SkillSample s = v.Skill();
-            if (s == null || s.actionKind != kind || v.actor != actor) continue;
+            if (v.played || s == null || s.actionKind != kind || v.actor != actor) continue;
             if (target != null && v.target != target) continue;
             v.Play(c, visualKind);
         }

@@ -353,7 +353,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
                 break;
             case 22:
                 Skill skill = step.action.skill;
-                if (!string.IsNullOrEmpty(skill.GetColumn24Text())) EffectManager.GetInstance().PlayEffect(EffectAnchor, skill.GetColumn24Text());
+                if (!string.IsNullOrEmpty(skill.GetImpactEffectName())) EffectManager.GetInstance().PlayEffect(EffectAnchor, skill.GetImpactEffectName());
                 PlayClip(ImpactClip);
                 LandAndFinish(step);
                 break;
@@ -367,6 +367,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             case 27:
                 if (view != null) view.StepForward(BlinkSpan);
                 yield return new WaitForSeconds(BlinkSpan);
+                yield return StartCoroutine(SecondEffect(step));
                 if (targeted) yield return StartCoroutine(LaunchAttack(step));
                 else LandAndFinish(step);
                 if (view != null) view.ReturnHome();
@@ -376,6 +377,17 @@ public class BattleCardActor : BehaviourBase, IBattleActor
                 else LandAndFinish(step);
                 break;
         }
+    }
+
+    // A two-stage cast's second effect plays on the card for its lifetime
+    // before the shot; without one the shot follows at once.
+    private System.Collections.IEnumerator SecondEffect(BattleReplay.BattleStep step)
+    {
+        Skill skill = step.action == null ? null : step.action.skill;
+        string name = skill == null ? null : skill.GetSecondEffectName();
+        Component second = string.IsNullOrEmpty(name) || name == "0" ? null : EffectManager.GetInstance().PlayEffect(EffectAnchor, name);
+        EffectCtrl ctrl = second as EffectCtrl;
+        if (ctrl != null && ctrl.lifetime > 0) yield return new WaitForSeconds(ctrl.lifetime);
     }
 
     // The step's buffs land where the card stands and its part ends as a
@@ -589,7 +601,12 @@ public class BattleCardActor : BehaviourBase, IBattleActor
     // after a moment swings (its strike clip) and, a moment later, hits.
     private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves)
     {
-        if (player != null) player.OnAttackStart(unit);
+        return StrikeRoutine(step, player, moves, true);
+    }
+
+    private System.Collections.IEnumerator StrikeRoutine(BattleReplay.BattleStep step, BattleAction player, bool moves, bool opensAttack)
+    {
+        if (player != null && opensAttack) player.OnAttackStart(unit);
         if (moves)
         {
             dashed = false;
@@ -600,7 +617,8 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             while (!dashed && waited < MaxDashWait) { waited += Time.deltaTime; yield return null; }
             Blink(step);
             yield return new WaitForSeconds(BlinkSpan);
-            PlayClip(StrikeClip);
+            Skill skill = step.action == null ? null : step.action.skill;
+            PlayClip(skill == null ? StrikeClip : skill.GetStrikeClip());
             yield return new WaitForSeconds(BlinkSpan);
         }
         if (step.hitCount > 1 && step.buffs.Exists(b => b.Kind == BattleBuffData.HpChangeKind))
@@ -726,7 +744,31 @@ public class BattleCardActor : BehaviourBase, IBattleActor
                     PlayClip(FallClip);
                     if (onDefeat != null) onDefeat(this);
                     break;
-                case 4: if (step != null && step.action != null) { pendingReport = player; StartCoroutine(CastSkill(step)); } break;
+                case 4:
+                    if (step == null) break;
+                    if (step.action == null || !gameObject.activeInHierarchy)
+                    {
+                        // A cast of no known skill, or by a card off the
+                        // board, lands its hits and is done.
+                        LandStrikes(step);
+                        break;
+                    }
+                    strikes++;
+                    motionsPlayed.Add(kind);
+                    pendingReport = player;
+                    state = next;
+                    StartCoroutine(CastSkill(step));
+                    next = state;
+                    break;
+                case 2:
+                case 3:
+                case 5:
+                case 6:
+                    if (step == null) break;
+                    state = next;
+                    PlayMotion(kind, step, player);
+                    next = state;
+                    break;
                 case 7:
                     if (skillKind == 17)
                     {
@@ -743,7 +785,134 @@ public class BattleCardActor : BehaviourBase, IBattleActor
             }
             state = next;
         }
+        else if (step != null && kind >= 2 && kind <= 6)
+        {
+            // A dying, removed or attacking card plays no motion for the
+            // command, but the hits its step carries still land, so that
+            // nobody's points go astray.
+            step.ApplyBuffs(step.buffs);
+        }
         if (System.Array.IndexOf(ReadyStates, state) >= 0) busy = false;
+    }
+
+    public const string DodgeLine = "battle actor: dodge by ";
+    public const string DodgeTextKey = "battle_dodge";
+
+    // The motion a command of kind 2, 3, 5 or 6 starts. It counts as one of
+    // the card's parts, so those who wait for the board's rest wait for it,
+    // and ends in OnMotionFinished. A card that cannot play it (not on the
+    // board) lands its step's buffs at once and ends at once.
+    // The kinds of the commands whose motions the card has played, in order.
+    public readonly List<int> motionsPlayed = new List<int>();
+
+    private void PlayMotion(int kind, BattleReplay.BattleStep step, BattleAction player)
+    {
+        strikes++;
+        motionsPlayed.Add(kind);
+        if (!gameObject.activeInHierarchy)
+        {
+            LandStrikes(step);
+            strikesDone++;
+            OnMotionFinished();
+            return;
+        }
+        StartCoroutine(MotionRoutine(kind, step, player));
+    }
+
+    private System.Collections.IEnumerator MotionRoutine(int kind, BattleReplay.BattleStep step, BattleAction player)
+    {
+        int before = strikesDone;
+        bool moves = CanMove(step);
+        switch (kind)
+        {
+            case 2:
+                // A follow-up: a shot when the follow-up's skill shoots, else
+                // a melee strike, which opens the attack itself.
+                if (ShootsFollowUp(step) && step.targets != null && step.targets.Count > 0)
+                {
+                    if (player != null) player.OnAttackStart(unit);
+                    pendingReport = player;
+                    yield return StartCoroutine(LaunchAttack(step));
+                }
+                else yield return StartCoroutine(StrikeRoutine(step, player, moves, true));
+                break;
+            case 3:
+                yield return StartCoroutine(ReactMotion(step, player, moves));
+                break;
+            case 5:
+                Log.Debug(DodgeLine + unit.unitId);
+                EffectManager.GetInstance().ShowNoticeAt(this, GetText(DodgeTextKey), 0);
+                yield return StartCoroutine(StrikeRoutine(step, player, moves, false));
+                break;
+            case 6:
+                if (view != null && moves) view.StepForward(BlinkSpan);
+                yield return new WaitForSeconds(BlinkSpan);
+                LandStrikes(step);
+                if (view != null && moves) view.ReturnHome();
+                break;
+        }
+        if (strikesDone == before) strikesDone++;
+        OnMotionFinished();
+    }
+
+    // Whether a follow-up shoots: its own skill names a projectile.
+    public static bool ShootsFollowUp(BattleReplay.BattleStep step)
+    {
+        BattleReplay.BattleStep follow = step.followUp ?? step;
+        Skill skill = follow.action == null ? null : follow.action.skill;
+        string name = skill == null ? null : skill.GetProjectileName();
+        return !string.IsNullOrEmpty(name) && name != "0";
+    }
+
+    // A reaction to an attack (a counter): the card goes to its step's
+    // stand point beside the one it answers, swings, lands its step's hits
+    // and goes home.
+    private System.Collections.IEnumerator ReactMotion(BattleReplay.BattleStep step, BattleAction player, bool moves)
+    {
+        if (moves)
+        {
+            view.SnapToTarget();
+            yield return new WaitForSeconds(BlinkSpan);
+            Skill skill = step.action == null ? null : step.action.skill;
+            PlayClip(skill == null ? StrikeClip : skill.GetStrikeClip());
+        }
+        LandStrikes(step);
+        if (moves)
+        {
+            awaitingReturn = true;
+            view.ReturnHomeAfter(ReturnDelay);
+        }
+        reportedTo = player;
+        if (player != null) player.OnActionDone(unit, 4);
+    }
+
+    // The end of a command's motion: an attack is over; a dodge's target
+    // hears of the follow-up it was owed; a kind-6 motion is reported; a
+    // follow-up that nobody owes the card any more tells the flow the card is
+    // ready. Then the card is idle again.
+    public void OnMotionFinished()
+    {
+        if (state == AttackingState) state = AttackDoneState;
+        else if (state == Command5State)
+        {
+            state = Command5DoneState;
+            BattleCardActor first = Of(ActionFirstTarget);
+            if (first != null && first.awaitingFollowUp)
+            {
+                first.awaitingFollowUp = false;
+                if (first.gameObject.activeInHierarchy) first.StartCoroutine(first.FollowUpNotice(first.unit, FollowUpDelay));
+            }
+        }
+        else if (state == Command6State)
+        {
+            BattleAction flow = CurrentFlow();
+            if (flow != null) flow.OnCardReport(unit);
+            state = Command6DoneState;
+        }
+        else if (state == FollowUpState && !awaitingFollowUp && gameObject.activeInHierarchy)
+            StartCoroutine(FollowUpNotice(unit, FollowUpDelay));
+        Resume();
+        RunSequenceDone();
     }
 
     // A falling card's step owes nobody a follow-up any more: the flow is

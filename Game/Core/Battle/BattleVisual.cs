@@ -44,8 +44,37 @@ public class BattleVisual
         return m.GetSample(step.a3);
     }
 
+    // Whether the visual has played: a visual that an event of its step
+    // group starts plays once, however many events name it.
+    public bool played;
+
+    // The command a visual whose card answers another card's part plays
+    // with: a counter (skill kind 7) reacts as its target attacks, a kind-8
+    // cast answers a strike on its card, a kind-11 follow-up comes when the
+    // card it follows is ready, and the delayed hits of kinds 9 and 10 come
+    // a moment after the rest. 0 for a visual that plays in its turn.
+    public static int ChainedCommand(int skillKind)
+    {
+        switch (skillKind)
+        {
+            case 7: return 3;
+            case 8: return 4;
+            case 11: return 2;
+            case 9:
+            case 10: return 5;
+            default: return 0;
+        }
+    }
+
+    public int ChainedCommand()
+    {
+        SkillSample s = Skill();
+        return s == null ? 0 : ChainedCommand(s.actionKind);
+    }
+
     public void Play(BattleSceneController c, int kind)
     {
+        played = true;
         playedKind = kind;
         SkillSample skill = Skill();
         string effect = skill == null || string.IsNullOrEmpty(skill.castEffectName) ? HitEffect : skill.castEffectName;
@@ -56,11 +85,13 @@ public class BattleVisual
         BattleReplay.BattleStep replay = ReplayStep(c);
         if (replay != null)
         {
-            // The acting card strikes; a step without a card on the board
-            // lands its buffs at once.
+            // The acting card plays the command of the kind: kind 7 its
+            // skill's attack, the others their own motions; a step without a
+            // card on the board lands its buffs at once.
             BattleCardActor striker = BattleCardActor.Of(actor);
-            if (striker != null) striker.Strike(replay, c.GetCurrentAction());
-            else replay.ApplyBuffs(replay.buffs);
+            if (striker == null) replay.ApplyBuffs(replay.buffs);
+            else if (kind == 7) striker.Strike(replay, c.GetCurrentAction());
+            else striker.ExecuteKind(kind, replay, c.GetCurrentAction());
         }
         foreach (BattleVisual f in followUps)
             if (replay == null || !f.LandsThroughActor(c)) f.ApplyHitPoints(c);

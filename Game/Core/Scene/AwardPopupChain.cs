@@ -192,9 +192,22 @@ public class AwardPopupChain : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<ItemGivenWindow>(filler);
     }
 
-    // The mission's and the guild fight's awards are shown whole, each by
-    // a window of its own; only the popups are built here.
-    public virtual void OpenWholeAward(string kind) { }
+    // The mission's awards are shown whole by the mission award window;
+    // its close asks for the next piece, which hands over to the map.
+    public virtual void OpenWholeAward(string kind)
+    {
+        if (kind != MissionKind)
+        {
+            Log.Warn("award chain: no window shows the awards of kind " + kind);
+            return;
+        }
+        AwardRecord[] all = parts;
+        WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
+        {
+            w.chain = this;
+            w.ShowAwards(all);
+        });
+    }
 
     public void Finish()
     {
@@ -221,11 +234,17 @@ public class AwardPopupChain : BehaviourBase
                 break;
             case MapExitKind:
                 DestroyChain();
-                LeaveMap();
+                // With no map-exit part the map goes on where it was.
+                if (current != null) LeaveMap();
+                else ResumeMap();
+                break;
+            case MissionKind:
+                MissionAwardsDone();
+                break;
+            case ChapterKind:
+                ChapterAwardsDone();
                 break;
             case GuildFightKind:
-            case MissionKind:
-            case ChapterKind:
                 break;
             default:
                 // No kind to act on: the chain goes, and a battle still
@@ -244,8 +263,44 @@ public class AwardPopupChain : BehaviourBase
         if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
     }
 
-    public virtual void ResumeMap() { }
-    public virtual void LeaveMap() { }
+    // The mission map's side of the hand-over; without the map the chain
+    // goes and the screen is freed.
+    public virtual void ResumeMap()
+    {
+        MissionSceneController scene = MissionSceneController.instance;
+        if (scene != null) scene.ResumeMap();
+        else MaskWindow.Unlock();
+    }
+
+    public virtual void LeaveMap()
+    {
+        MissionSceneController scene = MissionSceneController.instance;
+        if (scene != null) scene.LeaveMap();
+        else MaskWindow.Unlock();
+    }
+
+    public virtual void MissionAwardsDone()
+    {
+        MissionSceneController scene = MissionSceneController.instance;
+        if (scene != null) scene.OnMissionAwardsDone();
+        else EndWithoutMap();
+    }
+
+    // A hand-over with no map to take it (the mission's awards shown in a
+    // battle): the chain goes, the screen is freed and a battle returns.
+    private void EndWithoutMap()
+    {
+        DestroyChain();
+        MaskWindow.Unlock();
+        if (BattleSceneController.get_Instance() != null) ReturnFromBattle();
+    }
+
+    public virtual void ChapterAwardsDone()
+    {
+        MissionSceneController scene = MissionSceneController.instance;
+        if (scene != null) scene.OnChapterAwardsDone();
+        else EndWithoutMap();
+    }
 
     public static bool PvpModeIsOne()
     {

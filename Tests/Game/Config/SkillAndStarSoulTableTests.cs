@@ -15,6 +15,7 @@ public class SkillAndStarSoulTableTests
         return Rows.Make(id, Rows.SkillFields, new Dictionary<int, string>
         {
             { 1, "Blade" }, { 4, effects }, { 16, f16 }, { 17, f17 }, { 21, "1001" }, { 22, "3" }, { 24, "fx" }, { 28, f17 },
+            { 29, f16 }, { 30, "fx_second" }, { 31, "fx_impact" },
         });
     }
 
@@ -43,6 +44,10 @@ public class SkillAndStarSoulTableTests
         Assert.IsTrue(new Skill { sid = 1 }.GetCriticalFlag(), "the last column marks a skill whose hits land critical");
         Assert.AreEqual(1001, a.tipTextIdE);
         Assert.AreEqual("fx", a.castEffectName);
+        Skill skill = new Skill { sid = 1 };
+        Assert.AreEqual(new[] { "fx", "fx_second", "fx_impact" },
+            new[] { skill.GetCastEffectName(), skill.GetSecondEffectName(), skill.GetImpactEffectName() });
+        Assert.AreEqual(Skill.StrikeClipOf(1), skill.GetStrikeClip(), "the strike style picks the strike clip");
         SkillSample b = t.GetSample(2);
         Assert.IsNull(b.effects);
         Assert.IsFalse(b.numberFlag || b.secondTextFlag || b.critical);

@@ -410,6 +410,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         c = Scene();
         Check(c != null && c.started, "the third battle starts");
         if (c == null) { Finish(); yield break; }
+        yield return StartCoroutine(AnsweringCards(c));
         c.SkipToEnd();
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MissionScene && MissionSceneController.instance != null && MissionSceneController.instance != road && RoadShown(), 30f)) yield return step;
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Plain && Application.loadedLevel == SceneLoader.MissionScene
@@ -421,6 +422,37 @@ public class BattleScenarioDriver : ActivityPageDriver
     }
 
     private static string Is(bool ok) { return ok ? " ok" : " wrong"; }
+
+    private static int Hp(BattleSceneController c, int id) { BattleUnit u = c.FindUnit(id); return u == null ? -1 : u.currentHp; }
+
+    private static string Motions(BattleSceneController c, int id)
+    {
+        BattleCardActor a = BattleCardActor.Of(c.FindUnit(id));
+        return a == null ? "no actor" : string.Join(",", a.motionsPlayed.ConvertAll(k => k.ToString()).ToArray());
+    }
+
+    // The third battle's cards answer each other, each with its own
+    // command: e2 strikes back (its counter) as a1's triple hit begins, a2's
+    // ambush slips aside and hits e1 a moment after the rest, and its
+    // pursuit follows up on e2. Every hit lands once: a1 300 - 40, e2 200 -
+    // 100 - 20, e1 200 - 30.
+    private IEnumerator AnsweringCards(BattleSceneController c)
+    {
+        foreach (object step in UntilInPlace(() => c.ended || (Hp(c, 22) == 80 && Hp(c, 21) == 170 && BattleBoardRest.StrikesAtRest(c, 0)), 40f)) yield return step;
+        Check(Hp(c, 11) == 260 && Hp(c, 22) == 80 && Hp(c, 21) == 170 && Hp(c, 12) == 300,
+            "the answering cards' hits land once each (a1 " + Hp(c, 11) + ", e2 " + Hp(c, 22) + ", e1 " + Hp(c, 21) + ", a2 " + Hp(c, 12) + ")");
+        BattleCardActor e2 = BattleCardActor.Of(c.FindUnit(22));
+        List<string> reports = e2 == null || e2.reportedTo == null ? new List<string>() : e2.reportedTo.doneReports;
+        Check(Motions(c, 22) == "3" && reports.IndexOf("11 attack") >= 0 && reports.IndexOf("11 attack") < reports.IndexOf("22 4")
+            && reports.IndexOf("22 4") < reports.IndexOf("11 4"),
+            "the counter answers the attack as it begins, with the reaction's command, and is done before the attack ("
+            + Motions(c, 22) + "; " + string.Join(", ", reports.ToArray()) + ")");
+        Check(Motions(c, 12) == "5,2", "the ambush and the pursuit play the delayed hit's and the follow-up's commands (" + Motions(c, 12) + ")");
+        Check(Motions(c, 11) == "" && Motions(c, 21) == "", "the plain strike plays no command motion (" + Motions(c, 11) + "/" + Motions(c, 21) + ")");
+        BattleUnit a2 = c.FindUnit(12);
+        Check(a2 != null && a2.view != null && a2.view.transform.localPosition == a2.homePosition && BattleCardActor.Of(a2).state == BattleCardActor.IdleState,
+            "after its motions the card is home and idle");
+    }
 
     // Five pages in dots (the row centred on the indicator, page 1 marked),
     // page 4, page 6 of 5 refused, then thirteen pages as a text, then none.

@@ -234,6 +234,49 @@ public class BattleStepTests
         Assert.That(BattleCardActor.StateFor(kind, skillKind), Is.EqualTo(expected));
     }
 
+    // A card that answers another's part plays with the command its chain
+    // gives: a counter reacts (3), a kind-8 cast casts (4), a follow-up
+    // follows up (2), the delayed hits of kinds 9 and 10 come as kind 5; any
+    // other skill plays its own attack (0: in its turn, with kind 7).
+    [TestCase(7, 3)]
+    [TestCase(8, 4)]
+    [TestCase(11, 2)]
+    [TestCase(9, 5)]
+    [TestCase(10, 5)]
+    [TestCase(1, 0)]
+    [TestCase(3, 0)]
+    [TestCase(17, 0)]
+    public void AnAnsweringSkillPlaysItsChainsCommand(int skillKind, int command)
+    {
+        Assert.That(BattleVisual.ChainedCommand(skillKind), Is.EqualTo(command));
+    }
+
+    // A card that is falling plays no counter, follow-up or cast, but the
+    // hits its step carries still land on their target.
+    [TestCase(2)]
+    [TestCase(3)]
+    [TestCase(4)]
+    [TestCase(5)]
+    [TestCase(6)]
+    public void ACommandAFallingCardCannotPlayStillLandsItsHits(int kind)
+    {
+        BattleCardActor falling = ActorFor(0, 100), struck = ActorFor(100, 100);
+        falling.state = BattleCardActor.DefeatedState;
+        BattleStep step = Step(Buff(struck.unit, BattleBuffData.HpChangeKind, -40, 0));
+        falling.ExecuteKind(kind, step, null);
+        Assert.That(struck.unit.currentHp, Is.EqualTo(60));
+        Assert.That(falling.state, Is.EqualTo(BattleCardActor.DefeatedState));
+        Assert.That(falling.motionsPlayed, Is.Empty);
+    }
+
+    [Test]
+    public void TheStrikeStyleChoosesOneOfThreeClips()
+    {
+        string[] clips = { Skill.StrikeClipOf(0), Skill.StrikeClipOf(1), Skill.StrikeClipOf(2) };
+        Assert.That(clips.Distinct().Count(), Is.EqualTo(3));
+        Assert.That(new[] { Skill.StrikeClipOf(-1), Skill.StrikeClipOf(3) }, Is.EqualTo(new[] { clips[0], clips[0] }), "any other style swings the first");
+    }
+
     [Test]
     public void AnArrivalEndsItsPartAndARemovedCardIgnoresEveryLaterCommand()
     {

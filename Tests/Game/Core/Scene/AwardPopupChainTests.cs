@@ -43,6 +43,9 @@ public class AwardPopupChainTests
         public override void ReturnFromBattle() { ending += "returned;"; }
         public override void LeaveMap() { ending += "left map;"; }
         public override void ResumeMap() { ending += "resumed map;"; }
+        public override void MissionAwardsDone() { ending += "mission done;"; }
+        public override void ChapterAwardsDone() { ending += "chapter done;"; }
+        public override void OpenWholeAward(string kind) { ending += "whole " + kind + " " + parts.Length + ";"; }
     }
 
     private static AwardRecord Part(string kind, int first, int second, int third, int props, int equips, int cards)
@@ -58,12 +61,12 @@ public class AwardPopupChainTests
     }
 
     [TestCase("map_exit", 100, 0, 50, 2, 0, 1, "money 100|exp 50|prop 1|prop 2|card 21", "destroyed;left map;")]
-    [TestCase("mission", 100, 20, 50, 1, 0, 0, "prop 1", "")]
+    [TestCase("mission", 100, 20, 50, 1, 0, 0, "prop 1", "mission done;")]
     [TestCase("pvp", 10, 20, 30, 0, 0, 0, "money 10|exp 30", "returned;")]
     [TestCase("battle", 10, 20, 30, 0, 0, 0, "money 10|gem 20", "destroyed;returned;")]
     [TestCase("battle", 10, 0, 30, 0, 1, 0, "money 10|exp 30|equipment 11", "destroyed;returned;")]
     [TestCase("special_battle", 0, 0, 0, 1, 0, 1, "prop 1|card 21", "destroyed;returned;")]
-    [TestCase("chapter", 0, 0, 0, 0, 0, 0, "", "")]
+    [TestCase("chapter", 0, 0, 0, 0, 0, 0, "", "chapter done;")]
     public void APartPopsUpItsPiecesInOrderAndEndsAsItsKindAsks(string kind, int first, int second, int third,
         int props, int equips, int cards, string expected, string ending)
     {
@@ -74,6 +77,25 @@ public class AwardPopupChainTests
         chain.ShowNext();
         Assert.AreEqual(expected, string.Join("|", chain.popups.ToArray()));
         Assert.AreEqual(ending, chain.ending);
+    }
+
+    // The mission's reply is shown whole, all its parts in one window; its
+    // close hands over to the map. A map exit with no part of its own
+    // leaves the map as it was.
+    [Test]
+    public void TheMissionsReplyShowsWholeAndHandsOverToTheMap()
+    {
+        Walk chain = new Walk();
+        chain.Receive(new[] { Part("mission", 5, 0, 0, 0, 0, 0), Part("chapter", 3, 0, 0, 0, 0, 0) }, "mission");
+        Assert.AreEqual("whole mission 2;", chain.ending);
+        chain.ShowNext();
+        Assert.AreEqual(0, chain.popups.Count);
+        Assert.AreEqual("whole mission 2;mission done;", chain.ending);
+
+        Walk exit = new Walk { parts = new[] { Part("chapter", 3, 0, 0, 0, 0, 0) } };
+        Assert.IsNull(exit.Select("map_exit"));
+        exit.ShowNext();
+        Assert.AreEqual("destroyed;resumed map;", exit.ending);
     }
 
     // The kinds shown whole wait at a positive amount: no popup, no end.

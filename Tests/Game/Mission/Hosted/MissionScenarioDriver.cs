@@ -12,6 +12,14 @@ using NuvraEngine;
 
 public class MissionScenarioDriver : ActivityPageDriver
 {
+    // Taps a window's close button as a player would.
+    private static void TapClose(GameObject window)
+    {
+        Transform close = window.transform.FindChild("Content/close");
+        ButtonBase button = close == null ? null : close.GetComponent<ButtonBase>();
+        if (button != null) button.OnClick();
+    }
+
     private int lastLevel = -1;
 
     void Update()
@@ -302,28 +310,39 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(() => !c.busy && Unlocked(), 5f)) yield return w_;
         Check(!FuBenManager.GetInstance().IsMissionNotDone(FuBenManager.MainKind, 1901) && Unlocked(),
             "after the effect the mission counts as done in its chapter and the screen is free");
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<AllAwardViewWindow>() != null, 5f)) yield return w_;
-        AllAwardViewWindow award = windows.FindWindow<AllAwardViewWindow>();
-        Check(award != null && award.awards != null && award.awards.Length == 1 && award.awards[0].num == 500 && c.awardChain != null && c.awardChain.shown == 1,
-            "the mission's award from the server shows in the award view (" + (award == null ? "none" : award.awards == null ? "no awards" : award.awards.Length + " awards") + ")");
-        if (award != null) award.CloseWindow();
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<AllAwardViewWindow>() == null, 5f)) yield return w_;
-        Check(windows.FindWindow<AllAwardViewWindow>() == null && c.awardChain != null && c.awardChain.pending.Count == 0 && c.awardChain.shown == 1,
-            "closing the award view ends the chain of one award");
+        // The mission's part and the chapter's follow each other in the
+        // mission award window; with no map-exit part the road goes on.
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen, 5f)) yield return w_;
+        FubenAwardWindow award = windows.FindPopup<FubenAwardWindow>();
+        Check(award != null && award.parts != null && award.parts.Length == 2 && award.money == 540 && award.chain == c.AwardChain()
+            && award.gainsLabel != null && award.gainsLabel.text == "Money +540   Gems +0   Experience +0",
+            "the mission's award reply from the server shows whole, both its parts, in the mission award window ("
+            + (award == null ? "none" : award.money + " money, " + (award.gainsLabel == null ? "no label" : award.gainsLabel.text)) + ")");
+        if (award != null) TapClose(award.gameObject);
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>() != award && windows.FindPopup<FubenAwardWindow>().IsOpen, 5f)) yield return w_;
+        FubenAwardWindow chapterAward = windows.FindPopup<FubenAwardWindow>();
+        Check(chapterAward != null && chapterAward != award && chapterAward.parts.Length == 1 && chapterAward.money == 40 && chapterAward.chain == null
+            && c.AwardChain().current != null && c.AwardChain().current.tag == AwardPopupChain.ChapterKind,
+            "closing it hands over to the road, which shows the chapter's part in a window of its own ("
+            + (chapterAward == null ? "none" : chapterAward.money + " money") + ")");
+        if (chapterAward != null) TapClose(chapterAward.gameObject);
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() == null && Unlocked(), 5f)) yield return w_;
+        Check(windows.FindPopup<FubenAwardWindow>() == null && windows.FindPopup<ItemGivenWindow>() == null && MissionSceneController.instance == c
+            && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
+            "with no map-exit part the road goes on: no popup, the mission window stays and the screen is free");
 
         // Awards while the mission window shows its boss view: a blank cover
-        // opens over it first and the popup follows; the chain's end takes
-        // the cover away and the mission window is back.
+        // opens over it first and the award window follows; the chain's end
+        // takes the cover away and the mission window is back.
         MissionMainWindow busyWindow = windows.FindWindow<MissionMainWindow>();
         if (busyWindow != null) busyWindow.ShowBossView(7);
-        int shownBefore = c.awardChain == null ? 0 : c.awardChain.shown;
-        c.OnAwardsAttached(new[] { new AwardRecord { tag = "m2", moneyGain = 5 } });
-        foreach (object w_ in UntilInPlace(() => windows.FindWindow<AllAwardViewWindow>() != null, 5f)) yield return w_;
-        AllAwardViewWindow overBoss = windows.FindWindow<AllAwardViewWindow>();
-        Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && c.awardChain.shown == shownBefore + 1
-            && c.awardChain.command == MissionAwardChain.EndCommand, "awards over the busy boss view open a cover first and then their popup");
-        if (overBoss != null) overBoss.CloseWindow();
-        { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindWindow<AllAwardViewWindow>() == null && WindowInPlace()
+        c.OnAwardsAttached(new[] { new AwardRecord { tag = AwardPopupChain.MissionKind, moneyGain = 5, money = 5 } });
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen, 5f)) yield return w_;
+        FubenAwardWindow overBoss = windows.FindPopup<FubenAwardWindow>();
+        Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && overBoss.money == 5,
+            "awards over the busy boss view open a cover first and then their window");
+        if (overBoss != null) TapClose(overBoss.gameObject);
+        { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindPopup<FubenAwardWindow>() == null && WindowInPlace()
             && windows.FindWindow<MissionMainWindow>() != null && windows.FindWindow<MissionMainWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !w_(); ) yield return null; }
         MissionMainWindow after = windows.FindWindow<MissionMainWindow>();
         Check(windows.FindWindow<EmptyWindow>() == null && c.awardCover == null && after != null && after.IsOpen && WindowInPlace() && Unlocked(),
