@@ -26,6 +26,10 @@ public partial class CardBookWindow : WindowBase
     public const int ChatCardMode = 5;
     public const int ViewedCardMode = 17;
 
+    // The book opened from the team editor on a card of the team.
+    public const int TeamEditMode = 2;
+    public const string ConfirmName = "confirm";
+
     // The book opened from an item icon or a reward list.
     public const int ItemIconMode = 11;
 
@@ -388,6 +392,7 @@ public partial class CardBookWindow : WindowBase
             WindowManager.get_Instance().OpenPopupWithCallback<FettersViewWindow>(delegate(FettersViewWindow w) { w.ShowFetters(shown); });
             return;
         }
+        if (buttonName == ConfirmName) { Confirm(); return; }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
@@ -395,6 +400,24 @@ public partial class CardBookWindow : WindowBase
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
         else MaskWindow.Unlock();
+    }
+
+    // In the team editor's book: the card is the one to replace, and the
+    // choice of the card to put in its place opens over the book.
+    public void Confirm()
+    {
+        Card card = CurrentCard();
+        if (mode != TeamEditMode || card == null || card.IsMainCard()) { MaskWindow.Unlock(); return; }
+        ArmyManager armies = ArmyManager.GetInstance();
+        armies.cardToPlace = cards != null && currentIndex >= 0 && currentIndex < cards.Count && cards[currentIndex] != null ? cards[currentIndex] : card;
+        armies.placeCards = cards;
+        armies.placeCallback = onClosed;
+        TeamEditWindow editor = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+        if (editor != null) editor.selectedView = editor.FindSlotOfCard(card);
+        WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w)
+        {
+            w.Init(CardChooseWindow.TeamEditMode, CardChooseWindow.BookSubMode);
+        });
     }
 
     // The book's card becomes the strengthening selection, with no

@@ -1887,6 +1887,39 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
 }
 
+// A card of the team replaced from its book by taps: the team editor's
+// archer opens the book, whose confirm lists the cards that may take its
+// place (not the scout in the team, nor the archer's duplicate); the
+// list's close goes back to the book on the archer, and the second
+// confirm's first card takes the archer's place in the editor, whose close
+// saves the team once.
+TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 105, 165) +
+                           TapAt("CardBookWindow.settled.1", 20, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
+                           TapAt("CardChooseWindow.left.1", 40, 160, 240) + TapAt("CardChooseWindow.settled.2", 20, 77, 190) +
+                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "CardChooseWindow.open.2",
+                                "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown PrimaryHint \"Cards and equipment make it stronger.\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+    // The team keeps the scout; a training spirit stands where the archer
+    // stood.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m"), std::string::npos) << record;
+}
+
 // The book's equip-best puts the bag's best free pieces on the scout on the
 // server (the blade and the first pair of boots) and tells it on a line;
 // its share sends the card into the world channel; the book's close leads
