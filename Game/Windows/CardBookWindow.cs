@@ -147,6 +147,25 @@ public partial class CardBookWindow : WindowBase
         RefreshCard();
     }
 
+    // A drag this far across the picture turns the page.
+    public const float SwipeDistance = 40f;
+    public CardBookSwipe dragBlocker;
+
+    // The page a drag across the picture turns to: leftwards the next,
+    // rightwards the previous; -1 for a short drag or past either end.
+    public static int SwipeTarget(int index, int count, float distance)
+    {
+        if (distance <= -SwipeDistance) return index + 1 < count ? index + 1 : -1;
+        if (distance >= SwipeDistance) return index - 1 >= 0 && index - 1 < count ? index - 1 : -1;
+        return -1;
+    }
+
+    public void Swipe(float distance)
+    {
+        int target = SwipeTarget(currentIndex, cards == null ? 0 : cards.Count, distance);
+        if (target >= 0 && GetState() == (int)WindowState.Open) ShowPage(target);
+    }
+
     public void RefreshCard()
     {
         RefreshDetails();
@@ -256,6 +275,7 @@ public partial class CardBookWindow : WindowBase
         base.OnInit();
         WindowManager windows = WindowManager.get_Instance();
         if (windows != null) windows.cardBookWindow = this;
+        if (dragBlocker != null) dragBlocker.book = this;
     }
 
     // Books on a chat card or on another player's cards only show the
@@ -336,8 +356,17 @@ public partial class CardBookWindow : WindowBase
     {
         if (closedByAnimation) RefreshCard();
         MaskWindow.Unlock();
-        GuideManager.GetInstance().ContinueSubGuide();
+        GuideManager guide = GuideManager.GetInstance();
+        if (Array.Exists(GuidedSteps, guide.IsCurrentStep))
+        {
+            guide.ShowGuide();
+            if (dragBlocker != null) dragBlocker.enabled = false;
+        }
+        guide.ContinueSubGuide();
     }
+
+    // The guide's steps that point at the book: no swiping then.
+    public static readonly int[] GuidedSteps = { 105006000, 8005000, 8008000, 12004000, 123004000, 124004000, 129005000, 112004000 };
 
     // The learn button opens the skill-learning window on the book's card.
     public const string LearnSkillName = "learnSkill";

@@ -70,7 +70,20 @@ public class CardChooseWindow : CardPortraitListWindow
         for (int i = 0; i < CardTrainingManager.Slots; i++) inTraining.Add(training.GetSlotCardUid(i));
         List<Card> sorted = SortManager.GetInstance().SortCards(StorageManager.GetInstance().GetCardItems(),
             SortConditionManager.GetInstance().GetCondition(SortListKind));
-        ShowPortraits(TeamCandidates(sorted, armies.IsCardInTeam, inTraining), OnReplacementChosen, null);
+        List<Card> offered = TeamCandidates(sorted, armies.IsCardInTeam, inTraining);
+        ShowPortraits(offered, OnReplacementChosen, null);
+        if (countLabel != null) countLabel.text = CountText(offered.Count, StorageManager.GetInstance().GetCardCapacity());
+    }
+
+    // The cards the list offers, after every filter, against the storage's
+    // room.
+    public UITextLabel countLabel;
+    public const string CountSeparator = "/";
+
+    public static string CountText(int shown, int capacity)
+    {
+        return shown.ToString(System.Globalization.CultureInfo.InvariantCulture) + CountSeparator
+               + capacity.ToString(System.Globalization.CultureInfo.InvariantCulture);
     }
 
     // The cards that may replace a team's card, in the given order: none

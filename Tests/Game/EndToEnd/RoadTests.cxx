@@ -1887,16 +1887,32 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
 }
 
+// A drag from one point to another over three frames from the mark's
+// frame plus the offset.
+std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
+{
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
+                  "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                  mark.c_str(), offset, fromX, y, mark.c_str(), offset + 1, (fromX + toX) / 2, y, mark.c_str(), offset + 2, toX, y,
+                  mark.c_str(), offset + 3);
+    return line;
+}
+
 // A card of the team replaced from its book by taps: the team editor's
-// archer opens the book, whose confirm lists the cards that may take its
-// place (not the scout in the team, nor the archer's duplicate); the
-// list's close goes back to the book on the archer, and the second
-// confirm's first card takes the archer's place in the editor, whose close
-// saves the team once.
+// scout opens the book on the team's cards; a drag leftwards across the
+// card turns to the archer, and one more past the last card turns no
+// page. The book's confirm lists the cards that may take the archer's
+// place (not the two in the team, nor the archer's duplicate); the list's
+// close goes back to the book on the archer, and the second confirm's first
+// card takes the archer's place in the editor, which saves the team once;
+// the editor's close leads back to the menu.
 TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 105, 165) +
-                           TapAt("CardBookWindow.settled.1", 20, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
+                           TapAt("CardBookWindow.settled.1", 60, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
                            TapAt("CardChooseWindow.left.1", 40, 160, 240) + TapAt("CardChooseWindow.settled.2", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
@@ -1908,9 +1924,11 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "CardChooseWindow.open.2",
                                 "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown PrimaryHint \"Cards and equipment make it stronger.\" in CardBookWindow.open.1")) << lines;
+    // The eight training spirits are offered of the storage's forty places.
+    EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);

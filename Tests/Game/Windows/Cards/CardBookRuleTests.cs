@@ -300,4 +300,16 @@ public class CardBookChatCardTests
         Assert.AreEqual(new[] { "0:a", "5:b" }, places.ConvertAll(p => p.Key + ":" + p.Value).ToArray());
         Assert.IsEmpty(CardBookWindow.StarSoulPlaces(null, 6));
     }
+
+    // index, count, drag distance; the page turned to (-1 none)
+    [TestCase(0, 3, -40f, 1, TestName = "ADragLeftwardsTurnsToTheNextCard")]
+    [TestCase(1, 3, 40f, 0, TestName = "ADragRightwardsToThePrevious")]
+    [TestCase(1, 3, -39f, -1, TestName = "AShortDragTurnsNoPage")]
+    [TestCase(2, 3, -80f, -1, TestName = "NoPagePastTheLast")]
+    [TestCase(0, 3, 80f, -1, TestName = "NorBeforeTheFirst")]
+    [TestCase(0, 0, -80f, -1, TestName = "NorInAnEmptyBook")]
+    public void TheSwipe(int index, int count, float distance, int target)
+    {
+        Assert.AreEqual(target, CardBookWindow.SwipeTarget(index, count, distance));
+    }
 }
