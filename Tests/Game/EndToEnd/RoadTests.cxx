@@ -1926,7 +1926,8 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown PrimaryHint \"Cards and equipment make it stronger.\" in CardBookWindow.open.1")) << lines;
+    // The scout is the player's own main card: its hint line.
+    EXPECT_TRUE(said("probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1")) << lines;
     // The eight training spirits are offered of the storage's forty places.
     EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
