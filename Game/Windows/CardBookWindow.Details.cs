@@ -229,10 +229,11 @@ public partial class CardBookWindow
     private void RefreshStarSouls(Card card)
     {
         foreach (GameObject holder in starSoulContainers) if (holder != null) SceneLoader.DestroyChildren(holder);
-        ResourcesManager resources = ResourcesManager.get_Instance();
+        List<KeyValuePair<int, string>> places = StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length);
+        ResourcesManager resources = places.Count == 0 ? null : ResourcesManager.get_Instance();
         if (resources == null) return;
         StorageManager storage = StorageManager.GetInstance();
-        foreach (KeyValuePair<int, string> place in StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length))
+        foreach (KeyValuePair<int, string> place in places)
         {
             StarSoul soul = storage.GetStarSoul(place.Value);
             GameObject holder = starSoulContainers[place.Key];
