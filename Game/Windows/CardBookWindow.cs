@@ -179,6 +179,7 @@ public partial class CardBookWindow : WindowBase
         int count = cards == null ? 0 : cards.Count;
         if (prevArrow != null) prevArrow.SetActive(ShowsPrev(currentIndex, count));
         if (nextArrow != null) nextArrow.SetActive(ShowsNext(currentIndex, count));
+        ShowCardButtons();
         Card card = CurrentCard();
         if (card == null || card.GetSample() == null) return;
         if (nameLabel != null) nameLabel.text = card.GetName();
@@ -383,6 +384,35 @@ public partial class CardBookWindow : WindowBase
     public const string MainCardAdvanceName = "mainCardAdvance";
     public GameObject mainCardAdvanceButton;
 
+    // On the player's other stored cards, the strengthen button opens the
+    // card strengthening on the book's card, at its inheriting tab. A card
+    // the storage does not hold (one shown from a list of offers) cannot be
+    // strengthened, and the lineup's book has the lineup's slots where the
+    // button stands.
+    public const string StrengthenName = "strengthen";
+    public GameObject strengthenButton;
+
+    public bool OffersStrengthening()
+    {
+        Card card = CurrentCard();
+        return card != null && OwnsCard(mode) && mode != FromLineupMode && !ShowsOwnMainCard()
+               && !string.IsNullOrEmpty(card.uid) && StorageManager.GetInstance().GetCard(card.uid) != null;
+    }
+
+    // The advance of the own main card, or the strengthen of another: each
+    // page shows the one its card offers.
+    private void ShowCardButtons()
+    {
+        if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
+        if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
+    }
+
+    private void OpenStrengthening()
+    {
+        if (!OffersStrengthening()) { MaskWindow.Unlock(); return; }
+        IntensifyManager.GetInstance().OpenIntensifyWindowForCard(IntensifyCardWindow.InheritKind, CurrentCard(), null);
+    }
+
     public bool ShowsOwnMainCard()
     {
         Card card = CurrentCard();
@@ -425,6 +455,7 @@ public partial class CardBookWindow : WindowBase
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
+        if (buttonName == StrengthenName) { OpenStrengthening(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
@@ -544,7 +575,7 @@ public partial class CardBookWindow : WindowBase
     // side, and each is aimed at its place of the lineup.
     public void ShowLineupPage()
     {
-        if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
+        ShowCardButtons();
         lineup = LineupFor(mode);
         if (lineupPage == null) return;
         lineupPage.SetActive(lineup != null);

@@ -1939,6 +1939,30 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m"), std::string::npos) << record;
 }
 
+// The team editor's book shows the advance on the scout, the player's own
+// main card, and the strengthen on the archer a drag turns to; the
+// strengthen opens the card strengthening on the archer, whose close leads
+// back to the editor and the editor's to the menu.
+TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Advance\" in CardBookWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Strengthen\" in CardBookWindow.open.1")) << lines;
+    // The strengthening opens on its inheriting tab.
+    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
 // The book's equip-best puts the bag's best free pieces on the scout on the
 // server (the blade and the first pair of boots) and tells it on a line;
 // its share sends the card into the world channel; the book's close leads
