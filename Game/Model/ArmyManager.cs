@@ -28,6 +28,11 @@ public class ArmyManager
     // Set when the team changed outside the team windows, so they reload.
     public int changeFlagA;
     public int changeFlagB;
+    // The team editing's card being replaced, as the card book left it for
+    // the card choice: the card, the book's list and the book's callback.
+    public Card cardToPlace;
+    public List<Card> placeCards;
+    public Action placeCallback;
 
     public static ArmyManager GetInstance()
     {
@@ -187,6 +192,26 @@ public class ArmyManager
         if (a.mainUids != null) uids.AddRange(a.mainUids);
         if (a.substituteUids != null) uids.AddRange(a.substituteUids);
         return uids;
+    }
+
+    // Whether any of the player's teams, or the one being edited, holds the
+    // card.
+    public bool IsCardInTeam(string uid)
+    {
+        if (!Army.IsFilled(uid)) return false;
+        List<Army> teams = new List<Army>(Teams());
+        if (workingArmy != null) teams.Add(workingArmy);
+        foreach (Army a in teams)
+            if (a != null && (Array.IndexOf(a.mainUids ?? new string[0], uid) >= 0 || Array.IndexOf(a.substituteUids ?? new string[0], uid) >= 0))
+                return true;
+        return false;
+    }
+
+    public void ClearPlacing()
+    {
+        cardToPlace = null;
+        placeCards = null;
+        placeCallback = null;
     }
 
     public static bool IsCardInCheckArmy(string uid)

@@ -231,6 +231,7 @@ public class Card : StorageItem
         int[] ids = (int[])bondList;
         return ids.Length == 0 ? null : ids;
     }
+    public int GetSampleKind() { CardSample s = GetSample(); return s == null ? 0 : s.category; }
     public bool IsCategory3() { return GetSample().category == 3; }
     public bool IsMainCard() { return sid >= 1 && sid <= 10; }
 

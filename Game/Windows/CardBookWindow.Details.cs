@@ -211,8 +211,43 @@ public partial class CardBookWindow
         return main == null ? -1 : main.GetLevel();
     }
 
+    // The containers of the star souls a card wears, by slot: slot n is
+    // the n-th container.
+    public GameObject[] starSoulContainers = new GameObject[0];
+
+    // The slots a card's star souls are drawn in: each container index
+    // with the soul's uid, for the slots the book has containers for.
+    public static List<KeyValuePair<int, string>> StarSoulPlaces(List<StarSoulSlot> slots, int containers)
+    {
+        List<KeyValuePair<int, string>> places = new List<KeyValuePair<int, string>>();
+        if (slots == null) return places;
+        foreach (StarSoulSlot s in slots)
+            if (s != null && s.slot >= 1 && s.slot <= containers && !string.IsNullOrEmpty(s.uid)) places.Add(new KeyValuePair<int, string>(s.slot - 1, s.uid));
+        return places;
+    }
+
+    private void RefreshStarSouls(Card card)
+    {
+        foreach (GameObject holder in starSoulContainers) if (holder != null) SceneLoader.DestroyChildren(holder);
+        List<KeyValuePair<int, string>> places = StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length);
+        ResourcesManager resources = places.Count == 0 ? null : ResourcesManager.get_Instance();
+        if (resources == null) return;
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (KeyValuePair<int, string> place in places)
+        {
+            StarSoul soul = storage.GetStarSoul(place.Value);
+            GameObject holder = starSoulContainers[place.Key];
+            if (soul == null || soul.GetSample() == null || holder == null) continue;
+            resources.LoadBundleEx(GoodsIconButton.StarSoulPrefix + soul.GetIconId() + QualityManager.GetQualityText(soul.GetQuality()), holder.transform,
+                IgnoreLoaded);
+        }
+    }
+
+    private static readonly BundleLoadCallback IgnoreLoaded = delegate { };
+
     private void RefreshPanels(Card card)
     {
+        RefreshStarSouls(card);
         if (qualitySprite != null)
         {
             qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
@@ -280,9 +315,56 @@ public partial class CardBookWindow
             teamEdit != null && teamEdit.IsOpen, card.IsMainCard(), card.HasStateFlag(InSlotFlag));
     }
 
+    // The confirm button: in the team editor's book it puts another card in
+    // this card's place, but never in the main card's.
+    public GameObject confirmButton;
+    public UITextLabel confirmLabel;
+
+    // The mark of a special card: one of the four first main-card samples,
+    // or a card of the kinds 1 to 4 above quality 3.
+    public GameObject specialMark;
+    // Shown under the action buttons: the player's own main card's hint or
+    // another card's, with the mark of a card whose duplicate could break
+    // it through; and the fixed second line.
+    public UITextLabel primaryHintLabel;
+    public UITextLabel secondHintLabel;
+    public GameObject duplicateMark;
+    public const string OwnMainHintKey = "card_book_hint_own_main";
+    public const string CardHintKey = "card_book_hint_card";
+    public const string SecondHintKey = "card_book_hint_second";
+
+    public static bool IsSpecialCard(int sid, int sampleKind, int quality)
+    {
+        return sid == 1 || sid == 3 || sid == 5 || sid == 6 || (sampleKind >= 1 && sampleKind <= 4 && quality > 3);
+    }
+
+    public void RefreshSpecialMark()
+    {
+        Card card = CurrentCard();
+        if (specialMark != null) specialMark.SetActive(card != null && IsSpecialCard(card.sid, card.GetSampleKind(), card.GetQuality()));
+    }
+
+    private void RefreshHints(Card card)
+    {
+        bool ownMain = !string.IsNullOrEmpty(card.uid) && card.uid == OwnMainUid();
+        if (primaryHintLabel != null) primaryHintLabel.text = Texts.GetText(ownMain ? OwnMainHintKey : CardHintKey);
+        if (duplicateMark != null) duplicateMark.SetActive(!ownMain && OwnsCard(mode) && card.HasDuplicateForRule());
+        if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
+    }
+
     private void LayoutActionButtons(Card card)
     {
-        if (trainingButton != null) trainingButton.SetActive(LayoutFor(card).left);
+        RefreshSpecialMark();
+        RefreshHints(card);
+        CardBookActionLayout layout = LayoutFor(card);
+        if (trainingButton != null) trainingButton.SetActive(layout.left);
+        if (confirmButton == null) return;
+        bool shown = layout.primary && mode == TeamEditMode;
+        confirmButton.SetActive(shown);
+        if (!shown) return;
+        if (confirmLabel != null) confirmLabel.text = Texts.GetText(layout.primaryKey);
+        Collider hit = confirmButton.GetComponent<Collider>();
+        if (hit != null) hit.enabled = !layout.primaryDisabled;
     }
 
     private void RefreshSkills(Card card)

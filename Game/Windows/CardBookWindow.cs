@@ -26,6 +26,10 @@ public partial class CardBookWindow : WindowBase
     public const int ChatCardMode = 5;
     public const int ViewedCardMode = 17;
 
+    // The book opened from the team editor on a card of the team.
+    public const int TeamEditMode = 2;
+    public const string ConfirmName = "confirm";
+
     // The book opened from an item icon or a reward list.
     public const int ItemIconMode = 11;
 
@@ -143,6 +147,25 @@ public partial class CardBookWindow : WindowBase
         RefreshCard();
     }
 
+    // A drag this far across the picture turns the page.
+    public const float SwipeDistance = 40f;
+    public CardBookSwipe dragBlocker;
+
+    // The page a drag across the picture turns to: leftwards the next,
+    // rightwards the previous; -1 for a short drag or past either end.
+    public static int SwipeTarget(int index, int count, float distance)
+    {
+        if (distance <= -SwipeDistance) return index + 1 < count ? index + 1 : -1;
+        if (distance >= SwipeDistance) return index - 1 >= 0 && index - 1 < count ? index - 1 : -1;
+        return -1;
+    }
+
+    public void Swipe(float distance)
+    {
+        int target = SwipeTarget(currentIndex, cards == null ? 0 : cards.Count, distance);
+        if (target >= 0 && GetState() == (int)WindowState.Open) ShowPage(target);
+    }
+
     public void RefreshCard()
     {
         RefreshDetails();
@@ -156,6 +179,7 @@ public partial class CardBookWindow : WindowBase
         int count = cards == null ? 0 : cards.Count;
         if (prevArrow != null) prevArrow.SetActive(ShowsPrev(currentIndex, count));
         if (nextArrow != null) nextArrow.SetActive(ShowsNext(currentIndex, count));
+        ShowCardButtons();
         Card card = CurrentCard();
         if (card == null || card.GetSample() == null) return;
         if (nameLabel != null) nameLabel.text = card.GetName();
@@ -252,6 +276,7 @@ public partial class CardBookWindow : WindowBase
         base.OnInit();
         WindowManager windows = WindowManager.get_Instance();
         if (windows != null) windows.cardBookWindow = this;
+        if (dragBlocker != null) dragBlocker.book = this;
     }
 
     // Books on a chat card or on another player's cards only show the
@@ -332,8 +357,17 @@ public partial class CardBookWindow : WindowBase
     {
         if (closedByAnimation) RefreshCard();
         MaskWindow.Unlock();
-        GuideManager.GetInstance().ContinueSubGuide();
+        GuideManager guide = GuideManager.GetInstance();
+        if (Array.Exists(GuidedSteps, guide.IsCurrentStep))
+        {
+            guide.ShowGuide();
+            if (dragBlocker != null) dragBlocker.enabled = false;
+        }
+        guide.ContinueSubGuide();
     }
+
+    // The guide's steps that point at the book: no swiping then.
+    public static readonly int[] GuidedSteps = { 105006000, 8005000, 8008000, 12004000, 123004000, 124004000, 129005000, 112004000 };
 
     // The learn button opens the skill-learning window on the book's card.
     public const string LearnSkillName = "learnSkill";
@@ -349,6 +383,35 @@ public partial class CardBookWindow : WindowBase
     // window (and from there its surmount).
     public const string MainCardAdvanceName = "mainCardAdvance";
     public GameObject mainCardAdvanceButton;
+
+    // On the player's other stored cards, the strengthen button opens the
+    // card strengthening on the book's card, at its inheriting tab. A card
+    // the storage does not hold (one shown from a list of offers) cannot be
+    // strengthened, and the lineup's book has the lineup's slots where the
+    // button stands.
+    public const string StrengthenName = "strengthen";
+    public GameObject strengthenButton;
+
+    public bool OffersStrengthening()
+    {
+        Card card = CurrentCard();
+        return card != null && OwnsCard(mode) && mode != FromLineupMode && !ShowsOwnMainCard()
+               && !string.IsNullOrEmpty(card.uid) && StorageManager.GetInstance().GetCard(card.uid) != null;
+    }
+
+    // The advance of the own main card, or the strengthen of another: each
+    // page shows the one its card offers.
+    private void ShowCardButtons()
+    {
+        if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
+        if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
+    }
+
+    private void OpenStrengthening()
+    {
+        if (!OffersStrengthening()) { MaskWindow.Unlock(); return; }
+        IntensifyManager.GetInstance().OpenIntensifyWindowForCard(IntensifyCardWindow.InheritKind, CurrentCard(), null);
+    }
 
     public bool ShowsOwnMainCard()
     {
@@ -388,13 +451,33 @@ public partial class CardBookWindow : WindowBase
             WindowManager.get_Instance().OpenPopupWithCallback<FettersViewWindow>(delegate(FettersViewWindow w) { w.ShowFetters(shown); });
             return;
         }
+        if (buttonName == ConfirmName) { Confirm(); return; }
         if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
+        if (buttonName == StrengthenName) { OpenStrengthening(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
         else MaskWindow.Unlock();
+    }
+
+    // In the team editor's book: the card is the one to replace, and the
+    // choice of the card to put in its place opens over the book.
+    public void Confirm()
+    {
+        Card card = CurrentCard();
+        if (mode != TeamEditMode || card == null || card.IsMainCard()) { MaskWindow.Unlock(); return; }
+        ArmyManager armies = ArmyManager.GetInstance();
+        armies.cardToPlace = cards != null && currentIndex >= 0 && currentIndex < cards.Count && cards[currentIndex] != null ? cards[currentIndex] : card;
+        armies.placeCards = cards;
+        armies.placeCallback = onClosed;
+        TeamEditWindow editor = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
+        if (editor != null) editor.selectedView = editor.FindSlotOfCard(card);
+        WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w)
+        {
+            w.Init(CardChooseWindow.TeamEditMode, CardChooseWindow.BookSubMode);
+        });
     }
 
     // The book's card becomes the strengthening selection, with no
@@ -492,7 +575,7 @@ public partial class CardBookWindow : WindowBase
     // side, and each is aimed at its place of the lineup.
     public void ShowLineupPage()
     {
-        if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
+        ShowCardButtons();
         lineup = LineupFor(mode);
         if (lineupPage == null) return;
         lineupPage.SetActive(lineup != null);

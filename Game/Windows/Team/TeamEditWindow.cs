@@ -659,7 +659,10 @@ public class TeamEditWindow : WindowBase
                 views.Add(v);
                 if (v.gameObject.activeInHierarchy && v.card != null) cards.Add(v.card);
             }
-            CardBookWindow.ShowCardList(cards, selectedView.card, CardBookMode, 0);
+            // The book hides the editor, so that its confirm can hand the
+            // editor the card that replaces this one.
+            TeamEditWindow self = this;
+            CardBookWindow.ShowCardList(cards, selectedView.card, CardBookMode, (Action)delegate { if (!self.isDestroyed) self.UpdatePower(); });
             return;
         }
         // The editor waits hidden under the storage for the card picked.
@@ -668,6 +671,15 @@ public class TeamEditWindow : WindowBase
             w.kind = 1;
             w.index = 0;
         });
+    }
+
+    // The shown slot holding a card of the card's uid, else null.
+    public RoleView FindSlotOfCard(Card card)
+    {
+        if (card == null) return null;
+        foreach (RoleView v in AllViews())
+            if (v != null && v.card != null && v.card.uid == card.uid) return v;
+        return null;
     }
 
     // The card picked for the selected position. The old card's star souls

@@ -1920,6 +1920,82 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
 }
 
+// A drag from one point to another over three frames from the mark's
+// frame plus the offset.
+std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
+{
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
+                  "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                  mark.c_str(), offset, fromX, y, mark.c_str(), offset + 1, (fromX + toX) / 2, y, mark.c_str(), offset + 2, toX, y,
+                  mark.c_str(), offset + 3);
+    return line;
+}
+
+// A card of the team replaced from its book by taps: the team editor's
+// scout opens the book on the team's cards; a drag leftwards across the
+// card turns to the archer, and one more past the last card turns no
+// page. The book's confirm lists the cards that may take the archer's
+// place (not the two in the team, nor the archer's duplicate); the list's
+// close goes back to the book on the archer, and the second confirm's first
+// card takes the archer's place in the editor, which saves the team once;
+// the editor's close leads back to the menu.
+TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
+                           TapAt("CardBookWindow.settled.1", 60, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
+                           TapAt("CardChooseWindow.left.1", 40, 160, 240) + TapAt("CardChooseWindow.settled.2", 20, 77, 190) +
+                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "CardChooseWindow.open.2",
+                                "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
+    // The scout is the player's own main card: its hint line.
+    EXPECT_TRUE(said("probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1")) << lines;
+    // The eight training spirits are offered of the storage's forty places.
+    EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+    // The team keeps the scout; a training spirit stands where the archer
+    // stood.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m"), std::string::npos) << record;
+}
+
+// The team editor's book shows the advance on the scout, the player's own
+// main card, and the strengthen on the archer a drag turns to; the
+// strengthen opens the card strengthening on the archer, whose close leads
+// back to the editor and the editor's to the menu.
+TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Advance\" in CardBookWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Strengthen\" in CardBookWindow.open.1")) << lines;
+    // The strengthening opens on its inheriting tab.
+    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
 // The book's equip-best puts the bag's best free pieces on the scout on the
 // server (the blade and the first pair of boots) and tells it on a line;
 // its share sends the card into the world channel; the book's close leads

@@ -58,6 +58,42 @@ public class CardBookRuleTests
         Assert.AreEqual(float.IsNaN(leftX) ? (float?)null : leftX, l.leftX);
         Assert.AreEqual(disabled, l.primaryDisabled);
     }
+
+    // sample id, sample kind, quality
+    [TestCase(1, 0, 1, true, TestName = "TheFirstMainCardSampleIsSpecial")]
+    [TestCase(6, 0, 1, true, TestName = "SoIsTheSixth")]
+    [TestCase(2, 0, 1, false, TestName = "ButNotTheSecond")]
+    [TestCase(200, 4, 4, true, TestName = "AKindFourCardAboveQualityThree")]
+    [TestCase(200, 1, 3, false, TestName = "NotAtQualityThree")]
+    [TestCase(200, 5, 5, false, TestName = "NorOfKindFive")]
+    public void TheSpecialMark(int sid, int kind, int quality, bool special)
+    {
+        Assert.AreEqual(special, CardBookWindow.IsSpecialCard(sid, kind, quality));
+    }
+
+    [Test]
+    public void StarSoulsGoToTheirSlotsPlacesAndOthersAreSkipped()
+    {
+        List<StarSoulSlot> slots = new List<StarSoulSlot>
+        {
+            new StarSoulSlot("a", 1), new StarSoulSlot("b", 6), new StarSoulSlot("c", 0), new StarSoulSlot("d", 7), new StarSoulSlot("", 2)
+        };
+        List<KeyValuePair<int, string>> places = CardBookWindow.StarSoulPlaces(slots, 6);
+        Assert.AreEqual(new[] { "0:a", "5:b" }, places.ConvertAll(p => p.Key + ":" + p.Value).ToArray());
+        Assert.IsEmpty(CardBookWindow.StarSoulPlaces(null, 6));
+    }
+
+    // index, count, drag distance; the page turned to (-1 none)
+    [TestCase(0, 3, -40f, 1, TestName = "ADragLeftwardsTurnsToTheNextCard")]
+    [TestCase(1, 3, 40f, 0, TestName = "ADragRightwardsToThePrevious")]
+    [TestCase(1, 3, -39f, -1, TestName = "AShortDragTurnsNoPage")]
+    [TestCase(2, 3, -80f, -1, TestName = "NoPagePastTheLast")]
+    [TestCase(0, 3, 80f, -1, TestName = "NorBeforeTheFirst")]
+    [TestCase(0, 0, -80f, -1, TestName = "NorInAnEmptyBook")]
+    public void TheSwipe(int index, int count, float distance, int target)
+    {
+        Assert.AreEqual(target, CardBookWindow.SwipeTarget(index, count, distance));
+    }
 }
 
 [TestFixture]
