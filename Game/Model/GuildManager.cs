@@ -152,6 +152,16 @@ public class GuildManager
             if (g.name == info.name) g.applied = flag;
     }
 
+    // The loaded guilds whose name holds the text, in the list's order.
+    public List<GuildRankInfo> SearchGuilds(string text)
+    {
+        List<GuildRankInfo> found = new List<GuildRankInfo>();
+        if (guildList == null || string.IsNullOrEmpty(text)) return found;
+        foreach (GuildRankInfo g in guildList)
+            if (g.name != null && g.name.IndexOf(text, StringComparison.OrdinalIgnoreCase) >= 0) found.Add(g);
+        return found;
+    }
+
     public GuildRankInfo FindGuild(string id)
     {
         return guildList == null ? null : guildList.Find(g => g.guildId == id);
@@ -601,7 +611,7 @@ public class GuildManager
     {
         WindowManager windows = WindowManager.get_Instance();
         if (guild != null) windows.OpenWindowWithCallback<GuildMainWindow>(delegate(GuildMainWindow w) { w.Init(); });
-        else windows.OpenWindow<GuildMainNoJoinWindow>();
+        else windows.OpenWindowWithCallback<GuildMainNoJoinWindow>(delegate(GuildMainNoJoinWindow w) { w.RequestInvitations(); });
     }
 
     // The player has left the guild: nothing of it stays.

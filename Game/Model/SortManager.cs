@@ -16,6 +16,11 @@ public class SortManager
     // The same for the store's equipment list and the equipment change view.
     public bool storageEquipsChanged;
     public bool equipChangeChanged;
+    // The card filter's: the card choice lists, the strengthening family's
+    // card list and the card storage.
+    public bool cardChoiceChanged;
+    public bool intensifyChoiceChanged;
+    public bool cardStorageChanged;
 
     public static SortManager GetInstance()
     {

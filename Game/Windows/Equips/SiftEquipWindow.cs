@@ -300,6 +300,7 @@ public static class SiftTextKeys
     public const string Quality3TextKey = "sift_quality_3";
     public const string Quality4TextKey = "sift_quality_4";
     public const string Quality5TextKey = "sift_quality_5";
+    public const string Quality6TextKey = "sift_quality_6";
     public const string Part1TextKey = "sift_part_1";
     public const string Part2TextKey = "sift_part_2";
     public const string Part3TextKey = "sift_part_3";
@@ -314,6 +315,7 @@ public static class SiftTextKeys
 
     public static readonly string[] Kinds = { Kind1TextKey, Kind2TextKey, Kind3TextKey, Kind4TextKey, Kind5TextKey, Kind6TextKey };
     public static readonly string[] Qualities = { Quality1TextKey, Quality2TextKey, Quality3TextKey, Quality4TextKey, Quality5TextKey };
+    public static readonly string[] CardQualities = { Quality1TextKey, Quality2TextKey, Quality3TextKey, Quality4TextKey, Quality5TextKey, Quality6TextKey };
     public static readonly string[] Parts = { Part1TextKey, Part2TextKey, Part3TextKey, Part4TextKey, Part5TextKey };
     public static readonly string[] Sorts = { Sort1TextKey, Sort2TextKey, Sort3TextKey, Sort4TextKey, Sort5TextKey, Sort6TextKey };
 }

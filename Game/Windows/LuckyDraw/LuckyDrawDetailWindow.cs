@@ -37,6 +37,10 @@ public class LuckyDrawDetailWindow : WindowBase
     public const string BagGoKey = "lucky_bag_go";
     public const string BagCancelKey = "lucky_bag_cancel";
     public const string MultiCaptionKey = "lucky_draw_times";
+    // The multi button's picture by its number of draws; pictures exist
+    // from two draws to a full ten.
+    public const string MultiPictureFormat = "picture/lucky_multi_{0}";
+    public const int LeastPictureCount = 2;
 
     // The currency icons by currency kind (1 money, 2 gems, 3 a prop).
     public static readonly string[] CurrencyIcons = { "", "currency_gold", "currency_gem", "currency_prop" };
@@ -62,6 +66,7 @@ public class LuckyDrawDetailWindow : WindowBase
     public UITextLabel timerLabel;
     public UITextLabel titleText;
     public UITextLabel multiCaption;
+    public UITextureImage multiPicture;
     [NonSerialized] public LuckyDraw draw;
     [NonSerialized] public int lastDrawKind = -1;
     [NonSerialized] public bool reducedMulti;
@@ -159,7 +164,14 @@ public class LuckyDrawDetailWindow : WindowBase
     {
         multiShownCount = n;
         if (multiCaption != null) multiCaption.text = TextTableManager.GetInstance().GetTextWithOneArg(MultiCaptionKey, n.ToString());
+        if (multiPicture == null) return;
+        bool drawn = n >= LeastPictureCount && n <= MultiDraws;
+        if (!drawn) EngineLog.LogWarning("lucky draw: no multi draw picture for " + n + " draws");
+        multiPicture.gameObject.SetActive(drawn);
+        if (drawn) ResourcesManager.get_Instance().LoadBundle(MultiPictureName(n), multiPicture);
     }
+
+    public static string MultiPictureName(int draws) { return string.Format(MultiPictureFormat, draws); }
 
     // ---- the buttons ----
 

@@ -27,6 +27,16 @@ public class LuckyDrawShowWindow : WindowBase
     public const string HeroRoadTextKey = "lucky_hero_road";
     public const string OverflowTextKey = "lucky_overflow";
     public const int LastStep = 6;
+    // The panel's bar fills while its ends spread this far from the
+    // middle; then the glow pops from twice its size.
+    public const float BarReach = 150f;
+    public const float BarTime = 0.5f;
+    public const float PopFrom = 2f;
+    public const float PopTime = 0.2f;
+    // The hero-road hint grows in after a short wait.
+    public const float HintDelay = 0.3f;
+    public const float HintFrom = 0.2f;
+    public const float HintTime = 0.3f;
 
     public UITextLabel resultsLabel;
     public GameObject closeGroup;
@@ -36,6 +46,10 @@ public class LuckyDrawShowWindow : WindowBase
     public GameObject[] layouts = new GameObject[0];
     public GameObject cardViewPrefab;
     public GameObject cardBackPrefab;
+    public UIImageBase barImage;
+    public UIWidget barLeft;
+    public UIWidget barRight;
+    public GameObject glow;
     [NonSerialized] public List<RoleView> cardViews = new List<RoleView>();
     [NonSerialized] public List<GameObject> cardBacks = new List<GameObject>();
     [NonSerialized] public GameObject layout;
@@ -186,6 +200,53 @@ public class LuckyDrawShowWindow : WindowBase
 
     public void AdvanceStep() { targetStep++; }
 
+    // ---- the panel's bar and glow, and the hint's growth ----
+
+    public void OnBarTween(float v)
+    {
+        if (barImage != null) barImage.fillAmount = v;
+        MoveX(barLeft, BarReach * v);
+        MoveX(barRight, -BarReach * v);
+    }
+
+    private static void MoveX(UIWidget w, float x)
+    {
+        if (w == null) return;
+        Vector3 p = w.transform.localPosition;
+        w.transform.localPosition = new Vector3(x, p.y, p.z);
+    }
+
+    // Sent when the bar has filled.
+    public void PlayPopTween()
+    {
+        if (glow == null) return;
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", PopFrom, "target", 1f, "span", PopTime,
+            "onstep", "SetUniformScale", "ondone", "OnPopDone"));
+        glow.SetActive(true);
+    }
+
+    public void SetUniformScale(float v)
+    {
+        if (glow != null) glow.transform.localScale = new Vector3(v, v, v);
+    }
+
+    public void OnPopDone() { }
+
+    public void SetHintScale(float v)
+    {
+        if (heroRoadHint != null) heroRoadHint.transform.localScale = new Vector3(v, v, 1f);
+    }
+
+    // The hint's tween moves the reveal on when it ends; should it never
+    // end, the reveal still moves on once its time is well past.
+    private void GrowHint()
+    {
+        int waiting = currentStep;
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", HintFrom, "target", 1f, "span", HintTime, "wait", HintDelay,
+            "onstep", "SetHintScale", "ondone", "AdvanceStep"));
+        After(HintDelay + HintTime + StepWait, delegate { if (targetStep == waiting) AdvanceStep(); });
+    }
+
     public void Update()
     {
         while (currentStep != targetStep && currentStep < LastStep)
@@ -229,14 +290,21 @@ public class LuckyDrawShowWindow : WindowBase
                 break;
             case 2:
                 if (panelGroup != null) panelGroup.SetActive(true);
+                OnBarTween(0f);
+                MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", BarTime,
+                    "onstep", "OnBarTween", "ondone", "PlayPopTween"));
                 After(StepWait, AdvanceStep);
                 break;
             case 3:
                 targetStep++;
                 break;
             case 4:
-                if (heroRoadGained && heroRoadHint != null) heroRoadHint.SetActive(true);
-                targetStep++;
+                if (heroRoadGained && heroRoadHint != null)
+                {
+                    heroRoadHint.SetActive(true);
+                    GrowHint();
+                }
+                else targetStep++;
                 break;
             case 5:
                 if (gifts.Count > 0)

@@ -14,6 +14,11 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
 {
     public const string ConfirmName = "confirm";
     public const string CloseName = "close";
+    public const string FilterName = "filter";
+    // The card list kind whose conditions sort it, and the filter's
+    // window type for this list.
+    public const int ListKind = 1;
+    public const int SiftWindowType = 11;
     public const int AdvanceKind = 3;
     public const int StrengthenKind = 4;
     public const int InheritKind = 5;
@@ -33,6 +38,10 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     [NonSerialized] public List<Card> lockedCards = new List<Card>();
     [NonSerialized] public List<Card> shownCards = new List<Card>();
     [NonSerialized] public Card selectionAtOpen;
+    [NonSerialized] public SortCondition sortCondition;
+    // What the kind and mode list, before any filter: a filter that is
+    // loosened again brings back the cards a stricter one left out.
+    [NonSerialized] public List<Card> listedCards = new List<Card>();
     [NonSerialized] public bool built;
 
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
@@ -184,15 +193,32 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
 
     public override void OnBegin()
     {
-        if (!built) Build();
+        // Shown again over a filter that changed the conditions, it only
+        // sorts again.
+        SortManager sort = SortManager.GetInstance();
+        if (built && sort.intensifyChoiceChanged)
+        {
+            sort.intensifyChoiceChanged = false;
+            Resort();
+        }
+        else if (!built) Build();
         MaskWindow.Unlock();
+    }
+
+    // The shown cards in the list kind's current order, sifted by its
+    // conditions.
+    public void Resort()
+    {
+        shownCards = SortManager.GetInstance().SortCards(listedCards, SortConditionManager.GetInstance().GetCondition(ListKind));
+        ShowPortraits(shownCards, OnPicked, ShowMark);
     }
 
     // The lists are made once, when the window first shows.
     public void Build()
     {
         built = true;
-        allCards = StoredCards();
+        sortCondition = SortConditionManager.GetInstance().CreateCondition(ListKind);
+        allCards = SortManager.GetInstance().SortCards(StoredCards(), sortCondition);
         teamCards.Clear();
         equippedCards.Clear();
         lockedCards.Clear();
@@ -204,6 +230,7 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
         }
         else if (mode == MaterialMode) shownCards = MaterialList(kind, candidateCards, allCards);
         else shownCards = new List<Card>();
+        listedCards = new List<Card>(shownCards);
         ShowPortraits(shownCards, OnPicked, ShowMark);
     }
 
@@ -255,6 +282,7 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == ConfirmName) Confirm();
+        else if (buttonName == FilterName) SiftCardWindow.Open(this, SiftWindowType, ListKind);
         else if (buttonName == CloseName)
         {
             if (mode == ChooseMode) Manager.SetSelectedCard(selectionAtOpen);

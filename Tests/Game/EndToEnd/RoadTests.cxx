@@ -1367,8 +1367,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false},
         // The cross-server fight, closed on this server: its box says so.
         {"CrossServer", "Panel4", 85, 350, "MessageWindow", 160, 267, true},
-        // A player without a guild: the window of one who has none.
-        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
+        // A player without a guild: the window of one who has none, whose
+        // join leads to the guilds to join; a row shows that guild's own
+        // screen, whose close shows the list again, whose close leads back.
+        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
+        {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
+        {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false},
+        {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.
@@ -1395,6 +1400,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
+    // The walk is the longest road: its limit, which only a hang should
+    // reach, is longer than the others' (and within the test's own).
+    setenv("NUVRA_ROAD_SECONDS", "260", 1);
     const char* explore = getenv("NUVRA_WALK_TIMELINE");
     ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline), 0) << output;
     if (explore)
@@ -1435,6 +1443,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The story's first chapter shows its first mission, the only one a new
     // player reaches.
     EXPECT_TRUE(said("probe: shown Label \"Wolves at the forest's edge")) << LogLines();
+    // The guilds to join list the server's guild, and its own screen shows
+    // its declaration.
+    EXPECT_TRUE(said("probe: shown Name \"Forest Wardens\" in GuildSearchWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown FirstText \"We guard the forest.\" in GuildSeeMainWindow.open.1")) << LogLines();
     // The chapter map names its chapter.
     EXPECT_TRUE(said("probe: shown Name \"Forest road")) << LogLines();
     // The Mission control and Home each went into the dungeon: the dungeon's

@@ -58,6 +58,9 @@ public class DrawScenarioDriver : ServedMenuDriver
         // Pictures from their bundles are in before the frame.
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Texture picture = detail.multiPicture == null ? null : detail.multiPicture.mainTexture;
+        Check(picture != null && detail.multiPicture.gameObject.activeSelf && picture.name == "lucky_multi_10",
+            "the multi button shows the picture of ten draws: " + (picture == null ? "none" : picture.name));
         Application.CaptureScreenshot("draw-detail.png");
         yield return null;
 
@@ -82,6 +85,11 @@ public class DrawScenarioDriver : ServedMenuDriver
         // Pictures from their bundles are in before the frame.
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
+        Check(shown.barImage.fillAmount == 1f && Mathf.Abs(shown.barLeft.transform.localPosition.x - 150f) < 0.01f
+              && Mathf.Abs(shown.barRight.transform.localPosition.x + 150f) < 0.01f && shown.glow.activeSelf
+              && Mathf.Abs(shown.glow.transform.localScale.x - 1f) < 0.01f,
+            "the panel's bar filled with its ends spread, and the glow popped to its size: " + shown.barImage.fillAmount + " "
+            + shown.glow.transform.localScale.x);
         Application.CaptureScreenshot("draw-reveal.png");
         yield return null;
         foreach (object step in UntilInPlace(() => p.currency1 == 10100 - 900 + 200, Patience)) yield return step;

@@ -3,7 +3,8 @@
 // player, opens the main menu and taps its strengthening entry. In the
 // window it chooses the archer from the card list (a second list closed
 // without confirming keeps the choice), fills the eight material places
-// from the material list and strengthens: the server takes the materials
+// from the material list (whose filter sifts them out by quality and
+// back in) and strengthens: the server takes the materials
 // and 1000 money each, and the window shows the archer's new level and the
 // money left. The window's close leads back to the menu. It logs one line
 // per check and a summary.
@@ -48,6 +49,19 @@ public class StrengthenScenarioDriver : ServedMenuDriver
     {
         foreach (object step in UntilInPlace(() => (list.isDestroyed || !list.IsOpen) && Windows.FindPopup<IntensifyCardChooseWindow>() == null && Free(), Patience))
             yield return step;
+    }
+
+    private IEnumerator OpenSift(IntensifyCardChooseWindow list, Action<SiftCardWindow> found)
+    {
+        SiftCardWindow sift = null;
+        TapPath(list, "Content/filter");
+        foreach (object step in UntilInPlace(() => Settled(sift = Windows.FindWindow<SiftCardWindow>()) && Free(), Patience)) yield return step;
+        found(sift);
+    }
+
+    private IEnumerator SiftClosed(IntensifyCardChooseWindow list)
+    {
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftCardWindow>() == null && list.IsOpen && Free(), Patience)) yield return step;
     }
 
     protected override IEnumerator Run()
@@ -102,6 +116,33 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         Check(list != null && list.mode == 2 && shown.Count == 8 && !shown.Contains("c2") && !shown.Contains("c1"),
             "the material list holds the eight spirits: " + string.Join(",", shown.ToArray()));
         if (list == null) { Finish(); yield break; }
+
+        // The filter: a quality none of the spirits has sifts them all out;
+        // taken back, the filter brings the eight back.
+        int quality = list.shownCards[0].GetQuality();
+        int other = quality % 6 + 1;
+        SiftCardWindow sift = null;
+        yield return StartCoroutine(OpenSift(list, s => sift = s));
+        Check(sift != null && sift.owner == list && sift.windowType == 11 && sift.qualityToggles.Length == 6
+              && sift.qualityToggles[5].GetComponent<SiftToggleItem>().label.text == "Mythic",
+            "the list's filter opens the card filter over it with six qualities");
+        if (sift == null) { Finish(); yield break; }
+        TapPath(sift, "Content/Qualities/Quality_" + other);
+        TapPath(sift, "Content/Confirm");
+        yield return StartCoroutine(SiftClosed(list));
+        SortCondition kept = SortConditionManager.GetInstance().GetCondition(IntensifyCardChooseWindow.ListKind);
+        Check(list.shownCards.Count == 0 && list.portraits.Count == 0 && kept.siftConditions.Length == 2
+              && kept.siftConditions[1].values.Count == 1 && kept.siftConditions[1].values[0] == other,
+            "a quality the spirits lack leaves the list empty: " + list.shownCards.Count);
+        yield return StartCoroutine(OpenSift(list, s => sift = s));
+        Check(sift != null && sift.qualityToggles[other - 1].value, "the filter opens again with the stored quality checked");
+        if (sift == null) { Finish(); yield break; }
+        TapPath(sift, "Content/Qualities/Quality_" + other);
+        TapPath(sift, "Content/Confirm");
+        yield return StartCoroutine(SiftClosed(list));
+        Check(Uids(list.shownCards).Count == 8 && list.portraits.Count == 8, "the quality taken back brings the eight spirits back: " + list.shownCards.Count);
+        shown = Uids(list.shownCards);
+
         foreach (string uid in shown) Tap(Portrait(list, uid));
         Check(Manager.IsMaterialListFull(), "eight taps choose eight materials");
         TapPath(list, "Content/confirm");

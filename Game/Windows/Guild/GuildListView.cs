@@ -1,0 +1,70 @@
+// The list of guilds to join: a row a guild from a template, each with the
+// guild's name, level and members; tapping a row opens the guild's own view.
+// More guilds than rows fill the rows and the rest are logged.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildListView : MonoBehaviour
+{
+    public const int MaxRows = 20;
+    public const string LevelPrefix = "Lv.";
+
+    public GameObject rowTemplate;
+    public GameObject rowRoot;
+    public float rowSpacing = 70f;
+    [NonSerialized] public List<GuildListRow> rows = new List<GuildListRow>();
+    [NonSerialized] public List<GuildRankInfo> shown = new List<GuildRankInfo>();
+
+    // The guild manager's loaded list, in its order.
+    public void Refresh() { ShowList(GuildManager.GetInstance().GetSortedGuildList()); }
+
+    public void ShowList(List<GuildRankInfo> guilds)
+    {
+        foreach (GuildListRow r in rows) if (r != null) Destroy(r.gameObject);
+        rows.Clear();
+        shown = guilds == null ? new List<GuildRankInfo>() : new List<GuildRankInfo>(guilds);
+        if (shown.Count > MaxRows)
+        {
+            EngineLog.LogWarning("guild list: " + shown.Count + " guilds for " + MaxRows + " rows, the rest left out");
+            shown.RemoveRange(MaxRows, shown.Count - MaxRows);
+        }
+        if (rowTemplate == null || rowRoot == null) return;
+        for (int i = 0; i < shown.Count; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(rowRoot, rowTemplate);
+            made.name = GameUtil.FormatNumber(i + 1);
+            made.SetActive(true);
+            made.transform.localPosition = new Vector3(0, -i * rowSpacing, 0);
+            GuildListRow row = made.GetComponent<GuildListRow>();
+            if (row == null) continue;
+            row.SetGuild(shown[i]);
+            rows.Add(row);
+        }
+    }
+}
+
+// One guild of the list. Other players' texts are shown as text only.
+public class GuildListRow : MonoBehaviour
+{
+    public UITextLabel nameLabel;
+    public UITextLabel levelLabel;
+    public UITextLabel membersLabel;
+    [NonSerialized] public GuildRankInfo guild;
+
+    public void SetGuild(GuildRankInfo info)
+    {
+        guild = info;
+        GuildText.ShowPlain(nameLabel, info.name);
+        if (levelLabel != null) levelLabel.text = GuildListView.LevelPrefix + info.value1;
+        if (membersLabel != null) membersLabel.text = info.value4 + "/" + info.value5;
+    }
+
+    public void OnClick()
+    {
+        GuildRankInfo viewed = guild;
+        if (viewed == null) { MaskWindow.Unlock(); return; }
+        // Over the list, which its close shows again.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildSeeMainWindow>(delegate(GuildSeeMainWindow w) { w.Init(viewed); });
+    }
+}

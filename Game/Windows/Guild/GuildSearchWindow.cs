@@ -1,0 +1,93 @@
+// The guilds a player without a guild may join, with a search by name. The
+// search looks through the loaded list first and asks the server only for a
+// name it does not hold; an empty or all-space search shows the whole list.
+// A reply that comes after the window has gone touches nothing.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildSearchWindow : WindowBase
+{
+    public const string SearchName = "search";
+    public const string RefreshName = "refresh";
+    public const string CloseName = "close";
+    public const string HintTextKey = "guild_search_hint";
+
+    public GuildListView guildList;
+    public UITextInput nameInput;
+
+    public override void OnInit()
+    {
+        if (nameInput != null && nameInput.label != null) nameInput.label.text = WindowManager.Text(HintTextKey);
+    }
+
+    public override void OnBegin()
+    {
+        if (hiddenByNext)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        // The list the entry loaded shows at once; the fresh one replaces it.
+        ShowLoaded();
+        PortRegistry.get_Instance().GetPort<GuildListPort>().Access(ShowLoaded);
+        MaskWindow.Unlock();
+    }
+
+    private void ShowLoaded()
+    {
+        if (isDestroyed || guildList == null) return;
+        guildList.Refresh();
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        try { Clicked(name); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild search: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    private void Clicked(string name)
+    {
+        switch (name)
+        {
+            case RefreshName:
+                PortRegistry.get_Instance().GetPort<GuildListPort>().Access(delegate
+                {
+                    ShowLoaded();
+                    MaskWindow.Unlock();
+                });
+                break;
+            case SearchName:
+                string text = nameInput == null ? null : nameInput.value;
+                if (text == null || text.Replace(" ", "").Length == 0) ShowLoaded();
+                else Search(text);
+                MaskWindow.Unlock();
+                break;
+            case CloseName:
+                CloseWindow();
+                break;
+            default:
+                MaskWindow.Unlock();
+                break;
+        }
+    }
+
+    // The loaded list's guilds whose name holds the text, else the server's.
+    public void Search(string text)
+    {
+        List<GuildRankInfo> found = GuildManager.GetInstance().SearchGuilds(text);
+        if (found.Count > 0)
+        {
+            if (guildList != null) guildList.ShowList(found);
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<GuildSearchPort>().Access(text, delegate(List<GuildRankInfo> reply)
+        {
+            if (!isDestroyed && guildList != null) guildList.ShowList(reply);
+        });
+    }
+}

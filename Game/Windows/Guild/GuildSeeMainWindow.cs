@@ -1,0 +1,84 @@
+// Another guild's main screen, to look at: its name, level and texts and
+// its four buildings by level, with the apply button for a player who has
+// no guild. Nothing here changes the guild.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildSeeMainWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string RulesName = "rules";
+    public const string ApplyName = "apply";
+    public const string LevelPrefix = "Lv.";
+    public const string RulesTextKey = "guild_rules";
+
+    public GuildApplyButton applyButton;
+    public GameObject hallButton;
+    public GameObject developButton;
+    public GameObject thirdButton;
+    public GameObject shopButton;
+    public UITextLabel levelLabel;
+    public UITextLabel firstTextLabel;
+    public UITextLabel secondTextLabel;
+    [NonSerialized] public GuildRankInfo viewedGuild;
+
+    private GameObject[] Buttons { get { return new[] { hallButton, developButton, thirdButton, shopButton }; } }
+
+    public void Init(GuildRankInfo guild)
+    {
+        viewedGuild = guild;
+        if (guild == null) return;
+        SetTitle(guild.name);
+        if (titleLabel != null) titleLabel.markupEnabled = false;
+        if (levelLabel != null) levelLabel.text = guild.value1.ToString();
+        GuildText.ShowPlain(firstTextLabel, guild.text3);
+        GuildText.ShowPlain(secondTextLabel, guild.text7);
+        if (applyButton != null)
+        {
+            applyButton.SetGuild(guild);
+            applyButton.gameObject.SetActive(GuildManager.GetInstance().guild == null);
+        }
+        SetupBuilding(hallButton, GuildManager.HallKey);
+        SetupBuilding(developButton, GuildManager.FourthKey);
+        SetupBuilding(thirdButton, GuildManager.SkillHallKey);
+        SetupBuilding(shopButton, GuildManager.ShopKey);
+    }
+
+    // The building's caption by the viewed guild's level, its picture white
+    // once built and blue before.
+    public void SetupBuilding(GameObject button, string key)
+    {
+        if (button == null || viewedGuild == null) return;
+        int level = viewedGuild.GetValue(key);
+        GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
+        Transform caption = button.transform.Find("Caption");
+        UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();
+        if (label != null) label.text = (sample == null ? "" : sample.name) + LevelPrefix + level;
+        Transform image = button.transform.Find("Image");
+        UIWidget widget = image == null ? null : image.GetComponent<UIWidget>();
+        if (widget != null) widget.color = level > 0 ? Color.white : Color.blue;
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        foreach (GameObject b in Buttons) if (b != null) b.SetActive(true);
+    }
+
+    public override void OnCloseBegin()
+    {
+        base.OnCloseBegin();
+        foreach (GameObject b in Buttons) if (b != null) b.SetActive(false);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name == CloseName) CloseWindow();
+        else if (name == RulesName) MessageWindow.Show(WindowManager.Text(RulesTextKey));
+        else if (name == ApplyName && applyButton != null) applyButton.Apply(this);
+        else MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,93 @@
+// A player without a guild in the running game on the windows' own prefabs,
+// against the local game server's serve mode and the new player's record:
+// the menu's guild entry opens the window of a player without a guild (no
+// invitation, so no badge); founding one at level 5 is refused over it
+// with the level it needs; the join lists the server's guild, a search by part of
+// its name finds it without asking the server, its row opens its screen,
+// and the application makes the player a member. After each the lock is
+// free. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildEntryScenarioDriver : ServedMenuDriver
+{
+    private IEnumerator OpenEntry(MainMenuWindow menu, Action<GuildMainNoJoinWindow> found)
+    {
+        GuildMainNoJoinWindow entry = null;
+        TapPath(menu, "Content/Bar/Guild");
+        foreach (object step in UntilInPlace(() => Settled(entry = Windows.FindWindow<GuildMainNoJoinWindow>()), Patience)) yield return step;
+        found(entry);
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+
+        GuildMainNoJoinWindow entry = null;
+        yield return StartCoroutine(OpenEntry(menu, e => entry = e));
+        Check(Settled(entry) && !entry.invitationMark.gameObject.activeSelf && entry.invitations.Count == 0,
+            "the guild entry opens the window of a player without a guild, no invitation badge");
+        if (!Settled(entry)) { Finish(); yield break; }
+
+        // Founding at level 5: the box names the level it needs.
+        TapPath(entry, "Content/create");
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience))
+            yield return step;
+        Check(box != null && Windows.FindWindow<GuildCreateWindow>() == null && box.messageLabel != null
+              && box.messageLabel.text == "Founding a guild needs level 18." && Shown(entry),
+            "founding at level 5 is refused with level 18 over the entry: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Settled(entry), Patience))
+            yield return step;
+        Check(Settled(entry), "the box's close leaves the entry, the lock free");
+        if (!Settled(entry)) { Finish(); yield break; }
+
+        // The join: the server's guild in the list.
+        TapPath(entry, "Content/join");
+        GuildSearchWindow search = null;
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && search.guildList.rows.Count > 0, Patience))
+            yield return step;
+        GuildListRow row = search == null || search.guildList.rows.Count == 0 ? null : search.guildList.rows[0];
+        Check(row != null && row.guild.guildId == "g1" && row.nameLabel.text == "Forest Wardens" && !row.nameLabel.markupEnabled
+              && Windows.FindWindow<GuildMainNoJoinWindow>() == null,
+            "the join closed the entry and lists the server's guild, its name as plain text");
+        if (row == null) { Finish(); yield break; }
+
+        // A search by part of the name finds the loaded guild.
+        search.nameInput.value = "ward";
+        TapPath(search, "Content/search");
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(search.guildList.shown.Count == 1 && search.guildList.shown[0].guildId == "g1", "a search by part of the name finds it");
+
+        // Its row opens its screen, with the apply button for a player
+        // without a guild.
+        row = search.guildList.rows[0];
+        row.gameObject.SendMessage(UICamera.ClickEvent);
+        GuildSeeMainWindow seen = null;
+        foreach (object step in UntilInPlace(() => Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()), Patience)) yield return step;
+        Check(Settled(seen) && seen.viewedGuild.guildId == "g1" && seen.firstTextLabel.text == "We guard the forest."
+              && seen.applyButton.gameObject.activeSelf && seen.applyButton.caption.text == "Apply",
+            "the row opens the guild's screen with its declaration and the apply button");
+        if (!Settled(seen)) { Finish(); yield break; }
+
+        // The application: the server takes it at once.
+        TapPath(seen, "Content/apply");
+        foreach (object step in UntilInPlace(() => seen.applyButton.caption.text == "Applied" && Free(), Patience)) yield return step;
+        Check(seen.applyButton.caption.text == "Applied" && GuildManager.GetInstance().appliedGuildIds.Contains("g1") && Free(),
+            "the application is sent and the button says so; the lock is free");
+
+        // The screen's close shows the list again, whose close leads back.
+        seen.ButtonClicked(GuildSeeMainWindow.CloseName);
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
+        Check(Settled(search), "the screen's close shows the list again");
+        if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
+        Finish();
+    }
+}
