@@ -162,14 +162,16 @@ public class MinePage : MonoBehaviour
     private void ShowSlot(int i, bool slot, bool mark)
     {
         if (i < slots.Length && slots[i] != null) slots[i].gameObject.SetActive(slot);
-        if (i < slotFrames.Length) MineTexts.Show(slotFrames[i], slot);
-        if (i < slotMarks.Length) MineTexts.Show(slotMarks[i], mark);
+        if (slotFrames != null && i < slotFrames.Length) MineTexts.Show(slotFrames[i], slot);
+        if (slotMarks != null && i < slotMarks.Length) MineTexts.Show(slotMarks[i], mark);
     }
 
     // The places a mine has, each with its team or empty; places past the
     // mine's count are hidden.
     public static void FillSlots(MineSlotButton[] slots, GameObject[] frames, GameObject[] marks, Mine mine, int mode, MineWindow window)
     {
+        frames = frames ?? new GameObject[0];
+        marks = marks ?? new GameObject[0];
         for (int i = 0; i < slots.Length; i++)
         {
             MineSlotButton s = slots[i];
@@ -268,8 +270,8 @@ public class SearchedMinePage : MonoBehaviour
             }
             MineTexts.Set(rewardLabel, MineTexts.RewardPrefix + mine.reward);
             foreach (MineSlotButton s in slots) if (s != null) s.gameObject.SetActive(false);
-            foreach (GameObject g in slotFrames) MineTexts.Show(g, false);
-            foreach (GameObject g in slotMarks) MineTexts.Show(g, false);
+            foreach (GameObject g in slotFrames ?? new GameObject[0]) MineTexts.Show(g, false);
+            foreach (GameObject g in slotMarks ?? new GameObject[0]) MineTexts.Show(g, false);
             return;
         }
         MinePage.FillSlots(slots, slotFrames, slotMarks, mine, 2, window);
