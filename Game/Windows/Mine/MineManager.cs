@@ -16,7 +16,7 @@ public class MineManager
     public const int SearchPeriod = 9000;
     public const int TimerMs = 1000;
     // A team's empty card place.
-    public const string EmptyPlace = "-";
+    public const string EmptyPlace = Army.EmptyPosition;
     public const string CooldownTextId = "mine_cooldown";
 
     private static MineManager instance;

@@ -70,6 +70,9 @@ public class MineWindow : FillableWindow
                 SearchedMinePage s = d.page.GetComponent<SearchedMinePage>();
                 if (s != null) s.Refresh();
             }
+        // Pages added while the hub was hidden under the team windows take
+        // their places now.
+        if (!needsBuild) Reposition();
         Show(searchEffect, false);
     }
 
@@ -100,6 +103,13 @@ public class MineWindow : FillableWindow
     public void Build()
     {
         if (centerOnItem != null) centerOnItem.onCentered = delegate { OnCenter(centerOnItem.centredChild); };
+        // The arrows start hidden, so the window's own set-up never reached
+        // them.
+        foreach (GameObject arrow in new[] { nextArrow, previousArrow })
+        {
+            ButtonBase b = arrow == null ? null : arrow.GetComponent<ButtonBase>();
+            if (b != null) b.SetOwnerWindow(this);
+        }
         GameObject overview = (GameObject)Instantiate(overviewPagePrefab);
         MineOverviewPage o = overview.GetComponent<MineOverviewPage>();
         if (o != null) o.SetOwner(this);
@@ -401,7 +411,9 @@ public class MineWindow : FillableWindow
         yield return new WaitForSeconds(StepWait);
         if (Mines.HasTwoRunning()) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText("mine_two_running"));
         if (Mines.CountCollectable() > 2) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText("mine_collect_first"));
-        MaskWindow.Unlock();
+        // The hub stays under the team windows: the new mine's page is added
+        // to it.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MineSelectTimeWindow>(delegate(MineSelectTimeWindow w) { w.mineCreated = AddMinePage; });
     }
 
     private IEnumerator SearchRoutine()

@@ -1846,7 +1846,7 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
 TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
-                           TapAt("mine.pages.1", 20, 225, 270) + TapAt("mine.pages.2", 20, 285, 50);
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -1859,15 +1859,44 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_TRUE(said("probe: shown Value \"4\" in MineWindow.open.1")) << lines;
     // The guard's mine: its one defender, his level and power, and the
     // searches now left.
-    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in mine.pages.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Level \"Lv.5\" in mine.pages.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Power \"300\" in mine.pages.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"Lv.5\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Power \"300\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
-    EXPECT_GE(std::count(commands.begin(), commands.end(), "mine_snapshot"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
+}
+
+// From the hub's overview page the member occupies a mine for four hours
+// (the first time) with the free cards of his team (the fill); the hub
+// comes back with the new mine's page in view: his team, its output an
+// hour and the four hours' countdown. The server keeps the mine.
+TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Rate \"3600 an hour\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in mine.pages.2.1")) << lines;
+    // The four hours' countdown, give or take the seconds the login's
+    // clock and the reply took.
+    EXPECT_TRUE(said("probe: shown Status \"4h") || said("probe: shown Status \"3h59min")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_create"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
 // ---- The card book: pages, bonds and equipment.

@@ -79,6 +79,8 @@ public class ServeMineTests
             Assert.AreEqual(Uid, own.playerUid);
             Assert.AreEqual(1000, own.rate);
             Assert.AreEqual(worked.startTime, own.startTime, "the occupant works from the mine's start");
+            Assert.That(GameUtil.GetServerTimeSeconds() - worked.startTime, Is.InRange(-5, 60),
+                "the start is on the clock the login gave the client, so the countdown runs from four hours");
             Assert.AreSame(own, worked.FindOwnOccupant(), "the player's own team");
 
             // Refused: the scout again, a card the player lacks, a fourth

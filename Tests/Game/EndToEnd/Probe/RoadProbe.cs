@@ -529,17 +529,20 @@ public class RoadProbe : MonoBehaviour
     // (its point, the mission's step, the step's event cursor, the
     // mission's completion), the road is "road.free.<n>" (counted over the
     // run), logged with the mission, the point and whether it is done.
-    private int minePages;
+    private string minePlace = "";
 
-    // The mines' hub each time its count of pages changed with the screen
-    // free: "mine.pages.<n>", with the labels of the page in view.
+    // The mines' hub each time its count of pages or the page in view
+    // changed with the screen free: "mine.pages.<count>.<index in view>",
+    // with the labels of the page in view.
     private void WatchMines()
     {
         WindowManager windows = WindowManager.get_Instance();
         MineWindow mines = windows == null ? null : windows.FindWindow<MineWindow>();
-        if (mines == null || !mines.IsOpen || Locked() || mines.dots.Count == minePages) return;
-        minePages = mines.dots.Count;
-        string name = "mine.pages." + minePages;
+        if (mines == null || !mines.IsOpen || Locked()) return;
+        string place = mines.dots.Count + "." + mines.currentIndex;
+        if (place == minePlace) return;
+        minePlace = place;
+        string name = "mine.pages." + place;
         MinePageDot current = mines.currentDot;
         if (current != null && current.page != null)
             foreach (Component c in current.page.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
