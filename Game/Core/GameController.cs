@@ -534,7 +534,7 @@ public partial class GameController : BehaviourBase
         reconnecting = false;
         loginStepWaiter.Clear();
         LoadLoginScene();
-        MineManager.GetInstance().ResetForLogin();
+        MineManager.get_Instance().Reset();
     }
 
     public void LoadLoginScene()

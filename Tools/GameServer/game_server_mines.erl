@@ -15,7 +15,8 @@
 %% mine found by his last search (#{id, owner, beaten}, owner a uid or
 %% filler), the counter his mine ids are made from and the one his filler
 %% mines are named by. A raid's fight is seeded by the raider and the mine,
-%% so a run plays again as it did. Times are server seconds.
+%% so a run plays again as it did. Times are kept in this server's seconds
+%% and given in the replies on the client's clock.
 -module(game_server_mines).
 -export([action/3]).
 
@@ -53,7 +54,7 @@ action(mine_snapshot, _, St = #{uid := Uid}) ->
                end,
     {ok, #{snapshot => {[positional(Mn) || Mn <- Done], [keyed(Mn, Uid, R, St) || Mn <- Working],
                         [text(C) || Mn <- maps:get(mines, M), C <- maps:get(cards, Mn)], Searched,
-                        {maps:get(searches, M), maps:get(regen, M)}, atom(maps:get(new_log, M), St)}}, [], St};
+                        {maps:get(searches, M), client_time(maps:get(regen, M), St)}, atom(maps:get(new_log, M), St)}}, [], St};
 
 %% A new mine worked by a team (IdListKey, the card uids joined by the list
 %% separator) for the time option's time (KindKey): the cards must be the
@@ -298,6 +299,12 @@ owner_name(R) -> maps:get(name, R, <<"Role">>).
 
 %% --- the reply shapes ---------------------------------------------------------------------
 
+%% The times a reply gives are on the client's clock, which the player's
+%% data set at login (the server keeps its own); a regained-search time of
+%% 0 means none yet.
+client_time(0, _) -> 0;
+client_time(T, St) -> game_server_actions:client_time(T, St).
+
 %% {id, 0, reward, rate, output}: a worked mine's kept output as its reward.
 positional(Mn) ->
     Out = output(Mn, now_s()),
@@ -307,9 +314,10 @@ positional(Mn) ->
 %% A mine by key: the id pair first, then its start (sent one more), time,
 %% slots, the extra value, its occupants and its output.
 keyed(Mn, Uid, R, St) ->
-    Occupant = occupant(Uid, maps:get(name, R, <<"Role">>), maps:get(power, Mn), 0, maps:get(start, Mn),
+    Start = client_time(maps:get(start, Mn), St),
+    Occupant = occupant(Uid, maps:get(name, R, <<"Role">>), maps:get(power, Mn), 0, Start,
                         maps:get(rate, Mn), head(R), level(R, St), 0),
-    pairs([{'MineStartName', text(maps:get(id, Mn))}, {'MineKeyStart', maps:get(start, Mn) + 1},
+    pairs([{'MineStartName', text(maps:get(id, Mn))}, {'MineKeyStart', Start + 1},
            {'MineKeyDuration', maps:get(duration, Mn)}, {'MineKeySlots', maps:get(slots, Mn)}, {'MineKeyExtra', 0},
            {'MineKeyOccupants', [Occupant]}, {'MineKeyOutput', output(Mn, now_s())}], St).
 
@@ -331,9 +339,10 @@ searched_keys(S = #{id := Id, owner := Owner}, St) ->
         end,
     {_, Power} = defenders(S, St),
     OwnerText = case Owner of filler -> "filler"; _ -> text(Owner) end,
-    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', Start + 1}, {'MineKeyDuration', Duration},
+    At = client_time(Start, St),
+    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', At + 1}, {'MineKeyDuration', Duration},
            {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0},
-           {'MineKeyOccupants', [occupant(OwnerText, Name, Power, 0, Start, Rate, Head, Level, Beaten)]},
+           {'MineKeyOccupants', [occupant(OwnerText, Name, Power, 0, At, Rate, Head, Level, Beaten)]},
            {'MineKeyOutput', Out}], St).
 
 %% {uid, 0, power, name, base output, start + 1, rate, head, level, beaten}.

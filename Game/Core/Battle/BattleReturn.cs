@@ -33,7 +33,7 @@ public partial class BattleSceneController
 
         public static ReturnMarkers Read(BattleReport r)
         {
-            MineManager mines = MineManager.GetInstance();
+            MineManager mines = MineManager.get_Instance();
             ReturnMarkers m = new ReturnMarkers
             {
                 mineLog = mines != null && mines.pendingLogRecord != null,
@@ -294,13 +294,13 @@ public partial class BattleSceneController
                 return delegate
                 {
                     wm.OpenMainWindow();
-                    wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.shownRecord = MineManager.GetInstance().pendingLogRecord; });
+                    wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.shownRecord = MineManager.get_Instance().pendingLogRecord; });
                 };
             case ReturnBranch.MineView:
                 return delegate
                 {
                     wm.OpenMainWindow();
-                    wm.OpenWindowWithCallback<MineListWindow>(delegate(MineListWindow w) { w.shownRecord = MineManager.GetInstance().pendingViewRecord; });
+                    wm.OpenWindowWithCallback<MineFightLogWindow>(delegate(MineFightLogWindow w) { w.shownRecord = MineManager.get_Instance().pendingViewRecord; });
                 };
             case ReturnBranch.Expedition:
                 ExpeditionManager.expeditionBattle = false;

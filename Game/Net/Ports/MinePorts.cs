@@ -10,30 +10,38 @@ public static class MineReplies
 
     public static void ShowFailure(ErlTerm value) { MessageWindow.Show(TextTableManager.GetInstance().GetText(Text(value))); }
 
-    // [name atom, value] pairs: the id pair selects the mine, every other
-    // pair is one of its properties. None without an id pair.
+    // [name atom, value] pairs: the id pair, first, selects the mine and
+    // every other pair is one of its keys. None without an id pair; a pair
+    // that is no pair, or a refused occupant list, ends the list there and
+    // the mine keeps what was set before.
     public static Mine ReadProperties(ErlTerm list, int kind)
     {
-        List<ErlTerm[]> pairs = new List<ErlTerm[]>();
-        ErlTerm[] id = null;
+        Mine mine = null;
         foreach (ErlTerm t in ReplyTerms.Elements(list, "mine properties"))
         {
-            ErlTerm[] p = ReplyTerms.Tuple(t, 2, "mine property");
-            if (id == null && ReplyTerms.Text(p[0], "mine property name") == ProtocolLiterals.MineStartName) id = p;
-            else pairs.Add(p);
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value == null || pair.value.Length < 2)
+            {
+                Log.Warn("mine properties: an element is no pair; the rest is not read");
+                break;
+            }
+            string key = pair.value[0].GetValueText();
+            if (mine == null)
+            {
+                if (key != ProtocolLiterals.MineStartName) continue;
+                mine = MineManager.get_Instance().GetOrCreateMine(pair.value[1].GetValueText(), kind);
+            }
+            else if (!mine.SetByKey(key, pair.value[1])) break;
         }
-        if (id == null) return null;
-        Mine mine = MineManager.GetInstance().GetMine(ReplyTerms.Text(id[1], "mine id"), kind);
-        foreach (ErlTerm[] p in pairs) mine.SetProperty(p[0].GetValueText(), p[1]);
         return mine;
     }
 
-    // [mine id, field 1, field 2, ...].
+    // [mine id, value 1, value 2, ...].
     public static Mine ReadIndexed(ErlTerm tuple, int kind)
     {
         ErlTerm[] e = ReplyTerms.Tuple(tuple, 1, "indexed mine");
-        Mine mine = MineManager.GetInstance().GetMine(ReplyTerms.Text(e[0], "mine id"), kind);
-        for (int i = 1; i < e.Length; i++) mine.SetField(i, e[i]);
+        Mine mine = MineManager.get_Instance().GetOrCreateMine(ReplyTerms.Text(e[0], "mine id"), kind);
+        for (int i = 1; i < e.Length; i++) mine.SetByIndex(i, e[i]);
         return mine;
     }
 
@@ -43,8 +51,8 @@ public static class MineReplies
         ErlTerm[] e = ReplyTerms.Tuple(t, 4, what);
         return new MineLog
         {
-            text2 = ReplyTerms.Text(e[2], what), text3 = ReplyTerms.Text(e[3], what),
-            text0 = ReplyTerms.Text(e[0], what), value1 = ReplyTerms.Int(e[1], what),
+            reportId = ReplyTerms.Text(e[2], what), resultCode = ReplyTerms.Text(e[3], what),
+            opponent = ReplyTerms.Text(e[0], what), time = ReplyTerms.Int(e[1], what),
         };
     }
 
@@ -174,7 +182,7 @@ public class MineTeamSendPort : PortBase
         }
         else if (ArenaReplies.IsSuccess(value))
         {
-            MineManager.GetInstance().StartCooldown(keptId);
+            MineManager.get_Instance().StartCooldown(keptId);
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.MineRecalledTextId));
         }
         else MineReplies.ShowFailure(value);
@@ -193,7 +201,7 @@ public class MineSearchPort : PortBase
     };
 
     private Action callback;
-    private Action<MineListEntry> listCallback;
+    private Action<MineFightRecord> listCallback;
     public int nextAllowed;
 
     public void Access(Action callback, string mineId)
@@ -208,7 +216,7 @@ public class MineSearchPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MineSearchAllCommand));
     }
 
-    public void Access(string text, int type, Action<MineListEntry> listCallback)
+    public void Access(string text, int type, Action<MineFightRecord> listCallback)
     {
         this.listCallback = listCallback;
         ErlKVMessage m = MineReplies.WithMineId(ProtocolLiterals.MineSearchListCommand, ProtocolLiterals.MineSecondKey, text);
@@ -231,10 +239,10 @@ public class MineSearchPort : PortBase
         if (ReplyTerms.IsList(value))
         {
             ErlTerm[] list = ReplyTerms.Elements(value, "mine list");
-            MineListEntry[] entries = new MineListEntry[list.Length];
+            MineFightRecord[] entries = new MineFightRecord[list.Length];
             for (int i = 0; i < list.Length; i++) entries[i] = ReadEntry(list[i]);
-            Action<MineListEntry> chosen = listCallback;
-            WindowManager.get_Instance().OpenWindowWithCallback<MineListWindow>(delegate(MineListWindow w) { w.Init(entries, chosen); });
+            Action<MineFightRecord> chosen = listCallback;
+            WindowManager.get_Instance().OpenWindowWithCallback<MineFightLogWindow>(delegate(MineFightLogWindow w) { w.Init(entries, chosen); });
         }
         else if (ArenaReplies.IsSuccess(value))
         {
@@ -250,15 +258,15 @@ public class MineSearchPort : PortBase
         }
     }
 
-    private static MineListEntry ReadEntry(ErlTerm t)
+    private static MineFightRecord ReadEntry(ErlTerm t)
     {
         const string what = "mine list entry";
         ErlTerm[] e = ReplyTerms.Tuple(t, 8, what);
-        return new MineListEntry
+        return new MineFightRecord
         {
-            text7 = ReplyTerms.Text(e[7], what), text6 = ReplyTerms.Text(e[6], what), text0 = ReplyTerms.Text(e[0], what),
-            text3 = ReplyTerms.Text(e[3], what), value1 = ReplyTerms.Int(e[1], what), value4 = ReplyTerms.Int(e[4], what),
-            value2 = ReplyTerms.Int(e[2], what), value5 = ReplyTerms.Int(e[5], what),
+            replayId = ReplyTerms.Text(e[7], what), resultCode = ReplyTerms.Text(e[6], what), firstName = ReplyTerms.Text(e[0], what),
+            secondName = ReplyTerms.Text(e[3], what), firstLevel = ReplyTerms.Int(e[1], what), secondLevel = ReplyTerms.Int(e[4], what),
+            firstHeadIndex = ReplyTerms.Int(e[2], what), secondHeadIndex = ReplyTerms.Int(e[5], what),
         };
     }
 }
@@ -295,7 +303,7 @@ public class MineRefreshPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlArray value = ReplyValue(message) as ErlArray;
-        if (value != null) MineReplies.ReadIndexed(value, 1).SetStateAndNotify(1);
+        if (value != null) MineReplies.ReadIndexed(value, 1).SetComplete(true);
     }
 }
 
@@ -321,7 +329,7 @@ public class MineLogAwardPort : PortBase
         ErlTerm[] n = ReplyTerms.Tuple(e[0], 3, "mine award values");
         MineLog[] logs = e.Length > 1 ? MineReplies.ReadLogs(e[1]) : null;
         MineLogAndAward record = new MineLogAndAward(ReplyTerms.Int(n[0], "mine award"), ReplyTerms.Int(n[1], "mine award"), ReplyTerms.Int(n[2], "mine award"), logs);
-        MineManager.GetInstance().currentLogAward = record;
+        MineManager.get_Instance().lastAward = record;
         if (callback != null) callback(record);
     }
 }
@@ -355,18 +363,18 @@ public class MineSnapshotPort : PortBase
         ErlTerm[] e = ReplyTerms.Elements(tuple, "mine snapshot");
         if (e.Length == 0) return;
         CheckSnapshot(e);
-        MineManager mines = MineManager.GetInstance();
+        MineManager mines = MineManager.get_Instance();
         foreach (ErlTerm t in Part(e, 0)) MineReplies.ReadIndexed(t, 2);
         foreach (ErlTerm t in Part(e, 1)) MineReplies.ReadProperties(t, 1);
-        foreach (ErlTerm t in Part(e, 2)) mines.idList.Add(ReplyTerms.Text(t, "mine snapshot id"));
+        foreach (ErlTerm t in Part(e, 2)) mines.busyCards.Add(ReplyTerms.Text(t, "mine snapshot id"));
         foreach (ErlTerm t in Part(e, 3)) MineReplies.ReadProperties(t, 3);
         if (e.Length > 4 && e[4] is ErlArray && ReplyTerms.Elements(e[4], "mine snapshot values").Length > 0)
         {
             ErlTerm[] v = ReplyTerms.Tuple(e[4], 2, "mine snapshot values");
-            mines.valueA = ReplyTerms.Int(v[0], "mine snapshot value");
-            mines.valueB = ReplyTerms.Int(v[1], "mine snapshot value");
+            mines.searchCount = ReplyTerms.Int(v[0], "mine snapshot value");
+            mines.searchRegenTime = ReplyTerms.Int(v[1], "mine snapshot value");
         }
-        if (e.Length > 5 && MineReplies.Text(e[5]) == ProtocolLiterals.MineTrueText) mines.SetFlag(true);
+        if (e.Length > 5 && MineReplies.Text(e[5]) == ProtocolLiterals.MineTrueText) mines.SetHasNewLog(true);
     }
 
     private static void CheckSnapshot(ErlTerm[] e)
@@ -455,7 +463,7 @@ public class MineTeamListPort : PortBase
     {
         this.callback = callback;
         this.mine = mine;
-        ErlKVMessage m = MineReplies.WithMineId(ProtocolLiterals.MineTeamListCommand, ProtocolLiterals.MineSecondKey, mine.id);
+        ErlKVMessage m = MineReplies.WithMineId(ProtocolLiterals.MineTeamListCommand, ProtocolLiterals.MineSecondKey, mine.uid);
         m.Put(ProtocolLiterals.IdKey, new ErlInt(page + 1));
         Send(m);
     }
@@ -466,8 +474,8 @@ public class MineTeamListPort : PortBase
         ErlTerm value = ReplyValue(message);
         if (!(value is ErlArray))
         {
-            if (mine != null && ReferenceEquals(mine, MineManager.GetInstance().slot3))
-                EventDispatcher.SendEvent(MineManager.MineEventId, ProtocolLiterals.MineEventName);
+            if (mine != null && ReferenceEquals(mine, MineManager.get_Instance().searchedMine))
+                MineManager.SendEvent(MineManager.SearchedMineLostEvent, MineManager.get_Instance());
             MineReplies.ShowFailure(value);
             return;
         }
@@ -484,7 +492,7 @@ public class MineTeamListPort : PortBase
             }
             MineTeam team = new MineTeam();
             ErlTerm[] f = ReplyTerms.Elements(tuple, "mine team");
-            for (int j = 0; j < f.Length; j++) team.SetField(j, f[j]);
+            for (int j = 0; j < f.Length; j++) team.SetByIndex(j, f[j]);
             teams.Add(team);
         }
         if (callback != null) callback(teams, b, a);

@@ -73,7 +73,7 @@ public class PlayerStatePushPort : PortBase
             ApplyMineList(a);
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.MineCountKey)) != null)
         {
-            MineManager mines = MineManager.GetInstance();
+            MineManager mines = MineManager.get_Instance();
             if (mines.current != null) mines.current.count = PushValues.Int(v);
         }
         else if ((a = PushValues.Array(message, ProtocolLiterals.MineTeamKey)) != null)
@@ -83,12 +83,12 @@ public class PlayerStatePushPort : PortBase
         else if (message != null && message.Get(ProtocolLiterals.BulletinKey) != null)
             ApplyBulletins(PushValues.Array(message, ProtocolLiterals.BulletinKey));
         else if (PushValues.List(message, ProtocolLiterals.MineLogKey) != null)
-            MineManager.GetInstance().ApplyLogs(PushValues.List(message, ProtocolLiterals.MineLogKey).value ?? new ErlTerm[0]);
+            ApplyMineLogs(PushValues.List(message, ProtocolLiterals.MineLogKey));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.MessageLineKey)) != null)
             WindowManager.get_Instance().ShowMessageLine(
                 TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.MessageLineTextId, v.GetValueText()));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.MineStateKey)) != null)
-            MineManager.GetInstance().SetHasNewLog(v.GetValueText() == ProtocolLiterals.MineStateOn ? 1 : 0);
+            MineManager.get_Instance().SetHasNewLog(v.GetValueText() == ProtocolLiterals.MineStateOn);
         else if ((a = PushValues.Array(message, ProtocolLiterals.ShopSaleKey)) != null)
             ApplyShopSale(a);
     }
@@ -157,22 +157,30 @@ public class PlayerStatePushPort : PortBase
     {
         List<ErlTerm[]> pairs = new List<ErlTerm[]>();
         foreach (ErlTerm t in list.value ?? new ErlTerm[0]) pairs.Add(PushValues.Tuple(t, 2, "mine pair"));
-        MineManager mines = MineManager.GetInstance();
+        MineManager mines = MineManager.get_Instance();
         foreach (ErlTerm[] p in pairs)
         {
             string name = p[0].GetValueText();
-            if (name == ProtocolLiterals.MineStartName) mines.GetOrCreateMine(p[1].GetValueText(), 1);
-            else if (mines.current != null) mines.current.SetByKey(name, p[1]);
+            if (name == ProtocolLiterals.MineStartName) mines.current = mines.GetOrCreateMine(p[1].GetValueText(), 1);
+            else if (mines.current != null && !mines.current.SetByKey(name, p[1])) break;
         }
+    }
+
+    // The pushed log lines become the last ones received; a bad line keeps
+    // the lines there were.
+    private static void ApplyMineLogs(ErlList list)
+    {
+        try { MineManager.get_Instance().lastLogs = MineReplies.ReadLogs(list); }
+        catch (ReplyFormatException e) { Log.Warn("mine log push not read: " + e.Message); }
     }
 
     private static void ApplyMineTeam(ErlArray team)
     {
         ErlTerm[] e = PushValues.Tuple(team, 1, "mine team");
-        MineManager mines = MineManager.GetInstance();
-        Mine mine = mines.GetOrCreateMine(e[0].GetValueText(), 1);
+        MineManager mines = MineManager.get_Instance();
+        Mine mine = mines.current = mines.GetOrCreateMine(e[0].GetValueText(), 1);
         for (int i = 1; i < e.Length; i++) mine.SetByIndex(i, e[i]);
-        mines.SetComplete();
+        mine.SetComplete(true);
     }
 
     private static void ApplyBulletins(ErlArray array)

@@ -51,6 +51,7 @@ public partial class MainMenuWindow
     public const string ArenaButton = "Arena";
     public const string LadderButton = "Ladder";
     public const string ExpeditionButton = "Expedition";
+    public const string MineButton = "Mine";
     public const string CardBookButton = "CardBook";
     public const string CrossServerButton = "CrossServer";
     public const string SwitchFourButton = "SwitchFour";
@@ -275,6 +276,12 @@ public partial class MainMenuWindow
             case ExpeditionButton:
                 guide.NextGuideStep();
                 ExpeditionManager.get_Instance().Open();
+                return;
+            // The mines: read again from the server, then the hub on them.
+            case MineButton:
+                guide.NextGuideStep();
+                MineManager.get_Instance().Reset();
+                Ports.GetPort<MineSnapshotPort>().Access(delegate { windows.OpenWindow<MineWindow>(); });
                 return;
             case SubGuideStartButton:
                 guide.ContinueSubGuide();

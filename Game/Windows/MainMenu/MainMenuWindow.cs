@@ -588,7 +588,7 @@ public partial class MainMenuWindow : WindowBase
         int guesses = 0;
         if (Me.level >= ArenaOpenLevel()) guesses = CountOpenArenaGuesses();
         TimedSwitchManager switches = TimedSwitchManager.GetInstance();
-        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, MineManager.GetInstance().GetPendingCount(), switches.IsOpenNow(1),
+        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, MineManager.get_Instance().GetPendingCount(), switches.IsOpenNow(1),
             ExpeditionManager.get_Instance().GetPendingCount(), switches.IsOpenNow(2)), arenaCountLabel, arenaBadge);
     }
 

@@ -1327,6 +1327,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
         // The expedition's route on the served state, and its close.
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", 285, 50, false},
+        // The mines' hub on the served snapshot, and its close.
+        {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
         {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
@@ -1878,6 +1880,68 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
+}
+
+// ---- The mines.
+
+// A returning member opens the mines' hub from the menu: the overview page
+// alone with four searches; a search finds the guard's mine (nobody else
+// works one) after its wait and shows its page with the guard's team, one
+// search spent, kept by the server; the hub's close leads to the menu.
+TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"4\" in MineWindow.open.1")) << lines;
+    // The guard's mine: its one defender, his level and power, and the
+    // searches now left.
+    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"Lv.5\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Power \"300\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
+}
+
+// From the hub's overview page the member occupies a mine for four hours
+// (the first time) with the free cards of his team (the fill); the hub
+// comes back with the new mine's page in view: his team, its output an
+// hour and the four hours' countdown. The server keeps the mine.
+TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Rate \"3600 an hour\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in mine.pages.2.1")) << lines;
+    // The four hours' countdown, give or take the seconds the login's
+    // clock and the reply took.
+    EXPECT_TRUE(said("probe: shown Status \"4h") || said("probe: shown Status \"3h59min")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_create"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
 // ---- The card book: pages, bonds and equipment.

@@ -26,12 +26,6 @@ public class ServeMineTests
         return int.Parse(m.Groups[1].Value);
     }
 
-    private static int Int(Mine mine, string key) { return ReplyTerms.Int(mine.fields[key], key); }
-
-    private static ErlTerm[] FirstOccupant(Mine mine)
-    {
-        return ReplyTerms.Elements(ReplyTerms.Elements(mine.fields[ProtocolLiterals.MineKeyOccupants], "occupants")[0], "occupant");
-    }
 
     // A request the server refuses with the status, the record unchanged.
     private static void Refused(ServeSession s, string command, string status, System.Action request)
@@ -62,30 +56,32 @@ public class ServeMineTests
         using (ServeServer server = ServeServer.WithNewRole(FinishedMine))
         using (ServeSession s = ServeSession.Enter(server, "miner"))
         {
-            MineManager mines = MineManager.GetInstance();
+            MineManager mines = MineManager.get_Instance();
 
             // The snapshot: the finished mine by position (its reward the
             // 6900 kept, its rate), four searches.
             bool read = false;
             ServeSession.Port<MineSnapshotPort>().Access(delegate { read = true; });
             s.Pump(delegate { return read; }, "the snapshot");
-            Mine finished = mines.secondList.Find(m => m.id == "p1001-m9");
+            Mine finished = mines.finishedMines.Find(m => m.uid == "p1001-m9");
             Assert.IsNotNull(finished, server.Output);
             Assert.AreEqual(new[] { 6900, 2000, 7200 },
-                new[] { ReplyTerms.Int(finished.positions[2], "reward"), ReplyTerms.Int(finished.positions[3], "rate"), ReplyTerms.Int(finished.positions[4], "output") });
-            Assert.AreEqual(4, mines.valueA, "searches left");
+                new[] { finished.reward, finished.rate, finished.output });
+            Assert.AreEqual(4, mines.searchCount, "searches left");
 
             // Occupied for the first time option, four hours, by the scout:
             // one occupant, the player, at 1000 a thousand seconds.
             Mine worked = Occupy(s, 1, "c1");
             Assert.IsNotNull(worked, server.Output);
-            Assert.IsTrue(mines.firstList.Contains(worked));
-            Assert.AreEqual(4 * 3600, Int(worked, ProtocolLiterals.MineKeyDuration));
-            Assert.AreEqual(5, Int(worked, ProtocolLiterals.MineKeySlots));
-            ErlTerm[] own = FirstOccupant(worked);
-            Assert.AreEqual(Uid, ReplyTerms.Text(own[0], "uid"));
-            Assert.AreEqual(1000, ReplyTerms.Int(own[6], "rate"));
-            Assert.AreEqual(Int(worked, ProtocolLiterals.MineKeyStart), ReplyTerms.Int(own[5], "start"), "the occupant works from the mine's start");
+            Assert.IsTrue(mines.occupiedMines.Contains(worked));
+            Assert.AreEqual(new[] { 4 * 3600, 5, 1 }, new[] { worked.duration, worked.slotCount, worked.occupants.Length });
+            MineOccupant own = worked.occupants[0];
+            Assert.AreEqual(Uid, own.playerUid);
+            Assert.AreEqual(1000, own.rate);
+            Assert.AreEqual(worked.startTime, own.startTime, "the occupant works from the mine's start");
+            Assert.That(GameUtil.GetServerTimeSeconds() - worked.startTime, Is.InRange(-5, 60),
+                "the start is on the clock the login gave the client, so the countdown runs from four hours");
+            Assert.AreSame(own, worked.FindOwnOccupant(), "the player's own team");
 
             // Refused: the scout again, a card the player lacks, a fourth
             // time option, an empty team, a working mine's collection.
@@ -98,7 +94,7 @@ public class ServeMineTests
             Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_no_team",
                     delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "-", "-" }, 1, ""); });
             Refused(s, ProtocolLiterals.MineLogAwardCommand, "mine_not_finished",
-                    delegate { ServeSession.Port<MineLogAwardPort>().Access(null, worked.id); });
+                    delegate { ServeSession.Port<MineLogAwardPort>().Access(null, worked.uid); });
 
             // A card id holding the list separator would name two cards on
             // the server: that team is not sent (the refresh after it is
@@ -108,8 +104,8 @@ public class ServeMineTests
             ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "c2" + ProtocolLiterals.ListSeparator + "c3" }, 1, "");
 
             // The refresh of the working mine marks it on the client.
-            ServeSession.Port<MineRefreshPort>().Access(worked.id);
-            s.Pump(delegate { return worked.state == 1; }, "the refresh");
+            ServeSession.Port<MineRefreshPort>().Access(worked.uid);
+            s.Pump(delegate { return worked.isComplete; }, "the refresh");
             Assert.AreEqual(creates, server.LinesStartingWith("SERVED " + ProtocolLiterals.MineTeamCreateCommand).Count, "no team sent");
 
             // The finished mine collected: an hour's work, 7200, 300 taken;
@@ -126,8 +122,8 @@ public class ServeMineTests
             Mine found = null;
             ServeSession.Port<MineViewPort>().Access(delegate(Mine m, string error) { found = m; });
             s.Pump(delegate { return found != null; }, "the search");
-            Assert.AreSame(mines.slot3, found);
-            StringAssert.StartsWith("filler-", found.id);
+            Assert.AreSame(mines.searchedMine, found);
+            StringAssert.StartsWith("filler-", found.uid);
             StringAssert.Contains("searches=>3", Record(server, Uid));
             List<MineTeam> teams = null;
             ServeSession.Port<MineTeamListPort>().Access(delegate(List<MineTeam> t, int b, int a) { teams = t; }, found, 0);
@@ -138,9 +134,9 @@ public class ServeMineTests
             // money and the log says so.
             BattleSceneController.report = null;
             money = Field(server, "money");
-            ServeSession.Port<MineSearchPort>().Access(null, found.id);
+            ServeSession.Port<MineSearchPort>().Access(null, found.uid);
             s.Pump(delegate { return BattleSceneController.report != null; }, "the raid's report");
-            string raid = server.WaitForLine("MINE raid on " + found.id, 5000);
+            string raid = server.WaitForLine("MINE raid on " + found.uid, 5000);
             MineLog[] logs = null;
             bool listed = false;
             ServeSession.Port<MineLogListPort>().Access(delegate(MineLog[] l) { logs = l; listed = true; });
@@ -148,7 +144,7 @@ public class ServeMineTests
             StringAssert.Contains(" won", raid, "the scout beats the guard's weaker card");
             Assert.AreEqual(money + 300, Field(server, "money"));
             Assert.AreEqual(1, logs.Length);
-            Assert.AreEqual(ProtocolLiterals.MineLogWon, logs[0].text3);
+            Assert.AreEqual(ProtocolLiterals.MineLogWon, logs[0].resultCode);
 
             // A search attempt bought for 10 gems brings four again; a fifth
             // is refused.
@@ -178,14 +174,14 @@ public class ServeMineTests
             Mine found = null;
             ServeSession.Port<MineViewPort>().Access(delegate(Mine m, string error) { found = m; });
             p.ann.Pump(delegate { return found != null; }, "Ann's search");
-            Assert.AreEqual("p1001-m9", found.id);
-            Assert.AreEqual("p1001", ReplyTerms.Text(FirstOccupant(found)[0], "owner"));
-            Assert.AreEqual(1000000, Int(found, ProtocolLiterals.MineKeyDuration));
-            Assert.GreaterOrEqual(Int(found, ProtocolLiterals.MineKeyOutput), 86400 * 2, "a day's output at 2000");
+            Assert.AreEqual("p1001-m9", found.uid);
+            Assert.AreEqual("p1001", found.occupants[0].playerUid);
+            Assert.AreEqual(1000000, found.duration);
+            Assert.GreaterOrEqual(found.output, 86400 * 2, "a day's output at 2000");
 
             Match money = Regex.Match(Record(p.server, "p1002"), "[{,]money=>(\\d+)");
             BattleSceneController.report = null;
-            ServeSession.Port<MineSearchPort>().Access(null, found.id);
+            ServeSession.Port<MineSearchPort>().Access(null, found.uid);
             p.ann.Pump(delegate { return BattleSceneController.report != null; }, "the raid's report");
             string raid = p.server.WaitForLine("MINE raid on p1001-m9", 5000);
             string bea = Record(p.server, "p1001");

@@ -112,11 +112,11 @@ public class BattleReturnTests
     public void AnExpeditionReturnTakesItsMarker()
     {
         ExpeditionManager.expeditionBattle = true;
-        MineManager.GetInstance().pendingLogRecord = "log";
+        MineManager.get_Instance().pendingLogRecord = "log";
         BattleSceneController.ReturnToMainScene();
         Assert.AreEqual(Branch.MineLog, BattleSceneController.lastReturn, "a waiting mine log wins over the expedition");
         Assert.IsTrue(ExpeditionManager.expeditionBattle);
-        MineManager.GetInstance().pendingLogRecord = null;
+        MineManager.get_Instance().pendingLogRecord = null;
         BattleSceneController.ReturnToMainScene();
         Assert.AreEqual(Branch.Expedition, BattleSceneController.lastReturn);
         Assert.IsFalse(ExpeditionManager.expeditionBattle);

@@ -156,6 +156,7 @@ public class RoadProbe : MonoBehaviour
         if (suspend) WatchSuspension();
         WatchReconnection();
         WatchRoad();
+        WatchMines();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -540,6 +541,32 @@ public class RoadProbe : MonoBehaviour
     // (its point, the mission's step, the step's event cursor, the
     // mission's completion), the road is "road.free.<n>" (counted over the
     // run), logged with the mission, the point and whether it is done.
+    private string minePlace = "";
+
+    // The mines' hub each time its count of pages or the page in view
+    // changed with the screen free: "mine.pages.<count>.<index in view>",
+    // with the labels of the page in view.
+    private void WatchMines()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MineWindow mines = windows == null ? null : windows.FindWindow<MineWindow>();
+        if (mines == null || !mines.IsOpen || Locked()) return;
+        string place = mines.dots.Count + "." + mines.currentIndex;
+        if (place == minePlace) return;
+        minePlace = place;
+        string name = "mine.pages." + place;
+        MinePageDot current = mines.currentDot;
+        if (current != null && current.page != null)
+            foreach (Component c in current.page.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+            {
+                UITextLabel label = (UITextLabel)c;
+                if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                    Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+            }
+        Places(mines);
+        Mark(name);
+    }
+
     private MissionSceneController watchedRoad;
     private string watchedPlace = "";
     private int roadFrees;

@@ -114,11 +114,11 @@ public class AwardPushTests
 
         GameController.instance = new GameController();
         PlayerManager.GetInstance().player.currency1 = 9;
-        MineManager.GetInstance().GetOrCreateMine("m", 1);
+        MineManager.get_Instance().GetOrCreateMine("m", 1);
         port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText1));
         TestWorld.Press(TestWorld.Popup<MessageWindow>(), 1);
         Assert.AreEqual(0L, PlayerManager.GetInstance().player.currency1, "the player's state is gone");
-        Assert.IsNull(MineManager.GetInstance().current);
+        Assert.IsNull(MineManager.get_Instance().current);
     }
 
     [Test]

@@ -78,18 +78,24 @@ public class PlayerStatePushTests
     [Test]
     public void MinesAreOpenedByTheStartPairAndTeamsCompleteThem()
     {
-        int changes = 0;
-        MineManager mines = MineManager.GetInstance();
-        mines.changed += delegate { changes++; };
-        State(ProtocolLiterals.MineListKey, A(A(new ErlAtom("name"), S("lost")),
-            A(new ErlAtom(ProtocolLiterals.MineStartName), S("m1")), A(new ErlAtom("owner"), S("x"))));
-        Assert.AreEqual("m1", mines.current.id);
-        CollectionAssert.AreEqual(new[] { "owner" }, new List<string>(mines.current.fields.Keys));
-        State(ProtocolLiterals.MineTeamKey, A(S("m2"), S("a"), S("b")));
-        Assert.AreEqual(new object[] { "m2", 2, 1, 1 }, new object[] { mines.current.id, mines.current.positions.Count, mines.state, changes });
+        int completes = 0, newLogs = 0;
+        MineManager mines = MineManager.get_Instance();
+        EventDispatcher.AddEventListener(MineManager.MineEventId, Mine.CompleteEvent, delegate { completes++; });
+        EventDispatcher.AddEventListener(MineManager.MineEventId, MineManager.NewLogEvent, delegate { newLogs++; });
+        State(ProtocolLiterals.MineListKey, A(A(new ErlAtom(ProtocolLiterals.MineKeySlots), N(7)),
+            A(new ErlAtom(ProtocolLiterals.MineStartName), S("m1")), A(new ErlAtom(ProtocolLiterals.MineKeyDuration), N(60))));
+        Assert.AreEqual(new object[] { "m1", 60, 0 }, new object[] { mines.current.uid, mines.current.duration, mines.current.slotCount },
+            "a pair before the start pair has no mine to go to");
+        State(ProtocolLiterals.MineTeamKey, A(S("m2"), S("x"), N(5), N(2)));
+        Assert.AreEqual(new object[] { "m2", 5, 2, true, 1 },
+            new object[] { mines.current.uid, mines.current.reward, mines.current.rate, mines.current.isComplete, completes });
         State(ProtocolLiterals.MineCountKey, N(6));
         State(ProtocolLiterals.MineStateKey, new ErlAtom(ProtocolLiterals.MineStateOn));
-        Assert.AreEqual(new[] { 6, 1, 2 }, new[] { mines.current.count, mines.hasNewLog, changes });
+        Assert.AreEqual(new object[] { 6, true, 1 }, new object[] { mines.current.count, mines.hasNewLog, newLogs });
+        State(ProtocolLiterals.MineLogKey, L(A(S("Bo"), N(9), S("r1"), S(ProtocolLiterals.MineLogWon))));
+        Assert.AreEqual(new object[] { "r1", "Bo", 9 }, new object[] { mines.lastLogs[0].reportId, mines.lastLogs[0].opponent, mines.lastLogs[0].time });
+        State(ProtocolLiterals.MineLogKey, L(A(S("Bo"))));
+        Assert.AreEqual("r1", mines.lastLogs[0].reportId, "a bad line keeps the lines there were");
     }
 
     [Test]

@@ -64,7 +64,7 @@ public class WindowCallbackTests
     [Test]
     public void FillCallbacksPassTheirValueAndTheWindowArguments()
     {
-        Mine record = new Mine("m", 1) { count = 8 };
+        Mine record = new Mine("m") { count = 8 };
         MineWindow mine = new MineWindow();
         new FillWindowCallback(3, record).Apply(mine, "a", 2);
         Assert.AreEqual(new object[] { 3, "a", 2, 8 }, new object[] { mine.filledValue, mine.filledA, mine.filledB, mine.recordValue });

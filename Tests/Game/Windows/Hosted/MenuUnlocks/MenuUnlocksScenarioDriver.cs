@@ -168,8 +168,8 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(!arena.shown && !menu.arenaBadge.activeSelf, "with nothing waiting the arena badge is dark");
         expeditionRead = false;
         PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>().Access(delegate { expeditionRead = true; });
-        foreach (object step in UntilInPlace(() => expeditionRead && MineManager.GetInstance().hasNewLog != 0, Patience)) yield return step;
-        Check(ExpeditionManager.get_Instance().GetPendingCount() == 2 && MineManager.GetInstance().GetPendingCount() == 1,
+        foreach (object step in UntilInPlace(() => expeditionRead && MineManager.get_Instance().hasNewLog, Patience)) yield return step;
+        Check(ExpeditionManager.get_Instance().GetPendingCount() == 2 && MineManager.get_Instance().GetPendingCount() == 1,
             "the expedition's state and the mine's push were read");
 
 

@@ -96,8 +96,8 @@ public class RepliesScenarioDriver : ActivityPageDriver
     private IEnumerator Mines(WindowManager windows)
     {
         PortRegistry.get_Instance().GetPort<MineSearchPort>().Access("north", 2, null);
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineListWindow>()), 5f));
-        MineListWindow list = windows.FindWindow<MineListWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineFightLogWindow>()), 5f));
+        MineFightLogWindow list = windows.FindWindow<MineFightLogWindow>();
         Check(list != null && list.entries != null && list.entries.Length == 2, "the search lists two mines");
         if (list == null || list.entries == null || list.entries.Length < 2) yield break;
         Transform row = list.transform.Find("Content/Rows/Row2");
@@ -110,7 +110,7 @@ public class RepliesScenarioDriver : ActivityPageDriver
         MineWindow mine = windows.FindWindow<MineWindow>();
         Check(mine != null && Equals(mine.filledValue, 5) && mine.filledA == list.entries[1] && mine.filledB == list,
             "the mine window is filled with the reply's value and the chosen entry");
-        Check(mine != null && mine.recordValue == 12 && MineManager.GetInstance().GetMine("m8", 1).count == 12, "and shows the mine's count");
+        Check(mine != null && mine.recordValue == 12 && MineManager.get_Instance().GetOrCreateMine("m8", 1).count == 12, "and shows the mine's count");
     }
 
     private IEnumerator Surmount(WindowManager windows)

@@ -1,24 +1,24 @@
-// Lists mines found by a search, one row each; a tap on a row opens that
+// The fights of a mine report, one row each; a tap on a row opens that
 // mine and hands its entry back.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MineListWindow : WindowBase
+public class MineFightLogWindow : WindowBase
 {
     public const string RowPrefix = "Row";
     public const float RowHeight = 72f;
 
     // The mine record a battle's return hands the window.
     public object shownRecord;
-    public MineListEntry[] entries;
-    public Action<MineListEntry> chosen;
+    public MineFightRecord[] entries;
+    public Action<MineFightRecord> chosen;
 
     // The row every entry is made from, kept inactive under the list.
     public GameObject rowTemplate;
     [NonSerialized] public List<GameObject> rows = new List<GameObject>();
 
-    public void Init(MineListEntry[] entries, Action<MineListEntry> chosen)
+    public void Init(MineFightRecord[] entries, Action<MineFightRecord> chosen)
     {
         this.entries = entries;
         this.chosen = chosen;
@@ -42,7 +42,7 @@ public class MineListWindow : WindowBase
             row.SetActive(true);
             foreach (ButtonBase b in row.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
             UITextLabel label = row.GetComponentInChildren<UITextLabel>();
-            if (label != null) label.text = entries[i].text3 ?? "";
+            if (label != null) label.text = entries[i].secondName ?? "";
             rows.Add(row);
         }
     }
@@ -66,8 +66,8 @@ public class MineListWindow : WindowBase
     public void OpenEntry(int index)
     {
         if (entries == null || index < 0 || index >= entries.Length) { MaskWindow.Unlock(); return; }
-        MineListEntry e = entries[index];
+        MineFightRecord e = entries[index];
         if (chosen != null) chosen(e);
-        PortRegistry.get_Instance().GetPort<MineOpenPort>().Access(e.text0, e, this);
+        PortRegistry.get_Instance().GetPort<MineOpenPort>().Access(e.firstName, e, this);
     }
 }
