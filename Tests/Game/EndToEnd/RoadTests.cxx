@@ -1402,9 +1402,6 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
-    // The walk is the longest road: its limit, which only a hang should
-    // reach, is longer than the others' (and within the test's own).
-    setenv("NUVRA_ROAD_SECONDS", "260", 1);
     const char* explore = getenv("NUVRA_WALK_TIMELINE");
     ASSERT_EQ(runPlayer(explore ? ReadText(explore) : walk.timeline), 0) << output;
     if (explore)
