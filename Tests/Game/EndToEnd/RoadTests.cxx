@@ -1470,7 +1470,8 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
         {"NoticeWindow.settled.1", 160, 445, nullptr},
         {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 160, 405, "MissionJoinWindow"},
+        // The map centres the next mission; the cleared one stands below it.
+        {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
         {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
         {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
@@ -1927,7 +1928,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        // The map centres the mission to play, the beast of the forest.
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         // The reward step, then on to the battle.
         {"road.free.1", 260, 450, nullptr},
@@ -2021,7 +2023,8 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        // The map centres the mission to play, the beast of the forest.
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 50, 30, "MessageWindow"},
