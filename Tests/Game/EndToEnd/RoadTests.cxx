@@ -1426,6 +1426,37 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+// A cup fight by taps: the bracket's fight screen, its attack, the served
+// battle played to its end, and the way back, which opens the bracket again
+// with the fight's result over it once the cup has been read again; the
+// result's close shows the bracket, whose cross leads to the menu.
+TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"ResultClose", "Panel2", 255, 380, "PvpCupBracketWindow", 295, 20, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    // The menu asks for the mission in progress: none.
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_TRUE(said("battle: the end")) << output;
+    // The fight was served, and the result asked for the cup once more
+    // after it.
+    const std::vector<std::string> commands = gameCommands();
+    auto fight = std::find(commands.begin(), commands.end(), "pvp_fight");
+    ASSERT_NE(fight, commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
