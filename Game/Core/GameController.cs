@@ -713,7 +713,10 @@ public partial class GameController : BehaviourBase
     }
 
     // Back from a cup battle: a finished cup, or a lost battle, leaves the
-    // cup's state; then the cup's window, or its result when that is open.
+    // cup's state. The battle's scene took the bracket with it, so the way
+    // back opens the bracket again, as the other battles reopen their
+    // screens, and the fight's result over it; a bracket still standing
+    // gets only the result.
     public void OnPvpBattleReturn()
     {
         BattleReport r = BattleSceneController.report;
@@ -725,9 +728,19 @@ public partial class GameController : BehaviourBase
             pvp.Clear();
             SweepManager.GetInstance().Reset();
         }
+        bool won = kind == 1;
         WindowManager wm = WindowManager.get_Instance();
-        if (wm.FindWindow<PvpCupBracketWindow>() != null) wm.OpenWindow<PvpResultWindow>();
-        else wm.OpenWindow<PvpCupBracketWindow>();
+        if (wm.FindWindow<PvpCupBracketWindow>() != null)
+        {
+            OpenPvpResult(won);
+            return;
+        }
+        wm.OpenWindowWithCallback<PvpCupBracketWindow>(delegate { OpenPvpResult(won); });
+    }
+
+    private static void OpenPvpResult(bool won)
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpResultWindow>(delegate(PvpResultWindow w) { w.SetResult(won); });
     }
 
     public void Update()

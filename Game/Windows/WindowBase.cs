@@ -64,6 +64,8 @@ public class WindowBase : BehaviourBase
     [NonSerialized] public bool closeRequested;
     [NonSerialized] public bool unlockOnDeactivate = true;
     [NonSerialized] public bool releaseHandleOnDestroy = true;
+    [NonSerialized] private bool covered;
+    [NonSerialized] private float alphaBeforeCover = 1f;
 
     // Set when a function jump opened the window on its first or second
     // entry point.
@@ -513,6 +515,27 @@ public class WindowBase : BehaviourBase
         if (panel == null) panel = GetComponent<UIPanel>();
         if (panel != null) panel.alpha = alpha;
     }
+
+    // A window under a full-screen announcement is covered: its panel stops
+    // drawing until it is uncovered, when the alpha it had comes back.
+    // Covering twice keeps the first alpha; a window without an engine
+    // object only keeps the flag.
+    public void SetPanelCovered(bool on)
+    {
+        if (on == covered) return;
+        covered = on;
+        if (!HasObject) return;
+        if (panel == null) panel = GetComponent<UIPanel>();
+        if (panel == null) return;
+        if (on)
+        {
+            alphaBeforeCover = panel.alpha;
+            panel.alpha = 0f;
+        }
+        else panel.alpha = alphaBeforeCover;
+    }
+
+    public bool IsCovered { get { return covered; } }
 
     public void OnStepContentPosition(Vector2 p) { SetContentPosition(p.x, p.y); }
     public void OnStepContentScale(float s) { SetContentScale(s); }

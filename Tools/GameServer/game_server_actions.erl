@@ -39,6 +39,11 @@
 -define(PF_RECEIVE_LIMIT, 20).
 -define(PF_GIVE_LIMIT, 3).
 -define(PF_STAMINA, 2).
+%% The cup's fights (their mode), and the PvP points: a new role's, and
+%% their maximum.
+-define(CUP_FIGHT_MODE, 3).
+-define(PVP_POINTS_START, 5).
+-define(PVP_POINTS_MAX, 10).
 %% The prop a rotating shop's renewal takes before it costs gems.
 -define(REFRESH_TOKEN, 71131).
 %% The level shop's goods are those of this shop kind.
@@ -133,7 +138,8 @@ action(player_info, _, St) ->
                                  {Now - maps:get(stamina_at, R1), R1}
                          end),
     %% The client's server clock runs from here (a sweep's times use it).
-    {ok, #{stamina_elapsed => Elapsed}, [], St#{clock_at => Now}};
+    {ok, #{stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX},
+     [], St#{clock_at => Now}};
 
 %% --- equipment -------------------------------------------------------------------
 
@@ -459,6 +465,17 @@ action(hallows_strengthen, Pairs, St = #{tables := T}) ->
 %% from the friend's record; reported as any battle. The role keeps its
 %% count of such fights and wins, and of the day's friend fights.
 action(pvp_battle, Pairs, St) ->
+    %% A cup fight takes its points first: one for a normal attack, three
+    %% for a full one; short of them nothing is fought.
+    Cost = case arg_int(Pairs, 'PvpModeKey', St) of
+               {ok, ?CUP_FIGHT_MODE} -> cup_fight_cost(need_int(Pairs, 'KindKey', St), St);
+               _ -> 0
+           end,
+    Cost > 0 andalso update(St, fun(R0) ->
+        Points = pvp_points(R0),
+        Points >= Cost orelse throw({refuse, status(St, no_pvp_points), io_lib:format("~b PvP points of ~b", [Points, Cost])}),
+        {ok, R0#{pvp_points => Points - Cost}}
+    end),
     R = record(St),
     Fights = maps:get(pvp_fights, R, 0),
     Friend = case arg_text(Pairs, 'LadderOpponentKey', St) of
@@ -2116,6 +2133,15 @@ stamina_pushes(R, Now) ->
     R1 = regen(R, Now),
     [{push, 'PlayerAttrPush', [{'Resource1AmountKey', maps:get(stamina, R1)}, {'Resource1ElapsedKey', Now - maps:get(stamina_at, R1)}]}].
 
+%% The cup's fight kinds and their points.
+cup_fight_cost(1, _) -> 1;
+cup_fight_cost(2, _) -> 3;
+cup_fight_cost(_, St) -> throw({refuse, status(St, no_pvp_points), "a cup fight of no kind"}).
+
+%% The role's PvP points: a record from before they were kept starts with
+%% the new player's five.
+pvp_points(R) -> maps:get(pvp_points, R, ?PVP_POINTS_START).
+
 %% The fight of a record's team against a mission's opponent with a seed,
 %% as text.
 battle_text(Record, Mission, Seed, St) ->
@@ -2255,6 +2281,10 @@ grant_one({5, Sid, N}, R, St) ->
         C = #{uid => Uid, sid => Sid, exp => 0, equips => []},
         {G ++ [{item, card, C}], Acc1#{cards => Cards ++ [C]}}
     end, {[], R}, lists:seq(1, N));
+%% PvP points are added up to their maximum; the client adds the same on
+%% the use's reply, so nothing is pushed.
+grant_one({pvp_points, _, N}, R, _) ->
+    {[{currency, pvp_points}], R#{pvp_points => min(?PVP_POINTS_MAX, pvp_points(R) + N)}};
 grant_one({_, _, _}, R, _) -> {[], R}.
 
 new_uid(Prefix, R) ->

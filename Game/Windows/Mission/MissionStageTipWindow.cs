@@ -97,6 +97,34 @@ public class MissionStageTipWindow : WindowBase
         }
     }
 
+    // The road's head-up window is covered while the tip stands over it.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        MissionMainWindow road = RoadWindow();
+        if (road != null && road.HasObject && road.gameObject.activeSelf) road.SetPanelCovered(true);
+    }
+
+    private static MissionMainWindow RoadWindow()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        return windows == null ? null : windows.FindWindow<MissionMainWindow>();
+    }
+
+    // The road window comes out of its cover once the tip is gone, whether
+    // or not it is shown again yet: a cover never outlives the tip.
+    private static void UncoverRoad()
+    {
+        MissionMainWindow road = RoadWindow();
+        if (road != null) road.SetPanelCovered(false);
+    }
+
+    protected override void OnDestroyed()
+    {
+        UncoverRoad();
+        base.OnDestroyed();
+    }
+
     private void SetCaption(string text) { if (caption != null) caption.text = text; }
 
     // The stage of the mission being played, by its level row's picture;
@@ -177,6 +205,7 @@ public class MissionStageTipWindow : WindowBase
             guide.NextGuideStep();
             WindowManager.get_Instance().OpenMainWindow();
             CloseWindow();
+            UncoverRoad();
             return;
         }
         bool waiting = false;
@@ -187,6 +216,7 @@ public class MissionStageTipWindow : WindowBase
         GameController game = GameController.instance;
         if (handBack && game != null && GetPreviousWindow() is MissionMainWindow) game.guideValue = 1;
         CloseWindow();
+        UncoverRoad();
         MaskWindow.Unlock();
     }
 }

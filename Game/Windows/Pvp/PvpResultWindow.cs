@@ -164,9 +164,8 @@ public class PvpResultWindow : WindowBase
         if (button != null && button.name == UiNames.CloseChild)
         {
             CloseWindow();
-            if (BattleSceneController.get_Instance() == null) return;
             if (won && Cup.GetStage() >= LastPhase) ShowFinalAwards();
-            else BattleSceneController.ReturnToMainScene();
+            else LeaveBattle();
             return;
         }
         base.ButtonClicked(button);
@@ -211,7 +210,7 @@ public class PvpResultWindow : WindowBase
         CloseWindow();
         if (!won)
         {
-            BattleSceneController.ReturnToMainScene();
+            LeaveBattle();
             return;
         }
         PvpInfoManager cup = Cup;
@@ -233,7 +232,14 @@ public class PvpResultWindow : WindowBase
             PvpInfoManager.GetInstance().Clear();
         };
         AwardDisplayHelper.GetInstance().AttachAwards(AwardKey, awardHandler);
-        BattleSceneController.ReturnToMainScene();
+        LeaveBattle();
+    }
+
+    // Over the battle the result leads back out of it; shown over the
+    // bracket after the way back it only closes onto the bracket.
+    private static void LeaveBattle()
+    {
+        if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
     }
 }
 

@@ -1466,6 +1466,37 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+// A cup fight by taps: the bracket's fight screen, its attack, the served
+// battle played to its end, and the way back, which opens the bracket again
+// with the fight's result over it once the cup has been read again; the
+// result's close shows the bracket, whose cross leads to the menu.
+TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"ResultClose", "Panel2", 255, 380, "PvpCupBracketWindow", 295, 20, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    // The menu asks for the mission in progress: none.
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_TRUE(said("battle: the end")) << output;
+    // The fight was served, and the result asked for the cup once more
+    // after it.
+    const std::vector<std::string> commands = gameCommands();
+    auto fight = std::find(commands.begin(), commands.end(), "pvp_fight");
+    ASSERT_NE(fight, commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
@@ -1510,7 +1541,8 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
         {"NoticeWindow.settled.1", 160, 445, nullptr},
         {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 160, 405, "MissionJoinWindow"},
+        // The map centres the next mission; the cleared one stands below it.
+        {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
         {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
         {"SweepMainWindow.settled.1", 85, 380, "MessageWindow"},
@@ -2109,7 +2141,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        // The map centres the mission to play, the beast of the forest.
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         // The reward step, then on to the battle.
         {"road.free.1", 260, 450, nullptr},
@@ -2203,7 +2236,8 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 195, "MissionJoinWindow"},
+        // The map centres the mission to play, the beast of the forest.
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 50, 30, "MessageWindow"},

@@ -2,7 +2,10 @@
 // reply names the player first with his team's card, then the drawn players
 // with their power and their cards at their formation places (an empty
 // place keeps its index); a cup fight against the first-round opponent is
-// answered and takes its point.
+// answered and takes its point. The role keeps its PvP points: the login
+// names them, the restoring props add to them up to the maximum, a cup
+// fight takes one or three and is refused when they fall short.
+using System.Text.RegularExpressions;
 using NUnit.Framework;
 
 [TestFixture]
@@ -39,6 +42,59 @@ public class ServeCupTests
             Assert.AreEqual("cup_p1", cup.currentOpponent.uid);
             StringAssert.Contains("BATTLE pvp", server.Output);
             Assert.AreEqual(1, BattleVisualsState.pendingPvpReturn, "the battle returns to the cup");
+            BattleVisualsState.pendingPvpReturn = 0;
+        }
+    }
+
+    private static int Points(ServeServer server)
+    {
+        Match m = Regex.Match(server.RecordText("p1001") ?? "", @"\bpvp_points => (\d+)");
+        Assert.IsTrue(m.Success, "no PvP points in the record\n" + server.Output);
+        return int.Parse(m.Groups[1].Value);
+    }
+
+    [Test]
+    public void PvpPointsAreNamedAtLoginRestoredByPropsAndTakenByCupFights()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("pvp_points => 0, props => [#{sid => 71003, count => 2}, #{sid => 71004, count => 1}]"))
+        using (ServeSession s = ServeSession.Enter(server, "duellist"))
+        {
+            Player me = PlayerManager.GetInstance().player;
+            Assert.AreEqual(new[] { 0, 10 }, new[] { me.resource2, me.resource2Max }, "the login names the role's points");
+            PvpInfoManager cup = PvpInfoManager.GetInstance();
+            cup.Reset();
+            bool? ok = null;
+            ServeSession.Port<PvpInfoPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the cup state");
+            cup.StartStage();
+            cup.FindCurrentOpponent();
+
+            // Without points the fight is refused and nothing is fought.
+            int served = s.Served;
+            ServeSession.Port<PvpFightPort>().Access(PvpInfoManager.NormalAttack, "cup_p1", 1, null);
+            s.PumpServed(served, 1, "a fight without points");
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED pvp_fight").Count, server.Output);
+            StringAssert.DoesNotContain("BATTLE pvp", server.Output);
+            Assert.AreEqual(0, Points(server));
+
+            // Two single points, then a normal attack takes one.
+            int used = 0;
+            ServeSession.Port<UsePropPort>().Access(71003, 2, delegate(int n) { used = n; });
+            s.Pump(delegate { return used == 2; }, "the two single points");
+            Assert.AreEqual(2, Points(server));
+            cup.StartCupFight(PvpInfoManager.NormalAttack, null);
+            s.Pump(delegate { return server.Output.Contains("BATTLE pvp"); }, "the normal attack");
+            Assert.AreEqual(1, Points(server));
+
+            // The full bar stops at the maximum; a full attack takes three.
+            used = 0;
+            ServeSession.Port<UsePropPort>().Access(71004, 1, delegate(int n) { used = n; });
+            s.Pump(delegate { return used == 1; }, "the full bar");
+            Assert.AreEqual(10, Points(server));
+            served = s.Served;
+            ServeSession.Port<PvpFightPort>().Access(PvpInfoManager.FullAttack, "cup_p1", 1, null);
+            s.PumpServed(served, 1, "the full attack");
+            Assert.AreEqual(7, Points(server));
             BattleVisualsState.pendingPvpReturn = 0;
         }
     }

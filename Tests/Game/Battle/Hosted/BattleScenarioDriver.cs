@@ -320,11 +320,28 @@ public class BattleScenarioDriver : ActivityPageDriver
         }
         Check(mover != null && mover.view != null && thrown == "", "the view's moves run on its card actor without throwing (" + thrown + ")");
         yield return StartCoroutine(FloatingLabels(BattleCardActor.Of(mover)));
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupBracketWindow>() != null, 30f)) yield return step;
+        bool cupWon = BattleSceneController.report != null && BattleSceneController.report.battleKind == 1;
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<PvpCupBracketWindow>() != null
+            && windows.FindWindow<PvpResultWindow>() != null && windows.FindWindow<PvpResultWindow>().cupRead, 30f)) yield return step;
         Check(Application.loadedLevel == SceneLoader.MainScene, "the battle returns to scene 1");
         Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Pvp && windows.FindWindow<PvpCupBracketWindow>() != null,
             "the cup battle takes the cup's way back and opens its window");
         Check(BattleVisualsState.pendingPvpReturn == 0, "the cup's marker is taken");
+        // The fight's result stands over the bracket the way back opened
+        // again, with the cup read again; its close shows the bracket.
+        PvpResultWindow result = windows.FindWindow<PvpResultWindow>();
+        Check(result != null && result.cupRead && result.won == cupWon && windows.GetTopWindow() == result,
+            "the cup's result stands over its bracket once the cup is read again ("
+            + (result == null ? "none" : "won " + result.won + ", read " + result.cupRead + ", top " + windows.GetTopWindow()) + ")");
+        if (result != null)
+        {
+            GameObject close = new GameObject(UiNames.CloseChild);
+            result.ButtonClicked(close);
+            Destroy(close);
+        }
+        foreach (object step in UntilInPlace(() => windows.GetTopWindow() is PvpCupBracketWindow, 10f)) yield return step;
+        Check(windows.GetTopWindow() is PvpCupBracketWindow && Application.loadedLevel == SceneLoader.MainScene,
+            "the result's close shows the bracket again, in the main scene (" + windows.GetTopWindow() + ")");
         ResourcesManager resources = ResourcesManager.get_Instance();
         Check(resources != null && resources.sceneRecords != null && resources.sceneRecords.Count == 0 && resources.sceneSizeKb < 0.01f,
             "the battle's preload category is released");

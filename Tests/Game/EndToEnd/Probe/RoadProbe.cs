@@ -420,6 +420,14 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    private static bool Springing(WindowBase w)
+    {
+        if (w == null || w.isDestroyed || !w.HasObject) return false;
+        foreach (UISpringMover m in w.GetComponentsInChildren<UISpringMover>())
+            if (m.enabled) return true;
+        return false;
+    }
+
     private static bool AtRest(MenuSlidePanel p)
     {
         return p.animator == null || !p.animator.enabled;
@@ -434,9 +442,12 @@ public class RoadProbe : MonoBehaviour
             // A window gets a few frames to begin (and lock) before it
             // counts as settled.
             if (since < 3 || (Locked() && since < SettleFrames)) continue;
-            settling.RemoveAt(i);
             WindowBase w;
             arrivedWindows.TryGetValue(name, out w);
+            // A list still springing to its place is not at rest: a tap
+            // would land where its items are passing.
+            if (Springing(w) && since < SettleFrames) continue;
+            settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);

@@ -79,6 +79,17 @@ public class ChapterScenarioDriver : ActivityPageDriver
             && map.nodes[0].connector.height == 300 && !map.nodes[1].connector.gameObject.activeSelf,
             "the nodes stand 300 apart and the first one's connector reaches the second");
         Check(map.nextNode == map.nodes[1], "the next playable node is the uncleared mission's");
+        // Without a current mission the path springs the next playable node
+        // to the middle of its clipped area.
+        UISpringMover spring = map.centring == null ? null : map.centring.scrollView.GetComponent<UISpringMover>();
+        yield return StartCoroutine(Until(() => spring == null || !spring.enabled, 10f));
+        // The second node stands at -330 + 0.7 x 300 = -120 in the area
+        // whose middle is at -110: the path moves up by 10.
+        Check(map.centring != null && map.centring.centredChild == map.nodes[1].gameObject
+            && Math.Abs(map.centring.scrollView.panel.transform.localPosition.y - 10f) < 0.05f,
+            "the path centres the next playable node in its clipped area (" + (spring == null ? "no spring" : spring.target.ToString()) + ", at "
+            + (map.centring == null ? "-" : map.centring.scrollView.panel.transform.localPosition + ", centred "
+               + (map.centring.centredChild == null ? "none" : map.centring.centredChild.name)) + ")");
         Check(map.chapterNameLabel.text == "Forest road" && map.starsLabel.text == "3/9" && map.levelLabel.text == "20"
             && map.staminaLabel.text == me.GetStamina() + "/60", "the map names its chapter, its stars, the level and the stamina (stars "
             + map.starsLabel.text + ", stamina " + map.staminaLabel.text + ")");

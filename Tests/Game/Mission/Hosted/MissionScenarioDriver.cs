@@ -583,6 +583,8 @@ public class MissionScenarioDriver : ActivityPageDriver
         // shakes, pops its effect in, hides its announcement and frees the
         // screen; its close goes on with the change.
         bool changed = false;
+        MissionMainWindow coveredRoad = windows.FindWindow<MissionMainWindow>();
+        float roadAlpha = coveredRoad == null || coveredRoad.GetComponent<UIPanel>() == null ? -1f : coveredRoad.GetComponent<UIPanel>().alpha;
         MaskWindow.Lock();
         MissionSceneController.OpenStageTip(delegate { changed = true; });
         foreach (object w_ in UntilInPlace(() => windows.FindWindow<MissionStageTipWindow>() != null
@@ -592,10 +594,14 @@ public class MissionScenarioDriver : ActivityPageDriver
             && tip.announcement != null && !tip.announcement.activeSelf && tip.effectParent.childCount == 2 && Unlocked() && !changed,
             "the stage tip runs its kind-1 steps in order and frees the screen, the scene change waiting ("
             + (tip == null ? "none" : string.Join(",", tip.steps.ToArray()) + ", " + tip.caption.text) + ")");
+        Check(coveredRoad != null && roadAlpha > 0f && coveredRoad.IsCovered && coveredRoad.GetComponent<UIPanel>().alpha == 0f,
+            "the road window under the tip is covered: its panel draws nothing");
         yield return StartCoroutine(TapNamed(tip == null ? null : tip.transform, MissionStageTipWindow.CloseName));
         foreach (object w_ in UntilInPlace(() => changed && windows.FindWindow<MissionStageTipWindow>() == null && Unlocked(), 10f)) yield return w_;
         Check(changed && windows.FindWindow<MissionStageTipWindow>() == null && windows.FindWindow<MissionMainWindow>() != null && Unlocked(),
             "the tip's close goes on with the scene change and the road window is back, the screen free");
+        Check(coveredRoad != null && !coveredRoad.IsCovered && coveredRoad.GetComponent<UIPanel>().alpha == roadAlpha,
+            "the road window leaves its cover with its own alpha when the tip closes");
 
         // The PvP button: the cup's front door on the served state, whose
         // round is over, so its enter stays disabled; its close returns to
