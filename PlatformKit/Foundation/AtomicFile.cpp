@@ -9,7 +9,9 @@
 
 namespace plat
 {
-bool WriteFileAtomically(const std::string& path, const void* bytes, size_t length)
+namespace
+{
+bool WriteThroughTemporary(const std::string& path, const void* bytes, size_t length, bool sync)
 {
     const std::string temporary = path + ".tmp";
     const char* data = static_cast<const char*>(bytes);
@@ -28,7 +30,8 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, size_t leng
             if (ok)
                 written += static_cast<size_t>(n);
         }
-        ok = ::fsync(fd) == 0 && ok;
+        if (sync)
+            ok = ::fsync(fd) == 0 && ok;
         ok = ::close(fd) == 0 && ok;
     }
     std::error_code ec;
@@ -40,5 +43,25 @@ bool WriteFileAtomically(const std::string& path, const void* bytes, size_t leng
         return false;
     }
     return true;
+}
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, const void* bytes, size_t length)
+{
+    return WriteThroughTemporary(path, bytes, length, true);
+}
+
+bool WriteFileAtomicallyUnsynced(const std::string& path, const void* bytes, size_t length)
+{
+    return WriteThroughTemporary(path, bytes, length, false);
+}
+
+bool SyncFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 } // namespace plat

@@ -234,8 +234,18 @@ void BVUpdateController::beginIndexChanges()
 
 void BVUpdateController::commitIndex(bool goOn)
 {
+    // One pass over the batch: each file's sync is a wait on the disk's
+    // journal, and the first one usually carries the rest of the batch.
+    bool synced = true;
+    for (const std::string& path : m_Unsynced)
+        if (!plat::SyncFile(path))
+        {
+            plat::Log(plat::LogLevel::Error, "The resource %s cannot be synced to disk", path.c_str());
+            synced = false;
+        }
+    m_Unsynced.clear();
     if (m_InTransaction && m_Db)
-        execSql("COMMIT");
+        execSql(synced ? "COMMIT" : "ROLLBACK");
     m_InTransaction = false;
     if (goOn)
         beginIndexChanges();
@@ -419,11 +429,13 @@ void BVUpdateController::downloaderComplete(FileDownloader& downloader, const st
     if (entry.file.find('/') != std::string::npos)
         fs::create_directories(fs::path(path).parent_path(), ec);
     fs::remove(path, ec);
-    if (!plat::WriteFileAtomically(path, data))
+    // Synced with the rest of its batch before its row is committed.
+    if (!plat::WriteFileAtomicallyUnsynced(path, data))
     {
         plat::Log(plat::LogLevel::Error, "The resource %s cannot be written", entry.file.c_str());
         return downloaderFailed(downloader);
     }
+    m_Unsynced.push_back(path);
     sqlite3_stmt* statement = nullptr;
     bool stored = false;
     if (sqlite3_prepare_v2(m_Db, "INSERT OR REPLACE INTO list (file, v, hash) VALUES (?, 1, ?)", -1, &statement,

@@ -80,7 +80,9 @@ private:
     void closeIndex();
     // Opens a transaction on the index, unless one is open.
     void beginIndexChanges();
-    // Commits the open transaction; with `goOn`, opens the next.
+    // Syncs the files written since the last commit, then commits the open
+    // transaction (rolls it back when a file could not be synced, so that no
+    // row names a file the disk may not hold); with `goOn`, opens the next.
     void commitIndex(bool goOn);
     void updateRes();
     void listReply(bool ok, const std::string& data);
@@ -97,6 +99,8 @@ private:
     unsigned long long m_TotalBytes = 0, m_CurrentBytes = 0;
     int m_TotalFiles = 0, m_CurrentFiles = 0, m_FailedFiles = 0;
     std::vector<std::shared_ptr<FileDownloader>> m_Queued, m_Running;
+    // Files written whose rows wait in the open transaction, not yet synced.
+    std::vector<std::string> m_Unsynced;
     std::function<void(const std::string&)> m_Delegate;
     bool m_Stopped = false;
     bool m_InTransaction = false;
