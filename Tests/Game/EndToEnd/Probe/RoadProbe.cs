@@ -585,6 +585,10 @@ public class RoadProbe : MonoBehaviour
     // player's, and the first battle once its first round has begun to act.
     private const int TutorialMissionFrames = 10;
     private const int BattleFrames = 6;
+    // The pulse of the pointer's arrow is not held: the frame is kept a
+    // few frames after it is first drawn.
+    private const int PointerFrames = 4;
+    private const int GuidedMissionStep = 6002000;
     private const int GuideFightStep = 10001000;
 
     private void WatchTutorialGoldens()
@@ -595,6 +599,18 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("battle.acted") == BattleFrames) Keep("tutorial-battle");
         if (FramesSince("talk.typed.1") == TalkFrames && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
         if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames) Keep("tutorial-mission");
+        GuideView view = WindowManager.get_Instance().FindGuideView();
+        if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep == GuidedMissionStep)
+        {
+            if (Mark("guide.pointer." + GuidedMissionStep))
+                Debug.Log("probe: guide pointer at " + view.target.name + " hole " + view.hole.width + "x" + view.hole.height);
+        }
+        if (FramesSince("guide.pointer." + GuidedMissionStep) == PointerFrames)
+        {
+            // The arrow's pulse follows wall time: the kept frame draws it whole.
+            if (view != null && view.arrow != null) view.arrow.alpha = 1f;
+            Keep("tutorial-pointer");
+        }
     }
 
     private const int WelcomeTalk = 10;
