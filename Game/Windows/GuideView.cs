@@ -70,7 +70,9 @@ public class GuideView : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         TalkWindow talk = windows.FindWindow<TalkWindow>();
         if (talk != null && talk.IsOpen && talk.gameObject.activeSelf) talk.gameObject.SetActive(false);
-        sample = GuideDisplaySampleManager.GetInstance().GetSample(step);
+        // A step with no display row points at nothing.
+        GuideDisplaySampleManager display = GuideDisplaySampleManager.GetInstance();
+        sample = display.IsRowMissing(step) ? null : display.GetSample(step);
         Log.Debug("guide view: step " + step);
         Show(maskRoot, false);
         Show(storyRoot, false);
