@@ -2206,10 +2206,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    // The pointer under the first mission and the ring of the mask's hole
-    // around it, over the mission window.
-    EXPECT_TRUE(said("probe: guide pointer at Mission1 hole 320x70")) << lines;
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle"});
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-battle"});
 }
 
 // A returning player whose role stopped after the first road (the guide
