@@ -75,12 +75,12 @@ run_game() {
   trap stop_servers EXIT
   trap 'exit 130' INT TERM
   # +Bi: Ctrl-C reaches the whole group; the VM leaves its stop to SIGTERM.
-  # NUVRA_TUTORIAL=1: a new role starts at the tutorial, not past it.
-  local rules=()
-  if [ "${NUVRA_TUTORIAL:-0}" = 1 ]; then
-    echo "{new_roles, tutorial}." > "$run/servers/new-roles.terms"
-    rules=("$run/servers/new-roles.terms")
-  fi
+  # A new role starts at the tutorial; NUVRA_TUTORIAL=0 starts it past the
+  # tutorial, at the main menu.
+  local start=tutorial
+  [ "${NUVRA_TUTORIAL:-1}" = 0 ] && start=past_tutorial
+  echo "{new_roles, $start}." > "$run/servers/new-roles.terms"
+  local rules=("$run/servers/new-roles.terms")
   ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!

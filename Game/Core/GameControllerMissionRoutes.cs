@@ -79,7 +79,8 @@ public partial class GameController
 
     private bool IsBattleWindowRoute(System.Action handler)
     {
-        return handler != null && (handler == (System.Action)ReturnToSavedTarget || handler == (System.Action)OnMainCardReturn);
+        return handler != null && (handler == (System.Action)ReturnToSavedTarget || handler == (System.Action)OnMainCardReturn
+                                   || handler == (System.Action)OnMissionBattleReturn);
     }
 
     // A kept window waits for the battle's end only while its own way back

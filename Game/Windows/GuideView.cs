@@ -1,30 +1,334 @@
-// The on-screen guide: the hand pointer, the mask over the screen and the
-// highlight of the control to tap. The guide manager drives it through these
-// calls; the view's component places them on screen.
-public class GuideView
+// The on-screen guide: the hand pointer next to the control the player must
+// tap, the hole of the mask over that control, the step's explanation and,
+// for story steps, their own mask. The guide manager drives it; the view
+// lives in the guide layer under the UI root. Without a game object (a host
+// with no screen) it only keeps its state.
+using NuvraEngine;
+
+public class GuideView : MonoBehaviour
 {
-    public bool active;
+    // Steps above this are story steps, with their own mask and catchers.
+    public const int StoryStepFloor = 800000000;
+    // From this step on the tap steps belong to sub-guides.
+    public const int SubGuideStepFloor = 600001000;
+    // A follow-mode target is followed every frame.
+    public const int FollowMode = 2;
+    public const int TapView = 2;
+    public const int LockView = 3;
+    // The target code that points at the view itself.
+    public const string SelfTarget = "-";
+    // The code of a step that shows no hole around its target.
+    public const string NoHoleTarget = "*";
+    // The sub-guide steps whose tap finishes the next one.
+    public static readonly int[] SubTapSteps = { 601001000, 601002000, 602001000 };
+    public static readonly int[] SubFinishedSteps = { 601002000, 601003000, 602002000 };
+
+    // The drawn parts, from the prefab.
+    public GameObject pointer;
+    public UITextLabel textLabel;
+    public UIWidget arrow;
+    public GuideClickCatcher catcher;
+    public GuideClickCatcher storyCatcher;
+    public GuideClickCatcher[] storyCatchers = new GuideClickCatcher[0];
+    public UIWidget hole;
+    public GameObject maskRoot;
+    public GameObject storyRoot;
+    public GameObject textObject;
+    public GameObject[] storyObjects = new GameObject[0];
+
+    [System.NonSerialized] public GuideDisplaySample sample;
+    [System.NonSerialized] public Transform target;
+    [System.NonSerialized] public Collider targetCollider;
+    [System.NonSerialized] public bool storyStep;
+    [System.NonSerialized] public bool hadTarget;
+
+    public new bool active;
     public bool maskVisible;
     public bool pointerVisible;
     public bool highlightVisible;
     // The step the view shows; 0 for none.
     public int shownStep;
 
-    public void SetActive(bool on) { active = on; }
+    // Set once the view stands in the scene; a view made in code only
+    // keeps its state.
+    [System.NonSerialized] private bool placed;
+    private bool Drawn { get { return placed; } }
+
+    public void Awake() { placed = true; }
+
+    public void SetActive(bool on)
+    {
+        active = on;
+        if (Drawn) gameObject.SetActive(on);
+    }
 
     public void ShowStep(int step)
     {
         shownStep = step;
         highlightVisible = true;
+        if (!Drawn) return;
+        WindowManager windows = WindowManager.get_Instance();
+        TalkWindow talk = windows.FindWindow<TalkWindow>();
+        if (talk != null && talk.IsOpen && talk.gameObject.activeSelf) talk.gameObject.SetActive(false);
+        // A step with no display row points at nothing.
+        GuideDisplaySampleManager display = GuideDisplaySampleManager.GetInstance();
+        sample = display.IsRowMissing(step) ? null : display.GetSample(step);
+        Log.Debug("guide view: step " + step);
+        Show(maskRoot, false);
+        Show(storyRoot, false);
+        if (sample == null)
+        {
+            Close();
+            return;
+        }
+        if (step > StoryStepFloor) ShowStoryStep(step);
+        else ShowNormalStep(step);
     }
 
-    public void ClearHighlights() { highlightVisible = false; }
+    private void ShowStoryStep(int step)
+    {
+        storyStep = true;
+        Show(maskRoot, false);
+        Show(storyRoot, true);
+        GuideView self = this;
+        foreach (GuideClickCatcher c in storyCatchers)
+            if (c != null) c.SetCallback(delegate { GuideManager.GetInstance().EndSubGuide(); self.Close(); });
+        if (sample.number5 == TapView)
+        {
+            if (storyCatcher != null)
+            {
+                storyCatcher.SetCloseGuide(true);
+                storyCatcher.SetCallback(GuideManager.GetInstance().ContinueSubGuide);
+            }
+            ShowAll(storyObjects, true);
+        }
+        else if (sample.number5 == LockView)
+        {
+            if (windows().GetTopWindow() == null) return;
+        }
+        else ShowAll(storyObjects, false);
+        if (ShowText(step)) return;
+        PlaceOnTarget();
+    }
 
-    public void SetMaskVisible(bool on) { maskVisible = on; }
+    private void ShowNormalStep(int step)
+    {
+        storyStep = false;
+        GuideManager guide = GuideManager.GetInstance();
+        Show(maskRoot, true);
+        if (sample.number5 == TapView)
+        {
+            ShowCatcher(true);
+            if (step < SubGuideStepFloor) catcher.SetCallback(guide.ShowGuide);
+            else
+            {
+                catcher.SetCloseGuide(true);
+                int i = System.Array.IndexOf(SubTapSteps, step);
+                if (i >= 0)
+                {
+                    int finished = SubFinishedSteps[i];
+                    catcher.SetCallback(delegate { GuideManager.GetInstance().FinishSubGuideStep(finished); });
+                }
+            }
+            Show(hole == null ? null : hole.gameObject, sample.targetName != NoHoleTarget);
+        }
+        else if (sample.number5 == LockView)
+        {
+            if (windows().GetTopWindow() == null) return;
+            MaskWindow.Lock();
+        }
+        else
+        {
+            // A pointer-only step: nothing catches the tap, so the target
+            // keeps it (see TakeTheTap).
+            ShowCatcher(false);
+        }
+        ShowText(step);
+        PlaceOnTarget();
+    }
 
-    public void SetPointerVisible(bool on) { pointerVisible = on; }
+    private static WindowManager windows() { return WindowManager.get_Instance(); }
+
+    private void ShowCatcher(bool on)
+    {
+        if (catcher == null) return;
+        catcher.gameObject.SetActive(on);
+        Collider c = catcher.GetComponent<Collider>();
+        if (c != null) c.enabled = on;
+    }
+
+    // The step's explanation, when it has one.
+    private bool ShowText(int step)
+    {
+        bool on = sample.showText != 0;
+        Show(textObject, on);
+        if (on && textLabel != null)
+        {
+            GuideManager guide = GuideManager.GetInstance();
+            textLabel.text = step < SubGuideStepFloor ? guide.GetStepText() : guide.GetSubStepText();
+        }
+        return on;
+    }
+
+    // The pointer and the hole go to the step's target.
+    private void PlaceOnTarget()
+    {
+        if (pointer != null) pointer.transform.localEulerAngles = new Vector3(0f, 0f, sample.pointerAngle);
+        Show(pointer, false);
+        Transform found = FindTarget(sample.targetName);
+        if (found == null)
+        {
+            Log.Debug("guide view: no target " + sample.targetName);
+            Close();
+            return;
+        }
+        target = found;
+        hadTarget = true;
+        targetCollider = found.GetComponent<Collider>();
+        MoveTo(found.position);
+        SizeHole();
+        Show(pointer, true);
+        TakeTheTap();
+    }
+
+    private Transform FindTarget(string code)
+    {
+        if (code == SelfTarget) return transform;
+        UIScreenRoot root = windows().uiRoot;
+        return root == null ? null : FindByPath(root.transform, code);
+    }
+
+    // The target is named by its path of names, or by the end of it.
+    public static Transform FindByPath(Transform under, string path)
+    {
+        if (under == null || string.IsNullOrEmpty(path)) return null;
+        string[] names = path.Split('/');
+        return Search(under, names);
+    }
+
+    private static Transform Search(Transform t, string[] names)
+    {
+        for (int i = 0; i < t.childCount; i++)
+        {
+            Transform child = t.GetChild(i);
+            if (!child.gameObject.activeInHierarchy) continue;
+            if (child.name == names[0])
+            {
+                Transform end = Follow(child, names, 1);
+                if (end != null) return end;
+            }
+            Transform below = Search(child, names);
+            if (below != null) return below;
+        }
+        return null;
+    }
+
+    private static Transform Follow(Transform t, string[] names, int i)
+    {
+        if (i == names.Length) return t;
+        for (int k = 0; k < t.childCount; k++)
+        {
+            Transform child = t.GetChild(k);
+            if (child.name == names[i] && child.gameObject.activeInHierarchy)
+            {
+                Transform end = Follow(child, names, i + 1);
+                if (end != null) return end;
+            }
+        }
+        return null;
+    }
+
+    private void MoveTo(Vector3 at)
+    {
+        Place(pointer, at);
+        Place(hole == null ? null : hole.gameObject, at);
+        Place(catcher == null ? null : catcher.gameObject, at);
+    }
+
+    private static void Place(GameObject part, Vector3 at)
+    {
+        if (part == null) return;
+        Vector3 p = part.transform.position;
+        part.transform.position = new Vector3(at.x, at.y, p.z);
+    }
+
+    // The hole and the catcher cover the target's collider.
+    private void SizeHole()
+    {
+        BoxCollider box = targetCollider as BoxCollider;
+        if (box == null || target == null) return;
+        Vector3 targetScale = target.lossyScale;
+        foreach (UIWidget w in new[] { hole, catcher == null ? null : catcher.GetComponent<UIWidget>() })
+        {
+            if (w == null) continue;
+            Vector3 own = w.transform.lossyScale;
+            if (own.x == 0f || own.y == 0f) continue;
+            w.width = Mathf.Max(2, Mathf.RoundToInt(box.size.x * targetScale.x / own.x));
+            w.height = Mathf.Max(2, Mathf.RoundToInt(box.size.y * targetScale.y / own.y));
+            UIToolkitUtil.FitWidgetCollider(w.gameObject);
+        }
+    }
+
+    // While the catcher takes the tap the target's own collider is off; on
+    // a step nothing catches, the target keeps its tap, or the player
+    // could tap nowhere.
+    private void TakeTheTap()
+    {
+        bool catching = catcher != null && catcher.gameObject.activeSelf && !storyStep;
+        if (catching && targetCollider != null) targetCollider.enabled = false;
+        if (catching) catcher.SetForward(target.gameObject, GuideClickCatcher.ForwardMessage);
+    }
+
+    public void Update()
+    {
+        if (arrow != null) arrow.alpha = BehaviourBase.PulseValue();
+        if (!hadTarget) return;
+        if (target == null)
+        {
+            HideAll();
+            return;
+        }
+        bool on = target.gameObject.activeInHierarchy;
+        if (!on) Log.Debug("guide view: the target went " + target.name);
+        Show(pointer, on);
+        Show(maskRoot, on && !storyStep);
+        if (on && sample != null && sample.number1 == FollowMode) MoveTo(target.position);
+    }
+
+    public void ClearHighlights()
+    {
+        highlightVisible = false;
+        HideAll();
+    }
+
+    public void SetMaskVisible(bool on)
+    {
+        maskVisible = on;
+        if (Drawn && sample == null) Show(maskRoot, false);
+    }
+
+    public void SetPointerVisible(bool on)
+    {
+        pointerVisible = on;
+        if (Drawn && (!on || sample == null)) Show(pointer, false);
+    }
 
     public bool IsHighlightVisible() { return highlightVisible; }
+
+    // The step goes: its parts are hidden and its target takes taps again.
+    public void HideAll()
+    {
+        sample = null;
+        shownStep = 0;
+        if (!Drawn) return;
+        if (pointer != null) pointer.transform.localScale = Vector3.one;
+        Show(pointer, false);
+        Show(hole == null ? null : hole.gameObject, false);
+        ShowCatcher(false);
+        Show(textObject, false);
+        ShowAll(storyObjects, false);
+        ReleaseTarget();
+    }
 
     // Hides every part.
     public void Close()
@@ -33,6 +337,28 @@ public class GuideView
         maskVisible = false;
         pointerVisible = false;
         highlightVisible = false;
-        shownStep = 0;
+        HideAll();
+        if (!Drawn) return;
+        Show(maskRoot, false);
+        Show(storyRoot, false);
+    }
+
+    private void ReleaseTarget()
+    {
+        if (target != null && targetCollider != null) targetCollider.enabled = true;
+        if (catcher != null) catcher.ClearForward();
+        target = null;
+        targetCollider = null;
+        hadTarget = false;
+    }
+
+    private static void Show(GameObject part, bool on)
+    {
+        if (part != null && part.activeSelf != on) part.SetActive(on);
+    }
+
+    private static void ShowAll(GameObject[] parts, bool on)
+    {
+        foreach (GameObject p in parts) Show(p, on);
     }
 }

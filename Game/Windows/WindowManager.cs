@@ -149,7 +149,12 @@ public class WindowManager
             NuvraEngine.Object.Destroy(persistent);
         }
         GameObject guide = manager.FindChild(UiNames.GuideLayer);
-        if (guide != null) manager.persistentChildA = guide.transform;
+        if (guide != null)
+        {
+            manager.persistentChildA = guide.transform;
+            GuideView view = guide.GetComponent<GuideView>();
+            if (view != null) manager.guideView = view;
+        }
         GameController controller = GameController.instance;
         if (controller != null) controller.StartCoroutine(manager.StartupRoutine());
         GameObject bar = manager.FindChild(UiNames.TopBar);

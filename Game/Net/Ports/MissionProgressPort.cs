@@ -95,6 +95,7 @@ public class MissionProgressPort : PortBase
         else if (status == ProtocolLiterals.RefusedStatus)
         {
             if (onChecked != null) onChecked(false);
+            else NoBattleComes();
         }
         else if (status == ProtocolLiterals.ShownTextStatus)
             MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.MissionLimitTextId));
@@ -102,7 +103,17 @@ public class MissionProgressPort : PortBase
         {
             MessageWindow.Show(status);
             onStarted = null;
+            NoBattleComes();
         }
+    }
+
+    // A start turned down brings no battle: the window kept for the
+    // battle's way back is forgotten, and the screen the start locked is
+    // free again, where the player was.
+    private static void NoBattleComes()
+    {
+        GameController.ForgetBattleWindow(null);
+        MaskWindow.Unlock();
     }
 
     // Every candidate can be drawn, and a mission without candidates leaves

@@ -409,8 +409,9 @@ public class TeamPrepareWindow : WindowBase
     }
 
     // The battle the start brings comes back to this window with the first
-    // army's cards (the window closing for the battle's screens keeps it);
-    // a start that goes on to the road, or the close button, forgets it.
+    // army's cards (the window closing for the battle's screens keeps it),
+    // the tutorial's fight to the main menu; a start that goes on to the
+    // road, or the close button, forgets it.
     public void StartMission() { Fight(StartStep); }
 
     public const int HeroRoadKind = 101;
@@ -430,8 +431,14 @@ public class TeamPrepareWindow : WindowBase
         int kind = StageKind(id);
         Army first = ArmyManager.GetInstance().FirstArmy();
         GameController game = GameController.instance;
+        bool guideFight = GuideManager.GetInstance().IsCurrentStep(GuideFightStep);
         if (game != null)
+        {
             game.KeepBattleWindow(this, GameController.PrepareTarget, first == null ? new List<Card>() : first.GetAllCards(), null, null);
+            // The tutorial's fight goes back by the mission's way, which
+            // leads to the main menu and its guide while the tutorial runs.
+            if (guideFight) game.battleReturnHandler = game.OnMissionBattleReturn;
+        }
         if (kind == HeroRoadKind)
         {
             MissionJoinWindow.StartHeroRoadFight(id, count, null);
@@ -445,7 +452,6 @@ public class TeamPrepareWindow : WindowBase
             missions.RequestActivityFight(id, count, armyId);
             return;
         }
-        bool guideFight = GuideManager.GetInstance().IsCurrentStep(GuideFightStep);
         if (kind == SpecialKind)
         {
             if (guideFight) missions.RequestFight(GuideFightMission, count, armyId, MissionListPort.ApplyActivityResult);

@@ -2349,10 +2349,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"menu.group.0.2", 35, 390, nullptr},
         {"MissionWindow.settled.2", 160, 180, nullptr},
         {"talk.typed.5", 160, 430, nullptr},
+        // The battle played and its awards shown lead back to the menu.
         {"TeamPrepareWindow.settled.3", 105, 370, "BattleWindow"},
-        // The battle played, its awards shown, the team's window again:
-        // its close leads to the menu.
-        {"TeamPrepareWindow.settled.4", 215, 370, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
     startServers("", "{new_roles, tutorial}.\n");
@@ -2392,6 +2390,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("probe: settled ItemGivenWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
+    // The tutorial's battle goes back to the menu, not to the team's window
+    // it was started from, with the guide still at the battle's step.
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: guide step 10001000 (running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -2417,9 +2419,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
     EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
     ExpectNoSecretIn(output, {"secret12"});
-    // The welcome talk's first page, and the mission window the guide
-    // points into, the first mission shown first.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission"});
+    // The welcome talk's first page, the mission window the guide points
+    // into with the first mission shown first, and the first battle's
+    // board once it acts.
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-battle"});
 }
 
 // A returning player whose role stopped after the first road (the guide

@@ -127,6 +127,7 @@ public class BattleReturnTests
     // and that battle goes back to the road.
     [TestCase("saved", true)]
     [TestCase("main card", true)]
+    [TestCase("mission", true)]
     [TestCase("road", false)]
     [TestCase("none", false)]
     public void AKeptWindowWaitsOnlyWithItsOwnRoute(string installed, bool waits)
@@ -138,6 +139,7 @@ public class BattleReturnTests
             WindowBase window = new WindowBase();
             c.KeepBattleWindow(window, GameController.PrepareTarget, null, null, null);
             if (installed == "main card") c.battleReturnHandler = c.OnMainCardReturn;
+            else if (installed == "mission") c.battleReturnHandler = c.OnMissionBattleReturn;
             else if (installed == "road") c.battleReturnHandler = delegate { };
             else if (installed == "none") c.battleReturnHandler = null;
             Assert.AreEqual(waits, GameController.BattleWindowWaits());

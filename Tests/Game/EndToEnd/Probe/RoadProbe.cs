@@ -631,14 +631,36 @@ public class RoadProbe : MonoBehaviour
     private int typedLine = -1, typedPage = -1;
 
     // The tutorial's frames: its welcome talk once the first page is typed
-    // whole, and the mission window with the guided mission once it is the
-    // player's.
+    // whole, the mission window with the guided mission once it is the
+    // player's, and the first battle once its first round has begun to act.
     private const int TutorialMissionFrames = 10;
+    private const int BattleFrames = 6;
+    // The pulse of the pointer's arrow is not held: the frame is kept a
+    // few frames after it is first drawn.
+    private const int PointerFrames = 4;
+    private const int GuidedMissionStep = 6002000;
+    private const int GuideFightStep = 10001000;
 
     private void WatchTutorialGoldens()
     {
+        BattleSceneController board = BattleSceneController.get_Instance();
+        if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0))
+            Mark("battle.acted");
+        if (FramesSince("battle.acted") == BattleFrames) Keep("tutorial-battle");
         if (FramesSince("talk.typed.1") == TalkFrames && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
         if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames) Keep("tutorial-mission");
+        GuideView view = WindowManager.get_Instance().FindGuideView();
+        if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep == GuidedMissionStep)
+        {
+            if (Mark("guide.pointer." + GuidedMissionStep))
+                Debug.Log("probe: guide pointer at " + view.target.name + " hole " + view.hole.width + "x" + view.hole.height);
+        }
+        if (FramesSince("guide.pointer." + GuidedMissionStep) == PointerFrames)
+        {
+            // The arrow's pulse follows wall time: the kept frame draws it whole.
+            if (view != null && view.arrow != null) view.arrow.alpha = 1f;
+            Keep("tutorial-pointer");
+        }
     }
 
     private const int WelcomeTalk = 10;

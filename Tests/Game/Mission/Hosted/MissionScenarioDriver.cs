@@ -579,6 +579,25 @@ public class MissionScenarioDriver : ActivityPageDriver
             foreach (object w_ in UntilInPlace(() => windows.FindPopup<LevelShopWindow>() == null && Unlocked(), 10f)) yield return w_;
         }
 
+        // The guide's narration: its two lines fade in one after the other,
+        // then it closes by itself, the guide one step on and its opener
+        // called back once; a tap on it does nothing.
+        GuideManager guide = GuideManager.GetInstance();
+        int stepBefore = guide.stepIndex;
+        int narrated = 0;
+        windows.OpenPopupWithCallback<GuideTextWindow>(delegate(GuideTextWindow w) { w.Show("The road is long.", "Walk it with your team.", delegate { narrated++; }); });
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() != null && windows.FindPopup<GuideTextWindow>().firstLabel.alpha > 0f, 10f)) yield return w_;
+        GuideTextWindow narration = windows.FindPopup<GuideTextWindow>();
+        if (narration != null) narration.ButtonClicked(UiNames.CloseChild);
+        Check(narration != null && narration.firstLabel.text == "The road is long." && narration.secondLabel.alpha == 0f && narration.IsOpen,
+            "the narration fades its first line in while the second waits, and a tap leaves it open");
+        foreach (object w_ in UntilInPlace(() => narration != null && narration.secondLabel.alpha > 0f, 10f)) yield return w_;
+        Check(narration != null && narration.firstLabel.alpha == 1f && narration.secondLabel.text == "Walk it with your team." && narrated == 0,
+            "the second line fades in once the first is whole");
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() == null && narrated > 0, 10f)) yield return w_;
+        Check(windows.FindPopup<GuideTextWindow>() == null && narrated == 1 && guide.stepIndex == stepBefore + 1,
+            "the narration closes by itself, the guide one step on (" + stepBefore + " to " + guide.stepIndex + ") and its opener called back once");
+
         // The stage tip of a change of scene: over the road its kind-1 run
         // shakes, pops its effect in, hides its announcement and frees the
         // screen; its close goes on with the change.

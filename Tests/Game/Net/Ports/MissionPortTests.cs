@@ -308,6 +308,32 @@ public class MissionPortTests
         Assert.AreEqual(0, calls);
     }
 
+    // A start the server turns down brings no battle: the preparation
+    // window kept for the battle's way back is forgotten, the screen is
+    // free and the guide stays at its step.
+    [TestCase(ProtocolLiterals.RefusedStatus)]
+    [TestCase("server says no")]
+    public void AStartTurnedDownForgetsTheKeptWindowAndFreesTheScreen(string status)
+    {
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        RecordingController c = new RecordingController();
+        GameController.instance = c;
+        try
+        {
+            GuideFixture.Steps(9001000, 10001000, 11003000);
+            GuideManager.GetInstance().SetStep(10001000);
+            c.KeepBattleWindow(new WindowBase(), GameController.PrepareTarget, null, null, null);
+            c.battleReturnHandler = c.OnMissionBattleReturn;
+            MaskWindow.Lock();
+            Progress().ReadReply(PortSession.Status(status));
+            Assert.IsFalse(GameController.BattleWindowWaits());
+            Assert.IsNull(WindowManager.get_Instance().battleContext);
+            Assert.IsFalse(mask.IsLocked);
+            Assert.AreEqual(10001000, GuideManager.GetInstance().stepId);
+        }
+        finally { GameController.instance = null; }
+    }
+
     private static ErlTerm PlayerTuple(string id, ErlTerm pairs)
     {
         return A(S(id), S("Name" + id), S("12"), N(3), N(2), S("5"), pairs);
