@@ -59,9 +59,12 @@ public class ServedBattleDriver : ActivityPageDriver
         // The cards strike in turn, a ranged card's next cast starting while
         // the last hit's numbers still rise. Once both cards have begun their
         // first strike the battle's own interrupt holds the flow at the end
-        // of that step group; the frame is kept when every card is at rest
-        // and every bar shows what it holds, whatever the frame a hit came
-        // in, and the flow then goes on.
+        // of that step group; the frame is kept when every card is at rest,
+        // every bar shows what it holds and the hit counter has slid out,
+        // whatever the frame a hit came in, and the flow then goes on. (The
+        // counter holds 2 s of game time after its last hit; a loaded
+        // machine adds frames before the board rests, so a frame kept while
+        // it still showed would depend on the machine.)
         bool held = false;
         foreach (object step in UntilInPlace(() => Application.loadedLevel != SceneLoader.BattleScene
                                                    || (Of(own) != null && Of(enemy) != null && Of(own).strikes >= 1 && Of(enemy).strikes >= 1), 30f)) yield return step;
@@ -70,7 +73,7 @@ public class ServedBattleDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(delegate
         {
             if (Application.loadedLevel != SceneLoader.BattleScene) return true;
-            bool rests = held && BattleBoardRest.StrikesAtRest(c, 2) && BattleBoardRest.BarsSettled(c);
+            bool rests = held && BattleBoardRest.StrikesAtRest(c, 2) && BattleBoardRest.BarsSettled(c) && BattleBoardRest.CounterGone();
             if (!rests) unrest = BattleBoardRest.Why(c);
             return rests;
         }, 30f)) yield return step;

@@ -75,6 +75,14 @@ public static class BattleBoardRest
             && h.label.transform.localScale == Vector3.one && h.label.alpha == 1f;
     }
 
+    // Whether the hit counter is out of sight: it always slides out 2 s of
+    // game time after its last hit.
+    public static bool CounterGone()
+    {
+        BattleWindow w = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        return w == null || w.hitCounter == null || w.hitCounter.state == HitCounterLabel.Hidden;
+    }
+
     public static bool BarsSettled(BattleSceneController c)
     {
         foreach (BattleUnit u in c.units)
