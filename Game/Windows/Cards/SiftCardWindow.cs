@@ -85,46 +85,18 @@ public class SiftCardWindow : WindowBase
             foreach (Condition c in conditions.siftConditions)
             {
                 if (c == null) continue;
-                if (c.conditionType == TypeType) CheckToggles(typeToggles, c.values, TypePrefix);
-                else if (c.conditionType == QualityType) CheckToggles(qualityToggles, c.values, QualityPrefix);
+                if (c.conditionType == TypeType) SiftEquipWindow.CheckToggles(typeToggles, c.values, TypePrefix);
+                else if (c.conditionType == QualityType) SiftEquipWindow.CheckToggles(qualityToggles, c.values, QualityPrefix);
             }
         if (conditions.sortCondition != null && conditions.sortCondition.conditionType == Condition.SortType)
-            CheckToggles(sortToggles, conditions.sortCondition.values, SortPrefix);
-    }
-
-    private static void CheckToggles(UICheckToggle[] group, List<int> values, string prefix)
-    {
-        if (group == null) return;
-        foreach (UICheckToggle t in group) if (t != null) t.value = false;
-        if (values == null) return;
-        foreach (int v in values)
-        {
-            string name = ToggleName(prefix, v);
-            foreach (UICheckToggle t in group)
-                if (t != null && t.gameObject.name == name)
-                {
-                    t.value = true;
-                    break;
-                }
-        }
+            SiftEquipWindow.CheckToggles(sortToggles, conditions.sortCondition.values, SortPrefix);
     }
 
     private void SetToggleLabels()
     {
-        SetLabels(typeToggles, SiftTextKeys.Kinds);
-        SetLabels(qualityToggles, SiftTextKeys.CardQualities);
-        SetLabels(sortToggles, SiftTextKeys.Sorts);
-    }
-
-    private static void SetLabels(UICheckToggle[] group, string[] keys)
-    {
-        if (group == null) return;
-        TextTableManager texts = TextTableManager.GetInstance();
-        for (int i = 0; i < group.Length && i < keys.Length; i++)
-        {
-            SiftToggleItem item = group[i] == null ? null : group[i].GetComponent<SiftToggleItem>();
-            if (item != null && item.label != null) item.label.text = texts.GetText(keys[i]);
-        }
+        SiftEquipWindow.SetLabels(typeToggles, SiftTextKeys.Kinds);
+        SiftEquipWindow.SetLabels(qualityToggles, SiftTextKeys.CardQualities);
+        SiftEquipWindow.SetLabels(sortToggles, SiftTextKeys.Sorts);
     }
 
     // Cleared without a change event, its mark hidden, label and frame grey.
@@ -139,39 +111,21 @@ public class SiftCardWindow : WindowBase
         if (item.frame != null) item.frame.color = Color.gray;
     }
 
-    private static Condition Checked(int type, UICheckToggle[] group)
-    {
-        Condition c = new Condition(type);
-        if (group != null)
-            foreach (UICheckToggle t in group)
-                if (t != null && t.value) c.AddValue(ToggleValue(t));
-        return c;
-    }
+    public Condition[] BuildSiftConditions() { return new[] { SiftEquipWindow.Checked(TypeType, typeToggles), SiftEquipWindow.Checked(QualityType, qualityToggles) }; }
 
-    public Condition[] BuildSiftConditions() { return new[] { Checked(TypeType, typeToggles), Checked(QualityType, qualityToggles) }; }
-
-    public Condition BuildSortCondition() { return Checked(Condition.SortType, sortToggles); }
+    public Condition BuildSortCondition() { return SiftEquipWindow.Checked(Condition.SortType, sortToggles); }
 
     public Condition BuildConditionOfType(int type)
     {
-        if (type == TypeType) return Checked(TypeType, typeToggles);
-        if (type == QualityType) return Checked(QualityType, qualityToggles);
+        if (type == TypeType) return SiftEquipWindow.Checked(TypeType, typeToggles);
+        if (type == QualityType) return SiftEquipWindow.Checked(QualityType, qualityToggles);
         return null;
-    }
-
-    // The same values in any order are no change.
-    private static bool SameValues(List<int> saved, List<int> fresh)
-    {
-        if (saved == null || fresh == null) return saved == fresh;
-        if (saved.Count != fresh.Count) return false;
-        foreach (int v in saved) if (!fresh.Contains(v)) return false;
-        return true;
     }
 
     public bool HasSortChanged()
     {
         Condition saved = conditions == null ? null : conditions.sortCondition;
-        return !SameValues(saved == null ? new List<int>() : saved.values, BuildSortCondition().values);
+        return !SiftEquipWindow.SameValues(saved == null ? new List<int>() : saved.values, BuildSortCondition().values);
     }
 
     public bool HasSiftChanged()
@@ -182,7 +136,7 @@ public class SiftCardWindow : WindowBase
         {
             if (c == null) return true;
             Condition fresh = BuildConditionOfType(c.conditionType);
-            if (fresh == null || !SameValues(c.values, fresh.values)) return true;
+            if (fresh == null || !SiftEquipWindow.SameValues(c.values, fresh.values)) return true;
         }
         return false;
     }

@@ -85,7 +85,7 @@ public class SiftEquipWindow : WindowBase
             CheckToggles(sortToggles, conditions.sortCondition.values, SortPrefix);
     }
 
-    private static void CheckToggles(UICheckToggle[] group, List<int> values, string prefix)
+    internal static void CheckToggles(UICheckToggle[] group, List<int> values, string prefix)
     {
         if (group == null) return;
         foreach (UICheckToggle t in group) if (t != null) t.value = false;
@@ -110,7 +110,7 @@ public class SiftEquipWindow : WindowBase
         SetLabels(sortToggles, SiftTextKeys.Sorts);
     }
 
-    private static void SetLabels(UICheckToggle[] group, string[] keys)
+    internal static void SetLabels(UICheckToggle[] group, string[] keys)
     {
         if (group == null) return;
         TextTableManager texts = TextTableManager.GetInstance();
@@ -189,7 +189,7 @@ public class SiftEquipWindow : WindowBase
         for (int i = 2; i <= 3 && i < sortToggles.Length; i++) DisableToggle(sortToggles[i]);
     }
 
-    private static Condition Checked(int type, UICheckToggle[] group)
+    internal static Condition Checked(int type, UICheckToggle[] group)
     {
         Condition c = new Condition(type);
         if (group != null)
@@ -216,7 +216,7 @@ public class SiftEquipWindow : WindowBase
         return null;
     }
 
-    private static bool SameValues(List<int> saved, List<int> fresh)
+    internal static bool SameValues(List<int> saved, List<int> fresh)
     {
         if (saved == null || fresh == null) return saved == fresh;
         if (saved.Count != fresh.Count) return false;
