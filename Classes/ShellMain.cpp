@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +111,13 @@ void InitializeShell(const std::string& homeFolder)
 int ShellMain(int argc, char** argv)
 {
     ShellMainDetail::g_ExitStatus = -1;
+    // Blocks of 64 KiB and more get mappings of their own, which go back to
+    // the system when freed. By default the C library raises that bound to
+    // the largest such block freed so far (up to 32 MiB); after the first
+    // scene's passing buffers (the heap walk of the unused-asset pass,
+    // texture reads, shader builds) the later ones were then cut from the
+    // main heap, whose high-water mark stayed for the whole run.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--help") == 0)
