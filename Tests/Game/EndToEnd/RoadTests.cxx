@@ -1361,6 +1361,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        // The login awards: the week's sign-ins and the ladder they open,
+        // closed by the window's cross.
+        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
         // The ways to grow stronger, from the grow entry, with their close.
         {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
         // The ways' spare-cards row (the new player's eight training spirits)
