@@ -1305,9 +1305,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
-        // The store, the shop from its button, and back through the store.
+        // The store, the shop from its button, the rotating shops from the
+        // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
         {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
+        // The rotating shops over the shop, closed by their cross.
+        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
