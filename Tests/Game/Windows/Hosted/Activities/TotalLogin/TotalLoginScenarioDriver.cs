@@ -109,6 +109,13 @@ public class TotalLoginScenarioDriver : ServedMenuDriver
         Check(first != null && first.claimedMark.activeSelf && first.closedMark.activeSelf && !first.claimButton.gameObject.activeSelf
             && player.currency2 == gems1 + 10 && Free(),
             "the stage paid its 10 gems and shows claimed, the screen free: " + gems1 + " -> " + player.currency2);
+        // Asked again, the server refuses the claimed stage: the panel is
+        // told, draws again and frees the screen, and nothing is paid.
+        int gems2 = player.currency2;
+        panel.OnAwardButtonClicked(TimeActivityItem.ClaimButtonPrefix + FirstStage);
+        foreach (object step in UntilInPlace(() => Free() && panel.replies == 2, Patience)) yield return step;
+        Check(panel.replies == 2 && player.currency2 == gems2 && Free() && (first = Stage(w, FirstStage)) != null && first.claimedMark.activeSelf,
+            "a refused stage claim still answers: the panel draws again with the screen free and nothing paid");
         yield return StartCoroutine(Close(w));
         Finish();
     }
