@@ -1283,6 +1283,8 @@ public static class ProtocolLiterals
     public const string TimeActivityClaimIdCommand = "time_claim_id";
     public const string TimeActivityAwardKey = "time_award";
     public const string TimeActivityIgnoreStatus = "time_claim_ignored";
+    // Beside the activity list's state: 1 once the ladder's activity is over.
+    public const string TimeActivityOverKey = "time_over";
     public const string HappySundayInfoCommand = "weekend_info";
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";

@@ -1496,18 +1496,23 @@ action(rshop_refresh_count, Pairs, St) ->
     Shop = rotating_shop(Pairs, St),
     {ok, #{count => maps:get(renewals, offer(Shop, ensure_offer(Shop, St)))}, [], St};
 
-%% A renewal spends a refresh token when the player holds one, else the
-%% gems of the day's next renewal (the last price repeats); the goods
-%% change and their purchases count again from none.
+%% A renewal spends the shop's number of refresh tokens (the table's
+%% number of the shop, 1 when it has none) when the player holds that many,
+%% else the gems of the day's next renewal (the last price repeats); the
+%% goods change and their purchases count again from none.
 action(rshop_refresh, Pairs, St = #{tables := T}) ->
     Shop = rotating_shop(Pairs, St),
     ensure_offer(Shop, St),
+    Tokens = case maps:get(numbers, game_server_tables:shop_refresh(T), []) of
+                 Ns when length(Ns) > Shop -> max(1, lists:nth(Shop + 1, Ns));
+                 _ -> 1
+             end,
     R2 = update(St, fun(R) ->
         Offer = offer(Shop, R),
         Done = maps:get(renewals, Offer),
         R1 = case find(sid, ?REFRESH_TOKEN, maps:get(props, R), none) of
-                 #{count := N} when N > 1 -> R#{props => replace(sid, ?REFRESH_TOKEN, #{sid => ?REFRESH_TOKEN, count => N - 1}, maps:get(props, R))};
-                 #{count := 1} -> R#{props => [P || P <- maps:get(props, R), maps:get(sid, P) =/= ?REFRESH_TOKEN]};
+                 #{count := N} when N > Tokens -> R#{props => replace(sid, ?REFRESH_TOKEN, #{sid => ?REFRESH_TOKEN, count => N - Tokens}, maps:get(props, R))};
+                 #{count := Tokens} -> R#{props => [P || P <- maps:get(props, R), maps:get(sid, P) =/= ?REFRESH_TOKEN]};
                  _ ->
                      Prices = lists:nth(Shop + 1, maps:get(prices, game_server_tables:shop_refresh(T))),
                      spend(2, lists:nth(min(Done + 1, length(Prices)), Prices), R, St)

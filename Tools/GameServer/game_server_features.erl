@@ -229,6 +229,58 @@ action(holiday_claim, Pairs, St = #{config := C, tables := T}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R2), St};
 
+%% --- the login totals ------------------------------------------------------------
+%% The record keeps signins => [weekdays claimed this week] and
+%% ladder_claimed => [stage ids]. The role signs in on the served clock's
+%% weekday (signin_weekday), whose entries pay the prizes of the week's
+%% parity (signin_week); the ladder's counter is the number of sign-ins
+%% claimed.
+
+%% The ladder's state in id mode: its counter and the stages claimed.
+action(login_ladder, _Pairs, St) ->
+    R = record(St),
+    {ok, #{count => length(maps:get(signins, R, [])), claimed => lists:sort(maps:get(ladder_claimed, R, []))}, [], St};
+
+%% This week's sign-ins, {weekday, claimed 0 or 1}: the served day only.
+action(signin_progress, _Pairs, St = #{config := C}) ->
+    Today = maps:get(signin_weekday, C, 1),
+    Claimed = case lists:member(Today, maps:get(signins, record(St), [])) of true -> 1; false -> 0 end,
+    {ok, #{days => {{Today, Claimed}}}, [], St};
+
+%% A sign-in entry, named by its id: once, on the served day.
+action(signin_claim, Pairs, St = #{config := C, tables := T}) ->
+    Id = need_int(Pairs, 'IdKey', St),
+    Today = maps:get(signin_weekday, C, 1),
+    {Day, Prizes} = case game_server_tables:signin_entry(T, Id, maps:get(signin_week, C, even)) of
+                        undefined -> throw({refuse, status(St, no_reward), "no such sign-in entry"});
+                        E -> E
+                    end,
+    Day =:= Today orelse throw({refuse, status(St, not_reached), "not the day of the entry"}),
+    {Gains, R2} = update(St, fun(R) ->
+        Days = maps:get(signins, R, []),
+        lists:member(Day, Days) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed before"}),
+        {G, R1} = grant(Prizes, R#{signins => lists:sort([Day | Days])}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
+%% A ladder stage, named by its id: once, when the counter has reached its
+%% requirement; the reply is the stage's id as text.
+action(ladder_claim, Pairs, St = #{tables := T}) ->
+    Id = need_int(Pairs, 'TimeActivityAwardKey', St),
+    #{requirement := Requirement, prizes := Prizes} = case game_server_tables:ladder_stage(T, Id) of
+        undefined -> throw({refuse, status(St, no_reward), "no such ladder stage"});
+        S -> S
+    end,
+    {Gains, R2} = update(St, fun(R) ->
+        Requirement =< length(maps:get(signins, R, [])) orelse throw({refuse, status(St, not_reached), "the counter is below the requirement"}),
+        Claimed = maps:get(ladder_claimed, R, []),
+        lists:member(Id, Claimed) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed before"}),
+        {G, R1} = grant(Prizes, R#{ladder_claimed => lists:sort([Id | Claimed])}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{id => integer_to_list(Id)}, gain_pushes(Gains, R2), St};
+
 %% The guilds' actions, and the refusal of an action no module has.
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of

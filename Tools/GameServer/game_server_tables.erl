@@ -9,6 +9,7 @@
 -export([card_rule/2, surmount/2, curve/2]).
 -export([arena_awards/1, realms/1]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
+-export([ladder_stage/2, signin_entry/3]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -55,7 +56,9 @@ load(Dir) ->
       arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))],
       tasks => task_records(Dir),
       realms => realm_rows(Dir),
-      holidays => holiday_rows(Dir)}.
+      holidays => holiday_rows(Dir),
+      ladder => rows(Dir, "time_activity_ladder.rec", fun ladder_row/1),
+      signins => signin_rows(Dir)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -429,3 +432,32 @@ holiday_row(_) -> [].
 holiday_prizes(Tables, Holiday, Requirement) -> maps:get({Holiday, Requirement}, maps:get(holidays, Tables, #{}), undefined).
 
 holiday_has_rewards(Tables, Holiday) -> lists:any(fun({H, _}) -> H =:= Holiday end, maps:keys(maps:get(holidays, Tables, #{}))).
+
+%% The login ladder's stages (time_activity_ladder.rec, "id|requirement|
+%% shown value|prizes"): a stage by its id, as #{requirement, prizes}.
+ladder_row([Id, Requirement, _Shown, Prizes | _]) ->
+    {int(Id), #{requirement => int(Requirement),
+                prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
+
+ladder_stage(Tables, Id) -> maps:get(Id, maps:get(ladder, Tables, #{}), undefined).
+
+%% The weekly sign-in entries of the time-activity schedule, its rows
+%% "id|0|-|weekday|text|shown value|prizes of even weeks|prizes of odd
+%% weeks", keyed by id.
+signin_rows(Dir) ->
+    maps:from_list(lists:append([signin_row(binary:split(L, <<"|">>, [global])) || L <- lines(Dir, "time_activity_config.rec")])).
+
+signin_row([Id, <<"0">>, _, Day, _Text, _Shown, Even, Odd | _]) ->
+    Prizes = fun(B) -> [prize(P) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>>] end,
+    try [{int(Id), #{day => int(Day), even => Prizes(Even), odd => Prizes(Odd)}}]
+    catch _:_ -> io:format("TABLE time_activity_config.rec: a sign-in entry that does not read~n"), []
+    end;
+signin_row(_) -> [].
+
+%% A sign-in entry's weekday and the prizes of the week's parity (even or
+%% odd), or undefined for an id that is no sign-in entry.
+signin_entry(Tables, Id, Week) ->
+    case maps:get(Id, maps:get(signins, Tables, #{}), undefined) of
+        undefined -> undefined;
+        #{day := Day} = E -> {Day, maps:get(Week, E)}
+    end.

@@ -291,6 +291,33 @@ public class TimeActivityManager
         return i >= 0 && i < entries.Count ? entries[i] : null;
     }
 
+    // The login award panel's two kinds of entries: the weekly sign-in
+    // entries (ids below StageIdStart) and the ladder's stages (ids from
+    // StageIdStart), whose threshold is the ladder counter, the player's
+    // accumulated value.
+    public const int StageIdStart = 1000;
+    public const int DailyClaimable = 1;
+
+    // Set once the server reports the ladder's activity over; its stages
+    // can then only be claimed while the server holds them claimable.
+    public bool activityOver;
+
+    public bool IsActivityOver() { return activityOver; }
+    public int GetAccumulatedValue() { return counter; }
+
+    public TimeActivityRecord[] GetDailyEntries() { return GetDailyItems(); }
+    public TimeActivityRecord[] GetStageEntries() { return GetEntries(); }
+    public TimeActivityRecord FindDailyEntry(int id) { return FindDailyItem(id); }
+    public TimeActivityRecord FindStageEntry(int id) { return FindEntry(id); }
+
+    // A sign-in entry's state: DailyClaimable on a day the server counts
+    // that is not claimed and not after today, 0 otherwise.
+    public int DailyState(TimeActivityRecord e)
+    {
+        if (e == null) return 0;
+        return IsDailyClaimable(e, TimeKit.Weekday(GameUtil.GetServerTimeSeconds())) ? DailyClaimable : 0;
+    }
+
     public ServerEntryState[] GetEntryArray() { return serverEntries; }
     public int GetPeriodCount() { return periodCount; }
     public int GetPeriodClaimed() { return periodClaimed; }

@@ -55,6 +55,8 @@ public class TimeActivityListPort : PortBase
             m.SetCounterState(count, claimed);
         }
         if (exchanges != null) m.exchanges = exchanges;
+        ErlTerm over = ReplyTerms.Optional(message, ProtocolLiterals.TimeActivityOverKey);
+        m.activityOver = over != null && over.GetValueText() == ProtocolLiterals.FlagText;
         return true;
     }
 
@@ -123,6 +125,7 @@ public class TimeActivityClaimPort : PortBase
     private Action callback;
     private TimeActivityRecord entry;
     private Action<int> exchangeResult;
+    private Action<bool> stageResult;
 
     // A timed activity's exchange by its id; the handler gets the reply's
     // result: 1 taken, 2 the server's second answer, 0 anything else.
@@ -140,6 +143,15 @@ public class TimeActivityClaimPort : PortBase
         if (status == ProtocolLiterals.SuccessStatus || status == "1") return 1;
         if (status == ProtocolLiterals.SecondSuccessStatus || status == "2") return 2;
         return 0;
+    }
+
+    // A ladder stage by its id, answered in every case: true when the
+    // server claimed it, false for any refusal, so the caller always frees
+    // the screen and draws again.
+    public void AccessStage(int key, Action<bool> onReply)
+    {
+        stageResult = onReply;
+        Access(key, null);
     }
 
     public void Access(int key, Action callback)
@@ -172,6 +184,13 @@ public class TimeActivityClaimPort : PortBase
             r(value == null ? 0 : ExchangeResultOf(value.GetValueText()));
             return;
         }
+        if (stageResult != null)
+        {
+            Action<bool> r = stageResult;
+            stageResult = null;
+            r(ReadStage(value));
+            return;
+        }
         if (value == null) return;
         string status = value.GetValueText();
         if (status == ProtocolLiterals.TimeActivityIgnoreStatus) return;
@@ -190,6 +209,31 @@ public class TimeActivityClaimPort : PortBase
         ServerEntryState award = entry == null ? null : m.FindAward(entry.id);
         if (award != null) award.claimed = true;
         Call();
+    }
+
+    // A stage claim's reply: in id mode the claimed id (a refusal's status,
+    // or an id of 0 or less, claims nothing); in award-list mode the
+    // success status. Nothing here throws on a bad reply.
+    private bool ReadStage(ErlTerm value)
+    {
+        if (value == null) return false;
+        string status = value.GetValueText();
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        if (m.serverMode)
+        {
+            if (status != ProtocolLiterals.SuccessStatus) return false;
+            ServerEntryState award = entry == null ? null : m.FindAward(entry.id);
+            if (award != null) award.claimed = true;
+            return true;
+        }
+        int id;
+        if (!int.TryParse(status, System.Globalization.NumberStyles.AllowLeadingSign, System.Globalization.CultureInfo.InvariantCulture, out id) || id <= 0)
+        {
+            EngineLog.LogWarning(GetType().Name + ": stage claim refused: " + status);
+            return false;
+        }
+        m.AddClaimedEntryId(id);
+        return true;
     }
 
     private void Call()

@@ -28,6 +28,9 @@ public class PlayerStatePushPort : PortBase
             if (main != null) main.RefreshCurrency();
             ShopWindow shop = WindowManager.get_Instance().FindWindow<ShopWindow>();
             if (shop != null) shop.RefreshBalance();
+            // The rotating shops' renewal reply comes before its gems.
+            TavrekShopWindow rotating = WindowManager.get_Instance().FindPopup<TavrekShopWindow>();
+            if (rotating != null && rotating.contentView != null) rotating.contentView.RefreshCurrencies();
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.ThirdCounterKey)) != null)
             PlayerManager.GetInstance().player.thirdCounter = PushValues.Int(v);

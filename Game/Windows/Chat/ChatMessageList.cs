@@ -53,9 +53,13 @@ public class ChatMessageList : MonoBehaviour
         totalHeight += line == null ? 0 : line.GetHeight();
     }
 
+    // How far the column moves up so that the newest message shows: what
+    // the stacked heights pass the view's height by, 0 when they fit.
+    public static float Overflow(float total) { return System.Math.Max(0f, total - ViewHeight); }
+
     private void ScrollToNewest()
     {
-        float overflow = Mathf.Max(0f, totalHeight - ViewHeight);
+        float overflow = Overflow(totalHeight);
         Vector3 p = transform.localPosition;
         transform.localPosition = new Vector3(ColumnX, ColumnY + overflow, p.z);
         UIPanel panel = GetComponent<UIPanel>();

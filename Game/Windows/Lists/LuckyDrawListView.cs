@@ -1,67 +1,97 @@
-// The draws of the lucky draw list, one row each from the row prefab: while
-// the tutorial runs only its own draw, otherwise the open draws in their
-// sort order. Draws past the list's places are logged and left out.
+// The lucky draw window's column of draw buttons: one button a draw, spread
+// evenly over a fixed height, in the draws' sort order. While the tutorial
+// runs the column holds the tutorial's own draw alone and the guide shows.
+// Buttons are the view's own children, made once from the window's entry
+// prefab and kept: a later call sets the draws of the buttons it has and
+// places only the buttons it adds.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class LuckyDrawListView : MonoBehaviour
+public class LuckyDrawListView : BehaviourBase
 {
     public const int GuideDrawSid = 81003;
-    public const float RowHeight = 110f;
-    public const int MaxRows = 8;
+    public const float ColumnHeight = 865f;
+    public const float GuideY = 108f;
+    public static readonly Vector3 ColumnPosition = new Vector3(0, 410, 0);
 
-    public GameObject itemPrefab;
-    public GameObject rowRoot;
+    [NonSerialized] public LuckyDraw[] draws;
+    [NonSerialized] public LuckyDrawListWindow drawWindow;
+    // The buttons that show the current draws, in column order.
     [NonSerialized] public List<LuckyDrawListItem> rows = new List<LuckyDrawListItem>();
-    [NonSerialized] public WindowBase owner;
 
-    // The draws a list shows.
-    public static List<LuckyDraw> ListedDraws()
+    // How far below the column's top button i of n stands.
+    public static float ColumnY(int i, int n, bool guide)
     {
-        LuckyDrawManager manager = LuckyDrawManager.GetInstance();
-        List<LuckyDraw> list = new List<LuckyDraw>();
-        if (!GuideManager.GetInstance().IsGuideOver())
-        {
-            LuckyDraw guided = manager.GetDrawBySid(GuideDrawSid);
-            if (guided != null) list.Add(guided);
-            return list;
-        }
-        list = manager.GetListedDraws();
-        // A stable sort by the sort value, ascending.
-        List<LuckyDraw> sorted = new List<LuckyDraw>();
-        foreach (LuckyDraw d in list)
-        {
-            int i = sorted.FindIndex(s => s.GetSample().value10 > d.GetSample().value10);
-            if (i < 0) sorted.Add(d);
-            else sorted.Insert(i, d);
-        }
+        if (guide) return GuideY;
+        float step = ColumnHeight / n;
+        return i * step + step / 2;
+    }
+
+    // The draws in ascending sort order; equal orders keep their places.
+    public static List<LuckyDraw> Sorted(List<LuckyDraw> list)
+    {
+        List<LuckyDraw> sorted = new List<LuckyDraw>(list);
+        for (int i = 0; i < sorted.Count - 1; i++)
+            for (int j = 0; j < sorted.Count - i - 1; j++)
+                if (sorted[j].GetSample().value10 > sorted[j + 1].GetSample().value10)
+                {
+                    LuckyDraw t = sorted[j];
+                    sorted[j] = sorted[j + 1];
+                    sorted[j + 1] = t;
+                }
         return sorted;
     }
 
-    public void Refresh()
+    public void Show()
     {
-        if (!GuideManager.GetInstance().IsGuideOver()) GuideManager.GetInstance().ShowGuide();
-        List<LuckyDraw> draws = ListedDraws();
-        foreach (LuckyDrawListItem r in rows) if (r != null) Destroy(r.gameObject);
-        rows.Clear();
-        if (itemPrefab == null || rowRoot == null) return;
-        for (int i = 0; i < draws.Count; i++)
+        GuideManager guide = GuideManager.GetInstance();
+        if (!guide.IsGuideOver())
         {
-            if (i >= MaxRows)
-            {
-                EngineLog.LogWarning("lucky draw list: " + (draws.Count - MaxRows) + " draws past its " + MaxRows + " rows");
-                break;
-            }
-            GameObject made = UIToolkitUtil.AddChild(rowRoot, itemPrefab);
-            made.name = "Draw" + (i + 1);
-            made.SetActive(true);
-            made.transform.localPosition = new Vector3(0, -i * RowHeight, 0);
-            LuckyDrawListItem item = made.GetComponent<LuckyDrawListItem>();
-            if (item == null) continue;
-            item.SetOwnerWindow(owner);
-            item.SetDraw(draws[i]);
-            rows.Add(item);
+            LuckyDraw guided = LuckyDrawManager.GetInstance().GetDrawBySid(GuideDrawSid) ?? new LuckyDraw(GuideDrawSid);
+            draws = new[] { guided };
+            Layout(true);
+            guide.ShowGuide();
+            return;
         }
+        List<LuckyDraw> list = LuckyDrawManager.GetInstance().GetListedDraws();
+        // No draws: the column stays as it was.
+        if (list == null || list.Count == 0) return;
+        draws = Sorted(list).ToArray();
+        Layout(false);
+    }
+
+    public void Refresh() { Show(); }
+
+    private void Layout(bool guide)
+    {
+        rows.Clear();
+        int n = draws.Length;
+        GameObject prefab = drawWindow == null ? null : drawWindow.entryPrefab;
+        for (int i = 0; i < n; i++)
+        {
+            LuckyDrawListItem item;
+            if (transform.childCount > i)
+            {
+                item = transform.GetChild(i).GetComponent<LuckyDrawListItem>();
+                if (item != null) item.SetDraw(draws[i]);
+            }
+            else
+            {
+                if (prefab == null) break;
+                GameObject made = UIToolkitUtil.AddChild(gameObject, prefab);
+                made.name = i.ToString(System.Globalization.CultureInfo.InvariantCulture);
+                made.SetActive(true);
+                item = made.GetComponent<LuckyDrawListItem>();
+                if (item != null)
+                {
+                    item.SetOwnerWindow(drawWindow);
+                    item.SetDraw(draws[i]);
+                }
+                made.transform.localPosition = new Vector3(0, -ColumnY(i, n, guide), 0);
+            }
+            if (item != null) rows.Add(item);
+        }
+        transform.localPosition = ColumnPosition;
     }
 }

@@ -10,6 +10,8 @@ public class LuckyDrawListWindow : TitledWindow
     public override string TitleTextKey { get { return TitleKey; } }
 
     public LuckyDrawListView listView;
+    // The draw button the list view makes its column of.
+    public GameObject entryPrefab;
     public UITextLabel gemsLabel;
     [NonSerialized] public bool returnOnClose = true;
 
@@ -22,8 +24,8 @@ public class LuckyDrawListWindow : TitledWindow
     public void RefreshList()
     {
         if (listView == null) return;
-        listView.owner = this;
-        listView.Refresh();
+        listView.drawWindow = this;
+        listView.Show();
     }
 
     public override void Refresh() { RefreshList(); }

@@ -28,7 +28,7 @@ public class MailWindow : WindowBase
 
     public TabBar tabBar;
     public TempStorageListView tempList;
-    public MailItemContainer mailList;
+    public MailListView mailList;
     // The row the mail list clones for each mail.
     public GameObject itemPrefab;
     public ButtonBase clearAllButton;
@@ -134,7 +134,7 @@ public class MailWindow : WindowBase
     public void RefillMailList()
     {
         shown = new List<Mail>(MailManager.GetInstance().SortBySendTime());
-        if (mailList != null) mailList.Reload(shown);
+        if (mailList != null) mailList.SetMails(shown);
     }
 
     // Unexpired items by expiry, soonest first; equal times keep their order.

@@ -63,6 +63,8 @@ public partial class MainMenuWindow
     // The card strengthening entry.
     public const string IntensifyButton = "Intensify";
     public const string TaskListButton = "TaskList";
+    // The login totals: the sign-in entries and the ladder they open.
+    public const string LoginAwardsButton = "LoginAwards";
     public const int IntensifyEntryKind = 4;
 
     // The card book's mode for the army's cards.
@@ -313,6 +315,9 @@ public partial class MainMenuWindow
                 windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
                 return;
             // The task list: the open tasks, each claimed or followed.
+            case LoginAwardsButton:
+                windows.OpenWindowWithCallback<TotalLoginWindow>(delegate(TotalLoginWindow w) { w.Init(); });
+                return;
             case TaskListButton:
                 guide.NextGuideStep();
                 windows.OpenWindow<TaskListWindow>();

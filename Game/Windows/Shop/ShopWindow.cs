@@ -1,12 +1,15 @@
-// The shop: its plain goods page, with the player's gems. A goods row asks
-// the buy box how many; the count chosen is bought on the server and the
-// page shows the balance anew.
+// The shop: its plain goods page, with the player's gems, and the way to
+// the rotating shops. A goods row asks the buy box how many; the count
+// chosen is bought on the server and the page shows the balance anew.
 using System;
 using NuvraEngine;
 
 public class ShopWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
+    // The rotating shops, in a popup over this window, which their close
+    // shows again.
+    public const string RotatingName = "rotating";
     public const string BoughtKey = "store_goods_bought";
 
     public ShopPageView pageView;
@@ -47,6 +50,11 @@ public class ShopWindow : WindowBase, IItemListOwner
 
     public override void ButtonClicked(string buttonName)
     {
+        if (buttonName == RotatingName)
+        {
+            WindowManager.get_Instance().OpenPopup<TavrekShopWindow>();
+            return;
+        }
         if (buttonName == CloseName) CloseWindow();
         MaskWindow.Unlock();
     }

@@ -1305,9 +1305,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
-        // The store, the shop from its button, and back through the store.
+        // The store, the shop from its button, the rotating shops from the
+        // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
         {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
+        // The rotating shops over the shop, closed by their cross.
+        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
@@ -1361,6 +1364,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        // The login awards: the week's sign-ins and the ladder they open,
+        // closed by the window's cross.
+        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
         // The ways to grow stronger, from the grow entry, with their close.
         {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
         // The ways' spare-cards row (the new player's eight training spirits)

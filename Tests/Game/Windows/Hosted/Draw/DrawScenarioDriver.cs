@@ -43,6 +43,19 @@ public class DrawScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(list = Windows.FindWindow<LuckyDrawListWindow>()), Patience)) yield return step;
         Check(Settled(list) && Row(list, CardDraw) != null && list.gemsLabel.text == "20", "the draw entry lists the open draws under the gems");
         if (!Settled(list) || Row(list, CardDraw) == null) { Finish(); yield break; }
+        // The column: its buttons named from 0, spread evenly over its 865
+        // units below (0, 410); opened again it keeps its buttons.
+        int n = list.listView.rows.Count;
+        float spacing = 865f / n;
+        bool spread = list.listView.transform.localPosition.y == 410f;
+        for (int i = 0; i < n; i++)
+        {
+            Transform b = list.listView.rows[i].transform;
+            spread &= b.name == i.ToString() && Mathf.Abs(b.localPosition.y + (i * spacing + spacing / 2)) < 0.01f;
+        }
+        Check(n > 0 && spread, "the " + n + " draws stand evenly spread down the column");
+        list.RefreshList();
+        Check(list.listView.transform.childCount == n && list.listView.rows.Count == n, "a second fill reuses the column's buttons");
 
         // The card draw's own window: nothing drawn yet, so the first-draw
         // hint; a hundred a draw, and the money pays the full ten.

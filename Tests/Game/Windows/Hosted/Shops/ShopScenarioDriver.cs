@@ -31,6 +31,34 @@ public class ShopScenarioDriver : ActivityPageDriver
         Finish();
     }
 
+    private static int ActiveSlots(GameObject page)
+    {
+        int n = 0;
+        if (page != null) foreach (Transform t in page.transform) if (t.gameObject.activeSelf) n++;
+        return n;
+    }
+
+    // The awards four to a page: the first page's slots hold the first
+    // awards and hide the rest; with more than four, the forward arrow
+    // leads to the next page, which shows the backward arrow only.
+    private IEnumerator AwardPages(AllAwardViewWindow awards)
+    {
+        PrizePageView pages = awards.pageView;
+        yield return StartCoroutine(Until(() => awards.IsOpen && pages.initialised && Free(), 5f));
+        int n = awards.awards.Length;
+        ListItemButton first = pages.currentPage == null ? null : pages.currentPage.transform.GetChild(0).GetComponent<ListItemButton>();
+        Check(pages.prizes.Length == n && ActiveSlots(pages.currentPage) == Math.Min(n, 4) && first != null && first.prize == awards.awards[0]
+            && first.ownerWindow == awards, "the first page shows the first " + Math.Min(n, 4) + " of " + n + " awards: " + ActiveSlots(pages.currentPage));
+        if (n <= 4) yield break;
+        Check(awards.nextArrow.activeSelf && !awards.previousArrow.activeSelf, "page 1 of several shows the forward arrow only");
+        Tap(awards.transform.Find("Content/next").GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => PagedItemView.PageNumber(pages.currentPage) == 2 && Free(), 3f));
+        int onPage2 = Math.Min(n - 4, 4);
+        Check(PagedItemView.PageNumber(pages.currentPage) == 2 && ActiveSlots(pages.currentPage) == onPage2
+            && !awards.nextArrow.activeSelf && awards.previousArrow.activeSelf,
+            "page 2 shows the next " + onPage2 + " awards with the backward arrow only: " + ActiveSlots(pages.currentPage));
+    }
+
     private IEnumerator Shops()
     {
         ShopManager shops = ShopManager.GetInstance();
@@ -126,8 +154,10 @@ public class ShopScenarioDriver : ActivityPageDriver
             "the awards the server gave are shown: " + (awards == null || awards.awards == null ? "none" : awards.awards.Length.ToString()));
         Check(windows.FindPopup<GiftBoxViewWindow>() == null || !windows.FindPopup<GiftBoxViewWindow>().IsOpen, "the box's window closed");
         Check(storage.GetPropCount(71001) >= 3, "the awards are in the storage");
-        // The row goes on ticking while the awards hide the store.
-        if (awards != null) awards.CloseWindow();
+        if (awards != null) yield return StartCoroutine(AwardPages(awards));
+        // The row goes on ticking while the awards hide the store; the
+        // window's own close leads back.
+        if (awards != null) Tap(awards.transform.Find("Content/close").GetComponent<ButtonBase>());
         yield return StartCoroutine(Until(() => store.IsOpen && store.gameObject.activeInHierarchy && Free(), 3f));
         Check(store.IsOpen && store.gameObject.activeInHierarchy && windows.GetTopWindow() == store,
             "the store comes back when the awards close: state " + store.GetState() + ", top " + (windows.GetTopWindow() == null ? "none" : windows.GetTopWindow().Name));

@@ -4,28 +4,30 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class MailItemContainer : ScrollItemContainer
+public class MailListView : ScrollItemContainer
 {
     public const long CountdownMs = 1000;
 
     [NonSerialized] public List<Mail> mails = new List<Mail>();
     [NonSerialized] public Timer countdown;
 
-    public void Reload(List<Mail> list)
+    // Every call keeps the one countdown: the list never runs two, and an
+    // empty list still counts down.
+    public void SetMails(List<Mail> list)
     {
         mails = list ?? new List<Mail>();
-        Reload(mails.Count);
         if (countdown == null)
         {
             countdown = TimerManager.get_Instance().CreateTimer(CountdownMs);
-            countdown.SetOnTick(OnCountdownTick);
+            countdown.SetOnTick(OnSecond);
         }
         if (!countdown.IsRunning) countdown.Start();
+        Reload(mails.Count);
     }
 
     // Every row counts its mail's time down; a tick after the list went
     // away or while it is hidden does nothing.
-    public void OnCountdownTick()
+    public void OnSecond()
     {
         if (this == null || !gameObject.activeInHierarchy || items == null) return;
         foreach (GameObject item in items)

@@ -1,0 +1,54 @@
+// Award entries four to a page, each on a list item button whose tap shows
+// the entry's detail. The arrows tell where more pages lie. The slots of
+// the last page after its last entry are always hidden, whatever place the
+// last entry takes, so a recycled page never shows an earlier page's
+// entries.
+using System;
+using NuvraEngine;
+
+public class PrizePageView : PagedItemView
+{
+    public const int PerPage = 4;
+
+    [NonSerialized] public WindowBase window;
+    [NonSerialized] public PrizeSample[] prizes = new PrizeSample[0];
+    // The owner's arrows, outside the pages that move.
+    [NonSerialized] public GameObject prevArrow;
+    [NonSerialized] public GameObject nextArrow;
+
+    // The first slot of a page to hide when the page holds the last entry:
+    // the one after it; PerPage when the last entry fills the page.
+    public static int FirstHiddenSlot(int lastIndex) { return lastIndex % PerPage + 1; }
+
+    // With more than one page, page 1 shows only the forward arrow and any
+    // other page only the backward one; one page leaves them as they are.
+    public static bool ArrowsChange(int prizeCount) { return prizeCount > PerPage; }
+
+    public void SetData(PrizeSample[] values, WindowBase owner)
+    {
+        prizes = values ?? new PrizeSample[0];
+        // The owner is the award overview that fills this view; any other
+        // window gets none.
+        window = owner as AllAwardViewWindow;
+        ownerWindow = window;
+    }
+
+    public override void FillItem(int index, GameObject page, int childIndex)
+    {
+        if (index == -1 || page == null || index >= prizes.Length || childIndex >= page.transform.childCount) return;
+        Transform slot = page.transform.GetChild(childIndex);
+        slot.gameObject.SetActive(true);
+        ListItemButton button = slot.GetComponent<ListItemButton>();
+        if (button != null) button.Setup(prizes[index], null, window);
+        if (index != prizes.Length - 1) return;
+        for (int i = FirstHiddenSlot(index); i < page.transform.childCount; i++) page.transform.GetChild(i).gameObject.SetActive(false);
+    }
+
+    public override void OnPageShown(GameObject page, int pageNumber)
+    {
+        base.OnPageShown(page, pageNumber);
+        if (!ArrowsChange(prizes.Length)) return;
+        if (prevArrow != null) prevArrow.SetActive(pageNumber != 1);
+        if (nextArrow != null) nextArrow.SetActive(pageNumber == 1);
+    }
+}

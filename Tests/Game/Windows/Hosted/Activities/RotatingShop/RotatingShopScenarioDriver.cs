@@ -1,0 +1,134 @@
+// The rotating shops in the running game, reached from the store's shop:
+// while the second shop is closed (the player is below its level) the tab
+// bar is hidden and only shop 0 is shown; once it is open both shops are
+// asked for and the tabs switch between them. Without refresh tokens a
+// renewal asks first: the box's cancel spends nothing, its confirm renews
+// for the gems held, and a renewal the gems cannot pay only says so. The
+// closes go back through the shop and the store to the menu.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class RotatingShopScenarioDriver : ServedMenuDriver
+{
+    private IEnumerator Open(ShopWindow shop, Action<TavrekShopWindow> found)
+    {
+        TapPath(shop, "Content/Page/rotating");
+        TavrekShopWindow w = null;
+        foreach (object step in UntilInPlace(() => Settled(w = Windows.FindPopup<TavrekShopWindow>()) && w.contentView.shopReplies > 0 && w.contentView.goodsList.laidOut, Patience)) yield return step;
+        Check(Settled(w) && w.contentView.shopReplies > 0, "the rotating shops opened with their goods");
+        found(Settled(w) ? w : null);
+    }
+
+    private IEnumerator Close(TavrekShopWindow w, ShopWindow shop)
+    {
+        TapPath(w, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<TavrekShopWindow>() == null && Settled(shop), Patience)) yield return step;
+        Check(Windows.FindPopup<TavrekShopWindow>() == null && Settled(shop), "the close goes back to the shop");
+    }
+
+    private IEnumerator Box(Action<MessageWindow> found)
+    {
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => Settled(box = Windows.FindPopup<MessageWindow>()), Patience)) yield return step;
+        found(Settled(box) ? box : null);
+    }
+
+    private static int Rows(TavrekShopWindow w)
+    {
+        int n = 0;
+        foreach (ShopGoodsEntryItem row in w.contentView.goodsList.GetComponentsInChildren<ShopGoodsEntryItem>())
+            if (row.goods != null && row.gameObject.activeInHierarchy) n++;
+        return n;
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        TapPath(menu, "Content/Panels/Group1/Store");
+        StoreWindow store = null;
+        foreach (object step in UntilInPlace(() => Settled(store = Windows.FindWindow<StoreWindow>()), Patience)) yield return step;
+        TapPath(store, "Content/shop");
+        ShopWindow shop = null;
+        foreach (object step in UntilInPlace(() => Settled(shop = Windows.FindWindow<ShopWindow>()), Patience)) yield return step;
+        if (!Settled(shop)) { Check(false, "the shop opened from the store"); Finish(); yield break; }
+
+        // Below the second shop's level: no tabs, shop 0 alone.
+        TavrekShopWindow w = null;
+        yield return StartCoroutine(Open(shop, x => w = x));
+        if (w == null) { Finish(); yield break; }
+        ShopGoodsView view = w.contentView;
+        Player player = PlayerManager.GetInstance().player;
+        Check(!view.tabBar.activeSelf && view.singleShopHeader.activeSelf && view.shopReplies == 1 && view.currentTab == 0,
+            "the second shop closed: the tab bar hidden, shop 0 asked for once");
+        Check(Rows(w) == 1 && view.tokenCostLabel.text == "x1" && view.tokenCostShadow.text == "x1" && view.currencyCostLabel.text == "x20"
+            && view.premiumLabel.text == "20" && view.moneyLabel.text == player.currency1.ToString() && view.tokenCountLabel.text == "-"
+            && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
+            "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
+            + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
+        // A goods row the view has no use for frees the screen.
+        foreach (ShopGoodsEntryItem row in view.goodsList.GetComponentsInChildren<ShopGoodsEntryItem>())
+            if (row.goods != null) { Tap(row); break; }
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Free(), "a tap on a goods row frees the screen");
+        yield return StartCoroutine(Close(w, shop));
+
+        // The second shop open: shop 0, then shop 1, and the tabs.
+        int openLevel = ShopRefreshTable.openLevel;
+        ShopRefreshTable.openLevel = 1;
+        yield return StartCoroutine(Open(shop, x => w = x));
+        if (w == null) { Finish(); yield break; }
+        view = w.contentView;
+        Check(view.tabBar.activeSelf && !view.singleShopHeader.activeSelf && view.shopReplies == 1,
+            "the second shop open: the tab bar shows, one drawing after both shops came");
+        TapPath(w, "Content/View/Tabs/tab1");
+        foreach (object step in UntilInPlace(() => Free() && view.currentTab == 1, Patience)) yield return step;
+        Check(view.currentTab == 1 && view.goodsList.tab == 1 && view.tokenCostLabel.text == "x2" && view.currencyCostLabel.text == "x30",
+            "tab 1 shows the second shop's costs: " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text);
+        // The tab already shown sends nothing and keeps the list.
+        int replies = view.shopReplies;
+        TapPath(w, "Content/View/Tabs/tab1");
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(view.currentTab == 1 && view.shopReplies == replies && Free(), "the shown tab again only frees the screen");
+        TapPath(w, "Content/View/Tabs/tab0");
+        foreach (object step in UntilInPlace(() => Free() && view.currentTab == 0, Patience)) yield return step;
+        Check(view.currentTab == 0 && Rows(w) == 1, "tab 0 shows shop 0's goods again");
+
+        // No token: the renewal asks; cancel spends nothing.
+        TapPath(w, "Content/View/refresh");
+        MessageWindow box = null;
+        yield return StartCoroutine(Box(b => box = b));
+        if (box == null) { Check(false, "the renewal asks before spending gems"); Finish(); yield break; }
+        Tap(box.dismissButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        Check(player.currency2 == 20 && view.shopReplies == replies, "the box's cancel renews nothing: " + player.currency2);
+
+        // Confirmed with 20 gems, exactly the price: renewed for them.
+        TapPath(w, "Content/View/refreshAlt");
+        yield return StartCoroutine(Box(b => box = b));
+        if (box == null) { Finish(); yield break; }
+        Tap(box.confirmButton);
+        foreach (object step in UntilInPlace(() => Free() && view.shopReplies == replies + 1 && player.currency2 == 0 && view.premiumLabel.text == "0", Patience)) yield return step;
+        Check(view.shopReplies == replies + 1 && player.currency2 == 0 && view.premiumLabel.text == "0" && view.currencyCostLabel.text == "x50",
+            "the renewal took the 20 gems and the next one costs 50: " + player.currency2 + " " + view.currencyCostLabel.text);
+
+        // The next renewal cannot be paid: one line, nothing sent.
+        TapPath(w, "Content/View/refresh");
+        yield return StartCoroutine(Box(b => box = b));
+        if (box == null) { Finish(); yield break; }
+        Tap(box.confirmButton);
+        MessageLineWindow line = null;
+        foreach (object step in UntilInPlace(() => (line = Windows.FindPopup<MessageLineWindow>()) != null, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        Check(line != null && view.shopReplies == replies + 1, "gems short of the price: the line says so and nothing is sent");
+
+        ShopRefreshTable.openLevel = openLevel;
+        yield return StartCoroutine(Close(w, shop));
+        TapPath(shop, "Content/Page/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
+        Check(Settled(store), "the shop's close goes back to the store");
+        Finish();
+    }
+}
