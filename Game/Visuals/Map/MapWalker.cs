@@ -342,10 +342,14 @@ public class MapWalker : BehaviourBase
     }
 }
 
+// An object others put in the singleton registry, which never makes one
+// itself: its getter answers null until one is registered.
+public interface IRegisteredCompanion { }
+
 // The map's companion that hears of the end of every walk of the player's
 // figure; the singleton registry holds one only while a companion is
 // registered.
-public class MapWalkListener
+public class MapWalkListener : IRegisteredCompanion
 {
     public static MapWalkListener GetInstance() { return SingletonRegistry.get_Instance().Find<MapWalkListener>(); }
 
