@@ -1191,7 +1191,14 @@ public partial class MissionSceneController : BehaviourBase
             return;
         }
         ShowView();
-        roadView.WalkTo(mission.stepIndex + 1, figureController, delegate { OnArrived(mission); });
+        MapPath path = roadView.path;
+        if (path != null) path.ExtendTo(mission.stepIndex + 1, null);
+        roadView.WalkTo(mission.stepIndex + 1, figureController, delegate
+        {
+            // The stretches well behind the figure are put away.
+            if (path != null) path.TrimBehind();
+            OnArrived(mission);
+        });
     }
 
     // The figure is at the mission's new point: the passed point's icon

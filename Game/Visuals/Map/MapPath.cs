@@ -176,7 +176,9 @@ public class MapPath : BehaviourBase
 
     public IEnumerator ExtendRoutine(int target)
     {
-        if (!configValid || segmentKinds.Length == 0)
+        // A map placed whole has nothing to add: another segment would run
+        // past the map's total at every walk.
+        if (!configValid || segmentKinds.Length == 0 || placedNodeCount >= maxNodes)
         {
             CallReady();
             yield break;

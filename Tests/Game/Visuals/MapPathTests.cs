@@ -105,6 +105,16 @@ public class MapPathTests
         Assert.AreEqual(10, path.placedNodeCount);
     }
 
+    // Once the whole map is placed, a walk's extension adds nothing.
+    [Test]
+    public void AWholeMapIsNotExtendedPastItsTotal()
+    {
+        MapPath path = Path("0,1,0", 10);
+        path.placedNodeCount = 10;
+        Assert.AreEqual(1, ReadyCalls(path, 9));
+        Assert.AreEqual(10, path.placedNodeCount);
+    }
+
     // A kind without a prefab is found when the map is configured: nothing
     // is placed, and whoever waits for the map still hears of it.
     [TestCase("0,2,0")]
