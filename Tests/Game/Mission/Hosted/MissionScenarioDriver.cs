@@ -41,6 +41,15 @@ public class MissionScenarioDriver : ActivityPageDriver
         return Application.loadedLevel == SceneLoader.MissionScene && c != null && c.entered;
     }
 
+    // Every marker has popped in and the figure faces where it turns to.
+    private static bool MapAtRest(MissionSceneController c)
+    {
+        foreach (MissionNodeMarker m in c.roadRoot.GetComponentsInChildren<MissionNodeMarker>(false))
+            if (!m.poppedIn) return false;
+        MapWalker w = c.walker;
+        return w == null || w.roleModel == null || Quaternion.Angle(w.roleModel.transform.rotation, w.targetRotation) < 0.01f;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -90,10 +99,26 @@ public class MissionScenarioDriver : ActivityPageDriver
             && !c.completionEffect.activeSelf && c.roadView.IsVisible(3), "the end flag stands at the last point in view and the completion effect waits");
         Check(c.viewRoot != null && c.viewRoot.activeSelf && MissionSceneController.decorationIndex == 0 && c.decoration == null,
             "the road's view is shown and decoration index 0 loads no decoration");
-        // The frame, without the visitors (their places are random).
+        // The road is a map of two stretches of three points; the figure is
+        // a role model its walker drives, with its two pieces of equipment;
+        // the reward's marker shows its closed state.
+        MapPath path = c.roadView.path;
+        Check(path != null && path.placedSegments.Count == 2 && path.placedNodeCount == 6 && path.GetNode(1) != null
+            && c.FindPointObject(4) == path.GetNode(4).gameObject && path.GetNode(7) == null,
+            "the road's points are the nodes of its map's two stretches, numbered across them");
+        RoleModel model = c.walker == null ? null : c.walker.roleModel;
+        Check(model != null && model.mountA.childCount == 1 && model.mountB.childCount == 1,
+            "the figure's walker drives its role model, which wears a piece on each mount");
+        MissionNodeMarker reward = points[0].icon == null ? null : points[0].icon.GetComponent<MissionNodeMarker>();
+        Renderer badge = reward == null || reward.modelHolder == null ? null : reward.modelHolder.GetComponent<Renderer>();
+        Check(reward != null && reward.kind == 2 && badge != null && badge.material.mainTexture == reward.secondTexture && reward.secondTexture != null,
+            "the reward's marker shows its second state's picture for state 0");
+        // The frame, without the visitors (their places are random), once
+        // the markers have popped in and the figure has turned to the camera.
         c.visitorsContainer.gameObject.SetActive(false);
         foreach (object w_ in UntilInPlace(LoadingGone, 5f)) yield return w_;
         foreach (object w_ in UntilInPlace(WindowInPlace, 5f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => MapAtRest(c), 10f)) yield return w_;
         yield return null;
         Application.CaptureScreenshot("mission-road.png");
         yield return null;
