@@ -113,6 +113,28 @@ public class MissionScenarioDriver : ActivityPageDriver
         Renderer badge = reward == null || reward.modelHolder == null ? null : reward.modelHolder.GetComponent<Renderer>();
         Check(reward != null && reward.kind == 2 && badge != null && badge.material.mainTexture == reward.secondTexture && reward.secondTexture != null,
             "the reward's marker shows its second state's picture for state 0");
+        // A boss at the end point: its marker shows the boss card's picture
+        // and a life bar under the UI root that floats 350 pixels (of a
+        // 960-pixel screen) above the node, full while the boss's record is
+        // missing; the bar goes with its marker.
+        MissionEventSample boss = new MissionEventSample { number1 = 7, number4 = 1 };
+        c.CreatePointIcon(points[2], boss, true);
+        MissionNodeMarker bossMarker = points[2].icon == null ? null : points[2].icon.GetComponent<MissionNodeMarker>();
+        yield return null;
+        yield return null;
+        ProgressBarBase bar = bossMarker == null ? null : bossMarker.hpBar;
+        Camera uiLens = windows.uiCamera, roadLens = c.SceneCamera();
+        float rise = bar == null || uiLens == null || roadLens == null ? -1f
+            : uiLens.WorldToScreenPoint(bar.transform.position).y - roadLens.WorldToScreenPoint(bossMarker.transform.position).y;
+        Check(bossMarker != null && bar != null && bar.gameObject.name == "NodeHpBar" && bar.transform.parent == windows.uiRoot.transform
+            && bar.GetCurrent() == 1f && bar.GetMax() == 1f && Math.Abs(rise - 350f * Screen.height / 960f) < 0.5f,
+            "a boss's marker floats its full bar above its node (" + rise + " px)");
+        GameObject barObject = bar == null ? null : bar.gameObject;
+        if (bossMarker != null) bossMarker.Remove();
+        points[2].icon = null;
+        yield return null;
+        yield return null;
+        Check(bossMarker == null && barObject == null, "the boss's bar goes with its marker");
         // The frame, without the visitors (their places are random), once
         // the markers have popped in and the figure has turned to the camera.
         c.visitorsContainer.gameObject.SetActive(false);
