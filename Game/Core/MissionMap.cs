@@ -9,6 +9,15 @@ public class MissionMap : BehaviourBase
     public static MissionMap instance;
 
     public Camera mapCamera;
+
+    // The camera that films the map's figures: this map's, else the
+    // mission road's.
+    public static Camera SceneCamera()
+    {
+        if (instance != null && instance.mapCamera != null) return instance.mapCamera;
+        MissionSceneController road = MissionSceneController.instance;
+        return road == null ? null : road.SceneCamera();
+    }
 }
 
 // One mission's place on the map.

@@ -1,6 +1,8 @@
 // The road prefab's own component: it knows the road's point objects (the
-// children "1", "2", ... of its point holder), the range of point indices
-// the road shows, and walks the player's figure from point to point.
+// nodes of its map path, or the children "1", "2", ... of its point holder
+// on a road without one), the range of point indices the road shows, and
+// walks the player's figure from point to point: a figure with a map walker
+// walks itself, any other is moved by the view.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -11,6 +13,10 @@ public class MissionRoadView : MonoBehaviour
     public int firstVisible = 1;
     public int lastVisible = 1;
     public float walkSpeed = 1.5f;
+    // The road's map: its path, its node total and its segment kinds.
+    public MapPath path;
+    public int mapNodes;
+    public string mapKinds = "";
 
     [NonSerialized] public MissionRoadSample record;
     [NonSerialized] public int figureIndex;
@@ -19,7 +25,13 @@ public class MissionRoadView : MonoBehaviour
     // The object of a point index (1-based), or null past the road's points.
     public GameObject GetPointObject(int index)
     {
-        if (points == null || index < 1) return null;
+        if (index < 1) return null;
+        if (path != null)
+        {
+            Transform node = path.GetNode(index);
+            return node == null ? null : node.gameObject;
+        }
+        if (points == null) return null;
         Transform t = points.FindChild(index.ToString());
         return t == null ? null : t.gameObject;
     }
@@ -54,7 +66,34 @@ public class MissionRoadView : MonoBehaviour
         StopAllCoroutines();
         walkTarget = index;
         walking = true;
+        MapWalker walker = WalkerOf(who);
+        if (walker != null)
+        {
+            walkerArrived = arrived;
+            walker.SetState(0);
+            walker.WalkToCurrentNode(true);
+            return;
+        }
         StartCoroutine(Walk(index, arrived));
+    }
+
+    [NonSerialized] public Action walkerArrived;
+
+    private static MapWalker WalkerOf(Transform who)
+    {
+        MapWalker walker = who == null ? null : who.GetComponent<MapWalker>();
+        return walker != null && walker.roleModel != null ? walker : null;
+    }
+
+    // The figure's walker is at its node.
+    public void OnWalkerArrived()
+    {
+        if (!walking) return;
+        walking = false;
+        figureIndex = walkTarget;
+        Action arrived = walkerArrived;
+        walkerArrived = null;
+        if (arrived != null) arrived();
     }
 
     // The point a walk goes to, and whether one is under way.
@@ -71,6 +110,14 @@ public class MissionRoadView : MonoBehaviour
         if (!walking) return;
         StopAllCoroutines();
         walking = false;
+        walkerArrived = null;
+        MapWalker walker = WalkerOf(figure);
+        if (walker != null)
+        {
+            MotionTween.StopTweens(walker.gameObject);
+            walker.isWalking = false;
+            walker.SetState(1);
+        }
         figureIndex = walkTarget;
         GameObject o = GetPointObject(walkTarget);
         if (o != null && figure != null) figure.position = o.transform.position;

@@ -206,6 +206,25 @@ public partial class MissionSceneController : BehaviourBase
             roadView = roadInstance.GetComponent<MissionRoadView>();
             if (roadParent != null) roadInstance.transform.parent = roadParent;
         }
+        MapPath path = roadView == null ? null : roadView.path;
+        if (path == null)
+        {
+            EnterRoadPoints(mission, prefabName, loaded);
+            return;
+        }
+        // The road's map is placed a segment at a time; the road goes on
+        // once its nodes are there.
+        path.SetConfig(MapConfig.Parse(roadView.mapNodes, roadView.mapKinds));
+        if (path.segmentParent != null) path.nextPosition = path.segmentParent.position;
+        path.Rebuild(mission.stepIndex + 1, delegate
+        {
+            if (this != null && instance == this && MissionManager.GetInstance().currentMission == mission)
+                EnterRoadPoints(mission, prefabName, loaded);
+        });
+    }
+
+    private void EnterRoadPoints(Mission mission, string prefabName, passObj loaded)
+    {
         roadPath = new MissionRoadPath(prefabName);
         roadPath.SetLoadHandle(loaded);
         roadPath.roadRoot = roadRoot;
@@ -360,7 +379,18 @@ public partial class MissionSceneController : BehaviourBase
         figureModel.transform.localPosition = new Vector3(own.x, 0.03f, own.z);
         figureModel.transform.localScale = Vector3.one;
         figureModel.name = FigureModelName;
+        RoleModel role = figureModel.GetComponentInChildren<RoleModel>();
+        if (role == null) return;
+        role.Equip(FigureEquipKind, FigureEquipGrade);
+        walker = figureController.GetComponent<MapWalker>();
+        if (walker == null) walker = figureController.gameObject.AddComponent<MapWalker>();
+        walker.Init(role);
     }
+
+    // The set the figure wears on the map.
+    public const int FigureEquipKind = 1;
+    public const int FigureEquipGrade = 1;
+    [NonSerialized] public MapWalker walker;
 
     // The scene's decoration chosen by the progress reply.
     // In local mode it is placed at once; otherwise the resource manager
@@ -435,6 +465,8 @@ public partial class MissionSceneController : BehaviourBase
         MissionPointIcon icon = o.GetComponent<MissionPointIcon>();
         point.icon = icon;
         point.iconKind = sample.Kind;
+        MissionNodeMarker marker = o.GetComponent<MissionNodeMarker>();
+        if (marker != null) marker.Init(sample);
         if (icon == null) return;
         if (sample.Kind == MissionEvent.BossKind)
         {
@@ -442,6 +474,7 @@ public partial class MissionSceneController : BehaviourBase
             MissionInfoEntry e = animate && mission != null ? mission.FindInfoEntry(sample.ExtraId) : null;
             if (e == null || e.first == 0) icon.SetProgress(1f, 1f);
             else icon.SetProgress(e.first, e.second);
+            if (marker != null) marker.SetBar(icon.current, icon.maximum);
         }
         else if (sample.Kind == MissionEvent.BattleKind && animate)
             o.transform.position += new Vector3(0f, BattleIconRise * 0.1f, 0f);
@@ -514,6 +547,61 @@ public partial class MissionSceneController : BehaviourBase
                 MessageWindow.Show(GetText(OutcomeRefusedTextKey));
                 return;
         }
+    }
+
+    // ---- what the map's figure and markers ask of the scene ----
+
+    public Camera SceneCamera() { return viewRoot == null ? null : viewRoot.GetComponent<Camera>(); }
+
+    // The road's ground, panned a little against the figure's walks.
+    public Transform Background()
+    {
+        return roadInstance == null ? null : roadInstance.transform.FindChild(BackgroundName);
+    }
+
+    public const string BackgroundName = "Ground";
+
+    public Transform FootprintParent() { return roadRoot; }
+
+    // The map's node numbers are the road's point indices.
+    public int GetCurrentNode()
+    {
+        Mission mission = MissionManager.GetInstance().currentMission;
+        return mission == null ? 0 : mission.stepIndex + 1;
+    }
+
+    public Transform GetNodeTransform(int node)
+    {
+        GameObject o = FindPointObject(node);
+        return o == null ? null : o.transform;
+    }
+
+    public static bool IsInSpecialRange(int offset) { return IsInFinalStretch(offset); }
+
+    // The figure's walk has ended at the current node: the road hears of it
+    // unless the walk was a quiet one.
+    public void OnWalkArrived(bool notify, bool quiet)
+    {
+        if (instance != this || roadView == null) return;
+        if (notify && !quiet) roadView.OnWalkerArrived();
+        else roadView.FinishWalk();
+    }
+
+    // The figure's entry delay has passed: the screen is the player's and
+    // the road goes on with the current mission.
+    public void ContinueEntry()
+    {
+        MaskWindow.Unlock();
+        StartCoroutine(ContinueAfter(0));
+    }
+
+    // Before the mission's award window: the figure's plates and the
+    // markers of the road's points go.
+    public void ClearMarkers()
+    {
+        if (walker != null) walker.DestroyPlates();
+        if (roadRoot == null) return;
+        foreach (MissionNodeMarker m in roadRoot.GetComponentsInChildren<MissionNodeMarker>(true)) m.Remove();
     }
 
     // The scene's view is hidden while a full-screen window covers it.
@@ -1103,7 +1191,14 @@ public partial class MissionSceneController : BehaviourBase
             return;
         }
         ShowView();
-        roadView.WalkTo(mission.stepIndex + 1, figureController, delegate { OnArrived(mission); });
+        MapPath path = roadView.path;
+        if (path != null) path.ExtendTo(mission.stepIndex + 1, null);
+        roadView.WalkTo(mission.stepIndex + 1, figureController, delegate
+        {
+            // The stretches well behind the figure are put away.
+            if (path != null) path.TrimBehind();
+            OnArrived(mission);
+        });
     }
 
     // The figure is at the mission's new point: the passed point's icon

@@ -209,132 +209,6 @@ public static class NamePlatePlacement
     }
 }
 
-// Carries a character marker along the mission map: stands on one mission's
-// node, turns toward the map camera, walks to the next open mission and
-// shows the name plates above itself.
-public class MapWalker : BehaviourBase
-{
-    public const float StepTime = 1f;
-    public const float TurnRate = 12f;
-    public const string StepDoneMethod = "OnStepDone";
-
-    public PlayerNamePlate playerPlate;
-    public LadderNamePlate ladderPlate;
-    public MissionMapNode mission;
-    public WalkerModel model;
-    public Quaternion targetRotation = Quaternion.identity;
-    // The player the walker stands for, shown on its plate.
-    public Player player;
-
-    // The walker's place and turn in the world.
-    public virtual Vector3 Position
-    {
-        get { return transform.position; }
-        set { transform.position = value; }
-    }
-
-    public virtual Quaternion Rotation
-    {
-        get { return transform.rotation; }
-        set { transform.rotation = value; }
-    }
-
-    protected virtual Quaternion LookRotation(Vector3 direction) { return Quaternion.LookRotation(direction, Vector3.up); }
-
-    protected virtual void DestroyObject(object o)
-    {
-        Component c = o as Component;
-        if (c != null) NuvraEngine.Object.Destroy(c.gameObject);
-    }
-
-    public void Init()
-    {
-        Transform t = transform;
-        model = t.childCount == 0 ? null : t.GetChild(0).GetComponent<WalkerModel>();
-    }
-
-    public void Bind(MissionMapNode node)
-    {
-        PlaceAt(node);
-        mission = node;
-        node.walker = this;
-        if (model != null) model.SetAppearance(node);
-        MissionManager.GetInstance().ChangeWalkerCount(node.missionId, 1);
-    }
-
-    public void Unbind()
-    {
-        if (mission == null) return;
-        MissionMapNode node = mission;
-        node.state = MissionMapNode.StateLeft;
-        if (playerPlate != null) DestroyObject(playerPlate);
-        if (ladderPlate != null) DestroyObject(ladderPlate);
-        playerPlate = null;
-        ladderPlate = null;
-        DestroyObject(this);
-        node.walker = null;
-        mission = null;
-        MissionManager.GetInstance().ChangeWalkerCount(node.missionId, -1);
-    }
-
-    public void PlaceAt(MissionMapNode node)
-    {
-        Position = node.mapPoint;
-        if (node.next != null) Rotation = LookRotation(node.next.mapPoint - node.mapPoint);
-    }
-
-    // From the walker toward the map camera, level with the walker, so the
-    // walker turns about the vertical axis only.
-    public static Vector3 FacingDirection(Vector3 walker, Vector3 camera)
-    {
-        return new Vector3(camera.x, walker.y, camera.z) - walker;
-    }
-
-    public void FaceTarget()
-    {
-        MissionMap map = MissionMap.instance;
-        if (map == null || map.mapCamera == null) return;
-        targetRotation = LookRotation(FacingDirection(Position, map.mapCamera.transform.position));
-    }
-
-    public void FaceAndAnimate()
-    {
-        FaceTarget();
-        if (model != null) model.PlayWalk();
-    }
-
-    public void StepToNext()
-    {
-        MissionMapNode next = mission == null ? null : mission.next;
-        if (next == null || !MissionManager.GetInstance().IsOpen(next.missionId))
-        {
-            Unbind();
-            return;
-        }
-        MotionTween.TweenToTransform(MotionTween.ObjectOf(this), MotionTween.MakeArgs("location", next.mapPoint, "span", StepTime,
-            "curve", BattleUnitView.EaseGlide, "ondone", StepDoneMethod));
-    }
-
-    // Arrived: the walker now stands on the next mission.
-    public void OnStepDone()
-    {
-        MissionMapNode next = mission == null ? null : mission.next;
-        if (next == null) return;
-        MissionManager.GetInstance().ChangeWalkerCount(mission.missionId, -1);
-        mission.walker = null;
-        Bind(next);
-    }
-
-    public void Update()
-    {
-        WindowManager w = WindowManager.get_Instance();
-        if (w.plateLayer != null && playerPlate == null && player != null) playerPlate = PlayerNamePlate.Create(this, player);
-        if (mission != null && mission.ladderFlag == 1 && ladderPlate == null && w.plateLayer != null)
-            ladderPlate = LadderNamePlate.Create(this, LadderConfig.GetInstance());
-        Rotation = Quaternion.Slerp(Rotation, targetRotation, Time.deltaTime * TurnRate);
-    }
-}
-
 // Loads a plate prefab under the window manager's plate layer.
 public static class PlateLoader
 {
@@ -364,11 +238,11 @@ public static class PlateLoader
             NuvraEngine.Object.Destroy(plate.gameObject);
             return;
         }
-        MissionMap map = MissionMap.instance;
+        Camera camera = MissionMap.SceneCamera();
         Camera ui = WindowManager.get_Instance().uiCamera;
-        if (map == null || map.mapCamera == null || ui == null) return;
+        if (camera == null || ui == null) return;
         plate.transform.position = NamePlatePlacement.PlatePosition(walker.Position, rise, NamePlatePlacement.ScreenHeight(),
-            map.mapCamera.WorldToScreenPoint, ui.ScreenToWorldPoint);
+            camera.WorldToScreenPoint, ui.ScreenToWorldPoint);
     }
 }
 

@@ -8,6 +8,10 @@ using NuvraEngine;
 
 public partial class MissionMainWindow : WindowBase
 {
+    // Set while the window hands the screen over to the map's figure, whose
+    // entry delay clears it.
+    public static bool mapEntryPending;
+
     public const string LeaveName = "back";
     public const string GoName = "go";
     public const string FightName = "fight";

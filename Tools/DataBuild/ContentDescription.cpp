@@ -151,6 +151,12 @@ namespace ContentDescriptionDetail
                     return Fail(file, line, "'" + words[i] + "' is not a number");
                 node.hasScale = true;
             }
+            else if (option == "turn" && hasArgument)
+            {
+                if (!ParseFloat(words[++i], node.turn))
+                    return Fail(file, line, "'" + words[i] + "' is not a number");
+                node.hasTurn = true;
+            }
             else if (option == "layer" && hasArgument)
             {
                 char* end = nullptr;

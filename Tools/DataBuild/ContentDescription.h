@@ -3,7 +3,7 @@
 // '#' starts a comment outside strings.
 //
 //   Window at 0,10 layer 5              a node: its name, then optional
-//     + UIPanel depth=3                 at X,Y[,Z], scale S, inactive, layer N
+//     + UIPanel depth=3                 at X,Y[,Z], scale S, turn Y, inactive, layer N
 //     + LoginWindow title="Login" sliced   "+ Class" adds a component with
 //       .okButton = Buttons/Ok:ButtonBase  field=value pairs (a bare word sets
 //       .rows = [List/A, List/B]           a bool field); a line starting with
@@ -60,6 +60,7 @@ struct ContentNode
     int line = 0;
     float position[3] = { 0, 0, 0 };
     float scale = 1;
+    float turn = 0;  // degrees about the vertical axis
     bool active = true;
     int layer = 0;
     std::vector<ContentComponent> components;
@@ -68,7 +69,7 @@ struct ContentNode
     std::string include;
     bool renamed = false;  // "as" gave the name
     // Which options the line gave (an include keeps the included root's own otherwise).
-    bool hasPosition = false, hasScale = false, hasActive = false, hasLayer = false;
+    bool hasPosition = false, hasScale = false, hasTurn = false, hasActive = false, hasLayer = false;
 };
 
 struct ContentFile

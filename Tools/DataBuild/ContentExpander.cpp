@@ -1,4 +1,5 @@
 // Expansion of prefab and scene descriptions into described objects.
+#include <cmath>
 #include "Tools/DataBuild/ContentExpander.h"
 
 #include "Tools/DataBuild/ScriptClassCatalog.h"
@@ -195,6 +196,8 @@ bool ContentExpander::Resolve(const ContentNode& node, std::vector<std::string>&
         std::copy(node.position, node.position + 3, resolved.position);
     if (node.hasScale)
         resolved.scale = node.scale;
+    if (node.hasTurn)
+        resolved.turn = node.turn;
     if (node.hasActive)
         resolved.active = node.active;
     if (node.hasLayer)
@@ -747,7 +750,12 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
     transform.line = node.line;
     transform.sourceFile = node.file;
     Set(transform, "m_GameObject", Reference(0, built.gameObject), node.line);
-    Set(transform, "m_LocalRotation", Group(DescriptionValue::kStruct, { Number(0), Number(0), Number(0), Number(1) }), node.line);
+    // A turn about the vertical axis: the quaternion (0, sin a/2, 0, cos a/2).
+    const double half = node.turn * 3.14159265358979323846 / 360.0;
+    Set(transform, "m_LocalRotation",
+        Group(DescriptionValue::kStruct, { Number(0), Number(node.turn == 0 ? 0 : std::sin(half)), Number(0),
+                                           Number(node.turn == 0 ? 1 : std::cos(half)) }),
+        node.line);
     Set(transform, "m_LocalPosition",
         Group(DescriptionValue::kStruct, { Number(node.position[0]), Number(node.position[1]), Number(node.position[2]) }),
         node.line);

@@ -143,11 +143,14 @@ public class BattleAction
     public const string ActionDoneLine = "battle action: part done by ";
     public readonly List<string> doneReports = new List<string>();
 
-    public void OnActionDone(BattleUnit fighter, int kind)
+    // True when the group takes over from the card; it never does: every
+    // card goes on with its own part.
+    public bool OnActionDone(BattleUnit fighter, int kind)
     {
         string line = (fighter == null ? 0 : fighter.unitId) + " " + kind;
         doneReports.Add(line);
         Log.Debug(ActionDoneLine + line);
+        return false;
     }
 
     // A card's follow-up is ready: the group's counter-attacks of that
@@ -173,7 +176,28 @@ public class BattleAction
     public void OnAttackStart(BattleUnit fighter)
     {
         doneReports.Add((fighter == null ? 0 : fighter.unitId) + " attack");
-        foreach (BattleUnit t in TargetsOf(fighter)) TriggerKind7(t);
+        BattleCardActor attacker = BattleCardActor.Of(fighter);
+        foreach (BattleUnit t in TargetsOf(fighter))
+        {
+            // The counter's end sends the attacker home.
+            BattleCardActor target = BattleCardActor.Of(t);
+            if (target != null && attacker != null && HasChained(7, t)) target.onReactionDone = attacker.ReturnHome;
+            TriggerKind7(t);
+        }
+    }
+
+    // A card whose step strikes a card that follows up on it is owed the
+    // follow-up's notice until someone sends it.
+    public void MarkOwedFollowUp(BattleUnit fighter, List<BattleUnit> targets)
+    {
+        BattleCardActor a = BattleCardActor.Of(fighter);
+        if (a == null || targets == null) return;
+        foreach (BattleUnit t in targets)
+            if (t != null && HasChained(11, t))
+            {
+                a.awaitingFollowUp = true;
+                return;
+            }
     }
 
     public void StartTargetCasts(BattleUnit fighter)

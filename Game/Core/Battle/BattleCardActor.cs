@@ -813,6 +813,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         {
             LandStrikes(step);
             strikesDone++;
+            if (kind == 3) EndReaction();
             OnMotionFinished();
             return;
         }
@@ -884,6 +885,37 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         }
         reportedTo = player;
         if (player != null) player.OnActionDone(unit, 4);
+        EndReaction();
+    }
+
+    // Set by the flow with a counter: what runs when the counter is over
+    // (the attacker's way home).
+    [System.NonSerialized] public System.Action onReactionDone;
+
+    private void EndReaction()
+    {
+        System.Action done = onReactionDone;
+        onReactionDone = null;
+        if (done != null) done();
+    }
+
+    // The end of the targets' reactions to this card's attack: the card is
+    // owed nothing more by its step's attacker and goes home. A card still
+    // striking goes home at its strike's end instead, so its strike is not
+    // cut short.
+    public void ReturnHome()
+    {
+        if (state == RemovedState || state == DefeatedState) return;
+        BattleAction flow = CurrentFlow();
+        if (flow != null && flow.OnActionDone(unit, 7)) return;
+        BattleCardActor attacker = Of(currentStep == null ? null : currentStep.attacker);
+        if (attacker != null && attacker.awaitingFollowUp)
+        {
+            attacker.awaitingFollowUp = false;
+            if (attacker.gameObject.activeInHierarchy) attacker.StartCoroutine(attacker.FollowUpNotice(attacker.unit, ReturnFollowUpDelay));
+        }
+        if (state == AttackingState || view == null || !gameObject.activeInHierarchy || !CanMove(currentStep)) return;
+        view.ReturnHomeAfter(ReturnDelay);
     }
 
     // The end of a command's motion: an attack is over; a dodge's target

@@ -90,7 +90,12 @@ public class BattleVisual
             // card on the board lands its buffs at once.
             BattleCardActor striker = BattleCardActor.Of(actor);
             if (striker == null) replay.ApplyBuffs(replay.buffs);
-            else if (kind == 7) striker.Strike(replay, c.GetCurrentAction());
+            else if (kind == 7)
+            {
+                BattleAction flow = c.GetCurrentAction();
+                if (flow != null) flow.MarkOwedFollowUp(actor, replay.targets);
+                striker.Strike(replay, flow);
+            }
             else striker.ExecuteKind(kind, replay, c.GetCurrentAction());
         }
         foreach (BattleVisual f in followUps)

@@ -164,6 +164,15 @@ public class PlayerManager
         return texts.GetText(Pick(role, RoleNameKeyA, RoleNameKeyB, RoleNameKeyC, RoleNameKeyD));
     }
 
+    // The resource of a role's equipment models by kind and grade; each
+    // mount's model is the resource's asset of that mount's prefix.
+    public const string EquipModelPrefix = "Mission/equip_";
+
+    public string GetEquipModelName(int kind, int grade)
+    {
+        return EquipModelPrefix + kind + "_" + grade;
+    }
+
     public static string GetRoleAssetName(int role, int stage)
     {
         return Pick(role, RoleAssetP, RoleAssetQ, RoleAssetR, RoleAssetS) + Math.Min(stage + 1, 5);

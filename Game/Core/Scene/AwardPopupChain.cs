@@ -202,6 +202,8 @@ public class AwardPopupChain : BehaviourBase
             return;
         }
         AwardRecord[] all = parts;
+        MissionSceneController scene = MissionSceneController.instance;
+        if (scene != null) scene.ClearMarkers();
         WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
         {
             w.chain = this;

@@ -102,7 +102,11 @@ public class BehaviourBase : MonoBehaviour
         if (obj != null) return obj;
         if (string.IsNullOrEmpty(name)) return Resources.Load(path + PathSeparator + GameUtil.GetFileName(path));
         DebugLog(path + PathSeparator + name);
-        return Resources.Load(path + PathSeparator + name);
+        obj = Resources.Load(path + PathSeparator + name);
+        if (obj != null) return obj;
+        // A named asset kept beside its resource, in the resource's area.
+        int slash = path.LastIndexOf(PathSeparator);
+        return slash > 0 ? Resources.Load(path.Substring(0, slash + 1) + name) : null;
     }
 
     // Makes an object of the prefab at the path under the window root and

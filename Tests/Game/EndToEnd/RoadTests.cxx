@@ -2191,6 +2191,15 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The road is a map of two stretches of three points each, placed one
+    // after the other; the reward's and the battle's points pop their
+    // markers; the figure walks at five units a second, so its two walks
+    // (0.636 and 0.573 units between the first three points) take 0.127 s
+    // and 0.115 s.
+    for (const char* map : {"mission map: segment 0 to node 3", "mission map: segment 1 to node 6", "mission map: marker of kind 2",
+                            "mission map: marker of kind 3", "mission map: walk of 0.127 s", "mission map: walk of 0.115 s"})
+        EXPECT_TRUE(said(map)) << map << "\n" << output;
+    EXPECT_EQ(output.find("role model: no equipment model"), std::string::npos) << output;
     // The end step's treasure cut-in showed and went, its leaving freed
     // the screen for the talk; the leave box asked first.
     EXPECT_TRUE(said("probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1")) << lines;

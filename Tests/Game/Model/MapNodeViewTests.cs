@@ -120,7 +120,7 @@ public class MapNodeViewTests
     {
         MissionManager missions = MissionManager.GetInstance();
         MissionMapNode road = Road(1, 3);
-        Walker w = new Walker { model = new WalkerModel(), playerPlate = new PlayerNamePlate(), ladderPlate = new LadderNamePlate() };
+        Walker w = new Walker { model = new RoleModel(), playerPlate = new PlayerNamePlate(), ladderPlate = new LadderNamePlate() };
         w.Bind(road);
         Assert.AreEqual(new Vector3(1, 0, 0), w.position);
         Assert.AreEqual(new Quaternion(2, 0, 0, 1), w.rotation, "turned toward the next point");

@@ -154,6 +154,13 @@ const ExpandedCase kExpandedCases[] = {
       { "m_Name = \"Row_1\"", "m_LocalPosition = {x = 0, y = -40, z = 0}", "m_Name = \"Icon\"",
         "m_LocalScale = {x = 0.5, y = 0.5, z = 0.5}", "m_Name = \"Row_2\"", "m_LocalPosition = {x = 5, y = 5, z = 0}",
         "m_Name = \"Icon\"" } },
+    // A turn is degrees about the vertical axis; an include's turn is over
+    // the included root's own.
+    { "TurnsAreRotationsAboutTheVerticalAxis",
+      "Panel turn 90\n  include row as Row_1 turn 180\n  include row as Row_2\n", "Row turn -90\n",
+      { "m_LocalRotation = {x = 0, y = 0.707106769, z = 0, w = 0.707106769}", "m_Name = \"Row_1\"",
+        "m_LocalRotation = {x = 0, y = 1, z = 0, w = 6.12323426e-17}", "m_Name = \"Row_2\"",
+        "m_LocalRotation = {x = 0, y = -0.707106769, z = 0, w = 0.707106769}" } },
     // An "auto" collider is the widget's rectangle, its centre off the pivot.
     { "AutoCollidersTakeTheWidgetRectangle",
       "Box\n  + FixtureSprite size=40x20 pivot=TopLeft material=null picture=null frames=[]\n  + BoxCollider auto\n"

@@ -464,6 +464,8 @@ public class BattleScenarioDriver : ActivityPageDriver
             && reports.IndexOf("22 4") < reports.IndexOf("11 4"),
             "the counter answers the attack as it begins, with the reaction's command, and is done before the attack ("
             + Motions(c, 22) + "; " + string.Join(", ", reports.ToArray()) + ")");
+        Check(reports.IndexOf("11 7") > reports.IndexOf("22 4") && reports.IndexOf("22 4") >= 0,
+            "the counter's end hands the attacker its way home (" + string.Join(", ", reports.ToArray()) + ")");
         Check(Motions(c, 12) == "5,2", "the ambush and the pursuit play the delayed hit's and the follow-up's commands (" + Motions(c, 12) + ")");
         Check(Motions(c, 11) == "" && Motions(c, 21) == "", "the plain strike plays no command motion (" + Motions(c, 11) + "/" + Motions(c, 21) + ")");
         BattleUnit a2 = c.FindUnit(12);

@@ -41,6 +41,15 @@ public class MissionScenarioDriver : ActivityPageDriver
         return Application.loadedLevel == SceneLoader.MissionScene && c != null && c.entered;
     }
 
+    // Every marker has popped in and the figure faces where it turns to.
+    private static bool MapAtRest(MissionSceneController c)
+    {
+        foreach (MissionNodeMarker m in c.roadRoot.GetComponentsInChildren<MissionNodeMarker>(false))
+            if (!m.poppedIn) return false;
+        MapWalker w = c.walker;
+        return w == null || w.roleModel == null || Quaternion.Angle(w.roleModel.transform.rotation, w.targetRotation) < 0.01f;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -90,10 +99,48 @@ public class MissionScenarioDriver : ActivityPageDriver
             && !c.completionEffect.activeSelf && c.roadView.IsVisible(3), "the end flag stands at the last point in view and the completion effect waits");
         Check(c.viewRoot != null && c.viewRoot.activeSelf && MissionSceneController.decorationIndex == 0 && c.decoration == null,
             "the road's view is shown and decoration index 0 loads no decoration");
-        // The frame, without the visitors (their places are random).
+        // The road is a map of two stretches of three points; the figure is
+        // a role model its walker drives, with its two pieces of equipment;
+        // the reward's marker shows its closed state.
+        MapPath path = c.roadView.path;
+        Check(path != null && path.placedSegments.Count == 2 && path.placedNodeCount == 6 && path.GetNode(1) != null
+            && c.FindPointObject(4) == path.GetNode(4).gameObject && path.GetNode(7) == null,
+            "the road's points are the nodes of its map's two stretches, numbered across them");
+        RoleModel model = c.walker == null ? null : c.walker.roleModel;
+        Check(model != null && model.mountA.childCount == 1 && model.mountB.childCount == 1,
+            "the figure's walker drives its role model, which wears a piece on each mount");
+        MissionNodeMarker reward = points[0].icon == null ? null : points[0].icon.GetComponent<MissionNodeMarker>();
+        Renderer badge = reward == null || reward.modelHolder == null ? null : reward.modelHolder.GetComponent<Renderer>();
+        Check(reward != null && reward.kind == 2 && badge != null && badge.material.mainTexture == reward.secondTexture && reward.secondTexture != null,
+            "the reward's marker shows its second state's picture for state 0");
+        // A boss at the end point: its marker shows the boss card's picture
+        // and a life bar under the UI root that floats 350 pixels (of a
+        // 960-pixel screen) above the node, full while the boss's record is
+        // missing; the bar goes with its marker.
+        MissionEventSample boss = new MissionEventSample { number1 = 7, number4 = 1 };
+        c.CreatePointIcon(points[2], boss, true);
+        MissionNodeMarker bossMarker = points[2].icon == null ? null : points[2].icon.GetComponent<MissionNodeMarker>();
+        yield return null;
+        yield return null;
+        ProgressBarBase bar = bossMarker == null ? null : bossMarker.hpBar;
+        Camera uiLens = windows.uiCamera, roadLens = c.SceneCamera();
+        float rise = bar == null || uiLens == null || roadLens == null ? -1f
+            : uiLens.WorldToScreenPoint(bar.transform.position).y - roadLens.WorldToScreenPoint(bossMarker.transform.position).y;
+        Check(bossMarker != null && bar != null && bar.gameObject.name == "NodeHpBar" && bar.transform.parent == windows.uiRoot.transform
+            && bar.GetCurrent() == 1f && bar.GetMax() == 1f && Math.Abs(rise - 350f * Screen.height / 960f) < 0.5f,
+            "a boss's marker floats its full bar above its node (" + rise + " px)");
+        GameObject barObject = bar == null ? null : bar.gameObject;
+        if (bossMarker != null) bossMarker.Remove();
+        points[2].icon = null;
+        yield return null;
+        yield return null;
+        Check(bossMarker == null && barObject == null, "the boss's bar goes with its marker");
+        // The frame, without the visitors (their places are random), once
+        // the markers have popped in and the figure has turned to the camera.
         c.visitorsContainer.gameObject.SetActive(false);
         foreach (object w_ in UntilInPlace(LoadingGone, 5f)) yield return w_;
         foreach (object w_ in UntilInPlace(WindowInPlace, 5f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => MapAtRest(c), 10f)) yield return w_;
         yield return null;
         Application.CaptureScreenshot("mission-road.png");
         yield return null;
