@@ -75,7 +75,7 @@ public class HallowsScenarioDriver : ServedMenuDriver
 
         TapPath(w, "Content/Close");
         foreach (object step in UntilInPlace(() => w.isDestroyed && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
-        Check(w.isDestroyed && Windows.mainMenuWindow.IsOpen && Free(), "the close leads back to the menu, the lock free");
+        Check(w.isDestroyed && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the close leads back to the menu, the lock free");
 
         // The menu's grow entry lists the ways open now, under the next
         // level milestone, and its close leads back to the menu.
@@ -91,9 +91,9 @@ public class HallowsScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => ways != null && ways.GetState() == (int)WindowState.Open, Patience)) yield return step;
         if (ways != null) TapPath(ways, "Content/close");
         // A destroyed window compares equal to null.
-        foreach (object step in UntilInPlace(() => Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
             yield return step;
-        Check(Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow.IsOpen && Free(), "the ways' close leads back to the menu");
+        Check(Windows.FindWindow<IncreaseWayWindow>() == null && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the ways' close leads back to the menu");
         Finish();
     }
 }

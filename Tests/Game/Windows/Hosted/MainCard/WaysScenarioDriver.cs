@@ -48,8 +48,8 @@ public class WaysScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
 
         TapPath(w, "Content/close");
-        foreach (object step in UntilInPlace(() => w.isDestroyed && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
-        Check(w.isDestroyed && Windows.mainMenuWindow.IsOpen && Free(), "the close leads back to the menu, the lock free");
+        foreach (object step in UntilInPlace(() => w.isDestroyed && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(w.isDestroyed && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the close leads back to the menu, the lock free");
 
         yield return StartCoroutine(OpenBeastWay(found => w = found));
         if (w == null) { Finish(); yield break; }
@@ -63,8 +63,8 @@ public class WaysScenarioDriver : ServedMenuDriver
         Transform close = bar == null ? null : bar.transform.Find(UiNames.CloseChild);
         Check(close != null, "the beast's window has its title bar's close");
         if (close != null) Tap(close);
-        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
-        Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu, the lock free");
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu, the lock free");
 
         // Eight strengthening materials are spare cards: their row leads to
         // the strengthening window's strengthen tab, whose close leads back.
@@ -80,8 +80,8 @@ public class WaysScenarioDriver : ServedMenuDriver
               && Windows.FindWindow<IncreaseWayWindow>() == null,
             "its row closes the ways and opens the strengthening on its strengthen tab: " + (strengthen == null ? "none" : strengthen.kind.ToString()));
         if (strengthen != null) TapPath(strengthen, "Content/close");
-        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
-        Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
 
         // The dungeon ways: this player's activity chapter has no times left
         // (its record names no chapter of the stage table), so their rows do
@@ -104,8 +104,8 @@ public class WaysScenarioDriver : ServedMenuDriver
             TitleBarTrigger chapterBar = chapters == null ? null : chapters.GetComponentInChildren<TitleBarTrigger>();
             Transform chapterClose = chapterBar == null ? null : chapterBar.transform.Find(UiNames.CloseChild);
             if (chapterClose != null) Tap(chapterClose);
-            foreach (object step in UntilInPlace(() => Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
-            Check(Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
+            foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+            Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
         }
         Finish();
     }
