@@ -12,7 +12,7 @@ public class FeatureUnlockGate : MonoBehaviour
     public const float PollSpan = 0.1f;
     public const float GrowSpan = 0.3f;
     public const float GrowFrom = 0.1f;
-    public const string UnlockEffect = "Effect/guideHighlight";
+    public const string UnlockEffect = "Effect/UiEffect/featureUnlock";
     // The line a touch on a shut entry shows: by its level, else by the
     // tutorial's step.
     public const string LevelTextKey = "feature_locked_level";
@@ -44,11 +44,28 @@ public class FeatureUnlockGate : MonoBehaviour
         return me == null ? 0 : me.level;
     }
 
+    // Until the login has brought the tutorial's step the gate cannot
+    // decide: it stays shut, and its first decision once the step is known
+    // is the one a start makes (an open gate opens without the grow-in).
+    [System.NonSerialized] private bool decided;
+
     public void Start()
     {
         if (unlocked) return;
         GameController game = GameController.instance;
-        if ((game != null && game.skipTutorial) || IsUnlocked()) Unlock();
+        if (game != null && game.skipTutorial)
+        {
+            Unlock();
+            return;
+        }
+        Shut();
+        if (GuideManager.GetInstance().initialised) Decide();
+    }
+
+    private void Decide()
+    {
+        decided = true;
+        if (IsUnlocked()) Unlock();
         else Shut();
     }
 
@@ -58,6 +75,12 @@ public class FeatureUnlockGate : MonoBehaviour
         pollTimer += Time.deltaTime;
         if (pollTimer < PollSpan) return;
         pollTimer = 0f;
+        if (!GuideManager.GetInstance().initialised) return;
+        if (!decided)
+        {
+            Decide();
+            return;
+        }
         if (!IsUnlocked())
         {
             Shut();

@@ -82,7 +82,23 @@ public class GuideView : MonoBehaviour
             return;
         }
         if (step > StoryStepFloor) ShowStoryStep(step);
+        else if (sample.number5 == NarrationView) Narrate();
         else ShowNormalStep(step);
+    }
+
+    // A narration step points at nothing: its caption's two lines fade in
+    // over the screen, and the narration's end moves the guide on and
+    // shows the next step. A narration already on screen is not opened
+    // again.
+    public const int NarrationView = 4;
+
+    private void Narrate()
+    {
+        Close();
+        if (windows().FindPopup<GuideTextWindow>() != null) return;
+        string[] lines = GuideManager.GetInstance().GetStepText().Split(new[] { '\n' }, 2);
+        string second = lines.Length > 1 ? lines[1] : "";
+        windows().OpenPopupWithCallback<GuideTextWindow>(w => w.Show(lines[0], second, GuideManager.GetInstance().ShowGuide));
     }
 
     private void ShowStoryStep(int step)

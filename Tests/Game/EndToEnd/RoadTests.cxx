@@ -2318,7 +2318,8 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
 // the guide pointing at the start, which fights the first battle at once,
 // played in the battle scene to its end with its award, and comes back to
 // the menu, now open, where the battle's talk is said. The menu's missions
-// then show the third mission under the pointer, and the mission window's
+// then show the guide's narration, which fades in, goes by itself and
+// leads to the third mission under the pointer; the mission window's
 // close leads back to the menu. The server keeps every guide step the game
 // reported, in order.
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
@@ -2328,9 +2329,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"talk.typed.1", 160, 430, nullptr},
         {"talk.typed.2", 160, 430, nullptr},
         {"talk.typed.3", 160, 430, nullptr},
-        // The guided mission, then the team's start.
-        {"guide.6002000", 160, 180, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "MissionMainWindow"},
+        // The guided mission, then the team's start under the pointer.
+        {"guide.pointer.6002000", 160, 180, "TeamPrepareWindow"},
+        {"guide.pointer.6003000", 105, 370, "MissionMainWindow"},
         // The first reward, then on to the end step and its talk.
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 260, 450, "TalkWindow"},
@@ -2357,12 +2358,13 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"guide.pointer.9003000", 105, 370, "BattleWindow"},
         // The battle played and its awards shown lead back to the menu,
         // where the battle's talk is said, two pages; the menu's missions
-        // then show the third mission under the pointer, and the mission
-        // window's close leads back to the menu.
+        // then show the guide's narration and, once it has faded in and
+        // gone, the third mission under the pointer; the mission window's
+        // close leads back to the menu.
         {"talk.typed.5", 160, 430, nullptr},
         {"talk.typed.6", 160, 430, nullptr},
         {"MainMenuWindow.settled.4", 35, 390, nullptr},
-        {"guide.pointer.11001000", 285, 90, nullptr},
+        {"guide.pointer.11002000", 285, 90, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.5");
     startServers("", "{new_roles, tutorial}.\n");
@@ -2398,11 +2400,12 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle: its talk once, the report played to its end, its
     // award shown, and the menu after it with the battle's 100 money.
     // The guide's pointer over what each pointing step names, once its
-    // window is shown: the first mission, the team's start, the third
-    // mission.
+    // window is shown: the first mission, the team's start of each battle's
+    // mission, the third mission.
     for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 320x70",
+                                "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
                                 "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
-                                "probe: guide pointer at Mission1 in MissionWindow step 11001000 hole 320x70"})
+                                "probe: guide pointer at Mission1 in MissionWindow step 11002000 hole 320x70"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
     // A feature the tutorial has not reached stays shut and says so.
     EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
@@ -2418,7 +2421,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The menu the road ends on: the battle's 100 money, the features open,
     // the guide at the third mission's step.
     EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
-    EXPECT_TRUE(said("probe: guide step 11001000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.1 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: guide step 11002000 (running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -2426,7 +2431,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
                                                "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
-                                               "kind 2 step 11001000"}))
+                                               "kind 2 step 11001000", "kind 2 step 11002000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -2439,7 +2444,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle is the second mission's start, fought at once.
     EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"11001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("guide => <<\"11002000\">>"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
     EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
