@@ -237,8 +237,6 @@ public class GuideView : MonoBehaviour
     public const string OwnCardTarget = "c";
     public const string MenuMissionsTarget = "m";
     public const string PrepareStartTarget = "s";
-    public const string MenuArmyPath = "Army";
-    public const string MenuMissionsPath = "Panels/Default/Mission";
 
     private Transform FindTarget(string code)
     {
@@ -249,7 +247,7 @@ public class GuideView : MonoBehaviour
             case OwnCardTarget:
                 return OwnCard(w.mainMenuWindow);
             case MenuMissionsTarget:
-                return w.mainMenuWindow == null ? null : FindByPath(w.mainMenuWindow.transform, MenuMissionsPath);
+                return w.mainMenuWindow == null ? null : FindByPath(w.mainMenuWindow.transform, MainMenuWindow.GuideMissionsPath);
             case PrepareStartTarget:
                 TeamPrepareWindow prepare = w.FindWindow<TeamPrepareWindow>();
                 return prepare == null || prepare.isDestroyed ? null : FindByPath(prepare.transform, MissionPanel.StartName);
@@ -262,7 +260,7 @@ public class GuideView : MonoBehaviour
     private static Transform OwnCard(MainMenuWindow menu)
     {
         Player me = PlayerManager.GetInstance().player;
-        Transform army = menu == null || me == null ? null : FindByPath(menu.transform, MenuArmyPath);
+        Transform army = menu == null || me == null ? null : FindByPath(menu.transform, MainMenuWindow.GuideArmyPath);
         if (army == null) return null;
         foreach (RoleView view in army.GetComponentsInChildren<RoleView>(true))
             if (view.card != null && view.card.uid == me.mainCardUid) return view.transform;
