@@ -14,6 +14,7 @@ public partial class MainMenuWindow
     public const string GuideArmyPath = "Content/Army";
     public const string GuideMissionsPath = "Content/Panels/Default/Mission";
     public const string GuideTipPath = "Content/OnlineTip";
+    public const string GuidePanelsPath = "Content/Panels";
 
     public const string SettingsButton = "Settings";
     public const string HomeButton = "Home";

@@ -13,7 +13,7 @@ public class GuideOverTalkWindw : WindowBase
     public const float GoneSeconds = 1f;
     public const string SkipName = "skip";
     // The menu's parts the talk stands in place of.
-    public static readonly string[] HiddenMenuParts = { "Army", "Panels" };
+    public static readonly string[] HiddenMenuParts = { MainMenuWindow.GuideArmyPath, MainMenuWindow.GuidePanelsPath };
 
     public UITextLabel talkLabel;
     [NonSerialized] public Action onFinished;
