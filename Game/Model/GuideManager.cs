@@ -147,8 +147,12 @@ public class GuideManager
 
     // --- the main guide ---
 
+    // Set once a login has brought the stored step.
+    [NonSerialized] public bool initialised;
+
     public void InitGuide(int step, int[] done)
     {
+        initialised = true;
         view = WindowManager.get_Instance().FindGuideView();
         firstTalkFreeShown = false;
         stepId = step;

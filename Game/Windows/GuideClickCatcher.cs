@@ -10,6 +10,9 @@ public class GuideClickCatcher : BehaviourBase
     public const int ReportLevel = 6;
     public const int ReportStep = 124003000;
     public const int ReportedGameStep = 32;
+    // The step whose tap hides the menu's tip bubble (its guide tip path),
+    // which would stand over what the next step points at.
+    public const int MenuTipStep = 109002000;
 
     [NonSerialized] public GameObject target;
     [NonSerialized] public string messageName = "";
@@ -36,6 +39,12 @@ public class GuideClickCatcher : BehaviourBase
         GuideManager guide = GuideManager.GetInstance();
         Player player = PlayerManager.GetInstance().player;
         if (player != null && player.level == ReportLevel && guide.stepId == ReportStep) GameController.ReportGameStep(ReportedGameStep);
+        MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+        if (menu != null && !menu.isDestroyed && guide.IsCurrentStep(MenuTipStep))
+        {
+            Transform tip = GuideView.FindByPath(menu.transform, MainMenuWindow.GuideTipPath);
+            if (tip != null) tip.gameObject.SetActive(false);
+        }
         if (closeGuide)
         {
             guide.CloseGuideView();

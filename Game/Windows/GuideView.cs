@@ -82,7 +82,23 @@ public class GuideView : MonoBehaviour
             return;
         }
         if (step > StoryStepFloor) ShowStoryStep(step);
+        else if (sample.number5 == NarrationView) Narrate();
         else ShowNormalStep(step);
+    }
+
+    // A narration step points at nothing: its caption's two lines fade in
+    // over the screen, and the narration's end moves the guide on and
+    // shows the next step. A narration already on screen is not opened
+    // again.
+    public const int NarrationView = 4;
+
+    private void Narrate()
+    {
+        Close();
+        if (windows().FindPopup<GuideTextWindow>() != null) return;
+        string[] lines = GuideManager.GetInstance().GetStepText().Split(new[] { '\n' }, 2);
+        string second = lines.Length > 1 ? lines[1] : "";
+        windows().OpenPopupWithCallback<GuideTextWindow>(w => w.Show(lines[0], second, GuideManager.GetInstance().ShowGuide));
     }
 
     private void ShowStoryStep(int step)
@@ -130,6 +146,7 @@ public class GuideView : MonoBehaviour
                     catcher.SetCallback(delegate { GuideManager.GetInstance().FinishSubGuideStep(finished); });
                 }
             }
+            if (step == OverTalkStep) OpenOverTalk();
             Show(hole == null ? null : hole.gameObject, sample.targetName != NoHoleTarget);
         }
         else if (sample.number5 == LockView)
@@ -148,6 +165,18 @@ public class GuideView : MonoBehaviour
     }
 
     private static WindowManager windows() { return WindowManager.get_Instance(); }
+
+    // The step whose tap step also says the guide-over talk, which moves the
+    // guide on when it ends.
+    public const int OverTalkStep = 23001000;
+    public static readonly string[] OverTalkKeys = { "guide_over_talk_1", "guide_over_talk_2", "guide_over_talk_3" };
+
+    private static void OpenOverTalk()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        string[] lines = System.Array.ConvertAll(OverTalkKeys, k => texts.GetText(k));
+        windows().OpenPopupWithCallback<GuideOverTalkWindw>(w => w.ShowTalk(lines, GuideManager.GetInstance().NextGuideStepAndShow));
+    }
 
     private void ShowCatcher(bool on)
     {
@@ -185,53 +214,96 @@ public class GuideView : MonoBehaviour
         target = found;
         hadTarget = true;
         targetCollider = found.GetComponent<Collider>();
+        targetWindow = found.GetComponentInParent<WindowBase>();
         MoveTo(found.position);
         SizeHole();
-        Show(pointer, true);
+        targetShown = found.gameObject.activeInHierarchy;
+        Show(pointer, targetShown);
         TakeTheTap();
     }
+
+    // The window the target belongs to, while it is still coming in: the
+    // pointer and the hole go with the target until it has settled.
+    [System.NonSerialized] private WindowBase targetWindow;
+
+    private bool TargetSettling()
+    {
+        return targetWindow != null && !targetWindow.isDestroyed && !targetWindow.IsOpen;
+    }
+
+    // The one-character codes of targets no path names: the player's own
+    // card among the menu's team, the menu's missions entry, and the start
+    // of the open team preparation.
+    public const string OwnCardTarget = "c";
+    public const string MenuMissionsTarget = "m";
+    public const string PrepareStartTarget = "s";
 
     private Transform FindTarget(string code)
     {
         if (code == SelfTarget) return transform;
-        UIScreenRoot root = windows().uiRoot;
+        WindowManager w = windows();
+        switch (code)
+        {
+            case OwnCardTarget:
+                return OwnCard(w.mainMenuWindow);
+            case MenuMissionsTarget:
+                return w.mainMenuWindow == null ? null : FindByPath(w.mainMenuWindow.transform, MainMenuWindow.GuideMissionsPath);
+            case PrepareStartTarget:
+                TeamPrepareWindow prepare = w.FindWindow<TeamPrepareWindow>();
+                return prepare == null || prepare.isDestroyed ? null : FindByPath(prepare.transform, MissionPanel.StartName);
+        }
+        UIScreenRoot root = w.uiRoot;
         return root == null ? null : FindByPath(root.transform, code);
     }
 
-    // The target is named by its path of names, or by the end of it.
+    // The menu's view of the player's main card, by the card's uid.
+    private static Transform OwnCard(MainMenuWindow menu)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        Transform army = menu == null || me == null ? null : FindByPath(menu.transform, MainMenuWindow.GuideArmyPath);
+        if (army == null) return null;
+        foreach (RoleView view in army.GetComponentsInChildren<RoleView>(true))
+            if (view.card != null && view.card.uid == me.mainCardUid) return view.transform;
+        return null;
+    }
+
+    // The target is named by its path of names, or by the end of it. A
+    // shown node is taken before a hidden one: the step often shows while
+    // the window it points into is still hidden under the window before
+    // (a talk that has just closed), and the pointer waits for it there.
     public static Transform FindByPath(Transform under, string path)
     {
         if (under == null || string.IsNullOrEmpty(path)) return null;
         string[] names = path.Split('/');
-        return Search(under, names);
+        return Search(under, names, true) ?? Search(under, names, false);
     }
 
-    private static Transform Search(Transform t, string[] names)
+    private static Transform Search(Transform t, string[] names, bool shownOnly)
     {
         for (int i = 0; i < t.childCount; i++)
         {
             Transform child = t.GetChild(i);
-            if (!child.gameObject.activeInHierarchy) continue;
+            if (shownOnly && !child.gameObject.activeInHierarchy) continue;
             if (child.name == names[0])
             {
-                Transform end = Follow(child, names, 1);
+                Transform end = Follow(child, names, 1, shownOnly);
                 if (end != null) return end;
             }
-            Transform below = Search(child, names);
+            Transform below = Search(child, names, shownOnly);
             if (below != null) return below;
         }
         return null;
     }
 
-    private static Transform Follow(Transform t, string[] names, int i)
+    private static Transform Follow(Transform t, string[] names, int i, bool shownOnly)
     {
         if (i == names.Length) return t;
         for (int k = 0; k < t.childCount; k++)
         {
             Transform child = t.GetChild(k);
-            if (child.name == names[i] && child.gameObject.activeInHierarchy)
+            if (child.name == names[i] && (!shownOnly || child.gameObject.activeInHierarchy))
             {
-                Transform end = Follow(child, names, i + 1);
+                Transform end = Follow(child, names, i + 1, shownOnly);
                 if (end != null) return end;
             }
         }
@@ -252,12 +324,22 @@ public class GuideView : MonoBehaviour
         part.transform.position = new Vector3(at.x, at.y, p.z);
     }
 
-    // The hole and the catcher cover the target's collider.
+    // The hole and the catcher cover the target's collider; the arrow
+    // stands just beside the target's right edge, pointing at it (turned
+    // with the pointer by the step's angle).
+    public const float ArrowGap = 4f;
+
     private void SizeHole()
     {
         BoxCollider box = targetCollider as BoxCollider;
         if (box == null || target == null) return;
         Vector3 targetScale = target.lossyScale;
+        if (arrow != null && pointer != null && pointer.transform.lossyScale.x != 0f)
+        {
+            float half = box.size.x * targetScale.x / pointer.transform.lossyScale.x / 2f;
+            Vector3 at = arrow.transform.localPosition;
+            arrow.transform.localPosition = new Vector3(half + arrow.width / 2f + ArrowGap, 0f, at.z);
+        }
         foreach (UIWidget w in new[] { hole, catcher == null ? null : catcher.GetComponent<UIWidget>() })
         {
             if (w == null) continue;
@@ -289,11 +371,17 @@ public class GuideView : MonoBehaviour
             return;
         }
         bool on = target.gameObject.activeInHierarchy;
-        if (!on) Log.Debug("guide view: the target went " + target.name);
+        if (!on && targetShown) Log.Debug("guide view: the target went " + target.name);
+        bool appeared = on && !targetShown;
+        targetShown = on;
         Show(pointer, on);
         Show(maskRoot, on && !storyStep);
-        if (on && sample != null && sample.number1 == FollowMode) MoveTo(target.position);
+        if (!on || sample == null) return;
+        if (sample.number1 == FollowMode || appeared || TargetSettling()) MoveTo(target.position);
+        if (appeared || TargetSettling()) SizeHole();
     }
+
+    [System.NonSerialized] private bool targetShown;
 
     public void ClearHighlights()
     {
@@ -349,6 +437,8 @@ public class GuideView : MonoBehaviour
         if (catcher != null) catcher.ClearForward();
         target = null;
         targetCollider = null;
+        targetWindow = null;
+        targetShown = false;
         hadTarget = false;
     }
 

@@ -57,7 +57,12 @@ public class MissionWindow : WindowBase
         PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate
         {
             MaskWindow.Unlock();
-            if (!self.isDestroyed) self.ShowMissions();
+            if (self.isDestroyed) return;
+            self.ShowMissions();
+            // A tutorial step that points at a mission finds it now; a
+            // step shown as a talk was shown by whoever opened the window.
+            GuideManager guide = GuideManager.GetInstance();
+            if (!guide.IsGuideOver() && guide.GetTalkId() == 0) guide.ShowGuide();
         }, FuBenManager.MainKind);
     }
 

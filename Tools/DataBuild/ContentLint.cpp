@@ -590,7 +590,8 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
 
     // Guide steps point at a node: the target of each row of the guide's
     // display table (step|mode|target|...) is the name of a node, or a path
-    // of names ending at one, of some prefab or scene.
+    // of names ending at one, of some prefab or scene; a one-character
+    // target is one of the view's own lookups.
     const std::string guideTable = dataFolder + "/Resources/config/guide_display.txt";
     if (std::ifstream guide{ guideTable })
     {
@@ -621,7 +622,7 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
                 fields.push_back(cell);
             if (fields.size() < 3)
                 fault(guideTable + ":" + std::to_string(number) + ": a guide display row has a step, a mode and a target");
-            else if (!resolves(fields[2]))
+            else if (fields[2].size() != 1 && !resolves(fields[2]))
                 fault(guideTable + ":" + std::to_string(number) + ": the guide step " + fields[0] + " points at '" + fields[2] +
                     "', which is no node of any prefab or scene");
         }

@@ -10,6 +10,11 @@ public partial class MainMenuWindow
     public const string NotAvailableTextKey = "menu_not_available";
     public const string NoBulletinTextKey = "menu_no_bulletin";
     public const string LockedTextKey = "menu_function_locked";
+    // The menu's parts the tutorial's guide points at or hides.
+    public const string GuideArmyPath = "Content/Army";
+    public const string GuideMissionsPath = "Content/Panels/Default/Mission";
+    public const string GuideTipPath = "Content/OnlineTip";
+    public const string GuidePanelsPath = "Content/Panels";
 
     public const string SettingsButton = "Settings";
     public const string HomeButton = "Home";

@@ -329,9 +329,9 @@ public partial class MainMenuWindow : WindowBase
     public void UnlockFunctionButtons()
     {
         Player me = Me;
-        FunctionLock l;
-        if (me.firstUnlockFlag && (l = FunctionLock.On(flagLockedEntry)) != null) l.Unlock();
-        if (me.unlockCounter > 1 && (l = FunctionLock.On(counterLockedEntry)) != null) l.Unlock();
+        FeatureUnlockGate l;
+        if (me.firstUnlockFlag && (l = FeatureUnlockGate.On(flagLockedEntry)) != null) l.Unlock();
+        if (me.unlockCounter > 1 && (l = FeatureUnlockGate.On(counterLockedEntry)) != null) l.Unlock();
     }
 
     // A missing schedule table has no records.

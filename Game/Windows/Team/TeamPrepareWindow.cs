@@ -370,11 +370,13 @@ public class TeamPrepareWindow : WindowBase
     {
         if (button != null && button.name == MissionPanel.StartName)
         {
+            // The start moves the tutorial on before anything is checked: a
+            // step that points at it leads to the fight's own step.
+            GuideManager.GetInstance().NextGuideStep();
+            GuideManager.GetInstance().HideGuideObjects();
             int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
             if (NeedsStamina(StageKind(id), PlayerManager.GetInstance().player.GetStamina()))
             {
-                GuideManager.GetInstance().NextGuideStep();
-                GuideManager.GetInstance().HideGuideObjects();
                 PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(OpenStaminaBox);
                 return;
             }

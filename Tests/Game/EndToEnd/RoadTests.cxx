@@ -2327,12 +2327,16 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
 // open the first road, walked by taps to its end, whose talk completes the
 // mission and moves the guide on; the road's way back leads to the main
 // menu. There the team row opens the team editor, where the bag's two
-// cards go into the empty places; its close leads back to the menu, whose
-// missions show the second mission first. Its tap opens the team's
-// preparation with the first battle's talk over it, once; the start
-// fights the first battle at once, played in the battle scene to its end
-// with its award, and the team's window it came back to closes to the
-// menu. The server keeps every guide step the game reported, in order.
+// cards go into the empty places; its close leads back to the menu, where
+// the features the tutorial has not reached stay shut, and whose missions
+// show the second mission first. Its tap opens the team's preparation with
+// the guide pointing at the start, which fights the first battle at once,
+// played in the battle scene to its end with its award, and comes back to
+// the menu, now open, where the battle's talk is said. The menu's missions
+// then show the guide's narration, which fades in, goes by itself and
+// leads to the third mission under the pointer; the mission window's
+// close leads back to the menu. The server keeps every guide step the game
+// reported, in order.
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 {
     const std::vector<ChainTap> taps = {
@@ -2340,9 +2344,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"talk.typed.1", 160, 430, nullptr},
         {"talk.typed.2", 160, 430, nullptr},
         {"talk.typed.3", 160, 430, nullptr},
-        // The guided mission, then the team's start.
-        {"guide.6002000", 160, 180, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "MissionMainWindow"},
+        // The guided mission, then the team's start under the pointer.
+        {"guide.pointer.6002000", 160, 180, "TeamPrepareWindow"},
+        {"guide.pointer.6003000", 105, 370, "MissionMainWindow"},
         // The first reward, then on to the end step and its talk.
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 260, 450, "TalkWindow"},
@@ -2360,14 +2364,24 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"TeamEditWindow.settled.2", 160, 165, nullptr},
         {"CardStoreWindow.settled.2", 77, 190, nullptr},
         {"TeamEditWindow.settled.3", 295, 105, nullptr},
-        // The missions, the second mission, its talk, the team's start.
-        {"menu.group.0.2", 35, 390, nullptr},
+        // A feature the tutorial has not reached yet (the lucky draw) says
+        // so and stays shut; then the missions, the second mission and the
+        // team's start under the guide's pointer.
+        {"menu.group.0.2", 185, 390, "MessageLineWindow"},
+        {"MessageLineWindow.settled.1", 35, 390, nullptr},
         {"MissionWindow.settled.2", 160, 180, nullptr},
+        {"guide.pointer.9003000", 105, 370, "BattleWindow"},
+        // The battle played and its awards shown lead back to the menu,
+        // where the battle's talk is said, two pages; the menu's missions
+        // then show the guide's narration and, once it has faded in and
+        // gone, the third mission under the pointer; the mission window's
+        // close leads back to the menu.
         {"talk.typed.5", 160, 430, nullptr},
-        // The battle played and its awards shown lead back to the menu.
-        {"TeamPrepareWindow.settled.3", 105, 370, "BattleWindow"},
+        {"talk.typed.6", 160, 430, nullptr},
+        {"MainMenuWindow.settled.4", 35, 390, nullptr},
+        {"guide.pointer.11002000", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.5");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -2400,22 +2414,39 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: shown Name \"Knight\" in TeamEditWindow.open.3")) << lines;
     // The first battle: its talk once, the report played to its end, its
     // award shown, and the menu after it with the battle's 100 money.
-    EXPECT_TRUE(said("probe: talk 11 page typed: The wolves block the way. Your team will meet them.")) << lines;
-    EXPECT_FALSE(said("probe: mark TalkWindow.open.4")) << lines;
+    // The guide's pointer over what each pointing step names, once its
+    // window is shown: the first mission, the team's start of each battle's
+    // mission, the third mission.
+    for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 320x70",
+                                "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
+                                "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
+                                "probe: guide pointer at Mission1 in MissionWindow step 11002000 hole 320x70"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    // A feature the tutorial has not reached stays shut and says so.
+    EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("probe: settled ItemGivenWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
     // The tutorial's battle goes back to the menu, not to the team's window
-    // it was started from, with the guide still at the battle's step.
-    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.4")) << lines;
-    EXPECT_TRUE(said("probe: guide step 10001000 (running)")) << lines;
+    // it was started from, and the battle's talk is said there, once.
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: talk 11 page typed: The wolves are beaten. Your team fought well.")) << lines;
+    EXPECT_TRUE(said("probe: talk 11 page typed: More roads wait beyond the forest: open the missions.")) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open.4")) << lines;
+    // The menu the road ends on: the battle's 100 money, the features open,
+    // the guide at the third mission's step.
+    EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.1 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: guide step 11002000 (running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
     const std::string served = game->stop();
     const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
-                                               "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 10001000"}))
+                                               "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
+                                               "kind 2 step 11001000", "kind 2 step 11002000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -2428,7 +2459,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle is the second mission's start, fought at once.
     EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"10001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("guide => <<\"11002000\">>"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
     EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
@@ -2437,7 +2468,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-battle"});
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle"});
 }
 
 // A returning player whose role stopped after the first road (the guide

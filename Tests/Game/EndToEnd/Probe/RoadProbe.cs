@@ -648,16 +648,25 @@ public class RoadProbe : MonoBehaviour
             Mark("battle.acted");
         if (FramesSince("battle.acted") == BattleFrames) Keep("tutorial-battle");
         if (FramesSince("talk.typed.1") == TalkFrames && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
-        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames) Keep("tutorial-mission");
+        // Each step's pointer once it is drawn over its target, where it
+        // stands and how large the hole is. The arrow's pulse follows wall
+        // time: a kept frame draws it whole.
         GuideView view = WindowManager.get_Instance().FindGuideView();
-        if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep == GuidedMissionStep)
+        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames)
         {
-            if (Mark("guide.pointer." + GuidedMissionStep))
-                Debug.Log("probe: guide pointer at " + view.target.name + " hole " + view.hole.width + "x" + view.hole.height);
+            if (view != null && view.arrow != null) view.arrow.alpha = 1f;
+            Keep("tutorial-mission");
+        }
+        if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep != 0 && view.target != null
+            && !marks.Contains("guide.pointer." + view.shownStep))
+        {
+            Mark("guide.pointer." + view.shownStep);
+            WindowBase owner = view.target.GetComponentInParent<WindowBase>();
+            Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
+                + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
         }
         if (FramesSince("guide.pointer." + GuidedMissionStep) == PointerFrames)
         {
-            // The arrow's pulse follows wall time: the kept frame draws it whole.
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");
         }

@@ -645,6 +645,26 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(windows.FindPopup<GuideTextWindow>() == null && narrated == 1 && guide.stepIndex == stepBefore + 1,
             "the narration closes by itself, the guide one step on (" + stepBefore + " to " + guide.stepIndex + ") and its opener called back once");
 
+        // The guide-over talk: without lines it closes at once and calls
+        // back; with lines it shows the first, and its skip ends it, calling
+        // back once.
+        int talked = 0;
+        windows.OpenPopupWithCallback<GuideOverTalkWindw>(delegate(GuideOverTalkWindw w) { w.ShowTalk(new string[0], delegate { talked++; }); });
+        foreach (object w_ in UntilInPlace(() => talked > 0 && windows.FindPopup<GuideOverTalkWindw>() == null, 10f)) yield return w_;
+        Check(talked == 1 && windows.FindPopup<GuideOverTalkWindw>() == null, "a guide-over talk without lines closes at once and calls back");
+        windows.OpenPopupWithCallback<GuideOverTalkWindw>(delegate(GuideOverTalkWindw w) { w.ShowTalk(new[] { "One.", "Two." }, delegate { talked++; }); });
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideOverTalkWindw>() != null && windows.FindPopup<GuideOverTalkWindw>().talkLabel.alpha > 0f, 10f))
+            yield return w_;
+        GuideOverTalkWindw overTalk = windows.FindPopup<GuideOverTalkWindw>();
+        Check(overTalk != null && overTalk.talkLabel.text == "One." && talked == 1, "the guide-over talk fades its first line in");
+        if (overTalk != null)
+        {
+            yield return StartCoroutine(TapNamed(overTalk.transform, GuideOverTalkWindw.SkipName));
+            overTalk.ButtonClicked(GuideOverTalkWindw.SkipName);
+        }
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideOverTalkWindw>() == null, 10f)) yield return w_;
+        Check(talked == 2 && windows.FindPopup<GuideOverTalkWindw>() == null, "its skip ends it and calls back once (" + talked + ")");
+
         // The stage tip of a change of scene: over the road its kind-1 run
         // shakes, pops its effect in, hides its announcement and frees the
         // screen; its close goes on with the change.

@@ -131,10 +131,10 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         ButtonBase honourButton = honour == null ? null : honour.GetComponent<ButtonBase>();
         ButtonBase hallowsButton = hallows == null ? null : hallows.GetComponent<ButtonBase>();
         GameObject honourLock = Child(honour, "Lock");
-        Check(honourButton != null && !honourButton.disabled && FunctionLock.On(honourButton) == null && Child(honour, "Normal").activeSelf
+        Check(honourButton != null && !honourButton.disabled && FeatureUnlockGate.On(honourButton) == null && Child(honour, "Normal").activeSelf
             && (honourLock == null || !honourLock.activeSelf),
             "the first unlock flag opened its entry: the button works, its look shows, the lock went");
-        Check(hallowsButton != null && hallowsButton.disabled && FunctionLock.On(hallowsButton) != null && !Child(hallows, "Normal").activeSelf
+        Check(hallowsButton != null && hallowsButton.disabled && FeatureUnlockGate.On(hallowsButton) != null && !Child(hallows, "Normal").activeSelf
             && Child(hallows, "Lock").activeSelf, "a counter of 1 keeps the second entry locked");
 
         // The extra data's notice part: no daily value left and the reward
