@@ -1,11 +1,156 @@
 // The windows the tutorial opens: each keeps the callbacks it was opened
 // with until the player acts on it.
 using System;
+using NuvraEngine;
 
-// Tells the player that the guided part of the game is over.
+// Tells the player that the guided part of the game is over: two picture
+// pages under a pulsing hint; the next button shows the second page and
+// then closes the window, whose end runs the tutorial's callback once.
 public class GuideOverWindow : WindowBase
 {
-    public Action advance;
+    public const string NextName = "next";
+    public const int OpenedStep = 40;
+    public const int DoneStep = 41;
+
+    public UIWidget hintWidget;
+    [NonSerialized] public Action onFinished;
+    public GameObject[] pages = new GameObject[0];
+    [NonSerialized] public int page;
+
+    // The tutorial's callback, run once when the window goes.
+    public Action advance { get { return onFinished; } set { onFinished = value; } }
+
+    public void SetCallback(Action callback)
+    {
+        GameController.ReportGameStep(OpenedStep);
+        onFinished = callback;
+    }
+
+    public void ShowPage(int n)
+    {
+        page = n;
+        if (n != 0 && n != 1) return;
+        for (int i = 0; i < pages.Length && i < 2; i++)
+            if (pages[i] != null) pages[i].SetActive(i == n);
+    }
+
+    public int GetPage() { return page; }
+
+    // The first page shows at the start.
+    public void Start() { ShowPage(0); }
+
+    protected virtual void Update()
+    {
+        if (hintWidget != null) hintWidget.alpha = BehaviourBase.PulseValue();
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name != NextName || page >= 2)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ShowPage(page + 1);
+        if (page == 2)
+        {
+            GameController.ReportGameStep(DoneStep);
+            CloseWindow();
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        GuideManager.GetInstance().guideOverShown = false;
+        Action once = onFinished;
+        onFinished = null;
+        if (once != null) once();
+    }
+}
+
+// The talk that ends the tutorial: its lines fade in and out one after the
+// other, then the window closes itself; the skip closes it at once. The
+// menu's army and header stay hidden while it talks.
+public class GuideOverTalkWindw : WindowBase
+{
+    public const string SkipName = "skip";
+    public const float FadeSeconds = 1.0f;
+    public const float ShownSeconds = 2.5f;
+    public const float GapSeconds = 1.0f;
+    public static readonly string[] HiddenMenuParts = { "Content/Army", "Content/Header" };
+
+    public UITextLabel talkLabel;
+    [NonSerialized] public Action onFinished;
+    [NonSerialized] public bool finished;
+
+    // The seconds a talk of `lines` lines takes.
+    public static float TalkSeconds(int lines) { return lines * (ShownSeconds + GapSeconds); }
+
+    public void ShowTalk(string[] lines, Action callback)
+    {
+        onFinished = callback;
+        StartCoroutine(TalkRoutine(lines ?? new string[0]));
+    }
+
+    public override void OnBegin()
+    {
+        ShowMenuParts(false);
+        MaskWindow.Unlock();
+    }
+
+    private static void ShowMenuParts(bool shown)
+    {
+        MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+        if (menu == null || menu.isDestroyed || !menu.HasObject) return;
+        foreach (string path in HiddenMenuParts)
+        {
+            Transform part = menu.transform.Find(path);
+            if (part != null) part.gameObject.SetActive(shown);
+        }
+    }
+
+    private System.Collections.IEnumerator TalkRoutine(string[] lines)
+    {
+        if (talkLabel != null) talkLabel.alpha = 0f;
+        foreach (string line in lines)
+        {
+            if (talkLabel != null)
+            {
+                talkLabel.text = line;
+                UIAlphaAnimator.Begin(talkLabel.gameObject, FadeSeconds, 1f);
+            }
+            yield return new WaitForSeconds(ShownSeconds);
+            if (talkLabel != null) UIAlphaAnimator.Begin(talkLabel.gameObject, FadeSeconds, 0f);
+            yield return new WaitForSeconds(GapSeconds);
+        }
+        Finish();
+    }
+
+    private void Finish()
+    {
+        if (finished) return;
+        finished = true;
+        ShowMenuParts(true);
+        CloseWindow();
+        Action once = onFinished;
+        onFinished = null;
+        if (once != null) once();
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name == SkipName)
+        {
+            Finish();
+            return;
+        }
+        MaskWindow.Unlock();
+    }
 }
 
 // Presents a function that the player's level has just opened.

@@ -126,8 +126,10 @@ public class ShopScenarioDriver : ActivityPageDriver
             "the awards the server gave are shown: " + (awards == null || awards.awards == null ? "none" : awards.awards.Length.ToString()));
         if (awards != null && awards.awards != null)
         {
+            // The icons come when the window begins, a frame after it opened.
             Transform grid = awards.awardGrid.transform;
-            Check(grid.childCount == awards.awards.Length && grid.Find("1") != null && awards.tipLabel.text == "Your awards",
+            yield return StartCoroutine(Until(() => grid.childCount > 0, 3f));
+            Check(grid.childCount == awards.awards.Length && grid.Find(GameUtil.FormatNumber(1)) != null && awards.tipLabel.text == "Your awards",
                 "one icon per award in the grid, named in order, under the tip: " + grid.childCount + " of " + awards.awards.Length + ", \"" + awards.tipLabel.text + "\"");
             Check(awards.clipPanel.clipRegion.w == 130f + AllAwardViewWindow.ExtraHeight(awards.awards.Length), "the clip grows with the rows: " + awards.clipPanel.clipRegion.w);
         }
