@@ -19,10 +19,13 @@ public class CardTrainingWindow : WindowBase
 
     private static readonly Dictionary<string, int> Buttons = new Dictionary<string, int> { { CloseButton, 0 } };
 
-    // The trainings under way, asked for once when the window starts.
+    // The trainings under way, asked for once when the window starts; a
+    // training manager made just now has asked already.
     public void Start()
     {
-        CardTrainingManager.GetInstance().RequestTrainingState();
+        bool existed = SingletonRegistry.get_Instance().Find<CardTrainingManager>() != null;
+        CardTrainingManager training = CardTrainingManager.GetInstance();
+        if (existed) training.RequestTrainingState();
     }
 
     public override void PlayOpenSound()
