@@ -1288,6 +1288,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // book.
         {"BookAdvance", nullptr, 260, 240, "MainCardAdvanceWindow", -2, -2, false},
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
+        // The book's training: the training slots, whose close leads back
+        // to the book.
+        {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
+        {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
