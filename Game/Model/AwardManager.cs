@@ -6,6 +6,8 @@ using System.Collections.Generic;
 public class AwardManager
 {
     public PrizeSample[] awards;
+    // The award record an award window is showing, until it closes.
+    public AwardRecord currentAward;
 
     private static Dictionary<string, int> typeCodes;
     private static Comparator comparer;

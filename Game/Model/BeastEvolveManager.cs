@@ -23,6 +23,9 @@ public class BeastEvolveManager
     private List<BeastEvolve> chains;
     public int firstTraining;
     public int secondTraining;
+    // The summons and evolutions made this session.
+    public int summonCount;
+    public int evolveCount;
     private long beastExp;
     private int plainValue;
     private int usedCount;

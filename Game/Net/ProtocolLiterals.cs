@@ -429,6 +429,9 @@ public static class ProtocolLiterals
     public const string BeastHallowsLevelCommand = "beast_hallows_level";
     public const string BeastSummonCommand = "beast_summon";
     public const string BeastSummonCountCommand = "beast_summon_count";
+    // An owned beast evolved to its chain's next stage: the beast's uid.
+    public const string BeastEvolveCommand = "beast_evolve";
+    public const string BeastUidKey = "beast_uid";
     public const string CardTrainingListCommand = "card_training_list";
     public const string CardTrainingTimeCommand = "card_training_time";
     public const string LevelKey = "level";

@@ -1,67 +1,163 @@
-// Shows every award of one result, four to a page, with a one-line tip;
-// the arrows turn the pages and the close leads back.
+// Shows every award of one result at once: a grid of award icons, three to
+// a row, in a clipped panel whose frame grows with the rows, a one-line
+// tip above it and the close button. Its callers set it up in their open
+// callback, before it begins; it builds its icons once, so a window shown
+// again keeps them and its size.
 using System;
 using NuvraEngine;
 
 public class AllAwardViewWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string NextName = "next";
-    public const string PreviousName = "previous";
+    public const string TipKey = "all_award_tip";
+    public const int PerRow = 3;
+    public const int SecondRowExtra = 30;
+    public const int MoreRowsExtra = 168;
 
-    public PrizePageView pageView;
+    public UIChildLayout awardGrid;
     public UITextLabel tipLabel;
-    public GameObject previousArrow;
-    public GameObject nextArrow;
+    public GameObject awardIconPrefab;
+    public UIWidget frameTop;
+    public UIWidget frameMiddle;
+    public UIWidget frameBottom;
+    public UIPanel clipPanel;
     [NonSerialized] public PrizeSample[] awards;
+    [NonSerialized] public Action openCallback;
+    [NonSerialized] public Action returnCallback;
+    [NonSerialized] public Action closeCallback;
+    // The two values some callers hand over with the awards, kept for them.
     [NonSerialized] public int valueA;
     [NonSerialized] public int valueB;
+    // The text the tip line shows.
     [NonSerialized] public string tip;
+    [NonSerialized] public int shownIcons;
+
+    private void SetFixedTip() { ShowTip(TextTableManager.GetInstance().GetText(TipKey)); }
+
+    private void ShowTip(string text)
+    {
+        tip = text;
+        if (tipLabel != null) tipLabel.text = text;
+    }
+
+    public void Init(PrizeSample[] awards, Action openCallback, Action returnCallback)
+    {
+        this.awards = awards;
+        this.openCallback = openCallback;
+        this.returnCallback = returnCallback;
+        SetFixedTip();
+    }
 
     public void Init(PrizeSample[] awards, int valueA, int valueB)
     {
-        this.awards = awards;
+        Init(awards, (Action)null, null);
         this.valueA = valueA;
         this.valueB = valueB;
     }
 
-    public void SetTip(string text)
+    public void InitWithCallback(PrizeSample[] awards, Action closeCallback)
     {
-        tip = text;
-        if (tipLabel != null) tipLabel.text = text ?? "";
+        this.awards = awards;
+        this.closeCallback = closeCallback;
+        SetFixedTip();
     }
 
-    // The awards of one kind of result, listed when the window begins.
+    public void InitFromAwardRecords(AwardRecord[] records, Action closeCallback)
+    {
+        InitWithCallback(AwardManager.GetInstance().ParseAwards(records), closeCallback);
+    }
+
+    public void InitFromAwardRecord(AwardRecord record, Action closeCallback)
+    {
+        AwardManager manager = AwardManager.GetInstance();
+        manager.currentAward = record;
+        InitWithCallback(manager.BuildPrizeList(record).ToArray(), closeCallback);
+    }
+
+    public void SetTip(bool show, string text) { if (show) ShowTip(text); }
+
+    public void SetTip(string text) { SetTip(true, text); }
+
+    // The awards of one kind of result.
     public void SetAwards(PrizeSample[] awards, int kind) { Init(awards, kind, 0); }
+
+    // A store beneath shows its goods again, and the award it handed out is
+    // done.
+    public void RefreshStoreBehind()
+    {
+        StoreWindow store = previousWindow as StoreWindow;
+        if (store == null || store.isDestroyed) return;
+        store.ShowLists();
+        AwardManager.GetInstance().currentAward = null;
+    }
+
+    // The rows past the first make the frame taller: by 30 for a second
+    // row, by 168 for more.
+    public static int ExtraHeight(int count)
+    {
+        int rows = count <= 0 ? 0 : (count - 1) / PerRow;
+        if (rows < 1) return 0;
+        return rows == 1 ? SecondRowExtra : MoreRowsExtra;
+    }
 
     public override void OnBegin()
     {
-        if (pageView != null && !pageView.initialised)
-        {
-            pageView.prevArrow = previousArrow;
-            pageView.nextArrow = nextArrow;
-            pageView.SetData(awards, this);
-            pageView.Init(pageView.prizes.Length);
-            pageView.RefreshCurrentPage();
-        }
-        if (tipLabel != null) tipLabel.text = tip ?? "";
+        if (!closedByAnimation) BuildIcons();
+        GuideManager.GetInstance().ShowGuide();
         MaskWindow.Unlock();
     }
 
-    public override void ButtonClicked(string name)
+    private void BuildIcons()
     {
-        switch (name)
+        int count = 0;
+        if (awards != null && awards.Length > 0)
         {
-            case CloseName:
-                CloseWindow();
-                return;
-            case NextName:
-                if (pageView != null) pageView.NextPage();
-                break;
-            case PreviousName:
-                if (pageView != null) pageView.PreviousPage();
-                break;
+            for (int i = 0; i < awards.Length; i++)
+                if (AddAwardIcon(awards[i], i)) count++;
+            if (awardGrid != null) awardGrid.RequestReposition(true);
         }
-        MaskWindow.Unlock();
+        shownIcons = count;
+        int extra = ExtraHeight(count);
+        if (extra == 0) return;
+        foreach (UIWidget w in new[] { frameTop, frameMiddle, frameBottom })
+            if (w != null) w.height = w.height + extra;
+        if (clipPanel == null) return;
+        Vector4 region = clipPanel.clipRegion;
+        clipPanel.clipRegion = new Vector4(region.x, region.y, region.z, region.w + extra);
+        Vector2 offset = clipPanel.clipOffset;
+        clipPanel.clipOffset = new Vector2(offset.x, offset.y - extra / 2);
+    }
+
+    // One icon per award, named by its place so that the grid keeps the
+    // awards' order; its tap opens the award's detail.
+    private bool AddAwardIcon(PrizeSample award, int index)
+    {
+        if (award == null || awardGrid == null || awardIconPrefab == null) return false;
+        GameObject made = UIToolkitUtil.AddChild(awardGrid.gameObject, awardIconPrefab);
+        made.name = GameUtil.FormatNumber(index + 1);
+        made.SetActive(true);
+        GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
+        if (icon == null) return true;
+        icon.SetOwnerWindow(this);
+        icon.clickCallback = null;
+        icon.clickAction = null;
+        icon.SetPrize(award);
+        return true;
+    }
+
+    public override void OnDeactivated() { base.OnDeactivated(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName != CloseName) return;
+        AwardManager.GetInstance().currentAward = null;
+        GuideManager guide = GuideManager.GetInstance();
+        guide.NextGuideStep();
+        guide.ShowGuide();
+        RefreshStoreBehind();
+        CloseWindow();
+        Action once = closeCallback;
+        closeCallback = null;
+        if (once != null) once();
     }
 }

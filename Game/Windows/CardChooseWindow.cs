@@ -56,23 +56,159 @@ public class CardChooseWindow : CardPortraitListWindow
     [NonSerialized] public int subMode;
     [NonSerialized] public bool placed;
 
+    public const int ChatMode = 5;
+    public const int MineMode = 9;
+    public const string FilterName = "filter";
+    // The filter's kind for the team editor's choice (its lists read the
+    // card choice's changed mark).
+    public const int SiftKind = 4;
+    [NonSerialized] public List<Card> cards = new List<Card>();
+    [NonSerialized] public List<Card> excludedCards = new List<Card>();
+    [NonSerialized] public int chatChannel;
+    [NonSerialized] public int seenStorageVersion = -1;
+    [NonSerialized] public bool listShown;
+    [NonSerialized] public SortCondition sortCondition;
+    // The mine team window whose place the chosen card takes.
+    [NonSerialized] public MineTeamCreateWindow mineTeam;
+
+    // The list is built when the window begins, so that a window shown
+    // again over an unchanged storage keeps it.
     public void Init(int mode, int subMode)
     {
         this.mode = mode;
         this.subMode = subMode;
         slot = null;
         placed = false;
+        cards.Clear();
+        listShown = false;
         if (portraitList != null) portraitList.gameObject.SetActive(false);
         if (listRoot != null) listRoot.SetActive(true);
+    }
+
+    // A card to share into a chat channel.
+    public void InitForChat(int channel)
+    {
+        Init(ChatMode, 0);
+        chatChannel = channel;
+    }
+
+    // A card for the mine team being made.
+    public void InitForMine(MineTeamCreateWindow team)
+    {
+        Init(MineMode, 0);
+        mineTeam = team;
+    }
+
+    public static bool BuildsOwnList(int mode) { return mode == TeamEditMode || mode == 2 || mode == ChatMode || mode == MineMode; }
+
+    public override void OnBegin()
+    {
+        if (BuildsOwnList(mode) && slot == null)
+        {
+            SortManager sort = SortManager.GetInstance();
+            bool kept = listShown && closedByAnimation && seenStorageVersion == StorageManager.GetInstance().cardVersion;
+            bool rebuilt = false;
+            if (!kept)
+            {
+                SortConditionManager.GetInstance().CreateCondition(SortListKind);
+                RefreshList();
+                rebuilt = true;
+            }
+            if (sort.cardChoiceChanged)
+            {
+                sort.cardChoiceChanged = false;
+                if (!rebuilt) RefreshList();
+            }
+        }
+        MaskWindow.Unlock();
+    }
+
+    // Builds the cards of the mode again, under the list kind's current
+    // conditions, and shows them with their count.
+    public void RefreshList()
+    {
+        StorageManager storage = StorageManager.GetInstance();
         ArmyManager armies = ArmyManager.GetInstance();
+        seenStorageVersion = storage.cardVersion;
+        sortCondition = SortConditionManager.GetInstance().GetCondition(SortListKind);
+        List<Card> sorted = SortManager.GetInstance().SortCards(storage.GetCardItems(), sortCondition);
+        List<string> inTraining = TrainingUids();
+        excludedCards = new List<Card>();
+        if (mode == TeamEditMode || mode == 2)
+        {
+            cards = TeamCandidates(sorted, armies.IsCardInTeam, inTraining, excludedCards);
+            ExpeditionManager expedition = ExpeditionManager.get_Instance();
+            if (WindowManager.get_Instance().FindWindow<ExpeditionWindow>() != null)
+                cards = ExpeditionCandidates(cards, expedition.HasRecord, expedition.GetRecordValue);
+        }
+        else if (mode == MineMode)
+        {
+            MineManager mines = MineManager.get_Instance();
+            cards = MineCandidates(sorted, armies.IsCardInTeam, mines.IsCardBusy, excludedCards);
+        }
+        else cards = SplitOut(sorted, armies.IsCardInTeam, inTraining, excludedCards);
+        ShowPortraits(cards, OnPortraitChosen, null);
+        listShown = true;
+        if (countLabel != null) countLabel.text = CountText(cards.Count, storage.GetCardCapacity());
+    }
+
+    private static List<string> TrainingUids()
+    {
         CardTrainingManager training = CardTrainingManager.GetInstance();
-        List<string> inTraining = new List<string>();
-        for (int i = 0; i < CardTrainingManager.Slots; i++) inTraining.Add(training.GetSlotCardUid(i));
-        List<Card> sorted = SortManager.GetInstance().SortCards(StorageManager.GetInstance().GetCardItems(),
-            SortConditionManager.GetInstance().GetCondition(SortListKind));
-        List<Card> offered = TeamCandidates(sorted, armies.IsCardInTeam, inTraining);
-        ShowPortraits(offered, OnReplacementChosen, null);
-        if (countLabel != null) countLabel.text = CountText(offered.Count, StorageManager.GetInstance().GetCardCapacity());
+        List<string> uids = new List<string>();
+        for (int i = 0; i < CardTrainingManager.Slots; i++) uids.Add(training.GetSlotCardUid(i));
+        return uids;
+    }
+
+    private void OnPortraitChosen(RoleView view)
+    {
+        if (mode == ChatMode) ShareChosen(view);
+        else if (mode == MineMode) PlaceInMineTeam(view);
+        else OnReplacementChosen(view);
+    }
+
+    // The chosen card goes into the chat channel the opener named; the
+    // private channel needs a person to send to, which this list does not
+    // know.
+    private void ShareChosen(RoleView view)
+    {
+        if (view == null || view.card == null || chatChannel == CardBookWindow.PrivateChannel)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ChatCardSharePort>().SendToChannel(chatChannel, view.card.uid, ChatLinkHandler.SharedCardKind, delegate
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(CardBookWindow.SharedKey));
+        });
+        CloseWindow();
+    }
+
+    private void PlaceInMineTeam(RoleView view)
+    {
+        MineTeamCreateWindow team = mineTeam;
+        if (view == null || view.card == null || team == null || team.isDestroyed || !team.PutCard(view.card.uid))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        CloseWindow();
+    }
+
+    // The filter stands over this list, which steps aside and comes back
+    // when the filter closes; its begin sorts again when the filter changed
+    // the conditions.
+    public void OpenFilter()
+    {
+        int kind = mode == TeamEditMode ? SiftKind : SiftCardWindow.CardChoiceType;
+        CardChooseWindow choose = this;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SiftCardWindow>(delegate(SiftCardWindow w)
+        {
+            w.owner = choose;
+            w.Init(kind, SortListKind);
+            w.onClosedCallbacks.Add(delegate { if (!choose.isDestroyed) choose.ShowWindow(); });
+        });
+        PlayCloseAnimation();
     }
 
     // The cards the list offers, after every filter, against the storage's
@@ -92,15 +228,55 @@ public class CardChooseWindow : CardPortraitListWindow
     // another card's support slot.
     public static List<Card> TeamCandidates(IEnumerable<Card> cards, Func<string, bool> inTeam, ICollection<string> inTraining)
     {
+        return TeamCandidates(cards, inTeam, inTraining, new List<Card>());
+    }
+
+    public static List<Card> TeamCandidates(IEnumerable<Card> cards, Func<string, bool> inTeam, ICollection<string> inTraining, List<Card> excluded)
+    {
+        List<Card> kept = WithoutSamplesOf(SplitOut(cards, inTeam, inTraining, excluded), excluded);
+        return kept.FindAll(c => !c.HasStateFlag(CardBookWindow.InSlotFlag));
+    }
+
+    // The cards a team holds or a training slot trains go to `excluded`;
+    // the others stay, in order.
+    public static List<Card> SplitOut(IEnumerable<Card> cards, Func<string, bool> inTeam, ICollection<string> inTraining, List<Card> excluded)
+    {
         List<Card> kept = new List<Card>();
-        HashSet<int> excludedSids = new HashSet<int>();
         foreach (Card c in cards)
         {
             if (c == null) continue;
-            if (inTeam(c.uid) || (!string.IsNullOrEmpty(c.uid) && inTraining.Contains(c.uid))) excludedSids.Add(c.sid);
+            if (inTeam(c.uid) || (!string.IsNullOrEmpty(c.uid) && inTraining.Contains(c.uid))) excluded.Add(c);
             else kept.Add(c);
         }
-        return kept.FindAll(c => !excludedSids.Contains(c.sid) && !c.HasStateFlag(CardBookWindow.InSlotFlag));
+        return kept;
+    }
+
+    private static List<Card> WithoutSamplesOf(List<Card> kept, List<Card> excluded)
+    {
+        HashSet<int> sids = new HashSet<int>();
+        foreach (Card c in excluded) sids.Add(c.sid);
+        return kept.FindAll(c => !sids.Contains(c.sid));
+    }
+
+    // The mine team's choice: none that a team or a mine team holds, nor
+    // another of their samples.
+    public static List<Card> MineCandidates(IEnumerable<Card> cards, Func<string, bool> inTeam, Func<string, bool> inMineTeam, List<Card> excluded)
+    {
+        List<Card> kept = new List<Card>();
+        foreach (Card c in cards)
+        {
+            if (c == null) continue;
+            if (inTeam(c.uid) || inMineTeam(c.uid)) excluded.Add(c);
+            else kept.Add(c);
+        }
+        return WithoutSamplesOf(kept, excluded);
+    }
+
+    // While the expedition is open only cards it keeps no HP for, or whose
+    // kept HP is above nothing, may join.
+    public static List<Card> ExpeditionCandidates(List<Card> cards, Func<string, bool> hasRecord, Func<string, int> recordValue)
+    {
+        return cards.FindAll(c => !hasRecord(c.uid) || recordValue(c.uid) > 0);
     }
 
     // The card takes the place of the book's card in the editor below; the
@@ -134,8 +310,6 @@ public class CardChooseWindow : CardPortraitListWindow
         slot = target;
         ShowPortraits(CandidatesFor(ArmyManager.GetInstance().FirstArmy()), OnChosen, null);
     }
-
-    public override void OnBegin() { MaskWindow.Unlock(); }
 
     // Only one save at a time; a team without a first army, or a slot that
     // is gone, takes nothing.
@@ -206,6 +380,7 @@ public class CardChooseWindow : CardPortraitListWindow
     {
         if (buttonName == CloseName && mode == TeamEditMode && subMode == BookSubMode) { CloseToBook(); return; }
         if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == FilterName && BuildsOwnList(mode) && slot == null) OpenFilter();
         else MaskWindow.Unlock();
     }
 }

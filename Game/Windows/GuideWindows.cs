@@ -1,11 +1,76 @@
 // The windows the tutorial opens: each keeps the callbacks it was opened
 // with until the player acts on it.
 using System;
+using NuvraEngine;
 
-// Tells the player that the guided part of the game is over.
+// Tells the player that the guided part of the game is over: two picture
+// pages under a pulsing hint; the next button shows the second page and
+// then closes the window, whose end runs the tutorial's callback once.
 public class GuideOverWindow : WindowBase
 {
-    public Action advance;
+    public const string NextName = "next";
+    public const int OpenedStep = 40;
+    public const int DoneStep = 41;
+
+    public UIWidget hintWidget;
+    [NonSerialized] public Action onFinished;
+    public GameObject[] pages = new GameObject[0];
+    [NonSerialized] public int page;
+
+    // The tutorial's callback, run once when the window goes.
+    public Action advance { get { return onFinished; } set { onFinished = value; } }
+
+    public void SetCallback(Action callback)
+    {
+        GameController.ReportGameStep(OpenedStep);
+        onFinished = callback;
+    }
+
+    public void ShowPage(int n)
+    {
+        page = n;
+        if (n != 0 && n != 1) return;
+        for (int i = 0; i < pages.Length && i < 2; i++)
+            if (pages[i] != null) pages[i].SetActive(i == n);
+    }
+
+    public int GetPage() { return page; }
+
+    // The first page shows at the start.
+    public void Start() { ShowPage(0); }
+
+    protected virtual void Update()
+    {
+        if (hintWidget != null) hintWidget.alpha = BehaviourBase.PulseValue();
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name != NextName || page >= 2)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ShowPage(page + 1);
+        if (page == 2)
+        {
+            GameController.ReportGameStep(DoneStep);
+            CloseWindow();
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        GuideManager.GetInstance().guideOverShown = false;
+        Action once = onFinished;
+        onFinished = null;
+        if (once != null) once();
+    }
 }
 
 // Presents a function that the player's level has just opened.

@@ -17,6 +17,7 @@
 -export([side_team/3, client_time/2, opponent/2, report_push/2]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
+-export([card_record/1]).
 
 %% A card's five attribute values.
 -define(ATTRS, [t1, t2, t3, t4, t5]).

@@ -18,6 +18,50 @@
 %% The record keeps the fund as grow_fund => #{amount, claimed}: the gems
 %% put in (none until bought) and the level texts of the award steps taken.
 
+%% --- the beasts -----------------------------------------------------------------------
+%% The record keeps the beasts as beasts => [card]: each chain's stage the
+%% player owns, a card of the beasts' bag. A beast is summoned by the
+%% exchange offer of its chain's first stage, the request naming the
+%% offer's id as text; an owned beast evolves by the offer of its chain's
+%% next stage. Each offer's conditions and costs are those of any exchange.
+
+%% The summon: an offer of a card (kind 5) no beast of whose sample is held.
+action(beast_summon, Pairs, St = #{tables := T}) ->
+    Text = need_text(Pairs, 'SummonKey', St),
+    Offer = beast_offer(T, text_int(Text), St),
+    Sid = maps:get(sid, Offer),
+    {Spent, Beast, R2} = update(St, fun(R) ->
+        Beasts = maps:get(beasts, R, []),
+        [throw({refuse, status(St, beast_held), "a beast of that sample is held"}) || B <- Beasts, maps:get(sid, B) =:= Sid],
+        {Sp, R1} = pay_offer(Offer, R, St, T),
+        {Uid, R3} = game_server_actions:new_uid("b", R1),
+        B = #{uid => Uid, sid => Sid, exp => 0, equips => []},
+        R4 = R3#{beasts => Beasts ++ [B]},
+        {{Sp, B, R4}, R4}
+    end),
+    io:format("BEAST SUMMON ~b~n", [Sid]),
+    {ok, #{}, spent_pushes(Spent, R2) ++
+        [{push, 'StorageChangePush', [{'StorageAddKey', {{"card2", game_server_actions:card_record(Beast)}}}]}], St};
+
+%% The evolution: the held beast becomes the next stage of its chain (the
+%% beast_evolve table's row that holds its sample), paying that stage's
+%% offer; the last stage evolves no further.
+action(beast_evolve, Pairs, St = #{tables := T}) ->
+    Uid = need_text(Pairs, 'BeastUidKey', St),
+    {Spent, Beast, R2} = update(St, fun(R) ->
+        Beasts = maps:get(beasts, R, []),
+        B = game_server_actions:find(uid, Uid, Beasts, {refuse, status(St, no_beast), "no such beast"}),
+        {NextSid, OfferId} = next_stage(T, maps:get(sid, B), St),
+        Offer = beast_offer(T, OfferId, St),
+        {Sp, R1} = pay_offer(Offer, R, St, T),
+        B2 = B#{sid => NextSid},
+        R3 = R1#{beasts => game_server_actions:replace(uid, Uid, B2, Beasts)},
+        {{Sp, B2, R3}, R3}
+    end),
+    io:format("BEAST EVOLVE ~s ~b~n", [Uid, maps:get(sid, Beast)]),
+    {ok, #{}, spent_pushes(Spent, R2) ++
+        [{push, 'StorageChangePush', [{'StorageChangePush', {{"card2", game_server_actions:card_record(Beast)}}}]}], St};
+
 %% A purchase names its plan by the amount, as text. A fund is bought once.
 action(grow_up_buy, Pairs, St = #{tables := T}) ->
     Amount = case string:to_integer(need_text(Pairs, 'GrowUpKey', St)) of
@@ -429,3 +473,36 @@ award_state(#{id := OptionId}, #{id := Id, step := Step}, Own, Level) ->
 prize_term({1, _, N}) -> {"money", N};
 prize_term({2, _, N}) -> {"gem", N};
 prize_term({Type, Sid, N}) -> {"award_entry", {Type, Sid, N}}.
+
+%% --- beast helpers -------------------------------------------------------------------
+
+text_int(Text) ->
+    case string:to_integer(binary_to_list(Text)) of
+        {N, []} -> N;
+        _ -> -1
+    end.
+
+beast_offer(T, Id, St) ->
+    case game_server_tables:exchange(T, Id) of
+        O = #{kind := 5} -> O;
+        _ -> throw({refuse, status(St, no_exchange), "no beast offer"})
+    end.
+
+%% The offer's conditions met and its costs paid: {Spent, Record}.
+pay_offer(Offer, R, St, T) ->
+    Taken = maps:get(exchanges, R, []),
+    [throw({refuse, status(St, condition_unmet), io_lib:format("condition ~s not met", [Key])})
+     || {Key, Value} <- maps:get(conditions, Offer), not condition_met(Key, Value, R, Taken, T)],
+    lists:foldl(fun({Type, Sid, Num}, {S0, Acc}) -> pay(Type, Sid, Num, S0, Acc, St) end, {[], R}, maps:get(costs, Offer)).
+
+%% The stage after a beast's sample in its chain, with that stage's offer.
+next_stage(T, Sid, St) ->
+    Chains = game_server_tables:beast_chains(T),
+    case [Next || Chain <- Chains, Next <- after_stage(Sid, Chain)] of
+        [Next | _] -> Next;
+        [] -> throw({refuse, status(St, last_stage), "the beast is at its chain's last stage"})
+    end.
+
+after_stage(Sid, [{Sid, _}, Next | _]) -> [Next];
+after_stage(Sid, [_ | Rest]) -> after_stage(Sid, Rest);
+after_stage(_, []) -> [].

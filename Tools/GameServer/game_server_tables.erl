@@ -5,6 +5,7 @@
 %% lines). Lines starting with "#" and empty lines are skipped, as the table
 %% generator skips them.
 -module(game_server_tables).
+-export([beast_chains/1]).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
 -export([card_rule/2, surmount/2, curve/2]).
 -export([arena_awards/1, realms/1]).
@@ -38,6 +39,7 @@ load(Dir) ->
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
       growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")],
       exchanges => rows(Dir, "exchange.rec", fun exchange_row/1),
+      beast_chains => beast_chain_rows(Dir),
       guild_donations => maps:from_list([{int(Id), #{costs => ints(maps:get(<<"values1">>, F, <<>>)),
                                                      contributions => ints(maps:get(<<"values2">>, F, <<>>)),
                                                      funds => ints(maps:get(<<"values3">>, F, <<>>))}}
@@ -154,6 +156,10 @@ pairs(_) -> [].
 
 %% An exchange offer by id, undefined when the table lacks it.
 exchange(Tables, Id) -> maps:get(Id, maps:get(exchanges, Tables, #{}), undefined).
+
+%% The beast evolution chains, each its stages in order as {card sid,
+%% exchange id}.
+beast_chains(Tables) -> maps:get(beast_chains, Tables, []).
 
 card_skill(Tables, Sid) -> maps:get(skill, card(Tables, Sid), 1001).
 
@@ -461,3 +467,9 @@ signin_entry(Tables, Id, Week) ->
         undefined -> undefined;
         #{day := Day} = E -> {Day, maps:get(Week, E)}
     end.
+%% One chain a line: the stages joined by "|", each "card sid,exchange id";
+%% a line that does not read is left out.
+beast_chain_rows(Dir) ->
+    lists:append([try [[list_to_tuple([int(V) || V <- binary:split(P, <<",">>)]) || P <- binary:split(L, <<"|">>, [global])]]
+                  catch _:_ -> io:format("TABLE beast_evolve.rec: a row that does not read~n"), []
+                  end || L <- lines(Dir, "beast_evolve.rec")]).

@@ -251,10 +251,15 @@ public class BeastSummonPort : PortBase
     private const string RefusedText = "beast summon refused: ";
 
     private Action callback;
+    private Action<string> refused;
 
-    public void Access(string text, Action callback)
+    public void Access(string text, Action callback) { Access(text, callback, null); }
+
+    // A refusal hands its status to `refused`, when given.
+    public void Access(string text, Action callback, Action<string> refused)
     {
         this.callback = callback;
+        this.refused = refused;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BeastSummonCommand);
         m.Put(ProtocolLiterals.SummonKey, new ErlString(text ?? ""));
         Send(m);
@@ -272,11 +277,54 @@ public class BeastSummonPort : PortBase
     {
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         string status = value == null ? null : value.GetValueText();
+        Action<string> onRefused = refused;
+        refused = null;
         if (status == ProtocolLiterals.SuccessStatus)
         {
             if (callback != null) callback();
         }
-        else Log.Debug(RefusedText + status);
+        else
+        {
+            Log.Debug(RefusedText + status);
+            if (onRefused != null) onRefused(status);
+        }
+    }
+}
+
+// An owned beast evolved to the next stage of its chain. The server's
+// storage pushes carry the new stage's card; a refusal hands its status
+// to `refused`.
+public class BeastEvolvePort : PortBase
+{
+    private const string RefusedText = "beast evolution refused: ";
+
+    private Action callback;
+    private Action<string> refused;
+
+    public void Access(string uid, Action callback, Action<string> refused)
+    {
+        this.callback = callback;
+        this.refused = refused;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BeastEvolveCommand);
+        m.Put(ProtocolLiterals.BeastUidKey, new ErlString(uid ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        string status = value == null ? null : value.GetValueText();
+        Action done = callback;
+        Action<string> onRefused = refused;
+        callback = null;
+        refused = null;
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (done != null) done();
+            return;
+        }
+        Log.Debug(RefusedText + status);
+        if (onRefused != null) onRefused(status);
     }
 }
 

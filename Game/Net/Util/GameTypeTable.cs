@@ -118,6 +118,7 @@ public static class GameTypeTable
         TypeFactory.Register<BeastEvolveStatePort>();
         TypeFactory.Register<BeastHallowsPort>();
         TypeFactory.Register<BeastSummonPort>();
+        TypeFactory.Register<BeastEvolvePort>();
         TypeFactory.Register<BeastSummonCountPort>();
         TypeFactory.Register<CardTrainingListPort>();
         TypeFactory.Register<CardTrainingTimePort>();

@@ -1,5 +1,7 @@
-// What a card strengthening did: the levels each attribute row gained. Its
-// close gives the strengthening window beneath its buttons back.
+// What a card strengthening did: the levels each attribute row gained,
+// under a pulsing marker. Its close makes the card the strengthening's
+// selected card again and gives the strengthening window beneath its
+// buttons back.
 using System;
 using NuvraEngine;
 
@@ -7,7 +9,10 @@ public class AttributeUpSuccessWindow : TitledWindow
 {
     public const string TitleKey = "card_intensify_success_title";
 
+    public const string EffectPrefab = "Effect/UiEffect/cardLevelUp";
+
     public UITextLabel resultLabel;
+    public UIWidget pulseWidget;
     [NonSerialized] public Card card;
     [NonSerialized] public IntensifyPreview preview;
 
@@ -27,8 +32,24 @@ public class AttributeUpSuccessWindow : TitledWindow
         resultLabel.text = text;
     }
 
+    protected virtual void Update()
+    {
+        if (pulseWidget != null && pulseWidget.gameObject.activeSelf) pulseWidget.alpha = BehaviourBase.PulseValue();
+    }
+
+    // The common effect under `parent`, in front of the window.
+    public void AttachEffect(GameObject parent)
+    {
+        passObj loaded = LoadPrefab(EffectPrefab);
+        if (parent == null || loaded == null || loaded.prefab == null) return;
+        GameObject made = UIToolkitUtil.AddChild(parent, loaded.prefab);
+        made.transform.localScale = Vector3.one;
+        made.transform.localPosition = new Vector3(0f, 0f, -600f);
+    }
+
     public override void ButtonClicked(string name)
     {
+        if (name == CloseButton && card != null) IntensifyManager.GetInstance().SetSelectedCard(card);
         base.ButtonClicked(name);
         if (name != CloseButton) return;
         RefreshStrengthening();

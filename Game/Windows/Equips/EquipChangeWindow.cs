@@ -100,6 +100,17 @@ public partial class EquipChangeWindow : TitledWindow
         RefreshAll();
     }
 
+    // Shown again after a strengthening's result closed: on the piece, as
+    // the storage now holds it.
+    public static bool returningFromResult;
+
+    public void RefreshWithEquip(Equip value)
+    {
+        returningFromResult = true;
+        Equip fresh = value == null ? null : StorageManager.GetInstance().GetEquip(value.uid) ?? value;
+        SetMainEquip(fresh);
+    }
+
     private void SelectEquip(Equip value)
     {
         equip = value;

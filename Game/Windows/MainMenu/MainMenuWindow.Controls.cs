@@ -36,6 +36,9 @@ public partial class MainMenuWindow
     public const string HolidayButton = "Holiday";
     public const string PlayerInfoButton = "PlayerInfo";
     public const string PowerModeButton = "PowerMode";
+    // The mark beside the power while the player's level has level ranges:
+    // it lists them.
+    public const string PowerIconButton = "PowerIcon";
     public const string LockedButton = "Locked";
     public const string NoticesButton = "Notices";
     public const string HonourButton = "Honour";
@@ -269,6 +272,9 @@ public partial class MainMenuWindow
             case PowerModeButton:
                 RefreshPower();
                 MaskWindow.Unlock();
+                return;
+            case PowerIconButton:
+                windows.OpenWindow<LevelRangeListWindow>();
                 return;
             case PlayerInfoButton:
                 windows.OpenWindowWithCallback<PlayerInfoWindow>(delegate(PlayerInfoWindow w) { w.Init(); });

@@ -144,9 +144,40 @@ public class MineTeamCreateWindow : WindowBase
                 Confirm();
                 return;
             default:
-                MaskWindow.Unlock();
+                int place = PlaceIndex(name);
+                if (place < 0 || team == null)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                selectedPlace = place;
+                WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.InitForMine(this); });
                 return;
         }
+    }
+
+    public const string PlacePrefix = "Place_";
+
+    // The place of a place button's name, "Place_1" to "Place_5"; -1 for
+    // any other name.
+    public static int PlaceIndex(string name)
+    {
+        if (name == null || !name.StartsWith(PlacePrefix, StringComparison.Ordinal)) return -1;
+        int n;
+        if (!int.TryParse(name.Substring(PlacePrefix.Length), System.Globalization.NumberStyles.None, System.Globalization.CultureInfo.InvariantCulture, out n)) return -1;
+        return n >= 1 && n <= Army.Slots ? n - 1 : -1;
+    }
+
+    // The chosen card takes the selected place; a card the team already
+    // holds leaves its old place.
+    public bool PutCard(string uid)
+    {
+        if (team == null || string.IsNullOrEmpty(uid) || selectedPlace < 0 || selectedPlace >= team.mainUids.Length) return false;
+        for (int i = 0; i < team.mainUids.Length; i++)
+            if (team.mainUids[i] == uid) team.mainUids[i] = Army.EmptyPosition;
+        team.mainUids[selectedPlace] = uid;
+        Refresh();
+        return true;
     }
 
     private void Confirm()

@@ -11,6 +11,10 @@ using NuvraEngine;
 
 public class IntensifyCardWindow : WindowBase, ICardPanelOwner
 {
+    // The rule record the evolution choice's second way handed over, for
+    // the evolution view.
+    [System.NonSerialized] public CardRuleSample shownRule;
+
     // The kinds it shows.
     public const int SecondAdvanceKind = 2;
     public const int AdvanceKind = 3;

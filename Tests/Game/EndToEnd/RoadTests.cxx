@@ -1288,9 +1288,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // book.
         {"BookAdvance", nullptr, 260, 240, "MainCardAdvanceWindow", -2, -2, false},
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
+        // The book's training: the training slots, whose close leads back
+        // to the book.
+        {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
+        {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
+        // The mark beside the power lists the level ranges of the
+        // player's level.
+        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
         {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
         {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
@@ -1362,7 +1369,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
-        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
+        // The beasts, their collection of every chain and its close back to
+        // the beasts, whose title bar's cross leads to the menu.
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
+        {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The login awards: the week's sign-ins and the ladder they open,
         // closed by the window's cross.
@@ -1426,6 +1437,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_FALSE(said(memberToken));
     EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
+    // A level-5 player's one range; the beasts' one chain, not owned.
+    EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
     // The cup's bracket names its players, the fight screen the first
     // round's opponent with his power, and the points window the single
     // points a full attack lacks.
@@ -1950,7 +1965,8 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
 }
 
 // From the hub's overview page the member occupies a mine for four hours
-// (the first time) with the free cards of his team (the fill); the hub
+// (the first time) with the free cards of his team (the fill) and a card
+// chosen for the last place, which lists no card of a team; the hub
 // comes back with the new mine's page in view: his team, its output an
 // hour and the four hours' countdown. The server keeps the mine.
 TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
@@ -1958,17 +1974,22 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
                            TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
                            TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
-                           TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320);
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
+                           TapAt("CardChooseWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1"})
+    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Rate \"3600 an hour\" in mine.pages.2.1")) << lines;
+    // The choice lists the archer and its duplicate and the eight training
+    // spirits, not the team's scout; the archer chosen doubles the mine's
+    // output.
+    EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Rate \"7200 an hour\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ann\" in mine.pages.2.1")) << lines;
     // The four hours' countdown, give or take the seconds the login's
     // clock and the reply took.
@@ -1977,6 +1998,43 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_create"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
+}
+
+// ---- The beasts.
+
+// A member of level 10 with five beast stones opens the beasts from the
+// menu: the one chain's first stage shown as not yet owned, with its
+// summon; the summon window asks for the stones and the summon is sent
+// once; the server keeps the beast and takes the stones, and two seconds
+// later the beasts' window comes back on the beast now owned: no summon,
+// and at level 10 no evolution either. Its title bar's cross leads back to
+// the menu.
+TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
+{
+    // At level 10 the notices show over the menu at the login; their close
+    // shows the menu again.
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 115, 450) + TapAt("MainMenuWindow.settled.2", 60, 285, 390) +
+                           TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonWindow.settled.1", 20, 105, 340) +
+                           TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonWindow.open.1", "BeastAttrWindow.open.2", "MainMenuWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_summon"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
 }
 
 // ---- The card book: pages, bonds and equipment.
@@ -2048,7 +2106,8 @@ std::string SwipeAt(const std::string& mark, int offset, double fromX, double to
 // scout opens the book on the team's cards; a drag leftwards across the
 // card turns to the archer, and one more past the last card turns no
 // page. The book's confirm lists the cards that may take the archer's
-// place (not the two in the team, nor the archer's duplicate); the list's
+// place (not the two in the team, nor the archer's duplicate); its filter
+// stands over the list and its confirm brings the list back; the list's
 // close goes back to the book on the archer, and the second confirm's first
 // card takes the archer's place in the editor, which saves the team once;
 // the editor's close leads back to the menu.
@@ -2056,8 +2115,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 60, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.1", 40, 160, 240) + TapAt("CardChooseWindow.settled.2", 20, 77, 190) +
+                           TapAt("CardBookWindow.settled.1", 60, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
+                           TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
+                           TapAt("CardChooseWindow.left.2", 40, 160, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
@@ -2065,8 +2125,8 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "CardChooseWindow.open.2",
-                                "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
+    for (const char* settled : {"TeamEditWindow.open.1", "CardBookWindow.open.1", "CardChooseWindow.open.1", "SiftCardWindow.open.1",
+                                "CardChooseWindow.open.2", "CardChooseWindow.open.3", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Replace\" in CardBookWindow.open.1")) << lines;
@@ -2074,6 +2134,8 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     EXPECT_TRUE(said("probe: shown PrimaryHint \"Your main card leads every team.\" in CardBookWindow.open.1")) << lines;
     // The eight training spirits are offered of the storage's forty places.
     EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.1")) << lines;
+    // The filter confirmed without a change: the list comes back as it was.
+    EXPECT_TRUE(said("probe: shown Count \"8/40\" in CardChooseWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);

@@ -134,6 +134,25 @@ public class GuideManagerTests
         Assert.AreEqual(GuideManager.EndStep, g.stepId);
     }
 
+    // The guide-over window's next shows the second page, then closes it;
+    // its end runs the guide's advance once and lets the window come again.
+    [Test]
+    public void TheGuideOverWindowsNextTurnsThePageThenCloses()
+    {
+        g.SetStep(400003000);
+        Assert.IsTrue(g.IsGuideOver());
+        GuideOverWindow w = WindowManager.get_Instance().FindWindow<GuideOverWindow>();
+        w.ShowPage(0);
+        w.ButtonClicked(GuideOverWindow.NextName);
+        Assert.AreEqual(1, w.page);
+        w.ButtonClicked(GuideOverWindow.NextName);
+        Assert.AreEqual(2, w.page);
+        w.ButtonClicked(GuideOverWindow.NextName);
+        Assert.AreEqual(2, w.page, "no third page");
+        w.OnDeactivated();
+        Assert.AreEqual(new object[] { GuideManager.EndStep, false, null }, new object[] { g.stepId, g.guideOverShown, w.onFinished });
+    }
+
     [Test]
     public void StepsCompareByRow()
     {

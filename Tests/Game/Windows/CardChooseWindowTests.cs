@@ -33,4 +33,43 @@ public class CardChooseWindowTests
         List<Card> got = CardChooseWindow.TeamCandidates(stored, u => false, new List<string>());
         Assert.AreEqual(new[] { "c", "a", "b" }, got.ConvertAll(c => c.uid).ToArray());
     }
+
+    // The mine team's choice: t1 is in a team, m1 in a mine team, each
+    // keeps its sample out; f1 is free.
+    [TestCase("t1", false)]
+    [TestCase("t2", false)]
+    [TestCase("m1", false)]
+    [TestCase("m2", false)]
+    [TestCase("f1", true)]
+    public void TheMineTeamsChoice(string uid, bool offered)
+    {
+        List<Card> stored = new List<Card> { C("t1", 30), C("t2", 30), C("m1", 40), C("m2", 40), C("f1", 50) };
+        List<Card> excluded = new List<Card>();
+        List<Card> got = CardChooseWindow.MineCandidates(stored, u => u == "t1", u => u == "m1", excluded);
+        Assert.AreEqual(offered, got.Exists(c => c.uid == uid));
+        Assert.AreEqual(new[] { "t1", "m1" }, excluded.ConvertAll(c => c.uid).ToArray());
+    }
+
+    // While the expedition is open a card it keeps at no HP stays out; one
+    // it keeps no record of, or keeps alive, may join.
+    [Test]
+    public void TheExpeditionKeepsOutOnlyItsFallenCards()
+    {
+        Dictionary<string, int> hp = new Dictionary<string, int> { { "fallen", 0 }, { "hurt", 12 } };
+        List<Card> cards = new List<Card> { C("fallen", 1), C("hurt", 2), C("fresh", 3) };
+        List<Card> got = CardChooseWindow.ExpeditionCandidates(cards, hp.ContainsKey, u => hp[u]);
+        Assert.AreEqual(new[] { "hurt", "fresh" }, got.ConvertAll(c => c.uid).ToArray());
+    }
+
+    [TestCase("Place_1", 0)]
+    [TestCase("Place_5", 4)]
+    [TestCase("Place_0", -1)]
+    [TestCase("Place_6", -1)]
+    [TestCase("Place_+1", -1)]
+    [TestCase("Place_", -1)]
+    [TestCase("close", -1)]
+    public void AMineTeamsPlaceIsNamedOneToFive(string name, int place)
+    {
+        Assert.AreEqual(place, MineTeamCreateWindow.PlaceIndex(name));
+    }
 }

@@ -152,6 +152,15 @@ public class ShopScenarioDriver : ActivityPageDriver
         Check(box.opened, "the box is opened");
         Check(awards != null && awards.awards != null && Array.Exists(awards.awards, p => p.type == PrizeSample.TypeItem && p.sid == 71001 && p.num == 3),
             "the awards the server gave are shown: " + (awards == null || awards.awards == null ? "none" : awards.awards.Length.ToString()));
+        if (awards != null && awards.awards != null)
+        {
+            // The icons come when the window begins, a frame after it opened.
+            Transform grid = awards.awardGrid.transform;
+            yield return StartCoroutine(Until(() => grid.childCount > 0, 3f));
+            Check(grid.childCount == awards.awards.Length && grid.Find(GameUtil.FormatNumber(1)) != null && awards.tipLabel.text == "Your awards",
+                "one icon per award in the grid, named in order, under the tip: " + grid.childCount + " of " + awards.awards.Length + ", \"" + awards.tipLabel.text + "\"");
+            Check(awards.clipPanel.clipRegion.w == 130f + AllAwardViewWindow.ExtraHeight(awards.awards.Length), "the clip grows with the rows: " + awards.clipPanel.clipRegion.w);
+        }
         Check(windows.FindPopup<GiftBoxViewWindow>() == null || !windows.FindPopup<GiftBoxViewWindow>().IsOpen, "the box's window closed");
         Check(storage.GetPropCount(71001) >= 3, "the awards are in the storage");
         if (awards != null) yield return StartCoroutine(AwardPages(awards));

@@ -123,7 +123,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         Check(first.statusLabel.text.Contains(WindowManager.Text(CardTrainingSlotView.TrainingKey)), "the slot shows the training text and the time left: " + first.timerLabel.text);
         TapChild(training, "Content/" + CardTrainingWindow.CloseButton);
         yield return StartCoroutine(Until(() => !Open<CardTrainingWindow>() && Open<CardBookWindow>() && Free(), 5f));
-        Check(Open<CardBookWindow>(), "the training window's close goes back to the card book");
+        Check(Open<CardBookWindow>() && CardTrainingManager.GetInstance().GetSlotCardUid(0) == "",
+            "the training window's close goes back to the card book and drops the slots' chosen cards");
 
         // The feeding: the book's skill button opens the feeding window on
         // k1; the one-key box picks the two spares.

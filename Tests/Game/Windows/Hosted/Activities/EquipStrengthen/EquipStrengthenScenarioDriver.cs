@@ -82,6 +82,9 @@ public class EquipStrengthenScenarioDriver : ServedMenuDriver
             && p.currency1 < moneyBefore, "the server took both pieces and the money and gave the sword 200 experience; the result window opened: "
             + (sword == null ? -1 : sword.exp) + " " + p.currency1);
         if (!Settled(results)) { Finish(); yield break; }
+        Check(results.nameLabel.text == sword.GetName() && results.levelLabel.text.StartsWith("Lv.") && results.attrNameLabel.text.Length > 0
+            && results.attrValueLabel.text.Contains(" +"), "the result names the sword, its level line and its first attribute's gain: "
+            + results.nameLabel.text + " | " + results.levelLabel.text + " | " + results.attrNameLabel.text + " " + results.attrValueLabel.text);
         TapPath(results, "Content/" + EquipIntensifyResultsWIndow.ContinueButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<EquipIntensifyResultsWIndow>() == null && Free(), Patience)) yield return step;
         Check(upgrade.IsOpen && upgrade.equip != null && upgrade.equip.uid == "e4" && upgrade.materialSlots[0].equip == null,

@@ -1,0 +1,102 @@
+// Every beast chain as an entry of a fixed grid, with its icon, name and
+// stage, and the beast system's sum: the summons and evolutions made of
+// the possible ones and the bonuses they give. It sends no command.
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using NuvraEngine;
+
+public class BeastCollectionWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string EvolveName = "evolve";
+    public const int StagesPerChain = 4;
+    public const string IconPrefix = "icon/";
+    public const string StageSeparator = "/";
+    public const string MaxStageKey = "beast_collection_max_stage";
+    public const string NotOwnedKey = "beast_collection_not_owned";
+    public const string SummonsKey = "beast_collection_summons";
+    public const string EvolutionsKey = "beast_collection_evolutions";
+    public const string BonusKey = "beast_collection_bonus";
+    public const string TotalKey = "beast_collection_total";
+
+    public BeastCollectionItem[] chainItems = new BeastCollectionItem[0];
+    public UITextLabel summonCountLabel;
+    public UITextLabel summonBonusLabel;
+    public UITextLabel evolveCountLabel;
+    public UITextLabel evolveBonusLabel;
+    public UITextLabel totalTitleLabel;
+    public UITextLabel totalBonusLabel;
+    [NonSerialized] public List<BeastEvolve> chains = new List<BeastEvolve>();
+
+    private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
+
+    // The stage text of a chain's card: its stage against the chain's
+    // stages, the top stage's text at the last, or the not-owned text.
+    public static string StageText(bool owned, int stage, int stages, string maxText, string notOwnedText)
+    {
+        if (!owned) return notOwnedText;
+        return stage < stages ? Number(stage) + StageSeparator + Number(stages) : maxText;
+    }
+
+    public static int TotalBonus(int summons, int evolutions, float first, float second)
+    {
+        return (int)(summons * (double)first) + (int)(evolutions * (double)second);
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        Refresh();
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void Refresh()
+    {
+        BeastEvolveManager manager = BeastEvolveManager.GetInstance();
+        chains = manager.Chains() ?? new List<BeastEvolve>();
+        TextTableManager texts = TextTableManager.GetInstance();
+        int n = Math.Min(chainItems.Length, chains.Count);
+        for (int i = 0; i < chainItems.Length; i++)
+        {
+            BeastCollectionItem item = chainItems[i];
+            if (item == null) continue;
+            item.gameObject.SetActive(i < n);
+            if (i >= n) continue;
+            BeastEvolve chain = chains[i];
+            Card card = chain.GetOwnedOrFirstStageCard();
+            bool owned = chain.IsAnyStageOwned();
+            item.chain = chain;
+            if (item.icon != null)
+            {
+                if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), item.icon);
+                // Every second entry faces the other way.
+                if (i % 2 == 1) item.icon.transform.localRotation = new Quaternion(0f, 180f, 0f, 0f);
+            }
+            if (item.nameLabel != null) item.nameLabel.text = card.GetName();
+            if (item.stageLabel != null)
+                item.stageLabel.text = StageText(owned, chain.IndexOfStage(card.sid) + 1, chain.stageSids.Length, texts.GetText(MaxStageKey), texts.GetText(NotOwnedKey));
+            Collider hit = item.GetComponent<Collider>();
+            if (hit != null) hit.enabled = !owned;
+        }
+        int summons = manager.summonCount, evolutions = manager.evolveCount;
+        if (summonCountLabel != null) summonCountLabel.text = texts.GetTextWithTwoArgs(SummonsKey, Number(summons), Number(chains.Count));
+        if (summonBonusLabel != null) summonBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number((int)(summons * (double)BeastEvolveManager.firstRate)));
+        if (evolveCountLabel != null) evolveCountLabel.text = texts.GetTextWithTwoArgs(EvolutionsKey, Number(evolutions), Number(chains.Count * StagesPerChain));
+        if (evolveBonusLabel != null) evolveBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number((int)(evolutions * (double)BeastEvolveManager.secondRate)));
+        if (totalTitleLabel != null) totalTitleLabel.text = texts.GetText(TotalKey);
+        if (totalBonusLabel != null)
+            totalBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number(TotalBonus(summons, evolutions, BeastEvolveManager.firstRate, BeastEvolveManager.secondRate)));
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name == CloseName || name == EvolveName)
+        {
+            CloseWindow();
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+}

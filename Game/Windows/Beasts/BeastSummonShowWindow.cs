@@ -1,0 +1,172 @@
+// The evolution of an owned beast to its chain's next stage: the maximum
+// level, the beast system's bonus and the combat power of both stages, the
+// next stage's costs and conditions, and the evolve button. An evolution
+// the server takes shows the next step at once and refreshes the
+// attributes window beneath; a refused one changes nothing and says so.
+using System;
+using System.Globalization;
+using NuvraEngine;
+
+public class BeastSummonShowWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string EvolveName = "evolveBeast";
+    public const string ConditionsName = "conditions";
+    public const int EvolveSound = 600031;
+    public const string MaxLevelKey = "beast_max_level";
+    public const string StageBonusKey = "beast_stage_bonus";
+    public const string PowerChangeKey = "beast_power_change";
+    public const string RefusedKey = "beast_evolve_refused";
+
+    public UITextLabel[] beforeLabels = new UITextLabel[0];
+    public UITextLabel[] afterLabels = new UITextLabel[0];
+    public GameObject afterPanel;
+    public UITextLabel goldCostLabel;
+    public UITextLabel goldOwnedLabel;
+    public UITextLabel[] conditionLines = new UITextLabel[0];
+    public ButtonBase evolveButton;
+    public GoodsIconButton propCostItem;
+    public GameObject effectObject;
+    [NonSerialized] public BeastEvolve evolve;
+    [NonSerialized] public Card currentCard;
+    [NonSerialized] public Card nextCard;
+    [NonSerialized] public ExchangeSample costSample;
+    [NonSerialized] public BeastAttrWindow attrWindow;
+    [NonSerialized] public int skillExpLow;
+    [NonSerialized] public int skillExpHigh;
+    [NonSerialized] public bool evolving;
+
+    private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
+
+    public void Init(BeastEvolve chain, int expLow, int expHigh, BeastAttrWindow attrs)
+    {
+        evolve = chain;
+        skillExpLow = expLow;
+        skillExpHigh = expHigh;
+        attrWindow = attrs;
+        if (chain == null) return;
+        currentCard = chain.GetOwnedOrFirstStageCard();
+        bool last = chain.IsAtLastStage();
+        if (last) nextCard = currentCard;
+        else
+        {
+            nextCard = chain.GetNextStageCard();
+            nextCard.SetExp(currentCard.GetExp());
+        }
+        FillStage(beforeLabels, currentCard, null);
+        if (afterPanel != null) afterPanel.SetActive(!ReferenceEquals(currentCard, nextCard));
+        if (!ReferenceEquals(currentCard, nextCard)) FillStage(afterLabels, nextCard, currentCard);
+        string[] texts = chain.GetConditionTexts(chain);
+        for (int i = 0; i < conditionLines.Length; i++)
+        {
+            if (conditionLines[i] == null) continue;
+            conditionLines[i].gameObject.SetActive(i < texts.Length);
+            if (i < texts.Length) conditionLines[i].text = texts[i];
+        }
+        costSample = chain.GetExchange(nextCard.sid);
+        Player me = PlayerManager.GetInstance().player;
+        long gold = me == null ? 0 : me.currency1;
+        if (goldCostLabel != null) goldCostLabel.text = "";
+        if (goldOwnedLabel != null) goldOwnedLabel.text = Number(gold);
+        if (propCostItem != null) propCostItem.gameObject.SetActive(false);
+        foreach (ExchangeCost c in last || costSample == null ? new ExchangeCost[0] : costSample.costs)
+        {
+            if (c == null) continue;
+            if (c.type == BeastCosts.Gold && goldCostLabel != null)
+                goldCostLabel.text = (gold >= c.num ? GameColors.TagGreen : GameColors.TagRed) + Number(c.num);
+            else if (c.type == BeastCosts.Prop && propCostItem != null)
+            {
+                propCostItem.gameObject.SetActive(true);
+                propCostItem.SetOwnerWindow(this);
+                propCostItem.SetPrize(PrizeSample.ConstructFromValues(c.type, c.sid, c.num), StorageManager.GetInstance().GetPropCount(c.sid));
+            }
+        }
+        if (evolveButton != null) evolveButton.SetDisabled(last || !chain.AreConditionsMet(chain));
+        if (effectObject != null) effectObject.SetActive(false);
+    }
+
+    // A stage's lines: its maximum level, the beast system's bonus and its
+    // combat power, or against the stage before it the power it adds.
+    private void FillStage(UITextLabel[] labels, Card card, Card before)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        BeastEvolveManager m = BeastEvolveManager.GetInstance();
+        SetLine(labels, 0, texts.GetTextWithOneArg(MaxLevelKey, Number(card.GetMaxLevel())));
+        bool bonusShown = before == null || m.GetTrainingBonus() < m.GetNextTrainingBonus();
+        SetLine(labels, 1, bonusShown ? texts.GetTextWithOneArg(StageBonusKey, Number(m.GetTrainingBonus())) : null);
+        int power = card.RefreshCombatPower();
+        SetLine(labels, 2, before == null ? Number(power) : texts.GetTextWithOneArg(PowerChangeKey, Number(power - before.RefreshCombatPower())));
+    }
+
+    private static void SetLine(UITextLabel[] labels, int i, string text)
+    {
+        if (labels == null || i >= labels.Length || labels[i] == null) return;
+        labels[i].gameObject.SetActive(text != null);
+        if (text != null) labels[i].text = text;
+    }
+
+    public override void OnBegin()
+    {
+        GuideManager.GetInstance().ContinueSubGuide();
+        MaskWindow.Unlock();
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        switch (name)
+        {
+            case CloseName:
+                CloseWindow();
+                return;
+            case EvolveName:
+                Evolve();
+                return;
+            case ConditionsName:
+                if (costSample == null) break;
+                BeastEvolve chain = evolve;
+                WindowManager.get_Instance().OpenPopupWithCallback<ConditionsWindow>(delegate(ConditionsWindow w) { w.ShowConditions(chain); });
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private void Evolve()
+    {
+        GuideManager.GetInstance().ContinueSubGuide();
+        if (evolving || evolve == null || evolve.IsAtLastStage() || !BeastCosts.Check(costSample, this))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (effectObject != null) effectObject.SetActive(true);
+        if (currentCard == null || string.IsNullOrEmpty(currentCard.uid))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        SoundManager.GetInstance().PlaySound(EvolveSound);
+        evolving = true;
+        BeastSummonShowWindow self = this;
+        PortRegistry.get_Instance().GetPort<BeastEvolvePort>().Access(currentCard.uid, delegate { self.OnEvolved(); }, delegate(string status) { self.OnRefused(); });
+    }
+
+    public void OnRefused()
+    {
+        evolving = false;
+        if (isDestroyed) return;
+        if (effectObject != null) effectObject.SetActive(false);
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(RefusedKey));
+        MaskWindow.Unlock();
+    }
+
+    public void OnEvolved()
+    {
+        evolving = false;
+        BeastEvolveManager.GetInstance().evolveCount++;
+        if (isDestroyed) return;
+        Init(evolve, skillExpLow, skillExpHigh, attrWindow);
+        if (effectObject != null) effectObject.SetActive(true);
+        MaskWindow.Unlock();
+        if (attrWindow != null && !attrWindow.isDestroyed) attrWindow.RefreshPages();
+    }
+}
