@@ -2077,6 +2077,42 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m"), std::string::npos) << record;
 }
 
+// The archer wears a star soul when a training spirit takes his team place
+// through the book: the editor asks whether the star souls move with the
+// place, and the yes moves them on the server (the spirit wears the soul,
+// the archer none) before the editor's close saves the team.
+TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 160, 240) +
+                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]},\n"
+                     "            #{uid => <<\"m1\">>, sid => 107, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "MessageWindow.open.1", "TeamEditWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_transfer"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m1\">>"), std::string::npos) << record;
+    // The record is printed over lines: its cards are read without spaces.
+    std::string cards = record;
+    cards.erase(std::remove_if(cards.begin(), cards.end(), [](unsigned char c) { return std::isspace(c) != 0; }), cards.end());
+    EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"m1\">>"), std::string::npos) << record;
+    EXPECT_NE(cards.find("souls=>[],uid=><<\"c2\">>"), std::string::npos) << record;
+}
+
 // The team editor's book shows the advance on the scout, the player's own
 // main card, and the strengthen on the archer a drag turns to; the
 // strengthen opens the card strengthening on the archer, whose close leads
