@@ -1943,6 +1943,78 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
 }
 
+// The hub's overview page opens the help, one line of the help a line,
+// and the mine log (a new player's is empty); both close back to the hub.
+// A search adds the guard's page and shows it; the left arrow turns back
+// to the overview and the second dot to the guard's page again, whose
+// defender shows his team in the team view (no fight from a page's place);
+// its close leads back to the hub and the hub's to the menu.
+TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
+                           TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
+                           TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) +
+                           TapAt("mine.pages.2.0", 20, 170, 405) + TapAt("mine.pages.2.1.2", 20, 60, 240) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineDescWindow.open.1", "MineLogWindow.open.1", "MineTeamViewWindow.open.1",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2"})
+        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The help's first and last lines, each on a line of its own.
+    EXPECT_TRUE(said("- Send a team to work a mine for 4, 8 or 12 hours")) << lines;
+    EXPECT_TRUE(said("- A search comes back every 2.5 hours, up to four.")) << lines;
+    // The overview page's own labels when the arrow turned back to it.
+    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.0")) << lines;
+    // The guard's team: his name and level, and the power of his team.
+    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"300\" in MineTeamViewWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_list"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
+}
+
+// A mine the member's archer finished long ago (an hour at 2000 a thousand
+// seconds, 300 of it taken by raids) has its page after the overview; the
+// right arrow turns to it, and its collect opens the award window: the
+// hour worked, 7200 made, 300 taken, 6900 kept. The award's confirm takes
+// the page out of the hub, the server pays and forgets the mine, and the
+// hub's close leads to the menu.
+TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.2.0", 20, 235, 405) + TapAt("mine.pages.2.1", 20, 160, 320) +
+                           TapAt("MineAwardWindow.settled.1", 20, 160, 390) + TapAt("mine.pages.1.0", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
+                     "  rate => 2000, cards => [<<\"c2\">>], power => 100, lost => 300}], next => 10}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineAwardWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* place : {"mine.pages.2.0", "mine.pages.2.1", "mine.pages.1.0"})
+        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Status \"Finished\" in mine.pages.2.1")) << lines;
+    for (const char* value : {"\"7200\"", "\"300\"", "\"6900\""})
+        EXPECT_TRUE(said(std::string("probe: shown Value ") + value + " in MineAwardWindow.open.1")) << value << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_award"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("p1001-m9"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 17000"), std::string::npos) << record;
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill); the hub
 // comes back with the new mine's page in view: his team, its output an
