@@ -1948,7 +1948,9 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
 // A search adds the guard's page and shows it; the left arrow turns back
 // to the overview and the second dot to the guard's page again, whose
 // defender shows his team in the team view (no fight from a page's place);
-// its close leads back to the hub and the hub's to the menu.
+// its close leads back to the hub. The page's raid opens the team view
+// with the fight and the give-up, and giving up takes the guard's page out
+// of the hub; the hub's close leads to the menu.
 TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
@@ -1956,7 +1958,8 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
                            TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
                            TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) +
                            TapAt("mine.pages.2.0", 20, 170, 405) + TapAt("mine.pages.2.1.2", 20, 60, 240) +
-                           TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 285, 50);
+                           TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -1964,9 +1967,9 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"MineWindow.open.1", "MineDescWindow.open.1", "MineLogWindow.open.1", "MineTeamViewWindow.open.1",
-                                "MainMenuWindow.open.2"})
+                                "MineTeamViewWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2"})
+    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2", "mine.pages.1.0.2"})
         EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // The help's first and last lines, each on a line of its own.
@@ -1977,6 +1980,9 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
     // The guard's team: his name and level, and the power of his team.
     EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"300\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_list"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
