@@ -1261,13 +1261,21 @@ action(stamina_buy, _, St) ->
     end),
     {ok, #{stamina => Gain}, currency_pushes([gems], R2) ++ stamina_pushes(R2, Now), St};
 
-%% Moving the star souls of one card onto another: both cards the role's.
+%% Moving the star souls of one card onto another (a card that takes a
+%% team place from another takes its star souls, and gives its own back):
+%% both cards the role's, their slots exchanged whole.
 action(star_soul_transfer, Pairs, St) ->
     From = need_text(Pairs, 'StarSoulFromKey', St),
     To = need_text(Pairs, 'StarSoulToKey', St),
-    R = record(St),
-    Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
-    (lists:member(From, Held) andalso lists:member(To, Held)) orelse throw({refuse, status(St, no_card), "a card the player lacks"}),
+    update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        A = find(uid, From, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
+        B = find(uid, To, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
+        From =/= To orelse throw({refuse, status(St, no_card), "a card moved onto itself"}),
+        Cards1 = replace(uid, From, A#{souls => maps:get(souls, B, [])}, Cards),
+        Cards2 = replace(uid, To, B#{souls => maps:get(souls, A, [])}, Cards1),
+        {ok, worn_souls(R#{cards => Cards2})}
+    end),
     {ok, #{}, [], St};
 
 %% The expedition's day: stage 0, full supply, the first two boxes reached;

@@ -150,15 +150,16 @@ action(mine_view, _, St = #{uid := Uid}) ->
     io:format("MINE found ~s of ~p~n", [maps:get(id, Found), maps:get(owner, Found)]),
     {ok, #{mine => searched_keys(Found, St)}, [], St};
 
-%% The defending team of the searched mine's occupant (IdKey, from 1): its
-%% place, its cards {sample id, level, value} and its power.
+%% The defending team of the searched mine's occupant (IdKey, from 1): the
+%% team's power, its cards {sample id, level, value} and its beast's sample
+%% id (0: the defenders bring none).
 action(mine_team_list, Pairs, St) ->
     Id = need_text(Pairs, 'MineSecondKey', St),
     Place = need_int(Pairs, 'IdKey', St),
     S = searched(Id, game_server_actions:record(St), St),
     Place =:= 1 orelse throw({refuse, status(St, mine_gone), "no such defender"}),
     {Cards, Power} = defenders(S, St),
-    {ok, #{teams => {Place, [{Sid, Level, Level} || {Sid, Level} <- Cards], Power}}, [], St};
+    {ok, #{teams => {Power, [{Sid, Level, Level} || {Sid, Level} <- Cards], 0}}, [], St};
 
 %% The raid's fight (MineIdKey, the searched mine): the player's team
 %% against the first defender not yet beaten. A won fight beats it; with

@@ -52,8 +52,13 @@ public class MineOverviewPage : MonoBehaviour
     }
 
     // The attempts change by the manager's timer and the raids: the label
-    // follows every frame.
-    private void Update() { MineTexts.Set(attemptsLabel, MineManager.get_Instance().searchCount.ToString()); }
+    // follows every frame, and is set again as the page comes back into
+    // view (it is hidden while another page is, and kept its old count).
+    public void UpdateAttempts() { MineTexts.Set(attemptsLabel, MineManager.get_Instance().searchCount.ToString()); }
+
+    private void Update() { UpdateAttempts(); }
+
+    private void OnEnable() { UpdateAttempts(); }
 
     private void OnDestroy()
     {
@@ -334,7 +339,12 @@ public class MineSlotButton : ButtonBase
         if (lockOnClick) MaskWindow.Lock();
         if (occupant != null)
         {
-            PortRegistry.get_Instance().GetPort<MineTeamListPort>().Access(window.OnSearchedTeams, mine, slotIndex);
+            MineOccupant shown = occupant;
+            MineWindow hub = window;
+            PortRegistry.get_Instance().GetPort<MineTeamListPort>().Access(delegate(System.Collections.Generic.List<MineTeam> teams, int sid, int number)
+            {
+                MineWindow.OpenTeamView(hub, teams, sid, number, false, shown);
+            }, mine, slotIndex);
             return;
         }
         if (mode != 1 || isViewedMine)
@@ -368,11 +378,11 @@ public class MineCollectButton : ButtonBase
         PortRegistry.get_Instance().GetPort<MineLogAwardPort>().Access(OnAward, mine.uid);
     }
 
+    // The award window takes the page out of the hub when it is confirmed.
     private void OnAward(MineLogAndAward award)
     {
-        MineManager.get_Instance().RemoveMine(mine);
-        MineWindow w = ownerWindow as MineWindow;
-        MessageWindow.Show(TextTableManager.GetInstance().GetTextWithTwoArgs("mine_collected", award.totalOutput, award.Kept()));
-        if (w != null) w.RemovePageWithEffect(mine);
+        WindowBase owner = ownerWindow;
+        Mine collected = mine;
+        WindowManager.get_Instance().OpenPopupWithCallback<MineAwardWindow>(delegate(MineAwardWindow w) { w.SetUp(award, owner, collected); });
     }
 }

@@ -52,6 +52,9 @@ public class MineWindow : FillableWindow
     public static int pageCounter;
 
     private Action<int> searchedLostListener;
+    // The help popup's fill, made once.
+    private static Action<MineDescWindow> fillHelp;
+    public const string HelpTextId = "mine_help";
 
     public override void OnBegin()
     {
@@ -163,12 +166,26 @@ public class MineWindow : FillableWindow
         PortRegistry.get_Instance().GetPort<MineTeamListPort>().Access(OnSearchedTeams, searched, i);
     }
 
-    // The defenders come with the team view; until it is built the hub
-    // shows them on the searched page and frees the screen.
+    // The first defender still standing shows his team, ready to be
+    // fought; the hub waits under it.
     public void OnSearchedTeams(List<MineTeam> teams, int cardSampleId, int number)
     {
+        Mine searched = Mines.searchedMine;
+        int i = searched == null ? -1 : searched.FirstUnbeaten();
+        MineOccupant o = i < 0 ? null : searched.occupants[i];
         Log.Debug("mine defenders: " + (teams == null ? 0 : teams.Count) + " teams");
-        MaskWindow.Unlock();
+        OpenTeamView(this, teams, cardSampleId, number, true, o);
+    }
+
+    public static void OpenTeamView(MineWindow hub, List<MineTeam> teams, int cardSampleId, int number, bool raid, MineOccupant o)
+    {
+        string name = o == null ? "" : o.name;
+        int level = o == null ? 0 : o.level;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MineTeamViewWindow>(delegate(MineTeamViewWindow w)
+        {
+            w.Init(teams, cardSampleId, number, raid, name, level);
+            w.SetPreviousWindow(hub);
+        });
     }
 
     private void Reposition()
@@ -350,7 +367,8 @@ public class MineWindow : FillableWindow
                 return;
             case HelpName:
                 GuideManager.GetInstance().NextGuideStepAndShow();
-                MessageWindow.Show(TextTableManager.GetInstance().GetText("mine_help"));
+                if (fillHelp == null) fillHelp = delegate(MineDescWindow w) { w.Fill(TextTableManager.GetInstance().GetText(HelpTextId)); };
+                WindowManager.get_Instance().OpenPopupWithCallback<MineDescWindow>(fillHelp);
                 return;
             case LogName:
                 Mines.SetHasNewLog(false);
@@ -403,7 +421,7 @@ public class MineWindow : FillableWindow
     public void OnLogs(MineLog[] logs)
     {
         Mines.lastLogs = logs;
-        MessageWindow.Show(TextTableManager.GetInstance().GetTextWithOneArg("mine_log_count", logs == null ? 0 : logs.Length));
+        WindowManager.get_Instance().OpenPopupWithCallback<MineLogWindow>(delegate(MineLogWindow w) { w.Fill(logs); });
     }
 
     private IEnumerator OccupyRoutine()

@@ -1964,6 +1964,84 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_NE(record.find("searches => 3"), std::string::npos) << record;
 }
 
+// The hub's overview page opens the help, one line of the help a line,
+// and the mine log (a new player's is empty); both close back to the hub.
+// A search adds the guard's page and shows it; the left arrow turns back
+// to the overview and the second dot to the guard's page again, whose
+// defender shows his team in the team view (no fight from a page's place);
+// its close leads back to the hub. The page's raid opens the team view
+// with the fight and the give-up, and giving up takes the guard's page out
+// of the hub; the hub's close leads to the menu.
+TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
+                           TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
+                           TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) +
+                           TapAt("mine.pages.2.0", 20, 170, 405) + TapAt("mine.pages.2.1.2", 20, 60, 240) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineDescWindow.open.1", "MineLogWindow.open.1", "MineTeamViewWindow.open.1",
+                                "MineTeamViewWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2", "mine.pages.1.0.2"})
+        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The help's first and last lines, each on a line of its own.
+    EXPECT_TRUE(said("- Send a team to work a mine for 4, 8 or 12 hours")) << lines;
+    EXPECT_TRUE(said("- A search comes back every 2.5 hours, up to four.")) << lines;
+    // The overview page's own labels when the arrow turned back to it.
+    EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.0")) << lines;
+    // The guard's team: his name and level, and the power of his team.
+    EXPECT_TRUE(said("probe: shown Name \"Mine guard\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"300\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in MineTeamViewWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Give up\" in MineTeamViewWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_list"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
+}
+
+// A mine the member's archer finished long ago (an hour at 2000 a thousand
+// seconds, 300 of it taken by raids) has its page after the overview; the
+// right arrow turns to it, and its collect opens the award window: the
+// hour worked, 7200 made, 300 taken, 6900 kept. The award's confirm takes
+// the page out of the hub, the server pays and forgets the mine, and the
+// hub's close leads to the menu.
+TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.2.0", 20, 235, 405) + TapAt("mine.pages.2.1", 20, 160, 320) +
+                           TapAt("MineAwardWindow.settled.1", 20, 160, 390) + TapAt("mine.pages.1.0", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
+                     "  rate => 2000, cards => [<<\"c2\">>], power => 100, lost => 300}], next => 10}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineAwardWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* place : {"mine.pages.2.0", "mine.pages.2.1", "mine.pages.1.0"})
+        EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Status \"Finished\" in mine.pages.2.1")) << lines;
+    for (const char* value : {"\"7200\"", "\"300\"", "\"6900\""})
+        EXPECT_TRUE(said(std::string("probe: shown Value ") + value + " in MineAwardWindow.open.1")) << value << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_log_award"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("p1001-m9"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 17000"), std::string::npos) << record;
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill) and a card
 // chosen for the last place, which lists no card of a team; the hub
@@ -2143,6 +2221,42 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     // stood.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m"), std::string::npos) << record;
+}
+
+// The archer wears a star soul when a training spirit takes his team place
+// through the book: the editor asks whether the star souls move with the
+// place, and the yes moves them on the server (the spirit wears the soul,
+// the archer none) before the editor's close saves the team.
+TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 160, 240) +
+                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("TeamEditWindow.settled.2", 20, 295, 105);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]},\n"
+                     "            #{uid => <<\"m1\">>, sid => 107, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "CardChooseWindow.open.1", "MessageWindow.open.1", "TeamEditWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_transfer"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m1\">>"), std::string::npos) << record;
+    // The record is printed over lines: its cards are read without spaces.
+    std::string cards = record;
+    cards.erase(std::remove_if(cards.begin(), cards.end(), [](unsigned char c) { return std::isspace(c) != 0; }), cards.end());
+    EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"m1\">>"), std::string::npos) << record;
+    EXPECT_NE(cards.find("souls=>[],uid=><<\"c2\">>"), std::string::npos) << record;
 }
 
 // The team editor's book shows the advance on the scout, the player's own

@@ -126,9 +126,14 @@ public class ServeMineTests
             StringAssert.StartsWith("filler-", found.uid);
             StringAssert.Contains("searches=>3", Record(server, Uid));
             List<MineTeam> teams = null;
-            ServeSession.Port<MineTeamListPort>().Access(delegate(List<MineTeam> t, int b, int a) { teams = t; }, found, 0);
+            int beast = -1, power = -1;
+            ServeSession.Port<MineTeamListPort>().Access(delegate(List<MineTeam> t, int b, int a) { teams = t; beast = b; power = a; }, found, 0);
             s.Pump(delegate { return teams != null; }, "the defenders");
             Assert.AreEqual(1, teams.Count);
+            // The callback's values are the beast's sample id and the team's
+            // power: the guard brings no beast.
+            Assert.AreEqual(0, beast);
+            Assert.AreEqual(300, power);
 
             // The raid's fight: its report comes, the guard's 300 come as
             // money and the log says so.

@@ -231,6 +231,34 @@ public class ServeRoleStateTests
     // first slot and off it, the second slot is not open at level 5, a
     // worn soul cannot be resolved, a loose one resolves into the hunt's
     // pool and the other sells; the hunt spends its price.
+    // A card that takes another's team place may take its star souls: the
+    // two cards' slots are exchanged; a card the role lacks, or a card
+    // moved onto itself, is refused with the record unchanged.
+    [Test]
+    public void AStarSoulTransferExchangesTheTwoCardsSlots()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]"))
+        using (ServeSession s = ServeSession.Enter(server, "souls"))
+        {
+            bool worn = false;
+            ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+            s.Pump(delegate { return worn; }, "the equip");
+
+            bool? moved = null;
+            ServeSession.Port<StarSoulTransferPort>().Access("c1", "c2", delegate(bool ok) { moved = ok; });
+            s.Pump(delegate { return moved != null; }, "the transfer");
+            Assert.IsTrue(moved.Value);
+            string record = Compact(server);
+            StringAssert.Contains("souls=>[],uid=><<\"c1\">>", record);
+            StringAssert.Contains("souls=>[{1,<<\"s1\">>}],uid=><<\"c2\">>", record);
+
+            Refused(server, s, delegate { ServeSession.Port<StarSoulTransferPort>().Access("c2", "c9", delegate { }); },
+                    "REFUSED star_soul_transfer a card the player lacks");
+            Refused(server, s, delegate { ServeSession.Port<StarSoulTransferPort>().Access("c2", "c2", delegate { }); },
+                    "REFUSED star_soul_transfer a card moved onto itself");
+        }
+    }
+
     [Test]
     public void StarSoulsAreWornResolvedAndSold()
     {

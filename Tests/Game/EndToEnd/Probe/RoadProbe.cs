@@ -553,10 +553,12 @@ public class RoadProbe : MonoBehaviour
     // mission's completion), the road is "road.free.<n>" (counted over the
     // run), logged with the mission, the point and whether it is done.
     private string minePlace = "";
+    private readonly Dictionary<string, int> mineVisits = new Dictionary<string, int>();
 
     // The mines' hub each time its count of pages or the page in view
     // changed with the screen free: "mine.pages.<count>.<index in view>",
-    // with the labels of the page in view.
+    // with the labels of the page in view; a place come back to is counted
+    // from its second visit on ("mine.pages.2.1.2").
     private void WatchMines()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -565,7 +567,10 @@ public class RoadProbe : MonoBehaviour
         string place = mines.dots.Count + "." + mines.currentIndex;
         if (place == minePlace) return;
         minePlace = place;
-        string name = "mine.pages." + place;
+        int visits;
+        mineVisits.TryGetValue(place, out visits);
+        mineVisits[place] = ++visits;
+        string name = "mine.pages." + place + (visits > 1 ? "." + visits : "");
         MinePageDot current = mines.currentDot;
         if (current != null && current.page != null)
             foreach (Component c in current.page.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))

@@ -1,0 +1,24 @@
+// The mine log: one line per raid on or by the player, opened from the
+// hub's log button. Its close forgets the kept list, so that a battle's way
+// back no longer reopens it.
+using NuvraEngine;
+
+public class MineLogWindow : WindowBase
+{
+    public GameObject itemPrefab;
+    public UIChildLayout itemGrid;
+
+    // Appends one line per log, in order; an earlier fill stays in front.
+    public void Fill(MineLog[] logs)
+    {
+        MineAwardWindow.AppendLines(itemPrefab, itemGrid, logs, this);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        CloseWindow();
+        MineManager.get_Instance().lastLogs = null;
+    }
+}
