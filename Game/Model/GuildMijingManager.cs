@@ -36,7 +36,7 @@ public class GuildMijingInfo
 
     public GuildMijingInfo(string id) { this.id = id; }
 
-    public void SetOpen(bool flag)
+    public void SetOpened(bool flag)
     {
         open = flag;
         EventDispatcher.SendEvent(RealmEventId, ProtocolLiterals.MijingEventName);
@@ -75,7 +75,7 @@ public class GuildMijingInfo2
     public GuildMijingInfo2() { }
     public GuildMijingInfo2(string id) { this.id = id; }
 
-    public GuildMijingEntry FindEntry(string entryId) { return entries.Find(e => e.id == entryId); }
+    public GuildMijingEntry FindPoint(string entryId) { return entries.Find(e => e.id == entryId); }
 }
 
 public class GuildMijingRankData
@@ -88,7 +88,7 @@ public class GuildMijingRankData
     public int valueE;
 }
 
-public class GuildMijingAwardEntry
+public class GuildMijingApplicant
 {
     public string text1;
     public string text2;
@@ -101,7 +101,7 @@ public class GuildMijingAwardData
 {
     public int value1;
     public int value2;
-    public List<GuildMijingAwardEntry> entries = new List<GuildMijingAwardEntry>();
+    public List<GuildMijingApplicant> entries = new List<GuildMijingApplicant>();
 }
 
 public class GuildMijingManager
@@ -141,7 +141,7 @@ public class GuildMijingManager
         return row;
     }
 
-    public GuildMijingInfo GetOrAddInfo(string id)
+    public GuildMijingInfo GetRealm(string id)
     {
         GuildMijingInfo info = infos.Find(i => i.id == id);
         if (info != null) return info;
