@@ -266,6 +266,7 @@ request_keys() ->
       'GuildSearchCommand' => ['GuildQueryKey'],
       'GuildInvitationAnswerCommand' => Id, 'GuildInvitationDropCommand' => Id,
       'GuildApplyCommand' => Id, 'GuildIdCommand' => Id,
+      'GuildCreateCommand' => ['GuildPriceKey', 'GuildNameKey'],
       'GuildInviteCommand' => ['GuildPlayerKey'],
       'GuildDevelopCommand' => ['GuildDevelopKey'],
       'GuildNoticeCommand' => ['GuildNoticeKey'],
