@@ -121,6 +121,35 @@ public class GuildMijingManager
 
     public static void Reset() { instance = null; }
 
+    // The realm being entered, set by the realm list's entries.
+    public GuildMijingInfo current;
+
+    // Enters the current realm; the reply's state opens its map, a refusal
+    // brings the realm list back to ask for the realms again.
+    public void EnterRealm()
+    {
+        if (current == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<GuildMijingInfoPort>().Access(OnEnterReply, current.id);
+    }
+
+    public void OnEnterReply(GuildMijingInfo2 state)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        GuildMijingInfo realm = current;
+        if (state != null && realm != null)
+        {
+            windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+            return;
+        }
+        GuildMijingListWindow list = GuildMijingListWindow.current;
+        if (list != null && !list.isDestroyed) list.RequestState();
+        MaskWindow.Unlock();
+    }
+
     // A realm's costs and entry ids: the ones set here, else the realm
     // table's prices and the point table's point keys; none for a realm
     // neither table has.

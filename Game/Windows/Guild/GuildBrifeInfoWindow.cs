@@ -66,7 +66,10 @@ public class GuildBrifeInfoWindow : WindowBase
         }
         else if (button != null && button == otherButton) CloseThen(GuildMainJoinWindow.ReopenAtFirstTab);
         else if (button != null && button == membersButton)
-            CloseThen(delegate { GuildMainJoinWindow.ReopenAtTab(GuildMainJoinWindow.MemberTab); });
+            CloseThen(delegate
+            {
+                WindowManager.get_Instance().OpenWindowWithCallback<GuildMemberWindow>(delegate(GuildMemberWindow w) { w.Refresh(); });
+            });
         else if (name == CloseName) CloseWindow();
         else MaskWindow.Unlock();
     }

@@ -37,6 +37,10 @@ public class GuildMainJoinWindow : WindowBase
     public const string EditNoticeName = "editNotice";
     public const string EditDeclarationName = "editDeclaration";
     public const string AllocationName = "allocation";
+    public const string InviteName = "invite";
+    public const string ApplicationsName = "applications";
+    public const string RankingName = "ranking";
+    public const string RealmsName = "realms";
 
     // The two edit kinds are also the keys the two ports send the texts under.
     public const string NeutralKind = "";
@@ -319,6 +323,15 @@ public class GuildMainJoinWindow : WindowBase
         SwitchTab(MemberTab);
     }
 
+    public void OpenBuildWindow()
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
+    }
+
+    public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }
+
+    public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowWithCallback<GuildInsideRankWindow>(delegate { }); }
+
     public IEnumerator StartUnlockAfter(float seconds) { return UnlockAfterCoroutine(seconds); }
 
     private IEnumerator UnlockAfterCoroutine(float seconds)
@@ -359,6 +372,22 @@ public class GuildMainJoinWindow : WindowBase
         {
             case CloseName:
                 WindowManager.get_Instance().OpenWindowWithCallback<MainMenuWindow>(delegate { });
+                break;
+            case BuildingName:
+                Ports.GetPort<GuildBuildingListPort>().Access(OpenBuildWindow);
+                break;
+            case InviteName:
+                WindowManager.get_Instance().OpenPopupWithCallback<GuildInviteMinWindow>(delegate { });
+                break;
+            case ApplicationsName:
+                WindowManager.get_Instance().OpenWindowWithCallback<GuildAppWindow>(delegate(GuildAppWindow w) { w.Refresh(); });
+                break;
+            case RankingName:
+                RequestInsideRanking();
+                break;
+            case RealmsName:
+                // Over the home, kept hidden, so the realms' close shows it again.
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildMijingListWindow>(delegate { });
                 break;
             case FirstHelpName:
                 MessageWindow.Show(WindowManager.Text(FirstHelpTextKey));

@@ -2,7 +2,9 @@
 // notice and message log, and its four buildings as buttons captioned and
 // tinted by level. It asks for the building levels when it opens and fills
 // itself from the reply; a level-up queued by the upgrade window plays when
-// the screen begins again. The home button opens the guild's tabbed home.
+// the screen begins again. Its buildings' and members' windows are opened
+// over it, kept hidden, so their close shows it again; the home button
+// opens the guild's tabbed home.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -20,6 +22,11 @@ public class GuildMainWindow : WindowBase
     public const string ThirdName = "third";
     public const string ShopName = "shop";
     public const string MembersName = "members";
+    public const string DeclarationName = "declaration";
+    public const int NoticeLimit = 44;
+    public const int DeclarationLimit = 22;
+    public const string NoticeTitleTextKey = "guild_notice_title";
+    public const string DeclarationTitleTextKey = "guild_declaration_title";
     public const string ImageChild = "Image";
     public const string CaptionChild = "Caption";
     public const string EffectChild = "EffectAnchor";
@@ -150,9 +157,8 @@ public class GuildMainWindow : WindowBase
         StartCoroutine(After(EffectDelay, MaskWindow.Unlock));
     }
 
-    // A built building opens its window (the third's is not in this game
-    // yet: it is told so); an unbuilt one is told to a member and offered to
-    // a manager to build, whose close plays its effect here.
+    // A built building opens its window; an unbuilt one is told to a member
+    // and offered to a manager to build, whose close plays its effect here.
     private void OpenBuilding(string key, Action openBuilt)
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -174,6 +180,24 @@ public class GuildMainWindow : WindowBase
             w.onClosedCallbacks.Add(PlayUpgradeEffects);
         });
     }
+
+    private static void OpenText(string text, string titleKey, Action<string> done, bool editable, int limit)
+    {
+        WindowManager.get_Instance().OpenPopupWithCallback<GuildMasterInterfaceWindow>(delegate(GuildMasterInterfaceWindow w)
+        {
+            w.Setup(text, WindowManager.Text(titleKey), done, editable, limit);
+        });
+    }
+
+    public void OnNoticeEdited(string text) { PortRegistry.get_Instance().GetPort<GuildNoticePort>().Access(text, OnNoticeSaved); }
+
+    public void OnNoticeSaved()
+    {
+        Guild g = Guilds.guild;
+        if (!isDestroyed && g != null) GuildText.ShowPlain(noticeLabel, g.notice);
+    }
+
+    public void OnDeclarationEdited(string text) { PortRegistry.get_Instance().GetPort<GuildDeclarationPort>().Access(text, null); }
 
     private static IEnumerator After(float seconds, Action then)
     {
@@ -228,31 +252,38 @@ public class GuildMainWindow : WindowBase
                 break;
             case HallName:
                 Guild held = Guilds.guild;
-                WindowManager.get_Instance().OpenWindowWithCallback<GuildBrifeInfoWindow>(delegate(GuildBrifeInfoWindow w)
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildBrifeInfoWindow>(delegate(GuildBrifeInfoWindow w)
                 {
                     w.Init(held);
                     w.RequestApplications();
                 });
                 break;
             case ThirdName:
-                OpenBuilding(GuildManager.SkillHallKey, null);
+                OpenBuilding(GuildManager.SkillHallKey, delegate { WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildMijingListWindow>(delegate { }); });
                 break;
             case ShopName:
                 OpenBuilding(GuildManager.ShopKey, delegate
                 {
                     Guild g = Guilds.guild;
-                    WindowManager.get_Instance().OpenWindowWithCallback<GuildShopWindow>(delegate(GuildShopWindow w) { w.Init(g); });
+                    WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildShopWindow>(delegate(GuildShopWindow w) { w.Init(g); });
                 });
                 break;
             case DevelopName:
                 OpenBuilding(GuildManager.FourthKey, delegate
                 {
                     Guild g = Guilds.guild;
-                    WindowManager.get_Instance().OpenWindowWithCallback<GuildDevelopWindow>(delegate(GuildDevelopWindow w) { w.Init(g); });
+                    WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildDevelopWindow>(delegate(GuildDevelopWindow w) { w.Init(g); });
                 });
                 break;
             case MembersName:
-                GuildMainJoinWindow.ReopenAtTab(GuildMainJoinWindow.MemberTab);
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildMemberWindow>(delegate(GuildMemberWindow w) { w.Refresh(); });
+                break;
+            case NoticeName:
+                OpenText(guild == null ? "" : guild.notice, NoticeTitleTextKey, OnNoticeEdited, true, NoticeLimit);
+                break;
+            case DeclarationName:
+                OpenText(guild == null ? "" : guild.declaration, DeclarationTitleTextKey, OnDeclarationEdited,
+                    guild != null && guild.IsManager(), DeclarationLimit);
                 break;
             default:
                 MaskWindow.Unlock();

@@ -51,9 +51,9 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         GuildMainWindow main = null;
         yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
         Guild g = GuildManager.GetInstance().guild;
-        Check(Settled(main) && g != null && g.name == "Oakmen" && g.position == 1 && g.memberCount == 1
+        Check(Settled(main) && g != null && g.name == "Oakmen" && g.position == 1 && g.memberCount == 2
               && PlayerManager.GetInstance().player.currency1 == 100000,
-            "the founding takes 1500000 and opens the guild's main screen, the player its leader");
+            "the founding takes 1500000 and opens the guild's main screen, the player its leader, the waiting member in it");
         if (!Settled(main)) { Finish(); yield break; }
         UITextLabel hall = main.hallButton.transform.Find("Caption").GetComponent<UITextLabel>();
         UIWidget shopImage = main.shopButton.transform.Find("Image").GetComponent<UIWidget>();
@@ -85,7 +85,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
         yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoView.lines.Count > 0));
-        Check(Settled(home) && home.tabState == 1 && home.infoView.lines[0] == "Oakmen  Lv.1  members 1/20" && !home.buildingButtons[0].disabled
+        Check(Settled(home) && home.tabState == 1 && home.infoView.lines[0] == "Oakmen  Lv.1  members 2/20" && !home.buildingButtons[0].disabled
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
         if (!Settled(home)) { Finish(); yield break; }
@@ -93,8 +93,9 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
         yield return StartCoroutine(Until(() => home.memberView.lines.Count > 0 && Free()));
-        Check(home.tabState == 2 && home.memberView.lines.Count == 1 && home.memberView.lines[0].StartsWith(name + "  Leader"),
-            "the members tab lists the founder as leader: " + Lines(home.memberView));
+        Check(home.tabState == 2 && home.memberView.lines.Count == 2 && home.memberView.lines[0].StartsWith(name + "  Leader")
+              && home.memberView.lines[1].StartsWith("Bram  Member"),
+            "the members tab lists the founder as leader and the other member: " + Lines(home.memberView));
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.", "the battle tab says no battle runs");
@@ -108,6 +109,48 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.realmListView.lines.Count > 0 && Free()));
         Check(home.tabState == 6 && home.realmListView.gameObject.activeInHierarchy, "the realm tab lists the realms: " + Lines(home.realmListView));
 
+        // The realms from the realm tab: the forest barrow opened with 100
+        // of the player's gems, entered, its map with its two points.
+        TapPath(home, "Content/RealmPanel/realms");
+        GuildMijingListWindow realms = null;
+        yield return StartCoroutine(Until(() => Settled(realms = Windows.FindWindow<GuildMijingListWindow>()) && realms.realmListView.rows.Count == 2));
+        GuildRealmRow barrow = realms == null || realms.realmListView.rows.Count == 0 ? null : realms.realmListView.rows[0];
+        Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
+            "the realm tab's button lists the guild's realms, the barrow closed");
+        if (barrow == null) { Finish(); yield break; }
+        realms.ButtonClicked(barrow.transform.Find("open").gameObject);
+        GuildMijingOpenSelectWindow pay = null;
+        yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
+        Check(Settled(pay) && pay.guildOption.activeSelf && pay.diamondOption.activeSelf && pay.guildPriceLabel.text == "500"
+              && pay.diamondPriceLabel.text == "100" && pay.diamondsLabel.text == "500",
+            "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
+        if (!Settled(pay)) { Finish(); yield break; }
+        TapPath(pay, "Content/gemsOption");
+        yield return StartCoroutine(Until(() => barrow.realm.open && Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
+        yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Open" && Free()));
+        barrow = realms.realmListView.rows[0];
+        Check(barrow.realm.open, "paid with gems, the barrow is open");
+        realms.ButtonClicked(barrow.transform.Find("enter").gameObject);
+        GuildMijingWindow map = null;
+        yield return StartCoroutine(Until(() => Settled(map = Windows.FindWindow<GuildMijingWindow>()) && map.pointItems.Count == 2));
+        Check(Settled(map) && map.nameLabel.text == "Forest barrow" && map.pointItems[0].nameLabel.text == "Outer gate"
+              && map.pointItems[1].transform.localScale.x > 1.2f && map.attemptsLabel.text == "Attempts left: 3/3"
+              && map.timeLabel.text.StartsWith("Time left:"),
+            "entered, the map shows its gate and its larger boss, the time and the attempts left: " + (map == null ? "" : map.attemptsLabel.text));
+        if (!Settled(map)) { Finish(); yield break; }
+        TapPath(map, "Content/ranking");
+        GuildMijingRankWindow ranking = null;
+        yield return StartCoroutine(Until(() => Settled(ranking = Windows.FindPopup<GuildMijingRankWindow>())));
+        Check(Settled(ranking) && ranking.rankTitle.text == "The realm's ranking", "the map's ranking opens under its title");
+        if (ranking != null) ranking.ButtonClicked(GuildMijingRankWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingRankWindow>() == null && Free()));
+        map.ButtonClicked(GuildMijingWindow.CloseName);
+        yield return StartCoroutine(Until(() => Settled(realms) && Windows.FindWindow<GuildMijingWindow>() == null));
+        realms.ButtonClicked(GuildMijingListWindow.CloseName);
+        yield return StartCoroutine(Until(() => Settled(home) && Windows.FindWindow<GuildMijingListWindow>() == null));
+        Check(Settled(home), "the map's and the list's closes lead back to the guild's home");
+        if (!Settled(home)) { Finish(); yield break; }
+
         // The notice edited inline: the first tap opens the input, the
         // second sends it; the server keeps it.
         TapPath(home, "Content/Tabs/infoTab");
@@ -120,19 +163,62 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
 
-        // A leader alone is asked to dissolve; cancelled, nothing changes.
+        // A leader with another member may not leave.
         TapPath(home, "Content/InfoPanel/leave");
         box = null;
         yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
-        Check(box != null && box.messageLabel.text == "You are the guild's last member: leaving dissolves it. Leave?",
-            "the leave of a leader alone asks to dissolve: " + (box == null ? "no box" : box.messageLabel.text));
-        if (box != null) box.ButtonClicked(MessageWindow.DismissName);
+        Check(box != null && box.messageLabel.text == "A leader cannot leave while other members remain.",
+            "the leave of a leader with a member is refused: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
-        Check(GuildManager.GetInstance().guild != null, "cancelled, the player keeps his guild");
+        Check(GuildManager.GetInstance().guild != null, "the leader keeps his guild");
 
         home.ButtonClicked(GuildMainJoinWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the home's close leads back to the menu, the lock free");
+
+        // The lead handed over: the menu's guild, the main screen's members,
+        // the other member's row, the transfer and its question.
+        TapPath(Windows.mainMenuWindow, "Content/Bar/Guild");
+        yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
+        TapPath(main, "Content/members");
+        GuildMemberWindow members = null;
+        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 2));
+        GuildMemberRow bram = members == null || members.memberList.rows.Count < 2 ? null : members.memberList.rows[1];
+        Check(bram != null && bram.member.name == "Bram" && bram.jobLabel.text == "Member" && !bram.nameLabel.markupEnabled,
+            "the main screen's members list the other member, his name as plain text");
+        if (bram == null) { Finish(); yield break; }
+        bram.gameObject.SendMessage(UICamera.ClickEvent);
+        GuildManagerWindow manage = null;
+        yield return StartCoroutine(Until(() => Settled(manage = Windows.FindPopup<GuildManagerWindow>())));
+        UITextLabel viceLabel = manage == null ? null : manage.viceLeaderButton.transform.Find("Label").GetComponent<UITextLabel>();
+        Check(Settled(manage) && manage.transferButton.gameObject.activeSelf && viceLabel.text == "Make vice leader"
+              && manage.expelButton.gameObject.activeSelf && manage.gameObject.name == "Bram",
+            "his row opens the leader's management: transfer, appoint the vice leader, expel");
+        if (!Settled(manage)) { Finish(); yield break; }
+        TapPath(manage, "Content/Buttons/transfer");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "Hand the lead of the guild to this member?", "the transfer asks first");
+        if (box != null) Tap(box.confirmButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildManagerWindow>() == null && GuildManager.GetInstance().guild.position == 4 && Free()));
+        Check(GuildManager.GetInstance().guild.position == 4 && GuildManager.GetInstance().FindMember(bram.member.playerId).position == 1 && Free(),
+            "the transfer makes him the leader and the player a member, the window gone, the lock free");
+
+        // Now a plain member: the leave asks to leave.
+        TapPath(members, "Content/leave");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "Leave the guild?", "a member is asked to leave");
+        if (box != null) box.ButtonClicked(MessageWindow.DismissName);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        members.ButtonClicked(members.transform.Find("Content/close").gameObject);
+        yield return StartCoroutine(Until(() => Settled(main) && Windows.FindWindow<GuildMemberWindow>() == null));
+        Check(Settled(main), "the member list's close shows the main screen again");
+        if (!Settled(main)) { Finish(); yield break; }
+        main.ButtonClicked(GuildMainWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
+        Check(Windows.mainMenuWindow.IsOpen && Free(), "the main screen's close leads back to the menu, the lock free");
         Finish();
     }
 }

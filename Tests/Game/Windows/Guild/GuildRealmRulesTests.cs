@@ -1,0 +1,36 @@
+// The secret realm windows' rules: which ways to pay for an opening are
+// offered, the realm's end at its very second, the attempts left, and the
+// ranking's medals.
+using NUnit.Framework;
+
+[TestFixture]
+public class GuildRealmRulesTests
+{
+    // job, VIP level, VIP needed, funds price index and count, gems price
+    // index and count -> hidden options (1 the funds, 2 the gems).
+    [TestCase(4, 0, 1, 0, 3, 0, 2, 3, TestName = "a plain member below the VIP level has no option")]
+    [TestCase(1, 0, 1, 0, 3, 0, 2, 2, TestName = "a leader below the VIP level pays with funds only")]
+    [TestCase(4, 5, 1, 0, 3, 0, 2, 1, TestName = "a plain member at the VIP level pays with gems only")]
+    [TestCase(1, 5, 1, 3, 3, 0, 2, 1, TestName = "a funds price index past its list is not offered")]
+    [TestCase(2, 5, 1, 2, 3, 1, 2, 0, TestName = "a vice leader at the VIP level has both")]
+    public void OpeningOptions(int job, int vip, int vipNeeded, int guildIndex, int guildPrices, int gemsIndex, int gemsPrices, int hidden)
+    {
+        Assert.AreEqual(hidden, GuildMijingOpenSelectWindow.HiddenOptions(job, vip, vipNeeded, guildIndex, guildPrices, gemsIndex, gemsPrices));
+    }
+
+    [TestCase(3, 5, -2, TestName = "more attempts used than the limit leave a negative remainder")]
+    [TestCase(3, 0, 3, TestName = "none used leaves the limit")]
+    public void AttemptsLeft(int limit, int used, int left)
+    {
+        Assert.AreEqual(left, GuildMijingWindow.AttemptsLeft(limit, used));
+    }
+
+    [TestCase(1, true)]
+    [TestCase(3, true)]
+    [TestCase(4, false, TestName = "rank 4 has no medal")]
+    [TestCase(0, false)]
+    public void MedalsForTheFirstThree(int rank, bool medal)
+    {
+        Assert.AreEqual(medal, GuildMijingRankItem.HasMedal(rank));
+    }
+}
