@@ -24,7 +24,7 @@ public class GuildMainJoinWindow : WindowBase
     public const string BattleTabName = "battleTab";
     public const string ExchangeTabName = "exchangeTab";
     public const string RealmTabName = "realmTab";
-    public const string EditPanelName = "editPanel";
+    public const string EditPanelName = "EditPanel";
     public static readonly string[] TabNames = { InfoTabName, MemberTabName, ShopTabName, BattleTabName, ExchangeTabName, RealmTabName };
     // The seventh panel is the edit panel's.
     public static readonly string[] PanelNames = { "InfoPanel", "MemberPanel", "ShopPanel", "BattlePanel", "ExchangePanel", "RealmPanel", "EditPanel" };
@@ -41,6 +41,8 @@ public class GuildMainJoinWindow : WindowBase
     public const string ApplicationsName = "applications";
     public const string RankingName = "ranking";
     public const string RealmsName = "realms";
+    public const string EditPanelDeclarationName = "editPanelDeclaration";
+    public const string EditPanelNoticeName = "editPanelNotice";
 
     // The two edit kinds are also the keys the two ports send the texts under.
     public const string NeutralKind = "";
@@ -80,6 +82,7 @@ public class GuildMainJoinWindow : WindowBase
     public UITextLabel declarationLabel;
     public TabBar tabStrip;
     public ButtonBase[] buildingButtons = new ButtonBase[0];
+    public UITextInput editInput;
     public UITextInput noticeInput;
     public UITextInput declarationInput;
     public GameObject managerShopControl;
@@ -332,6 +335,33 @@ public class GuildMainJoinWindow : WindowBase
 
     public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowWithCallback<GuildInsideRankWindow>(delegate { }); }
 
+    // The edit panel's input shows the notice for the notice kind, else the
+    // declaration.
+    private void FillEditView(string kind)
+    {
+        Guild g = Guilds.guild;
+        if (editInput != null) editInput.value = g == null ? "" : kind == NoticeKind ? g.notice : g.declaration;
+        MaskWindow.Unlock();
+    }
+
+    public void OpenEditView()
+    {
+        ShowTabPanel(EditPanelName);
+        editKind = NoticeKind;
+        Show(infoView == null ? null : infoView.gameObject, false);
+        Show(editView, true);
+        FillEditView(NoticeKind);
+    }
+
+    public void CloseEditView()
+    {
+        Show(infoView == null ? null : infoView.gameObject, true);
+        Show(editView, false);
+        OnInfoTabLoaded();
+        ShowTabPanel(PanelNames[0]);
+        MaskWindow.Unlock();
+    }
+
     public IEnumerator StartUnlockAfter(float seconds) { return UnlockAfterCoroutine(seconds); }
 
     private IEnumerator UnlockAfterCoroutine(float seconds)
@@ -403,6 +433,14 @@ public class GuildMainJoinWindow : WindowBase
                 break;
             case EditDeclarationName:
                 EditInline(false);
+                break;
+            case EditPanelDeclarationName:
+                editKind = DeclarationKind;
+                FillEditView(editKind);
+                break;
+            case EditPanelNoticeName:
+                editKind = NoticeKind;
+                FillEditView(editKind);
                 break;
             case AllocationName:
                 Ports.GetPort<GuildMijingAllocationListPort>().Access(OnAllocationListLoaded);

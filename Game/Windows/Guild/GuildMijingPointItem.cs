@@ -1,13 +1,10 @@
 // One fight point on a secret realm's map: its name and how far it is
-// cleared (0 to 100). Its tap tells the point's state; its fight window is
-// not in this game yet.
+// cleared (0 to 100). Its tap opens the point's fight window.
 using System;
 using NuvraEngine;
 
 public class GuildMijingPointItem : MonoBehaviour
 {
-    public const string PointTextKey = "guild_realm_point";
-
     public UITextLabel nameLabel;
     public UITextLabel valueLabel;
     [NonSerialized] public GuildMijingWindow owner;
@@ -29,7 +26,10 @@ public class GuildMijingPointItem : MonoBehaviour
 
     public void OnClick()
     {
-        if (point == null) { MaskWindow.Unlock(); return; }
-        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithTwoArgs(PointTextKey, point.text2, value));
+        GuildMijingInfo r = realm;
+        GuildMijingInfo2 s = state;
+        GuildMijingPointInfo p = point;
+        if (p == null || s == null) { MaskWindow.Unlock(); return; }
+        WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingFightPointWindow>(delegate(GuildMijingFightPointWindow w) { w.Init(r, s, p); });
     }
 }

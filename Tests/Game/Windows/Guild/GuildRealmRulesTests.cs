@@ -33,4 +33,16 @@ public class GuildRealmRulesTests
     {
         Assert.AreEqual(medal, GuildMijingRankItem.HasMedal(rank));
     }
+
+    // point value, attempts used, limit, boss, the other points' values ->
+    // the refusal's text key, none when the fight starts.
+    [TestCase(0, 0, 3, true, new[] { 99 }, GuildMijingFightPointWindow.OthersFirstTextKey, TestName = "a boss with another point at 99 waits")]
+    [TestCase(0, 0, 3, true, new[] { 100 }, null, TestName = "a boss with the others at 100 is fought")]
+    [TestCase(100, 0, 3, false, new int[0], GuildMijingFightPointWindow.DoneTextKey, TestName = "a point at 100 is done")]
+    [TestCase(40, 3, 3, false, new int[0], GuildMijingFightPointWindow.NoAttemptsTextKey, TestName = "attempts at the limit refuse")]
+    [TestCase(40, 2, 3, false, new int[0], null, TestName = "one attempt left fights")]
+    public void FightPointRules(int value, int used, int limit, bool boss, int[] others, string refusal)
+    {
+        Assert.AreEqual(refusal, GuildMijingFightPointWindow.FightRefusal(value, used, limit, boss, others));
+    }
 }

@@ -138,6 +138,20 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && map.timeLabel.text.StartsWith("Time left:"),
             "entered, the map shows its gate and its larger boss, the time and the attempts left: " + (map == null ? "" : map.attemptsLabel.text));
         if (!Settled(map)) { Finish(); yield break; }
+        // The boss first: its point's fight is refused while the gate stands.
+        map.pointItems[1].gameObject.SendMessage(UICamera.ClickEvent);
+        GuildMijingFightPointWindow fightPoint = null;
+        yield return StartCoroutine(Until(() => Settled(fightPoint = Windows.FindPopup<GuildMijingFightPointWindow>())));
+        Check(Settled(fightPoint) && fightPoint.textLabel.text == "The hall keeper" && fightPoint.point.text8 == "boss",
+            "the boss's point opens its fight window with its text: " + (fightPoint == null ? "" : fightPoint.textLabel.text));
+        if (!Settled(fightPoint)) { Finish(); yield break; }
+        fightPoint.ButtonClicked(GuildMijingFightPointWindow.FightName);
+        MessageLineWindow line = null;
+        yield return StartCoroutine(Until(() => (line = Windows.FindPopup<MessageLineWindow>()) != null && Windows.FindPopup<GuildMijingFightPointWindow>() == null));
+        Check(line != null && Windows.FindPopup<GuildMijingFightPointWindow>() == null && realms.realmListView.rows.Count == 2,
+            "the boss's fight closes the window and is refused while the gate stands");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+
         TapPath(map, "Content/ranking");
         GuildMijingRankWindow ranking = null;
         yield return StartCoroutine(Until(() => Settled(ranking = Windows.FindPopup<GuildMijingRankWindow>())));
