@@ -23,6 +23,8 @@ public class Guild
     public int contributionTotal;
     public int value14;
     public int value15;
+    // The first donation option's uses today, as this client counted them.
+    [System.NonSerialized] public int firstDonationsToday;
 
     public Guild()
     {

@@ -36,7 +36,7 @@ public class GuildMijingInfo
 
     public GuildMijingInfo(string id) { this.id = id; }
 
-    public void SetOpen(bool flag)
+    public void SetOpened(bool flag)
     {
         open = flag;
         EventDispatcher.SendEvent(RealmEventId, ProtocolLiterals.MijingEventName);
@@ -75,7 +75,7 @@ public class GuildMijingInfo2
     public GuildMijingInfo2() { }
     public GuildMijingInfo2(string id) { this.id = id; }
 
-    public GuildMijingEntry FindEntry(string entryId) { return entries.Find(e => e.id == entryId); }
+    public GuildMijingEntry FindPoint(string entryId) { return entries.Find(e => e.id == entryId); }
 }
 
 public class GuildMijingRankData
@@ -88,7 +88,7 @@ public class GuildMijingRankData
     public int valueE;
 }
 
-public class GuildMijingAwardEntry
+public class GuildMijingApplicant
 {
     public string text1;
     public string text2;
@@ -101,7 +101,7 @@ public class GuildMijingAwardData
 {
     public int value1;
     public int value2;
-    public List<GuildMijingAwardEntry> entries = new List<GuildMijingAwardEntry>();
+    public List<GuildMijingApplicant> entries = new List<GuildMijingApplicant>();
 }
 
 public class GuildMijingManager
@@ -120,6 +120,35 @@ public class GuildMijingManager
     }
 
     public static void Reset() { instance = null; }
+
+    // The realm being entered, set by the realm list's entries.
+    public GuildMijingInfo current;
+
+    // Enters the current realm; the reply's state opens its map, a refusal
+    // brings the realm list back to ask for the realms again.
+    public void EnterRealm()
+    {
+        if (current == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<GuildMijingInfoPort>().Access(OnEnterReply, current.id);
+    }
+
+    public void OnEnterReply(GuildMijingInfo2 state)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        GuildMijingInfo realm = current;
+        if (state != null && realm != null)
+        {
+            windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+            return;
+        }
+        GuildMijingListWindow list = GuildMijingListWindow.current;
+        if (list != null && !list.isDestroyed) list.RequestState();
+        MaskWindow.Unlock();
+    }
 
     // A realm's costs and entry ids: the ones set here, else the realm
     // table's prices and the point table's point keys; none for a realm
@@ -141,7 +170,7 @@ public class GuildMijingManager
         return row;
     }
 
-    public GuildMijingInfo GetOrAddInfo(string id)
+    public GuildMijingInfo GetRealm(string id)
     {
         GuildMijingInfo info = infos.Find(i => i.id == id);
         if (info != null) return info;

@@ -1431,4 +1431,14 @@ public static class ProtocolLiterals
     // reply's status, and its result the piece's new star level.
     public const string EquipStarUpCommand = "equip_star_up";
     public const string EquipStarUpKey = "equip_uid";
+
+    // Founding a guild: the price's code and the name, both texts; the
+    // reply's status. A name taken or out of length, and a player below the
+    // founding level, have statuses of their own.
+    public const string GuildCreateCommand = "guild.create";
+    public const string GuildPriceKey = "guild_price";
+    public const string GuildNameKey = "guild_name";
+    public const string GuildNameStatus = "guild_name_status";
+    public const string GuildLevelStatus = "guild_level_status";
+    public const string GuildNameTakenTextId = "guild_name_taken";
 }

@@ -402,6 +402,16 @@ namespace ContentLintDetail
 
 bool ReadContentTextKeys(const std::string& folder, std::set<std::string>& keys)
 {
+    std::map<std::string, std::string> texts;
+    if (!ReadContentTexts(folder, texts))
+        return false;
+    for (const auto& [key, text] : texts)
+        keys.insert(key);
+    return true;
+}
+
+bool ReadContentTexts(const std::string& folder, std::map<std::string, std::string>& texts)
+{
     namespace fs = std::filesystem;
     std::error_code error;
     if (!fs::is_directory(folder, error))
@@ -422,8 +432,12 @@ bool ReadContentTextKeys(const std::string& folder, std::set<std::string>& keys)
                 continue;
             std::string key = line.substr(start, equals - start);
             key.erase(key.find_last_not_of(" \t") + 1);
+            std::string text = line.substr(equals + 1);
+            const size_t first = text.find_first_not_of(" \t");
+            text = first == std::string::npos ? std::string() : text.substr(first);
+            text.erase(text.find_last_not_of(" \t\r") + 1);
             if (!key.empty())
-                keys.insert(key);
+                texts[key] = text;
         }
     }
     return true;
@@ -469,6 +483,28 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
     const std::string texts = content.folder + "/Texts";
     if (!ReadContentTextKeys(texts, keys))
         fault("Content lint: cannot read the texts folder '" + texts + "'");
+
+    // Texts the code tells apart by the shown text (a table whose name ends
+    // in "DistinctTextKeys"): each key has its text, and no two are equal.
+    std::map<std::string, std::string> textValues;
+    ReadContentTexts(texts, textValues);
+    for (const ScriptClassInfo& info : catalog.GetClasses())
+    {
+        for (const auto& [name, tableKeys] : info.distinctTextTables)
+        {
+            std::map<std::string, std::string> seen;  // text -> key
+            for (const std::string& key : tableKeys)
+            {
+                const auto found = textValues.find(key);
+                if (found == textValues.end())
+                    continue;  // the text-key rule reports a key without its text
+                const auto [at, fresh] = seen.emplace(found->second, key);
+                if (!fresh)
+                    fault("Content lint: class '" + info.name + "' table '" + name + "': the keys '" + at->second + "' and '" + key +
+                        "' have the same text '" + found->second + "', which the code cannot tell apart");
+            }
+        }
+    }
 
     // Labels that show a text of the table: "@<key>", the label's text field.
     for (const ContentPlacedScript& placed : expansion.placedScripts)

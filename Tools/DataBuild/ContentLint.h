@@ -48,6 +48,7 @@
 
 #include "Tools/DataBuild/ContentBuild.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,3 +64,5 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
 // Reads the text keys of every "<key> = <text>" line of the .rec files in
 // folder; false when the folder cannot be read.
 bool ReadContentTextKeys(const std::string& folder, std::set<std::string>& keys);
+// The texts of the folder's text files by key (the last line of a key wins).
+bool ReadContentTexts(const std::string& folder, std::map<std::string, std::string>& texts);

@@ -216,7 +216,7 @@ namespace ScriptClassCatalogDetail
             if (mono_type_get_type(type) != MONO_TYPE_SZARRAY)
                 continue;
             MonoClass* element = mono_class_get_element_class(mono_class_from_mono_type(type));
-            const bool strings = element == stringClass && EndsWith(name, "Bundles");
+            const bool strings = element == stringClass && (EndsWith(name, "Bundles") || EndsWith(name, "DistinctTextKeys"));
             const bool colours = std::strcmp(mono_class_get_name(element), "Color32") == 0 && EndsWith(name, "Colors");
             if (!strings && !colours)
                 continue;
@@ -236,7 +236,10 @@ namespace ScriptClassCatalogDetail
                     MonoString* text = mono_array_get(array, MonoString*, i);
                     texts.push_back(text != nullptr ? ManagedStringToUTF8(text) : std::string());
                 }
-                info.stringTables.emplace_back(name, std::move(texts));
+                if (EndsWith(name, "DistinctTextKeys"))
+                    info.distinctTextTables.emplace_back(name, std::move(texts));
+                else
+                    info.stringTables.emplace_back(name, std::move(texts));
             }
             else
             {

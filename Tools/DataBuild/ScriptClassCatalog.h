@@ -40,9 +40,14 @@ struct ScriptClassInfo
     std::vector<ScriptStoredField> fields;
     std::vector<std::pair<std::string, std::string>> stringConstants;  // name, value; declared order
     // Static read-only tables the build reads, as the class's initialiser
-    // leaves them: string arrays whose names end in "Bundles", and colour
+    // leaves them: string arrays whose names end in "Bundles" (and the
+    // distinct text keys below), and colour
     // arrays (Color32) whose names end in "Colors", each colour 0xRRGGBBAA.
     std::vector<std::pair<std::string, std::vector<std::string>>> stringTables;
+    // String arrays whose names end in "DistinctTextKeys": text keys whose
+    // texts the code tells apart by comparing a shown text, so the texts
+    // must differ.
+    std::vector<std::pair<std::string, std::vector<std::string>>> distinctTextTables;
     std::vector<std::pair<std::string, std::vector<uint32_t>>> colorTables;
     bool isAbstract = false;
 

@@ -62,8 +62,9 @@
 %%   {served_roles, [Fields]}                other roles beside the player's,
 %%                                            each a new player's record with
 %%                                            these fields changed (uids p1002
-%%                                            on), for the served steps after
-%%                                            it; before the first served step
+%%                                            on), for the served steps and
+%%                                            the serve step after it; before
+%%                                            the first of them
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -266,6 +267,7 @@ request_keys() ->
       'GuildSearchCommand' => ['GuildQueryKey'],
       'GuildInvitationAnswerCommand' => Id, 'GuildInvitationDropCommand' => Id,
       'GuildApplyCommand' => Id, 'GuildIdCommand' => Id,
+      'GuildCreateCommand' => ['GuildPriceKey', 'GuildNameKey'],
       'GuildInviteCommand' => ['GuildPlayerKey'],
       'GuildDevelopCommand' => ['GuildDevelopKey'],
       'GuildNoticeCommand' => ['GuildNoticeKey'],
@@ -834,7 +836,9 @@ printable(Text) ->
 serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
-    game_server_roles:start_memory(maps:get(new_role, Config, #{})),
+    %% The scenario's other roles (its served_roles step before this one)
+    %% are served beside the player's, as the served steps serve them.
+    game_server_roles:start_memory(maps:get(new_role, Config, #{}), maps:get(served_roles, St, [])),
     St2 = serve_until(St#{rules => Rules, config => Config, mode => scripted, tables => serve_tables(), roles => true,
                           uid => <<"p1001">>, role => <<"Role">>},
                       Until, []),

@@ -43,15 +43,62 @@
 -define(MAIN_HALL, <<"1">>).
 -define(SKILL_HALL, <<"3">>).
 
+%% The shared record of the guilds the players founded: guilds => [Guild],
+%% each as the rules give one, with a binary id "f<n>".
+-define(FOUNDED, <<"guilds_founded">>).
+%% What founding a guild asks: the level, and the price by its code (the
+%% toggle the client names): money or gems.
+-define(FOUND_LEVEL, 18).
+-define(FOUND_PRICES, #{<<"gold">> => {1, 1500000}, <<"second">> => {2, 350}}).
+-define(FOUND_NAME_MAX, 8).
+-define(FOUND_LIMIT, 20).
+%% What a founded guild starts with in its funds, out of the price.
+-define(FOUND_FUNDS, 1000).
+
 %% --- the guild list, joining and leaving -----------------------------------------
+
+%% A guild founded by a player without one, at the level, for its price,
+%% under a name no guild has (letters compared without case): he leads it
+%% alone from its first level with 1000 funds, and its texts start empty. Everything is
+%% checked before the price is taken, in one change, so a refusal changes
+%% nothing and two foundings at once cannot take one name.
+action(guild_create, Pairs, St = #{uid := Uid, tables := T}) ->
+    Price = need_text(Pairs, 'GuildPriceKey', St),
+    Name = string:trim(need_text(Pairs, 'GuildNameKey', St)),
+    {Type, Cost} = case maps:find(Price, ?FOUND_PRICES) of
+                       {ok, P} -> P;
+                       error -> throw({refuse, status(St, no_currency), "no such price"})
+                   end,
+    Length = string:length(Name),
+    (Length >= 1 andalso Length =< ?FOUND_NAME_MAX)
+        orelse throw({refuse, atom_of(St, 'GuildNameStatus'), "a name of 1 to 8 characters"}),
+    {Id, R2} = change(St, fun(V) ->
+        R = V({role, Uid}),
+        maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),
+        level(R, T) >= ?FOUND_LEVEL orelse throw({refuse, atom_of(St, 'GuildLevelStatus'), "below the founding level"}),
+        Lower = string:lowercase(Name),
+        [] =:= [N || #{name := N} <- guilds(St, V), string:lowercase(unicode:characters_to_binary(N)) =:= Lower]
+            orelse throw({refuse, atom_of(St, 'GuildNameStatus'), "the name is taken"}),
+        R1 = game_server_actions:spend(Type, Cost, R, St),
+        Founded = maps:get(guilds, V({shared, ?FOUNDED}), []),
+        NewId = iolist_to_binary(["f", integer_to_list(length(Founded) + 1)]),
+        G = #{id => NewId, name => Name, level => 1, limit => ?FOUND_LIMIT, funds => ?FOUND_FUNDS,
+              notice => <<>>, declaration => <<>>, leader => maps:get(name, R1, <<>>)},
+        R2 = join(G, R1),
+        {{NewId, R2}, [{shared, ?FOUNDED, #{guilds => Founded ++ [G]}},
+                       {shared, key(G), #{leader => Uid}},
+                       {role, Uid, R2}]}
+    end),
+    io:format("GUILD founded ~s~n", [Id]),
+    {ok, #{}, game_server_actions:currency_pushes([money, gems], R2), St};
 
 action(guild_list, _, St) ->
     V = view(),
-    {ok, #{guilds => [summary(G, V) || G <- guilds(St)]}, [], St};
+    {ok, #{guilds => [summary(G, V) || G <- guilds(St, V)]}, [], St};
 
 action(guild_search, Pairs, St) ->
     Query = string:lowercase(need_text(Pairs, 'GuildQueryKey', St)),
-    case [G || G = #{id := Id, name := Name} <- guilds(St),
+    case [G || G = #{id := Id, name := Name} <- guilds(St, view()),
                Id =:= Query orelse (Query =/= <<>> andalso string:find(string:lowercase(Name), Query) =/= nomatch)] of
         [G | _] -> {ok, #{found => summary(G, view())}, [], St};
         [] -> throw({refuse, status(St, guild_not_found), "no guild matches"})
@@ -60,7 +107,7 @@ action(guild_search, Pairs, St) ->
 %% An application is taken at once while the guild has room; the room is
 %% counted inside the change that adds the member.
 action(guild_apply, Pairs, St = #{uid := Uid}) ->
-    G = guild(need_text(Pairs, 'GuildIdKey', St), St),
+    G = guild(need_text(Pairs, 'GuildIdKey', St), St, view()),
     change(St, fun(V) ->
         R = V({role, Uid}),
         maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),
@@ -74,7 +121,7 @@ action(guild_apply, Pairs, St = #{uid := Uid}) ->
 action(guild_invitations, _, St) ->
     V = view(),
     Own = maps:get(guild_invitations, game_server_actions:record(St), []),
-    {ok, #{guilds => [summary(G, V) || G = #{id := Id} <- guilds(St), lists:member(Id, Own)]}, [], St};
+    {ok, #{guilds => [summary(G, V) || G = #{id := Id} <- guilds(St, V), lists:member(Id, Own)]}, [], St};
 
 %% An invitation taken: the player joins while the guild has room.
 action(guild_invitation_answer, Pairs, St = #{uid := Uid}) ->
@@ -84,7 +131,7 @@ action(guild_invitation_answer, Pairs, St = #{uid := Uid}) ->
         Own = maps:get(guild_invitations, R, []),
         lists:member(Id, Own) orelse throw({refuse, atom_of(St, 'GuildStatusC'), "no such invitation"}),
         maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildAnswerStatus'), "in a guild already"}),
-        G = guild(Id, St),
+        G = guild(Id, St, V),
         has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildAnswerStatus'), "the guild is full"}),
         {ok, [{role, Uid, join(G, R#{guild_invitations => Own -- [Id]})}]}
     end),
@@ -116,8 +163,8 @@ action(guild_quit, _, St = #{uid := Uid}) ->
 %% Another guild seen by its id: its summary and its members, the leader
 %% first.
 action(guild_brief, Pairs, St = #{tables := T}) ->
-    G = guild(need_text(Pairs, 'GuildIdKey', St), St),
     V = view(),
+    G = guild(need_text(Pairs, 'GuildIdKey', St), St, V),
     Members = members(G, V),
     Funds = funds(G, V),
     Npc = [{"npc", 1, text(maps:get(leader, G)), 0, 1} || not player_led(G, V)],
@@ -418,10 +465,13 @@ view() ->
 
 %% --- the guild's state ---------------------------------------------------------------------
 
-guilds(#{config := C}) -> [G#{id => unicode:characters_to_binary(Id)} || G = #{id := Id} <- maps:get(guilds, C, [])].
+%% The rules' guilds, then those the players founded, in founding order.
+guilds(#{config := C}, V) ->
+    [G#{id => unicode:characters_to_binary(Id)} || G = #{id := Id} <- maps:get(guilds, C, [])]
+        ++ maps:get(guilds, V({shared, ?FOUNDED}), []).
 
-guild(Id, St) ->
-    case [G || G = #{id := I} <- guilds(St), I =:= Id] of
+guild(Id, St, V) ->
+    case [G || G = #{id := I} <- guilds(St, V), I =:= Id] of
         [G | _] -> G;
         [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
     end.
@@ -431,7 +481,7 @@ guild(Id, St) ->
 own(V, Uid, St) ->
     R = V({role, Uid}),
     M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
-    case [G || G = #{id := I} <- guilds(St), I =:= maps:get(id, M)] of
+    case [G || G = #{id := I} <- guilds(St, V), I =:= maps:get(id, M)] of
         [G | _] -> {G, R, effective(Uid, M, G, V)};
         [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
     end.

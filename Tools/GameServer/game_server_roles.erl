@@ -155,8 +155,8 @@ handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
                 {error, Why} -> {{refused, Why}, State}
             end
     end;
-handle(uids, State = #{owners := Owners}) ->
-    {[Uid || {Uid, _, _} <- Owners], State};
+handle(uids, State) ->
+    {all_uids(State), State};
 handle({exists, Uid}, State = #{owners := Owners}) ->
     {lists:keymember(Uid, 1, Owners), State};
 handle({record, Uid}, State) ->
@@ -175,8 +175,8 @@ handle({update, Uid, Fun}, State) ->
     end;
 handle({shared, Name}, State) ->
     {maps:get(Name, maps:get(shared, State), #{}), State};
-handle({transact, Fun}, State = #{owners := Owners, shared := Shared}) ->
-    View = fun(uids) -> [Uid || {Uid, _, _} <- Owners];
+handle({transact, Fun}, State = #{shared := Shared}) ->
+    View = fun(uids) -> all_uids(State);
               ({role, Uid}) -> element(1, record_of(Uid, State));
               ({shared, Name}) -> maps:get(Name, Shared, #{})
            end,
@@ -210,6 +210,13 @@ write_all([{shared, Name, M} | Rest], Result, State = #{run := Run, shared := Sh
 
 %% A role without a record (new, or set aside as damaged) gets the new
 %% player's, named after the role; it is written with its first change.
+%% The roles in the order they were made, then those served without an
+%% owner's line (the memory run's own role), so a role that plays is one
+%% of the roles whatever way it came.
+all_uids(#{owners := Owners, records := Records}) ->
+    Owned = [Uid || {Uid, _, _} <- Owners],
+    Owned ++ lists:sort([U || U <- maps:keys(Records), not lists:member(U, Owned)]).
+
 record_of(Uid, State = #{records := Records, template := Template, owners := Owners}) ->
     Renew0 = maps:get(renew, State, fun(R) -> R end),
     %% A record the renewal cannot read (a field of another kind) is served

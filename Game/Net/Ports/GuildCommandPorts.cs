@@ -349,3 +349,29 @@ public class GuildBuildUpgradePort : GuildBuildingPort
 
     protected override void OnStatusE() { MessageWindow.Show(GuildReplies.Text(ProtocolLiterals.GuildBuildingLimitTextId)); }
 }
+
+// The founding of a guild under a name for one of the two prices. Only the
+// success calls back; a refusal is told and the window stays as it was.
+public class GuildCreatePort : GuildCommandPort
+{
+    public void Access(string name, string priceCode, Action callback)
+    {
+        this.callback = callback;
+        target = name;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuildCreateCommand);
+        m.Put(ProtocolLiterals.GuildPriceKey, new ErlString(priceCode ?? ""));
+        m.Put(ProtocolLiterals.GuildNameKey, new ErlString(name ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = GuildReplies.Status(message);
+        if (status == ProtocolLiterals.SuccessStatus) Call();
+        else if (status == ProtocolLiterals.GuildStatusB) GuildReplies.ShowMessage(GuildManager.InGuildTextKey);
+        else if (status == ProtocolLiterals.GuildNameStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildNameTakenTextId);
+        else if (status == ProtocolLiterals.GuildLevelStatus)
+            GuildReplies.ShowMessage(GuildManager.LevelLowTextKey, GuildManager.FoundLevel.ToString());
+        else GuildReplies.ShowMessage(ProtocolLiterals.GuildFailedTextId);
+    }
+}

@@ -50,12 +50,12 @@ public class GuildMijingListPort : PortBase
             string id = ReplyTerms.Text(e[0], what);
             applies.Add(delegate(List<GuildMijingInfo> into)
             {
-                GuildMijingInfo info = GuildMijingManager.GetInstance().GetOrAddInfo(id);
+                GuildMijingInfo info = GuildMijingManager.GetInstance().GetRealm(id);
                 info.state = state;
                 info.secondFlag = second;
                 info.guildCostIndex = guildCost;
                 info.playerCostIndex = playerCost;
-                info.SetOpen(open);
+                info.SetOpened(open);
                 into.Add(info);
             });
         }
@@ -100,7 +100,7 @@ public class GuildMijingInfoPort : PortBase
         info.value2 = v2;
         foreach (KeyValuePair<string, int> p in pairs)
         {
-            GuildMijingEntry entry = info.FindEntry(p.Key);
+            GuildMijingEntry entry = info.FindPoint(p.Key);
             if (entry != null) entry.value = p.Value;
         }
         return info;
@@ -143,7 +143,7 @@ public class GuildMijingOpenPort : PortBase
             PlayerManager.GetInstance().player.realmCurrency -= cost;
         }
         realm.state = 0;
-        realm.SetOpen(true);
+        realm.SetOpened(true);
     }
 }
 
@@ -244,7 +244,7 @@ public class GuildMijingAwardListPort : PortBase
             foreach (ErlTerm x in ReplyTerms.Elements(e[2], "realm award entries"))
             {
                 ErlTerm[] f = ReplyTerms.Tuple(x, 5, what);
-                award.entries.Add(new GuildMijingAwardEntry
+                award.entries.Add(new GuildMijingApplicant
                 {
                     text1 = ReplyTerms.Text(f[0], what), text2 = ReplyTerms.Text(f[1], what),
                     value1 = ReplyTerms.Int(f[2], what), value2 = ReplyTerms.Int(f[3], what), value3 = ReplyTerms.Int(f[4], what),

@@ -1,6 +1,7 @@
 // The creation of a guild: its name, one of the two prices, and the checks
 // made before anything is sent. A name longer than six characters is cut
 // to six (on whole characters) with a message, and the dialog stays open.
+// A refused founding is told by its port and changes nothing here.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -17,6 +18,7 @@ public class GuildCreateWindow : WindowBase
     public const string FirstPriceTextKey = "guild_create_first_price";
     public const string SecondPriceTextKey = "guild_create_second_price";
     public const string NameTooLongTextKey = "guild_name_too_long";
+    public const int CreateSound = 600054;
 
     public UITextInput nameInput;
     public UITextLabel firstPriceLabel;
@@ -70,9 +72,14 @@ public class GuildCreateWindow : WindowBase
         if (!CheckNameLength()) return;
         string guildName = nameInput == null ? "" : nameInput.value;
         if (!GuildManager.GetInstance().CanFoundGuild(GetSelectedPrice(), guildName)) return;
-        // The local server takes no creation yet: the checks are as far as
-        // a creation goes here.
-        EngineLog.LogWarning("guild creation: the server takes no creation request");
-        MaskWindow.Unlock();
+        SoundManager.GetInstance().PlaySound(CreateSound);
+        PortRegistry.get_Instance().GetPort<GuildCreatePort>().Access(guildName, GetSelectedPrice(), OnCreated);
+    }
+
+    // The new guild is read back whole, then the guild entry opens its
+    // member's window.
+    public void OnCreated()
+    {
+        PortRegistry.get_Instance().GetPort<GuildInfoPort>().Access(delegate { GuildManager.GetInstance().OpenGuildWindow(); });
     }
 }

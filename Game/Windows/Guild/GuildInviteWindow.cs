@@ -1,5 +1,6 @@
 // The invitations a player without a guild has received: a row a guild,
-// each accepted or declined; the close leads back.
+// each accepted or declined by its own buttons; the close refreshes the
+// menu below and leads back to it.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -7,28 +8,49 @@ using NuvraEngine;
 public class GuildInviteWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string AcceptName = "accept";
+    public const string DeclineName = "decline";
     public const string EmptyTextKey = "guild_no_invitations";
 
-    public GuildListView invitationList;
+    public GuildInvitationListView invitationView;
     public UITextLabel emptyLabel;
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
+    // It plays no sound of its own.
+    public override void PlayOpenSound() { }
+
     public void FillInvitations()
     {
+        if (invitationView != null) invitationView.Refresh();
         List<GuildRankInfo> held = GuildManager.GetInstance().invitations;
-        List<GuildRankInfo> shown = held == null ? new List<GuildRankInfo>() : held;
-        if (invitationList != null) invitationList.ShowList(shown);
         if (emptyLabel != null)
         {
             emptyLabel.text = WindowManager.Text(EmptyTextKey);
-            emptyLabel.gameObject.SetActive(shown.Count == 0);
+            emptyLabel.gameObject.SetActive(held == null || held.Count == 0);
         }
     }
 
-    public override void ButtonClicked(string name)
+    public override void ButtonClicked(GameObject button)
     {
-        if (name == CloseName) CloseWindow();
-        else MaskWindow.Unlock();
+        string name = button == null ? null : button.name;
+        GuildInvitationRow row = button == null || button.transform.parent == null ? null : button.transform.parent.GetComponent<GuildInvitationRow>();
+        try
+        {
+            if (name == AcceptName && row != null) row.Accept();
+            else if (name == DeclineName && row != null) row.Decline();
+            else if (name == CloseName)
+            {
+                MainMenuWindow menu = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
+                if (menu != null) menu.RunBegin();
+                CloseWindow();
+            }
+            else MaskWindow.Unlock();
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild invitations: " + e);
+            MaskWindow.Unlock();
+        }
     }
 }

@@ -1,10 +1,556 @@
-// The guild's window for a member: its pages by tab, the battle page among
-// them.
+// The guild's home for a member: six tabs (information, members, shop,
+// battle, exchange, secret realm), each asking the server for its data and
+// refreshing its view when the reply has been stored. From the information
+// tab a manager edits the notice and the declaration inline; any member
+// leaves, and a leader alone dissolves the guild. Opened by other code,
+// which then switches it to a tab.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
 public class GuildMainJoinWindow : WindowBase
 {
+    public const int InfoTab = 0;
+    public const int MemberTab = 1;
     public const int BattleTab = 3;
-    // The page shown, from 1.
-    public int tab = 1;
+    public const int RealmTab = 5;
+    // No tab's data requested yet.
+    public const int NoTab = 2147483647;
 
-    public void SwitchTab(int index) { tab = index; }
+    public const string InfoTabName = "infoTab";
+    public const string MemberTabName = "memberTab";
+    public const string ShopTabName = "shopTab";
+    public const string BattleTabName = "battleTab";
+    public const string ExchangeTabName = "exchangeTab";
+    public const string RealmTabName = "realmTab";
+    public const string EditPanelName = "EditPanel";
+    public static readonly string[] TabNames = { InfoTabName, MemberTabName, ShopTabName, BattleTabName, ExchangeTabName, RealmTabName };
+    // The seventh panel is the edit panel's.
+    public static readonly string[] PanelNames = { "InfoPanel", "MemberPanel", "ShopPanel", "BattlePanel", "ExchangePanel", "RealmPanel", "EditPanel" };
+
+    public const string CloseName = "close";
+    public const string BuildingName = "building";
+    public const string FirstHelpName = "help";
+    public const string SecondHelpName = "help2";
+    public const string LeaveName = "leave";
+    public const string EditNoticeName = "editNotice";
+    public const string EditDeclarationName = "editDeclaration";
+    public const string AllocationName = "allocation";
+    public const string InviteName = "invite";
+    public const string ApplicationsName = "applications";
+    public const string RankingName = "ranking";
+    public const string RealmsName = "realms";
+    public const string EditPanelDeclarationName = "editPanelDeclaration";
+    public const string EditPanelNoticeName = "editPanelNotice";
+
+    // The two edit kinds are also the keys the two ports send the texts under.
+    public const string NeutralKind = "";
+    public const string NoticeKind = ProtocolLiterals.GuildNoticeKey;
+    public const string DeclarationKind = ProtocolLiterals.GuildDeclarationKey;
+    public const string EditingSprite = "btn_blue_pressed";
+    public const string NormalPenSprite = "btn_blue_normal";
+    public const string BackgroundName = "bg_guild";
+    public static readonly string[] BuildingKeys = { GuildManager.HallKey, GuildManager.ShopKey, GuildManager.SkillHallKey, GuildManager.FourthKey };
+
+    public const string FirstHelpTextKey = "guild_help_first";
+    public const string SecondHelpTextKey = "guild_help_second";
+    public const string LeaderStaysTextKey = "guild_leader_cannot_leave";
+    public const string DissolveTextKey = "guild_dissolve_confirm";
+    public const string LeaveTextKey = "guild_leave_confirm";
+    public const string ForbiddenTextKey = "guild_text_forbidden";
+    public const string NothingToAllocateTextKey = "guild_nothing_to_allocate";
+    public const string NoBattleTextKey = "guild_no_battle";
+    public const string NoExchangeTextKey = "guild_no_exchange";
+    public const string NoRealmTextKey = "guild_no_realm";
+    public const string MemberLineTextKey = "guild_member_line";
+    public const string ApplicantLineTextKey = "guild_applicant_line";
+    public const string GuildLineTextKey = "guild_info_line";
+
+    public GuildLinesView infoView;
+    public GuildLinesView memberView;
+    public GuildLinesView shopListView;
+    public GuildLinesView battleRankingView;
+    public GuildLinesView exchangeView;
+    public GuildLinesView realmListView;
+    public GameObject editView;
+    public GameObject noticeEditView;
+    public GameObject declarationEditView;
+    public GameObject[] tabPanels = new GameObject[0];
+    public UITextLabel contributionLabel;
+    public UITextLabel noticeLabel;
+    public UITextLabel declarationLabel;
+    public TabBar tabStrip;
+    public ButtonBase[] buildingButtons = new ButtonBase[0];
+    public UITextInput editInput;
+    public UITextInput noticeInput;
+    public UITextInput declarationInput;
+    public GameObject managerShopControl;
+    public UIAtlasSprite noticePenSprite;
+    public UIAtlasSprite declarationPenSprite;
+    [NonSerialized] public string editKind = NeutralKind;
+    [NonSerialized] public int tabState = NoTab;
+    [NonSerialized] public int tabIndex;
+    [NonSerialized] public bool refreshGuildOnBegin;
+
+    private static GuildManager Guilds { get { return GuildManager.GetInstance(); } }
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+    private static PortRegistry Ports { get { return PortRegistry.get_Instance(); } }
+
+    public override void OnInit()
+    {
+        base.OnInit();
+        if (tabStrip != null) tabStrip.listener = this;
+    }
+
+    public override void OnBegin()
+    {
+        if (refreshGuildOnBegin) Ports.GetPort<GuildInfoPort>().Access(delegate { refreshGuildOnBegin = !refreshGuildOnBegin; });
+        MaskWindow.Unlock();
+    }
+
+    public override void PlayOpenSound() { BackGroundWindow.ChangeTo(BackgroundName); }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        Guilds.messageListener = null;
+    }
+
+    public override void Refresh()
+    {
+        tabState = NoTab;
+        if (tabStrip != null) tabStrip.ClearSelectionField();
+        SwitchTab(tabIndex);
+    }
+
+    // ---- the tabs ----
+
+    public void SwitchTab(int index)
+    {
+        tabIndex = index;
+        if (tabStrip != null)
+        {
+            if (index < 0 || index >= tabStrip.tabs.Length)
+            {
+                EngineLog.LogError("guild home: no tab " + index);
+                MaskWindow.Unlock();
+                return;
+            }
+            tabStrip.SetSelected(tabStrip.tabs[index], true);
+        }
+        switch (index)
+        {
+            case InfoTab:
+                Guilds.messageListener = null;
+                tabState = 1;
+                Ports.GetPort<GuildBuildingListPort>().Access(OnInfoTabLoaded);
+                break;
+            case MemberTab:
+                Guilds.messageListener = null;
+                tabState = 2;
+                RequestMemberTab();
+                break;
+            case BattleTab:
+                Guilds.messageListener = null;
+                tabState = 4;
+                Ports.GetPort<GuildBuildingListPort>().Access(RequestBattleTab);
+                break;
+            case RealmTab:
+                Guilds.messageListener = null;
+                tabState = 6;
+                RequestRealmTab();
+                break;
+        }
+    }
+
+    public override void ToggleChanged(GameObject toggle, bool on)
+    {
+        editKind = NeutralKind;
+        Show(noticeEditView, false);
+        Show(declarationEditView, false);
+        string name = toggle == null ? null : toggle.name;
+        int n = Array.IndexOf(TabNames, name) + 1;
+        if (on && n > 0 && tabState != n)
+        {
+            ShowTabPanel(PanelNames[n - 1]);
+            // A tab's tap takes no lock of its own; its request's reply frees it.
+            MaskWindow.Lock();
+            Guilds.messageListener = null;
+            tabState = n;
+            switch (n)
+            {
+                case 1: Ports.GetPort<GuildBuildingListPort>().Access(OnInfoTabLoaded); break;
+                case 2: RequestMemberTab(); break;
+                case 3:
+                    Ports.GetPort<GuildBuildingListPort>().Access(RequestShopList);
+                    RefreshContributionLabel();
+                    break;
+                case 4: Ports.GetPort<GuildBuildingListPort>().Access(RequestBattleTab); break;
+                case 5: Ports.GetPort<GuildBuildingListPort>().Access(OnExchangeTabLoaded); break;
+                case 6: RequestRealmTab(); break;
+            }
+        }
+        if (tabState != NoTab) tabIndex = tabState - 1;
+    }
+
+    public void ShowTabPanel(string name)
+    {
+        EngineLog.Log("guild home: panel " + name);
+        foreach (GameObject p in tabPanels) Show(p, false);
+        Show(editView, false);
+        foreach (GameObject p in tabPanels)
+        {
+            if (p == null || p.name != name) continue;
+            Show(p, true);
+            if (name == PanelNames[2]) Show(managerShopControl, IsManager());
+        }
+    }
+
+    private bool Alive { get { return !isDestroyed; } }
+
+    public void OnInfoTabLoaded()
+    {
+        if (!Alive) return;
+        Guild g = Guilds.guild;
+        List<string> lines = new List<string>();
+        if (g != null)
+        {
+            lines.Add(Texts.GetTextWithThreeArgs(GuildLineTextKey, g.name, g.level.ToString(), g.memberCount + "/" + g.memberLimit));
+            GuildText.ShowPlain(noticeLabel, g.notice);
+            GuildText.ShowPlain(declarationLabel, g.declaration);
+            foreach (GuildMsg m in g.messages) if (m != null) lines.Add(m.text ?? "");
+        }
+        if (infoView != null) infoView.ShowLines(lines);
+        RefreshBuildingButtons();
+        MaskWindow.Unlock();
+    }
+
+    public void RequestMemberTab()
+    {
+        Ports.GetPort<GuildMemberListPort>().Access(delegate
+        {
+            if (!Alive) return;
+            Ports.GetPort<GuildPendingListPort>().Access(OnMemberTabLoaded);
+        });
+    }
+
+    public void OnMemberTabLoaded()
+    {
+        if (!Alive) return;
+        List<string> lines = new List<string>();
+        List<GuildMember> members = Guilds.GetMembersByPosition();
+        if (members != null)
+            foreach (GuildMember m in members)
+                lines.Add(Texts.GetTextWithThreeArgs(MemberLineTextKey, m.name, JobText(m.position), m.value1.ToString()));
+        if (Guilds.applicants != null)
+            foreach (GuildApplicant a in Guilds.applicants) lines.Add(Texts.GetTextWithOneArg(ApplicantLineTextKey, a.name));
+        if (memberView != null) memberView.ShowLines(lines);
+        RefreshBuildingButtons();
+        MaskWindow.Unlock();
+    }
+
+    public static string JobText(int job) { return WindowManager.Text("guild_job_" + Math.Max(1, Math.Min(4, job))); }
+
+    public void RequestShopList()
+    {
+        if (!Alive) return;
+        Ports.GetPort<ShopListPort>().Access(delegate { FillShopList(true); });
+    }
+
+    public void FillShopList(bool refreshButtons)
+    {
+        if (!Alive) return;
+        List<string> lines = new List<string>();
+        GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
+        if (goods != null)
+            foreach (Goods g in goods.view) if (g != null) lines.Add(GoodsLine(g));
+        if (shopListView != null) shopListView.ShowLines(lines);
+        if (refreshButtons) RefreshBuildingButtons();
+        MaskWindow.Unlock();
+    }
+
+    private static string GoodsLine(Goods g)
+    {
+        try { return g.GetName(); }
+        catch (Exception) { return g.sid.ToString(); }
+    }
+
+    // The guild battle has no state this server serves: the tab says so.
+    public void RequestBattleTab()
+    {
+        if (!Alive) return;
+        if (battleRankingView != null) battleRankingView.ShowLines(new List<string> { WindowManager.Text(NoBattleTextKey) });
+        RefreshBuildingButtons();
+        MaskWindow.Unlock();
+    }
+
+    public void OnExchangeTabLoaded()
+    {
+        if (!Alive) return;
+        if (exchangeView != null) exchangeView.ShowLines(new List<string> { WindowManager.Text(NoExchangeTextKey) });
+        RefreshBuildingButtons();
+        MaskWindow.Unlock();
+    }
+
+    public void RequestRealmTab() { Ports.GetPort<GuildMijingListPort>().Access(OnRealmTabLoaded); }
+
+    public void OnRealmTabLoaded(List<GuildMijingInfo> realms)
+    {
+        if (!Alive) return;
+        Show(realmListView == null ? null : realmListView.gameObject, true);
+        List<string> lines = new List<string>();
+        if (realms != null) foreach (GuildMijingInfo r in realms) lines.Add(r.name + (r.open ? " *" : ""));
+        if (lines.Count == 0) lines.Add(WindowManager.Text(NoRealmTextKey));
+        if (realmListView != null) realmListView.ShowLines(lines);
+        MaskWindow.Unlock();
+    }
+
+    // A building not yet built (level 0 or unknown) has its shortcut off.
+    public void RefreshBuildingButtons()
+    {
+        for (int i = 0; i < buildingButtons.Length && i < BuildingKeys.Length; i++)
+            if (buildingButtons[i] != null) buildingButtons[i].SetDisabled(Guilds.GetBuildingLevel(BuildingKeys[i]) < 1);
+    }
+
+    public void RefreshContributionLabel()
+    {
+        Guild g = Guilds.guild;
+        if (contributionLabel != null) contributionLabel.text = (g == null ? 0 : g.contribution).ToString();
+    }
+
+    public void OpenMemberTab()
+    {
+        ShowTabPanel(PanelNames[1]);
+        Guilds.messageListener = null;
+        SwitchTab(MemberTab);
+    }
+
+    public void OpenBuildWindow()
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
+    }
+
+    public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }
+
+    public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowWithCallback<GuildInsideRankWindow>(delegate { }); }
+
+    // The edit panel's input shows the notice for the notice kind, else the
+    // declaration.
+    private void FillEditView(string kind)
+    {
+        Guild g = Guilds.guild;
+        if (editInput != null) editInput.value = g == null ? "" : kind == NoticeKind ? g.notice : g.declaration;
+        MaskWindow.Unlock();
+    }
+
+    public void OpenEditView()
+    {
+        ShowTabPanel(EditPanelName);
+        editKind = NoticeKind;
+        Show(infoView == null ? null : infoView.gameObject, false);
+        Show(editView, true);
+        FillEditView(NoticeKind);
+    }
+
+    public void CloseEditView()
+    {
+        Show(infoView == null ? null : infoView.gameObject, true);
+        Show(editView, false);
+        OnInfoTabLoaded();
+        ShowTabPanel(PanelNames[0]);
+        MaskWindow.Unlock();
+    }
+
+    public IEnumerator StartUnlockAfter(float seconds) { return UnlockAfterCoroutine(seconds); }
+
+    private IEnumerator UnlockAfterCoroutine(float seconds)
+    {
+        yield return new WaitForSeconds(seconds);
+        MaskWindow.Unlock();
+    }
+
+    public static void ReopenAtFirstTab() { ReopenAtTab(InfoTab); }
+
+    // The guild manager's open at a tab.
+    public static void ReopenAtTab(int tab)
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<GuildMainJoinWindow>(delegate(GuildMainJoinWindow w) { w.SwitchTab(tab); });
+    }
+
+    // ---- the buttons ----
+
+    private static bool IsManager()
+    {
+        Guild g = Guilds.guild;
+        return g != null && g.IsManager();
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        try { Clicked(name); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild home: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    private void Clicked(string name)
+    {
+        switch (name)
+        {
+            case CloseName:
+                WindowManager.get_Instance().OpenWindowWithCallback<MainMenuWindow>(delegate { });
+                break;
+            case BuildingName:
+                Ports.GetPort<GuildBuildingListPort>().Access(OpenBuildWindow);
+                break;
+            case InviteName:
+                WindowManager.get_Instance().OpenPopupWithCallback<GuildInviteMinWindow>(delegate { });
+                break;
+            case ApplicationsName:
+                WindowManager.get_Instance().OpenWindowWithCallback<GuildAppWindow>(delegate(GuildAppWindow w) { w.Refresh(); });
+                break;
+            case RankingName:
+                RequestInsideRanking();
+                break;
+            case RealmsName:
+                // Over the home, kept hidden, so the realms' close shows it again.
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildMijingListWindow>(delegate { });
+                break;
+            case FirstHelpName:
+                MessageWindow.Show(WindowManager.Text(FirstHelpTextKey));
+                break;
+            case SecondHelpName:
+                MessageWindow.Show(WindowManager.Text(SecondHelpTextKey));
+                break;
+            case LeaveName:
+                Leave();
+                break;
+            case EditNoticeName:
+                EditInline(true);
+                break;
+            case EditDeclarationName:
+                EditInline(false);
+                break;
+            case EditPanelDeclarationName:
+                editKind = DeclarationKind;
+                FillEditView(editKind);
+                break;
+            case EditPanelNoticeName:
+                editKind = NoticeKind;
+                FillEditView(editKind);
+                break;
+            case AllocationName:
+                Ports.GetPort<GuildMijingAllocationListPort>().Access(OnAllocationListLoaded);
+                break;
+            default:
+                MaskWindow.Unlock();
+                break;
+        }
+    }
+
+    // ---- the two texts, edited inline ----
+
+    private void EditInline(bool notice)
+    {
+        if (!IsManager())
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        Guild g = Guilds.guild;
+        // The other text's edit is dropped and its label shown again.
+        Show(notice ? declarationEditView : noticeEditView, false);
+        GuildText.ShowPlain(notice ? declarationLabel : noticeLabel, notice ? g.declaration : g.notice);
+        if (notice && editKind != NoticeKind) BeginEdit(NoticeKind);
+        else if (!notice && editKind != DeclarationKind) BeginEdit(DeclarationKind);
+        else SubmitEditedText();
+    }
+
+    private void BeginEdit(string kind)
+    {
+        bool notice = kind == NoticeKind;
+        Guild g = Guilds.guild;
+        editKind = kind;
+        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, "");
+        Show(notice ? noticeEditView : declarationEditView, true);
+        UITextInput input = notice ? noticeInput : declarationInput;
+        if (input != null) input.value = notice ? g.notice : g.declaration;
+        SetPen(notice ? noticePenSprite : declarationPenSprite, EditingSprite);
+        SetPen(notice ? declarationPenSprite : noticePenSprite, NormalPenSprite);
+        MaskWindow.Unlock();
+    }
+
+    public void SubmitEditedText()
+    {
+        bool notice = editKind == NoticeKind;
+        UITextInput input = notice ? noticeInput : declarationInput;
+        string text = input == null ? "" : input.value ?? "";
+        if (BlockedWordManager.GetInstance().ContainsBlockedWord(text))
+        {
+            MessageWindow.Show(WindowManager.Text(ForbiddenTextKey));
+            return;
+        }
+        if (notice) Ports.GetPort<GuildNoticePort>().Access(text, OnNoticeChanged);
+        else Ports.GetPort<GuildDeclarationPort>().Access(text, OnDeclarationChanged);
+        MaskWindow.Unlock();
+    }
+
+    public void OnNoticeChanged() { OnTextChanged(true); }
+    public void OnDeclarationChanged() { OnTextChanged(false); }
+
+    private void OnTextChanged(bool notice)
+    {
+        if (!Alive) return;
+        Guild g = Guilds.guild;
+        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, g == null ? "" : notice ? g.notice : g.declaration);
+        UITextInput input = notice ? noticeInput : declarationInput;
+        if (input != null) input.value = "";
+        Show(notice ? noticeEditView : declarationEditView, false);
+        SetPen(notice ? noticePenSprite : declarationPenSprite, NormalPenSprite);
+        editKind = NeutralKind;
+        MaskWindow.Unlock();
+    }
+
+    private static void SetPen(UIAtlasSprite pen, string sprite) { if (pen != null) pen.spriteName = sprite; }
+
+    // ---- leaving ----
+
+    // The text of the confirmation, or null when the leader must stay.
+    public static string LeaveConfirmationKey(Guild g)
+    {
+        if (g == null) return LeaveTextKey;
+        if (g.position == 1 && g.memberCount > 1) return null;
+        return g.position == 1 && g.memberCount == 1 ? DissolveTextKey : LeaveTextKey;
+    }
+
+    private void Leave()
+    {
+        string key = LeaveConfirmationKey(Guilds.guild);
+        if (key == null)
+        {
+            MessageWindow.Show(WindowManager.Text(LeaderStaysTextKey));
+            return;
+        }
+        MessageWindow.ShowConfirm(WindowManager.Text(key), OnLeaveConfirmed);
+    }
+
+    public void OnLeaveConfirmed(MessageHandle answer)
+    {
+        if (answer == null || answer.resultCode != 1) return;
+        Ports.GetPort<GuildQuitPort>().Access(OnLeftGuild);
+    }
+
+    public void OnLeftGuild() { WindowManager.get_Instance().OpenWindowWithCallback<MainMenuWindow>(delegate { }); }
+
+    public void OnAllocationListLoaded(List<GuildMijingAllocationData> list)
+    {
+        if (list == null || list.Count < 1) WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NothingToAllocateTextKey));
+        else EngineLog.LogWarning("guild home: " + list.Count + " allocations, no window to show them");
+        MaskWindow.Unlock();
+    }
+
+    private static void Show(GameObject g, bool on) { if (g != null) g.SetActive(on); }
 }

@@ -1200,6 +1200,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
     std::map<std::string, int> arrivals = {{"MainMenuWindow", 1}}, departures;
     std::string wait = "MainMenuWindow.settled.1";
     std::string group;  // the group that stands in now, "" for the default
+    // After a window that stays with taps inside it, the next tap waits
+    // for the last of them.
+    int nextOffset = 20;
     const auto tap = [&](const std::string& mark, int offset, double x, double y) {
         char line[160];
         std::snprintf(line, sizeof line, "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d end touch 1\n",
@@ -1208,7 +1211,8 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
     };
     for (const WalkStep& step : steps)
     {
-        int offset = 20;
+        int offset = nextOffset;
+        nextOffset = 20;
         const std::string wanted = step.group ? step.group : "";
         if (wanted != group)
         {
@@ -1243,6 +1247,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         if (step.backX == -2)
         {
             wait = opened;
+            nextOffset = back;
             // A menu opened again shows its default group.
             if (std::string(step.window) == "MainMenuWindow")
                 group = "";
@@ -1391,8 +1396,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // screen, whose close shows the list again, whose close leads back.
         {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
         {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
-        {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false},
+        // Its apply makes the player a member at once.
+        {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
+        // A member: the guild row opens the guild's main screen, whose home
+        // opens the tabbed home; each tab is tapped, and its close leads back.
+        {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
+        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", 160, 435, false, {{85, 45}, {135, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}}},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.
@@ -1467,6 +1477,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // its declaration.
     EXPECT_TRUE(said("probe: shown Name \"Forest Wardens\" in GuildSearchWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown FirstText \"We guard the forest.\" in GuildSeeMainWindow.open.1")) << LogLines();
+    // The member's main screen shows the guild's notice, and the served
+    // commands include each tab's request.
+    EXPECT_TRUE(said("probe: shown Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1")) << LogLines();
     // The chapter map names its chapter.
     EXPECT_TRUE(said("probe: shown Name \"Forest road")) << LogLines();
     // The Mission control and Home each went into the dungeon: the dungeon's

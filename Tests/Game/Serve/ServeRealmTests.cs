@@ -112,7 +112,7 @@ public class ServeRealmTests
             int money = Field(p.server, "money");
             BattleSceneController.report = null;
             ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("gate", "Outer gate"));
-            p.ann.Pump(delegate { return info.FindEntry("Outer gate").value == 100 && BattleSceneController.report != null; },
+            p.ann.Pump(delegate { return info.FindPoint("Outer gate").value == 100 && BattleSceneController.report != null; },
                        "the gate cleared and its report");
             Assert.AreEqual(1, info.value2, "one fight used");
             Assert.AreEqual(money + 500, Field(p.server, "money"));
@@ -125,7 +125,7 @@ public class ServeRealmTests
             // stones and an iron sword) go to the one member who fought; it
             // stays open, its next opening at the second price.
             ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("boss", "Inner hall"));
-            p.ann.Pump(delegate { return info.FindEntry("Inner hall").value == 100; }, "the boss cleared");
+            p.ann.Pump(delegate { return info.FindPoint("Inner hall").value == 100; }, "the boss cleared");
             Assert.AreEqual(3, Props(p.server, 71151));
             Assert.AreEqual(swords + 1, Pieces(p.server, 2001));
             Assert.AreEqual(1, p.server.LinesOnceOneCame("REALM 2 prizes given").Count, p.server.Output);
@@ -184,7 +184,7 @@ public class ServeRealmTests
 
             GuildMijingInfo2 info = Info(p);
             ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("gate", "Outer gate"));
-            p.ann.Pump(delegate { return info.FindEntry("Outer gate").value == 100; }, "the gate cleared");
+            p.ann.Pump(delegate { return info.FindPoint("Outer gate").value == 100; }, "the gate cleared");
             p.Refused(ProtocolLiterals.RealmFightPointCommand,
                       delegate { ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("boss", "Inner hall")); });
             StringAssert.Contains("REFUSED realm_fight_point no fight left", p.server.Output);

@@ -664,6 +664,8 @@ const PlantedFault kPlantedFaults[] = {
       "class 'FixturePanel' constant 'CornersSpriteName' = \"corners\" is in no atlas of" },
     { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
       "class 'FixturePanel' constant 'GreetingTextKey' = \"fixture_greeting\" has no text in" },
+    { "DistinctTextsTheSame", "Texts/texts.rec", { { "fixture_no = No", "fixture_no = Yes" } },
+      "class 'FixturePanel' table 'ChoiceDistinctTextKeys': the keys 'fixture_yes' and 'fixture_no' have the same text 'Yes'" },
     { "UnknownAsset", "Prefabs/Test/panel.prefab", { { "picture=card_7", "picture=card_8" } },
       "panel.prefab:13: field 'mPicture' of 'FixtureSprite': no shared asset is named 'card_8' (sheets are named as in "
       "Atlases/<name>, pictures as in Textures/<name>" },

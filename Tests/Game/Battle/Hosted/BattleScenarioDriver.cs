@@ -401,7 +401,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(!negative && c.ended, "the skip ends the battle with no negative hit points");
         foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && windows.FindWindow<GuildMainJoinWindow>() != null, 30f)) yield return step;
         GuildMainJoinWindow guildWindow = windows.FindWindow<GuildMainJoinWindow>();
-        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Guild && guildWindow != null && guildWindow.tab == GuildMainJoinWindow.BattleTab
+        Check(BattleSceneController.lastReturn == BattleSceneController.ReturnBranch.Guild && guildWindow != null && guildWindow.tabIndex == GuildMainJoinWindow.BattleTab
             && !GuildManager.GetInstance().guildBattle, "the guild battle takes the guild's way back to its battle page, and its flag is taken");
         foreach (object step in HoldInPlace(3f)) yield return step;
         Check(mainSceneLoads == loads + 1, "the skipped battle returns once");

@@ -69,7 +69,7 @@ public class GuildMijingPortTests
     public void InfoSkipsUnknownEntriesAndFightPointReadsOnlyTheRefusalTag()
     {
         GuildMijingInfo2 info = GuildMijingInfoPort.ReadInfo(A(S("r1"), N(3), N(4), L(A(S("e2"), N(9)), A(S("zz"), N(1)))));
-        Assert.AreEqual(new object[] { 3, 4, 0, 9, 2 }, new object[] { info.value1, info.value2, info.entries[0].value, info.FindEntry("e2").value, info.entries.Count });
+        Assert.AreEqual(new object[] { 3, 4, 0, 9, 2 }, new object[] { info.value1, info.value2, info.entries[0].value, info.FindPoint("e2").value, info.entries.Count });
         Assert.AreSame(info, GuildMijingInfoPort.ReadInfo(A(S("r1"), N(3), N(4), L())));
 
         TextTableManager.GetInstance().SetText(ProtocolLiterals.RealmRefusedTextId, "taken by %1 {x");
@@ -102,7 +102,7 @@ public class GuildMijingPortTests
             EventDispatcher.AddEventListener(GuildMijingInfo.RealmEventId, ProtocolLiterals.MijingEventName, delegate(int id) { events++; });
             ports.GetPort<GuildMijingFightPointPort>().Access(new GuildMijingInfo("r1"), new GuildMijingRankData { textA = "Ann", textB = "Bo" });
             Assert.IsTrue(net.PumpUntil(delegate { return events == 1; }), "refreshed realm raises the event");
-            Assert.AreEqual(5, GuildMijingManager.GetInstance().GetOrAddInfo2("r1").FindEntry("e1").value);
+            Assert.AreEqual(5, GuildMijingManager.GetInstance().GetOrAddInfo2("r1").FindPoint("e1").value);
 
             List<GuildMijingRankData> rows = null;
             ports.GetPort<GuildMijingRankPort>().Access("r1", "Bo", delegate(List<GuildMijingRankData> r) { rows = r; });

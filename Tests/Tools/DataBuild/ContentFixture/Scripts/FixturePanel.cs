@@ -24,6 +24,8 @@ public class FixturePanel : MonoBehaviour
     public const string CornersSpriteName = "corners";
     public const string RowsBundle = "Test";
     public static readonly string[] ExtraBundles = { "fixture_extra" };
+    // Read back from the label shown: the two texts differ.
+    public static readonly string[] ChoiceDistinctTextKeys = { "fixture_yes", "fixture_no" };
     public const string BackPicture = "fixture_back";
 
     public void ShowPictures()

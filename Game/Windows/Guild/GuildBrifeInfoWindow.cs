@@ -1,0 +1,82 @@
+// The guild hall's information: the guild's text, its funds, the player's
+// job and contribution; a manager raises the hall from here and sees when
+// join applications wait. Its buttons close it first and open their window
+// once it has gone.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildBrifeInfoWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string ApplicationsMarkText = "!";
+
+    public UITextLabel textLabel;
+    public UITextLabel fundsLabel;
+    public UITextLabel jobLabel;
+    public UITextLabel contributionLabel;
+    public GameObject upgradeButton;
+    public GameObject otherButton;
+    public GameObject membersButton;
+    public UITextLabel applicationsMark;
+    [NonSerialized] public Guild guild;
+    [NonSerialized] public GuildSample hallSample;
+    [NonSerialized] public List<GuildApplicant> applications;
+
+    public void Init(Guild g)
+    {
+        guild = g;
+        hallSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(GuildManager.HallKey));
+        if (g == null) return;
+        GuildText.ShowPlain(textLabel, g.declaration);
+        if (fundsLabel != null) fundsLabel.text = g.funds.ToString();
+        if (jobLabel != null) jobLabel.text = GuildMainJoinWindow.JobText(g.position);
+        if (contributionLabel != null) contributionLabel.text = g.contribution.ToString();
+        int hall = GuildManager.GetInstance().GetBuildingLevel(GuildManager.HallKey);
+        if (upgradeButton != null) upgradeButton.SetActive(g.IsManager() && hallSample != null && hall < hallSample.maxLevel);
+    }
+
+    public void RequestApplications()
+    {
+        if (guild == null || !guild.IsManager()) return;
+        PortRegistry.get_Instance().GetPort<GuildPendingListPort>().Access(OnApplications);
+    }
+
+    public void OnApplications()
+    {
+        if (isDestroyed) return;
+        applications = GuildManager.GetInstance().applicants;
+        if (applicationsMark == null) return;
+        applicationsMark.text = ApplicationsMarkText;
+        applicationsMark.gameObject.SetActive(applications != null && applications.Count > 0);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string name = button == null ? null : button.name;
+        if (button != null && button == upgradeButton)
+        {
+            GuildSample hall = hallSample;
+            CloseThen(delegate
+            {
+                WindowManager.get_Instance().OpenPopupWithCallback<GuildBuildLevelUpWindow>(delegate(GuildBuildLevelUpWindow w) { w.Init(hall, null); });
+            });
+        }
+        else if (button != null && button == otherButton) CloseThen(GuildMainJoinWindow.ReopenAtFirstTab);
+        else if (button != null && button == membersButton)
+            CloseThen(delegate
+            {
+                WindowManager.get_Instance().OpenWindowWithCallback<GuildMemberWindow>(delegate(GuildMemberWindow w) { w.Refresh(); });
+            });
+        else if (name == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
+    }
+
+    private void CloseThen(Action then)
+    {
+        onClosedCallbacks.Add(then);
+        CloseWindow();
+    }
+}

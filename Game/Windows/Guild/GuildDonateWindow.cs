@@ -1,0 +1,138 @@
+// The guild donation: the donation table's options at the guild's level,
+// one button each; the first (money) greys out at its daily limit and is
+// checked against the player's money before it is sent. After a donation
+// the window below is told, so its own figures follow.
+using System;
+using NuvraEngine;
+
+public class GuildDonateWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public static readonly string[] OptionNames = { "option1", "option2", "option3", "option4" };
+    public static readonly string[] OptionCodes = { "1", "2", "3", "4" };
+    public const string FirstOptionTextKey = "guild_donate_first";
+    public const string OptionTextKey = "guild_donate_option";
+    public const string MoneyShortTextKey = "guild_donate_money_short";
+    public const int DonationSound = 600053;
+
+    public UITextLabel[] optionLabels = new UITextLabel[0];
+    public GameObject[] optionButtons = new GameObject[0];
+    [NonSerialized] public Action closedCallback;
+    [NonSerialized] public int firstCost;
+    [NonSerialized] public int firstLimit;
+
+    public void SetClosedCallback(Action callback) { closedCallback = callback; }
+
+    public override void OnClosed()
+    {
+        base.OnClosed();
+        if (closedCallback != null) closedCallback();
+    }
+
+    public override void OnBegin()
+    {
+        Refresh();
+        MaskWindow.Unlock();
+    }
+
+    // Options beyond the window's four buttons are left out and logged; a
+    // button without an option is hidden.
+    public override void Refresh()
+    {
+        Guild g = GuildManager.GetInstance().guild;
+        GuildDonationOption[] options;
+        try { options = g == null ? new GuildDonationOption[0] : GuildDonationTable.GetInstance().GetOptions(g.level); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild donation: " + e.Message);
+            options = new GuildDonationOption[0];
+        }
+        if (options.Length > optionButtons.Length)
+            EngineLog.LogWarning("guild donation: " + options.Length + " options for " + optionButtons.Length + " buttons, the rest left out");
+        TextTableManager texts = TextTableManager.GetInstance();
+        for (int i = 0; i < optionButtons.Length; i++)
+        {
+            bool shown = i < options.Length;
+            if (optionButtons[i] != null) optionButtons[i].SetActive(shown);
+            if (!shown) continue;
+            GuildDonationOption o = options[i];
+            UITextLabel label = i < optionLabels.Length ? optionLabels[i] : null;
+            if (i == 0)
+            {
+                firstCost = o.value1;
+                firstLimit = o.number;
+                if (label != null) label.text = texts.GetTextWithThreeArgs(FirstOptionTextKey, o.value1, o.value3, o.number);
+                SetUsable(optionButtons[0], g.firstDonationsToday < o.number);
+            }
+            else if (label != null) label.text = texts.GetTextWithTwoArgs(OptionTextKey, o.value1, o.value3);
+        }
+    }
+
+    public static bool IsFirstAtLimit(int donatedToday, int limit) { return donatedToday >= limit; }
+
+    private static void SetUsable(GameObject button, bool on)
+    {
+        if (button == null) return;
+        BoxCollider box = button.GetComponent<BoxCollider>();
+        if (box != null) box.enabled = on;
+        ButtonBase b = button.GetComponent<ButtonBase>();
+        if (b != null) b.SetDisabled(!on);
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        try { Clicked(name); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild donation: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    private void Clicked(string name)
+    {
+        if (name == CloseName)
+        {
+            CloseWindow();
+            return;
+        }
+        int i = Array.IndexOf(OptionNames, name);
+        if (i < 0)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        GuildDonatePort port = PortRegistry.get_Instance().GetPort<GuildDonatePort>();
+        if (i == 0)
+        {
+            if (PlayerManager.GetInstance().player.currency1 < firstCost)
+            {
+                MessageWindow.Show(WindowManager.Text(MoneyShortTextKey));
+                return;
+            }
+            port.Access(OptionCodes[0], OnFirstDonated);
+        }
+        else port.Access(OptionCodes[i], OnDonated);
+    }
+
+    public void OnFirstDonated()
+    {
+        SoundManager.GetInstance().PlaySound(DonationSound);
+        Guild g = GuildManager.GetInstance().guild;
+        if (g != null) g.firstDonationsToday++;
+        if (!isDestroyed) Refresh();
+        OnDonated();
+    }
+
+    public void OnDonated()
+    {
+        WindowBase below = GetPreviousWindow();
+        GuildMainJoinWindow home = below as GuildMainJoinWindow;
+        if (home != null && !home.isDestroyed)
+        {
+            SoundManager.GetInstance().PlaySound(DonationSound);
+            home.SwitchTab(GuildMainJoinWindow.InfoTab);
+        }
+        MaskWindow.Unlock();
+    }
+}

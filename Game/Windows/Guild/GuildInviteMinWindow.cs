@@ -1,0 +1,133 @@
+// A member looks a player up by name and invites him to the guild. The
+// name's spaces are dropped (a name of spaces is no name); the player found
+// shows with the invite button, which is off for the player himself; a
+// full guild is refused here before anything is sent.
+using System;
+using NuvraEngine;
+
+public class GuildInviteMinWindow : WindowBase
+{
+    public const string InviteName = "invite";
+    public const string SearchName = "search";
+    public const string CloseName = "close";
+    public const string Dropped = " ";
+    public const float ResultHeight = 153f;
+    public const int SearchKind = 1;
+    public const string SearchFirstTextKey = "guild_invite_search_first";
+    public const string GuildFullTextKey = "guild_invite_full";
+    public const string NameNeededTextKey = "guild_invite_name_needed";
+    public const string NobodyTextKey = "guild_invite_nobody";
+
+    public UITextInput nameInput;
+    public ButtonBase inviteButton;
+    public UITextLabel foundPlayerView;
+    public GameObject searchPanel;
+    public GameObject resultPanel;
+    public GameObject hintObject;
+    public GameObject resultRoot;
+    [NonSerialized] public FriendInfo[] searchResults = new FriendInfo[0];
+
+    public static string SearchText(string typed) { return (typed ?? "").Replace(Dropped, ""); }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void PlayOpenSound() { base.PlayOpenSound(); }
+
+    public override void ButtonClicked(string name)
+    {
+        try { Clicked(name); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild invitation: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    private void Clicked(string name)
+    {
+        switch (name)
+        {
+            case InviteName:
+                Invite();
+                break;
+            case SearchName:
+                string text = nameInput == null ? "" : SearchText(nameInput.value);
+                if (text.Length == 0) WindowManager.get_Instance().ShowMessage(WindowManager.Text(NameNeededTextKey), null);
+                else PortRegistry.get_Instance().GetPort<FriendPort>().AccessSearch(SearchKind, nameInput.value, OnPlayerFound, OnPlayerSearchCleared);
+                break;
+            case CloseName:
+                CloseWindow();
+                break;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private void Invite()
+    {
+        if (nameInput == null || string.IsNullOrEmpty(nameInput.value))
+        {
+            MessageWindow.Show(WindowManager.Text(SearchFirstTextKey));
+            return;
+        }
+        Guild g = GuildManager.GetInstance().guild;
+        if (g != null && !g.IsFull())
+        {
+            if (searchResults != null && searchResults.Length > 0)
+                PortRegistry.get_Instance().GetPort<GuildInvitePort>().Access(searchResults[0].uid, null);
+        }
+        else MessageWindow.Show(WindowManager.Text(GuildFullTextKey));
+    }
+
+    public void OnPlayerFound()
+    {
+        if (isDestroyed) return;
+        searchResults = FriendsManager.GetInstance().others ?? new FriendInfo[0];
+        if (searchResults.Length == 0)
+        {
+            WindowManager.get_Instance().ShowMessage(WindowManager.Text(NobodyTextKey), null);
+            OnPlayerSearchClosed();
+            return;
+        }
+        Show(searchPanel, false);
+        Show(hintObject, false);
+        Show(resultPanel, true);
+        MoveResult(ResultHeight);
+        if (inviteButton != null)
+        {
+            inviteButton.gameObject.SetActive(true);
+            inviteButton.SetDisabled(searchResults[0].uid == PlayerManager.GetInstance().player.uid);
+        }
+        if (foundPlayerView != null)
+        {
+            foundPlayerView.gameObject.SetActive(true);
+            GuildText.ShowPlain(foundPlayerView, searchResults[0].name);
+        }
+    }
+
+    public void OnPlayerSearchCleared()
+    {
+        if (isDestroyed) return;
+        if (foundPlayerView != null) foundPlayerView.gameObject.SetActive(false);
+        if (inviteButton != null) inviteButton.SetDisabled(true);
+        if (nameInput != null) nameInput.value = "";
+    }
+
+    public void OnPlayerSearchClosed()
+    {
+        Show(searchPanel, true);
+        Show(hintObject, true);
+        Show(resultPanel, false);
+        MoveResult(0f);
+        if (inviteButton != null) inviteButton.gameObject.SetActive(false);
+        if (foundPlayerView != null) foundPlayerView.gameObject.SetActive(false);
+    }
+
+    private void MoveResult(float y)
+    {
+        if (resultRoot == null) return;
+        Vector3 p = resultRoot.transform.localPosition;
+        resultRoot.transform.localPosition = new Vector3(p.x, y, p.z);
+    }
+
+    private static void Show(GameObject g, bool on) { if (g != null) g.SetActive(on); }
+}

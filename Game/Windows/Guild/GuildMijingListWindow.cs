@@ -1,0 +1,114 @@
+// The secret-realm building's window: the guild's realms with their
+// opening and entry, the building's upgrade for a manager below its top
+// level, the prize allocation and the rules.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildMijingListWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string UpgradeName = "upgrade";
+    public const string AllocationName = "allocation";
+    public const string RulesName = "rules";
+    public const string OpenName = "open";
+    public const string EnterName = "enter";
+    public const string BackgroundName = "bg_guild";
+    public const string RulesTextKey = "guild_realm_rules";
+
+    // The list window last shown; a refused entry asks it again.
+    public static GuildMijingListWindow current;
+
+    public GameObject openedEffectPrefab;
+    public GuildRealmListView realmListView;
+    public GameObject upgradeButton;
+    public GameObject besideButton;
+    [NonSerialized] public GuildSample buildingSample;
+    [NonSerialized] public Guild guild;
+
+    public override void OnBegin()
+    {
+        current = this;
+        MaskWindow.Unlock();
+        guild = GuildManager.GetInstance().guild;
+        RequestState();
+    }
+
+    public void RequestState()
+    {
+        buildingSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(GuildManager.SkillHallKey));
+        PortRegistry.get_Instance().GetPort<GuildMijingListPort>().Access(OnStateLoaded);
+        LayoutButtons();
+    }
+
+    public void OnStateLoaded(List<GuildMijingInfo> realms)
+    {
+        if (isDestroyed) return;
+        if (realmListView != null) realmListView.Fill(realms);
+        MaskWindow.Unlock();
+    }
+
+    public void LayoutButtons()
+    {
+        bool upgradable = guild != null && guild.IsManager() && buildingSample != null
+                          && GuildManager.GetInstance().GetBuildingLevel(GuildManager.SkillHallKey) < buildingSample.maxLevel;
+        if (upgradable) return;
+        if (upgradeButton != null) upgradeButton.SetActive(false);
+        if (besideButton != null)
+        {
+            Vector3 p = besideButton.transform.localPosition;
+            besideButton.transform.localPosition = new Vector3(0f, p.y, p.z);
+        }
+    }
+
+    public override void Refresh() { }
+
+    public override void PlayOpenSound() { BackGroundWindow.ChangeTo(BackgroundName); }
+
+    // A realm row's own controls act on its realm.
+    public override void ButtonClicked(GameObject button)
+    {
+        GuildRealmRow row = button == null || button.transform.parent == null ? null : button.transform.parent.GetComponent<GuildRealmRow>();
+        if (row != null && button.name == OpenName) row.Open();
+        else if (row != null && button.name == EnterName) row.Enter();
+        else base.ButtonClicked(button);
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        try
+        {
+            switch (name)
+            {
+                case CloseName:
+                    CloseWindow();
+                    break;
+                case UpgradeName:
+                    GuildSample sample = buildingSample;
+                    WindowManager.get_Instance().OpenPopupWithCallback<GuildBuildLevelUpWindow>(delegate(GuildBuildLevelUpWindow w) { w.Init(sample, RequestState); });
+                    break;
+                case AllocationName:
+                    PortRegistry.get_Instance().GetPort<GuildMijingAllocationListPort>().Access(OnAllocationList);
+                    break;
+                case RulesName:
+                    MessageWindow.Show(WindowManager.Text(RulesTextKey));
+                    break;
+                default:
+                    MaskWindow.Unlock();
+                    break;
+            }
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild realms: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    public void OnAllocationList(List<GuildMijingAllocationData> list)
+    {
+        if (list == null || list.Count < 1) WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(GuildMainJoinWindow.NothingToAllocateTextKey));
+        else EngineLog.LogWarning("guild realms: " + list.Count + " allocations, no window to show them");
+        MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,97 @@
+// How to pay for opening a secret realm: the guild's funds (not offered to
+// a plain member) or the player's gems (from a VIP level), each at the
+// realm's current price; an option whose price index lies past its price
+// list is not offered, and a lone option moves to the middle. A price the
+// funds or gems cannot pay is told and nothing is sent.
+using System;
+using NuvraEngine;
+
+public class GuildMijingOpenSelectWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string GuildOptionName = "guildOption";
+    public const string GemsOptionName = "gemsOption";
+    public const string GemsPayment = "gems";
+    // The VIP level from which gems open a realm.
+    public const int DiamondVipLevel = 0;
+    public const int OpenSound = 600068;
+    public const int ReopenSound = 600066;
+    public const string FundsShortTextKey = "guild_realm_funds_short";
+    public const string GemsShortTextKey = "guild_realm_gems_short";
+
+    public UITextLabel guildPriceLabel;
+    public UITextLabel diamondPriceLabel;
+    public GameObject guildOption;
+    public GameObject diamondOption;
+    public UITextLabel guildFundsLabel;
+    public UITextLabel diamondsLabel;
+    public GameObject noOptionObject;
+    [NonSerialized] public GuildMijingInfo realm;
+
+    // 1 when the funds are not offered, plus 2 when the gems are not.
+    public static int HiddenOptions(int job, int vipLevel, int vipNeeded, int guildIndex, int guildPrices, int gemsIndex, int gemsPrices)
+    {
+        int h = 0;
+        if (job == 4 || guildIndex < 0 || guildIndex >= guildPrices) h += 1;
+        if (vipLevel < vipNeeded || gemsIndex < 0 || gemsIndex >= gemsPrices) h += 2;
+        return h;
+    }
+
+    public void Init(GuildMijingInfo r)
+    {
+        realm = r;
+        Guild g = GuildManager.GetInstance().guild;
+        Player p = PlayerManager.GetInstance().player;
+        if (guildFundsLabel != null) guildFundsLabel.text = (g == null ? 0 : g.funds).ToString();
+        if (diamondsLabel != null) diamondsLabel.text = p.currency2.ToString();
+        int h = HiddenOptions(g == null ? 4 : g.position, p.vipLevel, DiamondVipLevel, r.guildCostIndex, r.guildCosts.Length,
+            r.playerCostIndex, r.playerCosts.Length);
+        if ((h & 1) != 0) Show(guildOption, false);
+        else if (guildPriceLabel != null) guildPriceLabel.text = r.GuildCost().ToString();
+        if ((h & 2) != 0) Show(diamondOption, false);
+        else if (diamondPriceLabel != null) diamondPriceLabel.text = r.PlayerCost().ToString();
+        if (h == 3) Show(noOptionObject, true);
+        else if (h == 2) ToMiddle(guildOption);
+        else if (h == 1) ToMiddle(diamondOption);
+    }
+
+    private static void ToMiddle(GameObject g)
+    {
+        if (g == null) return;
+        Vector3 p = g.transform.localPosition;
+        g.transform.localPosition = new Vector3(0f, p.y, p.z);
+    }
+
+    private static void Show(GameObject g, bool on) { if (g != null) g.SetActive(on); }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string name)
+    {
+        try { Clicked(name); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("guild realm opening: " + e);
+            MaskWindow.Unlock();
+        }
+    }
+
+    private void Clicked(string name)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (name == CloseName) { CloseWindow(); return; }
+        if (realm == null || (name != GuildOptionName && name != GemsOptionName)) { MaskWindow.Unlock(); return; }
+        bool funds = name == GuildOptionName;
+        long price = funds ? realm.GuildCost() : realm.PlayerCost();
+        Guild g = GuildManager.GetInstance().guild;
+        long have = funds ? (g == null ? 0 : g.funds) : PlayerManager.GetInstance().player.currency2;
+        if (price > have)
+        {
+            windows.ShowMessageLine(WindowManager.Text(funds ? FundsShortTextKey : GemsShortTextKey));
+            return;
+        }
+        SoundManager.GetInstance().PlaySound(realm.state < 100 ? OpenSound : ReopenSound);
+        PortRegistry.get_Instance().GetPort<GuildMijingOpenPort>().Access(realm, funds ? ProtocolLiterals.RealmGuildPayment : GemsPayment);
+        CloseWindow();
+    }
+}

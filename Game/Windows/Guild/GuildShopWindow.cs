@@ -1,0 +1,100 @@
+// The guild shop building: its goods for contribution and the player's
+// contribution, with donation and, for a manager below the top level, the
+// building's upgrade. A member sees only the donation, moved to the middle.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildShopWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string DonateName = "donate";
+    public const string UpgradeName = "upgrade";
+    public const float LoneDonationX = 190f;
+    public const string BackgroundName = "bg_guild";
+
+    public GameObject donateButton;
+    public GameObject upgradeButton;
+    public UITextLabel contributionLabel;
+    public GuildLinesView goodsList;
+    [NonSerialized] public Guild guild;
+    [NonSerialized] public GuildSample shopSample;
+
+    protected virtual string BuildingKey { get { return GuildManager.ShopKey; } }
+    protected virtual float LoneX { get { return LoneDonationX; } }
+
+    public void Init(Guild g)
+    {
+        guild = g;
+        shopSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(BuildingKey));
+        RefreshContribution();
+        ArrangeButtons(this, g, shopSample, BuildingKey, donateButton, upgradeButton, LoneX);
+        Load();
+    }
+
+    // The upgrade only for a manager while the building can rise; else the
+    // donation alone at its x.
+    public static void ArrangeButtons(WindowBase w, Guild g, GuildSample sample, string key, GameObject donate, GameObject upgrade, float loneX)
+    {
+        int level = GuildManager.GetInstance().GetBuildingLevel(key);
+        bool both = g != null && g.IsManager() && sample != null && level < sample.maxLevel;
+        if (upgrade != null) upgrade.SetActive(both);
+        if (donate == null) return;
+        if (!both)
+        {
+            Vector3 p = donate.transform.localPosition;
+            donate.transform.localPosition = new Vector3(loneX, p.y, p.z);
+        }
+        donate.SetActive(true);
+    }
+
+    protected virtual void Load()
+    {
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<GuildBuildingListPort>().Access(delegate
+        {
+            if (isDestroyed) return;
+            ports.GetPort<ShopListPort>().Access(FillGoods);
+        });
+    }
+
+    public void FillGoods()
+    {
+        if (isDestroyed || goodsList == null) return;
+        List<string> lines = new List<string>();
+        GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
+        if (goods != null) foreach (Goods g in goods.view) if (g != null) lines.Add(g.sid.ToString());
+        goodsList.ShowLines(lines);
+    }
+
+    public void RefreshContribution()
+    {
+        Guild g = GuildManager.GetInstance().guild;
+        if (contributionLabel != null) contributionLabel.text = (g == null ? 0 : g.contribution).ToString();
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(BackgroundName);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name == CloseName) CloseWindow();
+        else if (name == DonateName)
+            WindowManager.get_Instance().OpenPopupWithCallback<GuildDonateWindow>(delegate(GuildDonateWindow w) { w.onClosedCallbacks.Add(RefreshContribution); });
+        else if (name == UpgradeName)
+        {
+            GuildSample sample = shopSample;
+            WindowManager.get_Instance().OpenPopupWithCallback<GuildBuildLevelUpWindow>(delegate(GuildBuildLevelUpWindow w)
+            {
+                w.Init(sample, null);
+                w.onClosedCallbacks.Add(Load);
+            });
+        }
+        else MaskWindow.Unlock();
+    }
+}

@@ -1,0 +1,63 @@
+// The guild's member rules: leaving (a leader with others in the guild must
+// stay, a leader alone is asked to dissolve it, anyone else to leave), the
+// management buttons by the player's job and the member's, and who may open
+// a member's management.
+using NUnit.Framework;
+
+[TestFixture]
+public class GuildHomeRulesTests
+{
+    [TestCase(1, 2, null, TestName = "a leader with another member may not leave")]
+    [TestCase(1, 1, GuildMainJoinWindow.DissolveTextKey, TestName = "a leader alone is asked to dissolve")]
+    [TestCase(2, 1, GuildMainJoinWindow.LeaveTextKey, TestName = "a vice leader is asked to leave")]
+    [TestCase(4, 5, GuildMainJoinWindow.LeaveTextKey, TestName = "a member is asked to leave")]
+    public void LeavingByJobAndMembers(int job, int members, string key)
+    {
+        Guild g = new Guild { position = job, memberCount = members };
+        Assert.AreEqual(key, GuildMainJoinWindow.LeaveConfirmationKey(g));
+    }
+
+    // own job, a vice leader exists, the member is it, the member has job 3
+    // -> transfer, vice button, its appoint label, expel (-1 as built),
+    // give-job-3 label.
+    [TestCase(1, true, true, false, true, true, false, 1, true, TestName = "the leader on the vice leader: dismiss")]
+    [TestCase(1, true, false, true, true, false, true, 1, false, TestName = "the leader on another while a vice leader exists: no vice button; an elder is unmade")]
+    [TestCase(1, false, false, false, true, true, true, 1, true, TestName = "the leader with no vice leader: appoint")]
+    [TestCase(2, false, false, false, false, false, true, 1, true, TestName = "a vice leader: no transfer, no vice button, the expel")]
+    [TestCase(4, false, false, false, false, false, true, -1, true, TestName = "a member: the expel as built")]
+    public void ManagementButtonsByJob(int own, bool hasVice, bool isVice, bool hasJob3,
+        bool transfer, bool vice, bool appoint, int expel, bool give)
+    {
+        GuildManagerWindow.Buttons b = GuildManagerWindow.For(own, hasVice, isVice, hasJob3);
+        Assert.AreEqual(new object[] { transfer, vice, give, expel < 0 ? (bool?)null : expel == 1 },
+            new object[] { b.transfer, b.vice, b.giveJob3, b.expel });
+        if (vice) Assert.AreEqual(appoint, b.appoint);
+    }
+
+    [TestCase(1, "p2", true, TestName = "a leader opens another member's management")]
+    [TestCase(1, "p1", false, TestName = "never his own")]
+    [TestCase(3, "p2", false, TestName = "an elder opens none")]
+    public void ManagementOpensForAManagerOnAnother(int own, string member, bool opens)
+    {
+        Guild g = new Guild { position = own };
+        Assert.AreEqual(opens, GuildMemberRow.OpensManagement(g, new GuildMember { playerId = member }, "p1"));
+    }
+
+    // A ranking's values, the most first -> the values of its rows.
+    [TestCase(new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }, new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3 }, TestName = "of twelve members the first ten rank")]
+    [TestCase(new[] { 5, 4, 0, 0 }, new[] { 5, 4 }, TestName = "members at 0 get no row")]
+    [TestCase(new int[0], new int[0], TestName = "no member, no row")]
+    public void InsideRankingTopTenWithoutZeros(int[] values, int[] shown)
+    {
+        System.Collections.Generic.List<GuildMember> members = new System.Collections.Generic.List<GuildMember>();
+        foreach (int v in values) members.Add(new GuildMember { value7 = v });
+        Assert.AreEqual(shown, GuildMemberRankViewA.Top(members, m => m.value7, 10).ConvertAll(m => m.value7).ToArray());
+    }
+
+    [TestCase("  ", "", TestName = "spaces only are no name")]
+    [TestCase(" An n ", "Ann", TestName = "the spaces inside a name are dropped")]
+    public void InviteSearchDropsSpaces(string typed, string searched)
+    {
+        Assert.AreEqual(searched, GuildInviteMinWindow.SearchText(typed));
+    }
+}

@@ -1,0 +1,238 @@
+// A player founds a guild in the running game on the guild windows' own
+// prefabs, against the local game server's serve mode: the entry's create
+// opens the founding window; a name with the money price founds the guild
+// (the server takes the price), and the guild's main screen opens with the
+// player's buildings; its home button opens the tabbed home, each tab asks
+// for its data and shows it; the notice is edited inline and saved; the
+// leave button of a leader alone asks to dissolve; the close leads back to
+// the menu. After each the lock is free. It logs one line per check and a
+// summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GuildFounderScenarioDriver : ServedMenuDriver
+{
+    private IEnumerator Until(Func<bool> done)
+    {
+        foreach (object step in UntilInPlace(done, Patience)) yield return step;
+    }
+
+    private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+
+        TapPath(menu, "Content/Bar/Guild");
+        GuildMainNoJoinWindow entry = null;
+        yield return StartCoroutine(Until(() => Settled(entry = Windows.FindWindow<GuildMainNoJoinWindow>())));
+        TapPath(entry, "Content/create");
+        GuildCreateWindow create = null;
+        yield return StartCoroutine(Until(() => Settled(create = Windows.FindWindow<GuildCreateWindow>())));
+        Check(Settled(create), "at level 20 the entry's create opens the founding window");
+        if (!Settled(create)) { Finish(); yield break; }
+
+        // Seven characters are cut to six and nothing is sent.
+        create.nameInput.value = "Oakmen7";
+        create.priceToggles[0].value = true;
+        TapPath(create, "Content/create");
+        MessageWindow box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(create.nameInput.value == "Oakmen" && GuildManager.GetInstance().guild == null,
+            "a seven-character name is cut to six and the window stays: " + create.nameInput.value);
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+
+        TapPath(create, "Content/create");
+        GuildMainWindow main = null;
+        yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
+        Guild g = GuildManager.GetInstance().guild;
+        Check(Settled(main) && g != null && g.name == "Oakmen" && g.position == 1 && g.memberCount == 2
+              && PlayerManager.GetInstance().player.currency1 == 100000,
+            "the founding takes 1500000 and opens the guild's main screen, the player its leader, the waiting member in it");
+        if (!Settled(main)) { Finish(); yield break; }
+        UITextLabel hall = main.hallButton.transform.Find("Caption").GetComponent<UITextLabel>();
+        UIWidget shopImage = main.shopButton.transform.Find("Image").GetComponent<UIWidget>();
+        Check(hall.text == "Main hallLv.1" && shopImage.color == new Color(0f, 0f, 1f, 1f) && main.managerGroup.activeSelf,
+            "the hall shows level 1, the unbuilt shop is blue, the leader sees the managers' group: " + hall.text);
+
+        // The unbuilt shop, for its leader: its level-up window builds it
+        // for 500 of the guild's 1000 funds; the close plays its effect on
+        // the main screen, whose caption then shows level 1.
+        TapPath(main, "Content/shop");
+        GuildBuildLevelUpWindow up = null;
+        yield return StartCoroutine(Until(() => Settled(up = Windows.FindPopup<GuildBuildLevelUpWindow>())));
+        Check(Settled(up) && up.actionLabel.text == "Build" && up.costLabel.text == "500" && up.fundsLabel.text == "1000",
+            "the unbuilt shop offers its leader the build for 500 of 1000 funds: " + (up == null ? "no window" : up.actionLabel.text + " " + up.costLabel.text));
+        if (!Settled(up)) { Finish(); yield break; }
+        TapPath(up, "Content/action");
+        yield return StartCoroutine(Until(() => up.level == 1 && Windows.FindPopup<MessageWindow>() != null && Free()));
+        Check(up.level == 1 && up.nameLabel.text == "ShopLv.1" && up.actionLabel.text == "Upgrade" && main.pendingEffects.Contains("2"),
+            "the build's reply shows level 1 with the upgrade next and queues the shop's effect: " + up.nameLabel.text);
+        MessageWindow told = Windows.FindPopup<MessageWindow>();
+        if (told != null) Tap(told.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        up.ButtonClicked(GuildBuildLevelUpWindow.CloseName);
+        UITextLabel shopCaption = main.shopButton.transform.Find("Caption").GetComponent<UITextLabel>();
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildBuildLevelUpWindow>() == null && shopCaption.text == "ShopLv.1" && Free()));
+        Check(shopCaption.text == "ShopLv.1" && main.pendingEffects.Count == 0 && shopImage.color == Color.white && Free(),
+            "the close plays the effect: the shop's button shows level 1, built white, the lock free: " + shopCaption.text);
+
+        TapPath(main, "Content/home");
+        GuildMainJoinWindow home = null;
+        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoView.lines.Count > 0));
+        Check(Settled(home) && home.tabState == 1 && home.infoView.lines[0] == "Oakmen  Lv.1  members 2/20" && !home.buildingButtons[0].disabled
+              && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
+            "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
+        if (!Settled(home)) { Finish(); yield break; }
+
+        string name = PlayerManager.GetInstance().player.name;
+        TapPath(home, "Content/Tabs/memberTab");
+        yield return StartCoroutine(Until(() => home.memberView.lines.Count > 0 && Free()));
+        Check(home.tabState == 2 && home.memberView.lines.Count == 2 && home.memberView.lines[0].StartsWith(name + "  Leader")
+              && home.memberView.lines[1].StartsWith("Bram  Member"),
+            "the members tab lists the founder as leader and the other member: " + Lines(home.memberView));
+        TapPath(home, "Content/Tabs/battleTab");
+        yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
+        Check(home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.", "the battle tab says no battle runs");
+        TapPath(home, "Content/Tabs/shopTab");
+        yield return StartCoroutine(Until(() => home.tabState == 3 && Free()));
+        Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
+        TapPath(home, "Content/Tabs/exchangeTab");
+        yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
+        Check(home.tabState == 5, "the exchange tab shows its panel");
+        TapPath(home, "Content/Tabs/realmTab");
+        yield return StartCoroutine(Until(() => home.realmListView.lines.Count > 0 && Free()));
+        Check(home.tabState == 6 && home.realmListView.gameObject.activeInHierarchy, "the realm tab lists the realms: " + Lines(home.realmListView));
+
+        // The realms from the realm tab: the forest barrow opened with 100
+        // of the player's gems, entered, its map with its two points.
+        TapPath(home, "Content/RealmPanel/realms");
+        GuildMijingListWindow realms = null;
+        yield return StartCoroutine(Until(() => Settled(realms = Windows.FindWindow<GuildMijingListWindow>()) && realms.realmListView.rows.Count == 2));
+        GuildRealmRow barrow = realms == null || realms.realmListView.rows.Count == 0 ? null : realms.realmListView.rows[0];
+        Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
+            "the realm tab's button lists the guild's realms, the barrow closed");
+        if (barrow == null) { Finish(); yield break; }
+        realms.ButtonClicked(barrow.transform.Find("open").gameObject);
+        GuildMijingOpenSelectWindow pay = null;
+        yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
+        Check(Settled(pay) && pay.guildOption.activeSelf && pay.diamondOption.activeSelf && pay.guildPriceLabel.text == "500"
+              && pay.diamondPriceLabel.text == "100" && pay.diamondsLabel.text == "500",
+            "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
+        if (!Settled(pay)) { Finish(); yield break; }
+        TapPath(pay, "Content/gemsOption");
+        yield return StartCoroutine(Until(() => barrow.realm.open && Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
+        yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Open" && Free()));
+        barrow = realms.realmListView.rows[0];
+        Check(barrow.realm.open, "paid with gems, the barrow is open");
+        realms.ButtonClicked(barrow.transform.Find("enter").gameObject);
+        GuildMijingWindow map = null;
+        yield return StartCoroutine(Until(() => Settled(map = Windows.FindWindow<GuildMijingWindow>()) && map.pointItems.Count == 2));
+        Check(Settled(map) && map.nameLabel.text == "Forest barrow" && map.pointItems[0].nameLabel.text == "Outer gate"
+              && map.pointItems[1].transform.localScale.x > 1.2f && map.attemptsLabel.text == "Attempts left: 3/3"
+              && map.timeLabel.text.StartsWith("Time left:"),
+            "entered, the map shows its gate and its larger boss, the time and the attempts left: " + (map == null ? "" : map.attemptsLabel.text));
+        if (!Settled(map)) { Finish(); yield break; }
+        // The boss first: its point's fight is refused while the gate stands.
+        map.pointItems[1].gameObject.SendMessage(UICamera.ClickEvent);
+        GuildMijingFightPointWindow fightPoint = null;
+        yield return StartCoroutine(Until(() => Settled(fightPoint = Windows.FindPopup<GuildMijingFightPointWindow>())));
+        Check(Settled(fightPoint) && fightPoint.textLabel.text == "The hall keeper" && fightPoint.point.text8 == "boss",
+            "the boss's point opens its fight window with its text: " + (fightPoint == null ? "" : fightPoint.textLabel.text));
+        if (!Settled(fightPoint)) { Finish(); yield break; }
+        fightPoint.ButtonClicked(GuildMijingFightPointWindow.FightName);
+        MessageLineWindow line = null;
+        yield return StartCoroutine(Until(() => (line = Windows.FindPopup<MessageLineWindow>()) != null && Windows.FindPopup<GuildMijingFightPointWindow>() == null));
+        Check(line != null && Windows.FindPopup<GuildMijingFightPointWindow>() == null && realms.realmListView.rows.Count == 2,
+            "the boss's fight closes the window and is refused while the gate stands");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+
+        TapPath(map, "Content/ranking");
+        GuildMijingRankWindow ranking = null;
+        yield return StartCoroutine(Until(() => Settled(ranking = Windows.FindPopup<GuildMijingRankWindow>())));
+        Check(Settled(ranking) && ranking.rankTitle.text == "The realm's ranking", "the map's ranking opens under its title");
+        if (ranking != null) ranking.ButtonClicked(GuildMijingRankWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingRankWindow>() == null && Free()));
+        map.ButtonClicked(GuildMijingWindow.CloseName);
+        yield return StartCoroutine(Until(() => Settled(realms) && Windows.FindWindow<GuildMijingWindow>() == null));
+        realms.ButtonClicked(GuildMijingListWindow.CloseName);
+        yield return StartCoroutine(Until(() => Settled(home) && Windows.FindWindow<GuildMijingListWindow>() == null));
+        Check(Settled(home), "the map's and the list's closes lead back to the guild's home");
+        if (!Settled(home)) { Finish(); yield break; }
+
+        // The notice edited inline: the first tap opens the input, the
+        // second sends it; the server keeps it.
+        TapPath(home, "Content/Tabs/infoTab");
+        yield return StartCoroutine(Until(() => home.tabState == 1 && Free()));
+        TapPath(home, "Content/InfoPanel/editNotice");
+        yield return StartCoroutine(Until(() => home.noticeEditView.activeSelf && Free()));
+        home.noticeInput.value = "Hold the line";
+        TapPath(home, "Content/InfoPanel/editNotice");
+        yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.noticeLabel.text == "Hold the line" && Free()));
+        Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
+            "the notice is edited inline and saved");
+
+        // A leader with another member may not leave.
+        TapPath(home, "Content/InfoPanel/leave");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "A leader cannot leave while other members remain.",
+            "the leave of a leader with a member is refused: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        Check(GuildManager.GetInstance().guild != null, "the leader keeps his guild");
+
+        home.ButtonClicked(GuildMainJoinWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the home's close leads back to the menu, the lock free");
+
+        // The lead handed over: the menu's guild, the main screen's members,
+        // the other member's row, the transfer and its question.
+        TapPath(Windows.mainMenuWindow, "Content/Bar/Guild");
+        yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
+        TapPath(main, "Content/members");
+        GuildMemberWindow members = null;
+        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 2));
+        GuildMemberRow bram = members == null || members.memberList.rows.Count < 2 ? null : members.memberList.rows[1];
+        Check(bram != null && bram.member.name == "Bram" && bram.jobLabel.text == "Member" && !bram.nameLabel.markupEnabled,
+            "the main screen's members list the other member, his name as plain text");
+        if (bram == null) { Finish(); yield break; }
+        bram.gameObject.SendMessage(UICamera.ClickEvent);
+        GuildManagerWindow manage = null;
+        yield return StartCoroutine(Until(() => Settled(manage = Windows.FindPopup<GuildManagerWindow>())));
+        UITextLabel viceLabel = manage == null ? null : manage.viceLeaderButton.transform.Find("Label").GetComponent<UITextLabel>();
+        Check(Settled(manage) && manage.transferButton.gameObject.activeSelf && viceLabel.text == "Make vice leader"
+              && manage.expelButton.gameObject.activeSelf && manage.gameObject.name == "Bram",
+            "his row opens the leader's management: transfer, appoint the vice leader, expel");
+        if (!Settled(manage)) { Finish(); yield break; }
+        TapPath(manage, "Content/Buttons/transfer");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "Hand the lead of the guild to this member?", "the transfer asks first");
+        if (box != null) Tap(box.confirmButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildManagerWindow>() == null && GuildManager.GetInstance().guild.position == 4 && Free()));
+        Check(GuildManager.GetInstance().guild.position == 4 && GuildManager.GetInstance().FindMember(bram.member.playerId).position == 1 && Free(),
+            "the transfer makes him the leader and the player a member, the window gone, the lock free");
+
+        // Now a plain member: the leave asks to leave.
+        TapPath(members, "Content/leave");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "Leave the guild?", "a member is asked to leave");
+        if (box != null) box.ButtonClicked(MessageWindow.DismissName);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        members.ButtonClicked(members.transform.Find("Content/close").gameObject);
+        yield return StartCoroutine(Until(() => Settled(main) && Windows.FindWindow<GuildMemberWindow>() == null));
+        Check(Settled(main), "the member list's close shows the main screen again");
+        if (!Settled(main)) { Finish(); yield break; }
+        main.ButtonClicked(GuildMainWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
+        Check(Windows.mainMenuWindow.IsOpen && Free(), "the main screen's close leads back to the menu, the lock free");
+        Finish();
+    }
+}
