@@ -81,6 +81,14 @@ public class FriendsManager
     public FriendInfo[] GetSortedRequests() { return Sort(data == null ? null : data.requests); }
     public FriendInfo[] GetSortedOthers() { return Sort(others); }
 
+    // The friend lists' three sorted arrays by the lists' names: the
+    // friends, then the two further arrays the server fills, the players
+    // offered for browsing (recommendations, search results) first and the
+    // received requests second.
+    public FriendInfo[] SortFriends() { return GetSortedFriends(); }
+    public FriendInfo[] SortFirstExtraList() { return GetSortedOthers(); }
+    public FriendInfo[] SortSecondExtraList() { return GetSortedRequests(); }
+
     // Descending level by exchange passes in place, as the windows have
     // always shown them; records of equal level may change order.
     private static FriendInfo[] Sort(FriendInfo[] a)

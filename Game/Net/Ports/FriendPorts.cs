@@ -175,11 +175,17 @@ public class FriendPort : PortBase
             Call();
         }
         else if (status == ProtocolLiterals.FriendStatus2) { Line(ProtocolLiterals.FriendLine5TextId); Call(); }
-        else if (status == ProtocolLiterals.FriendStatus5) Line(FriendsManager.ListFullTextKey);
+        else if (status == ProtocolLiterals.FriendStatus5) { Line(FriendsManager.ListFullTextKey); MaskWindow.Unlock(); }
         else if (status == ProtocolLiterals.FriendStatus6) { Line(ProtocolLiterals.FriendLine9TextId); friends.RemoveRequest(answered); Call(); }
         else if (status == ProtocolLiterals.FriendStatus4 || status == ProtocolLiterals.FriendStatus7) { friends.RemoveRequest(answered); Call(); }
-        else if (status == ProtocolLiterals.FriendStatus8) Line(ProtocolLiterals.FriendLine11TextId);
-        else Unlisted(value);
+        else if (status == ProtocolLiterals.FriendStatus8) { Line(ProtocolLiterals.FriendLine11TextId); MaskWindow.Unlock(); }
+        else
+        {
+            // An answer the port does not know changes nothing; the screen
+            // the row's tap locked is freed.
+            Unlisted(value);
+            MaskWindow.Unlock();
+        }
     }
 }
 

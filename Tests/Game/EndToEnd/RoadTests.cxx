@@ -1347,7 +1347,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
         {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
-        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
+        // The friends open on their friends tab; the requests tab asks for
+        // the requests and the friends tab shows the friends again.
+        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
         {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
         // The cup's front door on the served cup: its enter leads into the
         // running cup, its other two buttons to the ranking and to the
@@ -1446,6 +1448,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
     EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
+    // The friends window's three tabs.
+    for (const char* tab : {"Friends", "Requests", "Players"})
+        EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();

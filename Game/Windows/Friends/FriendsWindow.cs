@@ -1,0 +1,181 @@
+// The friends window: three tabs over one list, the players offered (with
+// the recommend button that asks the server for them), the requests
+// received (accept or refuse each) and the friends. Its pages are the
+// friends (0) and the requests (1), as the friend pushes name them, and the
+// players offered (2); a tab's number is the list's mode.
+using NuvraEngine;
+
+public class FriendsWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string RecommendName = "recommend";
+    public const int FriendsPage = 0;
+    public const int RequestsPage = 1;
+    public const int OfferedPage = 2;
+
+    public int page;
+    public int reloads;
+    public int requestMarkRefreshes;
+    public TabBar tabBar;
+    public FriendListView friendList;
+    public GameObject friendItemPrefab;
+    public GameObject recommendButton;
+    public UITextLabel requestCountLabel;
+
+    public static int ModeOfPage(int p)
+    {
+        if (p == RequestsPage) return FriendListView.RequestsMode;
+        if (p == OfferedPage) return FriendListView.OfferedMode;
+        return FriendListView.FriendsMode;
+    }
+
+    public static int PageOfMode(int mode)
+    {
+        if (mode == FriendListView.RequestsMode) return RequestsPage;
+        if (mode == FriendListView.FriendsMode) return FriendsPage;
+        return OfferedPage;
+    }
+
+    public override void OnInit() { Wire(); }
+
+    private void Wire()
+    {
+        if (tabBar != null) tabBar.listener = this;
+        if (friendList != null) friendList.ownerWindow = this;
+    }
+
+    public override void OnBegin()
+    {
+        if (tabBar != null && tabBar.selectedTab == null) ShowPage(page);
+        MaskWindow.Unlock();
+    }
+
+    // The shown page's list again from the manager.
+    public void ReloadPage()
+    {
+        reloads++;
+        if (friendList != null) friendList.SetMode(ModeOfPage(page));
+    }
+
+    public void RefreshRequestMark()
+    {
+        requestMarkRefreshes++;
+        if (requestCountLabel == null) return;
+        FriendsData d = FriendsManager.GetInstance().GetData();
+        int waiting = d == null || d.requests == null ? 0 : d.requests.Length;
+        requestCountLabel.text = waiting > 0 ? waiting.ToString() : "";
+    }
+
+    // Selects the page's tab; the tab's change shows its list.
+    public void ShowPage(int p)
+    {
+        page = p;
+        Wire();
+        int mode = ModeOfPage(p);
+        if (tabBar == null || mode >= tabBar.tabs.Length || tabBar.tabs[mode] == null) return;
+        if (tabBar.selectedTab == tabBar.tabs[mode]) ShowTab(mode);
+        else tabBar.SelectTab(tabBar.tabs[mode]);
+    }
+
+    public override void ToggleChanged(GameObject toggle, bool on)
+    {
+        if (!on || tabBar == null) return;
+        for (int i = 0; i < tabBar.tabs.Length; i++)
+            if (tabBar.tabs[i] != null && tabBar.tabs[i].ObjectOrNull == toggle) ShowTab(i);
+    }
+
+    // The requests are asked for each time their tab shows; the friends and
+    // the players offered are the manager's.
+    private void ShowTab(int mode)
+    {
+        page = PageOfMode(mode);
+        if (recommendButton != null) recommendButton.SetActive(mode == FriendListView.OfferedMode);
+        if (mode == FriendListView.RequestsMode)
+        {
+            PortRegistry.get_Instance().GetPort<FriendPort>().AccessRequestList(delegate
+            {
+                // A reply after the window went or another tab showed
+                // only frees the screen.
+                if (this != null && page == RequestsPage)
+                {
+                    if (friendList != null) friendList.SetMode(mode);
+                    RefreshRequestMark();
+                }
+                MaskWindow.Unlock();
+            });
+            return;
+        }
+        if (friendList != null) friendList.SetMode(mode);
+        RefreshRequestMark();
+    }
+
+    public void ShowRecommended()
+    {
+        if (this == null) return;
+        if (page == OfferedPage && friendList != null) friendList.SetMode(FriendListView.OfferedMode);
+        MaskWindow.Unlock();
+    }
+
+    // A row's buttons: ask an offered player, accept or refuse a request.
+    // An accepted request shows the friends, sorted again.
+    public override void ButtonClicked(GameObject button)
+    {
+        PlayerActionButton action = button == null ? null : button.GetComponent<PlayerActionButton>();
+        FriendEntryItem row = action == null || action.transform.parent == null ? null : action.transform.parent.GetComponent<FriendEntryItem>();
+        if (action != null && row != null && row.friend != null)
+        {
+            FriendPort port = PortRegistry.get_Instance().GetPort<FriendPort>();
+            FriendInfo friend = row.friend;
+            if (action == row.buttonD)
+            {
+                if (action.requestSent) { MaskWindow.Unlock(); return; }
+                port.AccessRequest(friend.uid, delegate
+                {
+                    if (row == null || row.friend != friend) return;
+                    action.requestSent = true;
+                    row.ApplyMode();
+                });
+                return;
+            }
+            if (action == row.buttonB)
+            {
+                port.AccessAccept(friend, delegate
+                {
+                    if (this == null) { MaskWindow.Unlock(); return; }
+                    SelectFriendsAfterAnswer();
+                    MaskWindow.Unlock();
+                });
+                return;
+            }
+            if (action == row.buttonC)
+            {
+                port.AccessRefuse(friend.uid, delegate
+                {
+                    if (this == null) { MaskWindow.Unlock(); return; }
+                    if (friendList != null) friendList.SetMode(FriendListView.RequestsMode);
+                    RefreshRequestMark();
+                    MaskWindow.Unlock();
+                });
+                return;
+            }
+        }
+        base.ButtonClicked(button);
+    }
+
+    private void SelectFriendsAfterAnswer()
+    {
+        page = FriendsPage;
+        if (friendList != null) friendList.SetModeResort(friendList.mode, true);
+        if (tabBar != null && FriendListView.FriendsMode < tabBar.tabs.Length && tabBar.tabs[FriendListView.FriendsMode] != null)
+            tabBar.SetSelected(tabBar.tabs[FriendListView.FriendsMode], false);
+        if (recommendButton != null) recommendButton.SetActive(false);
+        RefreshRequestMark();
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == RecommendName) PortRegistry.get_Instance().GetPort<FriendPort>().AccessRecommend(ShowRecommended);
+        else MaskWindow.Unlock();
+    }
+}

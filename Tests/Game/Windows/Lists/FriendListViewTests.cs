@@ -1,0 +1,103 @@
+using System;
+using NUnit.Framework;
+
+// The friend list's modes on a list made with new: which of the friend
+// manager's arrays each mode shows, the resort that always ends on the
+// friends, and the look of a row in each list.
+[TestFixture]
+public class FriendListViewTests
+{
+    private FriendsManager m;
+    private FriendInfo[] friends, requests, offered;
+
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.Write(LevelExpSampleManager.TableName, "1|0,100,300,600\n3|0,10,20");
+        m = FriendsManager.GetInstance();
+        friends = new[] { F("f1", 0), F("f2", 350) };
+        requests = new[] { F("r1", 0), F("r2", 0), F("r3", 700) };
+        offered = new[] { F("o1", 120) };
+        m.SetInfo(20, friends, 0, 0, 0, 0);
+        m.SetRequestArray(requests);
+        m.others = offered;
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static FriendInfo F(string uid, long exp) { return new FriendInfo(uid, "1", "N" + uid, exp, 0, "", 0); }
+
+    private static FriendListView Shown(FriendListView v)
+    {
+        v.RunPendingReload();
+        return v;
+    }
+
+    private static string Uids(FriendInfo[] a) { return a == null ? "none" : string.Join(",", Array.ConvertAll(a, f => f.uid)); }
+
+    // Each mode's records, best level first as the manager's exchange sort
+    // leaves them (r3 swaps with r1, so the two of level 1 change places),
+    // and the rows laid out.
+    [TestCase(0, "o1", TestName = "Mode0ShowsThePlayersOffered")]
+    [TestCase(1, "r3,r2,r1", TestName = "Mode1ShowsTheRequests")]
+    [TestCase(2, "f2,f1", TestName = "Mode2ShowsTheFriends")]
+    [TestCase(3, "f2,f1", TestName = "Mode3ShowsTheFriendsForAGuildInvitation")]
+    [TestCase(4, "o1", TestName = "Mode4ShowsThePlayersOfferedForTheLadder")]
+    [TestCase(5, "o1", TestName = "Mode5ShowsThePlayersOffered")]
+    public void EachModeShowsItsArraySortedByLevel(int mode, string uids)
+    {
+        FriendListView v = new FriendListView();
+        v.SetMode(mode);
+        Shown(v);
+        Assert.AreEqual(new object[] { mode, uids, uids.Split(',').Length }, new object[] { v.mode, Uids(v.records), v.slots.Count });
+    }
+
+    [Test]
+    public void AModeOutsideTheTableKeepsTheRecordsAndStoresTheMode()
+    {
+        FriendListView v = new FriendListView();
+        v.SetMode(1);
+        v.SetMode(9);
+        Shown(v);
+        Assert.AreEqual(new object[] { 9, "r3,r2,r1", 3 }, new object[] { v.mode, Uids(v.records), v.slots.Count });
+        Assert.AreEqual(FriendEntryItem.AddLook, FriendEntryItem.LookOf(9), "its rows take the first mode's look");
+    }
+
+    [TestCase(0)]
+    [TestCase(1)]
+    [TestCase(7)]
+    public void AResortAlwaysEndsOnTheFriendsSortedAgain(int mode)
+    {
+        FriendListView v = new FriendListView();
+        v.SetMode(1);
+        m.AddFriend(F("f3", 700));
+        v.SetModeResort(mode, true);
+        Shown(v);
+        Assert.AreEqual(new object[] { 2, "f3,f2,f1", 3 }, new object[] { v.mode, Uids(v.records), v.slots.Count });
+    }
+
+    // Without the mode's array the plain setter empties the list; the
+    // resort setter reloads nothing and the rows stay.
+    [Test]
+    public void AMissingArrayClearsTheListButNotTheResortSetter()
+    {
+        FriendListView plain = Shown(NewOn(1));
+        FriendListView resort = Shown(NewOn(1));
+        m.ClearRequests();
+        plain.SetMode(1);
+        Shown(plain);
+        resort.SetModeResort(1, false);
+        Shown(resort);
+        Assert.AreEqual(new object[] { 0, 3 }, new object[] { plain.slots.Count, resort.slots.Count });
+    }
+
+    private static FriendListView NewOn(int mode)
+    {
+        FriendListView v = new FriendListView();
+        v.SetMode(mode);
+        return v;
+    }
+}
