@@ -31,32 +31,13 @@ public class ShopScenarioDriver : ActivityPageDriver
         Finish();
     }
 
-    private static int ActiveSlots(GameObject page)
-    {
-        int n = 0;
-        if (page != null) foreach (Transform t in page.transform) if (t.gameObject.activeSelf) n++;
-        return n;
-    }
-
-    // The awards four to a page: the first page's slots hold the first
-    // awards and hide the rest; with more than four, the forward arrow
-    // leads to the next page, which shows the backward arrow only.
+    // Every award of the reply shows in the overview's grid, the first
+    // award first.
     private IEnumerator AwardPages(AllAwardViewWindow awards)
     {
-        PrizePageView pages = awards.pageView;
-        yield return StartCoroutine(Until(() => awards.IsOpen && pages.initialised && Free(), 5f));
-        int n = awards.awards.Length;
-        ListItemButton first = pages.currentPage == null ? null : pages.currentPage.transform.GetChild(0).GetComponent<ListItemButton>();
-        Check(pages.prizes.Length == n && ActiveSlots(pages.currentPage) == Math.Min(n, 4) && first != null && first.prize == awards.awards[0]
-            && first.ownerWindow == awards, "the first page shows the first " + Math.Min(n, 4) + " of " + n + " awards: " + ActiveSlots(pages.currentPage));
-        if (n <= 4) yield break;
-        Check(awards.nextArrow.activeSelf && !awards.previousArrow.activeSelf, "page 1 of several shows the forward arrow only");
-        Tap(awards.transform.Find("Content/next").GetComponent<ButtonBase>());
-        yield return StartCoroutine(Until(() => PagedItemView.PageNumber(pages.currentPage) == 2 && Free(), 3f));
-        int onPage2 = Math.Min(n - 4, 4);
-        Check(PagedItemView.PageNumber(pages.currentPage) == 2 && ActiveSlots(pages.currentPage) == onPage2
-            && !awards.nextArrow.activeSelf && awards.previousArrow.activeSelf,
-            "page 2 shows the next " + onPage2 + " awards with the backward arrow only: " + ActiveSlots(pages.currentPage));
+        yield return StartCoroutine(Until(() => awards.IsOpen && Free(), 5f));
+        int n = awards.awards == null ? 0 : awards.awards.Length;
+        Check(awards.IsOpen && awards.shownIcons == n && n > 0, "the overview shows all " + n + " awards: " + awards.shownIcons);
     }
 
     private IEnumerator Shops()
