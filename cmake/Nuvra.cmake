@@ -98,11 +98,15 @@ function(nuvra_gtest name)
   if(ARG_ENGINE_NEW_DELETE AND NUVRA_ENGINE_NEW_DELETE)
     target_link_libraries(${name} PRIVATE NuvraNewDelete)
   endif()
-  # An optimised build's test executable links without debug information: a
-  # failure reads from the test's own messages (file and line) and the
-  # symbol table stays, so a backtrace still names its functions. Debug and
-  # sanitizer builds, and -DNUVRA_TEST_DEBUG_INFO=ON, keep it all.
+  # An optimised build's test executable is compiled and linked without
+  # debug information: a failure reads from the test's own messages (file
+  # and line) and the symbol table stays, so a backtrace still names its
+  # functions. The tests' own sources are the larger part of a clean build,
+  # and their debug information over a third of their compile time. The
+  # engine's libraries keep theirs; debug and sanitizer builds, and
+  # -DNUVRA_TEST_DEBUG_INFO=ON, keep it all.
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT NUVRA_TEST_DEBUG_INFO AND NOT NUVRA_ASAN AND NOT NUVRA_TSAN)
+    target_compile_options(${name} PRIVATE -g0)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
   endif()
   gtest_discover_tests(${name}
