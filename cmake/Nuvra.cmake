@@ -76,12 +76,13 @@ function(nuvra_link_engine target)
   endforeach()
 endfunction()
 
-# nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds])
+# nuvra_gtest(<name> SOURCES files... | FOLDER dir  LIBS libs... [ENGINE_NEW_DELETE] [TIMEOUT seconds] [COST n])
 #   A GoogleTest executable whose tests CTest discovers and runs one process
 #   each, because engine state (runtime statics, the managed runtime) exists
-#   once per process. TIMEOUT (300 by default) is each test's limit.
+#   once per process. TIMEOUT (300 by default) is each test's limit; COST,
+#   each test's cost before CTest has measured one (the long ones start first).
 function(nuvra_gtest name)
-  cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER;TIMEOUT" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ENGINE_NEW_DELETE" "FOLDER;TIMEOUT;COST" "SOURCES;LIBS;PLAIN_LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -98,12 +99,20 @@ function(nuvra_gtest name)
   if(ARG_ENGINE_NEW_DELETE AND NUVRA_ENGINE_NEW_DELETE)
     target_link_libraries(${name} PRIVATE NuvraNewDelete)
   endif()
-  # An optimised build's test executable links without debug information: a
-  # failure reads from the test's own messages (file and line) and the
-  # symbol table stays, so a backtrace still names its functions. Debug and
-  # sanitizer builds, and -DNUVRA_TEST_DEBUG_INFO=ON, keep it all.
+  # An optimised build's test executable is compiled and linked without
+  # debug information: a failure reads from the test's own messages (file
+  # and line) and the symbol table stays, so a backtrace still names its
+  # functions. The tests' own sources are the larger part of a clean build,
+  # and their debug information over a third of their compile time. The
+  # engine's libraries keep theirs; debug and sanitizer builds, and
+  # -DNUVRA_TEST_DEBUG_INFO=ON, keep it all.
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT NUVRA_TEST_DEBUG_INFO AND NOT NUVRA_ASAN AND NOT NUVRA_TSAN)
+    target_compile_options(${name} PRIVATE -g0)
     target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
+  set(cost "")
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -113,5 +122,6 @@ function(nuvra_gtest name)
     # A test that loops fails at the time limit instead of hanging the run.
     PROPERTIES ENVIRONMENT "NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
-               TIMEOUT ${ARG_TIMEOUT})
+               TIMEOUT ${ARG_TIMEOUT}
+               ${cost})
 endfunction()

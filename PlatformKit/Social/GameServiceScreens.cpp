@@ -96,6 +96,7 @@ void GameServiceScreen::show(std::string title, std::vector<std::string> rows)
 // While shown, Escape is the screen's; other keys go where they went.
 void GameServiceScreen::viewDidAppear(bool)
 {
+    m_Appeared = true;
     Application* app = Application::shared();
     if (app == nullptr || m_KeysTaken)
         return;
@@ -118,6 +119,7 @@ void GameServiceScreen::viewDidAppear(bool)
 
 void GameServiceScreen::viewWillDisappear(bool)
 {
+    m_Appeared = false;
     if (!m_KeysTaken)
         return;
     m_KeysTaken = false;

@@ -33,6 +33,8 @@ public:
     // The lines shown, once the service has answered.
     const std::vector<std::string>& rows() const { return m_Rows; }
     Button* doneButton() const { return m_Done.get(); }
+    // From the end of the screen's arrival to the start of its leaving.
+    bool appeared() const { return m_Appeared; }
     // What a tap on "Done" or Escape does.
     void finish();
 
@@ -52,6 +54,7 @@ private:
     std::vector<std::shared_ptr<Label>> m_RowLabels;
     bool m_KeysTaken = false;
     bool m_Finished = false;
+    bool m_Appeared = false;
     std::function<void(int, bool)> m_KeysBefore;
 };
 

@@ -512,23 +512,26 @@ TEST_F(GameCenterRecords, TheScreensListTheServiceAndEndByATapOrEscape)
     plat::ViewController* root = shell.controller().rootViewController();
     ASSERT_NE(root, nullptr);
 
+    // The screen asks the service when it is shown; its lines come once the
+    // service has answered and the frame after has delivered the answer.
     GameCenterShowAchievementsUI();
-    shell.tick(30);
     auto* screen = dynamic_cast<plat::GameServiceScreen*>(GameCenterShownScreen());
     ASSERT_NE(screen, nullptr);
+    settle(1);
+    ASSERT_TRUE(shell.tickUntil([&] { return screen->appeared() && !screen->rows().empty(); }, 120));
     EXPECT_EQ(root->presentedViewController(), screen);
     // The hidden achievement with no progress is left out.
     EXPECT_EQ(screen->rows(), (std::vector<std::string>{"First win  40%"}));
     const plat::Rect done = screen->doneButton()->frame();
     shell.touches().begin(5, {done.origin.x + 30, done.origin.y + 15}).end(5);
     EXPECT_EQ(GameCenterShownScreen(), nullptr) << "released at once";
-    shell.tick(30);
-    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(shell.tickUntil([&] { return root->presentedViewController() == nullptr; }, 120)) << "dismissed";
 
     GameCenterShowLeaderboardUI(std::string("arena"), 2);
-    shell.tick(30);
     screen = dynamic_cast<plat::GameServiceScreen*>(GameCenterShownScreen());
     ASSERT_NE(screen, nullptr);
+    settle(1);
+    ASSERT_TRUE(shell.tickUntil([&] { return screen->appeared() && !screen->rows().empty(); }, 120));
     EXPECT_EQ(screen->title(), "Arena");
     EXPECT_EQ(screen->rows(), (std::vector<std::string>{"1.  Ann  500", "2.  Bob  300", "3.  Dee  7"}));
     shell.app().sendKey(65, true); // other keys pass
@@ -536,9 +539,8 @@ TEST_F(GameCenterRecords, TheScreensListTheServiceAndEndByATapOrEscape)
     EXPECT_EQ(GameCenterShownScreen(), screen);
     shell.app().sendKey(27, true);
     shell.app().sendKey(27, false);
-    shell.tick(30);
     EXPECT_EQ(GameCenterShownScreen(), nullptr);
-    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_TRUE(shell.tickUntil([&] { return root->presentedViewController() == nullptr; }, 120)) << "dismissed";
     // Escape is the game's again.
     shell.app().sendKey(27, true);
     shell.app().sendKey(27, false);

@@ -97,8 +97,9 @@ TEST_F(AccountCentrePages, AForumAddressAddsTheForumAndItsPageShowsTheTitleOnly)
     EXPECT_EQ(centre.infoitems()[2]["title"].asString(), "论坛");
     EXPECT_EQ(centre.infoitems()[2]["settingtype"].asInteger(), 4);
     EXPECT_EQ(frameHeight(centre.section(1)), 88);
+    // The page starts its load as it is pushed; the page's reply can come
+    // only through the run loop, so the loading box is seen before it.
     centre.section(1).selectRow(0);
-    wait(0.1);
     auto* web = top<KTBBSViewController>();
     ASSERT_NE(web, nullptr);
     EXPECT_FALSE(web->isGameZoneWebView());

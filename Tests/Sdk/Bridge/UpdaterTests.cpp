@@ -12,7 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -188,17 +190,29 @@ TEST_F(Updater, FilesComeOverReusedConnectionsAndALongerBodyIsRefused)
     }
     server.serve("GET", "/res/3/list.settings", Text(200, list));
     runUpdate();
-    std::set<int> connections;
+    // Each connection's span in the server's log, from its first file to its
+    // last. The server closes a kept connection that idles for a second, so
+    // a slow client may open more than six in all; but at most six files
+    // download at once, so no more than six spans are ever open together.
+    std::map<int, std::pair<int, int>> spans;
     int files = 0;
     for (const HttpFixture::LoggedRequest& r : server.requests())
         if (r.path.rfind("/res/3/many/", 0) == 0)
         {
+            spans.try_emplace(r.remotePort, files, files).first->second.second = files;
             ++files;
-            connections.insert(r.remotePort);
         }
     EXPECT_EQ(files, 40);
-    // At most six files download at once: no more connections than that.
-    EXPECT_LE(connections.size(), 6u);
+    int mostOpen = 0;
+    for (int i = 0; i < files; ++i)
+    {
+        int open = 0;
+        for (const auto& [port, span] : spans)
+            open += span.first <= i && i <= span.second ? 1 : 0;
+        mostOpen = std::max(mostOpen, open);
+    }
+    EXPECT_LE(mostOpen, 6) << spans.size() << " connections in all";
+    EXPECT_LT(spans.size(), 40u) << "every file came over a connection of its own";
     EXPECT_EQ(IndexRows(resFolder() + "/.db").size(), 40u);
     EXPECT_EQ(ReadFile(resFolder() + "/many/39.bin"), std::string(1000 + 37 * 39, 'a' + 39 % 26));
 

@@ -83,13 +83,12 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(unchanged && widget.color == new Color(1, 0, 0, 1), "a tinted effect takes a set of 1 to 5 and no other");
         Destroy(tinted);
         float popped = 0f;
-        for (float t0 = Time.realtimeSinceStartup; (name != null || plain != null || marked != null || rising != null || notice != null)
-             && Time.realtimeSinceStartup - t0 < 5f; )
+        foreach (object step in UntilInPlace(() =>
         {
             if (name != null) popped = Mathf.Max(popped, name.transform.localScale.x);
             if (notice != null) noticeTop = Mathf.Max(noticeTop, notice.transform.localPosition.y);
-            yield return null;
-        }
+            return name == null && plain == null && marked == null && rising == null && notice == null;
+        }, 5f)) yield return step;
         Check(notice == null && Mathf.Abs(noticeTop - noticeStart - 50f) < 1e-3f && noticeStart != 0f,
             "a notice floats 50 up and is given back at the top (" + (noticeTop - noticeStart) + ")");
         Check(name == null && Mathf.Abs(popped - 1f) < 0.2f, "the skill name pops in to full size and goes once its lifetime is over (" + popped + ")");
@@ -117,11 +116,8 @@ public class BattleScenarioDriver : ActivityPageDriver
     private IEnumerator WatchCutIn(BattleSceneController c)
     {
         SkillCutIn cutIn = null;
-        for (float t0 = Time.realtimeSinceStartup; cutIn == null && Time.realtimeSinceStartup - t0 < 60f; )
-        {
-            cutIn = (SkillCutIn)NuvraEngine.Object.FindObjectOfType(typeof(SkillCutIn));
-            if (cutIn == null) yield return null;
-        }
+        foreach (object step in UntilInPlace(() => (cutIn = (SkillCutIn)NuvraEngine.Object.FindObjectOfType(typeof(SkillCutIn))) != null, 60f))
+            yield return step;
         if (cutIn == null) yield break;
         cutInSide = cutIn.isFirstSide ? "first" : "second";
         string last = "";
@@ -146,12 +142,8 @@ public class BattleScenarioDriver : ActivityPageDriver
         }
         cutInPhases += " released";
         // The shots the cast fires face the camera as they fly.
-        for (float t0 = Time.realtimeSinceStartup; shotFacing < 0f && Time.realtimeSinceStartup - t0 < 10f; )
-        {
-            WatchShot();
-            if (shotFacing < 0f) yield return null;
-        }
-        for (float t0 = Time.realtimeSinceStartup; Mathf.Abs(BackdropGrey(c) - 0.1f) > 1e-3f && Time.realtimeSinceStartup - t0 < 10f; ) yield return null;
+        foreach (object step in UntilInPlace(() => { WatchShot(); return shotFacing >= 0f; }, 10f)) yield return step;
+        foreach (object step in UntilInPlace(() => Mathf.Abs(BackdropGrey(c) - 0.1f) <= 1e-3f, 10f)) yield return step;
         cutInRestored = Mathf.Abs(BackdropGrey(c) - 0.1f) < 1e-3f;
     }
 

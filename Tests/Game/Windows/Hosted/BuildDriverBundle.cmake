@@ -31,20 +31,20 @@ endfunction()
 
 # Compares each frame "<tag>-<name>.png" the driver captured in its home's
 # Documents with the one of that name in the golden folder, with the
-# comparer's tolerance of 2; a frame that is missing or differs ends the run,
-# and one that differs is kept in the work folder's "frames". Reads home,
-# COMPARE and WORK.
+# comparer's tolerance of 2; a frame that is missing or differs ends the run
+# with the player's log kept, and one that differs is kept in the work
+# folder's "frames". Reads home, COMPARE, WORK and the caller's log.
 function(compare_driver_frames tag golden_dir)
   foreach(name IN LISTS ARGN)
     set(shot ${home}/Documents/${tag}-${name}.png)
     if(NOT EXISTS ${shot})
-      message(FATAL_ERROR "the ${name} frame was not captured")
+      fail_driver_run(${tag} "the ${name} frame was not captured")
     endif()
     execute_process(COMMAND ${COMPARE} ${shot} ${golden_dir}/${tag}-${name}.png 2
       RESULT_VARIABLE differs OUTPUT_VARIABLE compared ERROR_VARIABLE compared)
     if(NOT differs EQUAL 0)
       file(COPY ${shot} DESTINATION ${WORK}/frames)
-      message(FATAL_ERROR "the ${name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
+      fail_driver_run(${tag} "the ${name} frame differs from its golden (${compared}); it is kept in ${WORK}/frames")
     endif()
   endforeach()
 endfunction()

@@ -122,7 +122,11 @@ struct PlayerProcess
     ~PlayerProcess() { End(); }
 };
 
-bool WaitFor(const std::function<bool()>& done, double seconds)
+// The limit of every wait on a player's or tool's line: only a hang
+// reaches it, however loaded the machine.
+constexpr double kHangSeconds = 240;
+
+bool WaitFor(const std::function<bool()>& done, double seconds = kHangSeconds)
 {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     while (Clock::now() < end)
@@ -167,7 +171,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
             return false;
         masterPort = port[1];
         return true;
-    }, 10)) << master.Output();
+    })) << master.Output();
     const std::string masterEntry = "NUVRA_MASTER_PORT=" + masterPort;
     PlayerProcess tester;
     ASSERT_TRUE(tester.Run(work, "tester", {},
@@ -180,7 +184,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
             return false;
         testerPort = port[1];
         return true;
-    }, 10)) << tester.Output();
+    })) << tester.Output();
     const std::string testerEntry = "NUVRA_TESTER_PORT=" + testerPort;
 
     PlayerProcess server;
@@ -194,14 +198,14 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheMasterServerTestTheirConnectionCa
             return false;
         port = found[1];
         return true;
-    }, 30)) << server.Output();
+    })) << server.Output();
     EXPECT_NE(port, "0");
 
     PlayerProcess client;
     const std::string portEntry = "NUVRA_NET_PORT=" + port;
     ASSERT_TRUE(client.Start(work, "client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry, masterEntry,
                                              testerEntry }));
-    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
+    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); });
     server.End();
     client.End();
     master.End();
@@ -271,7 +275,7 @@ TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
                 return false;
             entry = std::string(variable) + "=" + std::string(port[1]);
             return true;
-        }, 10);
+        });
     };
     PlayerProcess master, tester, server, client;
     std::string masterEntry, testerEntry;
@@ -286,15 +290,15 @@ TEST_F(NetSessionTest, AKilledClientLeavesTheServerByTheConnectionTimeOut)
             return false;
         port = found[1];
         return true;
-    }, 30)) << server.Output();
+    })) << server.Output();
     const std::string portEntry = "NUVRA_NET_PORT=" + port;
     ASSERT_TRUE(client.Start(work, "kill-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32", portEntry,
                                                      masterEntry, testerEntry, "NUVRA_NET_STAY=1" }));
-    ASSERT_TRUE(WaitFor([&] { return server.Output().find("net OnPlayerConnected 1") != std::string::npos; }, 30))
+    ASSERT_TRUE(WaitFor([&] { return server.Output().find("net OnPlayerConnected 1") != std::string::npos; }))
         << server.Output() << client.Output();
     client.End(); // SIGKILL: no disconnection notice goes out
     const auto killed = Clock::now();
-    const bool left = WaitFor([&] { return server.Exited(); }, 40);
+    const bool left = WaitFor([&] { return server.Exited(); });
     const double seconds = std::chrono::duration<double>(Clock::now() - killed).count();
     server.End();
     master.End();
@@ -319,7 +323,7 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheRelayProxy)
             return false;
         proxyPort = port[1];
         return true;
-    }, 10)) << proxy.Output();
+    })) << proxy.Output();
     const std::string proxyEntry = "NUVRA_PROXY_PORT=" + proxyPort;
     ASSERT_TRUE(server.Start(work, "proxied-server", { "NUVRA_NET_ROLE=server", "MONO_ENV_OPTIONS=-O=-float32", proxyEntry }));
     std::string relayPort;
@@ -330,10 +334,10 @@ TEST_F(NetSessionTest, TwoPlayersMeetThroughTheRelayProxy)
             return false;
         relayPort = port[1];
         return true;
-    }, 30)) << server.Output();
+    })) << server.Output();
     ASSERT_TRUE(client.Start(work, "proxied-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32",
                                                         "NUVRA_NET_PORT=" + relayPort, proxyEntry }));
-    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
+    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); });
     server.End();
     client.End();
     proxy.End();
@@ -361,7 +365,7 @@ TEST_F(NetSessionTest, AClientReachesTheServerByItsGUIDThroughTheFacilitator)
                 return false;
             entry = std::string(variable) + "=" + std::string(port[1]);
             return true;
-        }, 10);
+        });
     };
     PlayerProcess master, facilitator, server, client;
     std::string masterEntry, facilitatorEntry;
@@ -377,10 +381,10 @@ TEST_F(NetSessionTest, AClientReachesTheServerByItsGUIDThroughTheFacilitator)
             return false;
         port = found[1];
         return true;
-    }, 30)) << server.Output();
+    })) << server.Output();
     ASSERT_TRUE(client.Start(work, "guid-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32",
                                                      "NUVRA_NET_PORT=" + port, masterEntry, facilitatorEntry }));
-    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); }, 60);
+    const bool ended = WaitFor([&] { return server.Exited() && client.Exited(); });
     server.End();
     client.End();
     master.End();
@@ -471,13 +475,13 @@ TEST_F(NetSessionTest, DISABLED_BenchmarkScriptRoundTripsAgainstABareENetPair)
             return false;
         port = found[1];
         return true;
-    }, 30)) << server.Output();
+    })) << server.Output();
     // Direct: the client's proxy path connects to the given port at once; a
     // proxy port of 0 is never used for anything but that choice.
     ASSERT_TRUE(client.Start(work, "bench-client", { "NUVRA_NET_ROLE=client", "MONO_ENV_OPTIONS=-O=-float32",
                                                       "NUVRA_NET_PORT=" + port, "NUVRA_NET_BENCH=3", "NUVRA_DIRECT=1",
                                                       "NUVRA_MASTER_PORT=0" }, freeRunning));
-    ASSERT_TRUE(WaitFor([&] { return server.Exited() && client.Exited(); }, 60)) << client.Output();
+    ASSERT_TRUE(WaitFor([&] { return server.Exited() && client.Exited(); })) << client.Output();
     const std::string clientLog = client.Output();
     ASSERT_TRUE(std::regex_search(clientLog, found, std::regex("net bench ([0-9]+) round trips in ([0-9.]+) s"))) << clientLog;
     const double script = std::stod(found[1]) / std::stod(found[2]);

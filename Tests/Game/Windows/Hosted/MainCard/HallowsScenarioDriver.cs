@@ -52,7 +52,9 @@ public class HallowsScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Strengthen(w, IntensifyHallowsWindow.SingleButton, 1));
         Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings today: 7 of 8 (VIP 1)",
             "a free strengthening gives 100 and a level, with the first band's effect: " + hallows.GetHallowsExp());
-        foreach (object step in UntilInPlace(() => !w.expBar.isAnimating && w.levelLabel.text == "Level 2", Patience)) yield return step;
+        // The bar's animation never switches itself off (it holds its target
+        // until the next change): the level it raises is the event.
+        foreach (object step in UntilInPlace(() => w.levelLabel.text == "Level 2" && Free(), Patience)) yield return step;
         Check(w.levelLabel.text == "Level 2" && Free(), "the bar raises the level shown to 2, the lock free: " + w.levelLabel.text);
 
         // Ten at most: the seven free uses left and both materials, 100
@@ -61,7 +63,7 @@ public class HallowsScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => storage.GetProp(71041) == null && w.propCountLabels[0].text == "", Patience)) yield return step;
         Check(hallows.GetHallowsExp() == 1000 && storage.GetProp(71041) == null && w.propCountLabels[0].text == "" && hallows.GetFreeLeft() == 0,
             "the strengthening of ten took the free uses and both materials: " + hallows.GetHallowsExp());
-        foreach (object step in UntilInPlace(() => !w.expBar.isAnimating && w.levelLabel.text == "Level 4" && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => w.levelLabel.text == "Level 4" && Free(), Patience)) yield return step;
         Check(w.levelLabel.text == "Level 4" && Free(), "and reached level 4, the lock free: " + w.levelLabel.text);
 
         // Nothing left: the no-material box, and no request.

@@ -12,6 +12,9 @@ using NuvraEngine;
 
 public class WaysScenarioDriver : ServedMenuDriver
 {
+    // The scenario's role: the card, the beast and eight materials.
+    protected override int LoginCards { get { return 10; } }
+
     private static bool Open(WindowBase w) { return Settled(w) && w.GetState() == (int)WindowState.Open; }
 
     private IEnumerator OpenBeastWay(Action<IncreaseBeastEvolutionWindow> found)

@@ -20,6 +20,11 @@ public abstract class ServedMenuDriver : ActivityPageDriver
         else Debug.Log(Tag + " scenario: no object at " + path);
     }
 
+    // The cards the run's role holds once the login has loaded them: a new
+    // player's record has eleven; a scenario that gives its role other
+    // cards says how many.
+    protected virtual int LoginCards { get { return 11; } }
+
     // Logs in, loads the player as the login does, and opens the main menu;
     // null when it did not come.
     protected IEnumerator LogInToTheMenu(Action<MainMenuWindow> found)
@@ -27,7 +32,7 @@ public abstract class ServedMenuDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         StorageManager storage = StorageManager.GetInstance();
         PlayerManager.GetInstance().Login();
-        foreach (object step in UntilInPlace(() => storage.cards != null && storage.cards.items.Count >= 11 && PlayerManager.GetInstance().player.currency1 > 0, Patience))
+        foreach (object step in UntilInPlace(() => storage.cards != null && storage.cards.items.Count >= LoginCards && PlayerManager.GetInstance().player.currency1 > 0, Patience))
             yield return step;
         // The draws' state, which the login's refresh asks for.
         bool draws = false;

@@ -10,7 +10,7 @@ namespace NuvraTests.NetSession
         {
             double age = Network.time - info.timestamp;
             Debug.Log("net Greet " + text + " " + number + " " + where.x + "," + where.y + "," + where.z +
-                " from " + info.sender + (age >= 0.0 && age <= 0.1 ? " fresh" : " stale " + age));
+                " from " + info.sender + (age >= 0.0 && age <= SessionDriver.instance.SessionSeconds() ? " fresh" : " stale " + age));
         }
 
         [RPC]

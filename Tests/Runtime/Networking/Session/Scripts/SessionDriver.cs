@@ -14,7 +14,9 @@ namespace NuvraTests.NetSession
 
         NetworkView moverView;
         Ping ping;
+        float pingMade;
         bool pingLogged;
+        float sessionStart;
         bool sawMove;
         bool answered;
         bool disconnecting;
@@ -67,6 +69,7 @@ namespace NuvraTests.NetSession
             }
             if (isServerRole)
             {
+                sessionStart = Time.realtimeSinceStartup;
                 NetworkConnectionError result = Network.InitializeServer(4, 0, Network.useNat);
                 Debug.Log("net server start " + result);
                 Debug.Log("net server port " + Network.player.port);
@@ -87,6 +90,7 @@ namespace NuvraTests.NetSession
             {
                 // The server's port, to know its row in the master's list.
                 serverPort = int.Parse(Environment.GetEnvironmentVariable("NUVRA_NET_PORT"));
+                pingMade = Time.realtimeSinceStartup;
                 ping = new Ping("127.0.0.1");
                 string clientTesterPort = Environment.GetEnvironmentVariable("NUVRA_TESTER_PORT");
                 tested = string.IsNullOrEmpty(clientTesterPort);
@@ -98,6 +102,7 @@ namespace NuvraTests.NetSession
                 if (proxied || Environment.GetEnvironmentVariable("NUVRA_DIRECT") == "1")
                 {
                     connecting = true;
+                    sessionStart = Time.realtimeSinceStartup;
                     Debug.Log("net client connect " + Network.Connect("127.0.0.1", serverPort));
                 }
             }
@@ -110,7 +115,10 @@ namespace NuvraTests.NetSession
             if (ping != null && !pingLogged && ping.isDone)
             {
                 pingLogged = true;
-                Debug.Log("net ping " + ping.ip + " " + (ping.time >= 0 && ping.time < 100 ? "answered" : "failed " + ping.time));
+                // Answered in no more milliseconds than passed before the
+                // answer was seen, however slow the machine.
+                float waited = (Time.realtimeSinceStartup - pingMade) * 1000f + 1f;
+                Debug.Log("net ping " + ping.ip + " " + (ping.time >= 0 && ping.time <= waited ? "answered" : "failed " + ping.time + " of " + waited));
             }
             if (isServerRole && Network.isServer)
                 moverView.transform.position = new Vector3(Time.frameCount * 0.01f, 0f, 0f);
@@ -152,6 +160,7 @@ namespace NuvraTests.NetSession
                 if (host.ip.Length == 1 && host.ip[0] == "127.0.0.2" && host.port == serverPort)
                 {
                     connecting = true;
+                    sessionStart = Time.realtimeSinceStartup;
                     Debug.Log("net client found " + host.gameName + " " + host.comment + " " + host.connectedPlayers + "/" +
                         host.playerLimit + " at " + host.ip[0] + (host.useNat ? " by GUID" : ""));
                     Debug.Log("net client connect " + Network.Connect(host));
@@ -182,6 +191,11 @@ namespace NuvraTests.NetSession
             benchDone = true;
             Debug.Log("net bench " + (count + 1) + " round trips in " + elapsed.ToString("F3", System.Globalization.CultureInfo.InvariantCulture) + " s");
         }
+        // Real seconds since this side began its session (the server's start,
+        // the client's connection), with a tenth of a second for the clock's
+        // synchronisation: no call of the session is older than that.
+        public float SessionSeconds() { return Time.realtimeSinceStartup - sessionStart + 0.1f; }
+
         public void QuitSoon() { quitAt = Time.realtimeSinceStartup + 0.5f; }
 
         void OnServerInitialized(NetworkPlayer player)

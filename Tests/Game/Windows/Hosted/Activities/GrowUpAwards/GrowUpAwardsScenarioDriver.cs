@@ -43,6 +43,10 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
+        // The notices were asked for, as the login's refresh does: the main
+        // menu the notice window's close shows does not lock the screen to
+        // wait for them.
+        NoticeManager.requested = true;
         WindowManager windows = WindowManager.get_Instance();
         Player player = PlayerManager.GetInstance().player;
         player.level = 20;
