@@ -1426,4 +1426,10 @@ public static class ProtocolLiterals
     // reply's status, and its result the piece's new star level.
     public const string EquipStarUpCommand = "equip_star_up";
     public const string EquipStarUpKey = "equip_uid";
+
+    // Opening boxes from the bag: the box's sample id and the count; the
+    // reply's result is the award groups of what they held, or a refusal.
+    public const string PropBoxOpenCommand = "prop_box_open";
+    public const string BoxKeyMissingStatus = "box_key_missing";
+    public const string BoxAwardSource = "prop_box";
 }

@@ -1309,6 +1309,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
         {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
+        // The bag's bronze chest: its use button opens the key-box window
+        // with the key held, whose open shows what the chest held, whose
+        // close shows the store again.
+        {"ChestUse", "Panel1", 305, 258, "KeyBoxOpenWindow", -2, -2, false},
+        {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
+        {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -1411,6 +1417,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     }
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The bronze chest opened with its key: the key held, the two field
+    // bandages it held shown with the chest named in the tip, and the role's
+    // bag without the chest and the key but with the bandages.
+    EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Awards \"Field Bandage x2\" in AllAwardViewWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
+    const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
+    EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
+    EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
     // The windows the walk reached, in order, for the record.
     for (const std::string& line : LinesStartingWith(LogLines(), "probe: settled "))
         if (line.find(".open.") != std::string::npos)
