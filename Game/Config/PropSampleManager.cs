@@ -1,10 +1,9 @@
 // The item table: name, description, icon, quality, item type and the
 // numbers that the storage and the item views read. A row has the id and
-// 12 data fields, or 13 with the sample id of the key that opens a box.
+// 12 data fields; the last is the paired prop, the key that opens a box.
 public class PropSample : ConfigSample
 {
     public const int DataFields = 12;
-    public const int DataFieldsWithKey = 13;
 
     public string name = "";
     public string description = "";
@@ -17,16 +16,13 @@ public class PropSample : ConfigSample
     public int param9;
     public int param10;
     public int param11;
+    // The paired prop: the key a box needs to open; 0 for none.
     public int linkedSid;
-    // The key prop a box needs to open; 0 for none.
-    public int keySid;
     public int defaultOne = 1;
 
     public override void Parse(int id, string row)
     {
-        sid = id;
-        string[] f = ConfigManagerBase.SplitFields(row);
-        CheckFieldCount(f.Length, f.Length == DataFieldsWithKey + 1 ? DataFieldsWithKey : DataFields);
+        string[] f = SplitChecked(id, row, DataFields);
         name = f[1];
         iconId = GameUtil.ParseInt(f[2]);
         description = f[3];
@@ -39,7 +35,6 @@ public class PropSample : ConfigSample
         param10 = GameUtil.ParseInt(f[10]);
         param11 = GameUtil.ParseInt(f[11]);
         linkedSid = GameUtil.ParseInt(f[12]);
-        keySid = f.Length > DataFieldsWithKey ? GameUtil.ParseInt(f[13]) : 0;
     }
 }
 

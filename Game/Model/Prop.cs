@@ -22,7 +22,7 @@ public class Prop : StorageItem
     public int GetUseLevel() { return GetSample().levelLimit; }
     public int GetRequiredLevel() { return GetSample().levelLimit; }
     // A box that opens only with its key prop.
-    public int GetKeySid() { return GetSample().keySid; }
+    public int GetKeySid() { return GetSample().linkedSid; }
     public bool NeedsKey() { return GetKeySid() != 0; }
     public int GetPropType() { return GetSample().propType; }
     public int GetExpValue() { return GetSample().param9; }

@@ -114,9 +114,8 @@ namespace ConfigGen
                 .F("name", T, null).F("iconId", I, "0").F("description", T, "").F("quality", I, "1")
                 .F("levelLimit", I, "0").F("flag", FieldType.Flag, "0").F("param7", I, "0")
                 .F("propType", I, "1").F("param9", I, "0").F("param10", I, "0").F("param11", I, "0")
-                .F("linkedSid", I, "0").F("keySid", I, "0"));
+                .F("linkedSid", I, "0"));
             all[all.Count - 1].Find("linkedSid").Ref(PropSampleManager.TableName);
-            all[all.Count - 1].Find("keySid").Ref(PropSampleManager.TableName);
 
             all.Add(new TableSchema(GiftBoxSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("quality", I, "1").F("iconId", T, null).F("openCost", I, "0")
