@@ -1,6 +1,6 @@
 // The item table: name, description, icon, quality, item type and the
 // numbers that the storage and the item views read. A row has the id and
-// 12 data fields.
+// 12 data fields; the last is the paired prop, the key that opens a box.
 public class PropSample : ConfigSample
 {
     public const int DataFields = 12;
@@ -16,6 +16,7 @@ public class PropSample : ConfigSample
     public int param9;
     public int param10;
     public int param11;
+    // The paired prop: the key a box needs to open; 0 for none.
     public int linkedSid;
     public int defaultOne = 1;
 

@@ -20,6 +20,10 @@ public class Prop : StorageItem
     public int GetIconId() { return GetSample().iconId; }
     public int GetQuality() { return GetSample().quality; }
     public int GetUseLevel() { return GetSample().levelLimit; }
+    public int GetRequiredLevel() { return GetSample().levelLimit; }
+    // A box that opens only with its key prop.
+    public int GetKeySid() { return GetSample().linkedSid; }
+    public bool NeedsKey() { return GetKeySid() != 0; }
     public int GetPropType() { return GetSample().propType; }
     public int GetExpValue() { return GetSample().param9; }
     public int GetSortOrder() { return GetSample().param10; }

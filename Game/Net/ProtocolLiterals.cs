@@ -1441,4 +1441,9 @@ public static class ProtocolLiterals
     public const string GuildNameStatus = "guild_name_status";
     public const string GuildLevelStatus = "guild_level_status";
     public const string GuildNameTakenTextId = "guild_name_taken";
+    // Opening boxes from the bag: the box's sample id and the count; the
+    // reply's result is the award groups of what they held, or a refusal.
+    public const string PropBoxOpenCommand = "prop_box_open";
+    public const string BoxKeyMissingStatus = "box_key_missing";
+    public const string BoxAwardSource = "prop_box";
 }

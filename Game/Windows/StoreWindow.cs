@@ -56,6 +56,9 @@ public class StoreWindow : WindowBase, IItemListOwner
         }
     }
 
+    // The lists shown again, after what the bag holds has changed.
+    public void RefreshTab() { ShowLists(); }
+
     // Hidden behind another window the row goes on dropping its boxes; the
     // store's own close stops it.
     public override void OnClosed()
@@ -69,8 +72,8 @@ public class StoreWindow : WindowBase, IItemListOwner
 
     public override void ButtonClicked(GameObject button)
     {
-        // A prop row shows its detail itself.
-        if (button != null && button.GetComponent<PropListItem>() != null) return;
+        // A prop row shows its detail itself, and its use button uses it.
+        if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null)) return;
         StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
         if (row != null && row.prop != null)
         {

@@ -1239,7 +1239,42 @@ action(prop_use, Pairs, St = #{config := C}) ->
                 _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, Left}}}}]}
             end,
     io:format("PROP used ~b x~b~n", [Sid, Count]),
-    {ok, #{used => Count}, [Stack | gain_pushes(Gains, R2)] ++ stamina_gain(Gains, R2), St};
+    Stamina = lists:sum([N || {10, _, N} <- lists:append(lists:duplicate(Count, Gives))]),
+    {ok, #{used => Count, gained => Stamina}, [Stack | gain_pushes(Gains, R2)] ++ stamina_gain(Gains, R2), St};
+
+%% Opening boxes from the bag ({prop_box, Sid, KeySid, Prizes} of the rules;
+%% a KeySid of 0 needs no key): the boxes leave their stack, a box with a
+%% key spends one key a box, and what each box holds goes into the role's
+%% storages. The reply is the award groups of what the boxes held; the
+%% stacks' changes and the currencies are pushed. Missing boxes are
+%% exhausted, missing keys refused with their own status.
+action(prop_box_open, Pairs, St = #{config := C}) ->
+    Sid = need_int(Pairs, 'IdKey', St),
+    Count = need_int(Pairs, 'CountKey', St),
+    Count >= 1 orelse throw({refuse, atom(St, 'PropRefusedStatus'), "a count below 1"}),
+    {Key, Holds} = case maps:find({prop_box, Sid}, C) of
+                       {ok, Box} -> Box;
+                       error -> throw({refuse, atom(St, 'PropRefusedStatus'), "the prop is no box"})
+                   end,
+    {Gains, Stacks, R2} = update(St, fun(R) ->
+        Held = fun(S, Rec) -> case find(sid, S, maps:get(props, Rec), none) of none -> 0; P -> maps:get(count, P) end end,
+        Held(Sid, R) >= Count orelse throw({refuse, atom(St, 'PropExhaustedStatus'), "fewer boxes held than opened"}),
+        Key =:= 0 orelse Held(Key, R) >= Count
+            orelse throw({refuse, atom(St, 'BoxKeyMissingStatus'), "fewer keys held than boxes opened"}),
+        Spent = [{Sid, Count} | [{Key, Count} || Key =/= 0]],
+        R1 = lists:foldl(fun({S, N}, Acc) -> take_props(S, N, Acc) end, R, Spent),
+        {G, R3} = grant(lists:append(lists:duplicate(Count, Holds)), R1, St),
+        {{G, [{S, Held(S, R3)} || {S, _} <- Spent], R3}, R3}
+    end),
+    StackPushes = [case Left of
+                       0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(S)}}}]};
+                       _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {S, Left}}}}]}
+                   end || {S, Left} <- Stacks],
+    Entries = [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
+              [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
+              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)],
+    io:format("BOX opened ~b x~b~n", [Sid, Count]),
+    {ok, #{awards => {{"box", list_to_tuple(Entries)}}}, StackPushes ++ stamina_gain(Gains, R2), St};
 
 %% --- the team, stamina and the expedition ----------------------------------------
 
@@ -2259,6 +2294,18 @@ spend(Type, Amount, R, St) ->
 %% prop joins its stack, equipment and cards each take a place (a full bag
 %% refuses the whole grant). The gains: {currency, Field} and
 %% {item, Kind, Record} in grant order.
+%% Count props of one sample out of the record's bag; a stack used up leaves it.
+take_props(Sid, N, R) ->
+    Props = maps:get(props, R),
+    case find(sid, Sid, Props, none) of
+        none -> R;
+        P ->
+            case maps:get(count, P) - N of
+                Left when Left =< 0 -> R#{props => [Q || Q <- Props, maps:get(sid, Q) =/= Sid]};
+                Left -> R#{props => replace(sid, Sid, P#{count => Left}, Props)}
+            end
+    end.
+
 grant(Prizes, R, St) ->
     {Gains, R2} = lists:foldl(fun(P, {G, Acc}) -> {G1, Acc1} = grant_one(P, Acc, St), {G ++ G1, Acc1} end,
                               {[], R}, Prizes),

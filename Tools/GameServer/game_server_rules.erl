@@ -96,6 +96,7 @@ config_entry({name_lists, A, B}) -> {name_lists, {A, B}};
 config_entry({refusal, Name, Status}) -> {{refusal, Name}, Status};
 config_entry({opponent, Id, Team}) -> {{opponent, Id}, Team};
 config_entry({prop_use, Sid, Prizes}) -> {{prop_use, Sid}, Prizes};
+config_entry({prop_box, Sid, Key, Prizes}) -> {{prop_box, Sid}, {Key, Prizes}};
 config_entry({rule, _, _, _}) -> none;
 config_entry({Key, Value}) when is_atom(Key) -> {Key, Value};
 config_entry(_) -> none.

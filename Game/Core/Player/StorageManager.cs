@@ -614,6 +614,16 @@ public class StorageManager
     // Props are held by sample id: the player's stack of it, or null.
     public Prop GetProp(int propSid) { return props.GetBySid(propSid) as Prop; }
 
+    // What a box holds is the server's: the client knows only that the
+    // boxes opened leave their stack, so their contents fit while the bag
+    // has a free place or the opened stack leaves one (the whole stack).
+    public bool BoxWouldOverflow(Prop box, int count)
+    {
+        if (box == null) return false;
+        bool stackLeaves = count >= props.GetSidCount(box.sid);
+        return props.Count >= props.Capacity && !stackLeaves;
+    }
+
     // The held props of a prop type, each told its storage position, in the
     // props' sort order (equal orders keep the storage order).
     public List<Prop> GetPropsOfType(int propType)

@@ -1,5 +1,6 @@
-// Uses a number of one prop: the server answers with the count used, or
-// says the prop is exhausted (-1) or refuses.
+// Uses a number of one prop: the server answers with the count used (and
+// the stamina the uses gave, kept in gained), or says the prop is
+// exhausted (-1) or refuses.
 using System;
 
 public class UsePropPort : PortBase
@@ -7,6 +8,8 @@ public class UsePropPort : PortBase
     public const int Exhausted = -1;
 
     private Action<int> callback;
+    // The stamina the last use gave; 0 when the reply names none.
+    public int gained;
 
     public void Access(int sid, int count, Action<int> callback)
     {
@@ -23,6 +26,8 @@ public class UsePropPort : PortBase
         if (status == ProtocolLiterals.SuccessStatus)
         {
             int used = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.CountKey), ProtocolLiterals.CountKey);
+            ErlTerm value = message.Get(ProtocolLiterals.ValueKey) as ErlTerm;
+            gained = value == null ? 0 : ReplyTerms.Int(value, ProtocolLiterals.ValueKey);
             if (callback != null) callback(used);
         }
         else if (status == ProtocolLiterals.PropExhaustedStatus)

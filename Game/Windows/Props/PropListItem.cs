@@ -21,6 +21,8 @@ public class PropListItem : ButtonBase
     public UITextureImage iconTexture;
     public UIAtlasSprite qualityFrame;
     public GameObject typeMark;
+    // The row's use button, given the row's prop and owner.
+    public PropUseButton useButton;
     [NonSerialized] public Prop prop;
 
     // The description's first line, then its second cut to ten characters
@@ -47,6 +49,11 @@ public class PropListItem : ButtonBase
         if (countLabel != null) countLabel.text = CountPrefix + shown.count.ToString(CultureInfo.InvariantCulture);
         if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityFrameSprite(quality);
         if (typeMark != null) typeMark.SetActive(shown.GetPropType() == MarkedType);
+        if (useButton != null)
+        {
+            useButton.SetOwnerWindow(ownerWindow);
+            useButton.SetProp(shown);
+        }
     }
 
     public override void DoClickCallback()

@@ -1324,6 +1324,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The rotating shops over the shop, closed by their cross.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
+        // The bag's bronze chest: its use button opens the key-box window
+        // with the key held, whose open shows what the chest held, whose
+        // close shows the store again.
+        {"ChestUse", "Panel1", 305, 258, "KeyBoxOpenWindow", -2, -2, false},
+        {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
+        {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -1440,6 +1446,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     }
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The bronze chest opened with its key: the key held, the two field
+    // bandages it held shown with the chest named in the tip, and the role's
+    // bag without the chest and the key but with the bandages.
+    EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Awards \"Field Bandage x2\" in AllAwardViewWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
+    const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
+    EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
+    EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
     // The windows the walk reached, in order, for the record.
     for (const std::string& line : LinesStartingWith(LogLines(), "probe: settled "))
         if (line.find(".open.") != std::string::npos)
@@ -1781,16 +1797,20 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     timeline += TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90);
     timeline += TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
                 TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
-    // The store purchase: the first group and its store, the coin pouch's
-    // row, the buy box's buy, the store's close once the purchase is told
-    // (the mail's take was told first);
+    // The store: the first group and its store; the bag's bronze chest
+    // opened with its key (the chest's use, the key-box window's open, the
+    // award overview's close back to the store); the purchase: the coin
+    // pouch's row, the buy box's buy, the store's close once the purchase
+    // is told (the mail's take was told first);
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                TapAt("StoreWindow.settled.1", 20, 305, 258) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
+                TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+                TapAt("StoreWindow.settled.2", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageLineWindow.settled.2", 20, 160, 350);
     timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
-                TapAt("StoreWindow.settled.2", 20, 160, 350);
+                TapAt("StoreWindow.settled.3", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -1802,7 +1822,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
          {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
           "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
           "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
-          "StoreWindow.open.1", "BuyWindow.open.1", "MainMenuWindow.open.5", "StoreWindow.open.2", "MainMenuWindow.open.6"})
+          "StoreWindow.open.1", "KeyBoxOpenWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
+          "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The new role's menu: level 5, 10100 money, 20 gems.
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
@@ -1824,9 +1845,15 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Text \"The attachments were taken.\"")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"25\" in MainMenuWindow.open.4")) << first;
-    // The store's bag: the new player's three healing draughts.
+    // The store's bag: the new player's three healing draughts and the
+    // bronze chest with its key; the chest opened shows the two field
+    // bandages it held, which the bag lists instead of the chest and key.
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in StoreWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Name \"[13e23a]Bronze Chest\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Awards \"Field Bandage x2\" in AllAwardViewWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Name \"[13e23a]Field Bandage\" in StoreWindow.open.2")) << first;
+    EXPECT_FALSE(said("Bronze Chest\" in StoreWindow.open.2")) << first;
     // The purchase: the coin pouch at one for 20 of the 25 gems held; the
     // menu shows the 5 left, and the store's bag the radiant stone beside
     // the draughts.
@@ -1834,9 +1861,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Value \"25\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << first;
-    EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.2")) << first;
-    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.2")) << first;
-    EXPECT_FALSE(said("Radiant Stone\" in StoreWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << first;
+    EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.3")) << first;
+    EXPECT_FALSE(said("Radiant Stone\" in StoreWindow.open.2")) << first;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     const size_t gems = record.find("gems => 5");
     EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;

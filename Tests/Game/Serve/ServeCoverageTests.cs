@@ -40,6 +40,7 @@ public class ServeCoverageTests
         { ProtocolLiterals.MissionListCommand, new object[] { ProtocolLiterals.MissionKey, 1001, ProtocolLiterals.KindKey, 1 } },
         { ProtocolLiterals.GuideStepCommand, new object[] { ProtocolLiterals.KindKey, 2, ProtocolLiterals.GuideStepKey, 200001000 } },
         { ProtocolLiterals.UsePropCommand, new object[] { ProtocolLiterals.IdKey, 71001, ProtocolLiterals.CountKey, 1 } },
+        { ProtocolLiterals.PropBoxOpenCommand, new object[] { ProtocolLiterals.IdKey, 71240, ProtocolLiterals.CountKey, 1 } },
         { ProtocolLiterals.RefreshCountCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
         { ProtocolLiterals.RefreshShopInfoCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
     };

@@ -325,6 +325,7 @@ public class ServeRoleStateTests
             int used = 0;
             ServeSession.Port<UsePropPort>().Access(71001, 2, delegate(int n) { used = n; });
             s.Pump(delegate { return used == 2 && s.Me.stamina == stamina + 20; }, "the use and its stamina");
+            Assert.AreEqual(20, ServeSession.Port<UsePropPort>().gained, "the stamina the uses gave");
             Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71001));
             StringAssert.Contains("#{count=>1,sid=>71001}", Compact(server));
 
@@ -336,6 +337,41 @@ public class ServeRoleStateTests
             ServeSession.Port<UsePropPort>().Access(71001, 1, delegate(int n) { used = n; });
             s.Pump(delegate { return used == 1 && StorageManager.GetInstance().GetPropCount(71001) == 0; }, "the last draught");
             Assert.IsFalse(Compact(server).Contains("sid=>71001"), "the empty stack leaves the bag");
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // Two bronze chests and one key: opening both is refused for the key,
+    // opening one spends a chest and the key and pays the two bandages it
+    // held into the bag, and the second chest is then refused; a prop that
+    // is no box is refused, and more boxes than held are exhausted.
+    [Test]
+    public void ABoxOpensWithItsKeyAndPaysWhatItHeldIntoTheBag()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("props => [#{sid => 71240, count => 2}, #{sid => 71241, count => 1}]"))
+        using (ServeSession s = ServeSession.Enter(server, "chests"))
+        {
+            PropBoxPort port = ServeSession.Port<PropBoxPort>();
+            Prop chest = StorageManager.GetInstance().GetProp(71240);
+            Refused(server, s, delegate { port.SendOpen(2, chest, null); }, "REFUSED prop_box_open fewer keys held than boxes opened");
+            Refused(server, s, delegate { port.SendOpen(3, chest, null); }, "REFUSED prop_box_open fewer boxes held than opened");
+            Refused(server, s, delegate { port.SendOpen(1, new Prop(71001, 1), null); }, "REFUSED prop_box_open the prop is no box");
+
+            AwardRecord[] shown = null;
+            AwardDisplayHelper.GetInstance().AttachAwards(ProtocolLiterals.BoxAwardSource, delegate(AwardRecord[] r) { shown = r; });
+            bool opened = false;
+            port.SendOpen(1, chest, delegate { opened = true; });
+            StorageManager storage = StorageManager.GetInstance();
+            s.Pump(delegate { return opened && storage.GetPropCount(71240) == 1 && storage.GetPropCount(71241) == 0; }, "the chest opened");
+            Assert.AreEqual(2, storage.GetPropCount(71009));
+            Assert.IsNotNull(shown, "the box's awards are delivered");
+            Assert.AreEqual(new[] { 71009, 2 }, new[] { shown[0].props[0].sid, shown[0].props[0].count });
+            string record = Compact(server);
+            StringAssert.Contains("#{count=>1,sid=>71240}", record);
+            StringAssert.Contains("#{count=>2,sid=>71009}", record);
+            Assert.IsFalse(record.Contains("sid=>71241"), "the key is spent");
+
+            Refused(server, s, delegate { port.SendOpen(1, chest, null); }, "REFUSED prop_box_open fewer keys held than boxes opened");
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

@@ -535,7 +535,7 @@ public class RoadProbe : MonoBehaviour
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
-        if (FramesSince("StoreWindow.settled.2") == StoreBagFrames) Keep("store-bag");
+        if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
         WindowManager windows = WindowManager.get_Instance();
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
