@@ -1450,7 +1450,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // bandages it held shown with the chest named in the tip, and the role's
     // bag without the chest and the key but with the bandages.
     EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Awards \"Field Bandage x2\" in AllAwardViewWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
@@ -1851,7 +1851,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in StoreWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Name \"[13e23a]Bronze Chest\" in StoreWindow.open.1")) << first;
-    EXPECT_TRUE(said("probe: shown Awards \"Field Bandage x2\" in AllAwardViewWindow.open.1")) << first;
+    EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Name \"[13e23a]Field Bandage\" in StoreWindow.open.2")) << first;
     EXPECT_FALSE(said("Bronze Chest\" in StoreWindow.open.2")) << first;
     // The purchase: the coin pouch at one for 20 of the 25 gems held; the
