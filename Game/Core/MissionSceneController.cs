@@ -672,7 +672,7 @@ public partial class MissionSceneController : BehaviourBase
         switch (sub.Kind)
         {
             case 8:
-                OpenStageTip(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, null); });
+                OpenStageTip(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, OpenRoadWindow); });
                 return;
             case 5:
                 EndStepReached(sub);
@@ -732,6 +732,11 @@ public partial class MissionSceneController : BehaviourBase
             });
         });
     }
+
+    // The road's head-up window over the scene loaded again: the loading
+    // window took the old one's place, and the new scene's road enters once
+    // this one is open.
+    private static void OpenRoadWindow() { WindowManager.get_Instance().OpenWindow<MissionMainWindow>(); }
 
     // A change of scene announces the stage first: the tip's own run frees
     // the screen, and its close goes on to the next scene.

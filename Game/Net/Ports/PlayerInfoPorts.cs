@@ -12,7 +12,7 @@ public class PlayerQueryPort : PortBase
 
     private void Request(string playerId, int windowValue)
     {
-        PvpPlayerWindow.windowValue = windowValue;
+        PvpPlayerWindow.openMode = windowValue;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PlayerCommand);
         m.Put(ProtocolLiterals.PlayerKey, new ErlString(playerId));
         Send(m);

@@ -91,22 +91,22 @@ public class PvpCupFightWindow : PvpCountdownWindow
         PlaceRoot();
     }
 
-    private static void Load(string picture, UITextureImage target)
+    public static void Load(string picture, UITextureImage target)
     {
         ResourcesManager r = ResourcesManager.get_Instance();
         if (target != null && r != null) r.LoadBundle(picture, target);
     }
 
-    private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+    public static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
 
     // The first team's power; 0 before the player has a team.
-    private static int OwnPower()
+    public static int OwnPower()
     {
         Army first = ArmyManager.GetInstance().FirstArmy();
         return first == null ? 0 : first.GetCombatPower();
     }
 
-    private static string PowerText(int power) { return TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, power); }
+    public static string PowerText(int power) { return TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, power); }
 
     public override void OnBegin()
     {
@@ -240,16 +240,21 @@ public class PvpCupFightWindow : PvpCountdownWindow
     {
         if (TickOutlivedWindow()) return;
         int seconds = Cup.GetPhaseSecondsLeft(null);
-        if (seconds > 0) countdownText = CountdownText(seconds);
-        else
-        {
-            countdownText = Text(PhaseOverKey);
-            StopCountdown();
-        }
+        countdownText = PhaseCountdownText(seconds);
+        if (seconds <= 0) StopCountdown();
         RefreshPhaseLabels(seconds);
     }
 
-    public void RefreshPhaseLabels(int seconds)
+    // The countdown while the phase runs, else the phase-over text.
+    public static string PhaseCountdownText(int seconds) { return seconds > 0 ? CountdownText(seconds) : Text(PhaseOverKey); }
+
+    public void RefreshPhaseLabels(int seconds) { ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds); }
+
+    // The phase's name (phases 1 to 3; another leaves the label as it is)
+    // and the countdown in the running colour while the phase runs, else
+    // the phase-over text in the ended colour with the other two empty.
+    // The cup's other screens with a phase countdown show it the same way.
+    public static void ShowPhaseLabels(UITextLabel phaseLabel, UITextLabel runningLabel, UITextLabel endedLabel, string countdownText, int seconds)
     {
         PvpCupInfo info = Cup.GetCupInfo();
         int phase = info == null ? 0 : info.stageBase;

@@ -25,8 +25,8 @@ public class ViewedTeamScenarioDriver : ActivityPageDriver
     private IEnumerator View(string uid)
     {
         PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(uid, null, null, 0);
-        yield return StartCoroutine(Until(() => Open<PvpPlayerWindow>() != null && Open<PvpPlayerWindow>().shown != null
-            && Open<PvpPlayerWindow>().shown.uid == uid && Free(), 5f));
+        yield return StartCoroutine(Until(() => Open<PvpPlayerWindow>() != null && Open<PvpPlayerWindow>().player != null
+            && Open<PvpPlayerWindow>().player.uid == uid && Free(), 5f));
         yield return null;
     }
 
