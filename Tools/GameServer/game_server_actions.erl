@@ -819,6 +819,13 @@ action(mission_event, _, St = #{tables := T}) ->
         5 ->
             update(St, fun(Rec) -> {ok, Advance(Rec)} end),
             {ok, #{status => atom(St, 'MissionEventYes')}, finish_mission(Id, St), St};
+        %% A change of stage moves the road on to its next point, as the
+        %% client's mission does: the road's scene is loaded again there.
+        8 ->
+            update(St, fun(Rec) ->
+                {ok, Rec#{current => (maps:get(current, Rec))#{event => maps:get(event, Cur) + 1, cursor => 1}}}
+            end),
+            {ok, #{status => atom(St, 'MissionEventYes')}, [], St};
         _ ->
             update(St, fun(Rec) -> {ok, Advance(Rec)} end),
             {ok, #{status => atom(St, 'MissionEventYes')}, [], St}

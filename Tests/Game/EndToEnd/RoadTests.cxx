@@ -1546,7 +1546,7 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false},
         {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
-        {"ProfileClose", "Panel2", 160, 435, "RankWindow", 160, 440, false},
+        {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
     };
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
@@ -2300,7 +2300,7 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
 // its second point, where the road enters a new stage: the stage's
 // announcement stands over the road's window (which draws nothing under
 // it), frees the screen by itself, and its OK reloads the road's scene,
-// which goes on at the point it reached, to the road's end.
+// which goes on from the point after it to the road's end.
 TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
 {
     const std::vector<ChainTap> taps = {
@@ -2331,7 +2331,9 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1")) << lines;
-    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 3 mission 1004 point 2 done False",
+    // The change of stage moved the road on: the reloaded road stands at
+    // its last point, whose end the next Go plays.
+    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 3 mission 1004 point 3 done False",
                              "probe: road free 4 mission 1004 point 3 done True"})
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     // The announcement freed the screen before its OK was tapped, and its
