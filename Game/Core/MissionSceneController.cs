@@ -1212,6 +1212,21 @@ public partial class MissionSceneController : BehaviourBase
         });
     }
 
+    // Back to town without leaving the mission: the road's assets go and
+    // the main scene loads behind the loading window; the mission stays in
+    // progress on the server, so the mission control leads back onto it.
+    public void ReturnToTown()
+    {
+        Log.Debug(TownLine);
+        if (GameController.instance != null) GameController.instance.SetSceneObjectActive(false);
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
+        ResetScene();
+        SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseResources, OnMainSceneAfterMission);
+    }
+
+    public const string TownLine = "mission road: back to town, the mission kept";
+
     // The mission's way back once the main scene is in.
     private static void OnMainSceneAfterMission()
     {

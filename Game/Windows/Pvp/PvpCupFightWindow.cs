@@ -91,10 +91,12 @@ public class PvpCupFightWindow : PvpCountdownWindow
         PlaceRoot();
     }
 
+    // Nothing to fill asks the resource manager nothing.
     public static void Load(string picture, UITextureImage target)
     {
+        if (target == null) return;
         ResourcesManager r = ResourcesManager.get_Instance();
-        if (target != null && r != null) r.LoadBundle(picture, target);
+        if (r != null) r.LoadBundle(picture, target);
     }
 
     public static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }

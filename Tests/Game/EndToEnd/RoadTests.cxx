@@ -1311,7 +1311,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 310, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -2386,6 +2386,41 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
     EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_event", "mission_info",
                                               "mission_detail", "mission_list"}))
         << ::testing::PrintToString(road);
+}
+
+// The same member goes back to town from the beast's road after its reward
+// step by the road's town button: its first tap only finishes the guide's
+// town step (reported to the server), the second loads the main scene with
+// the mission kept in progress on the server.
+TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    walk.timeline += TapAt("road.free.2", 20, 295, 200) + TapAt("road.free.2", 60, 295, 200);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("mission road: back to town, the mission kept")) << output;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("GUIDE kind 3 step 603001000"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("mission => 1003"), std::string::npos) << record;
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c == "mission_exit") road.push_back(c);
+    EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
 }
 
 // The team editor by taps against the game server's serve mode (the team
