@@ -2423,6 +2423,31 @@ TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
     EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
 }
 
+// From the beast's road its PvP button opens the cup's door; the door's
+// ranking, closed, leads back to the door, as the road's PvP button would.
+TEST_F(GameRoad, TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 25, 200, "PvpCupEntryWindow"},
+        {"PvpCupEntryWindow.settled.1", 230, 365, "RankWindow"},
+        {"RankWindow.settled.1", 160, 440, nullptr},
+    };
+    Walk walk = TapChain(taps, "PvpCupEntryWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled PvpCupEntryWindow.open.2 locked False open True")) << lines;
+}
+
 // The team editor by taps against the game server's serve mode (the team
 // editing block): the menu's team row opens the editor on the served first
 // army; the empty second place opens the stored cards, whose first (the
