@@ -324,11 +324,13 @@ public class PvpPlayerWindow : WindowBase
                 Log.Warn("player view: formation place " + e.index + " lies outside the ten");
                 continue;
             }
+            // A card the table lacks leaves its place to a card back.
+            Card card = PvpCupFightWindow.FormationCard(e);
+            if (card == null) continue;
             taken[e.index] = true;
             GameObject slot = AddSlot(e.index);
             RoleView role = slot.GetComponent<RoleView>();
-            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4);
-            if (role == null || card == null) continue;
+            if (role == null) continue;
             card.uid = e.text;
             card.SetExp(e.value);
             role.Init(card, this, OnCardClicked);
@@ -369,7 +371,7 @@ public class PvpPlayerWindow : WindowBase
 
     public void ShowLeaderCard(int sid)
     {
-        CardSample sample = sid == 0 ? null : CardSampleManager.GetInstance().GetSample(sid);
+        CardSample sample = PvpCupFightWindow.LeaderSample(sid);
         GameObject frame = leaderPortrait == null || leaderPortrait.transform.parent == null ? null : leaderPortrait.transform.parent.gameObject;
         if (sample != null)
         {

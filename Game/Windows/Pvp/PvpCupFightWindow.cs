@@ -160,9 +160,30 @@ public class PvpCupFightWindow : PvpCountdownWindow
         }
     }
 
+    // The leader's card sample; none for 0 and for a card the table does
+    // not have (outside data: the profile shows the empty leader).
+    public static CardSample LeaderSample(int sid)
+    {
+        if (sid == 0) return null;
+        try { return CardSampleManager.GetInstance().GetSample(sid); }
+        catch (ConfigException) { return null; }
+    }
+
+    // A formation card as the profile gives it; none for a card the table
+    // does not have.
+    public static Card FormationCard(PvpOppInfoEntry e)
+    {
+        try { return CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4); }
+        catch (ConfigException)
+        {
+            Log.Warn("pvp cup: no card " + e.sid + " at formation place " + e.index);
+            return null;
+        }
+    }
+
     public void ShowLeaderCard(int sid)
     {
-        CardSample sample = sid == 0 ? null : CardSampleManager.GetInstance().GetSample(sid);
+        CardSample sample = LeaderSample(sid);
         GameObject frame = leaderPortrait == null || leaderPortrait.transform.parent == null ? null : leaderPortrait.transform.parent.gameObject;
         if (sample != null)
         {
@@ -195,11 +216,13 @@ public class PvpCupFightWindow : PvpCountdownWindow
                 Log.Warn("pvp cup fight: formation place " + e.index + " lies outside the ten");
                 continue;
             }
+            // A card the table lacks leaves its place to a card back.
+            Card card = FormationCard(e);
+            if (card == null) continue;
             taken[e.index] = true;
             GameObject slot = AddSlot(e.index);
             RoleView role = slot.GetComponent<RoleView>();
-            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4);
-            if (role == null || card == null) continue;
+            if (role == null) continue;
             role.Init(card, this, null);
             role.viewedOwnerId = player.uid;
             role.viewedCardUid = e.text;
