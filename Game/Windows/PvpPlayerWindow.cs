@@ -259,9 +259,9 @@ public class PvpPlayerWindow : WindowBase
         SetActive(friendRowExtra, on);
     }
 
-    // The ladder's counter and second action; the ladder's friend-action
-    // counts are not kept by this client yet, so the row shows only when
-    // asked for, with the counter as the ladder gives it.
+    // The ladder's counter and second action, shown or hidden together;
+    // the ladder's friend-action counts are not kept by this client yet, so
+    // the counter's text is left as the prefab has it.
     public void ShowCounterRow(bool on)
     {
         if (counterLabel != null) counterLabel.gameObject.SetActive(on);
