@@ -760,7 +760,7 @@ public partial class MissionSceneController : BehaviourBase
         switch (sub.Kind)
         {
             case 8:
-                OpenStageTip(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, null); });
+                OpenStageTip(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MissionScene, ResetScene, OpenRoadWindow); });
                 return;
             case 5:
                 EndStepReached(sub);
@@ -820,6 +820,11 @@ public partial class MissionSceneController : BehaviourBase
             });
         });
     }
+
+    // The road's head-up window over the scene loaded again: the loading
+    // window took the old one's place, and the new scene's road enters once
+    // this one is open.
+    private static void OpenRoadWindow() { WindowManager.get_Instance().OpenWindow<MissionMainWindow>(); }
 
     // A change of scene announces the stage first: the tip's own run frees
     // the screen, and its close goes on to the next scene.
@@ -1301,6 +1306,21 @@ public partial class MissionSceneController : BehaviourBase
             w.SetLeaveHandler(delegate { SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseResources, OnMainSceneAfterMission); });
         });
     }
+
+    // Back to town without leaving the mission: the road's assets go and
+    // the main scene loads behind the loading window; the mission stays in
+    // progress on the server, so the mission control leads back onto it.
+    public void ReturnToTown()
+    {
+        Log.Debug(TownLine);
+        if (GameController.instance != null) GameController.instance.SetSceneObjectActive(false);
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
+        ResetScene();
+        SceneLoader.Instance.LoadScene(SceneLoader.MainScene, ReleaseResources, OnMainSceneAfterMission);
+    }
+
+    public const string TownLine = "mission road: back to town, the mission kept";
 
     // The mission's way back once the main scene is in.
     private static void OnMainSceneAfterMission()

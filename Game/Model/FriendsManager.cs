@@ -115,6 +115,14 @@ public class FriendsManager
 
     public bool IsFriend(string uid) { return FindFriend(uid) != null; }
 
+    // A request to or from the player that is still marked waiting.
+    public bool IsRequestPending(string uid)
+    {
+        if (data == null || data.requests == null) return false;
+        foreach (FriendInfo r in data.requests) if (r != null && r.uid == uid && r.mark != 0) return true;
+        return false;
+    }
+
     public void AddFriend(FriendInfo f)
     {
         List<FriendInfo> list = Copy(Data().friends);

@@ -358,7 +358,7 @@ public class PvpInfoManager
     public void OpenCupWindowByState()
     {
         string state = cupInfo == null ? null : cupInfo.state;
-        if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpSignUpWindow>();
+        if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpCupOpponentsWindow>();
         else if (state == ProtocolLiterals.PvpKnockoutState) WindowManager.get_Instance().OpenWindow<PvpCupBracketWindow>();
     }
 

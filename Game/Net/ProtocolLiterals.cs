@@ -794,6 +794,7 @@ public static class ProtocolLiterals
     public const string FriendRecommendCommand = "friend_recommend";
     public const string FriendSearchCommand = "friend_search";
     public const string FriendRequestListCommand = "friend_requests";
+    public const string FriendDeleteCommand = "friend_delete";
     public const string FriendStatus1 = "friend_is_friend";
     public const string FriendStatus2 = "friend_no_player";
     public const string FriendStatus3 = "friend_asked_before";

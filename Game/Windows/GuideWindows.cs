@@ -111,6 +111,14 @@ public class MissionWindow : WindowBase
     // many as a chapter shows.
     public ChapterMissionButton[] missionButtons = new ChapterMissionButton[0];
 
+    // The chapter's name, and the arrows to the story's chapter before and
+    // after it; an arrow shows only where a reachable chapter lies.
+    public const string PrevChapterName = "prevChapter";
+    public const string NextChapterName = "nextChapter";
+    public UITextLabel chapterLabel;
+    public GameObject prevChapterButton;
+    public GameObject nextChapterButton;
+
     public override void OnBegin()
     {
         if (currentChapter == 0) currentChapter = FuBenManager.GetGroupChapter(StoryGroup, 1);
@@ -135,6 +143,7 @@ public class MissionWindow : WindowBase
     // over are hidden.
     public void ShowMissions()
     {
+        ShowChapterChoice();
         int[] reachable = WithGuidedMission(currentChapter <= 0 ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(currentChapter));
         MissionManager missions = MissionManager.GetInstance();
         for (int i = 0; i < missionButtons.Length; i++)
@@ -145,6 +154,35 @@ public class MissionWindow : WindowBase
             b.gameObject.SetActive(m != null);
             if (m != null) b.SetMission(m);
         }
+    }
+
+    // The story's chapters the player has reached, in the group's order
+    // (the first always among them); an empty list when the group is not
+    // in the tables.
+    public static int[] ReachableStoryChapters()
+    {
+        return FuBenManager.GetReachableChapters(StoryGroup) ?? new int[0];
+    }
+
+    // The chapter `step` places from `chapter` among `reachable`; the
+    // chapter itself when that place lies outside the list or the chapter
+    // is not in it.
+    public static int StepChapter(int[] reachable, int chapter, int step)
+    {
+        int i = Array.IndexOf(reachable, chapter);
+        if (i < 0) return chapter;
+        int j = i + step;
+        return j < 0 || j >= reachable.Length ? chapter : reachable[j];
+    }
+
+    private void ShowChapterChoice()
+    {
+        int[] reachable = ReachableStoryChapters();
+        int i = Array.IndexOf(reachable, currentChapter);
+        if (prevChapterButton != null) prevChapterButton.SetActive(i > 0);
+        if (nextChapterButton != null) nextChapterButton.SetActive(i >= 0 && i < reachable.Length - 1);
+        StageSample stage = StageSampleManager.GetInstance().FindSample(currentChapter);
+        if (chapterLabel != null) chapterLabel.text = stage == null ? "" : stage.name;
     }
 
     // The tutorial's missions, in the order it leads through them.
@@ -184,6 +222,12 @@ public class MissionWindow : WindowBase
         else if (buttonName == MapName)
         {
             MissionChapterWindow.OpenOn(currentChapter);
+        }
+        else if (buttonName == PrevChapterName || buttonName == NextChapterName)
+        {
+            currentChapter = StepChapter(ReachableStoryChapters(), currentChapter, buttonName == NextChapterName ? 1 : -1);
+            ShowMissions();
+            MaskWindow.Unlock();
         }
         else MaskWindow.Unlock();
     }

@@ -17,6 +17,11 @@ public partial class MissionMainWindow
     public const string ShareName = "share";
     public const string LevelShopName = "levelShop";
     public const string PvpName = "pvp";
+    // Straight back to town, the mission kept in progress; the first tap
+    // of a player whose guide has not finished its town sub-step only
+    // finishes that sub-step.
+    public const string TownName = "town";
+    public const int TownSubStep = 603001000;
     public const int PvpCupStartSound = 600027;
     public const string LeaveQuestionKey = "mission_leave_question";
     public const string LeaveConfirmKey = "mission_leave_confirm";
@@ -102,6 +107,9 @@ public partial class MissionMainWindow
             case LeaveName:
                 AskToLeave();
                 return true;
+            case TownName:
+                GoToTown();
+                return true;
             case StaminaName:
                 windows.OpenPopup<StaminaSupplyWindow>();
                 return true;
@@ -126,6 +134,24 @@ public partial class MissionMainWindow
                 return true;
         }
         return false;
+    }
+
+    public static void GoToTown()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        MissionSceneController road = MissionSceneController.instance;
+        if (!guide.IsSubStepDone(TownSubStep))
+        {
+            guide.FinishSubGuideStep(TownSubStep);
+            MaskWindow.Unlock();
+            return;
+        }
+        if (road == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        road.ReturnToTown();
     }
 
     // The cup's state is in: the front door opens at once while ranking

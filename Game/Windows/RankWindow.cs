@@ -111,10 +111,24 @@ public class RankWindow : WindowBase, IOwnRankHolder
         if (ownRankPanel != null) ownRankPanel.SetActive(true);
     }
 
+    // The way back to the cup's door, made once.
+    private static Action reopenEntry;
+
     public override void ButtonClicked(string buttonName)
     {
         int tab;
-        if (buttonName == CloseName) CloseWindow();
+        if (buttonName == CloseName)
+        {
+            ChatManager.GetInstance().statusValue = 0;
+            // Opened from the cup's door over the road, the ranking goes
+            // back to the door the road's PvP button opens.
+            if (previousWindow is MissionMainWindow)
+            {
+                if (reopenEntry == null) reopenEntry = MissionMainWindow.OpenPvpWindow;
+                onClosedCallbacks.Add(reopenEntry);
+            }
+            CloseWindow();
+        }
         else if (int.TryParse(buttonName, out tab) && KindOfTab(tab) != 0) ShowTab(tab);
         else MaskWindow.Unlock();
     }

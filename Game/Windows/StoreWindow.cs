@@ -17,6 +17,8 @@ public class StoreWindow : WindowBase, IItemListOwner
 
     public const string LevelShopButton = "levelShop";
     public const string ShopButton = "shop";
+    public const string SiftButton = "sift";
+    public const string SiftTextKey = "store_sift";
     // The goods list shows the level shop instead of the general shop.
     [System.NonSerialized] public bool levelShopShown;
 
@@ -50,8 +52,10 @@ public class StoreWindow : WindowBase, IItemListOwner
         {
             propList.ownerWindow = this;
             if (propItemPrefab != null) propList.rowPrefab = propItemPrefab;
+            // The props as the prop list's filter sifts and orders them.
             List<object> props = new List<object>();
-            foreach (Prop p in StorageManager.GetInstance().GetPropItems()) props.Add(p);
+            SortCondition condition = SortConditionManager.GetInstance().GetCondition(SiftPropWindow.ListKind);
+            foreach (Prop p in SortManager.GetInstance().SortProps(StorageManager.GetInstance().GetPropItems(), condition)) props.Add(p);
             propList.SetItems(props.ToArray());
         }
     }
@@ -124,9 +128,13 @@ public class StoreWindow : WindowBase, IItemListOwner
         });
     }
 
+    // The lists again, after the prop filter changed what they show.
+    public void RefreshTab() { ShowLists(); }
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
+        else if (buttonName == SiftButton) SiftPropWindow.Open();
         else if (buttonName == ShopButton) WindowManager.get_Instance().OpenWindowHidePrevious<ShopWindow>();
         else if (buttonName == LevelShopButton)
         {

@@ -681,14 +681,39 @@ action(level_shop_refresh, Pairs, St = #{tables := T, config := C}) ->
 %% and its end, the configured length from now, and its players in bracket
 %% order: the player first, then the cup's drawn players of the rules
 %% ({pvp_cup_players, [{Uid, Name, Exp, Power, [{CardSid, Place}]}]}).
-action(pvp_cup, _, St = #{config := C}) ->
+%% While the cup takes its entries ({pvp_cup_state, sign_up}) the players
+%% are its first three drawn ones, the opponents the player may pick from.
+action(pvp_cup, _, St = #{config := C, lit := L}) ->
     {Phase, Seconds} = maps:get(pvp_cup_phase, C, {1, 1800}),
     Drawn = maps:get(pvp_cup_players, C, []),
-    Players = case Drawn of
-                  [] -> [];
-                  _ -> [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]]
-              end,
-    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players}, [], St};
+    {State, Players} =
+        case {maps:get(pvp_cup_state, C, knockout), Drawn} of
+            {_, []} -> {'PvpKnockoutState', []};
+            {sign_up, _} -> {'PvpSignUpState', [cup_player(P) || P <- lists:sublist(Drawn, 3)]};
+            _ -> {'PvpKnockoutState', [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]]}
+        end,
+    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players,
+           state => binary_to_list(game_server_rules:lit(L, State))}, [], St};
+
+%% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
+%% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
+%% minutes from now; the player himself stands in none of them.
+action(rank_list, _, St = #{config := C, tables := T}) ->
+    Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
+    Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
+    Renewed = erlang:system_time(second) + 600,
+    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]]}, [], St};
+
+%% Another player's profile by his id: one of the cup's drawn players, with
+%% his cards at their places; an id the server does not know is refused.
+action(player_profile, Pairs, St = #{config := C}) ->
+    Uid = need_text(Pairs, 'PlayerKey', St),
+    case [P || P = {U, _, _, _, _} <- maps:get(pvp_cup_players, C, []), unicode:characters_to_binary(U) =:= Uid] of
+        [P | _] ->
+            Profile = setelement(3, cup_player(P), "Ready for the cup."),
+            {ok, #{profile => Profile}, [], St};
+        [] -> throw({refuse, status(St, player_unknown), "no such player"})
+    end;
 
 %% --- VIP -------------------------------------------------------------------------
 
@@ -795,6 +820,13 @@ action(mission_event, _, St = #{tables := T}) ->
         5 ->
             update(St, fun(Rec) -> {ok, Advance(Rec)} end),
             {ok, #{status => atom(St, 'MissionEventYes')}, finish_mission(Id, St), St};
+        %% A change of stage moves the road on to its next point, as the
+        %% client's mission does: the road's scene is loaded again there.
+        8 ->
+            update(St, fun(Rec) ->
+                {ok, Rec#{current => (maps:get(current, Rec))#{event => maps:get(event, Cur) + 1, cursor => 1}}}
+            end),
+            {ok, #{status => atom(St, 'MissionEventYes')}, [], St};
         _ ->
             update(St, fun(Rec) -> {ok, Advance(Rec)} end),
             {ok, #{status => atom(St, 'MissionEventYes')}, [], St}
@@ -846,6 +878,17 @@ action(friend_overview, _, St) ->
     R = record(St),
     {ok, #{limit => ?FRIEND_LIMIT, friends => list_to_tuple(friend_records(maps:get(friends, R, []))),
            requests => length(maps:get(friend_requests, R, []))}, [], St};
+
+%% Ending a friendship takes each from the other's list; a player who is
+%% no friend is refused and nothing changes.
+action(friend_delete, Pairs, St = #{uid := Own}) ->
+    Other = other_player(Pairs, St),
+    lists:member(Other, maps:get(friends, record(St), [])) orelse throw({refuse, atom(St, 'FriendStatus2'), "not a friend"}),
+    Drop = fun(Gone) -> fun(R) -> {ok, R#{friends => maps:get(friends, R, []) -- [Gone]}} end end,
+    update_role(Other, Drop(Own)),
+    update_role(Own, Drop(Other)),
+    io:format("FRIEND deleted~n"),
+    {ok, #{}, [], St};
 
 action(friend_requests, _, St) ->
     {ok, #{requests => friend_records(maps:get(friend_requests, record(St), []))}, [], St};

@@ -14,6 +14,7 @@ public class FriendPort : PortBase
     public const int RecommendMode = 6;
     public const int SearchMode = 7;
     public const int RequestListMode = 8;
+    public const int DeleteMode = 9;
     private const string LogSeparator = " | ";
 
     private Action callback;
@@ -68,6 +69,9 @@ public class FriendPort : PortBase
         m.Put(ProtocolLiterals.SearchKey, new ErlString(text));
         Start(SearchMode, callback, m);
     }
+
+    // Ends a friendship on both sides.
+    public void AccessDelete(string uid, Action callback) { Start(DeleteMode, callback, Uid(ProtocolLiterals.FriendDeleteCommand, uid)); }
 
     public void AccessRequestList(Action callback) { Start(RequestListMode, callback, new ErlKVMessage(ProtocolLiterals.FriendRequestListCommand)); }
 
@@ -147,6 +151,10 @@ public class FriendPort : PortBase
                     if (secondCallback != null) secondCallback();
                     else Line(ProtocolLiterals.FriendLine12TextId);
                 }
+                else Unlisted(value);
+                return;
+            case DeleteMode:
+                if (status == ProtocolLiterals.SuccessStatus) Call();
                 else Unlisted(value);
                 return;
             case RequestListMode:

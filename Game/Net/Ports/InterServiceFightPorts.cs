@@ -304,13 +304,13 @@ public class InterServiceFightOpponentPort : PortBase
 
     public void Access()
     {
-        PvpPlayerWindow.windowValue = ViewMode;
+        PvpPlayerWindow.openMode = ViewMode;
         Send(new ErlKVMessage(ProtocolLiterals.IsfOpponentCommand));
     }
 
     public void Access(string first, string second)
     {
-        PvpPlayerWindow.windowValue = ViewMode;
+        PvpPlayerWindow.openMode = ViewMode;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.IsfOpponentCommand);
         m.Put(ProtocolLiterals.IsfOpponentKeyA, new ErlString(first));
         m.Put(ProtocolLiterals.IsfOpponentKeyB, new ErlString(second));

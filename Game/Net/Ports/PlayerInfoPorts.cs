@@ -12,22 +12,26 @@ public class PlayerQueryPort : PortBase
 
     private void Request(string playerId, int windowValue)
     {
-        PvpPlayerWindow.windowValue = windowValue;
+        PvpPlayerWindow.openMode = windowValue;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PlayerCommand);
         m.Put(ProtocolLiterals.PlayerKey, new ErlString(playerId));
         Send(m);
     }
 
+    // Each plain request covers no window: a window an earlier request
+    // covered is not hidden again under the next profile.
     public void Access(string playerId, Action callback, Action<int, int> closedCallback, int windowValue)
     {
         this.callback = callback;
         this.closedCallback = closedCallback;
+        toClose = null;
         Request(playerId, windowValue);
     }
 
     public void AccessValue(string playerId, int extra, int windowValue)
     {
         this.extra = extra;
+        toClose = null;
         Request(playerId, windowValue);
     }
 

@@ -62,8 +62,13 @@ public class RankItemButton : ButtonBase
         WindowManager.get_Instance().OpenWindowOptionalHide<PvpPlayerWindow>(delegate(PvpPlayerWindow view) { view.Show(data); }, false);
     }
 
+    public const int RankingOpenMode = 1;
+
+    // The ranking waits hidden under the profile and shows again when the
+    // profile closes (opened plainly, it stayed hidden and the screen was
+    // left empty).
     public void QueryPlayer(string id)
     {
-        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(id, null, null, 0);
+        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().AccessClosing(id, 0, RankingOpenMode, ownerWindow);
     }
 }

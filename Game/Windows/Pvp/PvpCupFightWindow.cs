@@ -91,22 +91,24 @@ public class PvpCupFightWindow : PvpCountdownWindow
         PlaceRoot();
     }
 
-    private static void Load(string picture, UITextureImage target)
+    // Nothing to fill asks the resource manager nothing.
+    public static void Load(string picture, UITextureImage target)
     {
+        if (target == null) return;
         ResourcesManager r = ResourcesManager.get_Instance();
-        if (target != null && r != null) r.LoadBundle(picture, target);
+        if (r != null) r.LoadBundle(picture, target);
     }
 
-    private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+    public static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
 
     // The first team's power; 0 before the player has a team.
-    private static int OwnPower()
+    public static int OwnPower()
     {
         Army first = ArmyManager.GetInstance().FirstArmy();
         return first == null ? 0 : first.GetCombatPower();
     }
 
-    private static string PowerText(int power) { return TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, power); }
+    public static string PowerText(int power) { return TextTableManager.GetInstance().GetTextWithOneArg(PowerKey, power); }
 
     public override void OnBegin()
     {
@@ -158,9 +160,30 @@ public class PvpCupFightWindow : PvpCountdownWindow
         }
     }
 
+    // The leader's card sample; none for 0 and for a card the table does
+    // not have (outside data: the profile shows the empty leader).
+    public static CardSample LeaderSample(int sid)
+    {
+        if (sid == 0) return null;
+        try { return CardSampleManager.GetInstance().GetSample(sid); }
+        catch (ConfigException) { return null; }
+    }
+
+    // A formation card as the profile gives it; none for a card the table
+    // does not have.
+    public static Card FormationCard(PvpOppInfoEntry e)
+    {
+        try { return CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4); }
+        catch (ConfigException)
+        {
+            Log.Warn("pvp cup: no card " + e.sid + " at formation place " + e.index);
+            return null;
+        }
+    }
+
     public void ShowLeaderCard(int sid)
     {
-        CardSample sample = sid == 0 ? null : CardSampleManager.GetInstance().GetSample(sid);
+        CardSample sample = LeaderSample(sid);
         GameObject frame = leaderPortrait == null || leaderPortrait.transform.parent == null ? null : leaderPortrait.transform.parent.gameObject;
         if (sample != null)
         {
@@ -193,11 +216,13 @@ public class PvpCupFightWindow : PvpCountdownWindow
                 Log.Warn("pvp cup fight: formation place " + e.index + " lies outside the ten");
                 continue;
             }
+            // A card the table lacks leaves its place to a card back.
+            Card card = FormationCard(e);
+            if (card == null) continue;
             taken[e.index] = true;
             GameObject slot = AddSlot(e.index);
             RoleView role = slot.GetComponent<RoleView>();
-            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4);
-            if (role == null || card == null) continue;
+            if (role == null) continue;
             role.Init(card, this, null);
             role.viewedOwnerId = player.uid;
             role.viewedCardUid = e.text;
@@ -240,16 +265,21 @@ public class PvpCupFightWindow : PvpCountdownWindow
     {
         if (TickOutlivedWindow()) return;
         int seconds = Cup.GetPhaseSecondsLeft(null);
-        if (seconds > 0) countdownText = CountdownText(seconds);
-        else
-        {
-            countdownText = Text(PhaseOverKey);
-            StopCountdown();
-        }
+        countdownText = PhaseCountdownText(seconds);
+        if (seconds <= 0) StopCountdown();
         RefreshPhaseLabels(seconds);
     }
 
-    public void RefreshPhaseLabels(int seconds)
+    // The countdown while the phase runs, else the phase-over text.
+    public static string PhaseCountdownText(int seconds) { return seconds > 0 ? CountdownText(seconds) : Text(PhaseOverKey); }
+
+    public void RefreshPhaseLabels(int seconds) { ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds); }
+
+    // The phase's name (phases 1 to 3; another leaves the label as it is)
+    // and the countdown in the running colour while the phase runs, else
+    // the phase-over text in the ended colour with the other two empty.
+    // The cup's other screens with a phase countdown show it the same way.
+    public static void ShowPhaseLabels(UITextLabel phaseLabel, UITextLabel runningLabel, UITextLabel endedLabel, string countdownText, int seconds)
     {
         PvpCupInfo info = Cup.GetCupInfo();
         int phase = info == null ? 0 : info.stageBase;

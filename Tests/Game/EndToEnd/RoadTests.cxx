@@ -1330,6 +1330,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ChestUse", "Panel1", 305, 258, "KeyBoxOpenWindow", -2, -2, false},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
+        // The prop list's filter: the order by quality, highest first,
+        // confirmed; the store shows its lists again.
+        {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -1479,6 +1482,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << LogLines();
+    // The prop filter names its toggles.
+    EXPECT_TRUE(said("probe: shown Label \"Quality down\" in SiftPropWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << LogLines();
     // The ranking opened from the cup's door on its second tab, with the
     // player's own place under it.
     EXPECT_TRUE(said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << LogLines();
@@ -1550,6 +1556,69 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     auto fight = std::find(commands.begin(), commands.end(), "pvp_fight");
     ASSERT_NE(fight, commands.end()) << ::testing::PrintToString(commands);
     EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+std::string TapAt(const std::string& mark, int offset, double x, double y);
+
+// While the cup takes its entries, its front door's enter leads to the
+// cup's opponents, one a page: the arrow turns to the second, whose full
+// attack (the new role's bar is full) fights him at once; the battle's
+// result names him.
+TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
+        {"FullAttack", "Panel2", 260, 340, "PvpResultWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    // The second page is turned to before the full attack is tapped.
+    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_cup_state, sign_up}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("battle: the end")) << output;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// The cup's ranking, opened from its front door on the cup's ranking tab,
+// lists the served players by power; the strongest one's name opens his
+// profile (his free text, level and the formation's ten places) with the
+// friend action of a stranger; its close button shows the ranking again,
+// whose close leads back to the menu.
+TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false},
+        {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in RankWindow.open.1")) << lines;
+    for (const char* shown : {"Name \"Oderic\"", "FreeText \"Ready for the cup.\"", "Power \"1600\"", "Caption \"Add friend\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpPlayerWindow.open.1")) << shown << "\n" << lines;
+    // The ten places: the player's two cards and eight card backs.
+    EXPECT_TRUE(said("probe: player view places 10")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }
 
 // A chain of taps, each waiting on the mark of the window before it, and
@@ -2462,6 +2531,57 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     ExpectTheGoldens({"mission-road", "talk-page"});
 }
 
+// A member past the forest's beast turns the mission control to the story's
+// second chapter by its arrow and plays the mountain pass: its reward, then
+// its second point, where the road enters a new stage: the stage's
+// announcement stands over the road's window (which draws nothing under
+// it), frees the screen by itself, and its OK reloads the road's scene,
+// which goes on from the point after it to the road's end.
+TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        // The announcement holds the screen for its run; its OK is tapped
+        // once it has settled.
+        {"road.free.2", 260, 450, nullptr},
+        {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
+        {"road.free.3", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.4");
+    // The arrow shows the second chapter on the control; its map button
+    // then opens that chapter's map.
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1")) << lines;
+    // The change of stage moved the road on: the reloaded road stands at
+    // its last point, whose end the next Go plays.
+    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 3 mission 1004 point 3 done False",
+                             "probe: road free 4 mission 1004 point 3 done True"})
+        EXPECT_TRUE(said(road)) << road << "\n" << lines;
+    // The announcement freed the screen before its OK was tapped, and its
+    // leaving left the screen free for the reloaded road.
+    EXPECT_TRUE(said("probe: shown Caption \"A new stage lies ahead!\" in MissionStageTipWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionStageTipWindow.gone.1 locked False open False")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.2 locked False open True")) << lines;
+    game->stop();
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
+}
+
 // The same member leaves the beast's road after its reward step, by the
 // road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,
@@ -2502,6 +2622,66 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
     EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_event", "mission_info",
                                               "mission_detail", "mission_list"}))
         << ::testing::PrintToString(road);
+}
+
+// The same member goes back to town from the beast's road after its reward
+// step by the road's town button: its first tap only finishes the guide's
+// town step (reported to the server), the second loads the main scene with
+// the mission kept in progress on the server.
+TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    walk.timeline += TapAt("road.free.2", 20, 295, 200) + TapAt("road.free.2", 60, 295, 200);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("mission road: back to town, the mission kept")) << output;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("GUIDE kind 3 step 603001000"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("mission => 1003"), std::string::npos) << record;
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c == "mission_exit") road.push_back(c);
+    EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
+}
+
+// From the beast's road its PvP button opens the cup's door; the door's
+// ranking, closed, leads back to the door, as the road's PvP button would.
+TEST_F(GameRoad, TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 25, 200, "PvpCupEntryWindow"},
+        {"PvpCupEntryWindow.settled.1", 230, 365, "RankWindow"},
+        {"RankWindow.settled.1", 160, 440, nullptr},
+    };
+    Walk walk = TapChain(taps, "PvpCupEntryWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled PvpCupEntryWindow.open.2 locked False open True")) << lines;
 }
 
 // The team editor by taps against the game server's serve mode (the team

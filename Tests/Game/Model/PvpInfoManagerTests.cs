@@ -187,7 +187,7 @@ public class PvpInfoManagerTests
 
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0));
         m.OpenCupWindowByState();
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<PvpSignUpWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<PvpCupOpponentsWindow>());
         m.OpenCupWindow("arg");
         Assert.AreEqual("arg", WindowManager.get_Instance().FindWindow<PvpCupBracketWindow>().argument);
         m.OnCupInfoRefreshed(true);

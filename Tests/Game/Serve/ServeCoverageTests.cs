@@ -43,6 +43,7 @@ public class ServeCoverageTests
         { ProtocolLiterals.PropBoxOpenCommand, new object[] { ProtocolLiterals.IdKey, 71240, ProtocolLiterals.CountKey, 1 } },
         { ProtocolLiterals.RefreshCountCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
         { ProtocolLiterals.RefreshShopInfoCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
+        { ProtocolLiterals.PlayerCommand, new object[] { ProtocolLiterals.PlayerKey, "cup_p1" } },
     };
 
     // The road's commands in the order a road asks them, first: the start

@@ -46,6 +46,38 @@ public class ServeCupTests
         }
     }
 
+    // The rankings list the cup's drawn players strongest first, the player
+    // in none of them; a drawn player's profile comes by his id with his
+    // cards at their places, and an id the server does not know is refused.
+    [Test]
+    public void TheRankingsListTheDrawnPlayersWhoseProfilesComeByTheirIds()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 10"))
+        using (ServeSession s = ServeSession.Enter(server, "ranker"))
+        {
+            bool listed = false;
+            ServeSession.Port<RankListPort>().Access(2, delegate { listed = true; });
+            s.Pump(delegate { return listed; }, "the rankings");
+            RankManager ranks = RankManager.GetInstance();
+            Assert.AreEqual(new[] { "Oderic", "Elowen", "Ysolde" }, ranks.kind2Rows.GetRange(0, 3).ConvertAll(r => r.name).ToArray());
+            Assert.AreEqual(7, ranks.kind2Rows.Count);
+            Assert.AreEqual(0, ranks.GetMyPosition(2), "the player is not ranked");
+
+            PlayerQueryPort query = ServeSession.Port<PlayerQueryPort>();
+            int served = s.Served;
+            query.Access("cup_p2", null, null, 0);
+            s.PumpServed(served, 1, "a drawn player's profile");
+            Assert.AreEqual(new object[] { "cup_p2", "Ysolde", "Ready for the cup.", 1240 },
+                new object[] { query.record.uid, query.record.name, query.record.text2, query.record.value7 });
+            Assert.AreEqual(new[] { 0, 2 }, System.Array.ConvertAll(query.record.entries, e => e.index));
+
+            served = s.Served;
+            query.Access("nobody", null, null, 0);
+            s.PumpServed(served, 1, "an unknown player's profile");
+            Assert.AreEqual(1, server.LinesStartingWith("REFUSED player").Count, server.Output);
+        }
+    }
+
     private static int Points(ServeServer server)
     {
         Match m = Regex.Match(server.RecordText("p1001") ?? "", @"\bpvp_points => (\d+)");

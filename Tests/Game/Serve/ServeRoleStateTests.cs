@@ -227,6 +227,34 @@ public class ServeRoleStateTests
         }
     }
 
+    // Bea (p1001) and Ann (p1002) become friends by Ann's add; Bea ends the
+    // friendship, which leaves both lists; a second end is refused and
+    // changes nothing.
+    [Test]
+    public void AnEndedFriendshipLeavesBothListsAndCannotBeEndedTwice()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession bea = Enter(server, "bea", "Bea")) { }
+            using (ServeSession ann = Enter(server, "ann", "Ann"))
+            {
+                bool added = false;
+                ServeSession.Port<FriendPort>().AccessAdd(First, delegate { added = true; });
+                ann.Pump(delegate { return added; }, "the add");
+            }
+            using (ServeSession bea = Enter(server, "bea", "Bea"))
+            {
+                FriendPort port = ServeSession.Port<FriendPort>();
+                bool deleted = false;
+                port.AccessDelete(Second, delegate { deleted = true; });
+                bea.Pump(delegate { return deleted; }, "the end of the friendship");
+                StringAssert.Contains("friends=>[]", Compact(server, First), server.Output);
+                StringAssert.Contains("friends=>[]", Compact(server, Second), server.Output);
+                Refused(server, bea, delegate { port.AccessDelete(Second, null); }, "REFUSED friend_delete not a friend");
+            }
+        }
+    }
+
     // A role with two star souls and money for a hunt: a soul goes into the
     // first slot and off it, the second slot is not open at level 5, a
     // worn soul cannot be resolved, a loose one resolves into the hunt's

@@ -463,6 +463,9 @@ public class RoadProbe : MonoBehaviour
                         Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
                 }
                 Places(w);
+                // A profile's formation: its cards and card backs.
+                PvpPlayerWindow profile = w as PvpPlayerWindow;
+                if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
             }
             Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
             string inGame;

@@ -125,8 +125,8 @@ public class InterServiceFightPortTests
 
             ports.GetPort<InterServiceFightOpponentPort>().Access();
             Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "opponent view");
-            PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown;
-            Assert.AreEqual(new object[] { "Ann", 4, 300L, InterServiceFightOpponentPort.ViewMode }, new object[] { shown.name, shown.level, shown.value4, PvpPlayerWindow.windowValue });
+            PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().player;
+            Assert.AreEqual(new object[] { "Ann", 4, 300L, InterServiceFightOpponentPort.ViewMode }, new object[] { shown.name, shown.level, shown.value4, PvpPlayerWindow.openMode });
 
             InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
             Assert.IsTrue(net.PumpUntil(delegate { return info.startTime == 900; }), "second push");

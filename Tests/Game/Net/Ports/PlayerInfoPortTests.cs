@@ -16,7 +16,7 @@ public class PlayerInfoPortTests
     // the id the test gives it.
     private static ErlArray Record(string id)
     {
-        ErlTerm[] served = ((ErlArray)ServedReplies.ValueOf("PlayerCommand")).value;
+        ErlTerm[] served = ((ErlArray)ServedReplies.ValueOf("PlayerCommand", "PlayerKey=\"cup_p1\"")).value;
         ErlTerm[] record = (ErlTerm[])served.Clone();
         record[0] = S(id);
         return new ErlArray(record);
@@ -36,7 +36,7 @@ public class PlayerInfoPortTests
         PortSession.SetField(port, "extra", 4);
         port.ReadReply(Value(Record("p1")));
         PvpPlayerWindow view = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>();
-        Assert.AreEqual(new object[] { "p1", 4, (int)WindowState.Closed, true }, new object[] { view.shown.uid, view.extraValue, back.state, back.closedByAnimation });
+        Assert.AreEqual(new object[] { "p1", 4, (int)WindowState.Closed, true }, new object[] { view.player.uid, view.extraValue, back.state, back.closedByAnimation });
         view.Close(false, 1, 2);
         view.Close(true, 3, 4);
         view.Close(true, 5, 6);
@@ -89,7 +89,7 @@ public class PlayerInfoPortTests
             Assert.IsTrue(net.PumpUntil(delegate { return sent == 2; }), "private chat reply");
             PortRegistry.get_Instance().GetPort<PlayerQueryPort>().AccessValue("p2", 1, 9);
             Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "player reply");
-            Assert.AreEqual(new object[] { "Bo", 9 }, new object[] { WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown.name, PvpPlayerWindow.windowValue });
+            Assert.AreEqual(new object[] { "Bo", 9 }, new object[] { WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().player.name, PvpPlayerWindow.openMode });
         });
     }
 
@@ -169,7 +169,7 @@ public class PlayerInfoPortTests
                 Assert.IsTrue(net.PumpUntil(delegate { return replied; }), "player reply");
                 Assert.IsNull(WindowManager.get_Instance().FindWindow<PvpPlayerWindow>(), "the view waits for the profile");
                 Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "profile reply");
-                PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown;
+                PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().player;
                 Assert.AreEqual(new object[] { "Bo", "Bo of the hills", "https://icons.example/bo.png" },
                     new object[] { shown.name, ((PlatFormUserInfo)shown.platformProfile).displayName, ((PlatFormUserInfo)shown.platformProfile).iconUrl });
             });

@@ -71,6 +71,6 @@ public class WindowCallbackTests
         PvpOppInfo opp = new PvpOppInfo();
         PvpPlayerWindow pvp = new PvpPlayerWindow();
         new PvpPlayerCallback(opp).Apply(pvp);
-        Assert.AreSame(opp, pvp.shown);
+        Assert.AreSame(opp, pvp.player);
     }
 }

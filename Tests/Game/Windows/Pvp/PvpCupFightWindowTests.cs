@@ -25,6 +25,17 @@ public class PvpCupFightWindowTests
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
 
+    // A profile's leader or formation card the table lacks is none (the
+    // windows show the empty leader and a card back), not an exception
+    // that would stop the window's begin.
+    [Test]
+    public void ACardTheTableLacksIsNeitherLeaderNorFormationCard()
+    {
+        Assert.IsNull(PvpCupFightWindow.LeaderSample(0));
+        Assert.IsNull(PvpCupFightWindow.LeaderSample(987654));
+        Assert.IsNull(PvpCupFightWindow.FormationCard(new PvpOppInfoEntry(987654, 0, 3, "x", 0, 0)));
+    }
+
     // Minutes are not wrapped into hours; each part under 10 has its zero.
     [TestCase(60, "01:00")]
     [TestCase(3725, "62:05")]

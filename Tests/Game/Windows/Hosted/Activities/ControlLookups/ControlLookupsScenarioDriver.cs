@@ -79,8 +79,8 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         Tap(cell);
         yield return StartCoroutine(Until(() => Shown<PvpPlayerWindow>() && Free(), 5f));
         PvpPlayerWindow view = Find<PvpPlayerWindow>();
-        Check(view != null && view.IsOpen && view.shown != null && view.shown.name == "Mira" && view.shown.uid == "p7",
-            "a found member opens the player view on the reply's record: " + (view == null || view.shown == null ? "none" : view.shown.name));
+        Check(view != null && view.IsOpen && view.player != null && view.player.name == "Mira" && view.player.uid == "p7",
+            "a found member opens the player view on the reply's record: " + (view == null || view.player == null ? "none" : view.player.name));
         yield return StartCoroutine(ClosePlayerView());
 
         Tap(NameCell(ranking, 1));
@@ -108,7 +108,7 @@ public class ControlLookupsScenarioDriver : ActivityPageDriver
         Tap(NameCell(ranking, 0));
         yield return StartCoroutine(Until(() => Shown<PvpPlayerWindow>() && Free(), 5f));
         view = Find<PvpPlayerWindow>();
-        Check(view != null && view.IsOpen && view.shown != null && view.shown.name == "Bo", "a player ranking's name opens the player view");
+        Check(view != null && view.IsOpen && view.player != null && view.player.name == "Bo", "a player ranking's name opens the player view");
         yield return StartCoroutine(ClosePlayerView());
         yield return StartCoroutine(ShowRanking(ranking, 9, new List<RankItemKind1> { row }));
         Tap(NameCell(ranking, 0));

@@ -29,6 +29,10 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
         PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate { story = true; }, FuBenManager.MainKind);
         foreach (object step in UntilInPlace(() => story && Free(), Patience)) yield return step;
 
+        // The forest's chapter is the one selected: without a selection
+        // the preparation takes the story's last chapter, whose first
+        // mission is always open.
+        FuBenManager.GetInstance().currentMissionId = 1;
         TapPath(menu, "Content/Panels/Group2/" + MainMenuWindow.BackButton1);
         TeamPrepareWindow team = null;
         foreach (object step in UntilInPlace(() => Settled(team = Windows.FindWindow<TeamPrepareWindow>()), Patience)) yield return step;

@@ -25,8 +25,8 @@ public class ViewedTeamScenarioDriver : ActivityPageDriver
     private IEnumerator View(string uid)
     {
         PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(uid, null, null, 0);
-        yield return StartCoroutine(Until(() => Open<PvpPlayerWindow>() != null && Open<PvpPlayerWindow>().shown != null
-            && Open<PvpPlayerWindow>().shown.uid == uid && Free(), 5f));
+        yield return StartCoroutine(Until(() => Open<PvpPlayerWindow>() != null && Open<PvpPlayerWindow>().player != null
+            && Open<PvpPlayerWindow>().player.uid == uid && Free(), 5f));
         yield return null;
     }
 
@@ -55,7 +55,7 @@ public class ViewedTeamScenarioDriver : ActivityPageDriver
         Check(StorageManager.GetInstance().GetCard("c9") == null, "the team's cards are not the player's own");
 
         PvpPlayerWindow view = Open<PvpPlayerWindow>();
-        view.transform.Find("Content/team").GetComponent<ButtonBase>().OnClick();
+        view.transform.Find("Content/Lower/team").GetComponent<ButtonBase>().OnClick();
         yield return StartCoroutine(Until(() => Open<CardBookWindow>() != null && Free(), 5f));
         CardBookWindow book = Open<CardBookWindow>();
         CardBookSlotItem[] slots = book == null ? null : book.lineupSlots;
@@ -86,7 +86,7 @@ public class ViewedTeamScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(View("p4"));
         view = Open<PvpPlayerWindow>();
         Check(view != null && chat.viewedPlayer == null, "a reply without a team has none");
-        if (view != null) view.transform.Find("Content/team").GetComponent<ButtonBase>().OnClick();
+        if (view != null) view.transform.Find("Content/Lower/team").GetComponent<ButtonBase>().OnClick();
         yield return new WaitForSeconds(0.5f);
         Check(Open<CardBookWindow>() == null && Free(), "then the team button opens nothing and frees the screen");
         yield return StartCoroutine(CloseView());

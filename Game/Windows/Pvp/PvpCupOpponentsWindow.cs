@@ -1,0 +1,148 @@
+// The cup's opponents while it takes its entries: a pager of three pages,
+// one cup entry a page, the player's PvP points and own power, the phase
+// and its countdown, and the fight buttons of the fight screen against the
+// entry of the page in view. Unlike the fight screen, the fight buttons do
+// not look at the phase's end (the fight's reply tells), a full attack goes
+// on with three points or more, and the points window is told the
+// opponent it opens for.
+using System;
+using NuvraEngine;
+
+public class PvpCupOpponentsWindow : PvpCountdownWindow
+{
+    public const string TeamName = PvpCupFightWindow.TeamName;
+    public const string NormalAttackName = PvpCupFightWindow.NormalAttackName;
+    public const string FullAttackName = PvpCupFightWindow.FullAttackName;
+    public const string NextName = "next";
+    public const string PreviousName = "previous";
+    public const int Pages = 3;
+    public const int GuideStep = PvpCupFightWindow.GuideStep;
+
+    // The page the pager starts on, counted from 1.
+    public int firstPage = 1;
+    public PvpCupEntryPageView pager;
+    public ProgressBarBase pointsBar;
+    public UITextLabel ownPowerLabel;
+    public UITextLabel phaseLabel;
+    public UITextLabel runningLabel;
+    public UITextLabel endedLabel;
+    // Off while the pages are given; the window's own taps go to its
+    // buttons.
+    public Collider blocker;
+    [NonSerialized] public bool pagesGiven;
+
+    private static PvpInfoManager Cup { get { return PvpInfoManager.GetInstance(); } }
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+
+    public override void OnInit()
+    {
+        base.OnInit();
+        if (blocker != null) blocker.enabled = false;
+    }
+
+    public override void OnBegin()
+    {
+        RefreshPoints();
+        OnCountdownTick();
+        StartCountdown();
+        // Shown again over the points window, the pages stay as they were.
+        if (!pagesGiven && pager != null)
+        {
+            pagesGiven = true;
+            Cup.opponentIndex = 0;
+            pager.onPageShown = OnPageShown;
+            pager.Init(Pages);
+            if (firstPage > 1) pager.ShowPage(firstPage);
+        }
+        OnPagesLoaded();
+    }
+
+    // The entry of the page in view is the one fought.
+    public void OnPageShown(int pageNumber)
+    {
+        if (pageNumber >= 1) Cup.opponentIndex = pageNumber - 1;
+    }
+
+    public void OnPagesLoaded()
+    {
+        SetText(ownPowerLabel, PvpCupFightWindow.PowerText(PvpCupFightWindow.OwnPower()));
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsGuideOver()) guide.FinishSubGuideStep(GuideStep);
+        MaskWindow.Unlock();
+    }
+
+    public void RefreshPoints()
+    {
+        Player me = Me;
+        if (pointsBar != null && me != null) pointsBar.SetValues(me.resource2, me.resource2Max);
+    }
+
+    public override void OnCountdownTick()
+    {
+        if (TickOutlivedWindow()) return;
+        int seconds = Cup.GetPhaseSecondsLeft(null);
+        countdownText = PvpCupFightWindow.PhaseCountdownText(seconds);
+        if (seconds <= 0) StopCountdown();
+        PvpCupFightWindow.ShowPhaseLabels(phaseLabel, runningLabel, endedLabel, countdownText, seconds);
+    }
+
+    private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.name == UiNames.CloseChild)
+        {
+            CloseWindow();
+            if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
+            return;
+        }
+        base.ButtonClicked(button);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        Player me = Me;
+        switch (buttonName)
+        {
+            case TeamName:
+                CloseWindow();
+                WindowManager.get_Instance().OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(PvpCupFightWindow.TeamEditMode); });
+                return;
+            case NormalAttackName:
+                Attack(PvpInfoManager.NormalAttack, me != null && me.resource2 > 0);
+                return;
+            case FullAttackName:
+                Attack(PvpInfoManager.FullAttack, me != null && me.resource2 >= 3);
+                return;
+            case NextName:
+                if (pager != null) pager.NextPage();
+                break;
+            case PreviousName:
+                if (pager != null) pager.PreviousPage();
+                break;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private void Attack(int kind, bool enoughPoints)
+    {
+        if (enoughPoints)
+        {
+            CloseWindow();
+            StartFight(kind);
+            return;
+        }
+        PvpOppInfo opponent = Cup.GetCurrentOpponent();
+        PvpCupOpponentsWindow self = this;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpUseWindow>(delegate(PvpUseWindow w)
+        {
+            w.Init(kind, opponent == null ? null : opponent.uid, delegate
+            {
+                self.CloseWindow();
+                self.StartFight(kind);
+            });
+        });
+    }
+
+    public void StartFight(int kind) { Cup.StartCupFight(kind, this); }
+}

@@ -1,0 +1,53 @@
+using NUnit.Framework;
+
+// The cup's opponents while it takes its entries: the page shown names the
+// opponent fought, and the fight buttons differ from the fight screen's: a
+// full attack goes on with three points or more, neither looks at the
+// phase's end, and the points window is told the page's opponent.
+[TestFixture]
+public class PvpCupOpponentsWindowTests
+{
+    private const int Now = 1700000000;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        GameUtil.SetServerTime(Now * 1000L + 1000, Now);
+        PvpInfoManager.GetInstance().Reset();
+        PvpInfoManager.GetInstance().SetCupInfo(Now + 600, ProtocolLiterals.PvpSignUpState, 1, new[]
+        {
+            PvpOppInfo.Contestant("p1", "", "Brannoc", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+            PvpOppInfo.Contestant("p2", "", "Ysolde", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+            PvpOppInfo.Contestant("p3", "", "Tamsin", 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0),
+        });
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // Button, points held, seconds left in the phase -> whether the points
+    // window opens (else the window closes to fight).
+    [TestCase(PvpCupOpponentsWindow.FullAttackName, 3, 600, false)]
+    [TestCase(PvpCupOpponentsWindow.FullAttackName, 4, 600, false)]
+    [TestCase(PvpCupOpponentsWindow.FullAttackName, 2, 600, true)]
+    [TestCase(PvpCupOpponentsWindow.NormalAttackName, 0, 600, true)]
+    [TestCase(PvpCupOpponentsWindow.NormalAttackName, 1, -5, false)]
+    public void AFullAttackGoesOnWithThreePointsOrMoreAndThePhaseEndIsNotTested(string button, int points, int left, bool asksForPoints)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        me.resource2 = points;
+        me.resource2Max = 10;
+        PvpInfoManager cup = PvpInfoManager.GetInstance();
+        cup.SetCupInfo(Now + left, ProtocolLiterals.PvpSignUpState, 1, cup.GetCupInfo().contestants);
+        PvpCupOpponentsWindow w = new PvpCupOpponentsWindow();
+        // The second page is in view.
+        w.OnPageShown(2);
+        w.ButtonClicked(button);
+        PvpUseWindow use = TestWorld.Popup<PvpUseWindow>();
+        Assert.AreEqual(asksForPoints, use != null, "the points window");
+        Assert.AreEqual(!asksForPoints, w.closeRequested, "the window closes to fight");
+        if (use != null) Assert.AreEqual("p2", use.opponentId, "the points window is told the page's opponent");
+        else Assert.AreEqual("p2", cup.GetCurrentOpponent().uid);
+    }
+}
