@@ -60,7 +60,8 @@ public class StoreWindow : WindowBase, IItemListOwner
         }
     }
 
-    // The lists shown again, after what the bag holds has changed.
+    // The lists shown again, after what the bag holds has changed or the
+    // prop filter changed what they show.
     public void RefreshTab() { ShowLists(); }
 
     // Hidden behind another window the row goes on dropping its boxes; the
@@ -127,9 +128,6 @@ public class StoreWindow : WindowBase, IItemListOwner
             if (!self.isDestroyed) self.ShowLists();
         });
     }
-
-    // The lists again, after the prop filter changed what they show.
-    public void RefreshTab() { ShowLists(); }
 
     public override void ButtonClicked(string buttonName)
     {
