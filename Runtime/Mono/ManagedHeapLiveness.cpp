@@ -11,6 +11,7 @@
 #include <mono/metadata/tokentype.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <atomic>
 #include <memory>
@@ -209,28 +210,42 @@ using namespace ManagedHeapLivenessDetail;
 
 struct HeapWalkState
 {
-    struct Node
+    // One slot per object of the snapshot, in an open-addressed table of at
+    // most two thirds load: the object and where its record starts. The
+    // record stays in the snapshot buffer, except for a large object whose
+    // references came in several records: those are joined into one record
+    // in `joined`.
+    struct Slot
     {
-        MonoClass* klass;
-        uint32_t first;
-        uint32_t count;
-        bool visited;
+        MonoObject* object;
+        uint32_t record;
+        uint32_t flags;
     };
+    static constexpr uint32_t kVisited = 1;
+    static constexpr uint32_t kJoined = 2;
+    static constexpr uint32_t kNone = UINT32_MAX;
 
     uint32_t reportStart = 0;
-    std::vector<MonoObject*> visited;
+    std::vector<uint32_t> visited;
     MonoClass* filter = nullptr;
-    std::vector<MonoObject*> work;
+    std::vector<uint32_t> work;
     void* userData = nullptr;
     LivenessReportCallback callback = nullptr;
 
-    std::unordered_map<MonoObject*, Node> graph;
-    std::vector<MonoObject*> references;
+    std::unique_ptr<uintptr_t[]> snapshot;
+    std::vector<uintptr_t> joined;
+    std::vector<Slot> slots;
     std::unordered_map<MonoClass*, int> reportCache;
     std::vector<StaticRoot> statics;
     int collections = 0;
 
-    void BuildGraph(const Snapshot& snapshot);
+    bool BuildGraph(std::unique_ptr<uintptr_t[]> buffer, size_t used);
+    uint32_t Find(MonoObject* object) const;
+    const uintptr_t* RecordOf(const Slot& slot) const
+    {
+        return (slot.flags & kJoined) != 0 ? joined.data() + slot.record : snapshot.get() + slot.record;
+    }
+    MonoClass* ClassOf(const Slot& slot) const { return reinterpret_cast<MonoClass*>(RecordOf(slot)[1]); }
     int ReportTest(MonoClass* klass);
     void Visit(MonoObject* object);
     void ScanInline(const uint8_t* address, MonoClass* klass, int depth);
@@ -238,32 +253,70 @@ struct HeapWalkState
     void ReportNew();
 };
 
-void HeapWalkState::BuildGraph(const Snapshot& snapshot)
+// The slot holding the object, or the empty slot where it would go. The
+// hash's high bits are scaled to the table's size, which need not be a
+// power of two.
+uint32_t HeapWalkState::Find(MonoObject* object) const
 {
-    graph.reserve(snapshot.used / 4 + 16);
-    references.reserve(snapshot.used);
-    size_t at = 0;
-    while (at + 3 <= snapshot.used)
+    const uint64_t size = slots.size();
+    const uint64_t hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
+    size_t at = static_cast<size_t>(((hash >> 32) * size) >> 32);
+    while (slots[at].object != nullptr && slots[at].object != object)
     {
-        MonoObject* object = reinterpret_cast<MonoObject*>(snapshot.buffer[at]);
-        MonoClass* klass = reinterpret_cast<MonoClass*>(snapshot.buffer[at + 1]);
-        const size_t count = snapshot.buffer[at + 2];
-        auto [entry, inserted] = graph.try_emplace(object, Node { klass, static_cast<uint32_t>(references.size()), 0, false });
-        Node& node = entry->second;
-        // A large object comes in several records; when they are not next to
-        // each other its references are moved to the end first.
-        if (!inserted && node.first + node.count != references.size())
+        if (++at == size)
+            at = 0;
+    }
+    return static_cast<uint32_t>(at);
+}
+
+// Takes the snapshot's buffer as the graph's storage. False when the
+// snapshot is too large to index.
+bool HeapWalkState::BuildGraph(std::unique_ptr<uintptr_t[]> buffer, size_t used)
+{
+    if (used >= kNone)
+        return false;
+    snapshot = std::move(buffer);
+    size_t records = 0;
+    for (size_t at = 0; at + 3 <= used; at += 3 + snapshot[at + 2])
+        ++records;
+    const size_t size = records + records / 2 + 16;
+    if (size >= kNone)
+        return false;
+    slots.assign(size, Slot { nullptr, 0, 0 });
+
+    size_t at = 0;
+    while (at + 3 <= used)
+    {
+        MonoObject* object = reinterpret_cast<MonoObject*>(snapshot[at]);
+        const size_t count = snapshot[at + 2];
+        Slot& slot = slots[Find(object)];
+        if (slot.object == nullptr)
         {
-            const uint32_t moved = static_cast<uint32_t>(references.size());
-            for (uint32_t i = 0; i < node.count; ++i)
-                references.push_back(references[node.first + i]);
-            node.first = moved;
+            slot = Slot { object, static_cast<uint32_t>(at), 0 };
+            at += 3 + count;
+            continue;
         }
-        for (size_t i = 0; i < count; ++i)
-            references.push_back(reinterpret_cast<MonoObject*>(snapshot.buffer[at + 3 + i]));
-        node.count += static_cast<uint32_t>(count);
+        // A further record of a large object: its references are joined
+        // after the earlier ones, the joined record moved to the end of
+        // `joined` first when another one was joined after it.
+        const uintptr_t* earlier = RecordOf(slot);
+        const size_t earlierCount = earlier[2];
+        if ((slot.flags & kJoined) == 0 || slot.record + 3 + earlierCount != joined.size())
+        {
+            const size_t moved = joined.size();
+            if (moved >= kNone)
+                return false;
+            // `earlier` may point into `joined`, which grows here.
+            const std::vector<uintptr_t> copy(earlier, earlier + 3 + earlierCount);
+            joined.insert(joined.end(), copy.begin(), copy.end());
+            slot.record = static_cast<uint32_t>(moved);
+            slot.flags |= kJoined;
+        }
+        joined.insert(joined.end(), snapshot.get() + at + 3, snapshot.get() + at + 3 + count);
+        joined[slot.record + 2] = earlierCount + count;
         at += 3 + count;
     }
+    return true;
 }
 
 int HeapWalkState::ReportTest(MonoClass* klass)
@@ -284,16 +337,17 @@ void HeapWalkState::Visit(MonoObject* object)
 {
     if (object == nullptr)
         return;
-    auto entry = graph.find(object);
-    if (entry == graph.end() || entry->second.visited)
+    const uint32_t index = Find(object);
+    Slot& slot = slots[index];
+    if (slot.object == nullptr || (slot.flags & kVisited) != 0)
         return;
-    Node& node = entry->second;
-    if (node.count == 0 && ReportTest(node.klass) == 0)
+    const uintptr_t count = RecordOf(slot)[2];
+    if (count == 0 && ReportTest(ClassOf(slot)) == 0)
         return;
-    node.visited = true;
-    visited.push_back(object);
-    if (node.count != 0)
-        work.push_back(object);
+    slot.flags |= kVisited;
+    visited.push_back(index);
+    if (count != 0)
+        work.push_back(index);
 }
 
 void HeapWalkState::ScanInline(const uint8_t* address, MonoClass* klass, int depth)
@@ -324,14 +378,12 @@ void HeapWalkState::Drain()
 {
     while (!work.empty())
     {
-        MonoObject* object = work.back();
+        const Slot& slot = slots[work.back()];
         work.pop_back();
-        auto entry = graph.find(object);
-        if (entry == graph.end())
-            continue;
-        const Node node = entry->second;
-        for (uint32_t i = 0; i < node.count; ++i)
-            Visit(references[node.first + i]);
+        // Visiting never moves the records.
+        const uintptr_t* record = RecordOf(slot);
+        for (uintptr_t i = 0; i < record[2]; ++i)
+            Visit(reinterpret_cast<MonoObject*>(record[3 + i]));
     }
 }
 
@@ -341,10 +393,11 @@ void HeapWalkState::ReportNew()
     int filled = 0;
     for (size_t i = reportStart; i < visited.size(); ++i)
     {
-        const int test = ReportTest(graph.find(visited[i])->second.klass);
+        const Slot& slot = slots[visited[i]];
+        const int test = ReportTest(ClassOf(slot));
         if (test == 0)
             continue;
-        batch[filled++] = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(visited[i]) | (test == 2 ? 1u : 0u));
+        batch[filled++] = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(slot.object) | (test == 2 ? 1u : 0u));
         if (filled == kReportBatch)
         {
             callback(batch, filled, userData);
@@ -383,7 +436,8 @@ HeapWalkState* liveness_begin(MonoClass* filter, int expectedCount, LivenessRepo
         if (snapshot.needed <= snapshot.capacity)
         {
             state->collections = snapshot.collections;
-            state->BuildGraph(snapshot);
+            if (!state->BuildGraph(std::move(buffer), snapshot.used))
+                return nullptr;
             return state.release();
         }
         capacity = snapshot.needed + snapshot.needed / 4;
@@ -395,8 +449,12 @@ void liveness_walk_from_root(MonoObject* root, HeapWalkState* state)
 {
     state->reportStart = static_cast<uint32_t>(state->visited.size());
     state->work.clear();
-    if (root != nullptr && state->graph.count(root) != 0)
-        state->work.push_back(root);
+    if (root != nullptr)
+    {
+        const uint32_t index = state->Find(root);
+        if (state->slots[index].object != nullptr)
+            state->work.push_back(index);
+    }
     state->Drain();
     state->ReportNew();
 }
