@@ -113,7 +113,7 @@ public class NoticeWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    // One tab per open notice, then the growth-fund awards' tab, spread
+    // The growth-fund awards' tab, then one tab per open notice, spread
     // over the strip from its left; the strip is made once.
     public void BuildTabs()
     {
@@ -136,7 +136,7 @@ public class NoticeWindow : WindowBase
             made.transform.localScale = Vector3.one;
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
             tab.SetOwnerWindow(this);
-            if (i < open.Count) tab.Init(open[i]);
+            if (i > 0) tab.Init(open[i - 1]);
             else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, TextTableManager.GetInstance().GetText(GrowUpTabKey), 0);
             tabs.Add(tab);
         }

@@ -40,7 +40,7 @@ public class NoticeTabButton : ButtonBase
     {
         SetSelected(false);
         SetNotice(shown);
-        if (textLabel != null) textLabel.text = sample == null ? "" : sample.name;
+        SetCaption(sample == null ? "" : sample.name);
         LoadIcon();
     }
 
@@ -49,9 +49,22 @@ public class NoticeTabButton : ButtonBase
         SetSelected(false);
         kind = tabKind;
         value = tabValue;
-        if (textLabel != null) textLabel.text = caption ?? "";
+        SetCaption(caption ?? "");
         LoadIcon();
     }
+
+    // The button's text label is its child "Label".
+    private void SetCaption(string text)
+    {
+        if (textLabel == null && HasObject)
+        {
+            Transform child = transform.Find(LabelName);
+            if (child != null) textLabel = child.GetComponent<UITextLabel>();
+        }
+        if (textLabel != null) textLabel.text = text;
+    }
+
+    public const string LabelName = "Label";
 
     public void SetNotice(Notice shown)
     {
