@@ -2,6 +2,7 @@
 // notice table changes. The notice's kind picks the content page made under
 // the content area; the page's buttons answer to this window.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class NoticeWindow : WindowBase
@@ -28,6 +29,10 @@ public class NoticeWindow : WindowBase
     public const string TimedEntryPagePrefab = "Activities/timedEntryView";
     public const string NoticeListPagePrefab = "Activities/noticeListView";
     public const string PageName = "page";
+    public const string TabPrefab = "Activities/noticeTab";
+    public const string GrowUpTabKey = "notice_tab_growup";
+    public const float StripWidth = 600f;
+    public const float TabStep = 150f;
     // The window's way back: to the window it came from, or to the main
     // menu when an opener asked for a list position.
     public const string CloseName = "close";
@@ -51,6 +56,9 @@ public class NoticeWindow : WindowBase
     // The window's own objects that a shake result covers and its close
     // shows again.
     public GameObject[] pageObjects = new GameObject[0];
+    // The strip of tabs, one per open notice and the growth-fund awards'.
+    public GameObject tabStrip;
+    [NonSerialized] public List<NoticeTabButton> tabs = new List<NoticeTabButton>();
     [NonSerialized] public GameObject page;
     [NonSerialized] public Notice notice;
     // The page's own handler of its buttons' clicks, which reach this window
@@ -101,7 +109,54 @@ public class NoticeWindow : WindowBase
             if (n != null) ShowNotice(n);
         }
         else if (page == null) ShowNoticeList();
+        BuildTabs();
         MaskWindow.Unlock();
+    }
+
+    // The growth-fund awards' tab, then one tab per open notice, spread
+    // over the strip from its left; the strip is made once.
+    public void BuildTabs()
+    {
+        if (tabStrip == null || tabs.Count > 0) return;
+        GameObject prefab = LoadPrefab(TabPrefab).prefab;
+        if (prefab == null)
+        {
+            EngineLog.LogError("NoticeWindow: the tab " + TabPrefab + " is not in the build");
+            return;
+        }
+        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices();
+        int count = open.Count + 1;
+        float step = Math.Min(TabStep, StripWidth / count);
+        for (int i = 0; i < count; i++)
+        {
+            GameObject made = (GameObject)Instantiate(prefab);
+            made.name = GameUtil.FormatNumber(i + 1);
+            made.transform.parent = tabStrip.transform;
+            made.transform.localPosition = new Vector3(-StripWidth / 2 + step * (i + 0.5f), 0, 0);
+            made.transform.localScale = Vector3.one;
+            NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
+            tab.SetOwnerWindow(this);
+            if (i > 0) tab.Init(open[i - 1]);
+            else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, TextTableManager.GetInstance().GetText(GrowUpTabKey), 0);
+            tabs.Add(tab);
+        }
+        RefreshTabMarks();
+    }
+
+    public void RefreshTabMarks()
+    {
+        foreach (NoticeTabButton tab in tabs) if (tab != null) tab.RefreshMarker();
+    }
+
+    // A tab's tap selects it and shows its notice's page, or the
+    // growth-fund awards for their tab.
+    public void SelectTab(NoticeTabButton chosen)
+    {
+        foreach (NoticeTabButton tab in tabs) if (tab != null && tab.IsSelected()) tab.SetSelected(false);
+        chosen.SetSelected(true);
+        if (chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
+        else ShowNotice(chosen.GetNotice());
+        RefreshTabMarks();
     }
 
     public void ShowNoticeList()
@@ -192,6 +247,13 @@ public class NoticeWindow : WindowBase
             Close();
             return;
         }
+        NoticeTabButton tapped = button == null ? null : button.GetComponent<NoticeTabButton>();
+        if (tapped != null && tabs.Contains(tapped))
+        {
+            SelectTab(tapped);
+            MaskWindow.Unlock();
+            return;
+        }
         if (pageClick != null && button != null) pageClick(button);
         else base.ButtonClicked(button);
     }
@@ -211,6 +273,7 @@ public class NoticeWindow : WindowBase
     public override void Refresh()
     {
         refreshCount++;
+        RefreshTabMarks();
         if (page != null && page.GetComponent<GrowthFundPanel>() != null
             && GrowUpAwardManager.GetInstance().statusText == ProtocolLiterals.SuccessStatus)
             ShowGrowUpAwardPanel(GrowUpKind);

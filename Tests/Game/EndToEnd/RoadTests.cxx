@@ -1343,8 +1343,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // player on the menu.
         {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", 205, 270, true, {}, 0, 27},
         {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
-        // The notices' list of activities, with its close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
+        // The notices' list of activities; its growth-fund tab shows the
+        // fund's page, then its close.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{40, 60}}},
         // The card strengthening, on its strengthen tab, with its close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
@@ -1467,6 +1468,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
     EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
+    // The notice window's first tab, the growth fund's.
+    EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The friends window's three tabs.
     for (const char* tab : {"Friends", "Requests", "Players"})
         EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();
