@@ -343,6 +343,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_BundleBuilt) << "the road's bundle did not build";
+        // The managed runtime starts once in a process and cannot start
+        // again after its shutdown: a second road in the same process would
+        // end at once with status 1. ctest runs each road in its own process.
+        if (s_PlayerRan)
+            GTEST_SKIP() << "a player already ran in this process; run each road test in a process of its own";
         if (SecondStartRoot() != nullptr)
         {
             root = SecondStartRoot();
@@ -538,6 +543,7 @@ protected:
             RoadLog::g_Errors.clear();
         }
         SetLogCallback(RoadLog::Keep, true);
+        s_PlayerRan = true;
         const int status = ShellTestSupport::RunShellMain(args);
         SetLogCallback(nullptr, false);
         plat::GLContext::removePresentObserver(observer);
@@ -651,6 +657,7 @@ protected:
     }
 
     static bool s_BundleBuilt;
+    static bool s_PlayerRan;
     fs::path root;
     std::unique_ptr<ServerProcess> game, services;
     std::string gamePort, output, memberToken, memberId;
@@ -658,6 +665,7 @@ protected:
 };
 
 bool GameRoad::s_BundleBuilt = false;
+bool GameRoad::s_PlayerRan = false;
 } // namespace
 
 // A new member registers by user name on the channel screen over the game's
@@ -2738,8 +2746,12 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
 // played in the battle scene to its end with its award, and comes back to
 // the menu, now open, where the battle's talk is said. The menu's missions
 // then show the guide's narration, which fades in, goes by itself and
-// leads to the third mission under the pointer; the mission window's
-// close leads back to the menu. The server keeps every guide step the game
+// leads to the third mission under the pointer. Its tap and the team's
+// start under the pointer open the third road, walked to its word; its way
+// back leads to the menu, where the guide-over talk is said and a second
+// narration goes by; the pointer on the menu's missions then ends the
+// tutorial with its tap, and the mission window's close leads back to the
+// menu with the tutorial over. The server keeps every guide step the game
 // reported, in order.
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 {
@@ -2783,9 +2795,23 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"talk.typed.5", 160, 430, nullptr},
         {"talk.typed.6", 160, 430, nullptr},
         {"MainMenuWindow.settled.4", 35, 390, nullptr},
-        {"guide.pointer.11002000", 285, 90, nullptr},
+        // The third mission under the pointer, the team's start, its road
+        // walked to its word and the way back to town.
+        {"guide.pointer.11002000", 160, 180, nullptr},
+        {"guide.pointer.11003000", 105, 370, nullptr},
+        {"road.free.4", 260, 450, nullptr},
+        {"road.free.5", 260, 450, nullptr},
+        {"talk.typed.7", 160, 430, nullptr},
+        {"road.free.6", 50, 30, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+        {"MissionLeaveWindow.settled.2", 160, 270, nullptr},
+        // On the menu the guide-over talk and the narration go by
+        // themselves; the pointer on the missions ends the tutorial, and
+        // the mission window's close leads back to the menu.
+        {"guide.pointer.101007000", 35, 390, nullptr},
+        {"MissionWindow.settled.4", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.5");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.6");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -2824,7 +2850,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 320x70",
                                 "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
                                 "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
-                                "probe: guide pointer at Mission1 in MissionWindow step 11002000 hole 320x70"})
+                                "probe: guide pointer at Mission1 in MissionWindow step 11002000 hole 320x70",
+                                "probe: guide pointer at start in TeamPrepareWindow step 11003000 hole 180x64",
+                                "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
     // A feature the tutorial has not reached stays shut and says so.
     EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
@@ -2833,16 +2861,31 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: settled ItemGivenWindow.open.1 locked False open True")) << lines;
     // The tutorial's battle goes back to the menu, not to the team's window
     // it was started from, and the battle's talk is said there, once.
-    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.3")) << lines;
+    // (The team's window opens a third time only for the third mission,
+    // after the battle's talk on the menu.)
+    const size_t battleTalk = lines.find("probe: talk 11 page typed: The wolves are beaten.");
+    const size_t thirdPrepare = lines.find("probe: mark TeamPrepareWindow.open.3");
+    EXPECT_TRUE(battleTalk != std::string::npos && thirdPrepare != std::string::npos && battleTalk < thirdPrepare) << lines;
     EXPECT_TRUE(said("probe: talk 11 page typed: The wolves are beaten. Your team fought well.")) << lines;
     EXPECT_TRUE(said("probe: talk 11 page typed: More roads wait beyond the forest: open the missions.")) << lines;
-    EXPECT_FALSE(said("probe: mark TalkWindow.open.4")) << lines;
-    // The menu the road ends on: the battle's 100 money, the features open,
-    // the guide at the third mission's step.
+    // The talks after it: the third road's word, then none.
+    const size_t fourthTalk = lines.find("probe: mark TalkWindow.open.4");
+    EXPECT_TRUE(fourthTalk != std::string::npos && thirdPrepare < fourthTalk) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open.5")) << lines;
+    // The menu after the battle: the battle's 100 money, the features open;
+    // the guide's narration once on the missions after the battle, and once
+    // on the menu after the guide-over talk.
     EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.1 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: guide step 11002000 (running)")) << lines;
+    // The third road: the pointer on its start, the guide-over talk said on
+    // the menu its way back leads to, then the narration and the pointer on
+    // the menu's missions, whose tap ends the tutorial.
+    EXPECT_TRUE(said("probe: settled GuideOverTalkWindw.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.2 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.3")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
+    EXPECT_TRUE(said("probe: guide at 200001000 (not running)")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -2850,7 +2893,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
                                                "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
-                                               "kind 2 step 11001000", "kind 2 step 11002000"}))
+                                               "kind 2 step 11001000", "kind 2 step 11002000", "kind 2 step 11003000", "kind 2 step 11004000",
+                                               "kind 2 step 23001000", "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 200001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -2858,12 +2902,15 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
             road.push_back(c);
     EXPECT_EQ(road, (std::vector<std::string>{"mission_list", "mission_start", "mission_players", "mission_event", "mission_step",
                                               "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
-                                              "mission_start"}))
+                                              "mission_start", "mission_start", "mission_players", "mission_event", "mission_step",
+                                              "mission_event", "mission_step", "mission_event", "mission_step", "mission_event",
+                                              "mission_step", "mission_event", "mission_step", "mission_event"}))
         << ::testing::PrintToString(road);
     // The first battle is the second mission's start, fought at once.
     EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"11002000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("guide => <<\"200001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{id => 41003,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
     EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
@@ -2872,7 +2919,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle"});
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
 }
 
 // A returning player whose role stopped after the first road (the guide
@@ -2891,7 +2938,7 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
                      "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines();
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;

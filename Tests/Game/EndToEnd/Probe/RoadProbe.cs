@@ -182,6 +182,18 @@ public class RoadProbe : MonoBehaviour
             quitWhy = why;
             return;
         }
+        // A road that ends on the menu with the tutorial over keeps that menu,
+        // without its two timers: they count down from the server's wall
+        // clock, which a loaded machine moves on by a different amount.
+        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && marks.Contains("guide." + GuideManager.EndStep))
+        {
+            MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+            if (menu != null && menu.staminaTimerLabel != null) menu.staminaTimerLabel.gameObject.SetActive(false);
+            if (menu != null && menu.energyTimerLabel != null) menu.energyTimerLabel.gameObject.SetActive(false);
+            Keep("tutorial-over");
+            quitWhy = why;
+            return;
+        }
         Quit(why);
     }
 
