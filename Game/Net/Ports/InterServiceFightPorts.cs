@@ -25,7 +25,7 @@ public static class InterServiceFightReplies
 
     public static void ReadGroupC(ErlTerm[] e)
     {
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         info.groupCPresent = true;
         info.groupCValue = ReplyTerms.Int(ArenaReplies.At(e, 0, "group C"), "group C value");
         info.SetGroupCFlag(Flag(ArenaReplies.At(e, 1, "group C"), "group C flag"));
@@ -33,7 +33,7 @@ public static class InterServiceFightReplies
 
     public static void ReadTime(ErlTerm[] e)
     {
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         int start = ReplyTerms.Int(ArenaReplies.At(e, 1, "fight time"), "fight start");
         bool flag = Flag(ArenaReplies.At(e, 5, "fight time"), "fight time flag");
         info.startTime = start;
@@ -102,7 +102,7 @@ public class InterServiceFightCountPort : InterServiceFightPort
     {
         ErlTerm value = ReplyValue(message);
         if (value == null) return;
-        InterServiceFightInfo.GetInstance().count = ReplyTerms.Int(value, "fight count");
+        InterServiceFightManager.GetInstance().count = ReplyTerms.Int(value, "fight count");
         Done();
     }
 }
@@ -123,7 +123,7 @@ public class InterServiceFightAwardPort : InterServiceFightPort
             return;
         }
         ErlTerm[] e = ReplyTerms.Tuple(value, 2, "fight award");
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         info.SelectAward(ReplyTerms.Text(e[1], "fight award key"));
         TextTableManager texts = TextTableManager.GetInstance();
         string shown = texts.GetText(ProtocolLiterals.IsfAwardTextId);
@@ -142,7 +142,7 @@ public class InterServiceFightAwardStatePort : InterServiceFightPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         if (ArenaReplies.StatusText(value) == ProtocolLiterals.IsfNoAwardStatus) info.SelectAward(null);
         else if (value is ErlArray)
         {
@@ -181,7 +181,7 @@ public class InterServiceFightStatePort : InterServiceFightPort
     {
         const string what = "fight state";
         ErlTerm[] e = ReplyTerms.Tuple(value, SnapshotLength, what);
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         info.headValue = TermToInt(e[0]);
         ErlTerm[] own = ReplyTerms.Tuple(e[1], 6, "own values");
         for (int i = 0; i < 6; i++) info.ownValues[ValueOrder[i]] = ReplyTerms.Int(own[i], "own value");
@@ -390,7 +390,7 @@ public class InterServiceFightPushPort : PortBase
         ErlTerm group = message.Get(ProtocolLiterals.IsfGroupPushKey) as ErlTerm;
         ErlTerm time = message.Get(ProtocolLiterals.IsfTimePushKey) as ErlTerm;
         ErlTerm display = message.Get(ProtocolLiterals.IsfDisplayPushKey) as ErlTerm;
-        if (group != null || time != null) InterServiceFightInfo.GetInstance().refreshPending = true;
+        if (group != null || time != null) InterServiceFightManager.GetInstance().refreshPending = true;
         if (group != null) InterServiceFightReplies.ReadGroupC(ReplyTerms.Elements(group, "pushed group C"));
         else if (time != null) InterServiceFightReplies.ReadTime(ReplyTerms.Elements(time, "pushed fight time"));
         else if (display != null) ShowDisplay(ReplyTerms.Int(display, "fight display row"));
@@ -399,7 +399,7 @@ public class InterServiceFightPushPort : PortBase
     // The display opens with its row through the window manager.
     private static void ShowDisplay(int rowId)
     {
-        InterServiceFightInfo.GetInstance().displayRowId = rowId;
+        InterServiceFightManager.GetInstance().displayRowId = rowId;
         WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightDisplay>(new FillWindowCallback(rowId).Apply);
     }
 }

@@ -158,7 +158,7 @@ public partial class MainMenuWindow
                 MaskWindow.Unlock();
                 return;
             case CrossServerButton:
-                if (InterServiceFightInfo.GetInstance().refreshPending)
+                if (InterServiceFightManager.GetInstance().refreshPending)
                     Ports.GetPort<InterServiceFightStatePort>().Access(OnFightStateReply);
                 else OnFightStateReply();
                 return;

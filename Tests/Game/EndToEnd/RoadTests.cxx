@@ -1409,8 +1409,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // leads to the strengthening window, whose close leads back.
         {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
         {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false},
-        // The cross-server fight, closed on this server: its box says so.
-        {"CrossServer", "Panel4", 85, 350, "MessageWindow", 160, 267, true},
+        // The cross-server fight: the served state opens its window, whose
+        // cross leads back to the menu.
+        {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
         // A player without a guild: the window of one who has none, whose
         // join leads to the guilds to join; a row shows that guild's own
         // screen, whose close shows the list again, whose close leads back.
@@ -1475,7 +1476,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
-    EXPECT_TRUE(said("probe: shown Text \"The cross-server fight is closed.\"")) << LogLines();
+    // A player who has not signed up for the season is not ranked.
+    EXPECT_TRUE(said("probe: shown Figures \"Rank 0   Score 0")) << LogLines();
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The friends window's three tabs.

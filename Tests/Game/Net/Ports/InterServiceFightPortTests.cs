@@ -12,7 +12,7 @@ public class InterServiceFightPortTests
     public void SetUp()
     {
         TestWorld.Reset();
-        InterServiceFightInfo.Reset();
+        InterServiceFightManager.Reset();
         ConfigFixture.Reset();
         ConfigFixture.Write(LevelExpSampleManager.TableName, "1|0,100,300");
     }
@@ -20,7 +20,7 @@ public class InterServiceFightPortTests
     [TearDown]
     public void TearDown()
     {
-        InterServiceFightInfo.Reset();
+        InterServiceFightManager.Reset();
         ConfigFixture.Cleanup();
     }
 
@@ -32,9 +32,9 @@ public class InterServiceFightPortTests
     [Test]
     public void SnapshotOrdersValuesAndEmptyTuplesClearTheOpponentButKeepGroupC()
     {
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         int events = 0;
-        EventDispatcher.AddEventListener(InterServiceFightInfo.GroupCEventId, InterServiceFightInfo.GroupCEventName, delegate(int id) { events++; });
+        EventDispatcher.AddEventListener(InterServiceFightManager.GroupCEventId, InterServiceFightManager.GroupCEventName, delegate(int id) { events++; });
         InterServiceFightStatePort.ReadSnapshot(Snapshot(A(S("a"), S("b"), S("c"), N(11), N(13), N(14), N(15), N(16), N(12)), A(N(8), S(Yes)), A(S("x"), S("y"))));
         CollectionAssert.AreEqual(new[] { 1, 2, 3, 4, 5, 6 }, info.ownValues);
         CollectionAssert.AreEqual(new[] { 11, 12, 13, 14, 15, 16 }, info.opponentValues);
@@ -58,7 +58,7 @@ public class InterServiceFightPortTests
     [Test]
     public void AwardsSelectTheirKeyAndAnUnknownKeySelectsTheFirst()
     {
-        InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+        InterServiceFightManager info = InterServiceFightManager.GetInstance();
         info.awardKeys = new[] { "gold", "silver" };
         info.awardPrizes = new[] { new PrizeSample { type = PrizeSample.TypeItem, num = 3 }, new PrizeSample { type = PrizeSample.TypeItem, num = 2 } };
         InterServiceFightAwardStatePort state = new InterServiceFightAwardStatePort();
@@ -128,7 +128,7 @@ public class InterServiceFightPortTests
             PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().player;
             Assert.AreEqual(new object[] { "Ann", 4, 300L, InterServiceFightOpponentPort.ViewMode }, new object[] { shown.name, shown.level, shown.value4, PvpPlayerWindow.openMode });
 
-            InterServiceFightInfo info = InterServiceFightInfo.GetInstance();
+            InterServiceFightManager info = InterServiceFightManager.GetInstance();
             Assert.IsTrue(net.PumpUntil(delegate { return info.startTime == 900; }), "second push");
             Assert.AreEqual(new object[] { true, 5, true, true }, new object[] { info.groupCPresent, info.groupCValue, info.groupCFlag, info.secondFlag });
 

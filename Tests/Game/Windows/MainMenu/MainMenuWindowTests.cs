@@ -381,7 +381,7 @@ public class MainMenuWindowTests
         PortSession.Run(steps, delegate(NetHarness net)
         {
             Fixture();
-            InterServiceFightInfo.Reset();
+            InterServiceFightManager.Reset();
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
             Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
             string[] rows = { MainMenuWindow.CrossServerButton, MainMenuWindow.ActivityCentreButton, MainMenuWindow.SwitchFourButton, MainMenuWindow.FriendsButton };

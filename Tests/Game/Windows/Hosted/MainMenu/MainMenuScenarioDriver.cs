@@ -89,10 +89,10 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");
 
         // Cross-server: its state first, then its window.
-        InterServiceFightInfo.GetInstance().refreshPending = true;
+        InterServiceFightManager.GetInstance().refreshPending = true;
         foreach (object step in TapAndClose(menu, "Content/Panels/Group4/CrossServer", () => Windows.FindWindow<InterServiceFightWindow>(), "cross-server fight",
             m => menu = m)) yield return step;
-        Check(!InterServiceFightInfo.GetInstance().refreshPending && InterServiceFightInfo.GetInstance().headValue == 9, "the fight state was read");
+        Check(!InterServiceFightManager.GetInstance().refreshPending && InterServiceFightManager.GetInstance().headValue == 9, "the fight state was read");
 
         // The activity centre asks its two queries once; the second touch opens it at once.
         foreach (object step in TapAndClose(menu, "Content/Panels/Group4/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre",

@@ -1,14 +1,15 @@
-// The state of the cross-server fight as the server last told it, and the
-// records of its fight log and ranking.
+// The cross-server fight as the server last told it: the season, the
+// player's and the opponent's figures and the award; and the records of its
+// fight log and ranking.
 using System;
 
-public class InterServiceFightInfo
+public class InterServiceFightManager
 {
     // The secret realm's event: the realm windows also show group C.
     public const int GroupCEventId = GuildMijingInfo.RealmEventId;
     public const string GroupCEventName = ProtocolLiterals.MijingEventName;
 
-    private static InterServiceFightInfo instance;
+    private static InterServiceFightManager instance;
 
     // The award keys and their prizes, index for index; filled from the
     // fight's configuration by whoever loads it.
@@ -37,9 +38,9 @@ public class InterServiceFightInfo
     // The display row the server last asked the fight's display to show.
     public int displayRowId;
 
-    public static InterServiceFightInfo GetInstance()
+    public static InterServiceFightManager GetInstance()
     {
-        if (instance == null) instance = new InterServiceFightInfo();
+        if (instance == null) instance = new InterServiceFightManager();
         return instance;
     }
 
