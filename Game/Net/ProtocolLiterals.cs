@@ -104,6 +104,7 @@ public static class ProtocolLiterals
     public const string InventoryName2 = "equip_store";
     public const string InventoryName3 = "prop_store";
     public const string InventoryName4 = "temp_store";
+    public const string BeastInventoryName = "card2_store";
     public const string TempItemKind = "temp";
     public const string PlayerExtraDataCommand = "player_extra";
     public const string EnterGameCommand = "enter_game";

@@ -218,10 +218,17 @@ public class PlayerManager
         int count = TimedSwitchManager.GetInstance().IsOpenNow(FourthInventorySwitch) ? 4 : 3;
         if (i >= count)
         {
-            RequestExtraData();
+            RequestBeastInventory();
             return;
         }
         Ports.GetPort<InventoryPort>().Access(InventoryNames[i], delegate { RequestInventory(i + 1); });
+    }
+
+    // The beasts are a bag of their own: the beasts' windows, the teams'
+    // companion and the combat power read the beasts held from it.
+    private void RequestBeastInventory()
+    {
+        Ports.GetPort<InventoryPort>().Access(ProtocolLiterals.BeastInventoryName, RequestExtraData);
     }
 
     private void RequestExtraData()

@@ -1,10 +1,10 @@
 // Choosing the formation of the team being edited: one button a formation
 // the player's level offers, the chosen one marked. A choice goes into the
 // team at once; the opener hears the chosen formation when the window is
-// destroyed, even when nothing was chosen. This form lists the formations
-// with their names and the positions they use; the team's cards on the
-// formation's places, the power, the astrolabe's bonus lines, the arrows
-// and the list's spring belong to the full window.
+// destroyed, even when nothing was chosen. The formations are listed with
+// their names and the positions they use, over the team's combat power;
+// the arrows step the selection. The team's cards on the formation's
+// places, the astrolabe's bonus lines and the list's spring are not drawn.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -13,9 +13,12 @@ public class FormationSelectWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string ItemPrefix = FormationListView.ItemPrefix;
+    public const string LeftName = "left";
+    public const string RightName = "right";
 
     public GameObject listRoot;
     public FormationListView formationList;
+    public UITextLabel powerLabel;
 
     [NonSerialized] public Action<int> onChosen;
     [NonSerialized] public Army army;
@@ -32,6 +35,7 @@ public class FormationSelectWindow : WindowBase
         formationSids.Clear();
         formationSids.AddRange(FormationManager.GetInstance().GetAvailableFormations());
         BuildItems();
+        ShowTeam();
         FormationSelectWindow self = this;
         onDestroyCallbacks.Add(delegate
         {
@@ -62,6 +66,20 @@ public class FormationSelectWindow : WindowBase
         foreach (FormationItemView v in list.items) items.Add(v.gameObject);
     }
 
+    private void ShowTeam()
+    {
+        if (powerLabel != null) powerLabel.text = army == null ? "0" : army.GetCombatPower().ToString();
+    }
+
+    // The right arrow stops one short of the last item: its bound is the
+    // list's child count less two.
+    public void StepSelection(int step)
+    {
+        int count = listRoot != null ? listRoot.transform.childCount : items.Count;
+        if (step < 0 && selectedIndex > 0) selectedIndex--;
+        else if (step > 0 && selectedIndex < count - 2) selectedIndex++;
+    }
+
     private void ShowChosen()
     {
         FormationListView list = formationList;
@@ -77,6 +95,12 @@ public class FormationSelectWindow : WindowBase
             CloseWindow();
             return;
         }
+        if (buttonName == LeftName || buttonName == RightName)
+        {
+            StepSelection(buttonName == LeftName ? -1 : 1);
+            MaskWindow.Unlock();
+            return;
+        }
         if (buttonName != null && buttonName.StartsWith(ItemPrefix, StringComparison.Ordinal))
         {
             int i = GameUtil.ParseInt(buttonName.Substring(ItemPrefix.Length));
@@ -86,6 +110,7 @@ public class FormationSelectWindow : WindowBase
                 if (army != null) army.formationSid = chosenFormationSid;
                 selectedIndex = i;
                 ShowChosen();
+                ShowTeam();
             }
         }
         MaskWindow.Unlock();

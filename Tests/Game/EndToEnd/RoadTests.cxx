@@ -2242,6 +2242,26 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
 }
 
+// A member whose record keeps the beast a summon gave him starts again:
+// the login brings the beasts' bag, and the beasts' window shows the beast
+// owned, with no summon.
+TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 115, 450) +
+                           TapAt("MainMenuWindow.settled.2", 60, 285, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end BeastAttrWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_summon"), 0) << ::testing::PrintToString(commands);
+}
+
 // ---- The card book: pages, bonds and equipment.
 
 // A returning member whose team holds the scout and the archer opens the

@@ -765,7 +765,9 @@ public class ServeRoleStateTests
                 bool received2 = false;
                 platform.ReceiveStamina(platform.friends[0], delegate { received2 = true; });
                 bea.Pump(delegate { return received2; }, "the stamina received");
-                StringAssert.Contains("stamina=>" + (stamina + 2) + ",", Compact(server, First));
+                // The printed record's keys come in no fixed order: the
+                // stamina may be its last.
+                StringAssert.IsMatch("stamina=>" + (stamina + 2) + "[,}]", Compact(server, First));
                 StringAssert.Contains("pf_received=>[<<\"p1002\">>]", Compact(server, First));
                 Refused(server, bea, delegate { ServeSession.Port<PlatformFriendRequestPort>().Receive("Ann", null); },
                         "REFUSED pf_receive no gift from the friend waits");

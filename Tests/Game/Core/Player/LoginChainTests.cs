@@ -68,6 +68,8 @@ public class LoginChainTests
                 "{expect_exact, 'InventoryCommand', [{'InventoryNameKey', \"temp_store\"}]}.\n" +
                 "{reply, [{'CommonReplyKey', {{'$atom', 'TempItemKind'}, {10, [{\"t1\", \"u1\", 99999999, 71001, prop, 2}]}}}]}.\n";
         return steps +
+            "{expect_exact, 'InventoryCommand', [{'InventoryNameKey', \"card2_store\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {{'$atom', 'AwardCard2Name'}, {20, [" + CardRecord("b1", 201) + "]}}}]}.\n" +
             "{expect_exact, 'PlayerExtraDataCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {[], [], [], [], []}}" + (guide == null ? "" : ", {'GuideKey', " + guide + "}") + "]}.\n" +
             "{expect_exact, 'ArmyListCommand', []}.\n" +
@@ -206,6 +208,8 @@ public class LoginChainTests
                     s.props.capacity, s.props.items[0].sid, s.props.items[0].count });
             Assert.AreEqual(switchOpen ? 1 : 0, s.tempItems.Count, "the timed items come with the open switch only");
             Assert.AreSame(s.GetCard(p.mainCardUid), s.cards.items[0], "the main card is one of the player's cards");
+            Assert.AreEqual(new object[] { 20, "b1", 201 }, new object[] { s.GetBeastCapacity(), s.GetBeastItems()[0].uid, s.GetBeastItems()[0].sid },
+                "the beasts' bag comes after the other inventories");
         });
     }
 

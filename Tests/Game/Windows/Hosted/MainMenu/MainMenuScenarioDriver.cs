@@ -339,6 +339,17 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(offeredItem != null && Enumerable.Range(0, 15).Count(i => offeredItem.markers[i].activeSelf) == 5
             && new[] { 1, 4, 7, 10, 13 }.All(i => offeredItem.markers[i].activeSelf) && !offeredItem.normalBackground.activeSelf,
             "the offered formation's item lights its five battle positions and shows it chosen");
+        // One formation offered: neither arrow moves the selection off it
+        // (the right one stops at the child count less two). The power line
+        // is the edited team's.
+        foreach (string arrow in new[] { FormationSelectWindow.RightName, FormationSelectWindow.LeftName })
+        {
+            Transform arrowButton = choice == null ? null : choice.transform.Find("Content/" + arrow);
+            if (arrowButton != null) arrowButton.gameObject.SendMessage(UICamera.ClickEvent);
+            Check(arrowButton != null && choice.selectedIndex == 0, "the " + arrow + " arrow keeps the one formation selected: " + (choice == null ? -9 : choice.selectedIndex));
+        }
+        Check(choice != null && choice.powerLabel != null && choice.powerLabel.text == armies.workingArmy.GetCombatPower().ToString() && choice.powerLabel.text != "0",
+            "the choice shows the team's combat power: " + (choice == null || choice.powerLabel == null ? "none" : choice.powerLabel.text));
         Transform choiceClose = choice == null ? null : choice.transform.Find("Content/" + FormationSelectWindow.CloseName);
         if (choiceClose != null) choiceClose.gameObject.SendMessage(UICamera.ClickEvent);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<FormationSelectWindow>() == null && team.IsOpen && team.gameObject.activeSelf
