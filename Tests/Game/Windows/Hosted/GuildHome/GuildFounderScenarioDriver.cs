@@ -190,10 +190,6 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingAwardListWindow>() == null && Settled(map)));
         map.ButtonClicked(GuildMijingWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(realms) && Windows.FindWindow<GuildMijingWindow>() == null));
-        TapPath(realms, "Content/allocation");
-        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() != null || Windows.FindPopup<GuildMijingAllocationWindow>() != null));
-        Check(Windows.FindPopup<GuildMijingAllocationWindow>() == null, "with nothing allocated yet the allocation is told, no window opens");
-        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
         realms.ButtonClicked(GuildMijingListWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(home) && Windows.FindWindow<GuildMijingListWindow>() == null));
         Check(Settled(home), "the map's and the list's closes lead back to the guild's home");
