@@ -25,9 +25,13 @@ public class GuildMijingInfoTable : SampleManagerBase
         if (IsRowMissing(id)) return null;
         string[] f = SplitFields(rows[id]);
         if (f.Length < 10) throw new ConfigException("guild realm " + id + " has " + f.Length + " fields, needs 10");
+        // A prize written without a leading number is known by its place in
+        // the list, from 1, as the award queues name it.
+        PrizeSample[] prizes = PrizeSample.ParseList(f[2]);
+        for (int i = 0; i < prizes.Length; i++) if (prizes[i].lead == 0) prizes[i].lead = i + 1;
         return new GuildMijingInfo(key)
         {
-            name = f[1], prizes = PrizeSample.ParseList(f[2]), text = f[3], pictureName = f[4], number = GameUtil.ParseInt(f[5]),
+            name = f[1], prizes = prizes, text = f[3], pictureName = f[4], number = GameUtil.ParseInt(f[5]),
             duration = GameUtil.ParseInt(f[6]), guildCosts = GameUtil.SplitToInts(f[7], ','), playerCosts = GameUtil.SplitToInts(f[8], ','),
             requiredLevel = GameUtil.ParseInt(f[9]),
         };

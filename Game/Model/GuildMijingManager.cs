@@ -124,6 +124,19 @@ public class GuildMijingManager
     // The realm being entered, set by the realm list's entries.
     public GuildMijingInfo current;
 
+    // The prize of that leading number among the realms' prizes, the
+    // current realm's first; null when none has it.
+    public PrizeSample FindPrize(int lead)
+    {
+        List<GuildMijingInfo> order = new List<GuildMijingInfo>();
+        if (current != null) order.Add(current);
+        order.AddRange(infos);
+        foreach (GuildMijingInfo r in order)
+            foreach (PrizeSample p in r.prizes)
+                if (p != null && p.lead == lead) return p;
+        return null;
+    }
+
     // Enters the current realm; the reply's state opens its map, a refusal
     // brings the realm list back to ask for the realms again.
     public void EnterRealm()

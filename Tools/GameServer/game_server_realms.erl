@@ -12,7 +12,8 @@
 %% realms => #{RealmId => #{opened, started, openings, points => #{Key =>
 %% Percent}, attempts => #{Uid => N}, damage => #{Uid => N}, point_damage
 %% => #{Key => #{Uid => N}}}}, the guild's spent funds (spent) and its
-%% allocations => [{PrizeType, Name, Time}], newest first; a player's record
+%% allocations => [{PrizeType, Name, Time}], newest first, and the award
+%% queues, queues => #{RealmId => #{Prize => [{Uid, Time}]}}; a player's record
 %% keeps realm => RealmId, the realm he last looked into, whose prizes the
 %% award list shows.
 -module(game_server_realms).
@@ -163,13 +164,58 @@ action(realm_rank, Pairs, St = #{uid := Uid, tables := T}) ->
             || {D, U} <- ranked(Damage), R <- [game_server_roles:record(U)]],
     {ok, #{ranking => Rows}, [], St};
 
-%% The prizes of the realm the player last looked into: each prize's type,
-%% its count, and no applicants (the prizes go to the damage ranking).
-action(realm_awards, _, St) ->
-    R = game_server_actions:record(St),
-    Id = case R of #{realm := I} -> I; _ -> throw({refuse, status(St, realm_closed), "no realm looked into"}) end,
+%% The prizes of the realm the player last looked into: each prize's place
+%% in the realm's prize list (its leading number, from 1), its count, and
+%% its queue of applicants, first first: uid, name, level, VIP level, when
+%% (the client's clock).
+action(realm_awards, _, St = #{uid := Uid, tables := T}) ->
+    Id = looked_into(St),
     Row = row(Id, St),
-    {ok, #{awards => [{Type, Count, []} || {Type, _, Count} <- maps:get(prizes, Row)]}, [], St};
+    {G, _, _} = guild(Uid, St),
+    Queues = queues(game_server_roles:shared(game_server_guilds:key(G)), Id),
+    Applicant = fun({U, Time}) ->
+                    R = game_server_roles:record(U),
+                    {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}),
+                     game_server_actions:level(R, {vip, T}), game_server_actions:client_time(Time, St)}
+                end,
+    {ok, #{awards => [{I, Count, [Applicant(A) || A <- maps:get(I, Queues, [])]}
+                      || {I, {_, _, Count}} <- lists:zip(lists:seq(1, length(maps:get(prizes, Row))), maps:get(prizes, Row))]},
+     [], St};
+
+%% An application for a prize of the realm last looked into (RealmPrizeKey
+%% its leading number): RealmAwardFlagKey "1" joins the end of its queue,
+%% leaving any other queue of the realm (a member stands in one queue at a
+%% time); "0" leaves this queue, refused when he is not in it. A refusal
+%% changes nothing.
+action(realm_award_apply, Pairs, St = #{uid := Uid}) ->
+    Id = looked_into(St),
+    Row = row(Id, St),
+    Prize = game_server_actions:need_int(Pairs, 'RealmPrizeKey', St),
+    (Prize >= 1 andalso Prize =< length(maps:get(prizes, Row)))
+        orelse throw({refuse, status(St, realm_no_prize), "no such prize"}),
+    Join = case need_text(Pairs, 'RealmAwardFlagKey', St) of
+               <<"1">> -> true;
+               <<"0">> -> false;
+               _ -> throw({refuse, status(St, realm_no_prize), "neither an application nor a withdrawal"})
+           end,
+    game_server_guilds:change(St, fun(V) ->
+        {G, _, _} = game_server_guilds:own(V, Uid, St),
+        S = game_server_guilds:shared(V, G),
+        Queues = queues(S, Id),
+        Queue = maps:get(Prize, Queues, []),
+        Queues2 = case Join of
+                      true ->
+                          Left = maps:map(fun(_, Q) -> lists:keydelete(Uid, 1, Q) end, Queues),
+                          Left#{Prize => maps:get(Prize, Left, []) ++ [{Uid, seconds()}]};
+                      false ->
+                          lists:keymember(Uid, 1, Queue)
+                              orelse throw({refuse, status(St, realm_not_applied), "not in the prize's queue"}),
+                          Queues#{Prize => lists:keydelete(Uid, 1, Queue)}
+                  end,
+        {ok, [{shared, game_server_guilds:key(G), S#{queues => (maps:get(queues, S, #{}))#{Id => Queues2}}}]}
+    end),
+    io:format("REALM ~b prize ~b ~s~n", [Id, Prize, case Join of true -> "applied for"; false -> "withdrawn from" end]),
+    {ok, #{}, [], St};
 
 %% The guild's allocations, newest first: the prize's type, the member it
 %% went to, when (the client's clock).
@@ -229,6 +275,14 @@ guild(Uid, St) -> game_server_guilds:own(game_server_guilds:view(), Uid, St).
 realm_states(G, _St) -> maps:get(realms, game_server_roles:shared(game_server_guilds:key(G)), #{}).
 
 realm_id(Pairs, St) -> game_server_actions:need_int(Pairs, 'RealmIdKey', St).
+
+looked_into(St) ->
+    case game_server_actions:record(St) of
+        #{realm := I} -> I;
+        _ -> throw({refuse, status(St, realm_closed), "no realm looked into"})
+    end.
+
+queues(S, Id) -> maps:get(Id, maps:get(queues, S, #{}), #{}).
 
 table(#{tables := T}) -> game_server_tables:realms(T).
 

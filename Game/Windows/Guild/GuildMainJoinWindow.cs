@@ -547,8 +547,7 @@ public class GuildMainJoinWindow : WindowBase
 
     public void OnAllocationListLoaded(List<GuildMijingAllocationData> list)
     {
-        if (list == null || list.Count < 1) WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NothingToAllocateTextKey));
-        else EngineLog.LogWarning("guild home: " + list.Count + " allocations, no window to show them");
+        if (!isDestroyed) GuildMijingAllocationWindow.OpenWith(list);
         MaskWindow.Unlock();
     }
 

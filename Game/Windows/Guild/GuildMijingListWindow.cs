@@ -107,8 +107,7 @@ public class GuildMijingListWindow : WindowBase
 
     public void OnAllocationList(List<GuildMijingAllocationData> list)
     {
-        if (list == null || list.Count < 1) WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(GuildMainJoinWindow.NothingToAllocateTextKey));
-        else EngineLog.LogWarning("guild realms: " + list.Count + " allocations, no window to show them");
+        if (!isDestroyed) GuildMijingAllocationWindow.OpenWith(list);
         MaskWindow.Unlock();
     }
 }

@@ -12,6 +12,7 @@ public class GuildMijingWindow : WindowBase
     public const string CloseName = "close";
     public const string RankingName = "ranking";
     public const string RankingMode = "1";
+    public const string AwardsName = "awards";
     public const string BossKind = "boss";
     public const float BossScale = 1.3f;
     // The attempts a member has in a realm, as the local server gives them.
@@ -97,7 +98,16 @@ public class GuildMijingWindow : WindowBase
         }
         else if (name == RankingName && realmState != null)
             PortRegistry.get_Instance().GetPort<GuildMijingRankPort>().Access(realmState.id, RankingMode, OnRankLoaded);
+        else if (name == AwardsName && realm != null)
+            PortRegistry.get_Instance().GetPort<GuildMijingAwardListPort>().Access(OnAwardListLoaded);
         else MaskWindow.Unlock();
+    }
+
+    public void OnAwardListLoaded(List<GuildMijingAwardData> list)
+    {
+        if (isDestroyed) return;
+        PrizeSample[] prizes = realm.prizes;
+        WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingAwardListWindow>(delegate(GuildMijingAwardListWindow w) { w.Init(prizes, list); });
     }
 
     public void OnRankLoaded(List<GuildMijingRankData> list)

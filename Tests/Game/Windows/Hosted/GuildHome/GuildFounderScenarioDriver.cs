@@ -158,6 +158,36 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(Settled(ranking) && ranking.rankTitle.text == "The realm's ranking", "the map's ranking opens under its title");
         if (ranking != null) ranking.ButtonClicked(GuildMijingRankWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingRankWindow>() == null && Free()));
+
+        // The realm's prizes: nobody queues yet; the founder applies for
+        // the first at once, moves to the second after the switch question,
+        // then withdraws from it after the withdraw question.
+        TapPath(map, "Content/awards");
+        GuildMijingAwardListWindow awards = null;
+        yield return StartCoroutine(Until(() => Settled(awards = Windows.FindPopup<GuildMijingAwardListWindow>()) && awards.awardListView.items.Count == 2));
+        Check(Settled(awards) && awards.awardListView.items[0].statusLabel.text == "Nobody has applied yet."
+              && awards.awardListView.items[0].actionLabel.text == "Apply" && awards.awardListView.items[1].titleLabel.text.EndsWith("Count:1"),
+            "the map's prizes list the barrow's two prizes with empty queues: " + AwardTexts(awards));
+        if (!Settled(awards)) { Finish(); yield break; }
+        foreach (object step in ApplyFrom(awards, 0, false)) yield return step;
+        Check(awards.awardListView.myPosition == 1 && awards.awardListView.items[0].statusLabel.text == "You are number 1 in this queue."
+              && awards.awardListView.items[0].actionLabel.text == "Withdraw",
+            "a first application asks nothing and puts the founder first in the queue: " + AwardTexts(awards));
+        foreach (object step in ApplyFrom(awards, 1, true)) yield return step;
+        Check(awards.awardListView.items[0].statusLabel.text == "Nobody has applied yet."
+              && awards.awardListView.items[1].statusLabel.text == "You are number 1 in this queue." && lastQuestion.Contains("as number 1"),
+            "applying for the second prize asks the switch and moves the founder: " + AwardTexts(awards) + " / " + lastQuestion);
+        foreach (object step in ApplyFrom(awards, 1, true)) yield return step;
+        Check(awards.awardListView.myPosition == 0 && awards.awardListView.items[1].statusLabel.text == "Nobody has applied yet."
+              && lastQuestion.StartsWith("Leave this queue?"),
+            "withdrawing asks first and empties the queue: " + AwardTexts(awards));
+        // Asked again, the server keeps the empty queues.
+        List<GuildMijingAwardData> served = null;
+        PortRegistry.get_Instance().GetPort<GuildMijingAwardListPort>().Access(delegate(List<GuildMijingAwardData> l) { served = l; });
+        yield return StartCoroutine(Until(() => served != null && Free()));
+        Check(served != null && served.Count == 2 && served.TrueForAll(a => a.entries.Count == 0), "the server kept the withdrawal");
+        awards.ButtonClicked(GuildMijingAwardListWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingAwardListWindow>() == null && Settled(map)));
         map.ButtonClicked(GuildMijingWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(realms) && Windows.FindWindow<GuildMijingWindow>() == null));
         realms.ButtonClicked(GuildMijingListWindow.CloseName);
@@ -234,5 +264,36 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow.IsOpen && Free(), "the main screen's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    private string lastQuestion = "";
+
+    private static string AwardTexts(GuildMijingAwardListWindow w)
+    {
+        if (w == null) return "";
+        List<string> t = new List<string>();
+        foreach (GuildMijingAwardItem i in w.awardListView.items) t.Add(i.titleLabel.text + " | " + i.statusLabel.text + " | " + i.actionLabel.text);
+        return string.Join("; ", t.ToArray());
+    }
+
+    // Taps a prize entry, then its apply control, confirming the question
+    // when one is expected, until the queue window has gone.
+    private IEnumerable ApplyFrom(GuildMijingAwardListWindow awards, int index, bool asked)
+    {
+        awards.ButtonClicked(awards.awardListView.items[index].gameObject);
+        GuildMijingAwardApplyListWindow queue = null;
+        foreach (object step in UntilInPlace(() => Settled(queue = Windows.FindPopup<GuildMijingAwardApplyListWindow>()), Patience)) yield return step;
+        if (!Settled(queue)) yield break;
+        TapPath(queue, "Content/apply");
+        if (asked)
+        {
+            MessageWindow box = null;
+            foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience)) yield return step;
+            if (box == null) yield break;
+            lastQuestion = box.messageLabel.text;
+            Tap(box.confirmButton);
+        }
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildMijingAwardApplyListWindow>() == null && Windows.FindPopup<MessageWindow>() == null && Free(), Patience))
+            yield return step;
     }
 }
