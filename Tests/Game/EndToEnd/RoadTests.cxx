@@ -1332,10 +1332,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The rotating shops over the shop, closed by their cross.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
-        // The bag's bronze chest: its use button opens the key-box window
+        // The bag's bronze chest, its first row (the bag lists the better
+        // qualities first): its use button opens the key-box window
         // with the key held, whose open shows what the chest held, whose
         // close shows the store again.
-        {"ChestUse", "Panel1", 305, 258, "KeyBoxOpenWindow", -2, -2, false},
+        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
         // The prop list's filter: the order by quality, highest first,
@@ -1887,7 +1888,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 305, 258) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
+                TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                 TapAt("StoreWindow.settled.2", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageLineWindow.settled.2", 20, 160, 350);
