@@ -228,11 +228,12 @@ private:
 };
 
 // The road's requests to the game server from the login to the main menu's
-// last, for a member whose role the server keeps.
+// last, for a member whose role the server keeps; the fourth inventory is
+// the beasts'.
 std::vector<std::string> TheRoadsRequests()
 {
     return {
-        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "player_extra", "army_list",
+        "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra", "army_list",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
