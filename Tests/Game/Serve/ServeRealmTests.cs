@@ -151,7 +151,8 @@ public class ServeRealmTests
             {
                 ServeSession.Port<GuildMijingAwardListPort>().Access(delegate(List<GuildMijingAwardData> a) { awards = a; done(); });
             });
-            Assert.AreEqual(new[] { "3:2", "4:1" }, awards.Select(a => a.value1 + ":" + a.value2).ToArray());
+            // Each prize by its place in the realm's prize list, from 1, with its count.
+            Assert.AreEqual(new[] { "1:2", "2:1" }, awards.Select(a => a.value1 + ":" + a.value2).ToArray());
 
             realms = List(p);
             Assert.AreEqual(new[] { "1:True:1", "2:False:0" }, realms.Select(r => r.id + ":" + r.open + ":" + r.guildCostIndex).ToArray());
