@@ -21,26 +21,8 @@ public class GuildListView : MonoBehaviour
 
     public void ShowList(List<GuildRankInfo> guilds)
     {
-        foreach (GuildListRow r in rows) if (r != null) Destroy(r.gameObject);
-        rows.Clear();
-        shown = guilds == null ? new List<GuildRankInfo>() : new List<GuildRankInfo>(guilds);
-        if (shown.Count > MaxRows)
-        {
-            EngineLog.LogWarning("guild list: " + shown.Count + " guilds for " + MaxRows + " rows, the rest left out");
-            shown.RemoveRange(MaxRows, shown.Count - MaxRows);
-        }
-        if (rowTemplate == null || rowRoot == null) return;
-        for (int i = 0; i < shown.Count; i++)
-        {
-            GameObject made = UIToolkitUtil.AddChild(rowRoot, rowTemplate);
-            made.name = GameUtil.FormatNumber(i + 1);
-            made.SetActive(true);
-            made.transform.localPosition = new Vector3(0, -i * rowSpacing, 0);
-            GuildListRow row = made.GetComponent<GuildListRow>();
-            if (row == null) continue;
-            row.SetGuild(shown[i]);
-            rows.Add(row);
-        }
+        shown = GuildRows.Capped(guilds, MaxRows, n => "guild list: " + n + " guilds for " + MaxRows + " rows, the rest left out");
+        GuildRows.Fill<GuildListRow, GuildRankInfo>(rows, shown, rowTemplate, rowRoot, rowSpacing, (row, guild) => row.SetGuild(guild));
     }
 }
 
