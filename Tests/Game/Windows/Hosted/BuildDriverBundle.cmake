@@ -26,7 +26,16 @@ function(build_driver_bundle tag)
     message(FATAL_ERROR "the content with the driver did not build:\n${built}")
   endif()
   set(bundle ${bundle} PARENT_SCOPE)
+  set(content ${content} PARENT_SCOPE)
   set(home ${home} PARENT_SCOPE)
+endfunction()
+
+# Removes the scratch bundle and content of a run that passed (each is as
+# large as the game's own bundle, and a suite makes one a run); the home,
+# with its frames and logs, stays. A failed run keeps all three, so it can
+# be run again by hand. Reads bundle and content.
+function(drop_driver_bundle)
+  file(REMOVE_RECURSE ${bundle} ${content})
 endfunction()
 
 # Compares each frame "<tag>-<name>.png" the driver captured in its home's

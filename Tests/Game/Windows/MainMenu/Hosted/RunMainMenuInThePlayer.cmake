@@ -21,3 +21,4 @@ if(NOT log MATCHES "main menu widgets: name Ayla, level 6, vip sprite vip_3 True
   message("${log}")
   message(FATAL_ERROR "the main menu's widgets do not show the fixture player")
 endif()
+drop_driver_bundle()
