@@ -122,7 +122,12 @@ public class WindowGalleryDriver : MonoBehaviour
                 IEnumerator steps = fixture(opened);
                 for (int f = 0; f < OpenFrames && steps.MoveNext(); f++) yield return steps.Current;
             }
-            // A frame for its first layout and draw, then the picture.
+            // Widgets the window made as it opened (rows, tabs) join its
+            // panel at their first update; the panel puts them in its draw
+            // calls at its next late update, drawn in that frame: the
+            // picture waits for the joining, then those two frames.
+            for (int f = 0; f < OpenFrames && !AllInPanels(opened); f++) yield return null;
+            yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
             Texture2D shot = Shot();
@@ -190,6 +195,17 @@ public class WindowGalleryDriver : MonoBehaviour
         counter.Show(3);
         // The number's pop.
         for (float t = 0f; t < HitCounterLabel.SlideSpan * 2f; t += Time.deltaTime) yield return null;
+    }
+
+    private static bool AllInPanels(WindowBase w)
+    {
+        if (w == null || w.isDestroyed) return true;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget widget = (UIWidget)c;
+            if (widget.enabled && widget.gameObject.activeInHierarchy && widget.panel == null) return false;
+        }
+        return true;
     }
 
     // Back to the login window alone (a window such as the main menu
