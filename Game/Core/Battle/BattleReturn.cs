@@ -208,26 +208,62 @@ public partial class BattleSceneController
         return all.ToArray();
     }
 
-    // The kind of award part this battle shows: a PvP fight's, a special
-    // battle's or a plain battle's.
+    // The kind of award part this battle shows: a PvP fight's, a mission's
+    // or a plain battle's.
     public static string AwardKind()
     {
         if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
+        if (IsMissionBattle()) return AwardPopupChain.MissionKind;
         return AwardPopupChain.BattleKind;
     }
 
+    // A battle fought for a mission: a road's battle point, a mission
+    // started from the squad preparation or through the mission's port.
+    // The feature battles with a way back of their own never are.
+    public static bool IsMissionBattle()
+    {
+        ReturnBranch branch = ChooseReturn(ReturnMarkers.Read(report));
+        if (branch != ReturnBranch.Plain && branch != ReturnBranch.Window) return false;
+        if (missionSubEvent != null || MissionProgressPort.startedMission != 0 || MissionManager.GetInstance().currentMission != null) return true;
+        BattleContext context = WindowManager.get_Instance().battleContext;
+        TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
+        return !ReferenceEquals(prepare, null) && (prepare.missionId != 0 || prepare.mission != null);
+    }
+
+    // Set once the result panel has gone; a mission's award window that
+    // closes before then leaves the way back to it.
+    [NonSerialized] public bool resultOver;
+    [NonSerialized] public bool returning;
+
+    public const string AwaitsAwardWindowLine = "battle: the way back waits for the award window";
+
     // After the result: the award popups when the battle has a part to
-    // show, else straight back.
+    // show; a mission's award window still open takes the battle back when
+    // it closes; else straight back.
     public static void AfterResult()
     {
         BattleSceneController board = get_Instance();
+        if (board != null) board.resultOver = true;
         AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
-        if (chain != null && chain.current != null)
+        if (chain != null && !chain.gone && chain.wholeOpen)
+        {
+            Log.Debug(AwaitsAwardWindowLine);
+            return;
+        }
+        if (chain != null && !chain.gone && chain.current != null)
         {
             chain.ShowNext();
             return;
         }
         ReturnToMainScene();
+    }
+
+    // Whether the way back may be taken now: a board whose result panel is
+    // still up takes it when the panel goes.
+    public static bool ResultOver()
+    {
+        BattleSceneController board = get_Instance();
+        return board == null || board.resultOver;
     }
 
     // The battle window's result sequence ends in the return; without a
@@ -260,8 +296,12 @@ public partial class BattleSceneController
 
     public static void ReturnToMainScene()
     {
-        LoadingWindow.loading = false;
         BattleSceneController board = get_Instance();
+        // The way back is taken once, whoever asks for it again.
+        if (board != null && board.returning) return;
+        if (board != null) board.returning = true;
+        LoadingWindow.loading = false;
+        MissionProgressPort.startedMission = 0;
         if (board != null) board.HideCardHuds();
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;

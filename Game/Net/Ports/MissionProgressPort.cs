@@ -63,9 +63,14 @@ public class MissionProgressPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MissionProgressCommand));
     }
 
+    // The mission the last start asked for, until a battle has gone back:
+    // a battle the start brings is the mission's.
+    public static int startedMission;
+
     private void SendStart(string command, int missionId, int stepValue, int third)
     {
         this.missionId = missionId;
+        startedMission = missionId;
         this.stepValue = stepValue;
         ErlKVMessage m = new ErlKVMessage(command);
         m.Put(ProtocolLiterals.MissionKey, new ErlInt(missionId));
