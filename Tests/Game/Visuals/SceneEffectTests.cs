@@ -1,4 +1,5 @@
 using NUnit.Framework;
+using NuvraEngine;
 
 // The small scene effects' own rules.
 [TestFixture]
@@ -12,5 +13,53 @@ public class SceneEffectTests
     {
         Assert.That(SlideInBanner.StartX(fromLeft), Is.EqualTo(start));
         Assert.That(-SlideInBanner.StartX(fromLeft), Is.EqualTo(end));
+    }
+
+    // Each direction's far end and whether the object comes in from it;
+    // a value outside the eight starts nothing.
+    [TestCase(0, -0.5f, 0f, true)]
+    [TestCase(1, 0.5f, 0f, true)]
+    [TestCase(2, 0f, -0.5f, true)]
+    [TestCase(3, 0f, 0.5f, true)]
+    [TestCase(4, 0.5f, 0f, false)]
+    [TestCase(5, -0.5f, 0f, false)]
+    [TestCase(6, 0f, 0.5f, false)]
+    [TestCase(7, 0f, -0.5f, false)]
+    public void ASlideGoesByItsDistanceOnItsDirectionsSide(int direction, float x, float y, bool entering)
+    {
+        Vector3 offset;
+        bool comesIn;
+        Assert.IsTrue(DirectionalSlide.Offset((SlideDirection)direction, 0.5f, out offset, out comesIn));
+        Assert.AreEqual(new Vector3(x, y, 0f), offset);
+        Assert.AreEqual(entering, comesIn);
+    }
+
+    [Test]
+    public void ADirectionOutsideTheEightStartsNoSlide()
+    {
+        Vector3 offset;
+        bool comesIn;
+        Assert.IsFalse(DirectionalSlide.Offset((SlideDirection)9, 0.5f, out offset, out comesIn));
+    }
+
+    private class CountedPop : BouncePopEffect
+    {
+        public int releases;
+        protected override void Release() { releases++; }
+    }
+
+    // A pop of lifetime 0 goes on its first frame, once; one counting down
+    // goes when it reaches 0; a NaN lifetime never goes.
+    [TestCase(0f, new[] { 0.016f, 0.016f }, 1, 1)]
+    [TestCase(0.05f, new[] { 0.02f, 0.02f, 0.02f, 0.02f }, 3, 1)]
+    [TestCase(float.NaN, new[] { 1f, 1f }, 0, 0)]
+    public void APopGoesBackWhenItsLifetimeHasRunOut(float lifetime, float[] frames, int releasedAt, int releases)
+    {
+        CountedPop pop = new CountedPop { lifetime = lifetime };
+        int at = 0;
+        for (int i = 0; i < frames.Length; i++)
+            if (pop.Tick(frames[i]) && at == 0) at = i + 1;
+        Assert.AreEqual(releasedAt, at);
+        Assert.AreEqual(releases, pop.releases);
     }
 }
