@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using NUnit.Framework;
 using NuvraEngine;
 
@@ -61,5 +62,44 @@ public class SceneEffectTests
             if (pop.Tick(frames[i]) && at == 0) at = i + 1;
         Assert.AreEqual(releasedAt, at);
         Assert.AreEqual(releases, pop.releases);
+    }
+
+    // With nothing queued and nothing shown before, only every tenth tick
+    // shows something (a tip, here an empty one); a queued broadcast comes
+    // first and then comes round again.
+    [Test]
+    public void TheBroadcastBarShowsTheNewThenTheShownAgainThenATipEveryTenthTick()
+    {
+        RadioManager radio = new RadioManager();
+        List<string> shown = new List<string>();
+        for (int tick = 1; tick <= 20; tick++)
+        {
+            string m = RadioMarquee.Choose(radio, 1, tick);
+            if (m != null) shown.Add(tick + ":" + m);
+        }
+        Assert.AreEqual("10:|20:", string.Join("|", shown.ToArray()));
+        radio.Enqueue(1, "first");
+        Assert.AreEqual("first", RadioMarquee.Choose(radio, 1, 21));
+        Assert.AreEqual("first", RadioMarquee.Choose(radio, 1, 22));
+        new RadioManager();
+    }
+
+    // A label 300 wide on a 640-wide screen starts at 420 and ends at -720;
+    // the next starts once the newest's right end is at most 220.
+    [Test]
+    public void ABroadcastLabelCrossesFromBeyondOneEdgeToBeyondTheOther()
+    {
+        Assert.AreEqual(420f, RadioMarquee.StartOf(640, 100).x);
+        Assert.AreEqual(-720f, RadioMarquee.EndOf(640, 100).x - 300f);
+        Assert.IsTrue(RadioMarquee.HasRoom(-80f, 300, 640, 100));
+        Assert.IsFalse(RadioMarquee.HasRoom(-79f, 300, 640, 100));
+    }
+
+    [TestCase(1, "Ann,won")]
+    [TestCase(2, "Ann,2,101")]
+    [TestCase(1, "")]
+    public void ABroadcastThatIsNoItemLineIsShownAsItIs(int channel, string message)
+    {
+        Assert.AreEqual(message, RadioMarquee.Decorate(channel, message));
     }
 }
