@@ -6,6 +6,12 @@ using NuvraEngine;
 [TestFixture]
 public class SceneEffectTests
 {
+    [SetUp]
+    public void SetUp() { EngineLog.Sink = new RecordingSink(); }
+
+    [TearDown]
+    public void TearDown() { EngineLog.Sink = null; }
+
     // A banner from the left comes in from x = -800 and leaves to +800; one
     // from the right the other way round.
     [TestCase(true, -800f, 800f)]
@@ -101,5 +107,46 @@ public class SceneEffectTests
     public void ABroadcastThatIsNoItemLineIsShownAsItIs(int channel, string message)
     {
         Assert.AreEqual(message, RadioMarquee.Decorate(channel, message));
+    }
+
+    // A label whose VIP level and guild bonus are given, and which runs
+    // its pause at once and keeps still.
+    private class Gain : GainCountLabel
+    {
+        public int vipLevel, vipBonus, guildPercent, releases;
+        protected override int VipLevel() { return vipLevel; }
+        protected override int VipBonus() { return vipBonus; }
+        protected override int GuildBonusPercent(int gainKind) { return guildPercent; }
+        protected override void MoveAlongZ() { }
+        protected override void StartPause() { stage = 2; }
+        protected override void Release() { releases++; }
+    }
+
+    // The stages as the label counts at 60 frames a second: the base part
+    // first, then the bonus, then it goes once.
+    [TestCase(1000, 1, 500, 10, 869, 54, 8, "1.15")]
+    [TestCase(1000, 0, 0, 10, 1000, 62, 0, "1.1")]
+    [TestCase(10, 0, 0, 0, 10, 1, 0, "")]
+    [TestCase(0, 0, 0, 0, 0, 1, 0, "")]
+    public void AGainCountsItsBasePartThenItsBonus(int total, int vipLevel, int vipBonus, int guildPercent, int basePart, int baseStep,
+        int bonusStep, string rate)
+    {
+        Gain g = new Gain { vipLevel = vipLevel, vipBonus = vipBonus, guildPercent = guildPercent, countLabel = new UITextLabel(), rateLabel = new UITextLabel { text = "" } };
+        g.Init(GainCountLabel.FirstBonusKind, null, total);
+        g.ShowRate();
+        Assert.AreEqual(basePart, g.basePart);
+        Assert.AreEqual(baseStep, g.baseStep);
+        Assert.AreEqual(bonusStep, g.bonusStep);
+        Assert.AreEqual(rate, g.rateLabel.text.Replace(TextTableManager.GetInstance().GetText(GainCountLabel.RateKey), ""));
+        long highestBase = -1;
+        for (int frame = 0; frame < 200 && g.releases == 0; frame++)
+        {
+            g.Step(1f / 60f);
+            if (g.stage == 0) highestBase = System.Math.Max(highestBase, g.shown);
+            if (g.stage == 0) Assert.LessOrEqual(g.shown, basePart);
+        }
+        Assert.AreEqual(1, g.releases);
+        Assert.AreEqual(total, g.shown);
+        Assert.AreEqual("+" + total, g.countLabel.text);
     }
 }
