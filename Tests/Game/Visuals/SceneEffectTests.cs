@@ -149,4 +149,33 @@ public class SceneEffectTests
         Assert.AreEqual(total, g.shown);
         Assert.AreEqual("+" + total, g.countLabel.text);
     }
+
+    // The stage map's glide lasts 0.5 s of frame time at any frame rate and
+    // ends exactly on its mark, once.
+    [TestCase(1f / 60f)]
+    [TestCase(1f / 24f)]
+    [TestCase(0.3f)]
+    public void TheStageMapGlidesOntoItsMarkInHalfASecond(float dt)
+    {
+        Vector3 p = new Vector3(300f, -40f, 0f), mark = new Vector3(-120f, 60f, 0f);
+        float left = StageMapScroller.GlideSpan, elapsed = 0f;
+        int ends = 0;
+        for (int frame = 0; frame < 100; frame++)
+        {
+            elapsed += dt;
+            if (StageMapScroller.GlideStep(ref p, mark, ref left, dt)) { ends++; break; }
+        }
+        Assert.AreEqual(1, ends);
+        Assert.AreEqual(mark, p);
+        Assert.That(elapsed, Is.GreaterThanOrEqualTo(0.5f - 1e-4f).And.LessThan(0.5f + dt));
+    }
+
+    [TestCase(1, 101)]
+    [TestCase(3, 103)]
+    [TestCase(4, 0)]
+    [TestCase(0, 0)]
+    public void AChapterGroupNamesTheStageAtEachPosition(int position, int sid)
+    {
+        Assert.AreEqual(sid, new ChapterGroup("7|101,102,103").GetStageSid(position));
+    }
 }
