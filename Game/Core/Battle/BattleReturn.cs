@@ -236,6 +236,7 @@ public partial class BattleSceneController
     [NonSerialized] public bool returning;
 
     public const string AwaitsAwardWindowLine = "battle: the way back waits for the award window";
+    public const string NoAwardWindowLine = "battle: the mission's award window is not open; the battle goes back";
 
     // After the result: the award popups when the battle has a part to
     // show; a mission's award window still open takes the battle back when
@@ -247,8 +248,15 @@ public partial class BattleSceneController
         AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
         if (chain != null && !chain.gone && chain.wholeOpen)
         {
-            Log.Debug(AwaitsAwardWindowLine);
-            return;
+            if (WindowManager.get_Instance().FindPopup<FubenAwardWindow>() != null)
+            {
+                Log.Debug(AwaitsAwardWindowLine);
+                return;
+            }
+            // A window that never opened cannot take the battle back.
+            Log.Warn(NoAwardWindowLine);
+            chain.wholeOpen = false;
+            chain.DestroyChain();
         }
         if (chain != null && !chain.gone && chain.current != null)
         {
