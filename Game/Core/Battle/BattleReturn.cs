@@ -217,14 +217,15 @@ public partial class BattleSceneController
         return AwardPopupChain.BattleKind;
     }
 
-    // A battle fought for a mission: a road's battle point, a mission
-    // started from the squad preparation or through the mission's port.
-    // The feature battles with a way back of their own never are.
+    // A battle fought for a mission: the report a mission's start or a
+    // road's battle point asked for, or a mission started from the squad
+    // preparation. The feature battles with a way back of their own never
+    // are.
     public static bool IsMissionBattle()
     {
         ReturnBranch branch = ChooseReturn(ReturnMarkers.Read(report));
         if (branch != ReturnBranch.Plain && branch != ReturnBranch.Window) return false;
-        if (missionSubEvent != null || MissionProgressPort.startedMission != 0 || MissionManager.GetInstance().currentMission != null) return true;
+        if (report != null && report.missionBattle) return true;
         BattleContext context = WindowManager.get_Instance().battleContext;
         TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
         return !ReferenceEquals(prepare, null) && (prepare.missionId != 0 || prepare.mission != null);
@@ -309,7 +310,6 @@ public partial class BattleSceneController
         if (board != null && board.returning) return;
         if (board != null) board.returning = true;
         LoadingWindow.loading = false;
-        MissionProgressPort.startedMission = 0;
         if (board != null) board.HideCardHuds();
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;

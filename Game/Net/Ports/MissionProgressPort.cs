@@ -63,14 +63,10 @@ public class MissionProgressPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MissionProgressCommand));
     }
 
-    // The mission the last start asked for, until a battle has gone back:
-    // a battle the start brings is the mission's.
-    public static int startedMission;
-
     private void SendStart(string command, int missionId, int stepValue, int third)
     {
         this.missionId = missionId;
-        startedMission = missionId;
+        BattleReportPort.missionFightAsked = true;
         this.stepValue = stepValue;
         ErlKVMessage m = new ErlKVMessage(command);
         m.Put(ProtocolLiterals.MissionKey, new ErlInt(missionId));
@@ -117,6 +113,7 @@ public class MissionProgressPort : PortBase
     // free again, where the player was.
     private static void NoBattleComes()
     {
+        BattleReportPort.missionFightAsked = false;
         GameController.ForgetBattleWindow(null);
         MaskWindow.Unlock();
     }
@@ -159,6 +156,8 @@ public class MissionProgressPort : PortBase
         if (onEntered == null && missions.currentMission == null)
             throw new ReplyFormatException("mission progress without a current mission");
 
+        // The start entered the mission's road: no battle came of it.
+        BattleReportPort.missionFightAsked = false;
         MissionSceneController.pendingFlag = false;
         MissionSceneController.progressMark = point;
         if (onEntered != null) missions.SetCurrentMission(missionId, stepValue);
