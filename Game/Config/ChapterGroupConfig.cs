@@ -13,6 +13,12 @@ public class ChapterGroup
         groupId = GameUtil.ParseInt(f[0]);
         chapterSids = ConfigManagerBase.ParseInts(f[1], ',');
     }
+
+    // The stage at a one-based position of the group; 0 past its end.
+    public int GetStageSid(int position)
+    {
+        return chapterSids == null || position < 1 || position > chapterSids.Length ? 0 : chapterSids[position - 1];
+    }
 }
 
 public class ChapterGroupConfig : ConfigManagerBase

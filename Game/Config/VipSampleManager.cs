@@ -50,6 +50,11 @@ public class VipSample : ConfigSample
         return full;
     }
 
+    // The privilege that adds to what the player gains, in ten-thousandths.
+    public const int GainBonusPrivilege = 3;
+
+    public int GetGainBonus() { return GetPrivilege(GainBonusPrivilege); }
+
     public int GetPrivilege(int item)
     {
         return privileges == null || item < 0 || item >= privileges.Length ? 0 : privileges[item];

@@ -38,6 +38,10 @@ public class LadderManager
     public int lastBaseValue = 1, lastTitleBonus = 1, lastGroupPercent = 1;
     // The running season the season reply names; none until one came.
     public LadderSeason season;
+    // The ladder's announcements, oldest first; the ticker shows the first.
+    public readonly List<string> news = new List<string>();
+
+    public string GetFirstNews() { return news.Count == 0 ? null : news[0]; }
 
     // The ladder count the arena entrance asks for.
     public int ladderCount;

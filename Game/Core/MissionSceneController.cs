@@ -736,6 +736,7 @@ public partial class MissionSceneController : BehaviourBase
         if (mission == null) return;
         BattleSceneController.missionSubEvent = mission.GetCurrentSubEvent();
         BattleSceneController.missionProgressKey = mission.GetProgressKey();
+        BattleReportPort.missionFightAsked = true;
         TriggerCurrentEvent();
     }
 

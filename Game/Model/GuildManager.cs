@@ -54,6 +54,14 @@ public class GuildManager
 
     public Action<GuildMsg> messageListener;
     public Guild guild;
+    // The two gain bonuses the guild adds, in percent; nothing without a
+    // guild.
+    [System.NonSerialized] public int firstBonusPercent;
+    [System.NonSerialized] public int secondBonusPercent;
+
+    public int GetFirstBonusPercent() { return guild == null ? 0 : firstBonusPercent; }
+
+    public int GetSecondBonusPercent() { return guild == null ? 0 : secondBonusPercent; }
     // The ranking the guild pushes keep; null until a window asks for it.
     public GuildNamedRanking namedRanking;
     // The guild's main window while it is open.

@@ -29,6 +29,8 @@ public class PvpInfoManager
     // Told by a PvP fight's award popups once they are done: whether the
     // fight's PvP mode was 1.
     public bool awardModeOne;
+    // Set once the fight's award banner has swept through.
+    public bool awardBannerDone;
     // Whether the login snapshot found the cup open.
     public bool cupOpenAtLogin;
 

@@ -11,6 +11,8 @@ public class MessageLineItem : MonoBehaviour
     public const float StartY = -600f;
     public const string SetLocalPositionName = "SetLocalPosition";
     public const string OnArrivedName = "OnArrived";
+    // The picture every line shows beside its text.
+    public const string IconBundle = "ui/message_line_icon";
 
     public UITextLabel label;
     // The line's icon; a line whose prefab has none shows its text alone.
@@ -21,6 +23,11 @@ public class MessageLineItem : MonoBehaviour
 
     public void Init(MessageLineWindow owner, int y, string text)
     {
+        if (icon != null)
+        {
+            ResourcesManager resources = ResourcesManager.get_Instance();
+            if (resources != null) resources.LoadBundle(IconBundle, icon);
+        }
         window = owner;
         targetY = y;
         if (label != null) label.text = text;

@@ -21,6 +21,8 @@ public class BattleReport
     // 1 for a won battle, 2 for a lost one.
     public int battleKind;
     public int battleMode;
+    // The fight a mission asked for.
+    public bool missionBattle;
     public bool typeFlagA, typeFlagB, typeFlagC, typeFlagD, typeFlagE, typeFlagF, typeFlagG, typeFlagH;
     public int value1, value2, value3;
     public int weighted1, weighted2;

@@ -208,26 +208,71 @@ public partial class BattleSceneController
         return all.ToArray();
     }
 
-    // The kind of award part this battle shows: a PvP fight's, a special
-    // battle's or a plain battle's.
+    // The kind of award part this battle shows: a PvP fight's, a mission's
+    // or a plain battle's.
     public static string AwardKind()
     {
         if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
+        if (IsMissionBattle()) return AwardPopupChain.MissionKind;
         return AwardPopupChain.BattleKind;
     }
 
+    // A battle fought for a mission: the report a mission's start or a
+    // road's battle point asked for, or a mission started from the squad
+    // preparation. The feature battles with a way back of their own never
+    // are.
+    public static bool IsMissionBattle()
+    {
+        ReturnBranch branch = ChooseReturn(ReturnMarkers.Read(report));
+        if (branch != ReturnBranch.Plain && branch != ReturnBranch.Window) return false;
+        if (report != null && report.missionBattle) return true;
+        BattleContext context = WindowManager.get_Instance().battleContext;
+        TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
+        return !ReferenceEquals(prepare, null) && (prepare.missionId != 0 || prepare.mission != null);
+    }
+
+    // Set once the result panel has gone; a mission's award window that
+    // closes before then leaves the way back to it.
+    [NonSerialized] public bool resultOver;
+    [NonSerialized] public bool returning;
+
+    public const string AwaitsAwardWindowLine = "battle: the way back waits for the award window";
+    public const string NoAwardWindowLine = "battle: the mission's award window is not open; the battle goes back";
+
     // After the result: the award popups when the battle has a part to
-    // show, else straight back.
+    // show; a mission's award window still open takes the battle back when
+    // it closes; else straight back.
     public static void AfterResult()
     {
         BattleSceneController board = get_Instance();
+        if (board != null) board.resultOver = true;
         AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
-        if (chain != null && chain.current != null)
+        if (chain != null && !chain.gone && chain.wholeOpen)
+        {
+            if (WindowManager.get_Instance().FindPopup<FubenAwardWindow>() != null)
+            {
+                Log.Debug(AwaitsAwardWindowLine);
+                return;
+            }
+            // A window that never opened cannot take the battle back.
+            Log.Warn(NoAwardWindowLine);
+            chain.wholeOpen = false;
+            chain.DestroyChain();
+        }
+        if (chain != null && !chain.gone && chain.current != null)
         {
             chain.ShowNext();
             return;
         }
         ReturnToMainScene();
+    }
+
+    // Whether the way back may be taken now: a board whose result panel is
+    // still up takes it when the panel goes.
+    public static bool ResultOver()
+    {
+        BattleSceneController board = get_Instance();
+        return board == null || board.resultOver;
     }
 
     // The battle window's result sequence ends in the return; without a
@@ -260,8 +305,11 @@ public partial class BattleSceneController
 
     public static void ReturnToMainScene()
     {
-        LoadingWindow.loading = false;
         BattleSceneController board = get_Instance();
+        // The way back is taken once, whoever asks for it again.
+        if (board != null && board.returning) return;
+        if (board != null) board.returning = true;
+        LoadingWindow.loading = false;
         if (board != null) board.HideCardHuds();
         Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;

@@ -53,6 +53,11 @@ public class AwardPopupChain : BehaviourBase
     // still finishes the way its caller expects.
     [NonSerialized] public string kind;
     [NonSerialized] public int popupsShown;
+    // While a whole-award window shows every part, its close moves the
+    // chain on; nothing else does.
+    [NonSerialized] public bool wholeOpen;
+    // Set as the chain goes, before the engine removes it.
+    [NonSerialized] public bool gone;
 
     public static AwardPopupChain Of(GameObject owner)
     {
@@ -124,7 +129,11 @@ public class AwardPopupChain : BehaviourBase
         return current;
     }
 
-    public void ShowNext() { Advance(); }
+    public void ShowNext()
+    {
+        wholeOpen = false;
+        Advance();
+    }
 
     public void Advance()
     {
@@ -204,6 +213,7 @@ public class AwardPopupChain : BehaviourBase
         AwardRecord[] all = parts;
         MissionSceneController scene = MissionSceneController.instance;
         if (scene != null) scene.ClearMarkers();
+        wholeOpen = true;
         WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
         {
             w.chain = this;
@@ -258,7 +268,13 @@ public class AwardPopupChain : BehaviourBase
         }
     }
 
-    public virtual void DestroyChain() { Destroy(this); }
+    public void DestroyChain()
+    {
+        gone = true;
+        RemoveChain();
+    }
+
+    public virtual void RemoveChain() { Destroy(this); }
 
     public virtual void ReturnFromBattle()
     {
@@ -283,23 +299,29 @@ public class AwardPopupChain : BehaviourBase
 
     public virtual void MissionAwardsDone()
     {
-        MissionSceneController scene = MissionSceneController.instance;
+        MissionSceneController scene = InBattle() ? null : MissionSceneController.instance;
         if (scene != null) scene.OnMissionAwardsDone();
         else EndWithoutMap();
     }
 
-    // A hand-over with no map to take it (the mission's awards shown in a
-    // battle): the chain goes, the screen is freed and a battle returns.
+    public virtual bool InBattle() { return BattleSceneController.get_Instance() != null; }
+
+    // Whether the battle's result panel has gone, so its way back is free.
+    public virtual bool BattleResultOver() { return BattleSceneController.ResultOver(); }
+
+    // A hand-over with no map to take it (a mission battle's awards): the
+    // chain goes and the screen is freed; the battle goes back now, or, with
+    // its result panel still up, when the panel goes.
     private void EndWithoutMap()
     {
         DestroyChain();
         MaskWindow.Unlock();
-        if (BattleSceneController.get_Instance() != null) ReturnFromBattle();
+        if (InBattle() && BattleResultOver()) ReturnFromBattle();
     }
 
     public virtual void ChapterAwardsDone()
     {
-        MissionSceneController scene = MissionSceneController.instance;
+        MissionSceneController scene = InBattle() ? null : MissionSceneController.instance;
         if (scene != null) scene.OnChapterAwardsDone();
         else EndWithoutMap();
     }

@@ -10,6 +10,10 @@ public class BattleReportPort : PortBase
     public const int BattleScene = 3;
     public const int FighterLength = 8;
 
+    // Set by a request that asks for a mission's fight (a mission's start,
+    // a road's battle point); the next report is that fight and takes it.
+    public static bool missionFightAsked;
+
     private static Action sceneChange;
     private static Action afterLoad;
 
@@ -58,6 +62,8 @@ public class BattleReportPort : PortBase
             r.followUp2 = second == null ? 0 : PushValues.Int(second);
         }
 
+        r.missionBattle = missionFightAsked;
+        missionFightAsked = false;
         BattleSceneController.report = r;
         if (kindValue != int.MinValue) BattleSceneController.kindValue.value = kindValue;
         if (sceneChange == null) sceneChange = ChangeScene;

@@ -66,6 +66,7 @@ public class MissionProgressPort : PortBase
     private void SendStart(string command, int missionId, int stepValue, int third)
     {
         this.missionId = missionId;
+        BattleReportPort.missionFightAsked = true;
         this.stepValue = stepValue;
         ErlKVMessage m = new ErlKVMessage(command);
         m.Put(ProtocolLiterals.MissionKey, new ErlInt(missionId));
@@ -112,6 +113,7 @@ public class MissionProgressPort : PortBase
     // free again, where the player was.
     private static void NoBattleComes()
     {
+        BattleReportPort.missionFightAsked = false;
         GameController.ForgetBattleWindow(null);
         MaskWindow.Unlock();
     }
@@ -154,6 +156,8 @@ public class MissionProgressPort : PortBase
         if (onEntered == null && missions.currentMission == null)
             throw new ReplyFormatException("mission progress without a current mission");
 
+        // The start entered the mission's road: no battle came of it.
+        BattleReportPort.missionFightAsked = false;
         MissionSceneController.pendingFlag = false;
         MissionSceneController.progressMark = point;
         if (onEntered != null) missions.SetCurrentMission(missionId, stepValue);

@@ -1869,15 +1869,17 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     startServers();
     writeRunBundle();
     // The first start, by taps only: the mission control, the chapter's
-    // first mission, the squad preparation's start; the fight plays and
-    // its way back shows the squad preparation again, whose close leads to
+    // first mission, the squad preparation's start; the fight plays, the
+    // mission's award window shows its prizes whole and its OK takes the
+    // fight back to the squad preparation again, whose close leads to
     // the menu; the mission control again (the cleared mission opens the
     // next), the chapter's close; the mail control, the mail, its take,
     // the mail window's close.
     std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") +
                            TapTheServerEntry("servers") + CreateTheRole("RoleNameWindow.open", "Rhea");
     timeline += TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 180) +
-                TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("TeamPrepareWindow.settled.2", 20, 215, 370);
+                TapAt("TeamPrepareWindow.settled.1", 20, 105, 370) + TapAt("FubenAwardWindow.settled.1", 20, 160, 295) +
+                TapAt("TeamPrepareWindow.settled.2", 20, 215, 370);
     timeline += TapAt("MainMenuWindow.settled.2", 20, 35, 390) + TapAt("MissionWindow.settled.2", 20, 285, 90);
     timeline += TapAt("MainMenuWindow.settled.3", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
                 TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
@@ -1904,7 +1906,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.6")) << first;
     for (const char* settled :
          {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
-          "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
+          "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
           "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
           "StoreWindow.open.1", "KeyBoxOpenWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
           "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
@@ -2478,6 +2480,9 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         // The reward step, then on to the battle.
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 260, 450, nullptr},
+        // The battle's prizes shown whole in the mission's award window,
+        // whose OK takes the battle back to the road.
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
         // Back from the battle: on to the end step, whose treasure cut-in
         // goes by itself and hands on to the talk, tapped once it settles.
         {"road.free.3", 260, 450, "TalkWindow"},
@@ -2506,7 +2511,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // The role is past the tutorial: its end step, which never runs.
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
-    for (const char* settled : {"MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2", "MissionChapterWindow.open.2"})
+    for (const char* settled : {"FubenAwardWindow.open.1", "MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2",
+                                "MissionChapterWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     // The road as it went: free at its first point before and after the
     // reward, at the battle's point once the battle came back, and done at
@@ -2811,6 +2817,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"MessageLineWindow.settled.1", 35, 390, nullptr},
         {"MissionWindow.settled.2", 160, 180, nullptr},
         {"guide.pointer.9003000", 105, 370, "BattleWindow"},
+        // The battle's prizes shown whole in the mission's award window,
+        // whose OK takes it back.
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
         // The battle played and its awards shown lead back to the menu,
         // where the battle's talk is said, two pages; the menu's missions
         // then show the guide's narration and, once it has faded in and
@@ -2882,7 +2891,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
-    EXPECT_TRUE(said("probe: settled ItemGivenWindow.open.1 locked False open True")) << lines;
+    // The battle is the mission's: its prizes show whole, no popup one by
+    // one.
+    EXPECT_TRUE(said("probe: shown Gains \"Money +100   Gems +0   Experience +50\" in FubenAwardWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
     // The tutorial's battle goes back to the menu, not to the team's window
     // it was started from, and the battle's talk is said there, once.
     // (The team's window opens a third time only for the third mission,

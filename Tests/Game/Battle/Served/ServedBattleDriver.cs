@@ -146,46 +146,43 @@ public class ServedBattleDriver : ActivityPageDriver
         Finish();
     }
 
-    // After the result the won mission's prizes pop up one at a time: its
-    // 100 gold, then (no gems) its 50 experience. The first is closed by
-    // its button, the second by its own time; then the battle goes back,
-    // with the input free.
+    // The won battle is a mission's: its prizes show whole in the mission's
+    // award window as the battle ends, no popup one by one. Its 100 gold and
+    // 50 experience; the result panel's end leaves the way back to the
+    // window, whose button takes the battle back with the input free.
     private IEnumerator AwardPopups()
     {
         WindowManager windows = WindowManager.get_Instance();
-        List<string> seen = new List<string>();
-        List<string> pictured = new List<string>();
-        ItemGivenWindow last = null;
-        bool tapped = false, closedByTap = false;
+        BattleSceneController board = Scene();
+        FubenAwardWindow award = null;
+        bool popped = false;
         foreach (object step in UntilInPlace(delegate
         {
-            ItemGivenWindow w = windows.FindPopup<ItemGivenWindow>();
-            // Each popup's icon shows its currency's picture once it loads.
-            if (w != null && w.shown != null && w.icon != null && w.icon.pictureWidget != null && w.icon.pictureWidget.gameObject.activeInHierarchy
-                && w.icon.pictureWidget.mainTexture != null && !pictured.Contains(w.popupKind)) pictured.Add(w.popupKind);
-            if (w != null && w != last && w.shown != null && Shown(w))
-            {
-                last = w;
-                seen.Add(w.popupKind + " " + w.shown.num + " \"" + (w.nameLabel == null ? "" : w.nameLabel.text) + "\" " + (w.amountLabel == null ? "" : w.amountLabel.text));
-            }
-            // The first popup is closed by its button once its picture shows.
-            if (!tapped && w != null && w == last && pictured.Contains(w.popupKind))
-            {
-                tapped = true;
-                Transform close = w.transform.Find("Content/close");
-                if (close != null) Tap(close.gameObject);
-                closedByTap = w.closing;
-            }
-            return Application.loadedLevel != SceneLoader.BattleScene;
+            popped |= windows.FindPopup<ItemGivenWindow>() != null;
+            award = windows.FindPopup<FubenAwardWindow>();
+            return Application.loadedLevel != SceneLoader.BattleScene
+                || (award != null && award.gainsLabel != null && board != null && board.resultOver);
         }, 60f)) yield return step;
-        Check(string.Join("|", seen.ToArray()) == "money 100 \"Coins\" +100|exp 50 \"Experience\" +50",
-            "the won mission's prizes pop up one by one after the result: " + string.Join("|", seen.ToArray()));
-        Check(closedByTap, "the first popup's button closes it before its time");
-        Check(string.Join("|", pictured.ToArray()) == "money|exp", "each popup shows its currency's picture on its icon: " + string.Join("|", pictured.ToArray()));
+        Check(award != null && award.gainsLabel.text == "Money +100   Gems +0   Experience +50" && award.titleLabel.text == "Mission cleared",
+            "the won mission's prizes show whole in its award window: " + (award == null || award.gainsLabel == null ? "no window" : award.gainsLabel.text));
+        AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
+        Check(Application.loadedLevel == SceneLoader.BattleScene && chain != null && chain.wholeOpen && !board.returning,
+            "the result panel has gone and the battle waits on the open award window");
+        if (award != null)
+        {
+            Transform close = award.transform.Find("Content/close");
+            if (close != null) Tap(close.gameObject);
+        }
         int scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == scene && Free()
-                                              && windows.FindPopup<ItemGivenWindow>() == null, 30f)) yield return step;
-        Check(Application.loadedLevel == scene && Free() && windows.FindPopup<ItemGivenWindow>() == null,
-            "then the battle goes back to scene " + scene + " with the input free");
+        foreach (object step in UntilInPlace(delegate
+        {
+            popped |= windows.FindPopup<ItemGivenWindow>() != null;
+            return Application.loadedLevel != SceneLoader.BattleScene && Application.loadedLevel == BattleSceneController.SceneOf(BattleSceneController.lastReturn)
+                && Free() && windows.FindPopup<FubenAwardWindow>() == null;
+        }, 30f)) yield return step;
+        scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);
+        Check(Application.loadedLevel == scene && Free() && windows.FindPopup<FubenAwardWindow>() == null,
+            "its close takes the battle back to scene " + scene + " with the input free");
+        Check(!popped, "no prize pops up on its own");
     }
 }

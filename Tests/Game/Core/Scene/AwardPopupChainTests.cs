@@ -39,13 +39,27 @@ public class AwardPopupChainTests
             return kind + " " + p.sid;
         }
 
-        public override void DestroyChain() { ending += "destroyed;"; }
+        public override void RemoveChain() { ending += "destroyed;"; }
         public override void ReturnFromBattle() { ending += "returned;"; }
         public override void LeaveMap() { ending += "left map;"; }
         public override void ResumeMap() { ending += "resumed map;"; }
         public override void MissionAwardsDone() { ending += "mission done;"; }
         public override void ChapterAwardsDone() { ending += "chapter done;"; }
         public override void OpenWholeAward(string kind) { ending += "whole " + kind + " " + parts.Length + ";"; }
+    }
+
+    // A mission battle's chain: its award window stands open until the
+    // test closes it; the result panel is up or gone.
+    private class BattleWalk : AwardPopupChain
+    {
+        public string ending = "";
+        public bool resultGone;
+
+        public override bool InBattle() { return true; }
+        public override bool BattleResultOver() { return resultGone; }
+        public override void OpenWholeAward(string kind) { wholeOpen = true; ending += "window;"; }
+        public override void RemoveChain() { ending += "destroyed;"; }
+        public override void ReturnFromBattle() { ending += "returned;"; }
     }
 
     private static AwardRecord Part(string kind, int first, int second, int third, int props, int equips, int cards)
@@ -99,6 +113,22 @@ public class AwardPopupChainTests
     }
 
     // The kinds shown whole wait at a positive amount: no popup, no end.
+    // The window's close ends the chain; the battle goes back then only
+    // when its result panel has gone (else the panel's end takes it back).
+    [TestCase(true, "window;destroyed;returned;")]
+    [TestCase(false, "window;destroyed;")]
+    public void AMissionBattlesAwardWindowTakesTheBattleBackOnceItsResultHasGone(bool resultGone, string ending)
+    {
+        BattleWalk chain = new BattleWalk { resultGone = resultGone };
+        chain.Receive(new[] { Part("mission", 100, 0, 50, 1, 0, 0) }, "mission");
+        Assert.IsTrue(chain.wholeOpen);
+        Assert.IsNull(chain.current);
+        chain.ShowNext();
+        Assert.AreEqual(ending, chain.ending);
+        Assert.IsTrue(chain.gone);
+        Assert.IsFalse(chain.wholeOpen);
+    }
+
     [TestCase("guild_fight")]
     [TestCase("chapter")]
     public void AWholeKindWaitsAtItsAmounts(string kind)

@@ -610,16 +610,18 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 MessageLineWindow lineWindow = windows.FindPopup<MessageLineWindow>();
                 MessageLineItem floating = lineWindow == null ? null : lineWindow.GetComponentInChildren<MessageLineItem>();
                 float seen = Time.time;
-                bool below = floating != null && floating.transform.localPosition.y < floating.targetY, arrived = false;
+                bool below = floating != null && floating.transform.localPosition.y < floating.targetY, arrived = false, pictured = false;
                 Func<bool> gone = delegate
                 {
                     if (floating != null && Mathf.Abs(floating.transform.localPosition.y - floating.targetY) < 1e-3f) arrived = true;
+                    if (floating != null && floating.icon != null && floating.icon.mainTexture != null) pictured = true;
                     return floating == null && (lineWindow == null || !lineWindow.IsOpen);
                 };
                 foreach (object step in UntilInPlace(gone, 5.0f)) yield return step;
                 Check(below && arrived && floating == null && (lineWindow == null || !lineWindow.IsOpen)
                       && windows.FindPopup<MessageLineWindow>() == null && Time.time - seen >= MessageLineItem.Life - 0.2f,
                     "the line slides up into its row, then goes with its window after its time (" + below + " " + arrived + " " + (Time.time - seen) + " s)");
+                Check(pictured, "the line shows its icon's picture beside its text");
             }
             leader.Resolve(null);
             Check(leader.lastOutcome == TeamDropOutcome.SnapBack && !MaskWindow.instance.lockMask.activeSelf, "a drop beside every place snaps back; the lock is free");
