@@ -1317,7 +1317,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
         {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
-        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+        // The team editor's formation button: the formation choice over the
+        // hidden editor, whose close shows the editor again, whose close
+        // leads to the menu.
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
+        {"Formation", nullptr, 160, 350, "FormationSelectWindow", -2, -2, false},
+        {"FormationClose", nullptr, 160, 346, "TeamEditWindow", 295, 105, false},
         // The draw list, a draw's own window and the way back through the
         // list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
