@@ -47,6 +47,8 @@ public partial class MainMenuWindow
     public const string LevelupRewardButton = "LevelupReward";
     public const string OnlineAwardButton = "OnlineAward";
     public const string ShareButton = "Share";
+    // The card storage, in the more group.
+    public const string CardStoreButton = "CardStore";
     public const string SubGuideStartButton = "SubGuideStart";
     public const string SubGuideStepButton = "SubGuideStep";
     public const string BackButton1 = "Back1";
@@ -229,6 +231,9 @@ public partial class MainMenuWindow
                 return;
             case MailButton:
                 windows.OpenWindowWithCallback<MailWindow>(delegate(MailWindow w) { w.SelectTab(0); });
+                return;
+            case CardStoreButton:
+                windows.OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w) { w.kind = 0; w.index = 0; });
                 return;
             case ShareButton:
                 windows.OpenWindow<FriendsShareWindow>();
