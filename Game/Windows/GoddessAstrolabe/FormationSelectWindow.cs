@@ -4,7 +4,8 @@
 // destroyed, even when nothing was chosen. The formations are listed with
 // their names and the positions they use, over the team's combat power and
 // the astrolabe's three bonus lines; the team's cards stand as heads on the
-// chosen formation's places, and the arrows step the selection.
+// chosen formation's places, and the arrows step the selection, which the
+// clipped list springs to the middle.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -17,6 +18,11 @@ public class FormationSelectWindow : WindowBase
     public const string RightName = "right";
 
     public GameObject listRoot;
+    // The clipped panel the items are children of; it springs sideways.
+    public UIPanel listPanel;
+    public const float ScrollStrength = 5f;
+    // How far left the panel may go.
+    public const float ScrollLimit = 899f;
     public FormationListView formationList;
     public UITextLabel powerLabel;
     public UITextLabel[] bonusLabels = new UITextLabel[0];
@@ -188,7 +194,34 @@ public class FormationSelectWindow : WindowBase
         if (list != null) list.SetSelected(chosenFormationSid);
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    public override void OnBegin()
+    {
+        ScrollToSelected();
+        MaskWindow.Unlock();
+    }
+
+    // The panel springs so that the selected item comes to its middle, its
+    // local x kept between -899 and 0.
+    public void ScrollToSelected()
+    {
+        UIPanel panel = listPanel;
+        if (panel == null || selectedIndex < 0 || selectedIndex >= panel.transform.childCount) return;
+        Vector3[] corners = panel.worldCorners;
+        Transform t = panel.transform;
+        Vector3 centre = t.InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+        Vector3 child = t.InverseTransformPoint(t.GetChild(selectedIndex).position);
+        Vector3 offset = ClampScroll(t.localPosition.x, child - centre);
+        UISpringMover.Begin(panel.gameObject, t.localPosition - offset, ScrollStrength);
+    }
+
+    // The offset the panel moves back by: none past its right end, at most
+    // to -899 past its left.
+    public static Vector3 ClampScroll(float x, Vector3 offset)
+    {
+        if (x - offset.x > 0) return new Vector3(x, 0, 0);
+        if (x - offset.x < -ScrollLimit) return new Vector3(x + ScrollLimit, 0, 0);
+        return offset;
+    }
 
     public override void ButtonClicked(string buttonName)
     {
@@ -200,6 +233,7 @@ public class FormationSelectWindow : WindowBase
         if (buttonName == LeftName || buttonName == RightName)
         {
             StepSelection(buttonName == LeftName ? -1 : 1);
+            ScrollToSelected();
             MaskWindow.Unlock();
             return;
         }
@@ -213,6 +247,7 @@ public class FormationSelectWindow : WindowBase
                 selectedIndex = i;
                 ShowChosen();
                 ShowTeam();
+                ScrollToSelected();
             }
         }
         MaskWindow.Unlock();

@@ -60,4 +60,15 @@ public class FormationViewRuleTests
         CollectionAssert.AreEqual(new[] { b }, groups[1]);
         CollectionAssert.AreEqual(new[] { c }, groups[2]);
     }
+
+    // The list springs to bring the selected item to its middle, but never
+    // past its right end (x 0) nor its left (x -899).
+    [TestCase(0f, 400f, -400f)]
+    [TestCase(0f, -50f, 0f)]
+    [TestCase(-400f, 600f, -899f)]
+    [TestCase(-800f, -400f, -400f)]
+    public void TheListsSpringStaysWithinItsEnds(float x, float offset, float target)
+    {
+        Assert.AreEqual(target, x - FormationSelectWindow.ClampScroll(x, new NuvraEngine.Vector3(offset, 7f, 0f)).x, 0.001f);
+    }
 }
