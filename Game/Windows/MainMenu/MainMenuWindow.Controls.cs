@@ -132,6 +132,7 @@ public partial class MainMenuWindow
             case TeamEditButton:
                 if (level == MainMenuBadgeRules.ReportLevel && guide.IsCurrentStep(TeamEditGuideStep))
                     GameController.ReportGameStep(ReportTeamEdit);
+                if (!guide.IsGuideOver()) ArmyManager.GetInstance().ClearSelections();
                 guide.NextGuideStep();
                 windows.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(1); });
                 return;
