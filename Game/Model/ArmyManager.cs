@@ -25,7 +25,8 @@ public class ArmyManager
     public int currentArmyId = 1;
     public int lastActivatedArmyId;
     public int teamViewMode = 1;
-    // Set when the team changed outside the team windows, so they reload.
+    // The manager's two selections: the tutorial's first fight sets both,
+    // the card training and the strengthening target windows clear them.
     public int changeFlagA;
     public int changeFlagB;
     // The team editing's card being replaced, as the card book left it for
@@ -81,6 +82,12 @@ public class ArmyManager
     {
         ClearWorkingArmies();
         foreach (Army a in Teams()) a.isActive = 0;
+    }
+
+    public void ClearSelections()
+    {
+        changeFlagA = 0;
+        changeFlagB = 0;
     }
 
     public void ClearWorkingArmies()

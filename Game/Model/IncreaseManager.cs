@@ -301,6 +301,19 @@ public class IncreaseManager
     }
 
     public bool HasFirstExchanges() { return HasTakeableExchanges(CardPropExchangeManager.GetInstance()); }
+
+    // The card offers the player's props allow that can be made now.
+    public int CountCardExchanges()
+    {
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        int n = 0;
+        foreach (Exchange e in CardPropExchangeManager.GetInstance().GetUsableOffers())
+        {
+            ExchangeSample s = e == null ? null : e.GetSample();
+            if (s != null && exchanges.IsReady(e) && exchanges.HasEnoughCosts(s)) n++;
+        }
+        return n;
+    }
     public bool HasFirstExchangesAgain() { return HasFirstExchanges(); }
     public bool HasSecondExchanges() { return HasTakeableExchanges(EquipPropExchangeManager.GetInstance()); }
 

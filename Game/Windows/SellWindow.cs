@@ -15,6 +15,11 @@ public class SellWindow : TitledWindow
     [System.NonSerialized] public readonly List<string> selectedCards = new List<string>();
     [System.NonSerialized] public readonly List<string> selectedEquips = new List<string>();
 
+    // What the window sells: 0 the card storage's cards.
+    [System.NonSerialized] public int mode;
+
+    public void Init(int value) { mode = value; }
+
     // The lists take their items from this window's templates.
     public override void OnInit()
     {

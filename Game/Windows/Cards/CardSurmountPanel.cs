@@ -183,7 +183,7 @@ public class CardSurmountPanel : BehaviourBase
         if (before != null) after = CardManager.GetInstance().CopyWithSurmountLevel(before, before.surmount + 1);
         WindowManager.get_Instance().OpenPopupWithCallback<CardAttrLevelInfo>(delegate(CardAttrLevelInfo w)
         {
-            w.Init(w, before, after, 0);
+            w.Init(before, after, 0);
             CardSurmountPanel open = FindOpen();
             if (open != null) open.Refresh(true);
         });

@@ -2,9 +2,10 @@
 // the player's level offers, the chosen one marked. A choice goes into the
 // team at once; the opener hears the chosen formation when the window is
 // destroyed, even when nothing was chosen. The formations are listed with
-// their names and the positions they use, over the team's combat power;
-// the arrows step the selection. The team's cards on the formation's
-// places, the astrolabe's bonus lines and the list's spring are not drawn.
+// their names and the positions they use, over the team's combat power and
+// the astrolabe's three bonus lines; the team's cards stand as heads on the
+// chosen formation's places, and the arrows step the selection, which the
+// clipped list springs to the middle.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -17,8 +18,18 @@ public class FormationSelectWindow : WindowBase
     public const string RightName = "right";
 
     public GameObject listRoot;
+    // The clipped panel the items are children of; it springs sideways.
+    public UIPanel listPanel;
+    public const float ScrollStrength = 5f;
+    // How far left the panel may go.
+    public const float ScrollLimit = 899f;
     public FormationListView formationList;
     public UITextLabel powerLabel;
+    public UITextLabel[] bonusLabels = new UITextLabel[0];
+    public GameObject memberRoot;
+    public GameObject memberPrefab;
+    // The board's battle positions, the first at index 0.
+    public Transform[] positionAnchors = new Transform[0];
 
     [NonSerialized] public Action<int> onChosen;
     [NonSerialized] public Army army;
@@ -26,6 +37,10 @@ public class FormationSelectWindow : WindowBase
     [NonSerialized] public int selectedIndex = -1;
     [NonSerialized] public readonly List<int> formationSids = new List<int>();
     [NonSerialized] public readonly List<GameObject> items = new List<GameObject>();
+    // One head a team place, made once.
+    [NonSerialized] public GameObject[] memberHeads;
+
+    public static readonly string[] BonusKeys = { "formation_bonus_1", "formation_bonus_2", "formation_bonus_3" };
 
     public void Init(Action<int> chosen, int formationSid)
     {
@@ -35,6 +50,7 @@ public class FormationSelectWindow : WindowBase
         formationSids.Clear();
         formationSids.AddRange(FormationManager.GetInstance().GetAvailableFormations());
         BuildItems();
+        ShowBonuses();
         ShowTeam();
         FormationSelectWindow self = this;
         onDestroyCallbacks.Add(delegate
@@ -66,9 +82,101 @@ public class FormationSelectWindow : WindowBase
         foreach (FormationItemView v in list.items) items.Add(v.gameObject);
     }
 
+    // Line k: the astrolabe's flat bonus k + 1 and its percent bonus, by
+    // their first values; a record not yet served counts as 0.
+    private void ShowBonuses()
+    {
+        GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
+        CardAttr[] flats = { astrolabe.GetFlatBonus1(), astrolabe.GetFlatBonus2(), astrolabe.GetFlatBonus3() };
+        CardAttr[] percents = { astrolabe.GetPercentBonus1(), astrolabe.GetPercentBonus2(), astrolabe.GetPercentBonus3() };
+        for (int k = 0; k < bonusLabels.Length && k < BonusKeys.Length; k++)
+        {
+            if (bonusLabels[k] == null) continue;
+            bonusLabels[k].text = BonusLine(k, flats[k] == null ? 0 : flats[k].attack, percents[k] == null ? 0f : percents[k].attackPercent);
+        }
+    }
+
+    public static string BonusLine(int k, int flat, float percent)
+    {
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(BonusKeys[k],
+            flat.ToString(System.Globalization.CultureInfo.InvariantCulture), percent.ToString(System.Globalization.CultureInfo.InvariantCulture));
+    }
+
     private void ShowTeam()
     {
         if (powerLabel != null) powerLabel.text = army == null ? "0" : army.GetCombatPower().ToString();
+        if (memberHeads == null) MakeHeads();
+        int[] places = PlacesOf(FindSample(chosenFormationSid), memberHeads.Length, positionAnchors.Length);
+        for (int j = 0; j < memberHeads.Length; j++)
+        {
+            GameObject head = memberHeads[j];
+            if (head == null) continue;
+            head.SetActive(places[j] >= 0);
+            if (places[j] >= 0 && positionAnchors[places[j]] != null) head.transform.position = positionAnchors[places[j]].position;
+        }
+    }
+
+    // The board place of each team slot under a formation: its position less
+    // one, -1 (hidden) for an unused slot, a slot the formation does not list
+    // or a position past the board.
+    public static int[] PlacesOf(FormationSample sample, int slots, int boardPlaces)
+    {
+        int[] places = new int[slots];
+        for (int j = 0; j < slots; j++)
+        {
+            int p = sample == null || sample.positions == null || j >= sample.positions.Length ? -1 : sample.positions[j] - 1;
+            places[j] = p >= 0 && p < boardPlaces ? p : -1;
+        }
+        return places;
+    }
+
+    private static FormationSample FindSample(int sid)
+    {
+        try { return FormationSampleManager.GetInstance().GetSample(sid); }
+        catch (ConfigException) { return null; }
+    }
+
+    // A head for each of the team's cards at its place in the team, and an
+    // empty head for each place without one.
+    private void MakeHeads()
+    {
+        memberHeads = new GameObject[Army.Slots];
+        string[] uids = army == null ? null : army.mainUids;
+        StorageManager storage = StorageManager.GetInstance();
+        for (int i = 0; uids != null && i < uids.Length && i < memberHeads.Length; i++)
+        {
+            Card card = Army.IsFilled(uids[i]) ? storage.GetCard(uids[i]) : null;
+            if (card != null) memberHeads[i] = MakeHead(card, i);
+        }
+        for (int i = 0; i < memberHeads.Length; i++)
+            if (memberHeads[i] == null) memberHeads[i] = MakeHead(null, i);
+    }
+
+    private GameObject MakeHead(Card card, int slot)
+    {
+        if (memberRoot == null || memberPrefab == null) return null;
+        GameObject head = UIToolkitUtil.AddChild(memberRoot, memberPrefab);
+        head.name = HeadPrefix + slot;
+        head.SetActive(true);
+        CardHeadItem item = head.GetComponent<CardHeadItem>();
+        if (item != null) item.SetCard(card);
+        return head;
+    }
+
+    public const string HeadPrefix = "head_";
+
+    // Puts a sample into the first group whose first entry has its name, or
+    // into a new group of its own at the end.
+    public static void AddToGroupList(List<List<FormationSample>> groups, FormationSample sample)
+    {
+        if (groups == null || sample == null) return;
+        foreach (List<FormationSample> group in groups)
+            if (group != null && group.Count > 0 && group[0] != null && group[0].name == sample.name)
+            {
+                group.Add(sample);
+                return;
+            }
+        groups.Add(new List<FormationSample> { sample });
     }
 
     // The right arrow stops one short of the last item: its bound is the
@@ -86,7 +194,34 @@ public class FormationSelectWindow : WindowBase
         if (list != null) list.SetSelected(chosenFormationSid);
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    public override void OnBegin()
+    {
+        ScrollToSelected();
+        MaskWindow.Unlock();
+    }
+
+    // The panel springs so that the selected item comes to its middle, its
+    // local x kept between -899 and 0.
+    public void ScrollToSelected()
+    {
+        UIPanel panel = listPanel;
+        if (panel == null || selectedIndex < 0 || selectedIndex >= panel.transform.childCount) return;
+        Vector3[] corners = panel.worldCorners;
+        Transform t = panel.transform;
+        Vector3 centre = t.InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+        Vector3 child = t.InverseTransformPoint(t.GetChild(selectedIndex).position);
+        Vector3 offset = ClampScroll(t.localPosition.x, child - centre);
+        UISpringMover.Begin(panel.gameObject, t.localPosition - offset, ScrollStrength);
+    }
+
+    // The offset the panel moves back by: none past its right end, at most
+    // to -899 past its left.
+    public static Vector3 ClampScroll(float x, Vector3 offset)
+    {
+        if (x - offset.x > 0) return new Vector3(x, 0, 0);
+        if (x - offset.x < -ScrollLimit) return new Vector3(x + ScrollLimit, 0, 0);
+        return offset;
+    }
 
     public override void ButtonClicked(string buttonName)
     {
@@ -98,6 +233,7 @@ public class FormationSelectWindow : WindowBase
         if (buttonName == LeftName || buttonName == RightName)
         {
             StepSelection(buttonName == LeftName ? -1 : 1);
+            ScrollToSelected();
             MaskWindow.Unlock();
             return;
         }
@@ -111,6 +247,7 @@ public class FormationSelectWindow : WindowBase
                 selectedIndex = i;
                 ShowChosen();
                 ShowTeam();
+                ScrollToSelected();
             }
         }
         MaskWindow.Unlock();

@@ -47,6 +47,8 @@ public partial class MainMenuWindow
     public const string LevelupRewardButton = "LevelupReward";
     public const string OnlineAwardButton = "OnlineAward";
     public const string ShareButton = "Share";
+    // The card storage, in the more group.
+    public const string CardStoreButton = "CardStore";
     public const string SubGuideStartButton = "SubGuideStart";
     public const string SubGuideStepButton = "SubGuideStep";
     public const string BackButton1 = "Back1";
@@ -130,6 +132,7 @@ public partial class MainMenuWindow
             case TeamEditButton:
                 if (level == MainMenuBadgeRules.ReportLevel && guide.IsCurrentStep(TeamEditGuideStep))
                     GameController.ReportGameStep(ReportTeamEdit);
+                if (!guide.IsGuideOver()) ArmyManager.GetInstance().ClearSelections();
                 guide.NextGuideStep();
                 windows.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(1); });
                 return;
@@ -229,6 +232,9 @@ public partial class MainMenuWindow
                 return;
             case MailButton:
                 windows.OpenWindowWithCallback<MailWindow>(delegate(MailWindow w) { w.SelectTab(0); });
+                return;
+            case CardStoreButton:
+                windows.OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w) { w.kind = 0; w.index = 0; });
                 return;
             case ShareButton:
                 windows.OpenWindow<FriendsShareWindow>();

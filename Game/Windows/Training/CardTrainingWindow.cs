@@ -92,6 +92,7 @@ public class CardTrainingWindow : WindowBase
         int action;
         if (name != null && Buttons.TryGetValue(name, out action) && action == 0)
         {
+            ArmyManager.GetInstance().ClearSelections();
             CardTrainingManager.GetInstance().ResetSlotTexts();
             CloseWindow();
             return;

@@ -1317,7 +1317,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
         {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
-        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+        // The team editor's formation button: the formation choice over the
+        // hidden editor, whose close shows the editor again, whose close
+        // leads to the menu.
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
+        {"Formation", nullptr, 160, 350, "FormationSelectWindow", -2, -2, false},
+        {"FormationClose", nullptr, 160, 346, "TeamEditWindow", 295, 105, false},
         // The draw list, a draw's own window and the way back through the
         // list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
@@ -1326,6 +1331,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+        // The card storage: its resolve and its sell, each closed back to
+        // the storage, whose close leads to the menu.
+        {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
+        {"Resolve", "More", 160, 335, "ResolveWindow", -2, -2, false},
+        {"ResolveClose", "More", 160, 425, "CardStoreWindow", -2, -2, false},
+        {"Sell", "More", 235, 335, "SellWindow", -2, -2, false},
+        {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
@@ -2244,6 +2256,50 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
+}
+
+// The card storage from the menu's more group: the card tab counts the
+// role's eleven cards against its forty places; the exchange tab lists the
+// archer offered for two archer tokens, which the player holds, and its
+// exchange is sent once; the server takes the tokens and gives the archer.
+// The filter over the storage and its close show the storage again, which
+// counts the new card; the filter confirmed with one quality lists only the
+// cards of that quality; the storage's close leads back to the menu.
+TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           TapAt("CardStoreWindow.settled.1", 20, 160, 150) + TapAt("CardStoreWindow.settled.1", 50, 245, 175) +
+                           TapAt("CardStoreWindow.settled.1", 110, 85, 150) + TapAt("CardStoreWindow.settled.1", 140, 85, 335) +
+                           TapAt("SiftCardWindow.settled.1", 20, 215, 350) + TapAt("CardStoreWindow.settled.2", 20, 85, 335) +
+                           TapAt("SiftCardWindow.settled.2", 20, 70, 190) + TapAt("SiftCardWindow.settled.2", 50, 105, 350) +
+                           TapAt("CardStoreWindow.settled.3", 20, 270, 145);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71300, count => 2}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "SiftCardWindow.open.1", "CardStoreWindow.open.2", "SiftCardWindow.open.2", "CardStoreWindow.open.3",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Count \"11/40\" in CardStoreWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"12/40\" in CardStoreWindow.open.2")) << lines;
+    // The filter confirmed with the second quality alone: the storage,
+    // unchanged since, lists the three archers.
+    EXPECT_TRUE(said("probe: shown Count \"3/40\" in CardStoreWindow.open.3")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Scout\" in CardStoreWindow.open.3")) << lines;
+    // The badge counts the one offer the tokens allow, and goes with them.
+    EXPECT_TRUE(said("probe: shown Ready \"1\" in CardStoreWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Ready \"1\" in CardStoreWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("sid => 71300"), std::string::npos) << record;
+    size_t archers = 0;
+    for (size_t at = record.find("sid => 102,"); at != std::string::npos; at = record.find("sid => 102,", at + 1))
+        archers++;
+    EXPECT_EQ(archers, 3u) << record;
 }
 
 // A member whose record keeps the beast a summon gave him starts again:

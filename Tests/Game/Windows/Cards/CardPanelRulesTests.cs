@@ -159,4 +159,15 @@ public class CardPanelRulesTests
         Assert.AreEqual(0, rules.GetSurmountPropAmount(card), "no prop surmount past the last step");
         Assert.AreEqual(new[] { 0, 0, 0 }, new[] { rules.GetRequiredLevel(null), rules.GetSurmountCost(null), rules.GetSurmountStepCost(null, 1) });
     }
+
+    // The strengthening result: every change is the prefix and the number
+    // as it is; a rule text with '>' is a title without its first character
+    // and a body, one without it fills the single line.
+    [Test]
+    public void TheResultWritesChangesWithThePrefixAndSplitsTheRuleText()
+    {
+        Assert.AreEqual(new[] { "+0", "+-5", "+12" }, new[] { CardAttrLevelInfo.ChangeText(0), CardAttrLevelInfo.ChangeText(-5), CardAttrLevelInfo.ChangeText(12) });
+        Assert.AreEqual(new[] { "Plain rule", null, null }, CardAttrLevelInfo.SplitRule("Plain rule"));
+        Assert.AreEqual(new[] { null, "Stage two", "Attack up" }, CardAttrLevelInfo.SplitRule("[Stage two>Attack up"));
+    }
 }

@@ -350,6 +350,28 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         }
         Check(choice != null && choice.powerLabel != null && choice.powerLabel.text == armies.workingArmy.GetCombatPower().ToString() && choice.powerLabel.text != "0",
             "the choice shows the team's combat power: " + (choice == null || choice.powerLabel == null ? "none" : choice.powerLabel.text));
+        // The full crescent puts the team's five places on battle positions
+        // 2, 5, 8, 11 and 14: each place's head stands on that board place,
+        // the team's cards named on theirs, an empty place's head blank.
+        if (choice != null && choice.memberHeads != null)
+        {
+            int[] crescent = { 2, 5, 8, 11, 14 };
+            string[] uids = armies.workingArmy.mainUids;
+            bool placed = choice.memberHeads.Length == 5;
+            for (int j = 0; placed && j < 5; j++)
+            {
+                GameObject head = choice.memberHeads[j];
+                CardHeadItem item = head == null ? null : head.GetComponent<CardHeadItem>();
+                bool filled = Army.IsFilled(uids[j]);
+                placed = item != null && head.activeSelf
+                    && Vector3.Distance(head.transform.position, choice.positionAnchors[crescent[j] - 1].position) < 0.001f
+                    && (filled ? item.card != null && item.card.uid == uids[j] && item.nameLabel.text == item.card.GetName() : item.card == null && !item.nameLabel.gameObject.activeSelf);
+            }
+            Check(placed, "each of the team's places has its head on the crescent's battle position, the cards named: " + string.Join(",", uids));
+            Check(choice.bonusLabels.Length == 3 && choice.bonusLabels[0].text.StartsWith("Astrolabe attack +") && choice.bonusLabels[2].text.StartsWith("Astrolabe guard +"),
+                "the three astrolabe bonus lines show: " + (choice.bonusLabels.Length > 0 ? choice.bonusLabels[0].text : "none"));
+        }
+        else Check(false, "the formation choice made the team's heads");
         Transform choiceClose = choice == null ? null : choice.transform.Find("Content/" + FormationSelectWindow.CloseName);
         if (choiceClose != null) choiceClose.gameObject.SendMessage(UICamera.ClickEvent);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<FormationSelectWindow>() == null && team.IsOpen && team.gameObject.activeSelf

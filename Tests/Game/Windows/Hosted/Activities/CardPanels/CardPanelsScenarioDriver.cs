@@ -10,6 +10,7 @@
 // inherit tab again with both places empty. Each step ends with the screen
 // free. It logs one line per check and a summary.
 using System;
+using System.Linq;
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -83,10 +84,22 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
         Card archer = storage.GetCard("c2");
         Check(Settled(advanced) && archer != null && archer.surmount == 1 && storage.GetCard("c3") == null,
-            "the server raised the archer a step and took its duplicate; the result window says so: "
-            + (advanced == null ? "no window" : advanced.resultLabel.text) + " surmount " + (archer == null ? -1 : archer.surmount));
-        Check(advanced != null && advanced.resultLabel.text.EndsWith("0" + CardAttrLevelInfo.Arrow + "1"), "the result reads 0 > 1: "
-            + (advanced == null ? "" : advanced.resultLabel.text));
+            "the server raised the archer a step and took its duplicate; the result window opened: surmount " + (archer == null ? -1 : archer.surmount));
+        if (advanced != null)
+        {
+            // This surmount step moves neither the archer's level cap nor its
+            // attributes: every change reads as the prefix and 0, and no
+            // rising-value effect is added.
+            string rows = advanced.levelCapLabel.text + " " + advanced.levelCapDeltaLabel.text + " | " + advanced.powerLabel.text + " " + advanced.powerDeltaLabel.text
+                + " | " + advanced.hpLabel.text + " " + advanced.hpDeltaLabel.text + " | " + advanced.attackLabel.text + " " + advanced.attackDeltaLabel.text;
+            foreach (object step in UntilInPlace(() => advanced.effectStep == 2 && advanced.effectDone == 2, Patience)) yield return step;
+            UITextLabel[] changes = { advanced.powerDeltaLabel, advanced.hpDeltaLabel, advanced.attackDeltaLabel, advanced.defenseDeltaLabel, advanced.magicDeltaLabel, advanced.agilityDeltaLabel };
+            Check(advanced.levelCapLabel.text == "Lv." + archer.GetMaxLevel() && advanced.levelCapDeltaLabel.text == "Lv.0" && changes.All(l => l.text == "+0")
+                && advanced.hpLabel.text != "" && advanced.effectsAdded == 0 && advanced.effectStep == 2,
+                "the result rows show the old values and a change of 0 each, without an effect: " + rows + " effects " + advanced.effectsAdded);
+            Check(advanced.roleView.card != null && advanced.roleView.card.surmount == 1 && advanced.background.height == (advanced.ruleRoot.activeSelf ? 336 : 285),
+                "the portrait shows the card after the step; the frame is 285 high, 336 with a rule text: " + advanced.background.height);
+        }
         foreach (object step in UntilInPlace(() => p.currency1 == 9100, Patience)) yield return step;
         Check(p.currency1 == 9100, "the advance cost 1000 money: " + p.currency1);
         if (advanced != null) TapPath(advanced, "Content/" + TitledWindow.CloseButton);

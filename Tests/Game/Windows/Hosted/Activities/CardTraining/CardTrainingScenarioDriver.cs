@@ -121,10 +121,13 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
             "the reply closes the time window, raises the gain on slot 0 and keeps its end: " + first.gainLabel.text);
         yield return StartCoroutine(Until(() => first.timerLabel.text.Length > 0, 5f));
         Check(first.statusLabel.text.Contains(WindowManager.Text(CardTrainingSlotView.TrainingKey)), "the slot shows the training text and the time left: " + first.timerLabel.text);
+        ArmyManager army = ArmyManager.GetInstance();
+        army.changeFlagA = 1;
+        army.changeFlagB = 1;
         TapChild(training, "Content/" + CardTrainingWindow.CloseButton);
         yield return StartCoroutine(Until(() => !Open<CardTrainingWindow>() && Open<CardBookWindow>() && Free(), 5f));
-        Check(Open<CardBookWindow>() && CardTrainingManager.GetInstance().GetSlotCardUid(0) == "",
-            "the training window's close goes back to the card book and drops the slots' chosen cards");
+        Check(Open<CardBookWindow>() && CardTrainingManager.GetInstance().GetSlotCardUid(0) == "" && army.changeFlagA == 0 && army.changeFlagB == 0,
+            "the training window's close goes back to the card book, drops the slots' chosen cards and clears the army's two selections");
 
         // The feeding: the book's skill button opens the feeding window on
         // k1; the one-key box picks the two spares.
