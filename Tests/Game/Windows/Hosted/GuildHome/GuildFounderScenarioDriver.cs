@@ -103,7 +103,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TeamEditWindow team = null;
         yield return StartCoroutine(Until(() => Settled(team = Windows.FindWindow<TeamEditWindow>())));
         Check(Settled(team) && team.mode == 3, "the battle tab's team opens the team editor in the guild's mode");
-        if (team != null) team.ButtonClicked(TeamEditWindow.CloseButton);
+        if (team != null) TapPath(team, "Content/" + TeamEditWindow.CloseButton);
         yield return StartCoroutine(Until(() => Windows.FindWindow<TeamEditWindow>() == null && Settled(home)));
         Check(Settled(home) && home.tabState == 4, "the team's close shows the home again on its battle tab");
         TapPath(home, "Content/Tabs/shopTab");
