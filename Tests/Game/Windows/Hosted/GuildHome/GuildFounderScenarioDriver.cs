@@ -70,10 +70,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "the unbuilt shop offers its leader the build for 500 of 1000 funds: " + (up == null ? "no window" : up.actionLabel.text + " " + up.costLabel.text));
         if (!Settled(up)) { Finish(); yield break; }
         TapPath(up, "Content/action");
-        yield return StartCoroutine(Until(() => up.level == 1 && Windows.FindPopup<MessageWindow>() != null && Free()));
+        MessageWindow told = null;
+        // A box still opening takes no tap: the build's word is answered once it stands open.
+        yield return StartCoroutine(Until(() => up.level == 1 && (told = Windows.FindPopup<MessageWindow>()) != null && told.IsOpen && !told.IsOpenPending() && Free()));
         Check(up.level == 1 && up.nameLabel.text == "ShopLv.1" && up.actionLabel.text == "Upgrade" && main.pendingEffects.Contains("2"),
             "the build's reply shows level 1 with the upgrade next and queues the shop's effect: " + up.nameLabel.text);
-        MessageWindow told = Windows.FindPopup<MessageWindow>();
         if (told != null) Tap(told.singleButton);
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
         up.ButtonClicked(GuildBuildLevelUpWindow.CloseName);
