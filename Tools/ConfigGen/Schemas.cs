@@ -172,6 +172,9 @@ namespace ConfigGen
                 .F("weekday", I, null).F("threshold", I, "0").F("minDays", I, "0"));
             AddSmallIdTables(all);
             AddLineTables(all);
+            // the guild's prizes
+            all.Add(new TableSchema(GuildPrizeTable.TableName, TableKind.Records)
+                .F("propId", I, null).F("count", I, "1").F("numbers", FieldType.IntList, "0"));
             return all;
         }
 

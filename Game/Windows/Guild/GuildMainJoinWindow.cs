@@ -13,6 +13,7 @@ public class GuildMainJoinWindow : WindowBase
 {
     public const int InfoTab = 0;
     public const int MemberTab = 1;
+    public const int ShopTab = 2;
     public const int BattleTab = 3;
     public const int RealmTab = 5;
     // No tab's data requested yet.
@@ -41,6 +42,10 @@ public class GuildMainJoinWindow : WindowBase
     public const string ApplicationsName = "applications";
     public const string RankingName = "ranking";
     public const string RealmsName = "realms";
+    public const string PrizesName = "prizes";
+    public const string ShopSiftName = "shopSift";
+    public const string TeamName = "team";
+    public const int TeamEditMode = 3;
     public const string EditPanelDeclarationName = "editPanelDeclaration";
     public const string EditPanelNoticeName = "editPanelNotice";
 
@@ -258,16 +263,26 @@ public class GuildMainJoinWindow : WindowBase
         Ports.GetPort<ShopListPort>().Access(delegate { FillShopList(true); });
     }
 
+    // The goods again under the stored filter, as the shop filter leaves it.
+    public void OnShopListLoaded() { FillShopList(true); }
+
+    // The guild shop's goods not sold out, sifted and ordered by the guild
+    // shop's own stored condition.
     public void FillShopList(bool refreshButtons)
     {
         if (!Alive) return;
         List<string> lines = new List<string>();
         GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
         if (goods != null)
-            foreach (Goods g in goods.view) if (g != null) lines.Add(GoodsLine(g));
+            foreach (Goods g in ShownGoods(goods)) if (g != null) lines.Add(GoodsLine(g));
         if (shopListView != null) shopListView.ShowLines(lines);
         if (refreshButtons) RefreshBuildingButtons();
         MaskWindow.Unlock();
+    }
+
+    public static List<Goods> ShownGoods(GoodsListKind3 goods)
+    {
+        return SortManager.GetInstance().SortGoods(goods.GetView(), SortConditionManager.GetInstance().GetCondition(GuildShopSiftWindow.ListKind));
     }
 
     private static string GoodsLine(Goods g)
@@ -444,6 +459,16 @@ public class GuildMainJoinWindow : WindowBase
                 break;
             case AllocationName:
                 Ports.GetPort<GuildMijingAllocationListPort>().Access(OnAllocationListLoaded);
+                break;
+            case PrizesName:
+                WindowManager.get_Instance().OpenPopupWithCallback<GuildPrizeWindow>(delegate(GuildPrizeWindow w) { w.ShowPrizes(); });
+                break;
+            // Over the home, so the team's close shows it again.
+            case TeamName:
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(TeamEditMode); });
+                break;
+            case ShopSiftName:
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildShopSiftWindow>(delegate(GuildShopSiftWindow w) { w.Init(); });
                 break;
             default:
                 MaskWindow.Unlock();

@@ -103,4 +103,26 @@ public class GuildTableTests
         Assert.Throws<ConfigException>(delegate { t.GetOptions(3); });
         Assert.Throws<ConfigException>(delegate { t.GetOptions(0); });
     }
+
+    [Test]
+    public void PrizesKeepTheirOrderAndNumbers()
+    {
+        ConfigFixture.Write(GuildPrizeTable.TableName, "2|71200|5|2,120\n1|71150|2|1,50\n3|71151|1|");
+        System.Collections.Generic.List<GuildPrizeRow> rows = GuildPrizeTable.GetInstance().GetRows();
+        Assert.AreEqual(new[] { "71200x5:2,120", "71150x2:1,50", "71151x1:" },
+            rows.ConvertAll(r => r.propId + "x" + r.count + ":" + string.Join(",", System.Array.ConvertAll(r.numbers, n => n.ToString()))).ToArray(),
+            "the table's order, not the ids'; a row without numbers has none");
+    }
+
+    [TestCase("", 0, TestName = "an empty prize table has no rows")]
+    [TestCase("1|71150", -1, TestName = "a prize without its count is refused")]
+    [TestCase("1|71150|2", -1, TestName = "a prize row cut before its numbers is refused")]
+    [TestCase("1|0|3|1,2", -1, TestName = "a prize without a prop is refused")]
+    [TestCase("1|71150|0|1,2", -1, TestName = "a prize of none is refused")]
+    public void PrizeRowsNeedAPropAndACount(string text, int rows)
+    {
+        ConfigFixture.Write(GuildPrizeTable.TableName, text);
+        if (rows < 0) Assert.Throws<ConfigException>(delegate { GuildPrizeTable.GetInstance(); });
+        else Assert.AreEqual(rows, GuildPrizeTable.GetInstance().GetRows().Count);
+    }
 }

@@ -1435,9 +1435,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
-        // opens the tabbed home; each tab is tapped, and its close leads back.
+        // opens the tabbed home; each tab is tapped, the shop's last.
         {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
-        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", 160, 435, false, {{85, 45}, {135, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}}},
+        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}}},
+        // The shop's filter: the price rising, confirmed, shows the home
+        // again, whose first tab's prizes open over it and close; the home's
+        // close leads back.
+        {"GuildShopSift", nullptr, 260, 300, "GuildShopSiftWindow", -2, -2, false, {{95, 240}}},
+        {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
+        {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
+        {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
         // Home: the way back's requests, and the menu shown again in place.

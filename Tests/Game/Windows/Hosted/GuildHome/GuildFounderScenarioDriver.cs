@@ -70,10 +70,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "the unbuilt shop offers its leader the build for 500 of 1000 funds: " + (up == null ? "no window" : up.actionLabel.text + " " + up.costLabel.text));
         if (!Settled(up)) { Finish(); yield break; }
         TapPath(up, "Content/action");
-        yield return StartCoroutine(Until(() => up.level == 1 && Windows.FindPopup<MessageWindow>() != null && Free()));
+        MessageWindow told = null;
+        // A box still opening takes no tap: the build's word is answered once it stands open.
+        yield return StartCoroutine(Until(() => up.level == 1 && (told = Windows.FindPopup<MessageWindow>()) != null && told.IsOpen && !told.IsOpenPending() && Free()));
         Check(up.level == 1 && up.nameLabel.text == "ShopLv.1" && up.actionLabel.text == "Upgrade" && main.pendingEffects.Contains("2"),
             "the build's reply shows level 1 with the upgrade next and queues the shop's effect: " + up.nameLabel.text);
-        MessageWindow told = Windows.FindPopup<MessageWindow>();
         if (told != null) Tap(told.singleButton);
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
         up.ButtonClicked(GuildBuildLevelUpWindow.CloseName);
@@ -99,15 +100,26 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.", "the battle tab says no battle runs");
+        TapPath(home, "Content/BattlePanel/team");
+        TeamEditWindow team = null;
+        yield return StartCoroutine(Until(() => Settled(team = Windows.FindWindow<TeamEditWindow>())));
+        Check(Settled(team) && team.mode == 3, "the battle tab's team opens the team editor in the guild's mode");
+        if (team != null) TapPath(team, "Content/" + TeamEditWindow.CloseButton);
+        yield return StartCoroutine(Until(() => Windows.FindWindow<TeamEditWindow>() == null && Settled(home)));
+        Check(Settled(home) && home.tabState == 4, "the team's close shows the home again on its battle tab");
         TapPath(home, "Content/Tabs/shopTab");
         yield return StartCoroutine(Until(() => home.tabState == 3 && Free()));
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
+        yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
+        Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
+        foreach (object step in WalkShopFilter(home)) yield return step;
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
         Check(home.tabState == 5, "the exchange tab shows its panel");
         TapPath(home, "Content/Tabs/realmTab");
         yield return StartCoroutine(Until(() => home.realmListView.lines.Count > 0 && Free()));
         Check(home.tabState == 6 && home.realmListView.gameObject.activeInHierarchy, "the realm tab lists the realms: " + Lines(home.realmListView));
+        foreach (object step in AllocationIsEmpty(home, "Content/RealmPanel/allocation", "the realm tab's")) yield return step;
 
         // The realms from the realm tab: the forest barrow opened with 100
         // of the player's gems, entered, its map with its two points.
@@ -188,17 +200,37 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(served != null && served.Count == 2 && served.TrueForAll(a => a.entries.Count == 0), "the server kept the withdrawal");
         awards.ButtonClicked(GuildMijingAwardListWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingAwardListWindow>() == null && Settled(map)));
+        // The map took the list's place, so its close leads to the home;
+        // the realm tab's button brings the list back.
         map.ButtonClicked(GuildMijingWindow.CloseName);
-        yield return StartCoroutine(Until(() => Settled(realms) && Windows.FindWindow<GuildMijingWindow>() == null));
+        yield return StartCoroutine(Until(() => Settled(home) && Windows.FindWindow<GuildMijingWindow>() == null));
+        Check(Settled(home) && Windows.FindWindow<GuildMijingListWindow>() == null, "the map's close leads back to the guild's home");
+        TapPath(home, "Content/RealmPanel/realms");
+        yield return StartCoroutine(Until(() => Settled(realms = Windows.FindWindow<GuildMijingListWindow>()) && realms.realmListView.rows.Count == 2));
+        foreach (object step in AllocationIsEmpty(realms, "Content/allocation", "the realm list's")) yield return step;
         realms.ButtonClicked(GuildMijingListWindow.CloseName);
         yield return StartCoroutine(Until(() => Settled(home) && Windows.FindWindow<GuildMijingListWindow>() == null));
-        Check(Settled(home), "the map's and the list's closes lead back to the guild's home");
+        Check(Settled(home), "the list's close leads back to the guild's home");
         if (!Settled(home)) { Finish(); yield break; }
 
         // The notice edited inline: the first tap opens the input, the
         // second sends it; the server keeps it.
         TapPath(home, "Content/Tabs/infoTab");
         yield return StartCoroutine(Until(() => home.tabState == 1 && Free()));
+
+        // The guild's prizes, a row each in the table's order.
+        TapPath(home, "Content/InfoPanel/prizes");
+        GuildPrizeWindow prizes = null;
+        yield return StartCoroutine(Until(() => Settled(prizes = Windows.FindPopup<GuildPrizeWindow>())));
+        List<GuildPrizeItem> prizeRows = prizes == null ? new List<GuildPrizeItem>() : prizes.prizeListView.rows;
+        Check(prizeRows.Count == 3 && prizeRows[0].nameLabel.text == "Breakthrough Stone" && prizeRows[0].countLabel.text == "x2"
+              && prizeRows[0].numbersLabel.text == "Lv.1  50 contribution" && prizeRows[0].qualityFrame.spriteName == "quality_frame_3_a"
+              && prizeRows[2].nameLabel.text == "Radiant Stone" && prizeRows[2].gameObject.name == "03",
+            "the prizes button lists the guild's three prizes with their counts, levels and quality frames: "
+            + string.Join("; ", prizeRows.ConvertAll(r => r.nameLabel.text + " " + r.countLabel.text + " " + r.numbersLabel.text).ToArray()));
+        if (prizes != null) TapPath(prizes, "Content/prizeClose");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildPrizeWindow>() == null && Settled(home)));
+        Check(Settled(home) && home.tabState == 1, "the prizes' close leaves the home on its first tab");
         TapPath(home, "Content/InfoPanel/editNotice");
         yield return StartCoroutine(Until(() => home.noticeEditView.activeSelf && Free()));
         home.noticeInput.value = "Hold the line";
@@ -267,6 +299,71 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
     }
 
     private string lastQuestion = "";
+
+    // A fresh guild has had nothing allocated: the button says so and opens
+    // no window.
+    private IEnumerable AllocationIsEmpty(WindowBase from, string path, string which)
+    {
+        TapPath(from, path);
+        MessageLineWindow line = null;
+        foreach (object step in UntilInPlace(() => (line = Windows.FindPopup<MessageLineWindow>()) != null || Windows.FindPopup<GuildMijingAllocationWindow>() != null, Patience))
+            yield return step;
+        Check(line != null && Windows.FindPopup<GuildMijingAllocationWindow>() == null,
+            which + " allocation with nothing allocated says so and opens no window");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience)) yield return step;
+    }
+
+    private static UICheckToggle Toggle(GuildShopSiftWindow w, string path) { return w.transform.Find("Content/" + path).GetComponent<UICheckToggle>(); }
+
+    private IEnumerable OpenShopFilter(GuildMainJoinWindow home, Action<GuildShopSiftWindow> found)
+    {
+        TapPath(home, "Content/ShopPanel/shopSift");
+        GuildShopSiftWindow w = null;
+        foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<GuildShopSiftWindow>()), Patience)) yield return step;
+        found(Settled(w) ? w : null);
+    }
+
+    private IEnumerable CloseShopFilter(GuildMainJoinWindow home, GuildShopSiftWindow w, string button)
+    {
+        TapPath(w, "Content/" + button);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildShopSiftWindow>() == null && Settled(home) && home.tabState == 3, Patience))
+            yield return step;
+    }
+
+    // The shop's filter: equipment only empties the list; reopened, the
+    // choice shows again; items with the price rising order them cheapest
+    // first; a close after unchecking everything keeps what was stored.
+    private IEnumerable WalkShopFilter(GuildMainJoinWindow home)
+    {
+        GuildShopSiftWindow sift = null;
+        foreach (object step in OpenShopFilter(home, w => sift = w)) yield return step;
+        Check(sift != null && !Toggle(sift, "Kinds/Kind_3").value && !Toggle(sift, "Sorts/Sort_7").value, "the shop's filter opens with nothing checked");
+        if (sift == null) yield break;
+        Tap(Toggle(sift, "Kinds/Kind_4"));
+        foreach (object step in CloseShopFilter(home, sift, "Confirm")) yield return step;
+        Check(home.shopListView.lines.Count == 0 && home.tabState == 3 && home.tabPanels[2].activeSelf,
+            "equipment only: the guild's items leave the list, the shop tab shown again: " + Lines(home.shopListView));
+
+        foreach (object step in OpenShopFilter(home, w => sift = w)) yield return step;
+        Check(sift != null && Toggle(sift, "Kinds/Kind_4").value && !Toggle(sift, "Kinds/Kind_3").value, "reopened, the stored kind shows checked");
+        if (sift == null) yield break;
+        Tap(Toggle(sift, "Kinds/Kind_3"));
+        Tap(Toggle(sift, "Sorts/Sort_7"));
+        foreach (object step in CloseShopFilter(home, sift, "Confirm")) yield return step;
+        Check(Lines(home.shopListView) == "Guild coins|Guild tonic", "items with the price rising: the cheaper goods first: " + Lines(home.shopListView));
+
+        foreach (object step in OpenShopFilter(home, w => sift = w)) yield return step;
+        Check(sift != null && Toggle(sift, "Kinds/Kind_3").value && Toggle(sift, "Kinds/Kind_4").value && Toggle(sift, "Sorts/Sort_7").value
+              && !Toggle(sift, "Sorts/Sort_8").value && !Toggle(sift, "Parts/Part_1").value,
+            "reopened, every stored value shows checked, the empty part group nothing");
+        if (sift == null) yield break;
+        Tap(Toggle(sift, "Kinds/Kind_3"));
+        Tap(Toggle(sift, "Kinds/Kind_4"));
+        foreach (object step in CloseShopFilter(home, sift, "Close")) yield return step;
+        SortCondition kept = SortConditionManager.GetInstance().GetCondition(GuildShopSiftWindow.ListKind);
+        Check(Lines(home.shopListView) == "Guild coins|Guild tonic" && kept.siftConditions[0].values.Count == 2 && kept.siftConditions[1].values.Count == 0,
+            "the close keeps the stored filter and shows the shop again: " + Lines(home.shopListView));
+    }
 
     private static string AwardTexts(GuildMijingAwardListWindow w)
     {

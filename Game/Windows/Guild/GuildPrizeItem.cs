@@ -1,0 +1,30 @@
+// One guild prize: the prop's name in its quality's frame, its count, the
+// guild level that offers it and the contribution it asks.
+using System;
+using NuvraEngine;
+
+public class GuildPrizeItem : MonoBehaviour
+{
+    public const string CountTextKey = "guild_prize_count";
+    public const string NumbersTextKey = "guild_prize_numbers";
+
+    public UITextLabel nameLabel;
+    public UITextLabel countLabel;
+    public UITextLabel numbersLabel;
+    public UIAtlasSprite qualityFrame;
+    [NonSerialized] public GuildPrizeRow prize;
+    [NonSerialized] public Prop prop;
+
+    public void SetPrize(GuildPrizeRow row)
+    {
+        prize = row;
+        prop = PropManager.GetInstance().CreatePropBySidCount(row.propId, row.count);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (nameLabel != null) nameLabel.text = prop.GetName();
+        if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityFrameSprite(prop.GetQuality());
+        if (countLabel != null) countLabel.text = texts.GetTextWithOneArg(CountTextKey, row.count.ToString());
+        if (numbersLabel != null)
+            numbersLabel.text = row.numbers.Length < 2 ? ""
+                : texts.GetTextWithTwoArgs(NumbersTextKey, row.numbers[0].ToString(), row.numbers[1].ToString());
+    }
+}

@@ -1,0 +1,57 @@
+// A notice of the login ladder: the sentence with the ladder's count and the
+// picture of the card its entry at that count gives, and one button that
+// leads to the login awards, which ask for their data first. The notice
+// stays open under them. A count without an entry, or an entry without a
+// card among its prizes' first, shows the sentence with no picture.
+using System;
+using NuvraEngine;
+
+public class TimeActivityTipWindow : WindowBase
+{
+    public const string TextKey = "time_activity_tip";
+    public const string PicturePrefix = RoleView.IconPrefix;
+
+    public UITextLabel textLabel;
+    public UITextureImage pictureWidget;
+    [NonSerialized] public int shownCardSid;
+
+    private static readonly Action<TotalLoginWindow> OpenAwards = delegate(TotalLoginWindow w) { w.Init(); };
+
+    public override void OnBegin()
+    {
+        try { ShowTip(); }
+        catch (Exception e) { EngineLog.LogError("time activity tip: " + e.Message); }
+        MaskWindow.Unlock();
+    }
+
+    // The card sid of entry n - 1's first prize, or 0 when there is none or
+    // it is not a card.
+    public static int CardSidAt(TimeActivityRecord[] entries, int n)
+    {
+        if (entries == null || n < 1 || n > entries.Length) return 0;
+        TimeActivityRecord e = entries[n - 1];
+        if (e == null || e.prizes == null || e.prizes.Length == 0 || e.prizes[0] == null) return 0;
+        PrizeSample p = e.prizes[0];
+        if (p.type != PrizeSample.TypeCard && p.type != PrizeSample.TypeCard2) return 0;
+        return CardSampleManager.GetInstance().IsRowMissing(p.sid) ? 0 : p.sid;
+    }
+
+    private void ShowTip()
+    {
+        TimeActivityManager activities = TimeActivityManager.GetInstance();
+        int n = activities.GetCounter();
+        if (textLabel != null) textLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(TextKey, n.ToString());
+        shownCardSid = CardSidAt(activities.GetEntries(), n);
+        if (pictureWidget == null) return;
+        pictureWidget.gameObject.SetActive(shownCardSid != 0);
+        if (shownCardSid == 0) return;
+        Card card = CardManager.GetInstance().CreateCardBySid(shownCardSid);
+        ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), pictureWidget);
+        pictureWidget.transform.localScale = Vector3.one;
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(OpenAwards);
+    }
+}

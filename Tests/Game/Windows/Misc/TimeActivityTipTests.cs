@@ -1,0 +1,38 @@
+// The login ladder's notice takes its card from the entry at the ladder's
+// count: the first prize of entry n - 1, when it is a card the card table
+// knows; otherwise no picture.
+using NUnit.Framework;
+
+[TestFixture]
+public class TimeActivityTipTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(CardSampleManager.TableName, ModelWorld.CardRow(12, 0, null));
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static TimeActivityRecord Entry(params PrizeSample[] prizes) { return new TimeActivityRecord { prizes = prizes }; }
+
+    [TestCase(2, 12, TestName = "the count's entry gives its first prize's card")]
+    [TestCase(1, 0, TestName = "an item first gives no picture")]
+    [TestCase(3, 0, TestName = "an entry without prizes gives no picture")]
+    [TestCase(4, 0, TestName = "a card the card table lacks gives no picture")]
+    [TestCase(0, 0, TestName = "a count of 0 has no entry")]
+    [TestCase(5, 0, TestName = "a count past the entries has none")]
+    public void TheCardOfTheEntryAtTheCount(int n, int sid)
+    {
+        TimeActivityRecord[] entries =
+        {
+            Entry(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 12, 1)),
+            Entry(PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 12, 1), PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71150, 1)),
+            Entry(),
+            Entry(PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 99, 1)),
+        };
+        Assert.AreEqual(sid, TimeActivityTipWindow.CardSidAt(entries, n));
+    }
+}
