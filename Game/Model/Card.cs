@@ -287,6 +287,13 @@ public class Card : StorageItem
     // The level bonus the card's rule gives it, shown on its portrait.
     public int GetLevelBonus() { return Bonus(); }
 
+    // What the card sells for; 0 for a card that cannot be sold.
+    public int GetSellPrice() { return GetSample().number24; }
+
+    // The breakthrough step: it multiplies what breaking the card down
+    // yields, and a card past step 0 counts as upgraded.
+    public int GetTierValue() { return breakthrough; }
+
     // The pieces of equipment the card wears.
     public int GetEquipCount()
     {

@@ -1144,17 +1144,13 @@ action(star_soul_resolve, Pairs, St = #{config := C, lit := L}) ->
     end),
     {ok, #{resolved => {binary_to_list(lit(L, 'StarSoulResolveKind1')), integer_to_list(Gained), list_to_tuple(client(Ids))}}, [], St};
 
-%% Stored star souls that no card wears are sold for money; the reply is the
-%% amount.
-action(item_sell, Pairs, St = #{config := C}) ->
-    Ids = soul_ids(need_text(Pairs, 'SellListKey', St)),
-    {Amount, R2} = update(St, fun(R) ->
-        Souls = loose_souls(Ids, R, St),
-        A = maps:get(star_soul_price, C, 100) * length(Souls),
-        R1 = R#{star_souls => maps:get(star_souls, R) -- Souls, money => maps:get(money, R) + A},
-        {{A, R1}, R1}
-    end),
-    {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
+%% The sell screen's list "card,<uid>,...;equip,<uid>,..." sells cards and
+%% pieces of equipment; any other list names star souls.
+action(item_sell, Pairs, St = #{tables := T}) ->
+    case binary:split(need_text(Pairs, 'SellListKey', St), <<";">>) of
+        [<<"card", Cards/binary>>, <<"equip", Equips/binary>>] -> sell_items(sell_uids(Cards), sell_uids(Equips), St, T);
+        _ -> sell_star_souls(Pairs, St)
+    end;
 
 %% A hunt in mode 0 spends the money of the current hunter (hunt level 1
 %% to 5) and may call the next hunter, else the first comes back; mode 1
@@ -1787,6 +1783,52 @@ loose_souls(Ids, R, St) ->
      end || Id <- Ids].
 
 soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
+
+%% Stored star souls that no card wears are sold for money; the reply is the
+%% amount.
+sell_star_souls(Pairs, St = #{config := C}) ->
+    Ids = soul_ids(need_text(Pairs, 'SellListKey', St)),
+    {Amount, R2} = update(St, fun(R) ->
+        Souls = loose_souls(Ids, R, St),
+        A = maps:get(star_soul_price, C, 100) * length(Souls),
+        R1 = R#{star_souls => maps:get(star_souls, R) -- Souls, money => maps:get(money, R) + A},
+        {{A, R1}, R1}
+    end),
+    {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St}.
+
+sell_uids(Text) -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>].
+
+%% Cards and pieces sold at their tables' prices, all or none: a card that
+%% is not held, is the main card, stands in the team, wears equipment or
+%% has no price, and a piece that is not held, is worn or has no price
+%% refuse the whole sale. The storage loses what was sold.
+sell_items([], [], _, _) -> throw({refuse, "nothing_selected", "nothing to sell"});
+sell_items(CardUids, EquipUids, St, T) ->
+    Bad = fun(Why) -> throw({refuse, "cannot_sell", Why}) end,
+    length(lists:usort(CardUids)) =:= length(CardUids) andalso length(lists:usort(EquipUids)) =:= length(EquipUids)
+        orelse Bad("an item named twice"),
+    {Amount, R2} = update(St, fun(R) ->
+        Team = maps:get(team, R, []) ++ maps:get(team_subs, R, []),
+        Cards = [find(uid, U, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}) || U <- CardUids],
+        [Bad("the main card") || U <- CardUids, U =:= maps:get(main_card, R, none)],
+        [Bad("a card of the team") || U <- CardUids, lists:member(U, Team)],
+        [Bad("a card wearing equipment") || C <- Cards, maps:get(equips, C, []) =/= []],
+        CardPrices = [game_server_tables:card_price(T, maps:get(sid, C)) || C <- Cards],
+        [Bad("a card without a price") || P <- CardPrices, P =< 0],
+        Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+        Pieces = [find(uid, U, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}) || U <- EquipUids],
+        [Bad("a worn piece") || U <- EquipUids, lists:member(U, Worn)],
+        EquipPrices = [game_server_tables:equip_price(T, maps:get(sid, E)) || E <- Pieces],
+        [Bad("a piece without a price") || P <- EquipPrices, P =< 0],
+        A = lists:sum(CardPrices) + lists:sum(EquipPrices),
+        R1 = R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), CardUids)],
+                equips => [E || E <- maps:get(equips, R), not lists:member(maps:get(uid, E), EquipUids)],
+                money => maps:get(money, R) + A},
+        {{A, R1}, R1}
+    end),
+    io:format("SELL ~b cards, ~b pieces for ~b~n", [length(CardUids), length(EquipUids), Amount]),
+    Removed = list_to_tuple([{"card", client(CardUids)} || CardUids =/= []] ++ [{"equip", client(EquipUids)} || EquipUids =/= []]),
+    {ok, #{amount => integer_to_list(Amount)}, [{push, 'StorageChangePush', [{'StorageRemoveKey', Removed}]}] ++ currency_pushes([money], R2), St}.
 
 %% The hunt's mode from the request: 0 (money) or 1 (gems).
 hunt_mode(Pairs, St) ->
