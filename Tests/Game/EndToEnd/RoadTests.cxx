@@ -1343,6 +1343,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
         {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        // The store's sell screen on its equipment tab; its card tab, and
+        // its close shows the store again.
+        {"Sell", "Panel1", 285, 324, "SellWindow", -2, -2, false, {{100, 75}}},
+        {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -1497,6 +1501,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << LogLines();
+    // The sell screen opens on the equipment tab with the coins and a sale
+    // of nothing.
+    EXPECT_TRUE(said("probe: shown Coins \"10100 + 0\" in SellWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Equipment\" in SellWindow.open.1")) << LogLines();
     // The prop filter names its toggles.
     EXPECT_TRUE(said("probe: shown Label \"Quality down\" in SiftPropWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << LogLines();
@@ -1748,6 +1756,41 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
     // The chapter map is left standing under the potions' window.
     EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
+}
+
+// A returning member sells his cheap cards by taps: the store's sell
+// button opens the sell screen on the equipment tab; its card tab lists
+// the cards that may be sold (not the main card of the team); the cheap
+// selection ticks the two archers and the eight training spirits, the sell
+// button sells them without a warning, the result's OK empties the list,
+// and the close shows the store again.
+TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 285, 324) + TapAt("SellWindow.settled.1", 20, 100, 75) +
+                           TapAt("SellWindow.settled.1", 50, 85, 430) + TapAt("MessageLineWindow.settled.1", 20, 235, 430) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1", "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << LogLines();
+    // Two archers at 200 and eight spirits at 50.
+    EXPECT_TRUE(said("probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SELL 10 cards, 0 pieces for 800"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 10900"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"m1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"c1\">>"), std::string::npos) << record;
+    // The card tab with the ten cards ticked and the coins with their total.
+    ExpectTheGoldens({"sell-cards"});
 }
 
 // A returning member reaches the equipment strengthening by taps: the

@@ -546,12 +546,17 @@ public class RoadProbe : MonoBehaviour
     // The store's bag as it is opened the second time (after a purchase in
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
+    private const int SellTickedFrames = 10;
 
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
         WindowManager windows = WindowManager.get_Instance();
+        // The sell screen's card tab with the cheap cards ticked (its sell
+        // is tapped at +20).
+        SellWindow sell = windows == null ? null : windows.FindWindow<SellWindow>();
+        if (FramesSince("MessageLineWindow.settled.1") == SellTickedFrames && sell != null && sell.IsOpen) Keep("sell-cards");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {
