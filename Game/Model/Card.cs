@@ -787,6 +787,10 @@ public class Card : StorageItem
         return scaled;
     }
 
+    // What breaking the card down yields of the three resolve props: the
+    // scaled values; null for a card that cannot be broken down.
+    public int[] GetResolveYield() { return GetBreakthroughScaledValues(); }
+
     public const int QualityValueKindA = 1;
     public const int QualityValueKindB = 2;
     public const int QualityValueKindC = 4;

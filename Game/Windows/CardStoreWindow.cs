@@ -66,9 +66,17 @@ public class CardStoreWindow : WindowBase
         if (team != null && kind == 1) team.ReplaceSelectedCard(chosen);
     }
 
+    public const string SellName = "sell";
+    public const string ResolveName = "resolve";
+
+    // The sell screen on its card tab and the resolve window over the
+    // storage, whose closes show it again with the cards left.
     public override void ButtonClicked(string buttonName)
     {
+        WindowManager windows = WindowManager.get_Instance();
         if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == SellName) windows.OpenWindowHidePreviousWithCallback<SellWindow>(delegate(SellWindow w) { w.Init(SellWindow.CardMode); });
+        else if (buttonName == ResolveName) windows.OpenWindowHidePreviousWithCallback<ResolveWindow>(delegate(ResolveWindow w) { w.Init(); });
         else MaskWindow.Unlock();
     }
 }

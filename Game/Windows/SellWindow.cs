@@ -48,6 +48,10 @@ public class SellWindow : TitledWindow
     public const string WarningEndRareKey = "sell_warn_end_rare";
     public const string EquipWarningKey = "sell_warn_equip";
     public const string ResultKey = "sell_result";
+    public const string EquipResultKey = "sell_result_equips";
+    // The amount in the result text.
+    public const string AmountOpening = "";
+    public const string AmountClosing = "";
     public const string CardsChosenKey = "sell_auto_cards";
     public const string NoCardsChosenKey = "sell_auto_cards_none";
     public const string EquipsChosenKey = "sell_auto_equips";
@@ -358,12 +362,18 @@ public class SellWindow : TitledWindow
     {
         SoundManager.GetInstance().PlaySound(SoldSound);
         SellWindow self = this;
+        string text = ResultText(mode, amount);
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
-            w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null,
-                TextTableManager.GetInstance().GetTextWithOneArg(ResultKey, amount.ToString(CultureInfo.InvariantCulture)),
-                delegate(MessageHandle h) { if (!self.isDestroyed) self.Reset(0); });
+            w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, text, delegate(MessageHandle h) { if (!self.isDestroyed) self.Reset(0); });
         });
+    }
+
+    // The result names what the tab sold: cards or equipment.
+    public static string ResultText(int shownMode, int amount)
+    {
+        string key = shownMode == EquipMode ? EquipResultKey : ResultKey;
+        return TextTableManager.GetInstance().GetTextWithOneArg(key, AmountOpening + amount.ToString(CultureInfo.InvariantCulture) + AmountClosing);
     }
 
     // After a sale (or a refresh): the coins anew, nothing ticked, and the

@@ -26,6 +26,8 @@
 -define(CLIENT_CLOCK_MS, 1700000000000).
 %% The training choices' hours, one a time choice.
 -define(TRAINING_HOURS, [1, 4, 8, 24]).
+%% The props a card broken down yields, in the order of its sample's values.
+-define(RESOLVE_PROPS, [71150, 71151, 71232]).
 
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
@@ -1144,6 +1146,40 @@ action(star_soul_resolve, Pairs, St = #{config := C, lit := L}) ->
     end),
     {ok, #{resolved => {binary_to_list(lit(L, 'StarSoulResolveKind1')), integer_to_list(Gained), list_to_tuple(client(Ids))}}, [], St};
 
+%% Cards broken down ("card,<uid>,..."), all or none: each must be held,
+%% not the main card nor in the team, wear nothing and have the resolve
+%% yields of its sample (the sample's values times its breakthrough step
+%% + 1 of the three resolve props); a card past step 0 also gives 7/10 of
+%% its rule's cost of that step in money. The reply is the gains
+%% {prop 1, prop 2, prop 3, money}.
+action(item_resolve, Pairs, St = #{tables := T}) ->
+    Uids = case need_text(Pairs, 'ResolveListKey', St) of
+               <<"card", Rest/binary>> -> sell_uids(Rest);
+               _ -> throw({refuse, "nothing_to_resolve", "not a card list"})
+           end,
+    Uids =/= [] orelse throw({refuse, "nothing_to_resolve", "no cards named"}),
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, "cannot_resolve", "a card named twice"}),
+    Bad = fun(Why) -> throw({refuse, "cannot_resolve", Why}) end,
+    {Gains, Granted, R2} = update(St, fun(R) ->
+        Team = maps:get(team, R, []) ++ maps:get(team_subs, R, []),
+        Cards = [find(uid, U, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}) || U <- Uids],
+        [Bad("the main card") || U <- Uids, U =:= maps:get(main_card, R, none)],
+        [Bad("a card of the team") || U <- Uids, lists:member(U, Team)],
+        [Bad("a card wearing equipment") || C <- Cards, maps:get(equips, C, []) =/= []],
+        Yields = [resolve_yield(C, T) || C <- Cards],
+        [Bad("a card without resolve yields") || none <- Yields],
+        G = lists:foldl(fun({A, B, Cx, M}, {A0, B0, C0, M0}) -> {A0 + A, B0 + B, C0 + Cx, M0 + M} end, {0, 0, 0, 0}, Yields),
+        {P1, P2, P3, Money} = G,
+        Prizes = [{3, Sid, N} || {Sid, N} <- lists:zip(?RESOLVE_PROPS, [P1, P2, P3]), N > 0] ++ [{1, 0, Money} || Money > 0],
+        R0 = R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), Uids)]},
+        {Gained, R1} = grant(Prizes, R0, St),
+        {{G, Gained, R1}, R1}
+    end),
+    io:format("RESOLVE ~b cards for ~p~n", [length(Uids), Gains]),
+    {P1, P2, P3, Money} = Gains,
+    {ok, #{gains => {P1, P2, P3, Money}},
+     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Uids)}}}]}] ++ gain_pushes(Granted, R2), St};
+
 %% The sell screen's list "card,<uid>,...;equip,<uid>,..." sells cards and
 %% pieces of equipment; any other list names star souls.
 action(item_sell, Pairs, St = #{tables := T}) ->
@@ -1797,6 +1833,26 @@ sell_star_souls(Pairs, St = #{config := C}) ->
     {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St}.
 
 sell_uids(Text) -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>].
+
+%% What breaking a card down gives: {prop 1, prop 2, prop 3, money}, or
+%% none for a card whose sample has no resolve yields.
+resolve_yield(Card, T) ->
+    Step = maps:get(advance, Card, 0),
+    Sample = game_server_tables:card(T, maps:get(sid, Card)),
+    case maps:get(resolve, Sample, []) of
+        [] -> none;
+        Base ->
+            [A, B, C | _] = [V * (Step + 1) || V <- Base] ++ [0, 0, 0],
+            Costs = case game_server_tables:card_rule(T, maps:get(group, Sample, 0)) of
+                        undefined -> [];
+                        Rule -> maps:get(costs, Rule, [])
+                    end,
+            Money = case Step >= 1 andalso Step =< length(Costs) of
+                        true -> lists:nth(Step, Costs) * 7 div 10;
+                        false -> 0
+                    end,
+            {A, B, C, Money}
+    end.
 
 %% Cards and pieces sold at their tables' prices, all or none: a card that
 %% is not held, is the main card, stands in the team, wears equipment or

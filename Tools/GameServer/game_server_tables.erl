@@ -337,7 +337,8 @@ card_records(Dir) ->
                      defence => Get(F, <<"baseDefence">>), agility => Get(F, <<"baseAgility">>),
                      hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
                      defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>)),
-                     group => Get(F, <<"groupId">>), price => Get(F, <<"number24">>), skill => first_skill(maps:get(<<"skills">>, F, <<>>))}}
+                     group => Get(F, <<"groupId">>), price => Get(F, <<"number24">>),
+                     resolve => ints(maps:get(<<"breakthroughValues">>, F, <<>>)), skill => first_skill(maps:get(<<"skills">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "card.rec")]).
 
 %% A card's first skill of its "#"-separated skills ("-" an empty place),

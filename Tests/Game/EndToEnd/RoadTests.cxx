@@ -1317,7 +1317,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
         {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
-        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+        // The team editor; its empty second place opens the card storage,
+        // whose resolve button opens the resolve window; their closes lead
+        // back through the storage and the editor.
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
+        {"TeamPlace", nullptr, 105, 165, "CardStoreWindow", -2, -2, false},
+        {"StoreResolve", nullptr, 200, 327, "ResolveWindow", -2, -2, false},
+        {"ResolveClose", nullptr, 85, 425, "CardStoreWindow", -2, -2, false},
+        {"CardStoreClose", nullptr, 270, 145, "TeamEditWindow", 295, 105, false},
         // The draw list, a draw's own window and the way back through the
         // list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
@@ -1340,13 +1347,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
-        // The prop list's filter: the order by quality, highest first,
-        // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
         // The store's sell screen on its equipment tab; its card tab, and
         // its close shows the store again.
         {"Sell", "Panel1", 285, 324, "SellWindow", -2, -2, false, {{100, 75}}},
         {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
+        // The prop list's filter: the order by quality, highest first,
+        // confirmed; the store shows its lists again.
+        {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -1791,6 +1798,41 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     EXPECT_NE(record.find("<<\"c1\">>"), std::string::npos) << record;
     // The card tab with the ten cards ticked and the coins with their total.
     ExpectTheGoldens({"sell-cards"});
+}
+
+// A returning member breaks a card down from the card storage by taps: the
+// team editor's empty second place opens the storage, whose resolve button
+// opens the resolve window; the first card offered is ticked and broken
+// down without a warning, the result's OK lists the cards left, and the
+// close shows the storage again; its sell button opens the sell screen on
+// the card tab, whose close shows the storage again.
+TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 105, 165) +
+                           TapAt("CardStoreWindow.settled.1", 20, 200, 327) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 85, 425) + TapAt("CardStoreWindow.settled.2", 20, 120, 327) +
+                           TapAt("SellWindow.settled.1", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.3", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2",
+                                "SellWindow.open.1", "CardStoreWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.3")) << LogLines();
+    // Nothing held of the three props and no gain yet.
+    EXPECT_TRUE(said("probe: shown Yield1 \"0\" in ResolveWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Cards\" in SellWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    std::printf("%s\n", served.c_str());
+    EXPECT_NE(served.find("RESOLVE 1 cards for "), std::string::npos) << served;
+    // The resolve window with its card ticked and the gains beside the
+    // amounts held.
+    ExpectTheGoldens({"resolve-ticked"});
 }
 
 // A returning member reaches the equipment strengthening by taps: the

@@ -84,6 +84,16 @@ public class SellWindowTests
     }
 
     [Test]
+    public void TheResultNamesTheTabsGoodsWithTheAmount()
+    {
+        TextTableManager t = TextTableManager.GetInstance();
+        t.SetText(SellWindow.ResultKey, "cards for %1");
+        t.SetText(SellWindow.EquipResultKey, "equipment for %1");
+        Assert.AreEqual("cards for 350", SellWindow.ResultText(SellWindow.CardMode, 350));
+        Assert.AreEqual("equipment for 350", SellWindow.ResultText(SellWindow.EquipMode, 350));
+    }
+
+    [Test]
     public void SelectAllTicksTheFodderAndTheCheapUntouchedCards()
     {
         Card cheap = C("a", 101), levelled = C("b", 102), trained = C("c", 102), good = C("d", 103), fodder = C("e", 160), taught = C("f", 101);
