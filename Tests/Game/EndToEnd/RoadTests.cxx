@@ -1349,7 +1349,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
         // The store's sell screen on its equipment tab; its card tab, and
         // its close shows the store again.
-        {"Sell", "Panel1", 285, 324, "SellWindow", -2, -2, false, {{100, 75}}},
+        {"Sell", "Panel1", 260, 324, "SellWindow", -2, -2, false, {{100, 75}}},
         {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
@@ -1774,7 +1774,7 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
 TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 285, 324) + TapAt("SellWindow.settled.1", 20, 100, 75) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 324) + TapAt("SellWindow.settled.1", 20, 100, 75) +
                            TapAt("SellWindow.settled.1", 50, 85, 430) + TapAt("MessageLineWindow.settled.1", 20, 235, 430) +
                            TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 290, 45);
     seedReturningMember("Ann");

@@ -512,6 +512,8 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Check(sell != null && sell.cardList != null && sell.equipList != null, "the sell window opens with its two lists");
         if (sell != null && sell.cardList != null && sell.equipList != null)
         {
+            // Its begin shows the storage's cards on the card tab first.
+            { Func<bool> c = () => sell.tabBar == null || sell.tabBar.selectedTab != null; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
             Card sold1 = CardManager.GetInstance().CreateCardBySid(101);
             sold1.uid = "s1";
             Card sold2 = CardManager.GetInstance().CreateCardBySid(102);
