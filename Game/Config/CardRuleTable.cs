@@ -161,6 +161,10 @@ public class CardRuleTable : ConfigManagerBase
         return At(rule.stepCosts, Math.Max(card.breakthrough - 1, 0));
     }
 
+    // The coins breaking the card down is worth before the resolve's share:
+    // what its reached stage cost.
+    public int GetResolveMoney(Card card) { return GetPaidCost(card); }
+
     // The rule's icon of the reached stage, else the sample's.
     public int GetIconId(Card card)
     {

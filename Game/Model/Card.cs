@@ -287,6 +287,13 @@ public class Card : StorageItem
     // The level bonus the card's rule gives it, shown on its portrait.
     public int GetLevelBonus() { return Bonus(); }
 
+    // What the card sells for; 0 for a card that cannot be sold.
+    public int GetSellPrice() { return GetSample().number24; }
+
+    // The breakthrough step: it multiplies what breaking the card down
+    // yields, and a card past step 0 counts as upgraded.
+    public int GetTierValue() { return breakthrough; }
+
     // The pieces of equipment the card wears.
     public int GetEquipCount()
     {
@@ -779,6 +786,10 @@ public class Card : StorageItem
         for (int i = 0; i < values.Length; i++) scaled[i] = values[i] * (breakthrough + 1);
         return scaled;
     }
+
+    // What breaking the card down yields of the three resolve props: the
+    // scaled values; null for a card that cannot be broken down.
+    public int[] GetResolveYield() { return GetBreakthroughScaledValues(); }
 
     public const int QualityValueKindA = 1;
     public const int QualityValueKindB = 2;

@@ -55,6 +55,9 @@ public class Equip : StorageItem
     public string GetName() { return GetSample().name; }
     public int GetIconId() { return GetSample().iconId; }
     public int GetQuality() { return GetSample().quality; }
+    public int GetSellPrice() { return GetSample().sellPrice; }
+    // A piece bound to its owner (refined at least once) is never sold.
+    public int GetBoundValue() { return refineLevel; }
     public int GetMaxLevel() { return GetSample().maxLevel; }
     public int GetEquipType() { return GetSample().equipType; }
     public int GetExpCurve() { return GetSample().expCurveSid; }

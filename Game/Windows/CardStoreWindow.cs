@@ -296,6 +296,8 @@ public class CardStoreWindow : WindowBase
         if (team != null && kind == TeamChoiceKind) team.ReplaceSelectedCard(chosen);
     }
 
+    // The sell screen on its card tab and the resolve window over the
+    // storage, whose closes show it again with the cards left.
     public override void ButtonClicked(string buttonName)
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -327,5 +329,5 @@ public class CardStoreWindow : WindowBase
         w.InitEmptySelection();
     };
 
-    private static readonly Action<SellWindow> OpenSell = delegate(SellWindow w) { w.Init(0); };
+    private static readonly Action<SellWindow> OpenSell = delegate(SellWindow w) { w.Init(SellWindow.CardMode); };
 }

@@ -18,6 +18,7 @@ public class StoreWindow : WindowBase, IItemListOwner
     public const string LevelShopButton = "levelShop";
     public const string ShopButton = "shop";
     public const string SiftButton = "sift";
+    public const string SellButton = "sell";
     public const string SiftTextKey = "store_sift";
     // The goods list shows the level shop instead of the general shop.
     [System.NonSerialized] public bool levelShopShown;
@@ -133,6 +134,10 @@ public class StoreWindow : WindowBase, IItemListOwner
     {
         if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
         else if (buttonName == SiftButton) SiftPropWindow.Open();
+        // The equipment's sell screen over the store, whose close shows it
+        // again.
+        else if (buttonName == SellButton)
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SellWindow>(delegate(SellWindow w) { w.Init(SellWindow.EquipMode); });
         else if (buttonName == ShopButton) WindowManager.get_Instance().OpenWindowHidePrevious<ShopWindow>();
         else if (buttonName == LevelShopButton)
         {

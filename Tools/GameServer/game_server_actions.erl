@@ -26,6 +26,8 @@
 -define(CLIENT_CLOCK_MS, 1700000000000).
 %% The training choices' hours, one a time choice.
 -define(TRAINING_HOURS, [1, 4, 8, 24]).
+%% The props a card broken down yields, in the order of its sample's values.
+-define(RESOLVE_PROPS, [71150, 71151, 71232]).
 
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
@@ -1144,17 +1146,47 @@ action(star_soul_resolve, Pairs, St = #{config := C, lit := L}) ->
     end),
     {ok, #{resolved => {binary_to_list(lit(L, 'StarSoulResolveKind1')), integer_to_list(Gained), list_to_tuple(client(Ids))}}, [], St};
 
-%% Stored star souls that no card wears are sold for money; the reply is the
-%% amount.
-action(item_sell, Pairs, St = #{config := C}) ->
-    Ids = soul_ids(need_text(Pairs, 'SellListKey', St)),
-    {Amount, R2} = update(St, fun(R) ->
-        Souls = loose_souls(Ids, R, St),
-        A = maps:get(star_soul_price, C, 100) * length(Souls),
-        R1 = R#{star_souls => maps:get(star_souls, R) -- Souls, money => maps:get(money, R) + A},
-        {{A, R1}, R1}
+%% Cards broken down ("card,<uid>,..."), all or none: each must be held,
+%% not the main card nor in the team, wear nothing and have the resolve
+%% yields of its sample (the sample's values times its breakthrough step
+%% + 1 of the three resolve props); a card past step 0 also gives 7/10 of
+%% its rule's cost of that step in money. The reply is the gains
+%% {prop 1, prop 2, prop 3, money}.
+action(item_resolve, Pairs, St = #{tables := T}) ->
+    Uids = case need_text(Pairs, 'ResolveListKey', St) of
+               <<"card", Rest/binary>> -> sell_uids(Rest);
+               _ -> throw({refuse, "nothing_to_resolve", "not a card list"})
+           end,
+    Uids =/= [] orelse throw({refuse, "nothing_to_resolve", "no cards named"}),
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, "cannot_resolve", "a card named twice"}),
+    Bad = fun(Why) -> throw({refuse, "cannot_resolve", Why}) end,
+    {Gains, Granted, R2} = update(St, fun(R) ->
+        Team = maps:get(team, R, []) ++ maps:get(team_subs, R, []),
+        Cards = [find(uid, U, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}) || U <- Uids],
+        [Bad("the main card") || U <- Uids, U =:= maps:get(main_card, R, none)],
+        [Bad("a card of the team") || U <- Uids, lists:member(U, Team)],
+        [Bad("a card wearing equipment") || C <- Cards, maps:get(equips, C, []) =/= []],
+        Yields = [resolve_yield(C, T) || C <- Cards],
+        [Bad("a card without resolve yields") || none <- Yields],
+        G = lists:foldl(fun({A, B, Cx, M}, {A0, B0, C0, M0}) -> {A0 + A, B0 + B, C0 + Cx, M0 + M} end, {0, 0, 0, 0}, Yields),
+        {P1, P2, P3, Money} = G,
+        Prizes = [{3, Sid, N} || {Sid, N} <- lists:zip(?RESOLVE_PROPS, [P1, P2, P3]), N > 0] ++ [{1, 0, Money} || Money > 0],
+        R0 = R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), Uids)]},
+        {Gained, R1} = grant(Prizes, R0, St),
+        {{G, Gained, R1}, R1}
     end),
-    {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St};
+    io:format("RESOLVE ~b cards for ~p~n", [length(Uids), Gains]),
+    {P1, P2, P3, Money} = Gains,
+    {ok, #{gains => {P1, P2, P3, Money}},
+     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Uids)}}}]}] ++ gain_pushes(Granted, R2), St};
+
+%% The sell screen's list "card,<uid>,...;equip,<uid>,..." sells cards and
+%% pieces of equipment; any other list names star souls.
+action(item_sell, Pairs, St = #{tables := T}) ->
+    case binary:split(need_text(Pairs, 'SellListKey', St), <<";">>) of
+        [<<"card", Cards/binary>>, <<"equip", Equips/binary>>] -> sell_items(sell_uids(Cards), sell_uids(Equips), St, T);
+        _ -> sell_star_souls(Pairs, St)
+    end;
 
 %% A hunt in mode 0 spends the money of the current hunter (hunt level 1
 %% to 5) and may call the next hunter, else the first comes back; mode 1
@@ -1787,6 +1819,72 @@ loose_souls(Ids, R, St) ->
      end || Id <- Ids].
 
 soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
+
+%% Stored star souls that no card wears are sold for money; the reply is the
+%% amount.
+sell_star_souls(Pairs, St = #{config := C}) ->
+    Ids = soul_ids(need_text(Pairs, 'SellListKey', St)),
+    {Amount, R2} = update(St, fun(R) ->
+        Souls = loose_souls(Ids, R, St),
+        A = maps:get(star_soul_price, C, 100) * length(Souls),
+        R1 = R#{star_souls => maps:get(star_souls, R) -- Souls, money => maps:get(money, R) + A},
+        {{A, R1}, R1}
+    end),
+    {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St}.
+
+sell_uids(Text) -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>].
+
+%% What breaking a card down gives: {prop 1, prop 2, prop 3, money}, or
+%% none for a card whose sample has no resolve yields.
+resolve_yield(Card, T) ->
+    Step = maps:get(advance, Card, 0),
+    Sample = game_server_tables:card(T, maps:get(sid, Card)),
+    case maps:get(resolve, Sample, []) of
+        [] -> none;
+        Base ->
+            [A, B, C | _] = [V * (Step + 1) || V <- Base] ++ [0, 0, 0],
+            Costs = case game_server_tables:card_rule(T, maps:get(group, Sample, 0)) of
+                        undefined -> [];
+                        Rule -> maps:get(costs, Rule, [])
+                    end,
+            Money = case Step >= 1 andalso Step =< length(Costs) of
+                        true -> lists:nth(Step, Costs) * 7 div 10;
+                        false -> 0
+                    end,
+            {A, B, C, Money}
+    end.
+
+%% Cards and pieces sold at their tables' prices, all or none: a card that
+%% is not held, is the main card, stands in the team, wears equipment or
+%% has no price, and a piece that is not held, is worn or has no price
+%% refuse the whole sale. The storage loses what was sold.
+sell_items([], [], _, _) -> throw({refuse, "nothing_selected", "nothing to sell"});
+sell_items(CardUids, EquipUids, St, T) ->
+    Bad = fun(Why) -> throw({refuse, "cannot_sell", Why}) end,
+    length(lists:usort(CardUids)) =:= length(CardUids) andalso length(lists:usort(EquipUids)) =:= length(EquipUids)
+        orelse Bad("an item named twice"),
+    {Amount, R2} = update(St, fun(R) ->
+        Team = maps:get(team, R, []) ++ maps:get(team_subs, R, []),
+        Cards = [find(uid, U, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}) || U <- CardUids],
+        [Bad("the main card") || U <- CardUids, U =:= maps:get(main_card, R, none)],
+        [Bad("a card of the team") || U <- CardUids, lists:member(U, Team)],
+        [Bad("a card wearing equipment") || C <- Cards, maps:get(equips, C, []) =/= []],
+        CardPrices = [game_server_tables:card_price(T, maps:get(sid, C)) || C <- Cards],
+        [Bad("a card without a price") || P <- CardPrices, P =< 0],
+        Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+        Pieces = [find(uid, U, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}) || U <- EquipUids],
+        [Bad("a worn piece") || U <- EquipUids, lists:member(U, Worn)],
+        EquipPrices = [game_server_tables:equip_price(T, maps:get(sid, E)) || E <- Pieces],
+        [Bad("a piece without a price") || P <- EquipPrices, P =< 0],
+        A = lists:sum(CardPrices) + lists:sum(EquipPrices),
+        R1 = R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), CardUids)],
+                equips => [E || E <- maps:get(equips, R), not lists:member(maps:get(uid, E), EquipUids)],
+                money => maps:get(money, R) + A},
+        {{A, R1}, R1}
+    end),
+    io:format("SELL ~b cards, ~b pieces for ~b~n", [length(CardUids), length(EquipUids), Amount]),
+    Removed = list_to_tuple([{"card", client(CardUids)} || CardUids =/= []] ++ [{"equip", client(EquipUids)} || EquipUids =/= []]),
+    {ok, #{amount => integer_to_list(Amount)}, [{push, 'StorageChangePush', [{'StorageRemoveKey', Removed}]}] ++ currency_pushes([money], R2), St}.
 
 %% The hunt's mode from the request: 0 (money) or 1 (gems).
 hunt_mode(Pairs, St) ->

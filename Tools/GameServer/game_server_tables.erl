@@ -7,7 +7,7 @@
 -module(game_server_tables).
 -export([beast_chains/1]).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
--export([card_rule/2, surmount/2, curve/2]).
+-export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2]).
 -export([arena_awards/1, realms/1]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
@@ -27,6 +27,7 @@ load(Dir) ->
       training => training_row(Dir),
       equip_stars => equip_star_records(Dir),
       equip_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))} || {Id, F} <- records(Dir, "equip.rec")]),
+      equip_prices => maps:from_list([{int(Id), int(maps:get(<<"sellPrice">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       prices => maps:from_list([{int(Id), [int(P) || P <- binary:split(maps:get(<<"prices">>, F, <<>>), <<",">>, [global]), P =/= <<>>]}
                                 || {Id, F} <- records(Dir, "price.rec")]),
       vips => vip_records(Dir),
@@ -72,6 +73,9 @@ equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
 %% per-quality prices (none when the table lacks the row).
 equip_quality(Tables, Sid) -> maps:get(Sid, maps:get(equip_qualities, Tables, #{}), 1).
 prices(Tables, Row) -> maps:get(Row, maps:get(prices, Tables, #{}), []).
+%% What a card or a piece of equipment sells for; 0 when it cannot be sold.
+card_price(Tables, Sid) -> maps:get(price, card(Tables, Sid), 0).
+equip_price(Tables, Sid) -> maps:get(Sid, maps:get(equip_prices, Tables, #{}), 0).
 %% What the star-up of a piece of the sample at a star level takes:
 %% {material sid, count, money}, or none at the last star level or for a
 %% sample the star table lacks.
@@ -333,7 +337,8 @@ card_records(Dir) ->
                      defence => Get(F, <<"baseDefence">>), agility => Get(F, <<"baseAgility">>),
                      hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
                      defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>)),
-                     group => Get(F, <<"groupId">>), skill => first_skill(maps:get(<<"skills">>, F, <<>>))}}
+                     group => Get(F, <<"groupId">>), price => Get(F, <<"number24">>),
+                     resolve => ints(maps:get(<<"breakthroughValues">>, F, <<>>)), skill => first_skill(maps:get(<<"skills">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "card.rec")]).
 
 %% A card's first skill of its "#"-separated skills ("-" an empty place),

@@ -95,7 +95,7 @@ public class SellCardContainer : SellContainerBase
         UIAtlasSprite like = view.backgroundWidget;
         Overlay(item, ShadeName, ShadeSprite, ShadeDepth, OverlayScale, OverlayAt, like);
         Overlay(item, CheckName, CheckSprite, CheckDepth, OverlayScale, OverlayAt, like);
-        ShowCheck(item, Owner != null && Owner.IsCardSelected(cards[dataIndex]));
+        ShowCheck(item, Owner != null && Owner.IsSelected(cards[dataIndex]));
     }
 
     public void OnCardClicked(RoleView view)
@@ -103,10 +103,11 @@ public class SellCardContainer : SellContainerBase
         SellWindow owner = Owner;
         if (owner != null && view != null && view.card != null)
         {
-            bool chosen = !owner.IsCardSelected(view.card);
-            if (chosen) owner.SelectCard(view.card);
-            else owner.DeselectCard(view.card);
+            bool chosen = !owner.IsSelected(view.card);
+            if (chosen) owner.AddCard(view.card);
+            else owner.RemoveCard(view.card);
             ShowCheck(view.gameObject, chosen);
+            owner.UpdateSellValue();
         }
         MaskWindow.Unlock();
     }
@@ -139,7 +140,7 @@ public class SellEquipContainer : SellContainerBase
         UIAtlasSprite like = icon.backgroundWidget;
         Overlay(item, ShadeName, ShadeSprite, ShadeDepth, 1f, OverlayAt, like);
         Overlay(item, CheckName, CheckSprite, CheckDepth, 1f, OverlayAt, like);
-        ShowCheck(item, Owner != null && Owner.IsEquipSelected(equip));
+        ShowCheck(item, Owner != null && Owner.IsSelected(equip));
     }
 
     public void OnEquipClicked(GameObject item, Equip equip)
@@ -147,10 +148,11 @@ public class SellEquipContainer : SellContainerBase
         SellWindow owner = Owner;
         if (owner != null && equip != null)
         {
-            bool chosen = !owner.IsEquipSelected(equip);
-            if (chosen) owner.SelectEquip(equip);
-            else owner.DeselectEquip(equip);
+            bool chosen = !owner.IsSelected(equip);
+            if (chosen) owner.AddEquip(equip);
+            else owner.RemoveEquip(equip);
             ShowCheck(item, chosen);
+            owner.UpdateSellValue();
         }
         MaskWindow.Unlock();
     }

@@ -1335,7 +1335,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // the storage, whose close leads to the menu.
         {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
         {"Resolve", "More", 160, 335, "ResolveWindow", -2, -2, false},
-        {"ResolveClose", "More", 160, 425, "CardStoreWindow", -2, -2, false},
+        {"ResolveClose", "More", 85, 425, "CardStoreWindow", -2, -2, false},
         {"Sell", "More", 235, 335, "SellWindow", -2, -2, false},
         {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
         // The store, the shop from its button, the rotating shops from the
@@ -1352,6 +1352,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
+        // The store's sell screen on its equipment tab; its card tab, and
+        // its close shows the store again.
+        {"Sell", "Panel1", 260, 324, "SellWindow", -2, -2, false, {{100, 75}}},
+        {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
         {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
@@ -1516,6 +1520,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Power \"Power 820\" in PvpCupFightWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"[ff5050]0/5[-]\" in PvpUseWindow.open.1")) << LogLines();
+    // The sell screen opens on the equipment tab with the coins and a sale
+    // of nothing.
+    EXPECT_TRUE(said("probe: shown Coins \"10100 + 0\" in SellWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Equipment\" in SellWindow.open.1")) << LogLines();
     // The prop filter names its toggles.
     EXPECT_TRUE(said("probe: shown Label \"Quality down\" in SiftPropWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in SiftPropWindow.open.1")) << LogLines();
@@ -1767,6 +1775,76 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
     // The chapter map is left standing under the potions' window.
     EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
+}
+
+// A returning member sells his cheap cards by taps: the store's sell
+// button opens the sell screen on the equipment tab; its card tab lists
+// the cards that may be sold (not the main card of the team); the cheap
+// selection ticks the two archers and the eight training spirits, the sell
+// button sells them without a warning, the result's OK empties the list,
+// and the close shows the store again.
+TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 324) + TapAt("SellWindow.settled.1", 20, 100, 75) +
+                           TapAt("SellWindow.settled.1", 50, 85, 430) + TapAt("MessageLineWindow.settled.1", 20, 235, 430) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1", "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << LogLines();
+    // Two archers at 200 and eight spirits at 50.
+    EXPECT_TRUE(said("probe: shown Text \"You sold them for 800 coins.\" in MessageWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"The cheap untouched cards are selected.\" in MessageLineWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SELL 10 cards, 0 pieces for 800"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 10900"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"m1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"c1\">>"), std::string::npos) << record;
+    // The card tab with the ten cards ticked and the coins with their total.
+    ExpectTheGoldens({"sell-cards"});
+}
+
+// A returning member breaks a card down from the card storage by taps: the
+// menu's more group opens the storage, whose resolve button opens the
+// resolve window; the first card offered is ticked and broken
+// down without a warning, the result's OK lists the cards left, and the
+// close shows the storage again; its sell button opens the sell screen on
+// the card tab, whose close shows the storage again.
+TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 85, 425) + TapAt("CardStoreWindow.settled.2", 20, 235, 335) +
+                           TapAt("SellWindow.settled.1", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.3", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2",
+                                "SellWindow.open.1", "CardStoreWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.3")) << LogLines();
+    // Nothing held of the three props and no gain yet.
+    EXPECT_TRUE(said("probe: shown Yield1 \"0\" in ResolveWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Cards\" in SellWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    std::printf("%s\n", served.c_str());
+    EXPECT_NE(served.find("RESOLVE 1 cards for "), std::string::npos) << served;
+    // The resolve window with its card ticked and the gains beside the
+    // amounts held.
+    ExpectTheGoldens({"resolve-ticked"});
 }
 
 // A returning member reaches the equipment strengthening by taps: the

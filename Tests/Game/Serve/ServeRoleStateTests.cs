@@ -341,6 +341,67 @@ public class ServeRoleStateTests
         }
     }
 
+    // The sell screen's list sells cards and equipment at their tables'
+    // prices, all or nothing: the main card, a card or piece not held and a
+    // name given twice refuse the whole sale.
+    [Test]
+    public void CardsAndEquipmentAreSoldAtTheirPricesOrNotAtAll()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "seller"))
+        {
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,c2,c1;equip", null); }, "REFUSED item_sell the main card");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,c2;equip,e9", null); }, "REFUSED item_sell no such piece");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,c2,c2;equip", null); }, "REFUSED item_sell an item named twice");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card;equip", null); }, "REFUSED item_sell nothing to sell");
+
+            // An archer 200, a training spirit 50 and a piece of sample 2003 100.
+            int sold = -1;
+            StorageManager storage = StorageManager.GetInstance();
+            ServeSession.Port<ItemSellPort>().Access("card,c2,m1;equip,e2", delegate(int amount) { sold = amount; });
+            s.Pump(delegate { return sold >= 0; }, "the sale");
+            s.Pump(delegate { return s.Me.currency1 == 10100 + 350; }, "the sale's money");
+            s.Pump(delegate { return storage.GetCard("c2") == null && storage.GetEquip("e2") == null; }, "the storage without what was sold");
+            Assert.AreEqual(350, sold);
+            Assert.IsNotNull(storage.GetCard("c3"));
+            Assert.IsNotNull(storage.GetEquip("e3"));
+            string record = Compact(server);
+            StringAssert.DoesNotContain("<<\"c2\">>", record);
+            StringAssert.DoesNotContain("<<\"e2\">>", record);
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
+    // Cards broken down give their samples' yields of the three resolve
+    // props, all or nothing: the main card or a card not held refuse the
+    // whole list.
+    [Test]
+    public void CardsBrokenDownGiveTheirYieldsOrNothing()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "resolver"))
+        {
+            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card,c2,c1", null); }, "REFUSED item_resolve the main card");
+            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card,c2,c9", null); }, "REFUSED item_resolve no such card");
+            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card", null); }, "REFUSED item_resolve no cards named");
+
+            // An archer 4, 1 and 0; a training spirit 1, 0 and 0.
+            bool done = false;
+            StorageManager storage = StorageManager.GetInstance();
+            ServeSession.Port<ItemResolvePort>().Access("card,c2,m1", delegate { done = true; });
+            s.Pump(delegate { return done; }, "the resolve");
+            s.Pump(delegate { return storage.GetCard("c2") == null && storage.GetCard("m1") == null && storage.GetPropCount(71150) == 5; },
+                   "the storage without the cards and with the props");
+            Assert.AreEqual(1, storage.GetPropCount(71151));
+            Assert.AreEqual(0, storage.GetPropCount(71232));
+            Assert.IsNotNull(storage.GetCard("c3"));
+            string record = Compact(server);
+            StringAssert.Contains("#{count=>5,sid=>71150}", record);
+            StringAssert.DoesNotContain("<<\"m1\">>", record);
+            CollectionAssert.IsEmpty(s.Errors);
+        }
+    }
+
     // The new player's three healing draughts give 10 stamina a use; more
     // than held is exhausted, a prop without a use is refused.
     [Test]

@@ -546,12 +546,22 @@ public class RoadProbe : MonoBehaviour
     // The store's bag as it is opened the second time (after a purchase in
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
+    private const int SellTickedFrames = 10;
+    private const int ResolveTickedFrames = 40;
 
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
         WindowManager windows = WindowManager.get_Instance();
+        // The sell screen's card tab with the cheap cards ticked (its sell
+        // is tapped at +20).
+        SellWindow sell = windows == null ? null : windows.FindWindow<SellWindow>();
+        if (FramesSince("MessageLineWindow.settled.1") == SellTickedFrames && sell != null && sell.IsOpen) Keep("sell-cards");
+        // The resolve window with its first card ticked (its resolve is
+        // tapped at +50).
+        ResolveWindow resolve = windows == null ? null : windows.FindWindow<ResolveWindow>();
+        if (FramesSince("ResolveWindow.settled.1") == ResolveTickedFrames && resolve != null && resolve.IsOpen) Keep("resolve-ticked");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

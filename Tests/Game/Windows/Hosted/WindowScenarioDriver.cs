@@ -512,11 +512,13 @@ public partial class WindowScenarioDriver : MonoBehaviour
         Check(sell != null && sell.cardList != null && sell.equipList != null, "the sell window opens with its two lists");
         if (sell != null && sell.cardList != null && sell.equipList != null)
         {
+            // Its begin shows the storage's cards on the card tab first.
+            { Func<bool> c = () => sell.tabBar == null || sell.tabBar.selectedTab != null; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
             Card sold1 = CardManager.GetInstance().CreateCardBySid(101);
             sold1.uid = "s1";
             Card sold2 = CardManager.GetInstance().CreateCardBySid(102);
             sold2.uid = "s2";
-            sell.SelectCard(sold2);
+            sell.AddCard(sold2);
             sell.cardList.Reload(new List<Card> { sold1, sold2 });
             Equip equip = EquipManager.CreateEquip("e9", SellEquipSid, 0, 0, 0);
             sell.equipList.Reload(new List<Equip> { equip });
@@ -532,9 +534,9 @@ public partial class WindowScenarioDriver : MonoBehaviour
             if (a != null)
             {
                 a.SendMessage(UICamera.ClickEvent);
-                Check(sell.IsCardSelected(sold1) && checkShown(a) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the card and shows its check, the lock free");
+                Check(sell.IsSelected(sold1) && checkShown(a) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the card and shows its check, the lock free");
                 a.SendMessage(UICamera.ClickEvent);
-                Check(!sell.IsCardSelected(sold1) && !checkShown(a), "a sold2 tap lets it go");
+                Check(!sell.IsSelected(sold1) && !checkShown(a), "a sold2 tap lets it go");
             }
             GameObject e = sell.equipList.items == null || sell.equipList.items.Count < 1 ? null : sell.equipList.items[0];
             Check(e != null && e.GetComponent<GoodsIconButton>().equip != null && e.GetComponent<GoodsIconButton>().equip.sid == SellEquipSid && !checkShown(e),
@@ -542,7 +544,7 @@ public partial class WindowScenarioDriver : MonoBehaviour
             if (e != null)
             {
                 e.SendMessage(UICamera.ClickEvent);
-                Check(sell.IsEquipSelected(equip) && checkShown(e) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the equipment, the lock free");
+                Check(sell.IsSelected(equip) && checkShown(e) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the equipment, the lock free");
             }
             sell.CloseWindow();
             { Func<bool> c = () => login.IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
