@@ -80,14 +80,14 @@ public class InterServiceFightPortTests
     }
 
     [Test]
-    public void PushKeyThreeOpensTheDisplayWithItsRow()
+    public void PushKeyThreeShowsThePromotionToItsDivision()
     {
-        string steps = "{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', 12}]}.\n";
+        string steps = "{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', 4}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<InterServiceFightDisplay>() != null; }),
-                "the display opens");
-            Assert.AreEqual(12, WindowManager.get_Instance().FindWindow<InterServiceFightDisplay>().rowId);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<DanUpLevelWindow>() != null; }),
+                "the promotion opens");
+            Assert.AreEqual(4, WindowManager.get_Instance().FindWindow<DanUpLevelWindow>().division);
         });
     }
 
