@@ -79,6 +79,8 @@ public class InterServiceFightWindow : FillableWindow
     // Times the round-over effect started; the effect's message follows it.
     [NonSerialized] public int roundOverEffects;
     private Action<int> awardListener;
+    // The rules window's fill, made once.
+    private static Action<MineDescWindow> fillRules;
 
     private static PortRegistry Ports { get { return PortRegistry.get_Instance(); } }
 
@@ -308,21 +310,22 @@ public class InterServiceFightWindow : FillableWindow
                 CloseWindow();
                 return;
             case AwardName:
-                windows.OpenWindow<InterServiceFightAwardWindow>();
+                windows.OpenPopup<InterServiceFightAwardWindow>();
                 return;
             case LadderName:
-                windows.OpenWindow<InterServiceFightDanWindow>();
+                windows.OpenPopup<InterServiceFightDanWindow>();
                 return;
             case ShopName:
-                windows.OpenWindow<InterServiceFightShopWindow>();
+                windows.OpenPopup<InterServiceFightShopWindow>();
                 return;
             case RulesName:
-                windows.OpenWindowWithCallback<MineDescWindow>(delegate(MineDescWindow w) { w.Fill(Text(RulesTextId)); });
+                if (fillRules == null) fillRules = delegate(MineDescWindow w) { w.Fill(Text(RulesTextId)); };
+                windows.OpenPopupWithCallback<MineDescWindow>(fillRules);
                 return;
             case LogName:
                 Ports.GetPort<InterServiceFightLogPort>().Access(delegate(ISFFightLog[] logs)
                 {
-                    WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightLogWindow>(
+                    WindowManager.get_Instance().OpenPopupWithCallback<InterServiceFightLogWindow>(
                         delegate(InterServiceFightLogWindow w) { w.SetLogs(logs); });
                 });
                 return;

@@ -334,8 +334,10 @@ public class InterServiceFightOpponentPort : PortBase
             InterServiceFightReplies.ShowServerText(value);
             return;
         }
+        // The view covers the fight's window without closing it: its close
+        // leads back there.
         PvpOppInfo info = ReadOpponent(value);
-        WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
     }
 
     public static PvpOppInfo ReadOpponent(ErlTerm value)
@@ -409,6 +411,6 @@ public class InterServiceFightPushPort : PortBase
     private static void ShowDisplay(int division)
     {
         InterServiceFightManager.GetInstance().displayRowId = division;
-        WindowManager.get_Instance().OpenWindowWithCallback<DanUpLevelWindow>(delegate(DanUpLevelWindow w) { w.ShowDivision(division); });
+        WindowManager.get_Instance().OpenPopupWithCallback<DanUpLevelWindow>(delegate(DanUpLevelWindow w) { w.ShowDivision(division); });
     }
 }

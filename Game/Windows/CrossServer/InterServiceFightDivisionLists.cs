@@ -174,7 +174,7 @@ public class InterServiceFightDanItem : MonoBehaviour
         int rank = isMarked ? InterServiceFightManager.GetInstance().divisionRank : 0;
         ISFDanSample shown = sample;
         if (ownerWindow != null) ownerWindow.CloseWindow();
-        WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightRankWindow>(
+        WindowManager.get_Instance().OpenPopupWithCallback<InterServiceFightRankWindow>(
             delegate(InterServiceFightRankWindow w) { w.SetData(list, shown, rank); });
     }
 }

@@ -2221,10 +2221,10 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
 TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
-                           TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
-                           TapAt("MessageWindow.left.1", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
-                           TapAt("MessageWindow.left.2", 20, 235, 230) + TapAt("PvpPlayerWindow.settled.1", 20, 290, 70) +
-                           TapAt("MessageWindow.settled.3", 20, 205, 270) +
+                           TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+                           TapAt("MessageWindow.left.1", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
+                           TapAt("MessageWindow.left.2", 20, 235, 230) + TapAt("PvpPlayerWindow.settled.1", 20, 290, 35) +
+                           TapAt("MessageWindow.settled.3", 20, 160, 268) +
                            TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 285, 80) +
                            TapAt("InterServiceFightLogWindow.left.1", 20, 105, 425) +
                            TapAt("InterServiceFightDanWindow.settled.1", 20, 180, 115) +
