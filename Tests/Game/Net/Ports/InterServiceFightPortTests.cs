@@ -85,9 +85,8 @@ public class InterServiceFightPortTests
         string steps = "{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', 4}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<DanUpLevelWindow>() != null; }),
-                "the promotion opens");
-            Assert.AreEqual(4, WindowManager.get_Instance().FindWindow<DanUpLevelWindow>().division);
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Windows.Exists(w => w is DanUpLevelWindow); }), "the promotion opens");
+            Assert.AreEqual(4, ((DanUpLevelWindow)TestWorld.Windows.Find(w => w is DanUpLevelWindow)).division);
         });
     }
 
