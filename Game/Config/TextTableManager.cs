@@ -114,6 +114,16 @@ public class TextTableManager : ConfigManagerBase
         return GetTextWithArgs(key, new object[] { a1, a2, a3, a4, a5 });
     }
 
+    // The text of a key, or the key itself when the table has no text for
+    // it: a server's answer that is a key shows its text, any other shows
+    // as it came.
+    public string GetTextOrSelf(string key)
+    {
+        string text;
+        if (key == null || !texts.TryGetValue(key, out text) || string.IsNullOrEmpty(text)) return key ?? "";
+        return Fill(text, null);
+    }
+
     public string GetTextWithArgs(string key, object[] args)
     {
         if (key == null) throw new ArgumentNullException("key");

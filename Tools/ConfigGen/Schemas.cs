@@ -224,6 +224,8 @@ namespace ConfigGen
             Lines(all, ExpeditionShopConfigManager.TableName, "id:I name:T text:T price:I values:IL");
             Lines(all, TipEntryListManager.TableName, "title:T text:T window:I order:I").Unkeyed();
             Lines(all, GuildMijingPointTable.TableName, "id:I points:T");
+            // Divisions and parameter rows of different widths.
+            Lines(all, ISFDanSampleManager.TableName, "");
             Lines(all, GuildMijingInfoTable.TableName,
                 "id:I name:T prizes:P text:T picture:T number:I duration:I guildPrices:IL diamondPrices:IL level:I");
             Lines(all, MissionEventSampleManager.TableName, "id:I n1:I n2:I n3:I n4:I n5:I plots:T n7:I n8:I");

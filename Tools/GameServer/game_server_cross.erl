@@ -37,27 +37,33 @@ action(isf_time, _, St) ->
 %% The state snapshot: rank, own figures, the opponent, purchases, the
 %% award (none yet), no notices, the rank inside the own division.
 action(isf_state, _, St = #{uid := Uid}) ->
-    R = game_server_actions:record(St),
+    R = matched(St),
     C = cross(R),
-    {ok, #{state => {rank(Uid), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, {}, {},
-                     rank(Uid)}}, [], St};
+    Award = case maps:get(award, C) of
+                #{score := S, taken := T} -> {S, flag(T, St)};
+                _ -> {}
+            end,
+    {ok, #{state => {rank(Uid), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
+                     division_rank(Uid, C, St)}}, [], St};
 
-%% The sign-up into the zone; a role signs up once a season.
-action(isf_entry, _, St) ->
-    game_server_actions:update(St, fun(R) ->
-        maps:is_key(cross, R) andalso throw({refuse, status(St, isf_signed_up), "signed up already"}),
-        R1 = R#{cross => fresh()},
+%% The sign-up into the zone, once a season: answered with the zone, and
+%% the zone's sign-up award paid.
+action(isf_award, _, St) ->
+    Prize = signup_prize(St),
+    R2 = game_server_actions:update(St, fun(R) ->
+        signed_up_now(R) andalso throw({refuse, status(St, isf_signed_up), "signed up already"}),
+        {_, R1} = game_server_actions:grant([Prize], R#{cross => (fresh())#{award => maps:get(award, cross(R))}}, St),
         {R1, R1}
     end),
-    {ok, #{}, [], St};
+    {ok, #{signup => {0, binary_to_list(?ZONE)}}, game_server_actions:currency_pushes([money, gems], R2), St};
 
 %% The zone query: the zone and the second of the last search on the
 %% client's clock, or the no-zone answer before the sign-up.
 action(isf_award_state, _, St) ->
     R = game_server_actions:record(St),
-    Zone = case maps:get(cross, R, none) of
-               none -> binary_to_atom(lit(maps:get(lit, St), 'IsfNoAwardStatus'), utf8);
-               C -> {binary_to_list(maps:get(zone, C)), client_time(maps:get(last_search, C), St)}
+    Zone = case signed_up_now(R) of
+               false -> binary_to_atom(lit(maps:get(lit, St), 'IsfNoAwardStatus'), utf8);
+               true -> C = cross(R), {binary_to_list(maps:get(zone, C)), client_time(maps:get(last_search, C), St)}
            end,
     {ok, #{zone => Zone}, [], St};
 
@@ -68,32 +74,25 @@ action(isf_count, _, St) ->
 %% The search for an opponent: signed up, not within the cooldown of the
 %% last search; another signed-up role of this server, the one whose score
 %% is nearest, or the far server's guard.
-action(isf_action, _, St = #{uid := Uid}) ->
+action(isf_entry, _, St) ->
     Now = now_s(),
-    Others = [{U, maps:get(cross, O)} || U <- game_server_roles:uids(), U =/= Uid,
-                                         O <- [game_server_roles:record(U)], is_map(O), maps:is_key(cross, O)],
+    Others = others(St),
     game_server_actions:update(St, fun(R) ->
         C = signed_up(R, St),
         Now - maps:get(last_search, C) >= ?SEARCH_COOLDOWN
             orelse throw({refuse, status(St, isf_search_cooldown), "searched within the cooldown"}),
-        Score = maps:get(score, C),
-        Opp = case lists:sort([{abs(maps:get(score, OC) - Score), U, OC} || {U, OC} <- Others]) of
-                  [] -> ?GUARD;
-                  [{_, U, OC} | _] ->
-                      OR = game_server_roles:record(U),
-                      #{id => U, server => <<"local">>, name => maps:get(name, OR, <<"Role">>), level => level(OR, St),
-                        score => maps:get(score, OC), wins => maps:get(wins, OC), losses => maps:get(losses, OC)}
-              end,
-        R1 = R#{cross => C#{opponent => Opp, last_search => Now}},
+        round_open(C, Now, St) orelse throw({refuse, status(St, isf_round_closed), "the round is closed for the role"}),
+        R1 = R#{cross => C#{opponent => nearest(C, Others, St), last_search => Now}},
         {R1, R1}
     end),
     {ok, #{}, [], St};
 
 %% The fight against the matched opponent: won or lost by the fight
 %% counter's seed; the score, wins or losses and the exchange points move,
-%% a log line is kept and the opponent is gone.
-action(isf_command, _, St = #{uid := Uid}) ->
-    game_server_actions:update(St, fun(R) ->
+%% a log line is kept and the opponent is gone. Answered with the
+%% opponent's view: id, name, level, level, no team, score.
+action(isf_opponent, _, St = #{uid := Uid}) ->
+    Opp = game_server_actions:update(St, fun(R) ->
         C = signed_up(R, St),
         Opp = case maps:get(opponent, C) of
                   none -> throw({refuse, status(St, isf_no_opponent), "no opponent"});
@@ -109,12 +108,46 @@ action(isf_command, _, St = #{uid := Uid}) ->
                 head(R)},
         C1 = C#{score => max(0, maps:get(score, C) + Delta), WinsKey => maps:get(WinsKey, C) + 1,
                 points => maps:get(points, C) + Points, opponent => none, fights => N + 1,
+                fought_round => round_of(now_s(), St),
                 logs => lists:sublist([Line | maps:get(logs, C)], ?MOST_LOGS)},
         io:format("ISF fought ~s: ~s~n", [maps:get(id, Opp), if Won -> "won"; true -> "lost" end]),
         R1 = R#{cross => C1},
-        {R1, R1}
+        {Opp, R1}
     end),
-    {ok, #{}, [], St};
+    L = maps:get(level, Opp),
+    {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}}, [], St};
+
+%% A purchase level bought with gems, at the next level's price; refused at
+%% the last level.
+action(isf_action, _, St) ->
+    Levels = purchase_levels(St),
+    R2 = game_server_actions:update(St, fun(R) ->
+        C = signed_up(R, St),
+        P = maps:get(purchases, C),
+        P + 1 < length(Levels) orelse throw({refuse, status(St, isf_purchase_max), "at the last purchase level"}),
+        [_, Price | _] = lists:nth(P + 2, Levels),
+        R1 = game_server_actions:spend(2, Price, R, St),
+        R3 = R1#{cross => C#{purchases => P + 1}},
+        {R3, R3}
+    end),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
+%% The award of the season that ended, paid once: its division's award for
+%% the role's zone, as money.
+action(isf_command, _, St) ->
+    R2 = game_server_actions:update(St, fun(R) ->
+        C = cross(R),
+        case maps:get(award, C) of
+            #{score := Score, taken := false} ->
+                Amount = zone_award(division(Score, St), maps:get(zone, C), St),
+                Amount > 0 orelse throw({refuse, status(St, isf_no_award_due), "no award for the division"}),
+                {_, R1} = game_server_actions:grant([{1, 0, Amount}], R#{cross => C#{award => #{score => Score, taken => true}}}, St),
+                {R1, R1};
+            #{taken := true} -> throw({refuse, status(St, isf_award_taken), "award taken already"});
+            _ -> throw({refuse, status(St, isf_no_award_due), "no award"})
+        end
+    end),
+    {ok, #{}, game_server_actions:currency_pushes([money], R2), St};
 
 %% The fight log, newest first: kind, score change, the two names, no
 %% replays, the two levels, the player's head and the opponent's.
@@ -122,29 +155,155 @@ action(isf_log, _, St) ->
     C = signed_up(game_server_actions:record(St), St),
     {ok, #{logs => [{K, D, text(A), text(B), {}, LA, LB, H, 0} || {K, D, A, B, LA, LB, H} <- maps:get(logs, C)]}, [], St};
 
-%% The rank list of the signed-up roles by score: rank, wins, losses,
-%% name, score and two unused values.
-action(isf_rank, _, St) ->
+%% The rank list of a division (its sid, the table's row id) among the
+%% signed-up roles, by score: rank, wins, losses, name, score and two
+%% unused values.
+action(isf_rank, Pairs, St) ->
+    Division = list_to_integer_or(game_server_actions:need_text(Pairs, 'IsfRankKey', St), 0),
+    In = [E || E = {_, _, C} <- ranked(), division(maps:get(score, C), St) =:= Division],
     {ok, #{ranks => [{I, maps:get(wins, C), maps:get(losses, C), text(maps:get(name, R, <<"Role">>)), maps:get(score, C), 0, 0}
-                     || {I, {_, R, C}} <- lists:zip(lists:seq(1, length(ranked())), ranked())]}, [], St}.
+                     || {I, {_, R, C}} <- lists:zip(lists:seq(1, length(In)), In)]}, [], St}.
 
 %% --- helpers ---------------------------------------------------------------------------
 
-fresh() ->
-    #{zone => ?ZONE, score => 0, wins => 0, losses => 0, points => 0, purchases => 0, opponent => none,
-      last_search => 0, logs => [], fights => 0}.
+%% The role's record, matched first when the current round is in its
+%% matching stage, the role has signed up, has no opponent and has not
+%% fought this round.
+matched(St) ->
+    R = game_server_actions:record(St),
+    Now = now_s(),
+    case signed_up_now(R) andalso round_open(cross(R), Now, St) andalso maps:get(opponent, cross(R)) =:= none of
+        false -> R;
+        true ->
+            Others = others(St),
+            game_server_actions:update(St, fun(R0) ->
+                C = cross(R0),
+                R1 = R0#{cross => C#{opponent => nearest(C, Others, St)}},
+                {R1, R1}
+            end)
+    end.
 
-cross(R) -> maps:merge(fresh(), maps:get(cross, R, #{})).
+%% The round is in its matching stage and the role has not fought it.
+round_open(C, Now, St) ->
+    stage_of(Now, St) =:= 1 andalso maps:get(fought_round, C, -1) =/= round_of(Now, St).
+
+%% The other signed-up roles of this server with their figures.
+others(#{uid := Uid}) ->
+    [{U, cross(O)} || U <- game_server_roles:uids(), U =/= Uid, O <- [game_server_roles:record(U)], is_map(O), signed_up_now(O)].
+
+%% The other role whose score is nearest, or the far server's guard.
+nearest(C, Others, St) ->
+    Score = maps:get(score, C),
+    case lists:sort([{abs(maps:get(score, OC) - Score), U, OC} || {U, OC} <- Others]) of
+        [] -> ?GUARD;
+        [{_, U, OC} | _] ->
+            OR = game_server_roles:record(U),
+            #{id => U, server => <<"local">>, name => maps:get(name, OR, <<"Role">>), level => level(OR, St),
+              score => maps:get(score, OC), wins => maps:get(wins, OC), losses => maps:get(losses, OC)}
+    end.
+
+%% The rounds' time points as offsets from the season's start (the
+%% table's row 100), and the round and stage at a second as the client
+%% reckons them: the first round with a point ahead (the last once all
+%% have passed), and the points of it passed (four passed is 0 again).
+rounds(#{tables := T}) ->
+    case game_server_tables:isf(T, 100) of
+        [_, _, Rounds | _] -> [ints(Rd) || Rd <- binary:split(Rounds, <<"#">>, [global]), Rd =/= <<>>];
+        _ -> []
+    end.
+
+round_of(Now, St) ->
+    Start = season_start(Now),
+    Rounds = rounds(St),
+    case [I || {I, Points} <- lists:zip(lists:seq(0, length(Rounds) - 1), Rounds), lists:any(fun(P) -> Now < Start + P end, Points)] of
+        [I | _] -> I;
+        [] -> max(0, length(Rounds) - 1)
+    end.
+
+stage_of(Now, St) ->
+    case rounds(St) of
+        [] -> 0;
+        Rounds ->
+            Points = lists:nth(round_of(Now, St) + 1, Rounds),
+            case length([P || P <- Points, Now >= season_start(Now) + P]) of
+                Passed when Passed =:= length(Points) -> if Passed =:= 4 -> 0; true -> Passed end;
+                Passed -> Passed
+            end
+    end.
+
+fresh() ->
+    #{season => season_start(now_s()), zone => ?ZONE, score => 0, wins => 0, losses => 0, points => 0, purchases => 0,
+      opponent => none, last_search => 0, logs => [], fights => 0, award => none}.
+
+%% The role's figures of this season. A record of an earlier season is
+%% read as not signed up, its score kept as the award still to take.
+cross(R) ->
+    Now = season_start(now_s()),
+    case maps:get(cross, R, none) of
+        none -> fresh();
+        C0 ->
+            C = maps:merge(fresh(), C0#{season => maps:get(season, C0, Now)}),
+            case maps:get(season, C) of
+                Now -> C;
+                _ -> (fresh())#{award => #{score => maps:get(score, C), taken => false}, ended => true}
+            end
+    end.
+
+signed_up_now(R) -> maps:is_key(cross, R) andalso not maps:get(ended, cross(R), false).
 
 signed_up(R, St) ->
-    maps:is_key(cross, R) orelse throw({refuse, status(St, isf_not_signed_up), "not signed up"}),
+    signed_up_now(R) orelse throw({refuse, status(St, isf_not_signed_up), "not signed up"}),
     cross(R).
+
+%% The table's parameters: the purchase levels ([value, price] each) and
+%% the first zone's sign-up award.
+purchase_levels(#{tables := T}) ->
+    case game_server_tables:isf(T, 100) of
+        [_, _, _, _, _, Levels | _] -> [ints(L) || L <- binary:split(Levels, <<"#">>, [global]), L =/= <<>>];
+        _ -> []
+    end.
+
+signup_prize(#{tables := T}) ->
+    case game_server_tables:isf(T, 105) of
+        [Awards | _] ->
+            case [ints(A) || A <- binary:split(Awards, <<"#">>, [global]), A =/= <<>>] of
+                [[Type, Sid, N] | _] -> {Type, Sid, N};
+                _ -> {0, 0, 0}
+            end;
+        _ -> {0, 0, 0}
+    end.
+
+%% Division 0 (below the first) to 6 by the table's minimum scores.
+division(Score, #{tables := T}) ->
+    Mins = [case game_server_tables:isf(T, D) of [_, _, _, _, Min | _] -> binary_to_integer(Min); _ -> 0 end
+            || D <- lists:seq(1, 6)],
+    length(lists:takewhile(fun(Min) -> Score >= Min end, Mins)).
+
+%% A division's award for a zone (the zone's place in row 103).
+zone_award(0, _, _) -> 0;
+zone_award(D, Zone, #{tables := T}) ->
+    Zones = case game_server_tables:isf(T, 103) of [Z | _] -> binary:split(Z, <<",">>, [global]); _ -> [] end,
+    I = length(lists:takewhile(fun(Z) -> Z =/= Zone end, Zones)) + 1,
+    case game_server_tables:isf(T, D) of
+        [_, _, Awards | _] ->
+            case ints(Awards) of
+                A when I =< length(A) -> lists:nth(I, A);
+                [First | _] -> First;
+                [] -> 0
+            end;
+        _ -> 0
+    end.
+
+ints(B) -> [binary_to_integer(string:trim(X)) || X <- binary:split(B, <<",">>, [global]), X =/= <<>>].
+
+list_to_integer_or(V, Default) ->
+    try list_to_integer(string:trim(text(V))) catch _:_ -> Default end.
 
 %% The signed-up roles, best score first (ties by uid).
 ranked() ->
     lists:sort(fun({U1, _, C1}, {U2, _, C2}) -> {-maps:get(score, C1), U1} =< {-maps:get(score, C2), U2} end,
                [{U, R, cross(R)} || U <- game_server_roles:uids(), R <- [game_server_roles:record(U)], is_map(R),
-                                    maps:is_key(cross, R)]).
+                                    signed_up_now(R)]).
 
 %% The role's overall rank; 0 when not signed up.
 rank(Uid) ->
@@ -172,7 +331,18 @@ level(R, #{tables := T}) -> game_server_actions:level(R, {player, T}).
 
 head(R) -> case maps:get(head, R, 0) of H when is_integer(H) -> H; _ -> 0 end.
 
-flag(true, #{lit := L}) -> binary_to_list(lit(L, 'SharedFlagLiteral')).
+flag(true, #{lit := L}) -> binary_to_list(lit(L, 'SharedFlagLiteral'));
+flag(false, _) -> "0".
+
+%% The role's rank among the signed-up roles of its own division; 0 when
+%% not signed up.
+division_rank(Uid, C, St) ->
+    D = division(maps:get(score, C), St),
+    In = [U || {U, _, OC} <- ranked(), division(maps:get(score, OC), St) =:= D],
+    case lists:takewhile(fun(U) -> U =/= Uid end, In) of
+        Before when length(Before) < length(In) -> length(Before) + 1;
+        _ -> 0
+    end.
 
 client_time(0, _) -> 0;
 client_time(T, St) -> game_server_actions:client_time(T, St).

@@ -8,7 +8,7 @@
 -export([beast_chains/1]).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
 -export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2]).
--export([arena_awards/1, realms/1]).
+-export([arena_awards/1, realms/1, isf/2]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
@@ -59,6 +59,7 @@ load(Dir) ->
       arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))],
       tasks => task_records(Dir),
       realms => realm_rows(Dir),
+      isf => rows(Dir, "isf_dan.rec", fun([Id | Fields]) -> {int(Id), Fields} end),
       holidays => holiday_rows(Dir),
       ladder => rows(Dir, "time_activity_ladder.rec", fun ladder_row/1),
       signins => signin_rows(Dir)}.
@@ -424,6 +425,11 @@ realm_point([Key, Text, Level, _X, _Y, Cards, Prizes, Kind | _]) ->
       prizes => [prize(binary:replace(P, <<"*">>, <<",">>, [global])) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}.
 
 realms(T) -> maps:get(realms, T, #{}).
+
+%% A row of the cross-server fight's table (isf_dan.rec) as its fields
+%% after the id: divisions 1 to 6, the season's parameters 100 to 105;
+%% none for a missing row.
+isf(T, Row) -> maps:get(Row, maps:get(isf, T, #{}), none).
 
 %% The holidays' rewards of the time-activity schedule: its period rows
 %% "id|1|holiday|requirement|shown value|prizes", keyed by the holiday and

@@ -40,9 +40,18 @@ public static class InterServiceFightReplies
         info.secondFlag = flag;
     }
 
+    // A refusal that is a key of the text table shows its text, any other
+    // text as it came; a reply without a text shows nothing but frees the
+    // screen.
     public static void ShowServerText(ErlTerm value)
     {
-        MessageWindow.Show(ArenaReplies.StatusText(value) ?? "");
+        string status = ArenaReplies.StatusText(value);
+        if (string.IsNullOrEmpty(status))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        MessageWindow.Show(TextTableManager.GetInstance().GetTextOrSelf(status));
     }
 }
 
@@ -325,8 +334,10 @@ public class InterServiceFightOpponentPort : PortBase
             InterServiceFightReplies.ShowServerText(value);
             return;
         }
+        // The view covers the fight's window without closing it: its close
+        // leads back there.
         PvpOppInfo info = ReadOpponent(value);
-        WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
     }
 
     public static PvpOppInfo ReadOpponent(ErlTerm value)
@@ -396,10 +407,10 @@ public class InterServiceFightPushPort : PortBase
         else if (display != null) ShowDisplay(ReplyTerms.Int(display, "fight display row"));
     }
 
-    // The display opens with its row through the window manager.
-    private static void ShowDisplay(int rowId)
+    // A promotion: the new division's window shows it.
+    private static void ShowDisplay(int division)
     {
-        InterServiceFightManager.GetInstance().displayRowId = rowId;
-        WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightDisplay>(new FillWindowCallback(rowId).Apply);
+        InterServiceFightManager.GetInstance().displayRowId = division;
+        WindowManager.get_Instance().OpenPopupWithCallback<DanUpLevelWindow>(delegate(DanUpLevelWindow w) { w.ShowDivision(division); });
     }
 }

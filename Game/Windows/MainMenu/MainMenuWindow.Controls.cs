@@ -161,9 +161,15 @@ public partial class MainMenuWindow
                 MaskWindow.Unlock();
                 return;
             case CrossServerButton:
+                // The season (its start and whether it is open), then the
+                // zone and the figures, the replies in this order; once
+                // read, the hub opens at once and asks again itself.
                 if (InterServiceFightManager.GetInstance().refreshPending)
-                    Ports.GetPort<InterServiceFightStatePort>().Access(OnFightStateReply);
-                else OnFightStateReply();
+                {
+                    Ports.GetPort<InterServiceFightTimePort>().Access();
+                    Ports.GetPort<InterServiceFightAwardStatePort>().Access(OnFightZoneReply);
+                }
+                else OnFightZoneReply();
                 return;
             case SwitchFourButton:
                 if (guide.GetShowCount(SwitchFourSubGuide) == 0)
@@ -395,6 +401,19 @@ public partial class MainMenuWindow
         {
             GuideManager.GetInstance().NextGuideStepAndShow();
         });
+    }
+
+    // The season is open: the figures, then the hub.
+    private void OnFightZoneReply()
+    {
+        if (!InterServiceFightManager.GetInstance().isOpen)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.IsfClosedStatus));
+            return;
+        }
+        if (InterServiceFightManager.GetInstance().refreshPending)
+            Ports.GetPort<InterServiceFightStatePort>().Access(OnFightStateReply);
+        else OnFightStateReply();
     }
 
     // The cross-server fight's state is in: its window opens.

@@ -1502,7 +1502,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: settled in game GameLoginWindow.settledInGame.1 locked False open True")) << LogLines();
     EXPECT_FALSE(said(memberToken));
     // A player who has not signed up for the season is not ranked.
-    EXPECT_TRUE(said("probe: shown Figures \"Rank 0   Score 0")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << LogLines();
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The friends window's three tabs.
@@ -2304,6 +2304,69 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_create"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
+}
+
+// ---- The cross-server fight.
+
+// A returning member opens the cross-server hub from the menu, not ranked
+// and not signed up; the sign-up announces the zone's award and the
+// round's match, the far server's guard (nobody else has signed up); a
+// search finds him again; the fight shows the guard's view, the server
+// keeps the fight's score and the hub ends the round; the log
+// names both sides; the division ladder lists the six divisions, and a
+// division's rank list, the season awards and the exchange shop open from
+// the hub; every one closes back to it, and the hub's close leads to the
+// menu.
+TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
+                           TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+                           TapAt("MessageWindow.left.1", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
+                           TapAt("MessageWindow.left.2", 20, 235, 230) + TapAt("PvpPlayerWindow.settled.1", 20, 290, 35) +
+                           TapAt("MessageWindow.settled.3", 20, 160, 268) +
+                           TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 285, 80) +
+                           TapAt("InterServiceFightLogWindow.left.1", 20, 105, 425) +
+                           TapAt("InterServiceFightDanWindow.settled.1", 20, 180, 115) +
+                           TapAt("InterServiceFightRankWindow.settled.1", 20, 285, 65) +
+                           TapAt("InterServiceFightRankWindow.left.1", 20, 50, 425) +
+                           TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
+                           TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
+                           TapAt("InterServiceFightShopWindow.settled.1", 20, 290, 70) +
+                           TapAt("InterServiceFightShopWindow.left.1", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"InterServiceFightWindow.open.1", "MessageWindow.open.2", "PvpPlayerWindow.open.1",
+                                "InterServiceFightLogWindow.open.1", "InterServiceFightDanWindow.open.1",
+                                "InterServiceFightRankWindow.open.1", "InterServiceFightAwardWindow.open.1",
+                                "InterServiceFightShopWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2")) << lines;
+    // Back from the fight the opponent is gone: the round is over.
+    EXPECT_TRUE(said("probe: shown Text \"The round is over.\" in MessageWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NameB \"Far guard\" in InterServiceFightLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Round \"Fight 1\" in InterServiceFightLogWindow.open.1")) << lines;
+    // The ladder's six divisions, the top one in the first row.
+    for (const char* division : {"Master", "Diamond", "Platinum", "Gold", "Silver", "Bronze"})
+        EXPECT_TRUE(said(std::string("probe: shown Name \"") + division + "\" in InterServiceFightDanWindow.open.1")) << division << "\n" << lines;
+    // The first row's division, Master, has nobody in it.
+    EXPECT_TRUE(said("probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* command : {"isf_award", "isf_entry", "isf_opponent", "isf_log", "isf_rank"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("fights => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("zone => <<\"z1\">>"), std::string::npos) << record;
 }
 
 // ---- The beasts.

@@ -1,7 +1,9 @@
 // The server's cross-server fight through the game's own fight ports: the
-// sign-up, the search for an opponent, the fight with its score, points
-// and log line, the rank list, and every refusal leaving the record as it
-// was.
+// sign-up with its award, the search for an opponent, the fight with its
+// score, points and log line answered with the opponent's view, the rank
+// list of a division, the purchase levels, the award of an ended season,
+// and every refusal leaving the record as it was with its text shown.
+using System;
 using System.Text.RegularExpressions;
 using NUnit.Framework;
 
@@ -17,23 +19,37 @@ public class ServeCrossFightTests
         bool answered = false;
         ServeSession.Port<T>().Access(delegate { answered = true; });
         s.Pump(delegate { return answered; }, what);
+        TestWorld.Windows.RemoveAll(w => w is MessageWindow);
     }
 
-    // A request the server refuses with the status, shown to the player,
-    // no callback, the record unchanged.
-    private static void Refused<T>(ServeSession s, string command, string status) where T : InterServiceFightPort, new()
+    // A request the server refuses: the refusal's text shown, nothing
+    // called back, the record unchanged.
+    private static void Refused(ServeSession s, string command, string text, Action<Action> send)
     {
         string before = Record(s.server);
         int refused = s.server.LinesStartingWith("REFUSED " + command).Count;
         bool called = false;
-        ServeSession.Port<T>().Access(delegate { called = true; });
+        send(delegate { called = true; });
         s.Pump(delegate { return s.server.LinesStartingWith("REFUSED " + command).Count > refused; }, "the refusal of " + command);
-        s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == status); },
-               "the refusal's message " + status);
+        s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == text); },
+               "the refusal's text " + text);
         TestWorld.Windows.RemoveAll(w => w is MessageWindow);
         Assert.IsFalse(called, command + " refused calls nothing back");
         Assert.AreEqual(before, Record(s.server), command + " refused changes nothing");
     }
+
+    private static void Refused<T>(ServeSession s, string command, string text) where T : InterServiceFightPort, new()
+    {
+        Refused(s, command, text, delegate(Action done) { ServeSession.Port<T>().Access(done); });
+    }
+
+    private static void Fight(ServeSession s)
+    {
+        InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+        ServeSession.Port<InterServiceFightOpponentPort>().Access(isf.opponentId, isf.opponentServer);
+    }
+
+    private const string NotSignedUp = "Sign up for the season first.";
 
     [Test]
     public void APlayerSignsUpIsMatchedFightsAndReadsHisLogAndRank()
@@ -45,46 +61,112 @@ public class ServeCrossFightTests
 
             // Before the sign-up: no zone, and neither search nor fight.
             Call<InterServiceFightAwardStatePort>(s, "the zone before the sign-up");
-            Assert.IsNull(isf.awardKey);
-            Refused<InterServiceFightActionPort>(s, ProtocolLiterals.IsfActionCommand, "isf_not_signed_up");
-            Refused<InterServiceFightCommandPort>(s, ProtocolLiterals.IsfCommandCommand, "isf_not_signed_up");
+            Assert.IsNull(isf.zoneId);
+            Refused<InterServiceFightEntryPort>(s, ProtocolLiterals.IsfEntryCommand, NotSignedUp);
+            Refused(s, ProtocolLiterals.IsfOpponentCommand, NotSignedUp, delegate { Fight(s); });
 
-            Call<InterServiceFightEntryPort>(s, "the sign-up");
-            Refused<InterServiceFightEntryPort>(s, ProtocolLiterals.IsfEntryCommand, "isf_signed_up");
-            Call<InterServiceFightAwardStatePort>(s, "the zone");
-            Assert.AreEqual("z1", isf.awardKey);
-            Refused<InterServiceFightCommandPort>(s, ProtocolLiterals.IsfCommandCommand, "isf_no_opponent");
+            // The sign-up names the zone and pays its award (500 money).
+            int money = PlayerManager.GetInstance().player.currency1;
+            Call<InterServiceFightAwardPort>(s, "the sign-up");
+            Assert.AreEqual("z1", isf.zoneId);
+            s.Pump(delegate { return PlayerManager.GetInstance().player.currency1 == money + 500; }, "the sign-up award");
+            Refused<InterServiceFightAwardPort>(s, ProtocolLiterals.IsfAwardCommand, "You have already signed up for this season.");
+            Refused(s, ProtocolLiterals.IsfOpponentCommand, "Search for an opponent first.", delegate { Fight(s); });
 
             // Matched: nobody else has signed up, so the far server's guard.
-            Call<InterServiceFightActionPort>(s, "the search");
-            Refused<InterServiceFightActionPort>(s, ProtocolLiterals.IsfActionCommand, "isf_search_cooldown");
+            Call<InterServiceFightEntryPort>(s, "the search");
+            Refused<InterServiceFightEntryPort>(s, ProtocolLiterals.IsfEntryCommand,
+                "You have searched for an opponent a moment ago; try again shortly.");
             Call<InterServiceFightStatePort>(s, "the state with the opponent");
-            Assert.AreEqual(new[] { "far-guard", "far", "Far guard" }, isf.opponentTexts);
-            Assert.AreEqual(1, isf.headValue, "the only signed-up role ranks first");
+            Assert.AreEqual(new[] { "far-guard", "far", "Far guard" }, new[] { isf.opponentId, isf.opponentServer, isf.opponentName });
+            Assert.AreEqual(1, isf.myRank, "the only signed-up role ranks first");
 
-            // The fight: one win or one loss, its score and points, the
-            // opponent gone, one log line and the player in the rank list.
-            Call<InterServiceFightCommandPort>(s, "the fight");
+            // The fight: the opponent's view, one win or one loss, its score
+            // and points, the opponent gone, one log line.
+            Fight(s);
+            s.Pump(delegate { return TestWorld.Windows.Exists(w => w is PvpPlayerWindow); }, "the opponent's view");
+            PvpPlayerWindow view = (PvpPlayerWindow)TestWorld.Windows.Find(w => w is PvpPlayerWindow);
+            Assert.AreEqual(new object[] { "far-guard", "Far guard", PvpPlayerWindow.PlainMode },
+                new object[] { view.player.uid, view.player.name, PvpPlayerWindow.openMode });
             Call<InterServiceFightStatePort>(s, "the state after the fight");
-            CollectionAssert.AreEqual(new string[3], isf.opponentTexts, "the opponent is gone");
-            int wins = isf.ownValues[3], losses = isf.ownValues[4], score = isf.ownValues[5];
-            Assert.AreEqual(1, wins + losses, "one fight");
-            Assert.AreEqual(wins == 1 ? 30 : 0, score);
+            Assert.IsNull(isf.opponentName, "the opponent is gone");
+            Assert.AreEqual(1, isf.myWins + isf.myLosses, "one fight");
+            bool won = isf.myWins == 1;
+            Assert.AreEqual(won ? 30 : 0, isf.myScore);
             Call<InterServiceFightCountPort>(s, "the points");
-            Assert.AreEqual(wins == 1 ? 10 : 3, isf.count);
+            Assert.AreEqual(won ? 10 : 3, isf.exchangePoints);
 
             ISFFightLog[] logs = null;
             ServeSession.Port<InterServiceFightLogPort>().Access(delegate(ISFFightLog[] l) { logs = l; });
             s.Pump(delegate { return logs != null; }, "the log");
             Assert.AreEqual(1, logs.Length);
-            Assert.AreEqual(new object[] { wins == 1 ? 1 : 2, "1", "Far guard" }, new object[] { logs[0].kind, logs[0].sequence, logs[0].text2 });
+            Assert.AreEqual(new object[] { won ? 1 : 2, "1", ServeSession.DefaultRoleName, "Far guard", won ? 30 : -10 },
+                new object[] { logs[0].kind, logs[0].ordinal, logs[0].nameA, logs[0].nameB, logs[0].value });
 
-            isfRankData[] ranks = null;
-            ServeSession.Port<InterServiceFightRankPort>().Access(1, delegate(isfRankData[] r) { ranks = r; });
-            s.Pump(delegate { return ranks != null; }, "the rank list");
-            Assert.AreEqual(1, ranks.Length);
-            Assert.AreEqual(new object[] { ServeSession.DefaultRoleName, 1, wins, score },
-                new object[] { ranks[0].text, ranks[0].value1, ranks[0].value2, ranks[0].value4 });
+            // The rank list of the player's division holds him; another
+            // division's does not.
+            int division = InterServiceFightManager.GetDivisionForScore(isf.myScore);
+            foreach (int asked in new[] { division, division + 1 })
+            {
+                isfRankData[] ranks = null;
+                ServeSession.Port<InterServiceFightRankPort>().Access(asked, delegate(isfRankData[] r) { ranks = r; });
+                s.Pump(delegate { return ranks != null; }, "the rank list of division " + asked);
+                if (asked == division)
+                    Assert.AreEqual(new object[] { 1, ServeSession.DefaultRoleName, 1, isf.myScore },
+                        new object[] { ranks.Length, ranks[0].name, ranks[0].rank, ranks[0].valueA });
+                else Assert.AreEqual(0, ranks.Length, "division " + asked);
+            }
+            Assert.AreEqual(1, isf.divisionRank);
+        }
+    }
+
+    // Levels cost 50, 100 and 200 gems: 350 gems buy all three, the last
+    // with exactly its price; a fourth is refused.
+    [Test]
+    public void PurchaseLevelsCostTheirGemsUpToTheLast()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("gems => 349"))
+        using (ServeSession s = ServeSession.Enter(server, "buyer"))
+        {
+            InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+            Refused<InterServiceFightActionPort>(s, ProtocolLiterals.IsfActionCommand, NotSignedUp);
+            Call<InterServiceFightAwardPort>(s, "the sign-up");
+            Call<InterServiceFightActionPort>(s, "level 1");
+            Call<InterServiceFightActionPort>(s, "level 2");
+            Refused<InterServiceFightActionPort>(s, ProtocolLiterals.IsfActionCommand, "You do not have enough gems.");
+            Call<InterServiceFightStatePort>(s, "the state");
+            Assert.AreEqual(2, isf.purchaseCount);
+            Assert.AreEqual(199, PlayerManager.GetInstance().player.currency2);
+        }
+        using (ServeServer server = ServeServer.WithNewRole("gems => 350"))
+        using (ServeSession s = ServeSession.Enter(server, "buyer"))
+        {
+            Call<InterServiceFightAwardPort>(s, "the sign-up");
+            for (int level = 1; level <= 3; level++) Call<InterServiceFightActionPort>(s, "level " + level);
+            Refused<InterServiceFightActionPort>(s, ProtocolLiterals.IsfActionCommand, "You have bought every level.");
+            s.Pump(delegate { return PlayerManager.GetInstance().player.currency2 == 0; }, "every gem spent");
+        }
+    }
+
+    // A role whose figures are of an earlier season: not signed up for
+    // this one, and its score (120, the second division) is an award of
+    // 200 money for its zone, taken once.
+    [Test]
+    public void TheAwardOfAnEndedSeasonIsTakenOnce()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("cross => #{season => 0, zone => <<\"z1\">>, score => 120, wins => 4}"))
+        using (ServeSession s = ServeSession.Enter(server, "veteran"))
+        {
+            InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+            Call<InterServiceFightStatePort>(s, "the state");
+            Assert.AreEqual(new object[] { true, 120, false, 0 }, new object[] { isf.hasAward, isf.awardScore, isf.awardTaken, isf.myWins });
+            Refused<InterServiceFightEntryPort>(s, ProtocolLiterals.IsfEntryCommand, NotSignedUp);
+            int money = PlayerManager.GetInstance().player.currency1;
+            Call<InterServiceFightCommandPort>(s, "the award");
+            s.Pump(delegate { return PlayerManager.GetInstance().player.currency1 == money + 200; }, "the award's money");
+            Refused<InterServiceFightCommandPort>(s, ProtocolLiterals.IsfCommandCommand, "You have taken this season's award.");
+            Call<InterServiceFightStatePort>(s, "the state after the award");
+            Assert.IsTrue(isf.awardTaken);
         }
     }
 }

@@ -80,14 +80,13 @@ public class InterServiceFightPortTests
     }
 
     [Test]
-    public void PushKeyThreeOpensTheDisplayWithItsRow()
+    public void PushKeyThreeShowsThePromotionToItsDivision()
     {
-        string steps = "{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', 12}]}.\n";
+        string steps = "{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', 4}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<InterServiceFightDisplay>() != null; }),
-                "the display opens");
-            Assert.AreEqual(12, WindowManager.get_Instance().FindWindow<InterServiceFightDisplay>().rowId);
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Windows.Exists(w => w is DanUpLevelWindow); }), "the promotion opens");
+            Assert.AreEqual(4, ((DanUpLevelWindow)TestWorld.Windows.Find(w => w is DanUpLevelWindow)).division);
         });
     }
 

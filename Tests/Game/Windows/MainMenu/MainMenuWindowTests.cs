@@ -367,6 +367,10 @@ public class MainMenuWindowTests
     public void EntriesThatAskFirstAskOnceThenOpenAtOnce()
     {
         string steps = FirstBeginRequests +
+            "{expect_exact, 'IsfTimeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {0, 100, 0, 0, 0, \"yes\"}}]}.\n" +
+            "{expect_exact, 'IsfAwardStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'IsfNoAwardStatus'}}]}.\n" +
             "{expect_exact, 'IsfStateCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {9, {1, 3, 4, 5, 6, 2}, {}, 4, \"unread\", {}, {}, 77}}]}.\n" +
             "{request, 'IndexedQueryCommand', [\"activity_list\"]}.\n" +

@@ -1,0 +1,29 @@
+// The cross-server fight's log: one row a fight of the season, in the
+// order the server sends them; any button of the window closes it.
+using NuvraEngine;
+
+public class InterServiceFightLogWindow : WindowBase
+{
+    public GameObject rowPrefab;
+    public UIChildLayout listParent;
+
+    public void SetLogs(ISFFightLog[] logs)
+    {
+        if (logs == null || rowPrefab == null || listParent == null) return;
+        foreach (ISFFightLog log in logs)
+        {
+            GameObject row = Instantiate(rowPrefab) as GameObject;
+            if (row == null) continue;
+            row.SetActive(true);
+            InterServiceFightLogItem item = row.GetComponent<InterServiceFightLogItem>();
+            if (item != null) item.Init(log, this);
+            row.transform.parent = listParent.transform;
+            row.transform.localScale = Vector3.one;
+        }
+        listParent.Reposition();
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(GameObject button) { CloseWindow(); }
+}
