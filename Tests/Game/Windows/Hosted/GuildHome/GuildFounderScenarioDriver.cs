@@ -221,6 +221,26 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the home's close leads back to the menu, the lock free");
 
+        // The guild battle's task, for a member: its go opens the guild's
+        // home on the battle tab, whose close leads back to the menu.
+        TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
+        TaskListWindow tasks = null;
+        TaskItem battleTask = null;
+        yield return StartCoroutine(Until(() => Settled(tasks = Windows.FindWindow<TaskListWindow>()) && (battleTask = TaskRow(tasks, 14)) != null));
+        Check(battleTask != null && battleTask.buttonShown && battleTask.nameLabel.text == "Guild Battle",
+            "the task list shows the member the guild battle's task with its go button");
+        if (battleTask == null) { Finish(); yield break; }
+        TapPath(battleTask, "go");
+        home = null;
+        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.tabState == 4
+            && home.battleRankingView.lines.Count > 0 && Free()));
+        Check(Settled(home) && home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.",
+            "the task's go opens the guild's home on its battle tab: tab " + (home == null ? -1 : home.tabState));
+        if (!Settled(home)) { Finish(); yield break; }
+        home.ButtonClicked(GuildMainJoinWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
+        Check(Windows.mainMenuWindow.IsOpen && Free(), "the battle tab's close leads back to the menu, the lock free");
+
         // The lead handed over: the menu's guild, the main screen's members,
         // the other member's row, the transfer and its question.
         TapPath(Windows.mainMenuWindow, "Content/Bar/Guild");
@@ -264,6 +284,17 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow.IsOpen && Free(), "the main screen's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    private static TaskItem TaskRow(TaskListWindow w, int sid)
+    {
+        if (w == null || w.taskList == null || w.taskList.items == null) return null;
+        foreach (GameObject o in w.taskList.items)
+        {
+            TaskItem row = o == null ? null : o.GetComponent<TaskItem>();
+            if (row != null && row.task != null && row.task.sid == sid) return row;
+        }
+        return null;
     }
 
     private string lastQuestion = "";
