@@ -235,6 +235,22 @@ public class ExchangeManager
         return sort ? SortForDisplay(list) : list;
     }
 
+    // The offers of the notice's kind that an activity notice lists, in
+    // its order (sorted for display when asked): those that can still be
+    // taken or whose time window holds; one whose conditions or costs the
+    // player does not meet is listed blocked.
+    public List<ExchangeListEntry> GetActivityEntries(int[] sids, int kind, int sorted)
+    {
+        List<ExchangeListEntry> list = new List<ExchangeListEntry>();
+        foreach (Exchange e in GetNoticeOffers(sids, kind, sorted != 0))
+        {
+            ExchangeSample s = e.GetSample();
+            if (s == null) continue;
+            list.Add(new ExchangeListEntry { record = e, blocking = AreConditionsMet(s) && HasEnoughCosts(s) ? 0 : 1 });
+        }
+        return list;
+    }
+
     public List<Exchange> GetSortedNoticeOffers(int[] sids, int category) { return GetNoticeOffers(sids, category, true); }
 
     public List<Exchange> GetAvailableNoticeOffers(int[] sids, int category, int now)
