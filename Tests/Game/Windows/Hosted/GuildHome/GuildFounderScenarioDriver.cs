@@ -207,6 +207,25 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
 
+        // The rankings: nobody has given or gained yet, so the members'
+        // boards stay empty; the guild's own board ranks the other member
+        // by what he ever gave, the founder at 0 left out.
+        TapPath(home, "Content/InfoPanel/ranking");
+        GuildInsideRankWindow ranks = null;
+        yield return StartCoroutine(Until(() => Settled(ranks = Windows.FindWindow<GuildInsideRankWindow>())));
+        Check(Settled(ranks) && ranks.currentRanking == 2 && ShownRows(ranks.memberRankViewB) == 0,
+            "the home's ranking opens on the gained board, empty while every value is 0");
+        if (!Settled(ranks)) { Finish(); yield break; }
+        TapPath(ranks, "Content/Tabs/rank3");
+        yield return StartCoroutine(Until(() => ranks.currentRanking == 3 && ShownRows(ranks.rankDataView) > 0 && Free()));
+        GuildRankRow top = ranks.rankDataView.rows[0];
+        Check(ShownRows(ranks.rankDataView) == 1 && top.nameLabel.text == "Bram" && top.valueLabel.text == "5" && !top.badge.activeSelf,
+            "the guild's board ranks Bram with the 5 he gave, no badge, the founder's 0 left out: " + ShownRows(ranks.rankDataView));
+        ranks.ButtonClicked(GuildInsideRankWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.FindWindow<GuildInsideRankWindow>() == null && Settled(home) && home.tabState == 1));
+        Check(Settled(home), "the rankings' close shows the home on its first tab");
+        if (!Settled(home)) { Finish(); yield break; }
+
         // A leader with another member may not leave.
         TapPath(home, "Content/InfoPanel/leave");
         box = null;
@@ -284,6 +303,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow.IsOpen && Free(), "the main screen's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    private static int ShownRows(GuildRankBoard board)
+    {
+        int n = 0;
+        if (board != null) foreach (GuildRankRow r in board.rows) if (r != null && r.gameObject.activeSelf) n++;
+        return n;
     }
 
     private static TaskItem TaskRow(TaskListWindow w, int sid)
