@@ -251,6 +251,15 @@ public class ExchangeManager
         return list;
     }
 
+    // What an exchange notice's offers hold for the player now: how many of
+    // them can be taken at once; null for a notice without offers.
+    public ExchangeOfferState FindOfferState(int[] sids, int kind, int now)
+    {
+        List<Exchange> offers = GetNoticeOffers(sids, kind, false);
+        if (offers.Count == 0) return null;
+        return new ExchangeOfferState { count = offers.FindAll(e => IsReady(e) && !e.IsOutOfTime(now)).Count };
+    }
+
     public List<Exchange> GetSortedNoticeOffers(int[] sids, int category) { return GetNoticeOffers(sids, category, true); }
 
     public List<Exchange> GetAvailableNoticeOffers(int[] sids, int category, int now)
@@ -291,4 +300,10 @@ public class ExchangeManager
         ExchangeSampleManager table = ExchangeSampleManager.GetInstance();
         return table.HasSample(sid) ? CardManager.GetInstance().CreateCardBySid(table.GetSample(sid).itemSid) : null;
     }
+}
+
+// The state of an exchange notice's offers: how many can be taken now.
+public class ExchangeOfferState
+{
+    public int count;
 }

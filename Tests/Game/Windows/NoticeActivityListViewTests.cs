@@ -163,4 +163,27 @@ public class NoticeActivityListViewTests
             Assert.AreEqual(r[2], panel.timer != null, "the timer runs at " + ((int)r[0] - now));
         }
     }
+
+    // The exchange tab's mark counts the notice's offers the player can take
+    // now; with none takeable, or none at all, it is hidden.
+    [Test]
+    public void TheExchangeTabsMarkCountsTheOffersThatCanBeTaken()
+    {
+        object[][] rows =
+        {
+            new object[] { "5,6,7", 100, NoticeTabButton.Mark.Shown, 3 },
+            new object[] { "5,8", 100, NoticeTabButton.Mark.Shown, 1 },
+            new object[] { "5,6", 1, NoticeTabButton.Mark.Hidden, 0 },
+            new object[] { "999", 100, NoticeTabButton.Mark.Hidden, 0 },
+        };
+        foreach (object[] r in rows)
+        {
+            PlayerManager.GetInstance().player.currency1 = (int)r[1];
+            NoticeTabButton tab = new NoticeTabButton();
+            tab.SetNotice(NoticeOf(2, (string)r[0]));
+            int count;
+            Assert.AreEqual(r[2], tab.MarkOf(out count), "offers " + r[0] + " with " + r[1] + " coins");
+            Assert.AreEqual(r[3], count, "the count of offers " + r[0]);
+        }
+    }
 }
