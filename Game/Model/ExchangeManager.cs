@@ -235,6 +235,31 @@ public class ExchangeManager
         return sort ? SortForDisplay(list) : list;
     }
 
+    // The offers of the notice's kind that an activity notice lists, in
+    // its order (sorted for display when asked): those that can still be
+    // taken or whose time window holds; one whose conditions or costs the
+    // player does not meet is listed blocked.
+    public List<ExchangeListEntry> GetActivityEntries(int[] sids, int kind, int sorted)
+    {
+        List<ExchangeListEntry> list = new List<ExchangeListEntry>();
+        foreach (Exchange e in GetNoticeOffers(sids, kind, sorted != 0))
+        {
+            ExchangeSample s = e.GetSample();
+            if (s == null) continue;
+            list.Add(new ExchangeListEntry { record = e, blocking = AreConditionsMet(s) && HasEnoughCosts(s) ? 0 : 1 });
+        }
+        return list;
+    }
+
+    // What an exchange notice's offers hold for the player now: how many of
+    // them can be taken at once; null for a notice without offers.
+    public ExchangeOfferState FindOfferState(int[] sids, int kind, int now)
+    {
+        List<Exchange> offers = GetNoticeOffers(sids, kind, false);
+        if (offers.Count == 0) return null;
+        return new ExchangeOfferState { count = offers.FindAll(e => IsReady(e) && !e.IsOutOfTime(now)).Count };
+    }
+
     public List<Exchange> GetSortedNoticeOffers(int[] sids, int category) { return GetNoticeOffers(sids, category, true); }
 
     public List<Exchange> GetAvailableNoticeOffers(int[] sids, int category, int now)
@@ -275,4 +300,10 @@ public class ExchangeManager
         ExchangeSampleManager table = ExchangeSampleManager.GetInstance();
         return table.HasSample(sid) ? CardManager.GetInstance().CreateCardBySid(table.GetSample(sid).itemSid) : null;
     }
+}
+
+// The state of an exchange notice's offers: how many can be taken now.
+public class ExchangeOfferState
+{
+    public int count;
 }

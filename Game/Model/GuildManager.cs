@@ -622,6 +622,14 @@ public class GuildManager
         else windows.OpenWindowWithCallback<GuildMainNoJoinWindow>(delegate(GuildMainNoJoinWindow w) { w.RequestInvitations(); });
     }
 
+    // A member's guild home switched to one of its tabs (0 is the first);
+    // a player without a guild gets the window of the guild-less.
+    public void OpenGuildWindowAtPage(int page)
+    {
+        if (guild != null) GuildMainJoinWindow.ReopenAtTab(page);
+        else OpenGuildWindow();
+    }
+
     // The player has left the guild: nothing of it stays.
     public void ResetGuild()
     {

@@ -1453,4 +1453,8 @@ public static class ProtocolLiterals
     public const string PropBoxOpenCommand = "prop_box_open";
     public const string BoxKeyMissingStatus = "box_key_missing";
     public const string BoxAwardSource = "prop_box";
+
+    // The VIP exchange: an entry's id under IdKey; the reply is the
+    // success status with the gems left under ValueKey, or a refusal.
+    public const string VipExchangeCommand = "vip_exchange";
 }

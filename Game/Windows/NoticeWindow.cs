@@ -28,6 +28,12 @@ public class NoticeWindow : WindowBase
     public const string GrowthFundPanelPrefab = "Activities/growthFundPanel";
     public const string TimedEntryPagePrefab = "Activities/timedEntryView";
     public const string NoticeListPagePrefab = "Activities/noticeListView";
+    // An exchange notice's offers, and the award lists of the offer notices.
+    public const int ExchangePanelKind = 2;
+    public const int PrizeOfferKind = 100;
+    public const int PrizeActivityKind = 200;
+    public const string ExchangePanelPrefab = "Activities/exchangeNoticePanel";
+    public const string ActivityPanelPrefab = "Activities/activityNoticePanel";
     public const string PageName = "page";
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
@@ -308,6 +314,9 @@ public class NoticeWindow : WindowBase
             case GrowUpKind: return GrowthFundPanelPrefab;
             case LevelInfoKind: return LevelInfoPagePrefab;
             case LuckyDrawKind: return LuckyDrawPagePrefab;
+            case ExchangePanelKind: return ExchangePanelPrefab;
+            case PrizeOfferKind:
+            case PrizeActivityKind: return ActivityPanelPrefab;
             default: return null;
         }
     }
@@ -387,6 +396,9 @@ public class NoticeWindow : WindowBase
                 break;
             case LevelInfoKind: ShowLevelInfoPanel(page.GetComponent<LevelInfoClaimPanel>()); break;
             case LuckyDrawKind: page.GetComponent<LuckyDrawActivityPanelAlt>().InitAlt(this, notice); break;
+            case ExchangePanelKind: page.GetComponent<ExchangeNoticePanel>().Init(notice, number); break;
+            case PrizeOfferKind:
+            case PrizeActivityKind: page.GetComponent<ActivityNoticePanel>().Init(notice, number); break;
         }
     }
 }

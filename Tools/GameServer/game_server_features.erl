@@ -200,6 +200,29 @@ action(exchange, Pairs, St = #{tables := T}) ->
     io:format("EXCHANGE ~b x~b~n", [Id, N]),
     {ok, #{}, spent_pushes(Spent, R2) ++ gain_pushes(Gains, R2), St};
 
+%% --- the VIP exchange -----------------------------------------------------------------
+%% An entry of the VIP exchange table changes its gem price for its money,
+%% from the table's lowest VIP level on; the reply holds the gems left.
+action(vip_exchange, Pairs, St = #{tables := T}) ->
+    Id = need_int(Pairs, 'IdKey', St),
+    Table = case game_server_tables:vip_exchange(T) of
+                undefined -> throw({refuse, status(St, no_exchange), "no VIP exchange table"});
+                Found -> Found
+            end,
+    {Price, Amount} = case maps:find(Id, maps:get(entries, Table)) of
+                          {ok, E} -> E;
+                          error -> throw({refuse, status(St, no_exchange), "no such VIP exchange entry"})
+                      end,
+    R2 = update(St, fun(R) ->
+        game_server_actions:level(R, {vip, T}) >= maps:get(min_vip, Table)
+            orelse throw({refuse, status(St, condition_unmet), "the VIP level is below the exchange's"}),
+        R1 = spend(2, Price, R, St),
+        R3 = R1#{money => maps:get(money, R1) + Amount},
+        {R3, R3}
+    end),
+    io:format("VIP EXCHANGE ~b~n", [Id]),
+    {ok, #{gems => maps:get(gems, R2)}, game_server_actions:currency_pushes([money, gems], R2), St};
+
 %% --- the shake draw -----------------------------------------------------------------
 %% The record keeps shake => #{next_free, results, draws}: when the next free
 %% draw is due (server seconds), the last free draw's results and the draws

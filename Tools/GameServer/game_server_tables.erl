@@ -12,7 +12,7 @@
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
-         card_skill/2, hunt/1, shop_refresh/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
+         card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
 
 %% The tables the serve mode uses, read once at start from the folder of
@@ -38,6 +38,7 @@ load(Dir) ->
                                              || {Id, F} <- records(Dir, "star_soul.rec")]),
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
+      vip_exchange => rows(Dir, "vip_exchange.rec", fun vip_exchange_row/1),
       growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")],
       exchanges => rows(Dir, "exchange.rec", fun exchange_row/1),
       beast_chains => beast_chain_rows(Dir),
@@ -100,6 +101,10 @@ hunt(Tables) -> first_row(maps:get(hunts, Tables, #{})).
 %% A star soul's quality (1 when the table lacks it).
 star_soul_quality(Tables, Sid) -> maps:get(Sid, maps:get(star_soul_qualities, Tables, #{}), 1).
 shop_refresh(Tables) -> first_row(maps:get(shop_refresh, Tables, #{})).
+
+%% The VIP exchange: the lowest VIP level that exchanges and, by entry id,
+%% its gem price and money amount; undefined without a row.
+vip_exchange(Tables) -> first_row(maps:get(vip_exchange, Tables, #{})).
 %% The sweep's seconds a run and its instant thresholds (the last row;
 %% runs of 180 s and no instant sweeps without the table).
 sweep(Tables) ->
@@ -286,6 +291,13 @@ hunt_row([Id, Level, Vip, Costs, GemCost, BatchVip0, BatchVip1, Slots | _]) ->
     Hashed = fun(B) -> [int(C) || C <- binary:split(B, <<"#">>, [global]), C =/= <<>>] end,
     {int(Id), #{top_level => int(Level), gem_vip => int(Vip), costs => Hashed(Costs), gem_cost => int(GemCost),
                 batch_vips => {int(BatchVip0), int(BatchVip1)}, slots => Hashed(Slots)}}.
+
+%% id|lowest VIP level|"#" entries id*name key*price*amount|prizes.
+vip_exchange_row([Id, MinVip, Entries | _]) ->
+    {int(Id), #{min_vip => int(MinVip),
+                entries => maps:from_list([{int(E), {int(Price), int(Amount)}}
+                                           || Entry <- binary:split(Entries, <<"#">>, [global]), Entry =/= <<>>,
+                                              [E, _, Price, Amount] <- [binary:split(Entry, <<"*">>, [global])]])}}.
 
 %% id|per tab the number of goods on offer|per tab the prices of the day's
 %% renewals|per tab the renewal times|...: tab N is rotating shop N.

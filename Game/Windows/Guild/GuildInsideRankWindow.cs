@@ -31,7 +31,7 @@ public class GuildInsideRankWindow : WindowBase
         if (tabStrip != null && tabStrip.tabs.Length > 0) tabStrip.SelectTab(tabStrip.tabs[0]);
         currentRanking = 2;
         ShowView(2);
-        if (memberRankViewB != null) memberRankViewB.Refresh();
+        if (memberRankViewB != null) memberRankViewB.Show();
         MaskWindow.Unlock();
     }
 
@@ -48,9 +48,9 @@ public class GuildInsideRankWindow : WindowBase
         if (currentRanking == n) return;
         currentRanking = n;
         ShowView(n);
-        if (n == 1 && memberRankViewA != null) memberRankViewA.Refresh();
-        else if (n == 2 && memberRankViewB != null) memberRankViewB.Refresh();
-        else if (n == 3 && rankDataView != null) rankDataView.Refresh();
+        if (n == 1 && memberRankViewA != null) memberRankViewA.Show();
+        else if (n == 2 && memberRankViewB != null) memberRankViewB.Show();
+        else if (n == 3 && rankDataView != null) rankDataView.Show();
     }
 
     public void ShowRanking2() { ShowRanking(2); }

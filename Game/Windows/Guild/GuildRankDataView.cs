@@ -1,16 +1,16 @@
-// The third ranking inside the guild: the server's ranking records in the
+// The third board inside the guild: the server's ranking records in the
 // order it sent them, name and value, no badge.
 using System.Collections.Generic;
 
-public class GuildRankDataView : GuildLinesView
+public class GuildRankDataView : GuildRankBoard
 {
-    public void Refresh()
+    protected override bool HasBadges { get { return false; } }
+
+    protected override List<Entry> Ranking(GuildManager g)
     {
-        List<string> shown = new List<string>();
-        List<GuildInsideRankEntry> ranks = GuildManager.GetInstance().insideRanks;
-        if (ranks != null)
-            foreach (GuildInsideRankEntry e in ranks)
-                if (shown.Count < GuildMemberRankViewA.Rows) shown.Add(e.name + "  " + e.value2);
-        ShowLines(shown);
+        List<Entry> ranking = new List<Entry>();
+        if (g.insideRanks != null)
+            foreach (GuildInsideRankEntry e in g.insideRanks) if (e != null) ranking.Add(new Entry { name = e.name, value = e.value2 });
+        return ranking;
     }
 }

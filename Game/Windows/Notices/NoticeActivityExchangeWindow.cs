@@ -7,86 +7,6 @@ using System.Collections.Generic;
 using System.Text;
 using NuvraEngine;
 
-// An offer of the list: the exchange record, what keeps it from being taken
-// (0 when it can be) and the count multiplier the player chose.
-public class ExchangeListEntry
-{
-    public Exchange record;
-    public int blocking;
-    public int multiplier = 1;
-
-    public bool IsNoticeEntry { get { return record is NoticeExchange; } }
-}
-
-// The notice's offers as the list shows them.
-public class NoticeExchangeList : ScrollItemContainer
-{
-    [NonSerialized] public readonly List<ExchangeListEntry> entries = new List<ExchangeListEntry>();
-    [NonSerialized] public Notice notice;
-    [NonSerialized] public object context;
-    [NonSerialized] public NoticeActivityExchangeWindow window;
-    public GameObject rowPrefab;
-
-    public override void CreateItem(int i)
-    {
-        if (i < 0 || i >= entries.Count || rowPrefab == null) return;
-        MakeItem(i, rowPrefab);
-        FillItem(items[i], i);
-    }
-
-    public override void FillItem(GameObject item, int dataIndex)
-    {
-        if (item == null || dataIndex < 0 || dataIndex >= entries.Count) return;
-        NoticeExchangeRow row = item.GetComponent<NoticeExchangeRow>();
-        if (row != null) row.Show(entries[dataIndex], window);
-    }
-
-    public void Init(Notice notice, object context, NoticeActivityExchangeWindow window)
-    {
-        this.notice = notice;
-        this.context = context;
-        this.window = window;
-        ownerWindow = window;
-    }
-
-    // The server notice's offers, in the notice's order.
-    public void RefreshEntries()
-    {
-        entries.Clear();
-        ServerNotice server = notice as ServerNotice;
-        if (server != null && server.exchangeOffers != null)
-            foreach (ServerNoticeExchange x in server.GetExchangeEntries())
-                entries.Add(new ExchangeListEntry { record = x, blocking = x.count >= x.GetSample().limit && x.GetSample().limit > 0 ? 1 : 0 });
-        if (HasObject) Reload(entries.Count);
-    }
-
-    private bool HasObject { get { return GetInstanceID() != 0; } }
-}
-
-// One offer: what it gives, what it costs, and the button that asks to
-// exchange it.
-public class NoticeExchangeRow : MonoBehaviour
-{
-    public UITextLabel rewardLabel;
-    public UITextLabel costLabel;
-    public ButtonBase exchangeButton;
-    [NonSerialized] public ExchangeListEntry entry;
-    [NonSerialized] public NoticeActivityExchangeWindow window;
-
-    public void Show(ExchangeListEntry entry, NoticeActivityExchangeWindow window)
-    {
-        this.entry = entry;
-        this.window = window;
-        ExchangeSample s = entry.record.GetSample();
-        if (rewardLabel != null) rewardLabel.text = NoticeActivityExchangeWindow.RewardText(s, entry.multiplier);
-        if (costLabel != null) costLabel.text = NoticeActivityExchangeWindow.CostText(s, entry.multiplier);
-        if (exchangeButton == null) return;
-        exchangeButton.SetDisabled(entry.blocking != 0);
-        exchangeButton.lockOnClick = false;
-        exchangeButton.clickCallback = delegate { if (this.window != null) this.window.ConfirmExchange(this.entry); };
-    }
-}
-
 public class NoticeActivityExchangeWindow : WindowBase
 {
     public const string CloseName = "close";
@@ -111,7 +31,10 @@ public class NoticeActivityExchangeWindow : WindowBase
     public const int ConfirmSound = 600014;
     public const int Confirmed = 1;
 
-    public NoticeExchangeList exchangeList;
+    public NoticeActivityListView exchangeList;
+    // The rows of the list: the offers of kind 300, the prizes of kinds 100
+    // and 200.
+    public GameObject[] itemPrefabs = new GameObject[0];
     [NonSerialized] public ExchangeListEntry pendingExchange;
     [NonSerialized] public Notice notice;
     public GameObject startButton;
@@ -235,7 +158,7 @@ public class NoticeActivityExchangeWindow : WindowBase
         MaskWindow.Unlock();
         if (exchangeList == null) return;
         exchangeList.Init(notice, context, this);
-        exchangeList.RefreshEntries();
+        exchangeList.Reload();
     }
 
     public string TimeText()
@@ -338,6 +261,6 @@ public class NoticeActivityExchangeWindow : WindowBase
         if (isDestroyed || exchangeList == null) return;
         UIDragScroller drag = exchangeList.GetComponent<UIDragScroller>();
         if (drag != null) drag.ResetPosition();
-        exchangeList.RefreshEntries();
+        exchangeList.Rebuild();
     }
 }

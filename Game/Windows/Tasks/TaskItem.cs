@@ -26,6 +26,8 @@ public class TaskItem : MonoBehaviour
     public const string GuildCountKey = "a";
     public const int GuildTask = 104513;
     public const int GuildFeature = 1016;
+    public const string GuildBattleNameKey = "task_guild_battle_name";
+    public const int GuildBattlePage = 3;
     public const int ReportLevel = 6;
     public const int ReportStep = 43;
     public const int CardBookSkillMode = 3;
@@ -365,7 +367,10 @@ public class TaskItem : MonoBehaviour
     public void OnGuildReply()
     {
         GuideManager.GetInstance().ShowGuide();
-        // A member's guild home, or the window of a player without a guild.
-        GuildManager.GetInstance().OpenGuildWindow();
+        // The guild battle's task goes to the home's battle tab; any other
+        // to the member's guild home, or the window of a player without one.
+        if (task != null && task.GetSample() != null && task.GetSample().name == Texts.GetText(GuildBattleNameKey))
+            GuildManager.GetInstance().OpenGuildWindowAtPage(GuildBattlePage);
+        else GuildManager.GetInstance().OpenGuildWindow();
     }
 }

@@ -10,6 +10,7 @@ public class VipWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string GiftListName = "giftList";
+    public const string ExchangeName = "exchange";
     public const string LeftName = "left";
     public const string RightName = "right";
     public const string ClaimName = "claim";
@@ -363,6 +364,12 @@ public class VipWindow : WindowBase
             // The window waits on the stack, hidden, for the list's close.
             gameObject.SetActive(false);
             WindowManager.get_Instance().OpenWindowHidePrevious<VipGiftListWindow>();
+        }
+        else if (buttonName == ExchangeName)
+        {
+            // The gems' exchange for money; its close shows this window again.
+            gameObject.SetActive(false);
+            WindowManager.get_Instance().OpenWindowHidePrevious<VipExchangeShopWindow>();
         }
         else if (buttonName == LeftName)
         {

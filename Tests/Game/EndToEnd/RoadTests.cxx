@@ -1312,7 +1312,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The mark beside the power lists the level ranges of the
         // player's level.
         {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
-        {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
+        // The VIP window, its exchange shop and the way back through it.
+        {"Vip", nullptr, 295, 50, "VipWindow", -2, -2, false},
+        {"VipExchange", nullptr, 55, 440, "VipExchangeShopWindow", -2, -2, false},
+        {"VipExchangeClose", nullptr, 160, 440, "VipWindow", -2, -2, false},
+        {"VipClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},

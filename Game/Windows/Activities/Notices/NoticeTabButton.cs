@@ -128,7 +128,10 @@ public class NoticeTabButton : ButtonBase
         if (markCountLabel == null) return;
         switch (kind)
         {
-            case GrowUpAwardsKind: markCountLabel.text = count.ToString(); break;
+            case GrowUpAwardsKind:
+            case NoticeDataKind: markCountLabel.text = count.ToString(); break;
+            // The count is written only with the mark shown.
+            case ExchangeKind: if (shown) markCountLabel.text = count.ToString(); break;
         }
     }
 
@@ -151,6 +154,14 @@ public class NoticeTabButton : ButtonBase
             case GrowUpAwardsKind:
                 count = GrowUpAwardManager.GetInstance().CountClaimableAwards();
                 return count > 0 ? Mark.Shown : Mark.Hidden;
+            case NoticeDataKind:
+                count = NoticeDataManager.GetInstance().CountClaimable();
+                return count > 0 ? Mark.Shown : Mark.Hidden;
+            case ExchangeKind:
+                ExchangeOfferState state = ExchangeManager.GetInstance().FindOfferState(IdListContent.IdsOf(sample), kind, now);
+                if (state == null || state.count == 0) return Mark.Hidden;
+                count = state.count;
+                return Mark.Shown;
             default:
                 return Mark.Unchanged;
         }

@@ -43,15 +43,17 @@ public class GuildHomeRulesTests
         Assert.AreEqual(opens, GuildMemberRow.OpensManagement(g, new GuildMember { playerId = member }, "p1"));
     }
 
-    // A ranking's values, the most first -> the values of its rows.
-    [TestCase(new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }, new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3 }, TestName = "of twelve members the first ten rank")]
-    [TestCase(new[] { 5, 4, 0, 0 }, new[] { 5, 4 }, TestName = "members at 0 get no row")]
-    [TestCase(new int[0], new int[0], TestName = "no member, no row")]
-    public void InsideRankingTopTenWithoutZeros(int[] values, int[] shown)
+    // A ranking's values -> the rows of a ten-row board they fill.
+    [TestCase(new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }, 10, new[] { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }, TestName = "of twelve entries the board's ten rows fill")]
+    [TestCase(new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 }, 8, new[] { 0, 1, 2, 3, 4, 5, 6, 7 }, TestName = "of eleven entries as many as the rows")]
+    [TestCase(new[] { 5, 0, 4, 0 }, 10, new[] { 0, 2 }, TestName = "an entry at 0 leaves its row")]
+    [TestCase(new[] { 5, 4, 3 }, 2, new[] { 0, 1 }, TestName = "a short list never fills past the rows")]
+    [TestCase(new int[0], 10, new int[0], TestName = "no entry, no row")]
+    public void ARankingFillsTheBoardsRows(int[] values, int rows, int[] filled)
     {
-        System.Collections.Generic.List<GuildMember> members = new System.Collections.Generic.List<GuildMember>();
-        foreach (int v in values) members.Add(new GuildMember { value7 = v });
-        Assert.AreEqual(shown, GuildMemberRankViewA.Top(members, m => m.value7, 10).ConvertAll(m => m.value7).ToArray());
+        System.Collections.Generic.List<GuildRankBoard.Entry> ranking = new System.Collections.Generic.List<GuildRankBoard.Entry>();
+        foreach (int v in values) ranking.Add(new GuildRankBoard.Entry { value = v });
+        Assert.AreEqual(filled, GuildRankBoard.FilledRows(ranking, rows).ToArray());
     }
 
     [TestCase("  ", "", TestName = "spaces only are no name")]

@@ -239,6 +239,25 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
 
+        // The rankings: nobody has given or gained yet, so the members'
+        // boards stay empty; the guild's own board ranks the other member
+        // by what he ever gave, the founder at 0 left out.
+        TapPath(home, "Content/InfoPanel/ranking");
+        GuildInsideRankWindow ranks = null;
+        yield return StartCoroutine(Until(() => Settled(ranks = Windows.FindWindow<GuildInsideRankWindow>())));
+        Check(Settled(ranks) && ranks.currentRanking == 2 && ShownRows(ranks.memberRankViewB) == 0,
+            "the home's ranking opens on the gained board, empty while every value is 0");
+        if (!Settled(ranks)) { Finish(); yield break; }
+        TapPath(ranks, "Content/Tabs/rank3");
+        yield return StartCoroutine(Until(() => ranks.currentRanking == 3 && ShownRows(ranks.rankDataView) > 0 && Free()));
+        GuildRankRow top = ranks.rankDataView.rows[0];
+        Check(ShownRows(ranks.rankDataView) == 1 && top.nameLabel.text == "Bram" && top.valueLabel.text == "5" && !top.badge.activeSelf,
+            "the guild's board ranks Bram with the 5 he gave, no badge, the founder's 0 left out: " + ShownRows(ranks.rankDataView));
+        ranks.ButtonClicked(GuildInsideRankWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.FindWindow<GuildInsideRankWindow>() == null && Settled(home) && home.tabState == 1));
+        Check(Settled(home), "the rankings' close shows the home on its first tab");
+        if (!Settled(home)) { Finish(); yield break; }
+
         // A leader with another member may not leave.
         TapPath(home, "Content/InfoPanel/leave");
         box = null;
@@ -252,6 +271,26 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         home.ButtonClicked(GuildMainJoinWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the home's close leads back to the menu, the lock free");
+
+        // The guild battle's task, for a member: its go opens the guild's
+        // home on the battle tab, whose close leads back to the menu.
+        TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
+        TaskListWindow tasks = null;
+        TaskItem battleTask = null;
+        yield return StartCoroutine(Until(() => Settled(tasks = Windows.FindWindow<TaskListWindow>()) && (battleTask = TaskRow(tasks, 14)) != null));
+        Check(battleTask != null && battleTask.buttonShown && battleTask.nameLabel.text == "Guild Battle",
+            "the task list shows the member the guild battle's task with its go button");
+        if (battleTask == null) { Finish(); yield break; }
+        TapPath(battleTask, "go");
+        home = null;
+        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.tabState == 4
+            && home.battleRankingView.lines.Count > 0 && Free()));
+        Check(Settled(home) && home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.",
+            "the task's go opens the guild's home on its battle tab: tab " + (home == null ? -1 : home.tabState));
+        if (!Settled(home)) { Finish(); yield break; }
+        home.ButtonClicked(GuildMainJoinWindow.CloseName);
+        yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
+        Check(Windows.mainMenuWindow.IsOpen && Free(), "the battle tab's close leads back to the menu, the lock free");
 
         // The lead handed over: the menu's guild, the main screen's members,
         // the other member's row, the transfer and its question.
@@ -296,6 +335,24 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow.IsOpen && Free(), "the main screen's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    private static int ShownRows(GuildRankBoard board)
+    {
+        int n = 0;
+        if (board != null) foreach (GuildRankRow r in board.rows) if (r != null && r.gameObject.activeSelf) n++;
+        return n;
+    }
+
+    private static TaskItem TaskRow(TaskListWindow w, int sid)
+    {
+        if (w == null || w.taskList == null || w.taskList.items == null) return null;
+        foreach (GameObject o in w.taskList.items)
+        {
+            TaskItem row = o == null ? null : o.GetComponent<TaskItem>();
+            if (row != null && row.task != null && row.task.sid == sid) return row;
+        }
+        return null;
     }
 
     private string lastQuestion = "";

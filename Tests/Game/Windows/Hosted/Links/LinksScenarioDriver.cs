@@ -34,9 +34,9 @@ public class LinksScenarioDriver : ActivityPageDriver
         NoticeActivityExchangeWindow exchange = windows.FindWindow<NoticeActivityExchangeWindow>();
         Check(exchange != null, "the notice window opens the exchange window for the exchange notice");
         if (exchange == null) yield break;
-        yield return StartCoroutine(Until(() => exchange.exchangeList.entries.Count == 2, WaitLimit));
-        Check(exchange.exchangeList.entries.Count == 2 && exchange.stateRequests == 1, "after the state reply the list holds both offers");
-        NoticeExchangeRow second = null;
+        yield return StartCoroutine(Until(() => exchange.exchangeList.exchangeEntries.Count == 2, WaitLimit));
+        Check(exchange.exchangeList.exchangeEntries.Count == 2 && exchange.stateRequests == 1, "after the state reply the list holds both offers");
+        ExchangeOfferItem second = null;
         yield return StartCoroutine(Until(() => (second = FindRow(exchange, GameUtil.FormatNumber(2))) != null, WaitLimit));
         Check(second != null && second.rewardLabel.text == "Healing Draught x4", "the second row shows the offer's reward: " + (second == null ? "no row" : second.rewardLabel.text));
         Check(second != null && second.entry.blocking == 1 && FindRow(exchange, GameUtil.FormatNumber(1)).entry.blocking == 0,
@@ -74,10 +74,10 @@ public class LinksScenarioDriver : ActivityPageDriver
         return null;
     }
 
-    private static NoticeExchangeRow FindRow(NoticeActivityExchangeWindow w, string name)
+    private static ExchangeOfferItem FindRow(NoticeActivityExchangeWindow w, string name)
     {
         Transform t = w.exchangeList.transform.Find(name);
-        return t == null ? null : t.GetComponent<NoticeExchangeRow>();
+        return t == null ? null : t.GetComponent<ExchangeOfferItem>();
     }
 
     // The stacked windows from the bottom up and the popups, each with its

@@ -1,0 +1,313 @@
+// The entry list inside the activity notices' panels and the exchange
+// notice's window. The notice's kind picks what it lists and how a row
+// shows it: the offers of an exchange notice (kinds 2 and 300), the prizes
+// of an offer notice (kinds 100 and 200) or the goods of a data notice
+// (kind 30). Offers whose single end time has passed are dropped, and every
+// row is ticked once a second so that it can count its time down.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// An offer of the list: the exchange record, what keeps it from being taken
+// (0 when it can be) and the count multiplier the player chose.
+public class ExchangeListEntry
+{
+    public Exchange record;
+    public int blocking;
+    public int multiplier = 1;
+
+    public bool IsNoticeEntry { get { return record is NoticeExchange; } }
+}
+
+public class NoticeActivityListView : ScrollItemContainer
+{
+    public const int ExchangeKind = 2;
+    public const int OfferExchangeKind = 300;
+    public const int PrizeOfferKind = 100;
+    public const int PrizeActivityKind = 200;
+    public const int GoodsKind = 30;
+
+    [NonSerialized] public List<ExchangeListEntry> exchangeEntries = new List<ExchangeListEntry>();
+    [NonSerialized] public List<PrizeSample> offerEntries = new List<PrizeSample>();
+    [NonSerialized] public List<NoticeGoods> goodsEntries = new List<NoticeGoods>();
+    [NonSerialized] public Notice notice;
+    [NonSerialized] public NoticeSample noticeSample;
+    [NonSerialized] public Timer ticker;
+    [NonSerialized] public object ownerPanel;
+    [NonSerialized] public object prefabHolder;
+
+    public int Kind { get { return noticeSample == null ? 0 : noticeSample.noticeType; } }
+
+    public void Init(Notice notice, object ownerPanel, object prefabHolder)
+    {
+        this.notice = notice;
+        this.ownerPanel = ownerPanel;
+        this.prefabHolder = prefabHolder;
+        ownerWindow = prefabHolder;
+        noticeSample = notice == null ? null : notice.GetSample();
+        Fetch(false);
+        StartTicker();
+    }
+
+    // The kind's entries from their source; a rebuild of kind 300 reads the
+    // notice data's list, never the notice's own.
+    private void Fetch(bool rebuilding)
+    {
+        switch (Kind)
+        {
+            case ExchangeKind:
+                exchangeEntries = ExchangeManager.GetInstance().GetActivityEntries(IdListContent.IdsOf(noticeSample), ExchangeKind, 0);
+                DropExpired();
+                break;
+            case OfferExchangeKind:
+                exchangeEntries = rebuilding ? NoticeDataExchangeList() : OfferExchangeList();
+                break;
+            case GoodsKind:
+                GoodsGroupsContent groups = noticeSample.content as GoodsGroupsContent;
+                goodsEntries = groups == null ? new List<NoticeGoods>() : NoticeDataManager.GetInstance().GetGoodsEntries(groups.groups);
+                break;
+        }
+    }
+
+    // The server notice's own offers, in the notice's order.
+    private List<ExchangeListEntry> OfferExchangeList()
+    {
+        ServerNotice server = notice as ServerNotice;
+        if (server == null || server.exchangeOffers == null) return NoticeDataExchangeList();
+        List<ExchangeListEntry> list = new List<ExchangeListEntry>();
+        foreach (ServerNoticeExchange x in server.GetExchangeEntries())
+            list.Add(new ExchangeListEntry { record = x, blocking = x.count >= x.GetSample().limit && x.GetSample().limit > 0 ? 1 : 0 });
+        return list;
+    }
+
+    // The offers the notice data holds for the notice's goods groups.
+    private List<ExchangeListEntry> NoticeDataExchangeList()
+    {
+        List<ExchangeListEntry> list = new List<ExchangeListEntry>();
+        GoodsGroupsContent groups = noticeSample == null ? null : noticeSample.content as GoodsGroupsContent;
+        if (groups == null) return list;
+        foreach (NoticeExchange x in NoticeDataManager.GetInstance().GetOpenExchangeEntries(groups.groups))
+            list.Add(new ExchangeListEntry { record = x });
+        return list;
+    }
+
+    // An offer whose time list holds exactly one time, earlier than the
+    // server's second, has ended.
+    public void DropExpired()
+    {
+        long now = GameUtil.GetServerTimeSeconds();
+        NoticeManager notices = NoticeManager.GetInstance();
+        for (int i = 0; i < exchangeEntries.Count;)
+        {
+            ExchangeListEntry e = exchangeEntries[i];
+            int[] times = e == null || e.record == null ? null : notices.GetExchangeValue(e.record.sid);
+            if (times != null && times.Length == 1 && times[0] < now) exchangeEntries.RemoveAt(i);
+            else i++;
+        }
+    }
+
+    public int EntryCount()
+    {
+        switch (Kind)
+        {
+            case ExchangeKind:
+            case OfferExchangeKind: return exchangeEntries.Count;
+            case PrizeOfferKind:
+            case PrizeActivityKind: return offerEntries.Count;
+            case GoodsKind: return goodsEntries.Count;
+            default: return -1;
+        }
+    }
+
+    public void Reload()
+    {
+        int kind = Kind;
+        if (kind == ExchangeKind || kind == OfferExchangeKind) DropExpired();
+        int count = EntryCount();
+        if (count >= 0) Reload(count);
+    }
+
+    public void Rebuild()
+    {
+        int kind = Kind;
+        if (kind == ExchangeKind)
+        {
+            exchangeEntries = ExchangeManager.GetInstance().GetActivityEntries(IdListContent.IdsOf(noticeSample), ExchangeKind, 0);
+            if (exchangeEntries.Count == 0)
+            {
+                Clear();
+                return;
+            }
+            DropExpired();
+        }
+        else if (kind == OfferExchangeKind) Fetch(true);
+        int count = EntryCount();
+        if (count >= 0) Reload(count);
+    }
+
+    // The row prefab of the kind, as its holder keeps it.
+    private GameObject PrefabOf(int kind)
+    {
+        ExchangeNoticePanel panel = prefabHolder as ExchangeNoticePanel;
+        NoticeActivityExchangeWindow window = prefabHolder as NoticeActivityExchangeWindow;
+        if (kind == ExchangeKind) return panel == null ? null : panel.itemPrefab;
+        if (window == null || window.itemPrefabs == null) return null;
+        int slot = kind == OfferExchangeKind ? 0 : kind == PrizeOfferKind ? 1 : kind == PrizeActivityKind ? 2 : -1;
+        return slot >= 0 && slot < window.itemPrefabs.Length ? window.itemPrefabs[slot] : null;
+    }
+
+    public override void CreateItem(int index)
+    {
+        int kind = Kind;
+        if (kind == GoodsKind || index < 0) return;
+        if (items == null || index >= items.Count || items[index] == null)
+        {
+            GameObject prefab = PrefabOf(kind);
+            if (prefab == null)
+            {
+                EngineLog.LogWarning("notice list: no row prefab for kind " + kind);
+                return;
+            }
+            if (!MakeItem(index, prefab)) return;
+            items[index].name = GameUtil.FormatNumber(index + 1);
+        }
+        FillItem(items[index], index);
+    }
+
+    public override void FillItem(GameObject item, int index)
+    {
+        if (item == null || index < 0) return;
+        switch (Kind)
+        {
+            case ExchangeKind:
+                ExchangeActivityItem a = item.GetComponent<ExchangeActivityItem>();
+                if (a != null && index < exchangeEntries.Count)
+                {
+                    a.owner = prefabHolder as ExchangeNoticePanel;
+                    a.Set(exchangeEntries[index]);
+                }
+                break;
+            case OfferExchangeKind:
+                ExchangeOfferItem o = item.GetComponent<ExchangeOfferItem>();
+                if (o != null && index < exchangeEntries.Count)
+                {
+                    o.owner = prefabHolder as NoticeActivityExchangeWindow;
+                    o.Set(exchangeEntries[index]);
+                }
+                break;
+        }
+    }
+
+    public void StartTicker()
+    {
+        StopTicker();
+        ticker = TimerManager.get_Instance().CreateTimer(1000);
+        ticker.SetOnTick(OnTick);
+        ticker.Start();
+    }
+
+    public void StopTicker()
+    {
+        if (ticker == null) return;
+        TimerManager.get_Instance().RemoveTimer(ticker);
+        ticker = null;
+    }
+
+    // A tick that outlives its view stops its timer.
+    public void OnTick()
+    {
+        if (this == null)
+        {
+            StopTicker();
+            return;
+        }
+        if (items == null) return;
+        int kind = Kind;
+        foreach (GameObject item in items)
+        {
+            if (item == null) continue;
+            if (kind == ExchangeKind)
+            {
+                ExchangeActivityItem a = item.GetComponent<ExchangeActivityItem>();
+                if (a != null) a.Tick();
+            }
+            else if (kind == OfferExchangeKind)
+            {
+                ExchangeOfferItem o = item.GetComponent<ExchangeOfferItem>();
+                if (o != null) o.Tick();
+            }
+        }
+    }
+
+    void OnDestroy() { StopTicker(); }
+
+    // Days, hours, minutes and seconds, each as its number and unit; a part
+    // whose number is 0 is left out.
+    public static string FormatDuration(double seconds) { return TimeKit.FormatDuration(seconds); }
+}
+
+// One offer of an exchange notice's window: what it gives, what it costs,
+// the time it has left and the button that asks to exchange it.
+public class ExchangeOfferItem : MonoBehaviour
+{
+    public UITextLabel rewardLabel;
+    public UITextLabel costLabel;
+    public UITextLabel timeLabel;
+    public ButtonBase exchangeButton;
+    [NonSerialized] public ExchangeListEntry entry;
+    [NonSerialized] public NoticeActivityExchangeWindow owner;
+
+    public void Set(ExchangeListEntry entry)
+    {
+        this.entry = entry;
+        ExchangeSample s = entry.record.GetSample();
+        if (rewardLabel != null) rewardLabel.text = NoticeActivityExchangeWindow.RewardText(s, entry.multiplier);
+        if (costLabel != null) costLabel.text = NoticeActivityExchangeWindow.CostText(s, entry.multiplier);
+        Tick();
+        if (exchangeButton == null) return;
+        exchangeButton.SetDisabled(entry.blocking != 0);
+        exchangeButton.lockOnClick = false;
+        exchangeButton.clickCallback = delegate { if (owner != null) owner.ConfirmExchange(this.entry); };
+    }
+
+    public void Tick() { ExchangeActivityItem.ShowTimeLeft(timeLabel, entry); }
+}
+
+// One offer of an exchange notice's panel: the same as the window's, its
+// exchange confirmed by the panel.
+public class ExchangeActivityItem : MonoBehaviour
+{
+    public const string EndsInKey = "notice_entry_ends_in";
+
+    public UITextLabel rewardLabel;
+    public UITextLabel costLabel;
+    public UITextLabel timeLabel;
+    public ButtonBase exchangeButton;
+    [NonSerialized] public ExchangeListEntry entry;
+    [NonSerialized] public ExchangeNoticePanel owner;
+
+    public void Set(ExchangeListEntry entry)
+    {
+        this.entry = entry;
+        ExchangeSample s = entry.record.GetSample();
+        if (rewardLabel != null) rewardLabel.text = s == null ? "" : NoticeActivityExchangeWindow.RewardText(s, entry.multiplier);
+        if (costLabel != null) costLabel.text = s == null ? "" : NoticeActivityExchangeWindow.CostText(s, entry.multiplier);
+        Tick();
+        if (exchangeButton == null) return;
+        exchangeButton.SetDisabled(entry.blocking != 0);
+        exchangeButton.lockOnClick = false;
+        exchangeButton.clickCallback = delegate { if (owner != null) owner.ConfirmExchange(this.entry); };
+    }
+
+    public void Tick() { ShowTimeLeft(timeLabel, entry); }
+
+    // The time left to an offer's end, from its time list; nothing for an
+    // offer without one.
+    public static void ShowTimeLeft(UITextLabel label, ExchangeListEntry entry)
+    {
+        if (label == null) return;
+        int[] times = entry == null || entry.record == null ? null : NoticeManager.GetInstance().GetExchangeValue(entry.record.sid);
+        long left = times == null || times.Length == 0 ? 0 : (long)times[times.Length - 1] - GameUtil.GetServerTimeSeconds();
+        label.text = left > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(EndsInKey, NoticeActivityListView.FormatDuration(left)) : "";
+    }
+}

@@ -1,0 +1,112 @@
+// The VIP exchange's shop: every entry of the exchange table as a button
+// with its name and gem price, and the player's gems. An entry's tap, once
+// the player's VIP level reaches the table's lowest and the gems pay its
+// price, asks first; only the box's confirm sends the exchange, whose reply
+// shows the gems left. Reached from the VIP window; its close goes back.
+using System;
+using NuvraEngine;
+
+// One entry of the shop: its name and price, and the button named after
+// the entry's id, so that its tap reaches the shop with the id.
+public class ExchangeEntryItem : MonoBehaviour
+{
+    public UITextLabel nameLabel;
+    public UITextLabel priceLabel;
+    public ButtonBase button;
+    [NonSerialized] public int entryId;
+
+    public void Init(int id, string nameKey, int price, WindowBase owner, int buttonId)
+    {
+        entryId = id;
+        if (nameLabel != null) nameLabel.text = TextTableManager.GetInstance().GetText(nameKey);
+        if (priceLabel != null) priceLabel.text = price.ToString();
+        if (button == null) return;
+        button.SetOwnerWindow(owner);
+        button.gameObject.name = buttonId.ToString();
+    }
+}
+
+public class VipExchangeShopWindow : WindowBase
+{
+    public const string ConfirmKey = "vip_exchange_confirm";
+    public const string ConfirmCaptionKey = "vip_exchange_ok";
+    public const string CancelCaptionKey = "vip_exchange_cancel";
+    public const int Confirmed = 1;
+
+    public GameObject entryGrid;
+    public GameObject entryItemPrefab;
+    public UITextLabel balanceLabel;
+    public ButtonBase closeButton;
+    [NonSerialized] public Action exchangedCallback;
+    [NonSerialized] public int selectedEntryId;
+
+    public override void OnBegin()
+    {
+        MaskWindow.Unlock();
+        if (closeButton != null) closeButton.clickCallback = delegate { CloseWindow(); };
+        FillEntries();
+        ShowBalance();
+    }
+
+    public void SetExchangedCallback(Action callback) { exchangedCallback = callback; }
+
+    private void ShowBalance()
+    {
+        if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
+    }
+
+    // Each showing lists the table's entries once: the items of an earlier
+    // showing go first.
+    public void FillEntries()
+    {
+        if (entryGrid == null) return;
+        foreach (ExchangeEntryItem old in entryGrid.GetComponentsInChildren<ExchangeEntryItem>())
+            if (old.gameObject != entryItemPrefab) DestroyImmediate(old.gameObject);
+        VipExchangeConfig config = VipExchangeConfig.GetInstance();
+        foreach (int id in config.GetEntryIds())
+        {
+            VipExchangeEntry entry = config.GetEntry(id);
+            GameObject item = UIToolkitUtil.AddChild(entryGrid, entryItemPrefab);
+            item.SetActive(true);
+            item.GetComponent<ExchangeEntryItem>().Init(entry.id, entry.name, entry.price, this, entry.id);
+        }
+        UIChildLayout layout = entryGrid.GetComponent<UIChildLayout>();
+        if (layout != null) layout.Reposition();
+    }
+
+    public bool CanExchange(VipExchangeEntry entry)
+    {
+        Player p = PlayerManager.GetInstance().player;
+        return p.vipLevel >= VipExchangeConfig.GetInstance().minVipLevel && entry.price <= p.currency2;
+    }
+
+    public override void ButtonClicked(GameObject clicked)
+    {
+        VipExchangeEntry entry = clicked == null ? null : VipExchangeConfig.GetInstance().GetEntry(GameUtil.ParseInt(clicked.name));
+        if (entry == null || !CanExchange(entry))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        selectedEntryId = entry.id;
+        TextTableManager texts = TextTableManager.GetInstance();
+        string text = texts.GetTextWithTwoArgs(ConfirmKey, entry.price.ToString(), entry.amount.ToString());
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(2, texts.GetText(CancelCaptionKey), texts.GetText(ConfirmCaptionKey), text, OnConfirmExchange);
+        });
+    }
+
+    public void OnConfirmExchange(MessageHandle box)
+    {
+        if (box == null || box.resultCode != Confirmed) return;
+        PortRegistry.get_Instance().GetPort<VipExchangePort>().Exchange(selectedEntryId, OnExchangeReply);
+    }
+
+    public void OnExchangeReply()
+    {
+        if (exchangedCallback != null) exchangedCallback();
+        ShowBalance();
+        MaskWindow.Unlock();
+    }
+}
