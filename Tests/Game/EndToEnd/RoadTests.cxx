@@ -1306,6 +1306,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // to the book.
         {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
+        // The book's hero road: the scout's road in the road list, its
+        // challenge to the stage's preparation, whose close shows the list
+        // again, and the list's close back to the book.
+        {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
+        {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
+        {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
+        {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
