@@ -419,7 +419,7 @@ public partial class CardBookWindow : WindowBase
     {
         Card card = CurrentCard();
         return card != null && OwnsCard(mode) && !string.IsNullOrEmpty(card.uid)
-               && HeroRoadManager.GetInstance().Contains(card.GetSampleGroupId());
+               && HeroRoadManager.HasRoad(card.GetSampleGroupId());
     }
 
     private void OpenHeroRoad()

@@ -140,7 +140,8 @@ action(player_info, _, St) ->
                          end),
     %% The client's server clock runs from here (a sweep's times use it).
     {ok, #{stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX,
-           hero_challenges => game_server_hero_roads:challenges(record(St), St)},
+           hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
+           hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St))},
      [], St#{clock_at => Now}};
 
 %% --- equipment -------------------------------------------------------------------

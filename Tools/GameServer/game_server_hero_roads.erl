@@ -5,8 +5,9 @@
 %% cleared, in order, are the road's progress. Nothing else is kept: the
 %% cards and the cleared missions are the record's own, so a road follows
 %% the role's cards and battles. A road's fight spends one of the role's hero
-%% road challenges (challenges => N in the record, a new role's start from
-%% the rules' hero_road_challenges) and enters the road of its next mission
+%% road challenges (hero_challenges => N in the record, a new role's start
+%% from the rules' hero_road_challenges, up to hero_road_challenges_max,
+%% one point back every five minutes) and enters the road of its next mission
 %% as a mission's start does; the client then plays that road.
 -module(game_server_hero_roads).
 -export([action/3, roads/2, challenges/2]).
@@ -15,6 +16,7 @@
 -import(game_server_actions, [record/1, update/2]).
 
 -define(HERO_ROAD_KIND, 101).
+-define(POINT_MS, 300000).
 
 %% The role's roads as the client reads them: [{group, {collected, progress}}].
 action(hero_road_list, _Pairs, St) ->
@@ -35,12 +37,15 @@ action(hero_road_start, Pairs, St = #{tables := T}) ->
                 Found -> element(2, Found)
             end,
         Progress < Collected orelse throw({refuse, status(St, hero_road_closed), "no stage of the road is open"}),
-        Left = challenges(R, St),
+        Now = erlang:system_time(millisecond),
+        {Left, _, At} = challenge_state(R, St, Now),
         Left >= 1 orelse throw({refuse, status(St, hero_road_no_challenge), "no challenge left"}),
         Id = lists:nth(Progress + 1, Missions),
         game_server_tables:mission(T, Id) =/= undefined
             orelse throw({refuse, status(St, no_mission), "the stage's mission is not in the mission table"}),
-        R1 = R#{hero_challenges => Left - 1,
+        %% A full count starts its next point's time at this spend.
+        Since = case Left >= max_challenges(St) of true -> Now; false -> At end,
+        R1 = R#{hero_challenges => Left - 1, hero_challenges_at => Since,
                 current => #{mission => Id, step => 1, event => 0, cursor => 1, stars => 3, fought => false}},
         {ok, R1}
     end),
@@ -49,7 +54,31 @@ action(hero_road_start, Pairs, St = #{tables := T}) ->
 roads(R, St) ->
     [{Group, {Collected, Progress}} || {Group, {_, Collected, Progress}} <- road_states(R, St)].
 
-challenges(R, #{config := C}) -> maps:get(hero_challenges, R, maps:get(hero_road_challenges, C, 2)).
+%% The challenges held now and the time since the last point came, as the
+%% player's record tells them: one point comes back every five minutes up
+%% to the maximum. A role that never spent one counts from its session's
+%% login, as the client does from the elapsed time it is given.
+challenges(R, St) ->
+    {N, Elapsed, _} = challenge_state(R, St, erlang:system_time(millisecond)),
+    {N, Elapsed}.
+
+challenge_state(R, St = #{config := C}, Now) ->
+    Max = max_challenges(St),
+    N0 = maps:get(hero_challenges, R, maps:get(hero_road_challenges, C, 2)),
+    At0 = maps:get(hero_challenges_at, R, maps:get(clock_at, St, Now)),
+    case N0 >= Max of
+        true -> {N0, 0, Now};
+        false ->
+            Gained = max(0, Now - At0) div ?POINT_MS,
+            N = min(Max, N0 + Gained),
+            At = At0 + Gained * ?POINT_MS,
+            case N >= Max of
+                true -> {N, 0, Now};
+                false -> {N, Now - At, At}
+            end
+    end.
+
+max_challenges(#{config := C}) -> maps:get(hero_road_challenges_max, C, 5).
 
 %% {group, {missions, collected, progress}} of every road the role's cards
 %% open, by group.

@@ -1535,8 +1535,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
     // The chapter map's way in is a third, and the three ways back to a
-    // dungeon screen ask the same before they choose theirs.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
+    // dungeon screen ask the same before they choose theirs; so do the
+    // book's hero road and the road's challenge.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 8) << ::testing::PrintToString(commands);
+    // The road list asks for the roads once, and the scout's road stood in
+    // it with its first stage open.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 1) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(said("probe: settled HeroRoadWindow.open.2 locked False open True")) << LogLines();
     // The holiday window asks its holiday's state right after the activity
     // list; the dungeon's way in asks it alone.
     auto mission = commands.begin();

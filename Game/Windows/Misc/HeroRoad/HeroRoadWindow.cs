@@ -41,6 +41,7 @@ public class HeroRoadWindow : WindowBase
     [NonSerialized] public object valueB;
     [NonSerialized] public bool statusRunning;
     [NonSerialized] public int builds;
+    [NonSerialized] public bool roadsLoaded;
     [NonSerialized] public readonly List<HeroRoadItem> items = new List<HeroRoadItem>();
 
     private static Action<MessageWindow> sweepBusySetUp;
@@ -58,7 +59,24 @@ public class HeroRoadWindow : WindowBase
         if (tabBar != null) tabBar.listener = this;
     }
 
+    // The first show asks the server for the roads first: the login does
+    // not bring them.
     public override void OnBegin()
+    {
+        if (!roadsLoaded)
+        {
+            HeroRoadWindow self = this;
+            PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(delegate
+            {
+                self.roadsLoaded = true;
+                if (!self.isDestroyed) self.Begin();
+            });
+            return;
+        }
+        Begin();
+    }
+
+    private void Begin()
     {
         if (!statusRunning && HasObject)
         {
