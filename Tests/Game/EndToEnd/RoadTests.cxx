@@ -2444,6 +2444,39 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
+// The scout's hero road is fought by taps: the book's hero road, the road
+// list's challenge, the stage's preparation and its fight, which goes under
+// the blank cover and enters the road of the stage's mission on the server:
+// one of the role's two challenges is spent.
+TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEntered)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "HeroRoadWindow.open.1", "HeroRoadTeamPrepareWindow.open.1", "MissionMainWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The list: the scout's road, one of its three stages open, and the two
+    // challenges a new role holds with the time to the next.
+    for (const char* shown : {"Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "NextCard \"Card 2 opens the next stage\"",
+                              "CardName \"Scout\"", "Value \"2/5\"", "Count \"1\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in HeroRoadWindow.open.1")) << shown << "\n" << lines;
+    // The stage's own title and description.
+    EXPECT_TRUE(said("probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
+}
+
 // The book's equip-best puts the bag's best free pieces on the scout on the
 // server (the blade and the first pair of boots) and tells it on a line;
 // its share sends the card into the world channel; the book's close leads
