@@ -32,12 +32,24 @@ public class MissionSample : ConfigSample
     public int[] limits = new int[0];
     public int maxRating;
     public int limitValue;
-    // The hero road's lists of the mission: its flags, the share of the
-    // substitutes' power it counts (percent) and the power it requires.
-    // The mission table carries no columns for them yet, so they stay empty.
+    // A hero road stage's three optional fields: the card that guards it,
+    // its power requirements (the power it requires and the share of the
+    // substitutes' power it counts, in percent, one pair a difficulty) and
+    // the road's columns (flagged, the stage's kind, the guard's shown
+    // value, the award text), kept as texts and as numbers (a text that is
+    // no number reads 0). Missions off the hero road leave them empty.
+    public const int HeroRoadFields = 3;
+    public int cardSid;
     public int[] heroRoadFlags = new int[0];
+    public string[] heroRoadTexts = new string[0];
     public int[] powerPercents = new int[0];
     public int[] requiredPowers = new int[0];
+
+    // Column i of the hero road's columns; "" when the mission has fewer.
+    public string GetHeroRoadText(int i)
+    {
+        return i >= 0 && i < heroRoadTexts.Length ? heroRoadTexts[i] : "";
+    }
 
     public int GetDailyLimit()
     {
@@ -66,6 +78,7 @@ public class MissionSample : ConfigSample
         t.candidates = CopyArray(candidates);
         t.limits = CopyArray(limits);
         t.heroRoadFlags = CopyArray(heroRoadFlags);
+        t.heroRoadTexts = CopyArray(heroRoadTexts);
         t.powerPercents = CopyArray(powerPercents);
         t.requiredPowers = CopyArray(requiredPowers);
     }
@@ -79,7 +92,9 @@ public class MissionSample : ConfigSample
 
     public override void Parse(int id, string row)
     {
-        string[] f = SplitChecked(id, row, DataFields);
+        sid = id;
+        string[] f = ConfigManagerBase.SplitFields(row);
+        if (f.Length != DataFields + 1 + HeroRoadFields) CheckFieldCount(f.Length, DataFields);
         name = f[1];
         text2 = f[2];
         chapterSid = GameUtil.ParseInt(f[3]);
@@ -114,6 +129,29 @@ public class MissionSample : ConfigSample
             if (p.Length < 2) throw new ConfigException("mission " + sid + ": pair \"" + pairs[i] + "\" needs two numbers");
             pairFirsts[i] = GameUtil.ParseInt(p[0]);
             pairSeconds[i] = GameUtil.ParseInt(p[1]);
+        }
+        if (f.Length > DataFields + 1) ParseHeroRoadFields(f[18], f[19], f[20]);
+    }
+
+    private void ParseHeroRoadFields(string card, string powers, string columns)
+    {
+        cardSid = GameUtil.ParseInt(card);
+        string[] pairs = powers == ConfigMarkers.None ? new string[0] : powers.Split(',');
+        requiredPowers = new int[pairs.Length];
+        powerPercents = new int[pairs.Length];
+        for (int i = 0; i < pairs.Length; i++)
+        {
+            string[] p = pairs[i].Split('#');
+            if (p.Length < 2) throw new ConfigException("mission " + sid + ": power requirement \"" + pairs[i] + "\" needs a power and a share");
+            requiredPowers[i] = GameUtil.ParseInt(p[0]);
+            powerPercents[i] = GameUtil.ParseInt(p[1]);
+        }
+        heroRoadTexts = columns == ConfigMarkers.None ? new string[0] : columns.Split('#');
+        heroRoadFlags = new int[heroRoadTexts.Length];
+        for (int i = 0; i < heroRoadTexts.Length; i++)
+        {
+            int n;
+            heroRoadFlags[i] = int.TryParse(heroRoadTexts[i], out n) ? n : 0;
         }
     }
 }

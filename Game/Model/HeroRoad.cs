@@ -80,6 +80,15 @@ public class HeroRoad
         return Entry(missions[index].heroRoadFlags, 3).ToString();
     }
 
+    // The award text of the stage at index (its mission's fourth hero road
+    // column); "" when the stage or its column is missing.
+    public string GetStageAwardText(int index)
+    {
+        MissionSample[] missions = GetMissions();
+        if (missions == null || index < 0 || index >= missions.Length || missions[index] == null) return "";
+        return missions[index].GetHeroRoadText(3);
+    }
+
     public static int Entry(int[] list, int index)
     {
         return list != null && index < list.Length ? list[index] : 0;

@@ -14,6 +14,20 @@ public class HeroRoadManager
 
     public bool Contains(int groupId) { return roads.ContainsKey(groupId); }
 
+    public const int HeroRoadStageKind = 101;
+
+    // The group's road row names a stage of the hero road's kind: the
+    // group has a road, whether its cards have opened any of it yet.
+    public static bool HasRoad(int groupId)
+    {
+        if (groupId <= 0) return false;
+        IntPairSample row;
+        try { row = IntPairSampleManager.GetInstance().GetSample(groupId); }
+        catch (ConfigException) { return false; }
+        StageSample stage = row == null ? null : StageSampleManager.GetInstance().FindSample(row.stageSid);
+        return stage != null && stage.kind == HeroRoadStageKind;
+    }
+
     public bool IsNewGroup(Card card)
     {
         int group = card.GetSampleGroupId();

@@ -405,6 +405,42 @@ public partial class CardBookWindow : WindowBase
     {
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
+        if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());
+    }
+
+    // On an owned card whose group has a hero road, the hero road button
+    // opens the road list on that card's road, unless a mission is under
+    // way.
+    public const string HeroRoadName = "heroRoad";
+    public const string HeroRoadRunningKey = "card_book_hero_road_mission_running";
+    public GameObject heroRoadButton;
+
+    public bool OffersHeroRoad()
+    {
+        Card card = CurrentCard();
+        return card != null && OwnsCard(mode) && !string.IsNullOrEmpty(card.uid)
+               && HeroRoadManager.HasRoad(card.GetSampleGroupId());
+    }
+
+    private void OpenHeroRoad()
+    {
+        Card card = CurrentCard();
+        if (!OffersHeroRoad()) { MaskWindow.Unlock(); return; }
+        Action closed = onClosed;
+        int shownMode = mode;
+        PortRegistry.get_Instance().GetPort<MissionInfoPort>().Access(delegate(bool running)
+        {
+            WindowManager windows = WindowManager.get_Instance();
+            if (running)
+            {
+                windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+                {
+                    w.Init(1, WindowManager.Text(ProtocolLiterals.CommonCaptionTextId), null, WindowManager.Text(HeroRoadRunningKey), null);
+                });
+                return;
+            }
+            windows.OpenWindowHidePreviousWithCallback<HeroRoadWindow>(delegate(HeroRoadWindow w) { w.Init(card, closed, shownMode); });
+        });
     }
 
     private void OpenStrengthening()
@@ -456,6 +492,7 @@ public partial class CardBookWindow : WindowBase
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
         if (buttonName == StrengthenName) { OpenStrengthening(); return; }
+        if (buttonName == HeroRoadName) { OpenHeroRoad(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);

@@ -22,6 +22,12 @@ public class FubenAwardWindow : WindowBase
     [NonSerialized] public AwardRecord[] parts;
     [NonSerialized] public int money, gems, exp, items;
     [NonSerialized] public bool closing;
+    // After a won hero road stage the hero road's panel plays over the
+    // awards, a tap a step, and its close closes the window.
+    public const string HeroRoadTapName = "heroRoadTap";
+    public GameObject awardRoot;
+    public GameObject heroRoadPanelPrefab;
+    [NonSerialized] public HeroRoadAwardPanel heroRoadPanel;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
@@ -42,12 +48,32 @@ public class FubenAwardWindow : WindowBase
         if (titleLabel != null) titleLabel.text = Texts.GetText(TitleKey);
         if (gainsLabel != null) gainsLabel.text = Texts.GetTextWithThreeArgs(GainsKey, money, gems, exp);
         if (itemsLabel != null) itemsLabel.text = Texts.GetTextWithOneArg(ItemsKey, items);
+        if (HeroRoadManager.GetInstance().GetCurrentRoad() != null) ShowHeroRoadPanel();
+    }
+
+    private void ShowHeroRoadPanel()
+    {
+        if (heroRoadPanel != null || heroRoadPanelPrefab == null || awardRoot == null) return;
+        GameObject made = (GameObject)NuvraEngine.Object.Instantiate(heroRoadPanelPrefab);
+        made.transform.parent = awardRoot.transform;
+        made.transform.localPosition = Vector3.zero;
+        made.transform.localScale = Vector3.one;
+        made.SetActive(true);
+        foreach (ButtonBase b in made.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
+        heroRoadPanel = made.GetComponent<HeroRoadAwardPanel>();
+        if (heroRoadPanel != null) heroRoadPanel.Init(Math.Max(0, money), Math.Max(0, exp));
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
     public override void ButtonClicked(string buttonName)
     {
+        if (buttonName == HeroRoadTapName)
+        {
+            if (heroRoadPanel != null) heroRoadPanel.NextStep();
+            MaskWindow.Unlock();
+            return;
+        }
         if (buttonName == CloseName) Close();
     }
 

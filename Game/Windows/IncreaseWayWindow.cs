@@ -202,7 +202,8 @@ public class IncreaseWayWindow : WindowBase
             MissionManager missions = MissionManager.GetInstance();
             if (!running)
             {
-                missions.OpenChapterByKind(kind);
+                if (c == HeroRoadCase) WindowManager.get_Instance().OpenWindow<HeroRoadWindow>();
+                else missions.OpenChapterByKind(kind);
                 return;
             }
             Mission current = missions.currentMission;

@@ -250,8 +250,8 @@ namespace ConfigGen
                 .Optional(1).Refs("missions", MissionSampleManager.TableName);
             Lines(all, MissionSampleManager.TableName,
                 "id:I name:T text:T chapter:I level:I limits:T number6:I texts:T prizes1:P prizes2:P pair:T number11:I "
-                + "pairs:T texts14:T numbers15:T maxRating:I limitValue:I numbers18:T")
-                .Refs("chapter", StageSampleManager.TableName);
+                + "pairs:T texts14:T numbers15:T maxRating:I limitValue:I numbers18:T card:I powers:T heroRoad:T")
+                .Optional(3).Refs("chapter", StageSampleManager.TableName);
             Lines(all, GoodsSampleManager.TableName,
                 "id:I name:T shop:I icon:I goodsType:I itemSid:I count:I costType:I number8:I unitPrice:I buyLimit:I "
                 + "number11:I saleStart:L saleEnd:L number14:I mark:I sortOrder:T");

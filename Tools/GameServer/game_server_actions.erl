@@ -141,7 +141,9 @@ action(player_info, _, St) ->
                                  {Now - maps:get(stamina_at, R1), R1}
                          end),
     %% The client's server clock runs from here (a sweep's times use it).
-    {ok, #{stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX},
+    {ok, #{stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX,
+           hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
+           hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St))},
      [], St#{clock_at => Now}};
 
 %% --- equipment -------------------------------------------------------------------
@@ -1523,9 +1525,10 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
 action(sweep_state, _, St) ->
     Now = now_ms(),
     R = record(St),
+    Roads = game_server_hero_roads:roads(R, St),
     case maps:get(sweep, R, none) of
-        none -> {ok, #{state => atom(St, 'SweepNoneStatus')}, [], St};
-        S -> {ok, #{state => sweep_pairs(S, R, false, Now, St)}, [], St}
+        none -> {ok, #{state => atom(St, 'SweepNoneStatus'), hero_roads => Roads}, [], St};
+        S -> {ok, #{state => sweep_pairs(S, R, false, Now, St), hero_roads => Roads}, [], St}
     end;
 
 %% The runs end where they stand; the stamina of the runs not made comes

@@ -63,7 +63,10 @@ load(Dir) ->
       isf => rows(Dir, "isf_dan.rec", fun([Id | Fields]) -> {int(Id), Fields} end),
       holidays => holiday_rows(Dir),
       ladder => rows(Dir, "time_activity_ladder.rec", fun ladder_row/1),
-      signins => signin_rows(Dir)}.
+      signins => signin_rows(Dir),
+      %% The hero road rows: a card group's road stage.
+      hero_road_rows => maps:from_list([{int(Id), int(maps:get(<<"stageSid">>, F, <<"0">>))}
+                                        || {Id, F} <- records(Dir, "int_pair.rec")])}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).

@@ -1306,6 +1306,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // to the book.
         {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
+        // The book's hero road: the scout's road in the road list, its
+        // challenge to the stage's preparation, whose close shows the list
+        // again, and the list's close back to the book.
+        {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
+        {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
+        {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
+        {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
@@ -1559,8 +1566,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
     // The chapter map's way in is a third, and the three ways back to a
-    // dungeon screen ask the same before they choose theirs.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
+    // dungeon screen ask the same before they choose theirs; so do the
+    // book's hero road and the road's challenge.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 8) << ::testing::PrintToString(commands);
+    // The road list asks for the roads once, and the scout's road stood in
+    // it with its first stage open.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 1) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(said("probe: settled HeroRoadWindow.open.2 locked False open True")) << LogLines();
     // The holiday window asks its holiday's state right after the activity
     // list; the dungeon's way in asks it alone.
     auto mission = commands.begin();
@@ -2640,6 +2652,39 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
     // The strengthening opens on its inheriting tab.
     EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
+// The scout's hero road is fought by taps: the book's hero road, the road
+// list's challenge, the stage's preparation and its fight, which goes under
+// the blank cover and enters the road of the stage's mission on the server:
+// one of the role's two challenges is spent.
+TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEntered)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "HeroRoadWindow.open.1", "HeroRoadTeamPrepareWindow.open.1", "MissionMainWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The list: the scout's road, one of its three stages open, and the two
+    // challenges a new role holds with the time to the next.
+    for (const char* shown : {"Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "NextCard \"Card 2 opens the next stage\"",
+                              "CardName \"Scout\"", "Value \"2/5\"", "Count \"1\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in HeroRoadWindow.open.1")) << shown << "\n" << lines;
+    // The stage's own title and description.
+    EXPECT_TRUE(said("probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
 }
 
 // The book's equip-best puts the bag's best free pieces on the scout on the

@@ -1,5 +1,6 @@
 // The preparation window's fight request against the loopback server, on
-// the generated mission and stage tables with a hero road's stage added.
+// the generated mission and stage tables (the scout's hero road stage
+// among them).
 using System.IO;
 using NUnit.Framework;
 
@@ -12,10 +13,8 @@ public class TeamPrepareFightTests
         TestWorld.Reset();
         ConfigFixture.Reset();
         string config = Path.Combine(ConfigFixture.GeneratedDir, "config");
-        ConfigFixture.Write(MissionSampleManager.TableName, File.ReadAllText(Path.Combine(config, MissionSampleManager.TableName + ".txt")).TrimEnd()
-            + "\n10101|Road|The hero's road|101|1|0#0#5|0|-|1,0,100|2,0,5|-|0|1#1|-|0|3|0|0\n");
-        ConfigFixture.Write(StageSampleManager.TableName, File.ReadAllText(Path.Combine(config, StageSampleManager.TableName + ".txt")).TrimEnd()
-            + "\n101|Hero road|A hero's road|101|3|0|10101|-|0|0\n");
+        ConfigFixture.Write(MissionSampleManager.TableName, File.ReadAllText(Path.Combine(config, MissionSampleManager.TableName + ".txt")));
+        ConfigFixture.Write(StageSampleManager.TableName, File.ReadAllText(Path.Combine(config, StageSampleManager.TableName + ".txt")));
     }
 
     [TearDown]
@@ -48,7 +47,7 @@ public class TeamPrepareFightTests
                 "the activity stage's mission is the current one");
             window.InitLocked(5201, 1, false);
             window.Fight(3);
-            window.Init(10101, 0);
+            window.Init(6101, 0);
             window.Fight(1);
             net.PumpUntil(delegate { return false; }, 500);
         });

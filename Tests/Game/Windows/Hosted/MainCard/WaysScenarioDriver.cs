@@ -90,10 +90,10 @@ public class WaysScenarioDriver : ServedMenuDriver
         // (its record names no chapter of the stage table), so their rows do
         // not show; their actions are followed as a row's tap follows them,
         // the screen locked: with no mission under way the server's answer
-        // opens the way's chapters, the activity dungeon's and the hero
-        // road's.
-        int[] kinds = { MissionManager.ActivityChapterKind, MissionManager.HeroRoadChapterKind };
-        int[] wayCases = { IncreaseWayWindow.ActivityDungeonCase, IncreaseWayWindow.HeroRoadCase };
+        // opens the activity dungeon's chapters, and the hero road's way
+        // the hero road list.
+        int[] kinds = { MissionManager.ActivityChapterKind };
+        int[] wayCases = { IncreaseWayWindow.ActivityDungeonCase };
         for (int i = 0; i < wayCases.Length; i++)
         {
             MaskWindow.Lock();
@@ -110,6 +110,14 @@ public class WaysScenarioDriver : ServedMenuDriver
             foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
             Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
         }
+        MaskWindow.Lock();
+        IncreaseWayWindow.FollowDungeonWay(IncreaseWayWindow.HeroRoadCase);
+        HeroRoadWindow roads = null;
+        foreach (object step in UntilInPlace(() => Open(roads = Windows.FindWindow<HeroRoadWindow>()) && Free(), Patience)) yield return step;
+        Check(Open(roads) && Free(), "with no mission under way the hero road's way opens the road list, the lock free");
+        if (roads != null) TapPath(roads, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and the road list's close leads back to the menu");
         Finish();
     }
 }
