@@ -329,8 +329,9 @@ public class RoadProbe : MonoBehaviour
     }
 
     // Every arrival of a window at Open counts by its class: the n-th is
-    // "<Class>.open.<n>". Once the screen is free after it (or, still
-    // locked, after SettleFrames) it is "<Class>.settled.<n>", logged with
+    // "<Class>.open.<n>". Once the screen is free after it (no request's
+    // wait up, and unlocked or, still locked, after SettleFrames) it is
+    // "<Class>.settled.<n>", logged with
     // the lock, the top window and the places of its controls: a walk taps
     // at settled marks.
     private HashSet<WindowBase> wasOpen = new HashSet<WindowBase>();
@@ -452,8 +453,10 @@ public class RoadProbe : MonoBehaviour
             string name = settling[i].Key;
             int since = frame - settling[i].Value;
             // A window gets a few frames to begin (and lock) before it
-            // counts as settled.
-            if (since < 3 || (Locked() && since < SettleFrames)) continue;
+            // counts as settled. While a request's wait is up, its mask takes
+            // every tap: the window settles once the reply (or the mask's own
+            // request time-out) takes it down.
+            if (since < 3 || Waiting() || (Locked() && since < SettleFrames)) continue;
             WindowBase w;
             arrivedWindows.TryGetValue(name, out w);
             // A list still springing to its place is not at rest: a tap
@@ -508,6 +511,14 @@ public class RoadProbe : MonoBehaviour
     private static bool Locked()
     {
         return MaskWindow.instance != null && MaskWindow.instance.IsLocked;
+    }
+
+    // A request's wait that the mask ends by itself: at the reply, or at its
+    // request time-out in game time.
+    private static bool Waiting()
+    {
+        MaskWindow m = MaskWindow.instance;
+        return m != null && m.IsWaiting && m.waitTimeout > 0f;
     }
 
     private static void Dump(WindowBase w)
