@@ -72,6 +72,8 @@ public class RoadProbe : MonoBehaviour
     private bool quitting;
     private int endFrame;
     private const int SettleFrames = 120;
+    private const int PlatformAskedStep = 10;
+    private const int ServersListedStep = 13;
     // The window at the end begins (and may lock) after its Open.
     private const int BeginFrames = 30;
     private bool goldens;
@@ -151,6 +153,11 @@ public class RoadProbe : MonoBehaviour
             foreach (Json_ServerInfo s in sdk.servers)
                 Debug.Log("probe: server " + s.serverId + " " + s.name + " open " + s.open);
         }
+        // The channel has signed the user in and the platform is asked for
+        // the servers (game steps 10 to 12, before the list's 13): the login
+        // window's server entry takes taps while the servers are on their way.
+        int step = GameController.instance == null ? 0 : GameController.instance.lastStep;
+        if (step >= PlatformAskedStep && step < ServersListedStep) Mark("signed");
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
         if (suspend) WatchSuspension();
