@@ -21,6 +21,9 @@ public class GameConnect : Connect
     private int zlibFlag;
     private int lastFlag;
     private int nextLength;
+    // The frame length's bytes read so far.
+    private readonly byte[] lengthHead = new byte[2];
+    private int lengthRead;
 
     public GameConnect()
     {
@@ -116,13 +119,19 @@ public class GameConnect : Connect
         }
         if (nextLength <= 0)
         {
-            if (available < 2) return;
-            byte[] head = new byte[2];
-            ReadExactly(head, 0, 2);
-            nextLength = ByteKit.ReadUnsignedShort(head, 0);
+            // A length split between two segments is taken a byte at a
+            // time: a byte left waiting in the socket keeps its whole
+            // segment's memory charged to the receive buffer, which can
+            // close the window on the rest of the stream for good.
+            int take = Math.Min(available, lengthHead.Length - lengthRead);
+            ReadExactly(lengthHead, lengthRead, take);
+            lengthRead += take;
+            available -= take;
+            if (lengthRead < lengthHead.Length) return;
+            lengthRead = 0;
+            nextLength = ByteKit.ReadUnsignedShort(lengthHead, 0);
             if (nextLength == 0) throw new ConnectionProtocolException(GetType().Name + " frame length 0");
             pendingBody = new ByteBuffer(nextLength);
-            available -= 2;
             if (available <= 0) return;
         }
         if (!FillPending(available)) return;
@@ -183,10 +192,22 @@ public class GameConnect : Connect
                " receive " + (receiveKey == null ? "none" : "keyed") + TextForm.Close;
     }
 
+    // Where the receive stands: the frame being read and what the socket
+    // holds unread.
+    public string DescribeReceive()
+    {
+        int unread = -1;
+        try { if (socket != null) unread = socket.Available; }
+        catch (Exception) { }
+        return "frame " + (pendingBody == null ? "none, " + lengthRead + " of its length's bytes" : pendingBody.Top + " of " + nextLength + " bytes")
+               + ", socket holds " + unread;
+    }
+
     public override void Close()
     {
         base.Close();
         pendingBody = null;
         nextLength = 0;
+        lengthRead = 0;
     }
 }

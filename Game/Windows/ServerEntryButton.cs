@@ -59,6 +59,17 @@ public class ServerEntryButton : ButtonBase
         if (back != null && entry != null) back.color = StateColours[StateOf(entry)];
     }
 
+    // Set by a tap that found no server yet; taken by the login window when
+    // the servers arrive.
+    private static bool enterWhenChosen;
+
+    public static bool TakeEnterWhenChosen()
+    {
+        bool asked = enterWhenChosen;
+        enterWhenChosen = false;
+        return asked;
+    }
+
     public override void OnClick()
     {
         MaskWindow.Unlock();
@@ -69,7 +80,14 @@ public class ServerEntryButton : ButtonBase
             server = servers.currentServer;
             if (server == null)
             {
-                if (sdk != null) sdk.GetServerList();
+                // The tap asks for the servers; the login window enters the
+                // one they bring (after the update on a first run), so the
+                // player's one tap is enough.
+                if (sdk != null)
+                {
+                    enterWhenChosen = true;
+                    sdk.GetServerList();
+                }
                 return;
             }
             if (!server.open)

@@ -217,6 +217,14 @@ void BVSdk::enterPlatform() { RUVuvadiro::defaultRUVuvadiro().appearKTMemberCent
 
 void BVSdk::getServerList()
 {
+    // While the resources update, the list is on its way: the update
+    // delivers it when it ends. A second list would start a second update
+    // over the first.
+    if (m_Updater)
+    {
+        plat::Log(plat::LogLevel::Info, "The server list comes when the update ends");
+        return;
+    }
     plat::ProgressHud::show(SdkText::kPleaseWait);
     std::weak_ptr<bool> alive = m_Alive;
     BVHttp::Get(config("server_list_url"), {{"ver", shortVersion()}}, [this, alive](const BVHttp::Result& result) {

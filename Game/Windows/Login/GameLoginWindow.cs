@@ -362,12 +362,16 @@ public class GameLoginWindow : WindowBase
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && sdk.userInfo != null && userLabel != null)
             userLabel.text = sdk.userInfo.displayName ?? "";
-        if (!AccountForm() && IsReturnToSavedServer(record)) EnterShownServer();
+        bool asked = ServerEntryButton.TakeEnterWhenChosen();
+        if (AccountForm()) return;
+        if (IsReturnToSavedServer(record)) EnterShownServer("login: back to the saved server ");
+        else if (asked && record.open) EnterShownServer("login: the tapped entry's server ");
     }
 
     // A player comes back to the server the device saved when it was last
     // entered: while the delivered list still has it open, the login goes
-    // straight on. A first run has nothing saved and waits for the tap.
+    // straight on. A first run has nothing saved and waits for the tap, or
+    // goes on when its entry was tapped before the servers came.
     public static bool IsReturnToSavedServer(Json_ServerInfo record)
     {
         if (record == null || !record.open) return false;
@@ -376,12 +380,12 @@ public class GameLoginWindow : WindowBase
     }
 
     // The server entry's own click: the channel's login to the shown server.
-    private void EnterShownServer()
+    private void EnterShownServer(string line)
     {
         ServerEntryButton entry = channelEntry == null ? null : channelEntry.GetComponent<ServerEntryButton>();
         if (entry == null) return;
         Json_ServerInfo shown = ServerInfoManager.GetInstance().currentServer;
-        EngineLog.LogWarning("login: back to the saved server " + (shown == null ? "" : shown.name));
+        EngineLog.LogWarning(line + (shown == null ? "" : shown.name));
         entry.OnClick();
     }
 

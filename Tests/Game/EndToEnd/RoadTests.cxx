@@ -762,6 +762,24 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_FALSE(said("reply not read")) << output;
 }
 
+// A new member who taps the server entry as soon as the channel signed him
+// in, while the server list is still on its way (answered 5 s late): that
+// one tap enters the server the list brings, and the role window opens.
+TEST_F(GameRoad, ANewMembersFirstTapOnTheServerEntryEntersOnceTheServersCome)
+{
+    startServers("", "", 5000);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "RoleNameWindow.open", 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("signed")), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("login: the tapped entry's server 本地服务器")) << lines;
+    EXPECT_TRUE(said("probe: quit at end RoleNameWindow.open")) << lines;
+    // The tap came before the servers.
+    const size_t signedAt = lines.find("probe: mark signed"), serversAt = lines.find("probe: mark servers");
+    ASSERT_NE(signedAt, std::string::npos) << lines;
+    EXPECT_LT(signedAt, serversAt) << lines;
+}
+
 // A returning member: the home keeps the account, automatic login and its
 // login token, and the server entered last time; the services were
 // restarted in between (the session is in their store), and the game server

@@ -32,6 +32,36 @@ public class GameConnectTests
         return ((ErlByte)net.defaults[i].Get("k")).value;
     }
 
+    // A burst many times the receive buffer, sent at once, while the client
+    // takes one frame a poll: every frame arrives, without the stream
+    // standing still (a buffer shrunk below the window the connection
+    // opened with drops what the peer sent, and the peer's resends back
+    // off for seconds).
+    [Test]
+    public void ABurstFarLargerThanTheReceiveBufferArrivesWhole()
+    {
+        const int Frames = 20000;
+        System.Text.StringBuilder burst = new System.Text.StringBuilder(Handshake);
+        for (int i = 0; i < Frames; i++) burst.Append(' ').Append(Frame5);
+        GameConnect c = (GameConnect)ConnectManager.get_Instance().Open(net.Host, net.Port);
+        Assert.IsTrue(net.PumpUntil(delegate { return c.IsConnected(); }));
+        peer.Send(burst.ToString());
+        System.Diagnostics.Stopwatch still = System.Diagnostics.Stopwatch.StartNew();
+        int last = 0;
+        while (net.defaults.Count < Frames)
+        {
+            net.Frame();
+            if (net.defaults.Count != last)
+            {
+                last = net.defaults.Count;
+                still.Restart();
+            }
+            else if (still.ElapsedMilliseconds > 20000)
+                Assert.Fail(last + " of " + Frames + " frames, none for 20 s (" + c.DescribeReceive() + ")");
+        }
+        Assert.AreEqual(5, Value(Frames - 1));
+    }
+
     [Test]
     public void SplitHandshakeJoinedFramesAndByteByByteFrame()
     {

@@ -96,6 +96,8 @@ public sealed class ServeSession : IDisposable
                 Assert.Fail(what + ": " + last + " of " + goal + " after " + frames + " frames in " + all.ElapsedMilliseconds + " ms, none for "
                             + stallMs + " ms; requests pending " + RequestDispatcher.Instance.PendingCount + ", pushes " + net.defaults.Count
                             + ", connection " + (c == null ? "gone" : c.IsConnected() ? "connected" : "not connected")
+                            + (c is GameConnect ? " (" + ((GameConnect)c).DescribeReceive() + ")" : "")
+                            + ", served " + Served + (server.HasExited ? ", the server gone" : "")
                             + "\nlog:\n" + string.Join("\n", TestWorld.sink.lines.ToArray()));
             }
             net.Frame();

@@ -72,6 +72,8 @@ public class RoadProbe : MonoBehaviour
     private bool quitting;
     private int endFrame;
     private const int SettleFrames = 120;
+    private const int PlatformAskedStep = 10;
+    private const int ServersListedStep = 13;
     // The window at the end begins (and may lock) after its Open.
     private const int BeginFrames = 30;
     private bool goldens;
@@ -151,6 +153,11 @@ public class RoadProbe : MonoBehaviour
             foreach (Json_ServerInfo s in sdk.servers)
                 Debug.Log("probe: server " + s.serverId + " " + s.name + " open " + s.open);
         }
+        // The channel has signed the user in and the platform is asked for
+        // the servers (game steps 10 to 12, before the list's 13): the login
+        // window's server entry takes taps while the servers are on their way.
+        int step = GameController.instance == null ? 0 : GameController.instance.lastStep;
+        if (step >= PlatformAskedStep && step < ServersListedStep) Mark("signed");
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
         if (suspend) WatchSuspension();
@@ -329,8 +336,9 @@ public class RoadProbe : MonoBehaviour
     }
 
     // Every arrival of a window at Open counts by its class: the n-th is
-    // "<Class>.open.<n>". Once the screen is free after it (or, still
-    // locked, after SettleFrames) it is "<Class>.settled.<n>", logged with
+    // "<Class>.open.<n>". Once the screen is free after it (no request's
+    // wait up, and unlocked or, still locked, after SettleFrames) it is
+    // "<Class>.settled.<n>", logged with
     // the lock, the top window and the places of its controls: a walk taps
     // at settled marks.
     private HashSet<WindowBase> wasOpen = new HashSet<WindowBase>();
@@ -452,8 +460,10 @@ public class RoadProbe : MonoBehaviour
             string name = settling[i].Key;
             int since = frame - settling[i].Value;
             // A window gets a few frames to begin (and lock) before it
-            // counts as settled.
-            if (since < 3 || (Locked() && since < SettleFrames)) continue;
+            // counts as settled. While a request's wait is up, its mask takes
+            // every tap: the window settles once the reply (or the mask's own
+            // request time-out) takes it down.
+            if (since < 3 || Waiting() || (Locked() && since < SettleFrames)) continue;
             WindowBase w;
             arrivedWindows.TryGetValue(name, out w);
             // A list still springing to its place is not at rest: a tap
@@ -508,6 +518,14 @@ public class RoadProbe : MonoBehaviour
     private static bool Locked()
     {
         return MaskWindow.instance != null && MaskWindow.instance.IsLocked;
+    }
+
+    // A request's wait that the mask ends by itself: at the reply, or at its
+    // request time-out in game time.
+    private static bool Waiting()
+    {
+        MaskWindow m = MaskWindow.instance;
+        return m != null && m.IsWaiting && m.waitTimeout > 0f;
     }
 
     private static void Dump(WindowBase w)
