@@ -1,19 +1,459 @@
-// One goods of a shop list, with the refresh callback run after a purchase
-// and the shop's mode; the list hands it its extra value.
+// One goods entry of a shop list: the icon in its quality frame, the name in
+// its quality's colour, the quantity per purchase, the price, the purchases
+// made against the limit and, for goods on a timed sale, the sale's time.
+// The row's buy button asks the buy box how many; the count chosen is sent
+// through the shop kind's request, and the reply counts the purchase, tells
+// the player and shows the row and its window anew. A tap on the row itself
+// shows the detail of what is sold. Every widget may be missing on a row
+// variant; a missing one is skipped.
 using System;
+using System.Collections.Generic;
+using System.Globalization;
+using NuvraEngine;
 
 public class ShopGoodsItem : ItemControl
 {
-    [NonSerialized] public Goods goods;
-    [NonSerialized] public Action refreshCallback;
-    [NonSerialized] public int mode;
-    [NonSerialized] public int extra;
+    // The shop kinds a list hands its rows.
+    public const int GeneralShop = 1;
+    public const int GuildShop = 3;
+    public const int MeritShop = 4;
+    public const int StarSoulShop = 5;
+    public const int PointsShop = 7;
+    public const int CallbackList = 8;
 
-    public void Set(Goods value, Action refresh, int shopMode)
+    public const string CountPrefix = "x";
+    public const string LimitSeparator = "/";
+    public const string IconPrefix = ListItemButton.IconPrefix;
+    public const string BoughtTextKey = "store_goods_bought";
+    public const string BuyCaptionKey = "shop_goods_buy";
+    public const string UnlimitedCaptionKey = "shop_goods_unlimited";
+    public const string LimitCaptionKey = "shop_goods_limit";
+    public const string PriceCaptionKey = "shop_goods_price";
+    public const string DailyCaptionKey = "shop_goods_daily";
+    public const string WeeklyCaptionKey = "shop_goods_weekly";
+    public const string MonthlyCaptionKey = "shop_goods_monthly";
+    public const string NotSentTextKey = "shop_goods_not_sold_here";
+    public const string GemSprite = "currency_gem";
+    public const string MoneySprite = "currency_money";
+    public const float UnlimitedAnchorY = 17f;
+    public const int BuySound = 600016;
+    public const int CardBookMode = 13;
+    public const int EquipDetailMode = 100;
+    public const int CardIconSize = 74;
+    public const int ItemIconSize = 65;
+    public const long TickMilliseconds = 1000;
+
+    public GameObject specialMark;
+    public UITextLabel shortNameLabel;
+    public UITextLabel priceLabel;
+    public UIAtlasSprite currencyIcon;
+    public UIAtlasSprite qualityFrame;
+    public UITextLabel countLabel;
+    public GameObject discountMark;
+    public UIAtlasSprite discountCurrencyIcon;
+    public UITextLabel discountPriceLabel;
+    public UITextureImage iconTexture;
+    public UITextLabel timeLimitLabel;
+    public GameObject timeLimitBack;
+    public UITextLabel limitLabel;
+    public UITextLabel limitCaption;
+    public GoodsBuyButton buyButton;
+    public GameObject limitLineAnchor;
+    public GameObject limitLine;
+    public GameObject[] stars = new GameObject[0];
+    public GameObject altCurrency;
+
+    [NonSerialized] public Goods goods;
+    [NonSerialized] public Action afterBuyCallback;
+    [NonSerialized] public int shopKind;
+    [NonSerialized] public int extra;
+    // The shop's discounts: goods sid and percent of the price paid.
+    [NonSerialized] public List<KeyValuePair<int, int>> discounts;
+    [NonSerialized] public Timer countdownTimer;
+
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // ---- the rules a row shows ----
+
+    public static bool IsSoldOut(int limit, int bought) { return limit > 0 && bought >= limit; }
+
+    public static string LimitText(int bought, int limit)
     {
+        return bought.ToString(CultureInfo.InvariantCulture) + LimitSeparator + limit.ToString(CultureInfo.InvariantCulture);
+    }
+
+    // The part of a name before its first '~'.
+    public static string ShortName(string name)
+    {
+        if (name == null) return "";
+        int cut = name.IndexOf('~');
+        return cut < 0 ? name : name.Substring(0, cut);
+    }
+
+    // The whole part of the price after a discount of the given percent.
+    public static int DiscountedPrice(int price, int percent) { return (int)((long)price * percent / 100); }
+
+    // The points left after paying for a count at a unit price; a purchase
+    // never leaves them below zero, even when they fell while it was sent.
+    public static int PointsAfter(int points, int count, int unitPrice)
+    {
+        long left = (long)points - (long)count * unitPrice;
+        return left < 0 ? 0 : (int)left;
+    }
+
+    public static bool CanPayPoints(int points, int count, int unitPrice) { return (long)points - (long)count * unitPrice >= 0; }
+
+    // The caption a periodic limit names by the third number of its spec
+    // (1 a day, 2 a week, 3 a month), or null for any other.
+    public static string PeriodCaptionKey(string spec)
+    {
+        string[] parts = (spec ?? "").Split(',');
+        if (parts.Length != 3) return null;
+        switch (GameUtil.ParseInt(parts[2]))
+        {
+            case 1: return DailyCaptionKey;
+            case 2: return WeeklyCaptionKey;
+            case 3: return MonthlyCaptionKey;
+            default: return null;
+        }
+    }
+
+    // ---- filling ----
+
+    // The older name the lists call.
+    public void Set(Goods value, Action refresh, int kind) { Init(value, refresh, kind); }
+
+    public void Init(Goods value, Action callback, int kind)
+    {
+        shopKind = kind;
         goods = value;
-        refreshCallback = refresh;
-        mode = shopMode;
-        ShowName(value == null ? "" : value.GetName());
+        afterBuyCallback = callback;
+        StopCountdown();
+        if (value == null)
+        {
+            ShowName("");
+            return;
+        }
+        GoodsSample sample = value.GetSample();
+
+        string timeText = value.GetSaleTimeText();
+        bool timed = !string.IsNullOrEmpty(timeText);
+        if (timeLimitLabel != null)
+        {
+            timeLimitLabel.gameObject.SetActive(timed);
+            timeLimitLabel.text = timeText;
+        }
+        if (timeLimitBack != null) timeLimitBack.SetActive(timed);
+        if (timed) StartCountdown();
+
+        int limit = value.GetBuyLimit();
+        SetText(limitLabel, LimitText(value.boughtCount, limit));
+        ShowCurrency(kind);
+        SetText(countLabel, CountPrefix + value.GetItemCount().ToString(CultureInfo.InvariantCulture));
+
+        if (buyButton != null)
+        {
+            buyButton.SetOwnerWindow(ownerWindow);
+            if (IsSoldOut(limit, value.boughtCount))
+            {
+                buyButton.SetGoods(null, null);
+                buyButton.SetDisabled(true);
+            }
+            else
+            {
+                buyButton.SetDisabled(false);
+                ShopGoodsItem self = this;
+                buyButton.SetGoods(value, delegate(MessageHandle h) { self.OnBuyConfirmed(h); });
+            }
+        }
+        if (limit == 0 && !value.HasExtraLimit())
+        {
+            SetButtonCaption(Texts.GetText(BuyCaptionKey));
+            if (limitLine != null) limitLine.SetActive(false);
+            if (limitLineAnchor != null) MoveAnchor(UnlimitedAnchorY);
+            else
+            {
+                SetText(limitLabel, "");
+                SetText(limitCaption, Texts.GetText(UnlimitedCaptionKey));
+            }
+        }
+        else ShowLimit();
+
+        ShowKindOf(value);
+        if (specialMark != null) specialMark.SetActive(value.IsSpecialPropGoods());
+        LoadIcon();
+        string name = value.GetName();
+        SetText(shortNameLabel, ShortName(name));
+        SetText(priceLabel, value.GetUnitPrice().ToString(CultureInfo.InvariantCulture));
+
+        ShowStars(0);
+        bool cardLike = value.GetGoodsType() == PrizeSample.TypeCard || value.IsExchangePropGoods();
+        if (value.GetGoodsType() == PrizeSample.TypeCard)
+        {
+            CardSample card = CardSampleManager.GetInstance().GetSample(value.GetItemSid());
+            if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityBackSprite(card.quality);
+            ShowStars(card.starCount);
+        }
+        if (iconTexture != null && qualityFrame != null)
+        {
+            iconTexture.depth = qualityFrame.depth + (cardLike ? 1 : -1);
+            int size = cardLike ? CardIconSize : ItemIconSize;
+            iconTexture.SetDimensions(size, size);
+        }
+
+        if (kind == GeneralShop) ShowDiscount(sample);
+        if (kind == GuildShop || kind == StarSoulShop || kind == PointsShop) SetText(limitCaption, Texts.GetText(PriceCaptionKey));
+    }
+
+    private void ShowName(string text, int quality, bool coloured)
+    {
+        if (nameLabel != null) nameLabel.text = (coloured ? QualityManager.GetQualityColorTag(quality) : "") + text;
+        if (qualityFrame != null && coloured) qualityFrame.spriteName = QualityManager.GetQualityFrameSprite(quality);
+    }
+
+    // The name in the colour and the frame of what is sold.
+    private void ShowKindOf(Goods value)
+    {
+        switch (value.GetGoodsType())
+        {
+            case PrizeSample.TypeEquip:
+                ShowName(value.GetName(), EquipSampleManager.GetInstance().GetSample(value.GetItemSid()).quality, true);
+                return;
+            case PrizeSample.TypeItem:
+                ShowName(value.GetName(), PropSampleManager.GetInstance().GetSample(value.GetItemSid()).quality, true);
+                return;
+            default:
+                ShowName(value.GetName(), 0, false);
+                return;
+        }
+    }
+
+    private void ShowCurrency(int kind)
+    {
+        if (altCurrency != null) altCurrency.SetActive(false);
+        if (currencyIcon == null) return;
+        currencyIcon.gameObject.SetActive(true);
+        currencyIcon.spriteName = goods != null && goods.GetCostType() == BuyWindow.FirstCurrency ? MoneySprite : GemSprite;
+        if (kind == GuildShop)
+        {
+            currencyIcon.gameObject.SetActive(false);
+            if (altCurrency != null) altCurrency.SetActive(true);
+        }
+        if (kind == GeneralShop && discountCurrencyIcon != null) discountCurrencyIcon.spriteName = currencyIcon.spriteName;
+    }
+
+    private void ShowDiscount(GoodsSample sample)
+    {
+        if (discountMark != null) discountMark.SetActive(false);
+        SetText(discountPriceLabel, "");
+        if (discounts == null || sample == null) return;
+        foreach (KeyValuePair<int, int> d in discounts)
+        {
+            if (d.Key != goods.sid) continue;
+            if (discountMark != null) discountMark.SetActive(true);
+            SetText(discountPriceLabel, DiscountedPrice(sample.unitPrice, d.Value).ToString(CultureInfo.InvariantCulture));
+            goods.discount = d.Value;
+        }
+    }
+
+    public void ShowLimit()
+    {
+        if (limitLine != null) limitLine.SetActive(true);
+        string captionKey = goods.GetLimitMode() == 1 ? PeriodCaptionKey(goods.GetExtraSpec()) : null;
+        if (goods.HasExtraLimit())
+        {
+            if (timeLimitLabel != null) timeLimitLabel.gameObject.SetActive(false);
+            if (timeLimitBack != null) timeLimitBack.SetActive(false);
+            StopCountdown();
+            if (captionKey != null) SetText(limitCaption, Texts.GetText(captionKey));
+            if (captionKey == MonthlyCaptionKey)
+            {
+                int extraLimit = goods.GetRemainingBuyCount() + goods.boughtCount;
+                SetText(limitLabel, LimitText(goods.boughtCount, extraLimit));
+            }
+        }
+        else SetText(limitCaption, Texts.GetText(LimitCaptionKey));
+        SetButtonCaption(Texts.GetText(BuyCaptionKey));
+        MoveAnchor(0f);
+    }
+
+    public void ShowStars(int count)
+    {
+        if (stars == null) return;
+        for (int i = 0; i < stars.Length; i++)
+            if (stars[i] != null) stars[i].SetActive(i < count);
+    }
+
+    public void LoadIcon()
+    {
+        if (iconTexture == null || goods == null) return;
+        iconTexture.alpha = 0f;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(IconPrefix + goods.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
+        iconTexture.alpha = 1f;
+    }
+
+    private void MoveAnchor(float y)
+    {
+        if (limitLineAnchor == null) return;
+        Vector3 p = limitLineAnchor.transform.localPosition;
+        limitLineAnchor.transform.localPosition = new Vector3(p.x, y, p.z);
+    }
+
+    private void SetButtonCaption(string caption)
+    {
+        if (buyButton != null && buyButton.textLabel != null) buyButton.textLabel.text = caption;
+    }
+
+    private static void SetText(UITextLabel label, string text)
+    {
+        if (label != null) label.text = text;
+    }
+
+    // ---- the sale's countdown ----
+
+    private void StartCountdown()
+    {
+        TimerManager timers = TimerManager.get_Instance();
+        if (timers == null) return;
+        countdownTimer = timers.CreateTimer(TickMilliseconds);
+        countdownTimer.SetOnTick(OnTimerTick);
+        countdownTimer.Start();
+    }
+
+    // A row filled anew or destroyed leaves no timer of its old goods
+    // running.
+    public void StopCountdown()
+    {
+        if (countdownTimer == null) return;
+        countdownTimer.Stop();
+        TimerManager timers = TimerManager.get_Instance();
+        if (timers != null) timers.RemoveTimer(countdownTimer);
+        countdownTimer = null;
+    }
+
+    public void OnTimerTick()
+    {
+        if (this == null || goods == null)
+        {
+            StopCountdown();
+            return;
+        }
+        SetText(timeLimitLabel, goods.GetSaleTimeText());
+    }
+
+    public override void OnDestroyHook()
+    {
+        StopCountdown();
+        base.OnDestroyHook();
+    }
+
+    // ---- buying ----
+
+    // The count chosen in the buy box, sent through the shop kind's
+    // request; a cancelled box sends nothing.
+    public void OnBuyConfirmed(MessageHandle result)
+    {
+        if (result == null || result.dismissed == 1 || result.value < 1) return;
+        Goods bought = result.payload as Goods ?? goods;
+        if (bought == null) return;
+        int count = result.value;
+        ShopGoodsItem self = this;
+        BuyCountPort port = PortRegistry.get_Instance().GetPort<BuyCountPort>();
+        switch (shopKind)
+        {
+            case GeneralShop:
+            case MeritShop:
+            case CallbackList:
+                port.Access(bought.sid, count, delegate(int id, int n) { self.OnBought(bought, n); });
+                break;
+            case StarSoulShop:
+                port.Access(bought.sid, count, BuyCountPort.StarSoulShop, delegate(int id, int n) { self.OnBought(bought, n); });
+                break;
+            default:
+                // A shop whose own request this row does not send: nothing
+                // is bought, and the player is told so.
+                MaskWindow.Unlock();
+                WindowManager.get_Instance().ShowMessageLine(Texts.GetText(NotSentTextKey));
+                return;
+        }
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(BuySound);
+    }
+
+    // The purchase the server made: counted on the goods, told in a box
+    // whose close shows the row and its window anew.
+    public void OnBought(Goods bought, int count)
+    {
+        bought.boughtCount += count;
+        ShopGoodsItem self = this;
+        string text = Texts.GetTextWithTwoArgs(BoughtTextKey, bought.GetName(),
+            (bought.GetItemCount() * count).ToString(CultureInfo.InvariantCulture));
+        MessageWindow.ShowWithCallback(text, delegate(MessageHandle h) { self.Refresh(); });
+    }
+
+    // After a purchase: the owner window by the shop kind, then the row from
+    // the same goods; a general shop whose goods reached their limit shows
+    // its whole list anew instead.
+    public void Refresh()
+    {
+        if (this == null) return;
+        if (shopKind == GeneralShop)
+        {
+            ShopWindow shop = ownerWindow as ShopWindow;
+            if (shop != null && !shop.isDestroyed)
+            {
+                shop.RefreshBalance();
+                if (goods != null && IsSoldOut(goods.GetBuyLimit(), goods.boughtCount))
+                {
+                    shop.RefreshAll();
+                    return;
+                }
+            }
+        }
+        else if (afterBuyCallback != null) afterBuyCallback();
+        Init(goods, afterBuyCallback, shopKind);
+    }
+
+    // ---- the tap on the row ----
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        Goods shown = goods;
+        if (shown == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        WindowManager windows = WindowManager.get_Instance();
+        int sid = shown.GetItemSid();
+        switch (shown.GetGoodsType())
+        {
+            case PrizeSample.TypeCard:
+                CardBookWindow.ShowCard(CardManager.GetInstance().CreateCardBySid(sid), CardBookMode, null);
+                return;
+            case PrizeSample.TypeEquip:
+            {
+                Equip equip = EquipManager.CreateEquipBySid(sid);
+                windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w) { w.Init(equip, EquipDetailMode, null); });
+                return;
+            }
+            case PrizeSample.TypeItem:
+            {
+                Prop prop = PropManager.GetInstance().CreatePropBySid(sid);
+                windows.OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(prop); });
+                return;
+            }
+            case PrizeSample.TypeStarSoul:
+            {
+                StarSoul soul = StarSoulManager.CreateStarSoul(sid);
+                windows.OpenPopupWithCallback<StarSoulAttrWindow>(delegate(StarSoulAttrWindow w) { w.Init(soul, 0); });
+                return;
+            }
+            default:
+                MaskWindow.Unlock();
+                return;
+        }
     }
 }

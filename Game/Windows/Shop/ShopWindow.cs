@@ -1,6 +1,6 @@
 // The shop: its plain goods page, with the player's gems, and the way to
-// the rotating shops. A goods row asks the buy box how many; the count
-// chosen is bought on the server and the page shows the balance anew.
+// the rotating shops. A goods row buys through its own buy button and
+// shows the balance anew after a purchase.
 using System;
 using NuvraEngine;
 
@@ -10,7 +10,6 @@ public class ShopWindow : WindowBase, IItemListOwner
     // The rotating shops, in a popup over this window, which their close
     // shows again.
     public const string RotatingName = "rotating";
-    public const string BoughtKey = "store_goods_bought";
 
     public ShopPageView pageView;
     // The goods row the page's list is made of.
@@ -36,15 +35,15 @@ public class ShopWindow : WindowBase, IItemListOwner
         if (pageView != null) pageView.RefreshBalance();
     }
 
+    public void RefreshAll()
+    {
+        if (pageView != null) pageView.RefreshAll();
+    }
+
+    // A goods row shows its detail itself, and its buy button buys.
     public override void ButtonClicked(GameObject button)
     {
-        ShopGoodsItem row = button == null ? null : button.GetComponent<ShopGoodsItem>();
-        if (row != null)
-        {
-            if (row.goods != null) BuyGoods(row);
-            else MaskWindow.Unlock();
-            return;
-        }
+        if (button != null && (button.GetComponent<ShopGoodsItem>() != null || button.GetComponent<GoodsBuyButton>() != null)) return;
         base.ButtonClicked(button);
     }
 
@@ -57,31 +56,5 @@ public class ShopWindow : WindowBase, IItemListOwner
         }
         if (buttonName == CloseName) CloseWindow();
         MaskWindow.Unlock();
-    }
-
-    // Up to the purchases left, or the box's default without a limit.
-    public void BuyGoods(ShopGoodsItem row)
-    {
-        Goods goods = row.goods;
-        int left = goods.GetRemainingBuyCount();
-        Action<MessageHandle> chosen = delegate(MessageHandle h) { OnBuyChosen(row, goods, h); };
-        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
-        {
-            if (left < 0) w.InitDefault(goods, goods.GetCostType(), chosen);
-            else w.Init(goods, left, 1, goods.GetCostType(), chosen);
-        });
-    }
-
-    public static void OnBuyChosen(ShopGoodsItem row, Goods goods, MessageHandle h)
-    {
-        if (h == null || h.dismissed == 1 || h.value < 1) return;
-        PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(goods.sid, h.value, delegate(int id, int n)
-        {
-            goods.boughtCount += n;
-            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithTwoArgs(BoughtKey, goods.GetName(),
-                (goods.GetItemCount() * n).ToString(System.Globalization.CultureInfo.InvariantCulture)));
-            // The row's page, which is gone once the window has closed.
-            if (row != null && row.refreshCallback != null) row.refreshCallback();
-        });
     }
 }

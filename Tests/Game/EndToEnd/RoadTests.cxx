@@ -1371,6 +1371,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
         {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
+        // The shop's first goods row, the stamina potion: the row shows the
+        // potion's detail, closed by a tap on it; the row's buy button opens
+        // the buy box, closed by its close.
+        {"GoodsRow", "Panel1", 125, 165, "PropAttrWindow", 160, 240, true},
+        {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
         // The rotating shops over the shop, closed by their cross.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
         {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},

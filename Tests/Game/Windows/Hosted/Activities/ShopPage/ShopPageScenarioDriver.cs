@@ -1,7 +1,9 @@
 // The shop window in the running game: opened from the store's button, its
 // page asks for the shops' bought counts, lists the general shop's goods on
-// their prefab rows and shows the gems held. A coin pouch bought through
-// the buy box shows the balance the server left; the shop opened again
+// their prefab rows and shows the gems held. A row's tap shows the detail
+// of what it sells; a coin pouch bought through the row's buy button and
+// the buy box is told in a box whose close shows the balance the server
+// left; the shop opened again
 // reads the server's count of what was bought; the closes go back through
 // the store to the menu.
 using System;
@@ -50,19 +52,50 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Check(page.goodsList.mode == ShopPageView.ListMode && page.goodsList.ownerWindow == w && page.ownedPart.ownerWindow == w,
             "the list is in mode 1 and the list and the page's part take taps for the window");
         ShopGoodsItem pouch = Row(w, PouchSid);
-        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text == "Stamina potion" && pouch.nameLabel.text == "Coin pouch" && pouch.ownerWindow == w,
+        // Each name in the colour of its item's quality: the pouch holds a
+        // radiant stone, which the bag shows in the same colour.
+        Check(Row(w, 1) != null && Row(w, 1).nameLabel.text.EndsWith("]Stamina potion") && pouch.nameLabel.text == "[ff8a1f]Coin pouch" && pouch.ownerWindow == w,
             "the rows show the general shop's goods by name: " + pouch.nameLabel.text);
 
-        // The purchase: one pouch for all 20 gems; the page shows what the
-        // server left, and the list stays as it was.
+        // The rows as the goods table gives them: the potion at 50 gems,
+        // one a purchase, five at most, none bought yet; the pouch at 20
+        // gems without a limit, its limit line hidden.
+        ShopGoodsItem potion = Row(w, 1);
+        Check(potion.priceLabel.text == "50" && potion.countLabel.text == "x1" && potion.limitLabel.text == "0/5"
+            && potion.limitLine.activeSelf && !potion.buyButton.disabled,
+            "the potion's row: price, quantity and bought/limit: " + potion.priceLabel.text + " " + potion.countLabel.text + " " + potion.limitLabel.text);
+        Check(pouch.priceLabel.text == "20" && !pouch.limitLine.activeSelf && Math.Abs(pouch.limitLine.transform.localPosition.y - 17f) < 1e-3f
+            && pouch.buyButton.textLabel.text == "Buy",
+            "the pouch's row: no limit line, its anchor raised, the buy caption: " + pouch.buyButton.textLabel.text);
+
+        // The row itself shows the detail of what it sells; its tap frees
+        // the screen once the detail has opened, and the detail's close
+        // leads back.
+        Tap(pouch);
+        PropAttrWindow detail = null;
+        foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindPopup<PropAttrWindow>()), Patience)) yield return step;
+        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71151 && Windows.FindPopup<BuyWindow>() == null,
+            "the pouch's row opened the detail of the pouch's item, no buy box");
+        if (detail == null) { Finish(); yield break; }
+        TapPath(detail, "Content/Tap");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+
+        // The purchase: one pouch for all 20 gems through the row's buy
+        // button; the box that tells it, closed, shows the balance the
+        // server left and the row anew, and the list stays as it was.
         int shows = page.balanceShows;
         GameObject firstItem = page.goodsList.items[0];
-        Tap(pouch);
+        Tap(pouch.buyButton);
         BuyWindow box = null;
         foreach (object step in UntilInPlace(() => Settled(box = Windows.FindPopup<BuyWindow>()), Patience)) yield return step;
-        if (!Settled(box)) { Check(false, "the pouch's row opened the buy box"); Finish(); yield break; }
+        if (!Settled(box)) { Check(false, "the pouch's buy button opened the buy box"); Finish(); yield break; }
         TapPath(box, "Content/buy");
-        foreach (object step in UntilInPlace(() => page.balanceLabel.text == "0" && player.currency2 == 0 && Free(), Patience)) yield return step;
+        MessageWindow told = null;
+        foreach (object step in UntilInPlace(() => Settled(told = Windows.FindPopup<MessageWindow>()) && player.currency2 == 0, Patience)) yield return step;
+        if (!Settled(told)) { Check(false, "the purchase was told in a box"); Finish(); yield break; }
+        Check(told.text == "Bought Coin pouch x1." && Free(), "the box tells the goods and the quantity bought: " + told.text);
+        TapPath(told, "Content/Row/alt1");
+        foreach (object step in UntilInPlace(() => page.balanceLabel.text == "0" && Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         Check(page.balanceLabel.text == "0" && player.currency2 == 0 && page.balanceShows > shows && page.goodsList.items[0] == firstItem,
             "the pouch bought, the page shows the 0 gems left without a new list: " + page.balanceLabel.text);
 
