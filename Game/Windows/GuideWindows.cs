@@ -215,6 +215,8 @@ public class MissionWindow : WindowBase
 
     // The chapter's map: its missions on a path and its star awards.
     public const string MapName = "map";
+    // The dungeon's map of the main line's stages.
+    public const string StagesName = "stages";
 
     public override void ButtonClicked(string buttonName)
     {
@@ -222,6 +224,10 @@ public class MissionWindow : WindowBase
         else if (buttonName == MapName)
         {
             MissionChapterWindow.OpenOn(currentChapter);
+        }
+        else if (buttonName == StagesName)
+        {
+            WindowManager.get_Instance().OpenWindow<ChapterSelectWindow>();
         }
         else if (buttonName == PrevChapterName || buttonName == NextChapterName)
         {

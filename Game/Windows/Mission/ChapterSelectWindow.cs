@@ -1,0 +1,281 @@
+// The dungeon map: the main line's stages as nodes on a tall map scrolled
+// up and down, the newest reachable one brought to the middle of the view
+// on the first show, with the remaining times of the two special chapters
+// and the hero road's badge. A node's tap opens its stage's award window.
+using System;
+using NuvraEngine;
+
+// One stage of the map: the stage it shows, its colour, the place of its
+// progress item and the marker of the newest stage. Its enabled flag makes
+// it tappable.
+public class StageNodeView : MonoBehaviour
+{
+    public UIWidget colourWidget;
+    public Transform itemContainer;
+    public GameObject currentMarker;
+    [NonSerialized] public StageSample stage;
+
+    public void Show(StageSample sample)
+    {
+        stage = sample;
+        if (colourWidget != null) colourWidget.color = Color.white;
+        enabled = true;
+        UIToolkitUtil.SetColliderEnabled(gameObject, true);
+    }
+
+    public void ShowLocked()
+    {
+        if (colourWidget != null) colourWidget.color = Color.blue;
+        enabled = false;
+        UIToolkitUtil.SetColliderEnabled(gameObject, false);
+    }
+
+    public void SetCurrent(bool current)
+    {
+        if (currentMarker != null) currentMarker.SetActive(current);
+    }
+}
+
+// The progress item under a node: earned over total stars and the chest
+// of an award ready to be taken.
+public class StageItemView : MonoBehaviour
+{
+    public UITextLabel progressLabel;
+    public GameObject chest;
+    public ButtonBase button;
+    [NonSerialized] public int chapterId;
+}
+
+public class ChapterSelectWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string NodePrefix = "stage";
+    public const string ItemPrefix = "stageItem";
+    public const string ProgressSeparator = "/";
+    public const string TimesSeparator = "/";
+    public const string EliteTimesPrefix = "";
+    public const int StageIdBase = 2000;
+    public const int DefaultScrollLimit = 3488;
+    public const int ScrollLimitWithoutLast = 3296;
+    public const int ScrollLimitWithoutBoth = 3089;
+    public const int ScrollStrength = 5;
+    public const int FirstShowLift = 285;
+    public const int GuideStep = 123001000;
+    public const int EliteLevel = 14;
+    public const int FirstSwitchedNode = 18;
+    public const int SecondSwitchedNode = 19;
+    public const int FirstSwitch = 8;
+    public const int SecondSwitch = 9;
+    public const int LeastNodes = 20;
+
+    public UITextLabel eliteTimesLabel;
+    public UITextLabel secondTimesLabel;
+    public UITextLabel heroRoadBadgeLabel;
+    public StageNodeView[] stageNodes = new StageNodeView[0];
+    public GameObject stageItemPrefab;
+    public UIPanel mapPanel;
+    [NonSerialized] public int missionMode = 1;
+    [NonSerialized] public int scrollLimit;
+    [NonSerialized] public bool shownBefore;
+    [NonSerialized] public bool scrolled;
+    [NonSerialized] public int[] stageIds = new int[0];
+    private bool shortNodesLogged;
+
+    public override void OnBegin()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide != null && guide.IsCurrentStep(GuideStep)) guide.ShowGuide();
+        TimedSwitchManager switches = TimedSwitchManager.GetInstance();
+        bool first = ShowSwitchedNode(FirstSwitchedNode, switches != null && switches.IsOpenNow(FirstSwitch));
+        bool second = ShowSwitchedNode(SecondSwitchedNode, switches != null && switches.IsOpenNow(SecondSwitch));
+        scrollLimit = ScrollLimitFor(first, second);
+        ChapterSelectWindow self = this;
+        PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate
+        {
+            if (self.isDestroyed) { MaskWindow.Unlock(); return; }
+            self.BuildStages();
+            self.RefreshInfo();
+        }, FuBenManager.MainKind);
+    }
+
+    private bool ShowSwitchedNode(int i, bool open)
+    {
+        if (i >= stageNodes.Length || stageNodes[i] == null) return false;
+        stageNodes[i].gameObject.SetActive(open);
+        return open;
+    }
+
+    // The highest map position: none of its own while the last switched
+    // node shows, lower as the switched nodes at the map's end are closed.
+    public static int ScrollLimitFor(bool node18Shown, bool node19Shown)
+    {
+        if (node19Shown) return 0;
+        return node18Shown ? ScrollLimitWithoutLast : ScrollLimitWithoutBoth;
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.HideNow();
+        if (!shownBefore && Reachable().Length > 1 && mapPanel != null && mapPanel.transform.parent != null)
+        {
+            Transform parent = mapPanel.transform.parent;
+            parent.localPosition = parent.localPosition + new Vector3(0, FirstShowLift, 0);
+            Vector4 r = mapPanel.clipRegion;
+            mapPanel.clipRegion = new Vector4(r.x, r.y - FirstShowLift, r.z, r.w);
+        }
+    }
+
+    private static int[] Reachable()
+    {
+        return FuBenManager.GetReachableChapters(MissionWindow.StoryGroup) ?? new int[0];
+    }
+
+    public void BuildStages()
+    {
+        stageIds = Reachable();
+        if (stageNodes.Length < LeastNodes && !shortNodesLogged)
+        {
+            shortNodesLogged = true;
+            Debug.Log("ChapterSelectWindow: the map has " + stageNodes.Length + " nodes, fewer than " + LeastNodes);
+        }
+        StageSampleManager samples = StageSampleManager.GetInstance();
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        if (stageNodes.Length > 0 && stageNodes[0] != null)
+        {
+            StageNodeView n0 = stageNodes[0];
+            if (stageIds.Length == 1)
+            {
+                n0.gameObject.SetActive(true);
+                n0.Show(samples.FindSample(stageIds[0]));
+                n0.SetCurrent(true);
+            }
+            else n0.gameObject.SetActive(false);
+        }
+        for (int i = 1; i < stageNodes.Length; i++)
+        {
+            StageNodeView node = stageNodes[i];
+            if (node == null) continue;
+            node.SetCurrent(false);
+            if (i >= stageIds.Length) { node.ShowLocked(); continue; }
+            int id = stageIds[i];
+            node.Show(samples.FindSample(id));
+            StageItemView item = ItemOf(node, i);
+            if (item != null)
+            {
+                item.chapterId = id;
+                if (item.progressLabel != null)
+                    item.progressLabel.text = dungeon.GetChapterRating(id) + ProgressSeparator + dungeon.GetChapterMaxRating(id);
+                bool ready = dungeon.GetClaimableStarBoxCount(id) > 0;
+                if (item.chest != null) item.chest.SetActive(ready);
+                if (item.button != null) item.button.SetDisabled(!ready);
+            }
+            if (i == stageIds.Length - 1) node.SetCurrent(true);
+        }
+        if (!shownBefore)
+        {
+            shownBefore = true;
+            ScrollToNewest();
+        }
+        MaskWindow.Unlock();
+    }
+
+    private StageItemView ItemOf(StageNodeView node, int i)
+    {
+        if (node.itemContainer == null) return null;
+        if (node.itemContainer.childCount == 0)
+        {
+            if (stageItemPrefab == null) return null;
+            GameObject made = UIToolkitUtil.AddChild(node.itemContainer.gameObject, stageItemPrefab);
+            made.transform.localScale = new Vector3(1, 1, 1);
+            made.transform.localPosition = Vector3.zero;
+            made.name = ItemPrefix + (i + 1);
+            made.SetActive(true);
+        }
+        return node.itemContainer.GetChild(0).GetComponent<StageItemView>();
+    }
+
+    // The map springs so that the newest reachable node comes to the middle
+    // of the view, no further than the map's highest position.
+    private void ScrollToNewest()
+    {
+        if (mapPanel == null || stageNodes.Length == 0) return;
+        int last = Math.Min(stageIds.Length, stageNodes.Length) - 1;
+        if (last < 0 || stageNodes[last] == null) return;
+        scrolled = true;
+        Transform t = mapPanel.transform;
+        Vector3[] corners = mapPanel.worldCorners;
+        Vector3 centre = t.InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+        Vector3 node = t.InverseTransformPoint(stageNodes[last].transform.position);
+        float dy = ScrollOffset(t.localPosition.y, node.y - centre.y, scrollLimit);
+        UISpringMover.Begin(mapPanel.gameObject, t.localPosition - new Vector3(0, dy, 0), ScrollStrength);
+    }
+
+    // How far the map moves back: to its highest position at most, not at
+    // all for a node above the middle.
+    public static float ScrollOffset(float y, float offsetY, int limit)
+    {
+        int top = limit > 0 ? limit : DefaultScrollLimit;
+        if (y - offsetY > top) return y - top;
+        if (offsetY > 0) return 0;
+        return offsetY;
+    }
+
+    public void RefreshInfo()
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        Player player = PlayerManager.GetInstance().player;
+        ChapterRecord elite = dungeon.GetActivityChapter();
+        if (elite != null && player != null && player.level >= EliteLevel && eliteTimesLabel != null)
+        {
+            eliteTimesLabel.gameObject.SetActive(true);
+            eliteTimesLabel.text = EliteTimesPrefix + elite.GetRemainingTimes() + TimesSeparator + elite.GetMaxTimes();
+        }
+        ChapterRecord special = dungeon.GetSpecialChapter();
+        if (secondTimesLabel != null)
+        {
+            if (special == null) secondTimesLabel.gameObject.SetActive(false);
+            else secondTimesLabel.text = special.GetRemainingTimes() + TimesSeparator + special.GetMaxTimes();
+        }
+        int n = HeroRoadManager.GetInstance().GetTotalPlayable();
+        if (heroRoadBadgeLabel != null)
+        {
+            heroRoadBadgeLabel.gameObject.SetActive(n > 0);
+            if (n > 0) heroRoadBadgeLabel.text = n.ToString();
+        }
+    }
+
+    // The stage number of a node's name ("stage_3" is 3); -1 when the name
+    // is not a node's.
+    public static int NodeNumber(string name)
+    {
+        if (name == null || !name.StartsWith(NodePrefix + "_")) return -1;
+        int n;
+        return int.TryParse(name.Substring(NodePrefix.Length + 1), System.Globalization.NumberStyles.None,
+                            System.Globalization.CultureInfo.InvariantCulture, out n) ? n : -1;
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName != null && buttonName.StartsWith(NodePrefix + "_"))
+        {
+            int n = NodeNumber(buttonName);
+            if (n < 0)
+            {
+                Debug.Log("ChapterSelectWindow: no stage in the node name " + buttonName);
+                MaskWindow.Unlock();
+                return;
+            }
+            int chapter = StageIdBase + n;
+            ChapterSelectWindow self = this;
+            WindowManager.get_Instance().OpenPopupWithCallback<MissionAwardWindow>(delegate(MissionAwardWindow w)
+            {
+                w.Init(chapter);
+                w.onDestroyCallbacks.Add(delegate { if (!self.isDestroyed) self.BuildStages(); });
+            });
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+}
