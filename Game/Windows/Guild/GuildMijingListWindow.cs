@@ -29,6 +29,8 @@ public class GuildMijingListWindow : WindowBase
     public override void OnBegin()
     {
         current = this;
+        // A realm opened (or otherwise changed) shows in its row at once.
+        EventDispatcher.AddEventListener(GuildMijingInfo.RealmEventId, ProtocolLiterals.MijingEventName, OnRealmChanged);
         MaskWindow.Unlock();
         guild = GuildManager.GetInstance().guild;
         RequestState();
@@ -39,6 +41,19 @@ public class GuildMijingListWindow : WindowBase
         buildingSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(GuildManager.SkillHallKey));
         PortRegistry.get_Instance().GetPort<GuildMijingListPort>().Access(OnStateLoaded);
         LayoutButtons();
+    }
+
+    // The rows show their realms again in place; asking the server here
+    // would loop, since the list's own reply sends the same event.
+    public void OnRealmChanged(int ignored)
+    {
+        if (!isDestroyed && realmListView != null) realmListView.ShowAgain();
+    }
+
+    public override void OnDestroyHook()
+    {
+        base.OnDestroyHook();
+        EventDispatcher.RemoveEventListener(GuildMijingInfo.RealmEventId, ProtocolLiterals.MijingEventName, OnRealmChanged);
     }
 
     public void OnStateLoaded(List<GuildMijingInfo> realms)

@@ -19,4 +19,9 @@ public class GuildRealmListView : MonoBehaviour
             n => "guild realms: " + n + " realms for " + MaxRows + " rows, the rest left out");
         GuildRows.Fill<GuildRealmRow, GuildMijingInfo>(rows, shown, rowTemplate, rowRoot, rowSpacing, (row, realm) => row.SetRealm(realm));
     }
+
+    public void ShowAgain()
+    {
+        foreach (GuildRealmRow r in rows) if (r != null && r.realm != null) r.SetRealm(r.realm);
+    }
 }

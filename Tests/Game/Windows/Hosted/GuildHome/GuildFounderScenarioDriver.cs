@@ -138,10 +138,12 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
         if (!Settled(pay)) { Finish(); yield break; }
         TapPath(pay, "Content/gemsOption");
-        yield return StartCoroutine(Until(() => barrow.realm.open && Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
+        // The list asks for the realms again and makes new rows: the old
+        // row's realm is not the one opened.
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
         yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Open" && Free()));
         barrow = realms.realmListView.rows[0];
-        Check(barrow.realm.open, "paid with gems, the barrow is open");
+        Check(barrow.realm.open && barrow.stateLabel.text == "Open", "paid with gems, the barrow is open and its row says so");
         realms.ButtonClicked(barrow.transform.Find("enter").gameObject);
         GuildMijingWindow map = null;
         yield return StartCoroutine(Until(() => Settled(map = Windows.FindWindow<GuildMijingWindow>()) && map.pointItems.Count == 2));
