@@ -48,8 +48,11 @@ public class ResolveCardList : ScrollItemContainer
         RoleView role = items[i].GetComponent<RoleView>();
         if (role == null) return;
         role.Init(cards[i], owner, OnCardClicked);
-        if (role.selectionMark == null)
+        // The portrait's own selection frame would hide the card: the list
+        // marks a pick with its check instead.
+        if (role.selectionMark == null || role.selectionMark.name != SelectionMarkName)
         {
+            if (role.selectionMark != null) role.selectionMark.SetActive(false);
             GameObject o = new GameObject(SelectionMarkName);
             o.layer = items[i].layer;
             o.transform.parent = items[i].transform;

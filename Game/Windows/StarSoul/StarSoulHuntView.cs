@@ -297,7 +297,10 @@ public class StarSoulHuntView : BehaviourBase
             case HuntName: Hunt(false); return true;
             case BatchName0:
             case BatchName1: Hunt(true); return true;
-            case ChooseName: MaskWindow.Unlock(); return true;
+            // The collection setting, over the hunt.
+            case ChooseName:
+                WindowManager.get_Instance().OpenPopupWithCallback<StarSoulGetChooseWindow>(delegate(StarSoulGetChooseWindow w) { w.Init(); });
+                return true;
             case CollectName: CollectAll(); return true;
         }
         return false;

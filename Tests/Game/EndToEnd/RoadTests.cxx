@@ -1420,7 +1420,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
-        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
+        // The star souls; the hunt's collection setting over it, closed.
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false},
+        {"SoulChoose", "Panel1", 260, 285, "StarSoulGetChooseWindow", 105, 350, true},
+        {"StarSoulClose", "Panel1", 295, 20, "MainMenuWindow", -2, -2, false},
         // The cup's front door on the served cup: its enter leads into the
         // running cup, its other two buttons to the ranking and to the
         // cup's rules, each closed back to the menu.
@@ -1884,6 +1887,31 @@ TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
     // The resolve window with its card ticked and the gains beside the
     // amounts held.
     ExpectTheGoldens({"resolve-ticked"});
+}
+
+// A returning member sets the star souls' collection by taps: the hunt's
+// choose button opens the setting with every star soul kept (nothing was
+// stored); the third choice (quality 3 and up) confirmed is what the
+// setting shows when it is opened again, whose close leaves the hunt.
+TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("StarSoulWindow.settled.1", 20, 260, 285) + TapAt("StarSoulGetChooseWindow.settled.1", 20, 160, 240) +
+                           TapAt("StarSoulGetChooseWindow.settled.1", 50, 215, 350) + TapAt("StarSoulGetChooseWindow.left.1", 20, 260, 285) +
+                           TapAt("StarSoulGetChooseWindow.settled.2", 30, 105, 350);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulGetChooseWindow.left.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"StarSoulWindow.open.1", "StarSoulGetChooseWindow.open.1", "StarSoulGetChooseWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end StarSoulGetChooseWindow.left.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1")) << LogLines();
+    // The third choice checked when the setting shows again.
+    ExpectTheGoldens({"star-soul-choice"});
 }
 
 // A returning member reaches the equipment strengthening by taps: the

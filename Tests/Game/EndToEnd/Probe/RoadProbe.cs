@@ -566,6 +566,7 @@ public class RoadProbe : MonoBehaviour
     private const int StoreBagFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
+    private const int ChoiceShownFrames = 10;
 
     private void WatchRoadGoldens()
     {
@@ -580,6 +581,8 @@ public class RoadProbe : MonoBehaviour
         // tapped at +50).
         ResolveWindow resolve = windows == null ? null : windows.FindWindow<ResolveWindow>();
         if (FramesSince("ResolveWindow.settled.1") == ResolveTickedFrames && resolve != null && resolve.IsOpen) Keep("resolve-ticked");
+        // The star souls' collection setting opened again after a choice.
+        if (FramesSince("StarSoulGetChooseWindow.settled.2") == ChoiceShownFrames) Keep("star-soul-choice");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

@@ -546,6 +546,11 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 e.SendMessage(UICamera.ClickEvent);
                 Check(sell.IsSelected(equip) && checkShown(e) && !MaskWindow.instance.lockMask.activeSelf, "a tap chooses the equipment, the lock free");
             }
+            // Another tab lets go of everything chosen: a total of 0 and the
+            // sell button off.
+            sell.tabBar.SelectTab(sell.tabBar.tabs[1]);
+            Check(sell.selection.Count == 0 && sell.mode == SellWindow.EquipMode && sell.sellButton.IsDisabled() && sell.coinsLabel.text.EndsWith(" + 0"),
+                "switching tabs empties the selection: " + sell.selection.Count + " " + sell.coinsLabel.text + " " + sell.sellButton.IsDisabled());
             sell.CloseWindow();
             { Func<bool> c = () => login.IsOpen; foreach (object step in UntilInPlace(c, 3.0f)) yield return step; }
         }
