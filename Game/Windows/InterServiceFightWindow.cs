@@ -25,8 +25,8 @@ public class InterServiceFightWindow : FillableWindow
     public const string RulesTextId = "isf_rules";
     public const string NoPriceText = "-";
     public const string DivisionIconPrefix = "Textures/isf_dan_";
-    public const string CardIconPrefix = "Textures/card_icon_";
-    public const string RoundOverEffect = "Prefabs/ui/isfRoundOverEffect";
+    public const string CardIconPrefix = RoleView.IconPrefix;
+    public const string RoundOverEffect = "Effect/UiEffect/isfRoundOver";
     public const float LastStageCountdownY = -53f;
     public const float CountdownY = -35f;
 

@@ -92,7 +92,7 @@ action(isf_entry, _, St) ->
 %% a log line is kept and the opponent is gone. Answered with the
 %% opponent's view: id, name, level, level, no team, score.
 action(isf_opponent, _, St = #{uid := Uid}) ->
-    Opp = game_server_actions:update(St, fun(R) ->
+    Fought = game_server_actions:update(St, fun(R) ->
         C = signed_up(R, St),
         Opp = case maps:get(opponent, C) of
                   none -> throw({refuse, status(St, isf_no_opponent), "no opponent"});
@@ -112,10 +112,13 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
                 logs => lists:sublist([Line | maps:get(logs, C)], ?MOST_LOGS)},
         io:format("ISF fought ~s: ~s~n", [maps:get(id, Opp), if Won -> "won"; true -> "lost" end]),
         R1 = R#{cross => C1},
-        {Opp, R1}
+        {{Opp, division(maps:get(score, C), St), division(maps:get(score, C1), St)}, R1}
     end),
+    {Opp, Before, After} = Fought,
     L = maps:get(level, Opp),
-    {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}}, [], St};
+    %% A fight that lifts the role into a higher division is announced.
+    Promotion = [{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', After}]} || After > Before],
+    {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}}, Promotion, St};
 
 %% A purchase level bought with gems, at the next level's price; refused at
 %% the last level.

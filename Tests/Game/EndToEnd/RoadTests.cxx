@@ -2381,9 +2381,9 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
 // search finds him again; the fight shows the guard's view, the server
 // keeps the fight's score and the hub ends the round; the log
 // names both sides; the division ladder lists the six divisions, and a
-// division's rank list, the season awards and the exchange shop open from
-// the hub; every one closes back to it, and the hub's close leads to the
-// menu.
+// division's rank list, the season awards, the exchange shop and the rules
+// open from the hub; every one closes back to it, and the hub's close leads
+// to the menu.
 TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
@@ -2399,7 +2399,8 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
                            TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
                            TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
                            TapAt("InterServiceFightShopWindow.settled.1", 20, 290, 70) +
-                           TapAt("InterServiceFightShopWindow.left.1", 20, 285, 50);
+                           TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
+                           TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -2409,7 +2410,7 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     for (const char* settled : {"InterServiceFightWindow.open.1", "MessageWindow.open.2", "PvpPlayerWindow.open.1",
                                 "InterServiceFightLogWindow.open.1", "InterServiceFightDanWindow.open.1",
                                 "InterServiceFightRankWindow.open.1", "InterServiceFightAwardWindow.open.1",
-                                "InterServiceFightShopWindow.open.1", "MainMenuWindow.open.2"})
+                                "InterServiceFightShopWindow.open.1", "MineDescWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << lines;
@@ -2428,6 +2429,9 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     EXPECT_TRUE(said("probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1")) << lines;
+    // The rules, one line of them a line.
+    EXPECT_TRUE(said("- Sign up for the season, then search for an opponent each round and fight him.")) << lines;
+    EXPECT_TRUE(said("- Exchange points buy goods in the shop.")) << lines;
     const std::vector<std::string> commands = gameCommands();
     for (const char* command : {"isf_award", "isf_entry", "isf_opponent", "isf_log", "isf_rank"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);

@@ -120,6 +120,25 @@ public class ServeCrossFightTests
         }
     }
 
+    // A signed-up role at 20 (below the first division's 30) whose second
+    // fight is won: the win's 30 lift it into division 1, announced by the
+    // promotion window.
+    [Test]
+    public void AFightThatReachesAHigherDivisionShowsThePromotion()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("cross => #{zone => <<\"z1\">>, score => 20, fights => 1}"))
+        using (ServeSession s = ServeSession.Enter(server, "climber"))
+        {
+            InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+            Call<InterServiceFightStatePort>(s, "the state, matched");
+            Fight(s);
+            s.Pump(delegate { return TestWorld.Windows.Exists(w => w is DanUpLevelWindow); }, "the promotion");
+            Assert.AreEqual(1, ((DanUpLevelWindow)TestWorld.Windows.Find(w => w is DanUpLevelWindow)).division);
+            Call<InterServiceFightStatePort>(s, "the state after the fight");
+            Assert.AreEqual(new[] { 1, 50 }, new[] { isf.myWins, isf.myScore });
+        }
+    }
+
     // Levels cost 50, 100 and 200 gems: 350 gems buy all three, the last
     // with exactly its price; a fourth is refused.
     [Test]
