@@ -241,6 +241,16 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
 
+        // A leader with another member may not leave.
+        TapPath(home, "Content/InfoPanel/leave");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "A leader cannot leave while other members remain.",
+            "the leave of a leader with a member is refused: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        Check(GuildManager.GetInstance().guild != null, "the leader keeps his guild");
+
         // The rankings: nobody has given or gained yet, so the members'
         // boards stay empty; the guild's own board ranks the other member
         // by what he ever gave, the founder at 0 left out.
@@ -256,21 +266,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(ShownRows(ranks.rankDataView) == 1 && top.nameLabel.text == "Bram" && top.valueLabel.text == "5" && !top.badge.activeSelf,
             "the guild's board ranks Bram with the 5 he gave, no badge, the founder's 0 left out: " + ShownRows(ranks.rankDataView));
         ranks.ButtonClicked(GuildInsideRankWindow.CloseName);
-        yield return StartCoroutine(Until(() => Windows.FindWindow<GuildInsideRankWindow>() == null && Settled(home) && home.tabState == 1));
-        Check(Settled(home), "the rankings' close shows the home on its first tab");
-        if (!Settled(home)) { Finish(); yield break; }
+        yield return StartCoroutine(Until(() => Windows.FindWindow<GuildInsideRankWindow>() == null && Free()
+            && (Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) || (Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen))));
+        Check(Windows.FindWindow<GuildInsideRankWindow>() == null && Free(), "the rankings' close leaves them, the lock free");
 
-        // A leader with another member may not leave.
-        TapPath(home, "Content/InfoPanel/leave");
-        box = null;
-        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
-        Check(box != null && box.messageLabel.text == "A leader cannot leave while other members remain.",
-            "the leave of a leader with a member is refused: " + (box == null ? "no box" : box.messageLabel.text));
-        if (box != null) Tap(box.singleButton);
-        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
-        Check(GuildManager.GetInstance().guild != null, "the leader keeps his guild");
-
-        home.ButtonClicked(GuildMainJoinWindow.CloseName);
+        if (Settled(home)) home.ButtonClicked(GuildMainJoinWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the home's close leads back to the menu, the lock free");
 

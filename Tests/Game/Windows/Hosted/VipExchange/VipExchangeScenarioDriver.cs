@@ -4,8 +4,9 @@
 // entries and the gems held; the second entry asks with its price and
 // amount, the box's cancel sends nothing, its confirm sends entry 2, and
 // the shop shows the gems the reply left, the gold arriving with them; the
-// shop's close shows the VIP window again, whose close leads back to the
-// menu. It logs one line per check and a summary.
+// shop's close shows the VIP window again, a second opening lists each
+// entry once, and the VIP window's close leads back to the menu. It logs
+// one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -77,6 +78,15 @@ public class VipExchangeScenarioDriver : ServedMenuDriver
         TapPath(shop, "Content/close");
         yield return StartCoroutine(Until(() => (shop.isDestroyed || !shop.IsOpen) && Settled(vip)));
         Check(Settled(vip), "the shop's close shows the VIP window again");
+        if (!Settled(vip)) { Finish(); yield break; }
+        // Shown again, the shop lists each entry once.
+        TapPath(vip, "Content/" + VipWindow.ExchangeName);
+        yield return StartCoroutine(Until(() => Settled(shop = Windows.FindWindow<VipExchangeShopWindow>()) && Entries(shop) >= 3));
+        Check(Settled(shop) && Entries(shop) == 3 && shop.balanceLabel.text == "400",
+            "the shop opened again lists its three entries once and the 400 gems: " + (shop == null ? "no window" : Entries(shop).ToString()));
+        if (!Settled(shop)) { Finish(); yield break; }
+        TapPath(shop, "Content/close");
+        yield return StartCoroutine(Until(() => (shop.isDestroyed || !shop.IsOpen) && Settled(vip)));
         TapPath(vip, "Content/" + VipWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the VIP window's close leads back to the menu, the lock free");
