@@ -54,9 +54,7 @@ public class StageSample : ConfigSample
         if (f.Length < DataFields + 1) CheckFieldCount(f.Length, DataFields);
         int chapterKind = GameUtil.ParseInt(f[3]);
         bool activity = IsActivityKind(chapterKind);
-        // Any chapter may carry the activity list (the table's last field is
-        // optional); only the activity kinds need it and read it.
-        if (activity || f.Length != ActivityDataFields + 1) CheckFieldCount(f.Length, activity ? ActivityDataFields : DataFields);
+        CheckFieldCount(f.Length, activity ? ActivityDataFields : DataFields);
         name = f[1];
         text2 = f[2];
         kind = chapterKind;

@@ -57,10 +57,16 @@ public class HeroRoadListPort : PortBase
 public class IdValuePort : PortBase
 {
     private Action<bool> callback;
+    private Action refused;
 
-    public void Access(int id, int value, Action<bool> callback)
+    public void Access(int id, int value, Action<bool> callback) { Access(id, value, callback, null); }
+
+    // refused runs after a refusal is shown, so a caller that covered the
+    // screen for the fight can take its cover away.
+    public void Access(int id, int value, Action<bool> callback, Action refused)
     {
         this.callback = callback;
+        this.refused = refused;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.HeroRoadStartCommand);
         m.Put(ProtocolLiterals.IdKey, new ErlString(id.ToString()));
         m.Put(ProtocolLiterals.ValueKey, new ErlInt(value));
@@ -83,7 +89,10 @@ public class IdValuePort : PortBase
         else
         {
             callback = null;
+            Action then = refused;
+            refused = null;
             MessageWindow.Show(status);
+            if (then != null) then();
         }
     }
 }

@@ -2721,7 +2721,7 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"CardBookWindow.open.1", "HeroRoadWindow.open.1", "HeroRoadTeamPrepareWindow.open.1", "MissionMainWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;

@@ -144,17 +144,17 @@ public class HeroRoadTeamPrepareWindow : WindowBase
         if (StageKindOf(MissionSampleManager.GetInstance().GetSample(missionSid)) != HeroRoadStageKind) { MaskWindow.Unlock(); return; }
         int sid = missionSid;
         HeroRoad shown = road;
-        if (!isDestroyed) CloseWindow();
+        // The cover's open closes this window; the request goes once the
+        // cover stands.
         WindowManager windows = WindowManager.get_Instance();
         windows.OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
         {
             windows.emptyWindow = cover;
-            cover.onOpenedCallbacks.Add(delegate { RequestFight(sid, shown, flag); });
+            RequestFight(sid, shown, flag);
         });
     }
 
-    // Runs once the cover is up: the road the fight is for stays current
-    // for the battle's way back.
+    // The road the fight is for stays current for the battle's way back.
     public static void RequestFight(int sid, HeroRoad shown, int flag)
     {
         HeroRoadManager.GetInstance().SetCurrentRoad(shown);
@@ -163,7 +163,18 @@ public class HeroRoadTeamPrepareWindow : WindowBase
         {
             PlayerManager.GetInstance().player.ConsumeResource(1, 3);
             if (!fought) MissionProgressPort.ApplyResult(sid, flag);
-        });
+        }, TakeCoverAway);
+    }
+
+    // A refused fight: the cover goes, and the road list under it shows
+    // again with the refusal's box over it.
+    public static void TakeCoverAway()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        EmptyWindow cover = windows.emptyWindow;
+        windows.emptyWindow = null;
+        if (cover != null && !cover.isDestroyed) cover.CloseWindow();
+        HeroRoadManager.GetInstance().ClearCurrentRoad();
     }
 
     public void OnTeamEditOpened(TeamEditWindow editor)

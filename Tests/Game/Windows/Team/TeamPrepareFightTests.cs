@@ -15,6 +15,9 @@ public class TeamPrepareFightTests
         string config = Path.Combine(ConfigFixture.GeneratedDir, "config");
         ConfigFixture.Write(MissionSampleManager.TableName, File.ReadAllText(Path.Combine(config, MissionSampleManager.TableName + ".txt")));
         ConfigFixture.Write(StageSampleManager.TableName, File.ReadAllText(Path.Combine(config, StageSampleManager.TableName + ".txt")));
+        // The hero road's kind is in the sid list, so its chapter row carries
+        // the activity list and is read with the list.
+        ConfigFixture.CopyGenerated(SidListTable.TableName);
     }
 
     [TearDown]
