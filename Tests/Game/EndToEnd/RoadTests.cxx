@@ -1449,6 +1449,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ChapterMap", nullptr, 160, 390, "MissionChapterWindow", -2, -2, false},
         {"StarBox", nullptr, 150, 88, "MissionAwardWindow", 160, 250, true},
         {"ChapterClose", nullptr, 300, 30, "MainMenuWindow", -2, -2, false},
+        // The dungeon map from the mission screen's Stages: the first stage's
+        // node opens its award window, closed again, and the map's close
+        // leads back to the menu.
+        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
+        {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
+        {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
+        {"StagesClose", nullptr, 285, 75, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // Last, the options' account switch: the channel logs the member out and
@@ -1541,7 +1548,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     const std::vector<std::string> commands = gameCommands();
     // The chapter map's way in is a third, and the three ways back to a
     // dungeon screen ask the same before they choose theirs.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 6) << ::testing::PrintToString(commands);
+    // The way to the dungeon map is a fourth.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 7) << ::testing::PrintToString(commands);
     // The holiday window asks its holiday's state right after the activity
     // list; the dungeon's way in asks it alone.
     auto mission = commands.begin();
