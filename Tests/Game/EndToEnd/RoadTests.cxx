@@ -1546,9 +1546,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
-    // The chapter map's way in is a third, and the three ways back to a
-    // dungeon screen ask the same before they choose theirs.
-    // The way to the dungeon map is a fourth.
+    // The chapter map's way in is a third, the dungeon map's a fourth, and
+    // the three ways back to a dungeon screen ask the same before they
+    // choose theirs.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 7) << ::testing::PrintToString(commands);
     // The holiday window asks its holiday's state right after the activity
     // list; the dungeon's way in asks it alone.
