@@ -255,6 +255,14 @@ public class ChapterSelectWindow : WindowBase
                             System.Globalization.CultureInfo.InvariantCulture, out n) ? n : -1;
     }
 
+    // The stage node n (counted from 1) opens: the one it shows, else the
+    // main line's stage numbered from 2000.
+    public int StageOfNode(int n)
+    {
+        if (n >= 1 && n <= stageIds.Length) return stageIds[n - 1];
+        return StageIdBase + n;
+    }
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
@@ -267,7 +275,7 @@ public class ChapterSelectWindow : WindowBase
                 MaskWindow.Unlock();
                 return;
             }
-            int chapter = StageIdBase + n;
+            int chapter = StageOfNode(n);
             ChapterSelectWindow self = this;
             WindowManager.get_Instance().OpenPopupWithCallback<MissionAwardWindow>(delegate(MissionAwardWindow w)
             {

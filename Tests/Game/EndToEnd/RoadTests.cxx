@@ -1497,6 +1497,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ChapterMap", nullptr, 160, 390, "MissionChapterWindow", -2, -2, false},
         {"StarBox", nullptr, 150, 88, "MissionAwardWindow", 160, 250, true},
         {"ChapterClose", nullptr, 300, 30, "MainMenuWindow", -2, -2, false},
+        // The dungeon map from the mission screen's Stages: the first stage's
+        // node opens its award window, closed again, and the map's close
+        // leads back to the menu.
+        {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
+        {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
+        {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
+        {"StagesClose", nullptr, 285, 75, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // Last, the options' account switch: the channel logs the member out and
@@ -1591,10 +1598,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
-    // The chapter map's way in is a third, and the three ways back to a
-    // dungeon screen ask the same before they choose theirs; so do the
-    // book's hero road and the road's challenge.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 8) << ::testing::PrintToString(commands);
+    // The chapter map's way in is a third, the dungeon map's a fourth, and
+    // the three ways back to a dungeon screen ask the same before they
+    // choose theirs; so do the book's hero road and the road's challenge.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 9) << ::testing::PrintToString(commands);
     // The road list asks for the roads once, and the scout's road stood in
     // it with its first stage open.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 1) << ::testing::PrintToString(commands);
