@@ -1,5 +1,5 @@
 // One slot of a card's star souls: the star soul it holds, with the buttons
-// that take it off or change it for another stored one, or the bag's star
+// that take it off, change it for another stored one or strengthen it, or the bag's star
 // souls this card may wear there, one tap putting one on. Either change goes through the star-soul port and
 // the star-soul window's pages are refreshed on its reply.
 using System;
@@ -11,6 +11,7 @@ public class StarSoulAWindow : WindowBase
     public const int SlotMode = 8;
     public const string TakeOffName = "takeoff";
     public const string ChangeName = "change";
+    public const string StrengName = "streng";
     public const string CloseName = "close";
     public const string EmptyTextKey = "star_soul_slot_empty";
 
@@ -18,6 +19,7 @@ public class StarSoulAWindow : WindowBase
     public StarSoulGridContainer candidates;
     public ButtonBase takeOffButton;
     public ButtonBase changeButton;
+    public ButtonBase strengButton;
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public int mode;
     [NonSerialized] public Card card;
@@ -43,6 +45,7 @@ public class StarSoulAWindow : WindowBase
         bool canTakeOff = starSoul != null && card != null && mode == SlotMode;
         if (takeOffButton != null) takeOffButton.gameObject.SetActive(canTakeOff);
         if (changeButton != null) changeButton.gameObject.SetActive(canTakeOff);
+        if (strengButton != null) strengButton.gameObject.SetActive(starSoul != null);
         choices = starSoul == null && card != null ? StarSoulSlotButton.Choices(card, slot) : new List<StarSoul>();
         if (candidates == null) return;
         candidates.ownerWindow = this;
@@ -77,6 +80,12 @@ public class StarSoulAWindow : WindowBase
         {
             CloseWindow();
             StarSoulSlotButton.OpenStore(card, slot, starSoul);
+        }
+        else if (buttonName == StrengName && starSoul != null)
+        {
+            StarSoul soul = starSoul;
+            CloseWindow();
+            WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreStrengWindow>(delegate(StarSoulStoreStrengWindow w) { w.Init(soul); });
         }
         else if (buttonName == CloseName) CloseWindow();
         MaskWindow.Unlock();

@@ -294,6 +294,29 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(!Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && first.starSoul.uid == "b3" && equip.gameObject.activeSelf && Free(),
             "close shuts it and the pages show again, the slot unchanged");
 
+        // The worn star soul strengthened from the pool the decompose
+        // filled: 100 held against 500 for its next level, so only "to the
+        // last level" is on, and it pours the whole pool in.
+        Tap(first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>());
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        slotWindow = windows.FindPopup<StarSoulAWindow>();
+        Check(slotWindow.strengButton.gameObject.activeSelf, "a worn slot's window offers to strengthen its star soul");
+        Tap(slotWindow.strengButton);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulStoreStrengWindow>()) && !Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
+        StarSoulStoreStrengWindow streng = windows.FindPopup<StarSoulStoreStrengWindow>();
+        if (streng == null) { Check(false, "strengthen opens the strengthening window"); Finish(); yield break; }
+        Check(streng.starSoul.uid == "b3" && streng.poolLabel.text == "100" && streng.neededLabel.text == "500" && streng.levelLabel.text.EndsWith("1")
+            && streng.shortNameLabel.text == "So" && streng.attrNameLabel.text.Trim() == "Attack" && streng.attrValueLabel.text.EndsWith("20"),
+            "the strengthening shows the star soul, the pool and what its next level needs: " + streng.poolLabel.text + " " + streng.neededLabel.text + " " + streng.attrValueLabel.text);
+        Check(streng.levelButton.IsDisabled() && !streng.maxButton.IsDisabled(), "a pool short of the next level leaves only the fill to the top on");
+        Tap(streng.maxButton);
+        yield return StartCoroutine(Until(() => storage.GetStarSoul("b3").exp == 100 && souls.GetExp() == 0 && Free(), 10f));
+        Check(streng.poolLabel.text == "0" && streng.neededLabel.text == "400" && streng.maxButton.IsDisabled() && streng.levelButton.IsDisabled(),
+            "the pool went into the star soul; with the pool empty both are off: " + streng.poolLabel.text + " " + streng.neededLabel.text);
+        Tap(Child(streng, "Content/close"));
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulStoreStrengWindow>()) && Free(), 5f));
+        Check(equip.gameObject.activeSelf && first.starSoul.uid == "b3", "close leaves the pages with the slot as it was");
+
         // A portrait of the strip dragged and let go on the strip dresses
         // its card; let go elsewhere, nothing changes and it goes back.
         RoleView c2 = null;
