@@ -65,6 +65,26 @@ public class ShopGoodsItemTests
     }
 
     [Test]
+    public void AtTheLimitTheRowsBuyButtonIsOffAndCarriesNoGoods()
+    {
+        ConfigFixture.Reset();
+        // Five at most (field 10).
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(403, F(1, "Limited", 2, 1, 4, 9, 9, 10, 10, 5)));
+        ShopGoodsItem row = new ShopGoodsItem();
+        row.buyButton = new GoodsBuyButton();
+        Goods goods = new Goods(403) { boughtCount = 5 };
+        row.Init(goods, null, ShopGoodsItem.GeneralShop);
+        Assert.IsTrue(row.buyButton.disabled, "five of five bought");
+        Assert.IsNull(row.buyButton.goods);
+        Assert.AreSame(goods, row.goods, "the row keeps its goods for its detail");
+        goods.boughtCount = 4;
+        row.Init(goods, null, ShopGoodsItem.GeneralShop);
+        Assert.IsFalse(row.buyButton.disabled, "one fewer");
+        Assert.AreSame(goods, row.buyButton.goods);
+        Assert.IsNotNull(row.buyButton.onConfirmed);
+    }
+
+    [Test]
     public void ATimedSalesCountdownGoesWhenTheRowIsFilledAnewOrDestroyed()
     {
         ConfigFixture.Reset();
