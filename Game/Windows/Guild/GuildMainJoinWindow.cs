@@ -71,6 +71,7 @@ public class GuildMainJoinWindow : WindowBase
     public const string MemberLineTextKey = "guild_member_line";
     public const string ApplicantLineTextKey = "guild_applicant_line";
     public const string GuildLineTextKey = "guild_info_line";
+    public const string EmptyNoticeTextKey = "guild_notice_empty";
 
     public GuildLinesView infoView;
     public GuildLinesView memberView;
@@ -222,8 +223,8 @@ public class GuildMainJoinWindow : WindowBase
         if (g != null)
         {
             lines.Add(Texts.GetTextWithThreeArgs(GuildLineTextKey, g.name, g.level.ToString(), g.memberCount + "/" + g.memberLimit));
-            GuildText.ShowPlain(noticeLabel, g.notice);
-            GuildText.ShowPlain(declarationLabel, g.declaration);
+            GuildText.ShowPlain(noticeLabel, ShownNotice(g.notice, g.position));
+            GuildText.ShowPlain(declarationLabel, ShownNotice(g.declaration, g.position));
             foreach (GuildMsg m in g.messages) if (m != null) lines.Add(m.text ?? "");
         }
         if (infoView != null) infoView.ShowLines(lines);
@@ -253,6 +254,15 @@ public class GuildMainJoinWindow : WindowBase
         if (memberView != null) memberView.ShowLines(lines);
         RefreshBuildingButtons();
         MaskWindow.Unlock();
+    }
+
+    // A notice as the panel shows it: its own text, or while it is empty an
+    // invitation to write one for the leader and the vice leader, who may
+    // edit it, and nothing for anyone else.
+    public static string ShownNotice(string text, int position)
+    {
+        if (!string.IsNullOrEmpty(text)) return text;
+        return position == 1 || position == 2 ? Texts.GetText(EmptyNoticeTextKey) : "";
     }
 
     public static string JobText(int job) { return WindowManager.Text("guild_job_" + Math.Max(1, Math.Min(4, job))); }
@@ -488,7 +498,7 @@ public class GuildMainJoinWindow : WindowBase
         Guild g = Guilds.guild;
         // The other text's edit is dropped and its label shown again.
         Show(notice ? declarationEditView : noticeEditView, false);
-        GuildText.ShowPlain(notice ? declarationLabel : noticeLabel, notice ? g.declaration : g.notice);
+        GuildText.ShowPlain(notice ? declarationLabel : noticeLabel, ShownNotice(notice ? g.declaration : g.notice, g.position));
         if (notice && editKind != NoticeKind) BeginEdit(NoticeKind);
         else if (!notice && editKind != DeclarationKind) BeginEdit(DeclarationKind);
         else SubmitEditedText();
@@ -530,7 +540,7 @@ public class GuildMainJoinWindow : WindowBase
     {
         if (!Alive) return;
         Guild g = Guilds.guild;
-        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, g == null ? "" : notice ? g.notice : g.declaration);
+        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, g == null ? "" : ShownNotice(notice ? g.notice : g.declaration, g.position));
         UITextInput input = notice ? noticeInput : declarationInput;
         if (input != null) input.value = "";
         Show(notice ? noticeEditView : declarationEditView, false);

@@ -62,4 +62,18 @@ public class GuildHomeRulesTests
     {
         Assert.AreEqual(searched, GuildInviteMinWindow.SearchText(typed));
     }
+
+    // A written notice shows to everyone; an empty one invites the leader and
+    // the vice leader to write it and shows nothing to the others.
+    [TestCase("Raid at nine", 1, "Raid at nine", TestName = "a notice shows to the leader")]
+    [TestCase("Raid at nine", 4, "Raid at nine", TestName = "a notice shows to a member")]
+    [TestCase("", 1, "write one", TestName = "an empty notice invites the leader")]
+    [TestCase("", 2, "write one", TestName = "an empty notice invites the vice leader")]
+    [TestCase("", 3, "", TestName = "an empty notice shows nothing to an elder")]
+    [TestCase("", 4, "", TestName = "an empty notice shows nothing to a member")]
+    public void AnEmptyNoticeInvitesOnlyItsEditors(string notice, int position, string shown)
+    {
+        TextTableManager.GetInstance().SetText(GuildMainJoinWindow.EmptyNoticeTextKey, "write one");
+        Assert.AreEqual(shown, GuildMainJoinWindow.ShownNotice(notice, position));
+    }
 }

@@ -219,6 +219,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // second sends it; the server keeps it.
         TapPath(home, "Content/Tabs/infoTab");
         yield return StartCoroutine(Until(() => home.tabState == 1 && Free()));
+        Check(home.noticeLabel.text == "No notice yet. Tap the pen to write one.",
+            "the leader is invited to write the empty notice: " + home.noticeLabel.text);
 
         // The guild's prizes, a row each in the table's order.
         TapPath(home, "Content/InfoPanel/prizes");
