@@ -409,7 +409,18 @@ public class WindowManager
         }
         if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
         else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
+        else if (LoadsAheadOfThePlayer(closing)) return;
         else if (!NoticeUp()) OpenMainWindow();
+    }
+
+    // The login's loading window closes when the start scene has loaded,
+    // which may come before the player's record has been read: a main menu
+    // then would show no player (and stay under the box of a login whose
+    // record failed). The login chain goes on from the record's reply.
+    private static bool LoadsAheadOfThePlayer(WindowBase closing)
+    {
+        PlayerManager players = PlayerManager.GetInstance();
+        return closing is LoadingWindow && players != null && !players.hasPlayer;
     }
 
     // System notices opened whose windows are still loading.
