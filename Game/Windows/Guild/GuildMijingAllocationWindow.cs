@@ -15,20 +15,8 @@ public class GuildMijingAllocationWindow : WindowBase
 
     public void Init(List<GuildMijingAllocationData> list)
     {
-        foreach (GuildMijingAllocationItem r in rows) if (r != null) Destroy(r.gameObject);
-        rows.Clear();
-        if (list == null || itemPrefab == null || rowParent == null) return;
-        for (int i = 0; i < list.Count; i++)
-        {
-            GameObject made = UIToolkitUtil.AddChild(rowParent.gameObject, itemPrefab);
-            made.name = GameUtil.FormatNumber(i + 1);
-            made.SetActive(true);
-            made.transform.localPosition = new Vector3(0, -i * rowSpacing, 0);
-            GuildMijingAllocationItem item = made.GetComponent<GuildMijingAllocationItem>();
-            if (item == null) continue;
-            item.SetRecord(list[i]);
-            rows.Add(item);
-        }
+        GuildRows.Fill(rows, list ?? new List<GuildMijingAllocationData>(), itemPrefab, rowParent == null ? null : rowParent.gameObject,
+                       rowSpacing, (item, record) => item.SetRecord(record));
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
