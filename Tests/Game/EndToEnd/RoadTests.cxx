@@ -2458,25 +2458,26 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
 // the menu.
 TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
 {
-    // At level 10 the notices show over the menu at the login; their close
-    // shows the menu again.
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 115, 450) + TapAt("MainMenuWindow.settled.2", 60, 285, 390) +
+    // At level 10 the notices show at the login, before or after the first
+    // menu; their close shows the menu.
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
                            TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonWindow.settled.1", 20, 105, 340) +
                            TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonWindow.open.1", "BeastAttrWindow.open.2", "MainMenuWindow.open.3"})
+    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonWindow.open.1", "BeastAttrWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_summon"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -2533,8 +2534,8 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 // owned, with no summon.
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 {
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 115, 450) +
-                           TapAt("MainMenuWindow.settled.2", 60, 285, 390);
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 4500, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
     writeRunBundle();

@@ -374,8 +374,12 @@ public class RoadProbe : MonoBehaviour
 
     // A window that leaves Open (closed, hidden, destroyed) counts too: the
     // n-th departure of a class is "<Class>.gone.<n>", and once the screen
-    // is free after it "<Class>.left.<n>".
+    // is free after it "<Class>.left.<n>". The first window to settle open
+    // after a departure marks it as well, "<Class>.settled.after.<gone>":
+    // a road can wait on the menu that follows a window whichever order the
+    // login's windows came in.
     private readonly Dictionary<string, int> departures = new Dictionary<string, int>();
+    private readonly List<string> departedSinceSettle = new List<string>();
 
     private void Departed(WindowBase w)
     {
@@ -385,6 +389,7 @@ public class RoadProbe : MonoBehaviour
         departures[type] = ++n;
         string name = type + ".gone." + n;
         Mark(name);
+        departedSinceSettle.Add(name);
         settling.Add(new KeyValuePair<string, int>(name, frame));
     }
 
@@ -490,6 +495,12 @@ public class RoadProbe : MonoBehaviour
                 if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
             }
             Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
+            if (stillOpen && name.Contains(".open."))
+            {
+                string type = name.Substring(0, name.IndexOf(".open.", StringComparison.Ordinal));
+                foreach (string gone in departedSinceSettle) Mark(type + ".settled.after." + gone);
+                departedSinceSettle.Clear();
+            }
             string inGame;
             if (inGameNames.TryGetValue(name, out inGame))
             {
