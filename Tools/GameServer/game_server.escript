@@ -82,7 +82,9 @@
 %%                                            fields of the role it serves
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
-%% bound until the VM is stopped: it prints "RULES <n>" and "PORT <n>", accepts any number of
+%% bound until the VM is stopped: it prints "MODULES <n> compiled <n> cached" (its
+%% modules compiled now or taken from the cache folder, NUVRA_GAME_SERVER_CACHE
+%% or the user's cache), "RULES <n>" and "PORT <n>", accepts any number of
 %% connections, prints "REQUEST <command> <keys>" for each request (never a
 %% value) and "SERVED <command> by <file>:<line> <microseconds>", the rule
 %% that answered and the time it spent, or "REFUSED <command> <reason>" for a
@@ -619,14 +621,58 @@ send_frame(S, Frame) ->
 
 script_dir() -> filename:dirname(escript:script_name()).
 
+%% Each module's compiled form is kept in a cache folder under a name made
+%% of its source's digest and the runtime's release, so a start after the
+%% first loads it instead of compiling the module again; a changed source
+%% has another name. A cached file that does not load is compiled again and
+%% replaced; a folder that cannot be written only costs the compile.
+%% A module already loaded is left as it is: loading it again would end the
+%% processes still running its older code.
+%% It returns how many modules it compiled and how many it took from the
+%% cache.
 load_serve_modules() ->
-    lists:foreach(fun(M) ->
-                      File = filename:join(script_dir(), M ++ ".erl"),
-                      case compile:file(File, [binary, return_errors]) of
-                          {ok, Mod, Bin} -> {module, Mod} = code:load_binary(Mod, File, Bin);
-                          {error, Errors, _} -> io:format("FAIL compile ~s: ~p~n", [File, Errors]), halt(1)
-                      end
-                  end, ?SERVE_MODULES).
+    Cache = serve_cache_dir(),
+    Loaded = [load_serve_module(M, Cache) || M <- ?SERVE_MODULES, code:is_loaded(list_to_atom(M)) =:= false],
+    {length([x || compiled <- Loaded]), length([x || cached <- Loaded])}.
+
+serve_cache_dir() ->
+    case os:getenv("NUVRA_GAME_SERVER_CACHE") of
+        Dir when is_list(Dir), Dir =/= "" -> Dir;
+        _ -> filename:basedir(user_cache, "nuvra-game-server")
+    end.
+
+load_serve_module(M, Cache) ->
+    File = filename:join(script_dir(), M ++ ".erl"),
+    Mod = list_to_atom(M),
+    case file:read_file(File) of
+        {ok, Source} ->
+            Digest = binary_to_list(binary:encode_hex(erlang:md5([Source, erlang:system_info(otp_release)]))),
+            Beam = filename:join(Cache, M ++ "-" ++ Digest ++ ".beam"),
+            case file:read_file(Beam) of
+                {ok, Cached} ->
+                    case code:load_binary(Mod, File, Cached) of
+                        {module, Mod} -> cached;
+                        _ -> compile_serve_module(Mod, File, Beam)
+                    end;
+                _ -> compile_serve_module(Mod, File, Beam)
+            end;
+        {error, Why} -> io:format("FAIL read ~s: ~p~n", [File, Why]), halt(1)
+    end.
+
+compile_serve_module(Mod, File, Beam) ->
+    case compile:file(File, [binary, return_errors]) of
+        {ok, Mod, Bin} ->
+            {module, Mod} = code:load_binary(Mod, File, Bin),
+            %% Written beside and renamed into place, so a server starting
+            %% at the same time reads the whole file or none.
+            Temp = Beam ++ "." ++ os:getpid() ++ ".tmp",
+            _ = case filelib:ensure_dir(Beam) =:= ok andalso file:write_file(Temp, Bin) =:= ok of
+                    true -> case file:rename(Temp, Beam) of ok -> ok; _ -> file:delete(Temp) end;
+                    false -> file:delete(Temp)
+                end,
+            compiled;
+        {error, Errors, _} -> io:format("FAIL compile ~s: ~p~n", [File, Errors]), halt(1)
+    end.
 
 %% The game's tables, which the client's are built from.
 serve_tables() -> game_server_tables:load(filename:join([script_dir(), "..", "ConfigGen", "Data"])).
@@ -675,7 +721,8 @@ reply_once(L, CommandRole, Keys) ->
     halt(0).
 
 serve(L, RunDir, ExtraFile) ->
-    load_serve_modules(),
+    {Compiled, Cached} = load_serve_modules(),
+    io:format("MODULES ~b compiled ~b cached~n", [Compiled, Cached]),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
     {Rules, Config} = game_server_rules:load(script_dir(), ExtraFile),
     Tables = serve_tables(),

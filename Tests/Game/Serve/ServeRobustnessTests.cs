@@ -169,4 +169,39 @@ public class ServeRobustnessTests
             if (Directory.Exists(run)) Directory.Delete(run, true);
         }
     }
+
+    // The server's modules compiled at its first start are taken from its
+    // cache at the next; a cached module that does not load is compiled
+    // again, and the server serves either way.
+    [Test]
+    public void TheModulesCompiledAtTheFirstStartAreTakenFromTheCacheAndADamagedOneIsCompiledAgain()
+    {
+        string cache = Path.Combine(Path.GetTempPath(), "serve-cache-" + Guid.NewGuid().ToString("N"));
+        string before = Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_CACHE");
+        Environment.SetEnvironmentVariable("NUVRA_GAME_SERVER_CACHE", cache);
+        try
+        {
+            string first, second, third;
+            using (ServeServer server = new ServeServer()) first = server.WaitForLine("MODULES ", 0);
+            StringAssert.EndsWith(" compiled 0 cached", first);
+            string[] beams = Directory.GetFiles(cache, "*.beam");
+            Assert.IsNotEmpty(beams, "the compiled modules are kept");
+            using (ServeServer server = new ServeServer()) second = server.WaitForLine("MODULES ", 0);
+            Assert.AreEqual("MODULES 0 compiled " + beams.Length + " cached", second);
+            File.WriteAllText(beams[0], "not a module");
+            using (ServeServer server = new ServeServer())
+            {
+                third = server.WaitForLine("MODULES ", 0);
+                using (ServeSession s = ServeSession.Enter(server, "cached"))
+                    Assert.AreEqual(10100, s.Me.currency1, "a new player's record");
+            }
+            Assert.AreEqual("MODULES 1 compiled " + (beams.Length - 1) + " cached", third);
+            Assert.AreNotEqual("not a module", File.ReadAllText(beams[0]), "the damaged one is replaced");
+        }
+        finally
+        {
+            Environment.SetEnvironmentVariable("NUVRA_GAME_SERVER_CACHE", before);
+            if (Directory.Exists(cache)) Directory.Delete(cache, true);
+        }
+    }
 }
