@@ -38,6 +38,10 @@ public class Connect : IDisposable
     // Body being reassembled across polls.
     protected ByteBuffer pendingBody;
 
+    // The bytes of a frame's length read so far.
+    private readonly byte[] head = new byte[4];
+    private int headRead;
+
     private readonly object completionLock = new object();
     private bool completionSeen;
     private bool completionConnected;
@@ -230,18 +234,29 @@ public class Connect : IDisposable
         if (available <= 0) return;
         if (pendingLength <= 0)
         {
-            byte[] head = new byte[4];
-            socket.Receive(head, 0, 1, SocketFlags.Peek);
-            int b = head[0];
-            if (b < 0x20) throw new ConnectionProtocolException(GetType().Name + " invalid length byte " + b);
-            int size = ByteKit.GetLengthSize(b);
-            if (available < size) return;
-            ReadExactly(head, 0, size);
+            // The length is taken as its bytes come, never left waiting in
+            // the socket: a byte left there keeps its whole segment's memory
+            // charged to the receive buffer, which can close the window on
+            // the rest of the stream for good.
+            if (headRead == 0)
+            {
+                ReadExactly(head, 0, 1);
+                headRead = 1;
+                available--;
+                int b = head[0];
+                if (b < 0x20) throw new ConnectionProtocolException(GetType().Name + " invalid length byte " + b);
+            }
+            int size = ByteKit.GetLengthSize(head[0]);
+            int take = Math.Min(available, size - headRead);
+            if (take > 0) ReadExactly(head, headRead, take);
+            headRead += take;
+            available -= take;
+            if (headRead < size) return;
+            headRead = 0;
             pendingLength = ByteKit.ReadLength(head, 0);
             if (pendingLength > MaxBaseFrameLength)
                 throw new ConnectionProtocolException(GetType().Name + " frame of " + pendingLength + " bytes");
             pendingBody = new ByteBuffer(Math.Max(pendingLength, 1));
-            available -= size;
             if (pendingLength == 0)
             {
                 pendingLength = 0;
@@ -294,6 +309,7 @@ public class Connect : IDisposable
             connecting = false;
             if (connectTimer != null) connectTimer.Stop();
             CloseSocket();
+            headRead = 0;
         }
     }
 

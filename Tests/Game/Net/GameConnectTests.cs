@@ -62,6 +62,53 @@ public class GameConnectTests
         Assert.AreEqual(5, Value(Frames - 1));
     }
 
+    private sealed class CountingHandler : ConnectHandler
+    {
+        public int frames;
+        public int lastByte = -1;
+
+        public override void OnData(Connect connection, ByteBuffer frame)
+        {
+            frames++;
+            lastByte = frame.GetArray()[frame.Top - 1];
+        }
+    }
+
+    // The plain connection, whose lengths take one to four bytes, under the
+    // same burst, a frame a poll; and one frame's two-byte length and body
+    // sent a byte at a time.
+    [Test]
+    public void APlainConnectionTakesABurstFarLargerThanTheReceiveBufferWhole()
+    {
+        const int Frames = 20000;
+        System.Text.StringBuilder burst = new System.Text.StringBuilder("40 09 00 00 00 00 00 00 00 00 01");
+        for (int i = 1; i < Frames; i++) burst.Append(" 40 09 00 00 00 00 00 00 00 00 02");
+        CountingHandler counted = new CountingHandler();
+        Connect c = new Connect();
+        c.Handler = counted;
+        c.Open(net.Host, net.Port);
+        Assert.IsTrue(net.PumpUntil(delegate { return c.IsConnected(); }));
+        peer.Send(burst.ToString());
+        System.Diagnostics.Stopwatch still = System.Diagnostics.Stopwatch.StartNew();
+        int last = 0;
+        while (counted.frames < Frames)
+        {
+            c.Receive();
+            if (counted.frames != last)
+            {
+                last = counted.frames;
+                still.Restart();
+            }
+            else if (still.ElapsedMilliseconds > 20000)
+                Assert.Fail(last + " of " + Frames + " frames, none for 20 s");
+        }
+        Assert.AreEqual(2, counted.lastByte);
+        peer.SendByteByByte("40 03 00 00 07");
+        Assert.IsTrue(net.PumpUntil(delegate { c.Receive(); return counted.frames == Frames + 1; }));
+        Assert.AreEqual(7, counted.lastByte);
+        c.Close();
+    }
+
     [Test]
     public void SplitHandshakeJoinedFramesAndByteByByteFrame()
     {
