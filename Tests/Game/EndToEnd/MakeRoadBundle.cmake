@@ -15,3 +15,5 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the content with the probe did not build:\n${built}")
 endif()
+# The content copy is only the build's input.
+file(REMOVE_RECURSE ${content})

@@ -310,40 +310,23 @@ std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string&
 class GameRoad : public ::testing::Test
 {
 protected:
-    // Each test process writes its own bundle: CTest runs them side by side.
-    static fs::path RoadBundle() { return fs::path(NUVRA_ROAD_WORK) / std::to_string(getpid()) / "bundle-road"; }
+    // The road's bundle, written once a build beside the game's (every
+    // road links its entries and writes none).
+    static fs::path RoadBundle() { return fs::path(NUVRA_ROAD_BUNDLE); }
 
     // The play session's second start runs in a process of its own (the
     // runtime starts once a process) on the first start's run folder, which
     // names it, with its servers still running and its bundle linked.
     static const char* SecondStartRoot() { return getenv("NUVRA_PLAY_SESSION_ROOT"); }
 
-    static void TearDownTestSuite()
-    {
-        if (SecondStartRoot() != nullptr)
-            return;
-        std::error_code ec;
-        fs::remove_all(RoadBundle().parent_path(), ec);
-    }
-
     static void SetUpTestSuite()
     {
-        if (SecondStartRoot() != nullptr)
-        {
-            s_BundleBuilt = true;
-            return;
-        }
-        const fs::path out = RoadBundle();
-        const std::string command = std::string("'") + NUVRA_CMAKE_COMMAND + "' -DDATABUILD='" + NUVRA_DATABUILD +
-                                    "' -DBUNDLE='" + NUVRA_GAME_BUNDLE + "' -DCONTENT='" + NUVRA_SOURCE_DIR "/Content" +
-                                    "' -DART='" + NUVRA_ART_DIR + "' -DPROBE='" + NUVRA_ROAD_PROBE + "' -DOUT='" +
-                                    out.string() + "' -P '" + NUVRA_SOURCE_DIR "/Tests/Game/EndToEnd/MakeRoadBundle.cmake'";
-        s_BundleBuilt = std::system(command.c_str()) == 0;
+        s_BundleBuilt = fs::exists(RoadBundle() / "Data/mainData");
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_BundleBuilt) << "the road's bundle did not build";
+        ASSERT_TRUE(s_BundleBuilt) << "the road's bundle is not built: " << RoadBundle();
         // The managed runtime starts once in a process and cannot start
         // again after its shutdown: a second road in the same process would
         // end at once with status 1. ctest runs each road in its own process.
