@@ -3,6 +3,8 @@
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -P RunStartupBenchmark.cmake
 include(${SOURCE}/Tests/Game/Windows/Hosted/BuildDriverBundle.cmake)
+# The start is timed on a bundle of its own, with the driver in the scene.
+set(OWN_BUNDLE ON)
 build_driver_bundle(startup-bench)
 execute_process(
   COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --frames 3000

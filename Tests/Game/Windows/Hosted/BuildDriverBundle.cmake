@@ -1,7 +1,13 @@
-# Builds a scratch copy of the game's bundle whose start scene also holds a
-# scenario driver (the class named as its assembly), and makes an empty home.
-# Reads BUNDLE, CONTENT, ART, DATABUILD, WORK, DRIVER and DEVELOPMENT; sets
-# bundle and home.
+# Makes the bundle a run plays on, with a scenario driver (the class named
+# as its assembly) beside the controller in the start scene, and an empty
+# home. Reads BUNDLE, CONTENT, ART, DATABUILD, WORK, DRIVER, DEVELOPMENT and
+# OWN_BUNDLE; sets bundle, content and home.
+# A run links the entries of the build's shared hosted bundle
+# ("<BUNDLE>-hosted", whose scenario host adds the driver NUVRA_SCENARIO_DRIVER
+# names as the scene loads), with a copy of its own of the SDK settings,
+# which a run may rewrite. A development run, or one that asks for
+# OWN_BUNDLE (a benchmark timing the start), builds a copy of the game's
+# bundle with the driver in its start scene instead.
 function(build_driver_bundle tag)
   get_filename_component(driver_class ${DRIVER} NAME_WE)
   get_filename_component(driver_name ${DRIVER} NAME)
@@ -10,6 +16,23 @@ function(build_driver_bundle tag)
   set(home ${WORK}/home-${tag})
   file(REMOVE_RECURSE ${bundle} ${content} ${home})
   file(MAKE_DIRECTORY ${home}/Documents)
+  set(shared ${BUNDLE}-hosted)
+  if(NOT DEVELOPMENT AND NOT OWN_BUNDLE AND EXISTS ${shared}/Data/mainData)
+    file(MAKE_DIRECTORY ${bundle})
+    file(GLOB entries RELATIVE ${shared} ${shared}/*)
+    foreach(entry IN LISTS entries)
+      if(entry STREQUAL "sdk-config.plist")
+        file(COPY ${shared}/${entry} DESTINATION ${bundle})
+      else()
+        file(CREATE_LINK ${shared}/${entry} ${bundle}/${entry} SYMBOLIC)
+      endif()
+    endforeach()
+    set(ENV{NUVRA_SCENARIO_DRIVER} ${DRIVER})
+    set(bundle ${bundle} PARENT_SCOPE)
+    set(content "" PARENT_SCOPE)
+    set(home ${home} PARENT_SCOPE)
+    return()
+  endif()
   file(COPY ${BUNDLE}/ DESTINATION ${bundle})
   file(COPY ${CONTENT}/ DESTINATION ${content})
   file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
@@ -35,7 +58,10 @@ endfunction()
 # with its frames and logs, stays. A failed run keeps all three, so it can
 # be run again by hand. Reads bundle and content.
 function(drop_driver_bundle)
-  file(REMOVE_RECURSE ${bundle} ${content})
+  file(REMOVE_RECURSE ${bundle})
+  if(content)
+    file(REMOVE_RECURSE ${content})
+  endif()
 endfunction()
 
 # Compares each frame "<tag>-<name>.png" the driver captured in its home's
