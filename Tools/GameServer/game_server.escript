@@ -635,10 +635,11 @@ load_serve_modules() ->
     Loaded = [load_serve_module(M, Cache) || M <- ?SERVE_MODULES, code:is_loaded(list_to_atom(M)) =:= false],
     {length([x || compiled <- Loaded]), length([x || cached <- Loaded])}.
 
+%% No home to keep a user's cache in: the modules are compiled each start.
 serve_cache_dir() ->
     case os:getenv("NUVRA_GAME_SERVER_CACHE") of
         Dir when is_list(Dir), Dir =/= "" -> Dir;
-        _ -> filename:basedir(user_cache, "nuvra-game-server")
+        _ -> try filename:basedir(user_cache, "nuvra-game-server") catch _:_ -> none end
     end.
 
 load_serve_module(M, Cache) ->
@@ -647,8 +648,8 @@ load_serve_module(M, Cache) ->
     case file:read_file(File) of
         {ok, Source} ->
             Digest = binary_to_list(binary:encode_hex(erlang:md5([Source, erlang:system_info(otp_release)]))),
-            Beam = filename:join(Cache, M ++ "-" ++ Digest ++ ".beam"),
-            case file:read_file(Beam) of
+            Beam = case Cache of none -> none; _ -> filename:join(Cache, M ++ "-" ++ Digest ++ ".beam") end,
+            case Beam =/= none andalso file:read_file(Beam) of
                 {ok, Cached} ->
                     case code:load_binary(Mod, File, Cached) of
                         {module, Mod} -> cached;
@@ -665,10 +666,14 @@ compile_serve_module(Mod, File, Beam) ->
             {module, Mod} = code:load_binary(Mod, File, Bin),
             %% Written beside and renamed into place, so a server starting
             %% at the same time reads the whole file or none.
-            Temp = Beam ++ "." ++ os:getpid() ++ ".tmp",
-            _ = case filelib:ensure_dir(Beam) =:= ok andalso file:write_file(Temp, Bin) =:= ok of
-                    true -> case file:rename(Temp, Beam) of ok -> ok; _ -> file:delete(Temp) end;
-                    false -> file:delete(Temp)
+            _ = case Beam of
+                    none -> ok;
+                    _ ->
+                        Temp = Beam ++ "." ++ os:getpid() ++ ".tmp",
+                        case filelib:ensure_dir(Beam) =:= ok andalso file:write_file(Temp, Bin) =:= ok of
+                            true -> case file:rename(Temp, Beam) of ok -> ok; _ -> file:delete(Temp) end;
+                            false -> file:delete(Temp)
+                        end
                 end,
             compiled;
         {error, Errors, _} -> io:format("FAIL compile ~s: ~p~n", [File, Errors]), halt(1)
