@@ -10,7 +10,7 @@ file(COPY ${PROBE} DESTINATION ${OUT}/Data/Managed)
 file(APPEND ${content}/Scenes/start.scene "RoadProbe\n  + RoadProbe\n")
 get_filename_component(probe_name ${PROBE} NAME)
 execute_process(
-  COMMAND ${DATABUILD} --content ${content} ${OUT}/Data --art ${ART} Game.dll ${probe_name}
+  COMMAND ${DATABUILD} --content ${content} ${OUT}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll ${probe_name}
   RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the content with the probe did not build:\n${built}")

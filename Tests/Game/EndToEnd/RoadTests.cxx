@@ -2850,6 +2850,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // the screen for the talk; the leave box asked first.
     EXPECT_TRUE(said("probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled OpenTreasureWindow.gone.1 locked False open False")) << lines;
+    // The shine's glint steps through its 2 x 2 sheet and its sparks start
+    // 0.2 s in, both from the effect components' own assembly.
+    for (const char* shine : {"flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on"})
+        EXPECT_TRUE(said(shine)) << shine << "\n" << output;
     EXPECT_TRUE(said("probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1")) << lines;
     // The battle's stamina is spent (it costs 2 and the road's start none);
     // the mission's 300 money is in the menu's header; the map counts the
