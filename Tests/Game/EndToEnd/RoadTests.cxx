@@ -2057,15 +2057,15 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // The store: the first group and its store; the bag's bronze chest
     // opened with its key (the chest's use, the key-box window's open, the
     // award overview's close back to the store); the purchase: the coin
-    // pouch's row, the buy box's buy, the store's close once the purchase
-    // is told (the mail's take was told first);
+    // pouch's row's buy button, the buy box's buy, the OK of the box that
+    // tells the purchase, the store's close once that box has gone;
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
                 TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
-                TapAt("StoreWindow.settled.2", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                TapAt("MessageLineWindow.settled.2", 20, 160, 350);
+                TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
     timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
                 TapAt("StoreWindow.settled.3", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
@@ -2117,6 +2117,10 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Value \"25\" in BuyWindow.open.1")) << first;
+    // The store's goods row: the pouch's price and its purchases against
+    // its limit before, the box that tells the purchase after.
+    EXPECT_TRUE(said("probe: shown Price \"20\" in StoreWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << first;
     EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << first;
     EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.3")) << first;
