@@ -2206,15 +2206,16 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 // ---- The count-and-price buy box.
 
 // A returning member buys from the store by taps: the first group's store,
-// the coin pouch's row (20 gems, no limit) opens the buy box at a count of
-// one, its buy sends the purchase; the server spends the gems and puts the
-// radiant stone in the bag, the store's bag lists it, and the menu shows
-// the gems gone.
+// the buy button of the coin pouch's row (20 gems, no limit) opens the buy
+// box at a count of one, its buy sends the purchase; the server spends the
+// gems and puts the radiant stone in the bag, a box tells the purchase and
+// its OK shows the store again, the store's bag lists the stone, and the
+// menu shows the gems gone.
 TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                           TapAt("MessageLineWindow.settled.1", 20, 160, 350);
+                           TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -2229,6 +2230,7 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
     EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"20\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Gems \"0\" in MainMenuWindow.open.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
