@@ -10,11 +10,12 @@ set(NUVRA_NUNIT_FRAMEWORK /usr/lib/cli/nunit.framework-2.6.3/nunit.framework.dll
 set(NUVRA_MONO_OPTIONS "-O=-float32")
 
 # nuvra_add_assembly(<target> OUTPUT <file.dll> FOLDER <dir> [FOLDERS more dirs...]
-#                    [REFERENCES targets-or-paths...])
-#   Compiles every .cs below the folders into one library assembly in Data/Managed.
+#                    [EXCLUDE dirs...] [REFERENCES targets-or-paths...])
+#   Compiles every .cs below the folders into one library assembly in Data/Managed,
+#   leaving out those below an EXCLUDE folder (another assembly's sources).
 #   References that are targets of this function resolve to their output.
 function(nuvra_add_assembly target)
-  cmake_parse_arguments(ARG "" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS;EXCLUDE" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${NUVRA_MANAGED_DIR})
   endif()
@@ -22,6 +23,9 @@ function(nuvra_add_assembly target)
   foreach(folder IN LISTS ARG_FOLDER ARG_FOLDERS)
     file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${folder}/*.cs)
     list(APPEND sources ${folder_sources})
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${excluded}/")
   endforeach()
   set(out ${ARG_OUTPUT_DIR}/${ARG_OUTPUT})
   set(refs "")

@@ -55,6 +55,10 @@ public class VipSample : ConfigSample
 
     public int GetGainBonus() { return GetPrivilege(GainBonusPrivilege); }
 
+    // The bonus on the EXP that strengthening materials give, in
+    // ten-thousandths (the ninth privilege, read by the card rings).
+    public const int CardExpBonusPrivilege = 8;
+
     public int GetPrivilege(int item)
     {
         return privileges == null || item < 0 || item >= privileges.Length ? 0 : privileges[item];

@@ -455,6 +455,16 @@ public class Card : StorageItem
         return s.level < s.GetMaxLevel() && s.level < level + 5;
     }
 
+    // What a card gives as strengthening material. The card table has no
+    // column for it: every card gives the flat 100 the server's feed pays.
+    public const int MaterialBaseExp = 100;
+    public int GetMaterialBaseExp() { return MaterialBaseExp; }
+
+    // The share of its EXP a material hands on, in ten-thousandths: the
+    // half the server's feed pays, for every quality (no table rates them).
+    public const int QualityExpRate = 5000;
+    public int GetQualityExpRate() { return QualityExpRate; }
+
     public long GetTotalSkillExp()
     {
         long total = 0;

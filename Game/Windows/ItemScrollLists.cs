@@ -54,11 +54,20 @@ public abstract class ItemScrollList : ScrollItemContainer
     protected abstract void InitItem(GameObject item, object entry);
 }
 
-// The goods on sale.
+// The goods on sale: shop goods rows, whose purchase shows the owner's
+// lists again, or the owner's plain rows.
 public class ItemScrollListA : ItemScrollList
 {
     protected override void InitItem(GameObject item, object entry)
     {
+        ShopGoodsItem goodsRow = item.GetComponent<ShopGoodsItem>();
+        if (goodsRow != null)
+        {
+            goodsRow.SetOwnerWindow(ownerWindow as WindowBase);
+            StoreWindow store = ownerWindow as StoreWindow;
+            goodsRow.Init(entry as Goods, store == null ? (Action)null : store.RefreshTab, ShopGoodsItem.CallbackList);
+            return;
+        }
         StoreItem row = item.GetComponent<StoreItem>();
         if (row != null) row.SetGoods(entry as Goods);
     }

@@ -78,8 +78,10 @@ public class StoreWindow : WindowBase, IItemListOwner
 
     public override void ButtonClicked(GameObject button)
     {
-        // A prop row shows its detail itself, and its use button uses it.
+        // A prop row shows its detail itself, and its use button uses it; a
+        // goods row shows what it sells, and its buy button buys.
         if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null)) return;
+        if (button != null && (button.GetComponent<ShopGoodsItem>() != null || button.GetComponent<GoodsBuyButton>() != null)) return;
         StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
         if (row != null && row.prop != null)
         {

@@ -16,6 +16,9 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
     public Color color = new Color(0.8f, 0.8f, 0.8f, 1f);
     // The quad's anchor: centred, or grown to the right of its origin.
     public bool leftAnchored;
+    // A picture of Textures/ drawn on the quad in place of plain white
+    // (an effect's sheet); empty for none.
+    public string texture = "";
     private Mesh mesh;
     private Color tint = Color.white;
 
@@ -37,7 +40,10 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         Shader shader = Shader.Find(string.IsNullOrEmpty(shaderName) ? ShaderName : shaderName);
         if (shader == null) return;
         Material m = new Material(shader);
-        m.mainTexture = White();
+        Texture2D picture = string.IsNullOrEmpty(texture) ? null : Resources.Load("Textures/" + texture) as Texture2D;
+        if (!string.IsNullOrEmpty(texture) && picture == null)
+            Debug.LogWarning("BattleQuadModel on '" + gameObject.name + "': no picture 'Textures/" + texture + "'; drawn plain");
+        m.mainTexture = picture != null ? picture : White();
         renderer.material = m;
     }
 

@@ -1,15 +1,18 @@
-// One lucky draw: its name, the showcase of featured prizes, the hint
+// One lucky draw: its name, the showcase of featured prizes and the ring
+// they turn on, the hint
 // towards the next guaranteed prize, the free-draw timer, what the player
 // owns of the draw's currency and the single and multi draws. A draw is
 // checked for storage room and affordability before it is sent; its results
 // go to the reveal.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class LuckyDrawDetailWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string PrizeUidPrefix = "prize_";
     public const string SingleName = "single";
     public const string MultiName = "multi";
     public const int GuideStep = 7004000;
@@ -62,6 +65,14 @@ public class LuckyDrawDetailWindow : WindowBase
     public GameObject gemsMark;
     public UIAtlasSprite balanceIcon;
     public CardShowcase showcase;
+    // The ring of the featured prizes. Its slots stand beside the turning
+    // node, not on it (they would turn edge-on with it), so the window
+    // hands them to the ring.
+    public RingCardGroup prizeRing;
+    public RingCardButton[] prizeSlots = new RingCardButton[0];
+    // One card object a featured sample, so a refill finds the slot that
+    // already shows it.
+    [NonSerialized] public readonly Dictionary<int, Card> prizeCards = new Dictionary<int, Card>();
     public UITextLabel freeTag;
     public UITextLabel timerLabel;
     public UITextLabel titleText;
@@ -95,6 +106,7 @@ public class LuckyDrawDetailWindow : WindowBase
         RefreshBalance();
         RefreshButtons();
         RefreshShowcase();
+        RefreshPrizeRing();
         RefreshGuaranteeText();
     }
 
@@ -253,6 +265,49 @@ public class LuckyDrawDetailWindow : WindowBase
     public void RefreshShowcase()
     {
         if (showcase != null) showcase.Init(draw.GetShowcaseSids(), draw.GetShowcaseAwardType());
+    }
+
+    // The featured cards on the ring: a card shown already keeps its slot,
+    // a new one takes the first free slot, and cards no longer featured
+    // leave. Equipment and star souls have no ring form; a sample the card
+    // table lacks is logged and left out.
+    public void RefreshPrizeRing()
+    {
+        if (prizeRing == null) return;
+        if (prizeRing.slots == null || prizeRing.slots.Length == 0) prizeRing.slots = prizeSlots;
+        List<Card> featured = new List<Card>();
+        if (draw.GetShowcaseAwardType() == LuckyDrawResult.CardType)
+        {
+            foreach (int sid in draw.GetShowcaseSids())
+            {
+                Card c;
+                if (!prizeCards.TryGetValue(sid, out c))
+                {
+                    if (!IsKnownCard(sid))
+                    {
+                        Debug.LogWarning("lucky draw " + draw.sid + ": no card " + sid + " for the prize ring");
+                        continue;
+                    }
+                    prizeCards[sid] = c = CardManager.GetInstance().CreateCard(PrizeUidPrefix + sid, sid, 0, 0);
+                }
+                featured.Add(c);
+            }
+        }
+        prizeRing.ClearCardsNotIn(featured);
+        foreach (Card c in featured)
+        {
+            RingCardButton slot = prizeRing.FindSlotByCard(c) ?? prizeRing.GetFreeSlot();
+            if (slot == null) break;
+            slot.SetCard(c);
+        }
+        prizeRing.RefreshSlotWidgets();
+        prizeRing.PlaceSlots(true);
+    }
+
+    private static bool IsKnownCard(int sid)
+    {
+        try { return CardSampleManager.GetInstance().GetSample(sid) != null; }
+        catch (ConfigException) { return false; }
     }
 
     private static void SetText(UITextLabel l, string text)

@@ -91,27 +91,3 @@ public class LearnSkillCardList : ScrollItemContainer
         if (row != null) row.Init(cards[i], SkillsAt(i));
     }
 }
-
-// A skill as a button: its name (and level in mode 1); its tap is its row's
-// pick.
-public class ButtonSkill : ButtonBase
-{
-    public UITextLabel nameLabel;
-    [NonSerialized] public Skill skill;
-    [NonSerialized] public int mode;
-    [NonSerialized] public CardSkillRow row;
-
-    public void Init(Skill value, int showMode)
-    {
-        skill = value;
-        mode = showMode;
-        if (nameLabel == null) return;
-        nameLabel.text = skill == null ? "" : mode == 1 ? skill.GetName() + " " + RoleView.LevelPrefix + skill.GetLevel() : skill.GetName();
-    }
-
-    public override void DoClickCallback()
-    {
-        if (!IsUsable()) return;
-        if (row != null) row.OnSkillPicked(gameObject);
-    }
-}

@@ -13,7 +13,7 @@ get_filename_component(probe_name ${PROBE} NAME)
 get_filename_component(probe_class ${PROBE} NAME_WE)
 file(APPEND ${content}/Scenes/start.scene "${probe_class}\n  + ${probe_class}\n")
 execute_process(
-  COMMAND ${DATABUILD} --content ${content} ${OUT}/Data --art ${ART} Game.dll ${probe_name}
+  COMMAND ${DATABUILD} --content ${content} ${OUT}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll ${probe_name}
   RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the content with ${probe_class} did not build:\n${built}")

@@ -2040,15 +2040,15 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // The store: the first group and its store; the bag's bronze chest
     // opened with its key (the chest's use, the key-box window's open, the
     // award overview's close back to the store); the purchase: the coin
-    // pouch's row, the buy box's buy, the store's close once the purchase
-    // is told (the mail's take was told first);
+    // pouch's row's buy button, the buy box's buy, the OK of the box that
+    // tells the purchase, the store's close once that box has gone;
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
                 TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
-                TapAt("StoreWindow.settled.2", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                TapAt("MessageLineWindow.settled.2", 20, 160, 350);
+                TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
     timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
                 TapAt("StoreWindow.settled.3", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
@@ -2100,6 +2100,10 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(said("probe: shown Name \"Coin pouch\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Value \"25\" in BuyWindow.open.1")) << first;
+    // The store's goods row: the pouch's price and its purchases against
+    // its limit before, the box that tells the purchase after.
+    EXPECT_TRUE(said("probe: shown Price \"20\" in StoreWindow.open.2")) << first;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Gems \"5\" in MainMenuWindow.open.5")) << first;
     EXPECT_TRUE(said("probe: shown Name \"[ff8a1f]Radiant Stone\" in StoreWindow.open.3")) << first;
     EXPECT_TRUE(said("probe: shown Count \"x3\" in StoreWindow.open.3")) << first;
@@ -2185,15 +2189,16 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
 // ---- The count-and-price buy box.
 
 // A returning member buys from the store by taps: the first group's store,
-// the coin pouch's row (20 gems, no limit) opens the buy box at a count of
-// one, its buy sends the purchase; the server spends the gems and puts the
-// radiant stone in the bag, the store's bag lists it, and the menu shows
-// the gems gone.
+// the buy button of the coin pouch's row (20 gems, no limit) opens the buy
+// box at a count of one, its buy sends the purchase; the server spends the
+// gems and puts the radiant stone in the bag, a box tells the purchase and
+// its OK shows the store again, the store's bag lists the stone, and the
+// menu shows the gems gone.
 TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 65, 244) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
-                           TapAt("MessageLineWindow.settled.1", 20, 160, 350);
+                           TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -2208,6 +2213,7 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
     EXPECT_TRUE(said("probe: shown Count \"1\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Price \"20\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"20\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Coin pouch x1.\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Gems \"20\" in MainMenuWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Gems \"0\" in MainMenuWindow.open.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
@@ -2834,6 +2840,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // the screen for the talk; the leave box asked first.
     EXPECT_TRUE(said("probe: shown Caption \"Treasure!\" in OpenTreasureWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled OpenTreasureWindow.gone.1 locked False open False")) << lines;
+    // The shine's glint steps through its 2 x 2 sheet and its sparks start
+    // 0.2 s in, both from the effect components' own assembly.
+    for (const char* shine : {"flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on"})
+        EXPECT_TRUE(said(shine)) << shine << "\n" << output;
     EXPECT_TRUE(said("probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1")) << lines;
     // The battle's stamina is spent (it costs 2 and the road's start none);
     // the mission's 300 money is in the menu's header; the map counts the

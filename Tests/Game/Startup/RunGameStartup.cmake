@@ -31,7 +31,7 @@ elseif(MODE STREQUAL "local")
   string(REPLACE "  + GameController\n" "  + GameController localResources=true\n" scene "${scene}")
   file(WRITE ${WORK}/content-local/Scenes/start.scene "${scene}")
   execute_process(
-    COMMAND ${DATABUILD} --content ${WORK}/content-local ${bundle}/Data --art ${ART} Game.dll
+    COMMAND ${DATABUILD} --content ${WORK}/content-local ${bundle}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll
     RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the local content did not build:\n${built}")

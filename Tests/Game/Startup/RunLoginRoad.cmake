@@ -29,7 +29,7 @@ file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
 file(APPEND ${content}/Scenes/start.scene "LoginRoadDriver\n  + LoginRoadDriver\n")
 get_filename_component(driver_name ${DRIVER} NAME)
 execute_process(
-  COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
+  COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll Assembly-NuvraScript.dll ${driver_name}
   RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the content with the driver did not build:\n${built}")

@@ -13,7 +13,7 @@ file(REMOVE_RECURSE ${bundle} ${home} ${WORK}/frames)
 file(MAKE_DIRECTORY ${home}/Documents ${WORK}/frames)
 file(COPY ${BUNDLE}/ DESTINATION ${bundle})
 execute_process(
-  COMMAND ${DATABUILD} --content ${CONTENT} ${bundle}/Data --art ${ART} --development Game.dll
+  COMMAND ${DATABUILD} --content ${CONTENT} ${bundle}/Data --art ${ART} --development Game.dll Assembly-NuvraScript.dll
   RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the development content did not build:\n${built}")

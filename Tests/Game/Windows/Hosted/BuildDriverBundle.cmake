@@ -43,7 +43,7 @@ function(build_driver_bundle tag)
   endif()
   file(APPEND ${content}/Scenes/start.scene "${driver_class}\n  + ${driver_class}\n")
   execute_process(
-    COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} ${development_option} Game.dll ${driver_name}
+    COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} ${development_option} Game.dll Assembly-NuvraScript.dll ${driver_name}
     RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the content with the driver did not build:\n${built}")

@@ -109,8 +109,22 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Check(book.nameLabel.text == "Scout" && book.levelLabel.text == "Lv.12/30" && !book.prevArrow.activeSelf && book.nextArrow.activeSelf,
             "the first page: the scout at level 12, only the next arrow: " + book.nameLabel.text + " " + book.levelLabel.text);
         Check(book.attrLabels[0].text != "", "its attributes are shown");
-        Check(book.skillButton.gameObject.activeSelf && book.skillButton.nameLabel.text == "Quick Shot Lv.1" && !book.extraSkillGrid.activeSelf,
-            "the scout's one skill of its first list is its main skill, with no further skills: " + book.skillButton.nameLabel.text);
+        ButtonSkill skill = book.skillButton;
+        string skillName = skill.nameLabel.text;
+        Check(skill.gameObject.activeSelf && skillName.StartsWith("[") && skillName.EndsWith("]Quick Shot[-]")
+              && skill.levelLabel.text == "Lv.1" && !book.extraSkillGrid.activeSelf,
+            "the scout's one skill of its first list is its main skill, named in its quality's colour over its level, with no further skills: "
+            + skillName + " " + skill.levelLabel.text);
+        // Held, the skill shows its tips beside it; released, they go.
+        skill.OnLongPress();
+        SkillTipsWindow tips = null;
+        yield return StartCoroutine(Until(() => (tips = skill.tipsWindow as SkillTipsWindow) != null && Shown(tips), 10f));
+        string[] tipTexts = tips == null ? null : tips.firstValue as string[];
+        Check(tips != null && tipTexts != null && tipTexts.Length == 3 && tipTexts[0] == "Quick Shot" && tipTexts[1] == "Lv.1",
+            "holding the skill shows its tips: " + (tipTexts == null ? "none" : string.Join(" | ", tipTexts)));
+        skill.OnReleased();
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillTipsWindow>() == null && Free(), 10f));
+        Check(windows.FindPopup<SkillTipsWindow>() == null && Free(), "the release takes the tips away, the lock free");
         Check(book.ruleLevelLabel.text == "0/2" && book.bondsObject.activeSelf, "its rule at 0 of 2 steps and its bonds are shown");
         Check(!book.trainingButton.activeSelf, "a book on a card list offers no training");
         // The combat power rolls up to its value.

@@ -74,6 +74,34 @@ public class DrawScenarioDriver : ServedMenuDriver
         Texture picture = detail.multiPicture == null ? null : detail.multiPicture.mainTexture;
         Check(picture != null && detail.multiPicture.gameObject.activeSelf && picture.name == "lucky_multi_10",
             "the multi button shows the picture of ten draws: " + (picture == null ? "none" : picture.name));
+        // The featured cards on the turning ring above them: the draw's
+        // three in its first three slots, the other five hidden. The ring
+        // has turned, and each shown slot is shaded by the depth it was last
+        // sorted to, from 0.7 at the back to white at the front.
+        RingCardGroup ring = detail.prizeRing;
+        bool featured = ring != null && ring.slots != null && ring.slots.Length == 8;
+        string shades = "";
+        for (int i = 0; featured && i < 8; i++)
+        {
+            RingCardButton slot = ring.slots[i];
+            if (i >= 3) { featured &= !slot.gameObject.activeSelf; continue; }
+            featured &= slot.gameObject.activeSelf && slot.card != null && slot.card.sid == 103 + i;
+            int z = slot.portrait.depth - slot.baseDepth;
+            shades += " " + z + ":" + slot.portrait.color.r.ToString("0.000");
+            featured &= z >= 0 && z <= 237 && Mathf.Abs(slot.portrait.color.r - (0.7f + 0.3f * z / 237f)) < 0.001f;
+        }
+        Check(featured && ring.angle > 0, "the ring turns the draw's three featured cards, each shaded by its depth:" + shades
+              + " at " + (ring == null ? 0f : ring.angle).ToString("0.0") + " degrees");
+        // The frames take the ring held at 30 degrees, sorted there (it
+        // sorts on the frame clock's time, which the frame count does not
+        // fix); it turns on after the reveal's frame.
+        if (ring != null)
+        {
+            ring.enabled = false;
+            ring.transform.localRotation = Quaternion.AngleAxis(30f, Vector3.up);
+            ring.PlaceSlots(true);
+            yield return null;
+        }
         Application.CaptureScreenshot("draw-detail.png");
         yield return null;
 
@@ -105,6 +133,7 @@ public class DrawScenarioDriver : ServedMenuDriver
             + shown.glow.transform.localScale.x);
         Application.CaptureScreenshot("draw-reveal.png");
         yield return null;
+        if (ring != null) ring.enabled = true;
         foreach (object step in UntilInPlace(() => p.currency1 == 10100 - 900 + 200, Patience)) yield return step;
         Check(p.currency1 == 9400, "the draw's price went and its money prizes came: " + p.currency1);
 

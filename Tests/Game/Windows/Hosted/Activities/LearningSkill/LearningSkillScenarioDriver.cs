@@ -67,10 +67,12 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Check(first.roleView.card == scout && first.roleView.nameLabel.text == "Scout" && first.owner == select,
             "a row shows its card's portrait and answers to the select window: " + first.roleView.nameLabel.text);
         Check(first.skillButtons[0].gameObject.activeSelf && !first.skillButtons[1].gameObject.activeSelf && !first.skillButtons[2].gameObject.activeSelf
-            && first.skillButtons[0].skill.sid == 1003 && first.skillButtons[0].nameLabel.text.StartsWith("Quick Shot"),
-            "the Scout's row shows its one skill and hides the other buttons: " + first.skillButtons[0].nameLabel.text);
+            && first.skillButtons[0].skill.sid == 1003 && first.skillButtons[0].nameLabel.text.EndsWith("]Quick Shot[-]")
+            && first.skillButtons[0].levelLabel.text.StartsWith("Lv."),
+            "the Scout's row shows its one skill, named over its level, and hides the other buttons: " + first.skillButtons[0].nameLabel.text
+            + " " + first.skillButtons[0].levelLabel.text);
         Check(second.skillButtons[0].gameObject.activeSelf && second.skillButtons[1].gameObject.activeSelf && !second.skillButtons[2].gameObject.activeSelf
-            && second.skillButtons[0].nameLabel.text.StartsWith("Volley") && second.skillButtons[1].nameLabel.text.StartsWith("Shield Wall"),
+            && second.skillButtons[0].nameLabel.text.EndsWith("]Volley[-]") && second.skillButtons[1].nameLabel.text.EndsWith("]Shield Wall[-]"),
             "the Archer's row shows its two skills: " + second.skillButtons[0].nameLabel.text + ", " + second.skillButtons[1].nameLabel.text);
         Check(!select.transform.Find("Content/List/RowTemplate").gameObject.activeSelf, "the row template stays hidden");
         // The list keeps the keys it was given; a later change of the map
