@@ -2600,6 +2600,38 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
 }
 
+// A member whose scout wears an evolved sword of the highest quality opens
+// its weapon slot from the card book: the evolution detail shows the sword
+// at tier 2 with the bonus its 23 evolution steps add to its attack, and
+// the chain of sets it passes through, the dawn set and the tide set it
+// evolves into. Its evolve button below level 60 says so in a one-button
+// box and leaves the detail open; the detail's close goes back to the book,
+// the book's to the menu.
+TEST_F(GameRoad, AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
+                           TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []}],"
+                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "EquipEvoAttrWindow.open.1", "MessageWindow.open.1", "CardBookWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Tier 2\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Bonus \"Evolution bonus +46\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pieces \"Dawn Blade, Dawn Mail\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pieces \"Tidecaller Sword, Stormward Plate\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Equipment evolves from level 60.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled EquipChangeWindow.open.1")) << lines;
+}
+
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
