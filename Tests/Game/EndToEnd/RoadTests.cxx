@@ -2748,6 +2748,35 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
+// The strengthening opened from the team editor's book on the archer shows
+// the archer's info: its head, and its power and attributes now and at its
+// level cap with the gain. Its confirm keeps the archer as the card being
+// strengthened and goes back to the strengthening; the second info's close
+// leaves for the main menu.
+TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
+                           TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"IntensifyCardWindow.open.1", "IntensifyTargetWindow.open.1", "IntensifyTargetWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("probe: settled IntensifyCardWindow.open.2")) << lines;
+    // The archer is at level 1 of 40; each of its 39 levels to the cap adds
+    // 25 hp, 4 attack and 2 defence.
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1")) << lines;
+}
+
 // The scout's hero road is fought by taps: the book's hero road, the road
 // list's challenge, the stage's preparation and its fight, which goes under
 // the blank cover and enters the road of the stage's mission on the server:
