@@ -2531,6 +2531,35 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
+std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
+
+// The card storage's pictures show its cards as a strip of large pictures
+// titled by the card in view: each drag leftwards pages on to the next card
+// once released; the talents show the skills of the card in view; each
+// close leads back to the storage, and the storage's to the menu.
+TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
+                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) + TapAt("TalentSkillViewWindow.settled.1", 20, 265, 155) +
+                           TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "CardPictureWindow.open.1", "TalentSkillViewWindow.open.1", "CardStoreWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The strip opens on the first card the storage lists, an archer; two
+    // drags leftwards bring the third, the scout, whose talents show.
+    EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Scout\" in TalentSkillViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Skills \"Quick Shot\" in TalentSkillViewWindow.open.1")) << lines;
+}
+
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 {
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 115, 450) +
