@@ -1861,6 +1861,43 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     ExpectTheGoldens({"sell-cards"});
 }
 
+// A returning member dismantles two pieces from the sell screen's equipment
+// tab by taps: its dismantle button lists the free pieces of qualities 3 to
+// 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
+// two of them and the yield shows what is held and what they give (two
+// stones and 100 money each); the dismantle breaks them down on the server
+// without a warning, the result's OK lists the piece left, and the closes
+// lead back to the sell screen and the bag.
+TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 324) + TapAt("SellWindow.settled.1", 20, 45, 45) +
+                           TapAt("EquipResolveWindow.settled.1", 20, 60, 90) + TapAt("EquipResolveWindow.settled.1", 50, 115, 90) +
+                           TapAt("EquipResolveWindow.settled.1", 80, 220, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 100, 425) + TapAt("SellWindow.settled.2", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+                     " #{uid => <<\"e4\">>, sid => 2001, exp => 0}, #{uid => <<\"e5\">>, sid => 2002, exp => 0}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"SellWindow.open.1", "EquipResolveWindow.open.1", "MessageWindow.open.1", "SellWindow.open.2", "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("RESOLVE 2 pieces for {4,200}"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 10300"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71196"), std::string::npos) << record;
+    size_t pieces = 0;
+    for (size_t at = record.find("uid => <<\"e"); at != std::string::npos; at = record.find("uid => <<\"e", at + 1))
+        pieces++;
+    EXPECT_EQ(pieces, 2u) << record;
+}
+
 // A returning member breaks a card down from the card storage by taps: the
 // menu's more group opens the storage, whose resolve button opens the
 // resolve window; the first card offered is ticked and broken
