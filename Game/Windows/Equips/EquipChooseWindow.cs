@@ -60,7 +60,7 @@ public class EquipChooseWindow : WindowBase
 
     public override void Refresh() { RefreshList(); }
 
-    public void RefreshList()
+    public virtual void RefreshList()
     {
         condition = SortConditionManager.GetInstance().GetCondition(ListKind);
         StorageManager storage = StorageManager.GetInstance();

@@ -1360,13 +1360,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
-        // The card storage: its resolve and its sell, each closed back to
-        // the storage, whose close leads to the menu.
+        // The card storage: its resolve, its pictures and its sell, each
+        // closed back to the storage, whose close leads to the menu.
         {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
         {"Resolve", "More", 160, 335, "ResolveWindow", -2, -2, false},
         {"ResolveClose", "More", 85, 425, "CardStoreWindow", -2, -2, false},
+        {"Pictures", "More", 85, 170, "CardPictureWindow", -2, -2, false},
+        {"PicturesClose", "More", 300, 40, "CardStoreWindow", -2, -2, false},
         {"Sell", "More", 235, 335, "SellWindow", -2, -2, false},
         {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
+        // The equipment bag to browse, closed back to the menu.
+        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
@@ -2569,6 +2573,32 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
+
+// The menu's more group opens the whole equipment bag to browse: the
+// blade the scout wears and both boots; a row's tap opens the piece's
+// detail to look at, whose close leads back to the list and the list's to
+// the menu.
+TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 260, 350) +
+                           TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
+                           TapAt("EquipShowWindow.settled.2", 20, 105, 400);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
+                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+                     " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"EquipShowWindow.open.1", "EquipAttrWindow.open.1", "EquipShowWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Dawn Blade Lv.1\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots Lv.1\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
+}
 
 // The card storage's pictures show its cards as a strip of large pictures
 // titled by the card in view: each drag leftwards pages on to the next card
