@@ -31,6 +31,8 @@ public class EquipEvoAttrWindow : EquipAttrWindow
     public GameObject suitItemPrefab;
     public GameObject[] starObjects;
     public GameObject tierObject;
+    // The evolve button: only a piece the player holds evolves.
+    public GameObject evolveButtonRoot;
     [NonSerialized] public int mainAttrIndex;
     // The chain entries made by the last show.
     [NonSerialized] public readonly List<SuitChainItem> suitEntries = new List<SuitChainItem>();
@@ -59,6 +61,7 @@ public class EquipEvoAttrWindow : EquipAttrWindow
         if (equip == null) return;
         ShowStage(equip.GetEvolveValue());
         base.ShowEquip();
+        if (evolveButtonRoot != null) evolveButtonRoot.SetActive(StorageManager.GetInstance().GetEquip(equip.uid) != null);
         AttrChange[] changes = equip.GetAttrChanges();
         if (changes != null && changes.Length > 0 && changes[0] != null) mainAttrIndex = MainAttrIndexFor(changes[0].key, mainAttrIndex);
         if (evoBonusLabel != null) evoBonusLabel.text = WindowManager.Text(BonusPrefixKey) + equip.GetEvolveBonus(mainAttrIndex);
@@ -135,9 +138,11 @@ public class EquipEvoAttrWindow : EquipAttrWindow
 
     // Below level 60 a one-button message says so and the window stays;
     // else the strengthening window opens on the piece's evolution, and its
-    // result refreshes the card book this window covered.
+    // result refreshes the card book this window covered. A piece shown but
+    // not held (an award's, another player's) has no evolution.
     private void Evolve()
     {
+        if (StorageManager.GetInstance().GetEquip(equip == null ? null : equip.uid) == null) { MaskWindow.Unlock(); return; }
         if (PlayerManager.GetInstance().player.level < EvolvePlayerLevel)
         {
             if (levelMessageSetUp == null)
