@@ -37,6 +37,9 @@ public class EquipSetSample : ConfigSample
     public EquipSetStep[] steps;
     public int number2;
     public int number5;
+    // The set the pieces pass into when they evolve; the set's own id (or
+    // none, 0, in the row) ends the chain.
+    public int nextSetId;
 
     public override void CopyTo(object target)
     {
@@ -50,7 +53,7 @@ public class EquipSetSample : ConfigSample
     {
         sid = id;
         string[] f = ConfigManagerBase.SplitFields(row);
-        if (f.Length < 6) throw new ConfigException(GetType().Name + ": row " + id + " needs at least 6 fields");
+        if (f.Length < 7) throw new ConfigException(GetType().Name + ": row " + id + " needs at least 7 fields");
         string[] parts = f[4].Split('#');
         EquipSetStep[] parsed = new EquipSetStep[parts.Length];
         for (int i = 0; i < parts.Length; i++)
@@ -63,7 +66,12 @@ public class EquipSetSample : ConfigSample
         pieces = ConfigManagerBase.ParseInts(f[3], ',');
         steps = parsed;
         number5 = GameUtil.ParseInt(f[5]);
+        int next = GameUtil.ParseInt(f[6]);
+        nextSetId = next > 0 ? next : id;
     }
+
+    // Whether the set names a following one.
+    public bool HasNextSet() { return nextSetId != sid; }
 
     // The text of the first step for that many worn pieces; "" when none.
     public EquipSetStep FindStep(int wornCount)
@@ -101,5 +109,11 @@ public class EquipSetSampleManager : SampleManagerBase
     public EquipSetSample GetSample(int sid)
     {
         return GetSampleOf<EquipSetSample>(sid);
+    }
+
+    // The set record, or null when the table has none.
+    public EquipSetSample GetSet(int sid)
+    {
+        return IsRowMissing(sid) ? null : GetSample(sid);
     }
 }

@@ -194,6 +194,14 @@ public class Equip : StorageItem
     public int GetEvolveStars() { return evolveValue % 10; }
     public int GetEvolveTier() { return evolveValue / 10; }
 
+    // What the evolution reached adds to the attribute of that index (0
+    // attack, 1 hp, 2 defence, 3 magic, 4 agility): each step of the value
+    // adds the table's step bonus.
+    public int GetEvolveBonus(int attrIndex)
+    {
+        return EquipEvolveTable.GetInstance().GetStepBonus(sid, attrIndex) * evolveValue;
+    }
+
     public const int RecordLength = 5;
     public const int EvolveElement = 5;
 

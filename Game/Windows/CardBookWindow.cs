@@ -336,11 +336,7 @@ public partial class CardBookWindow : WindowBase
         }
         Equip piece = slot.equip;
         int detailMode = mode == ViewedTeamMode || mode == ChatCardMode ? EquipAttrWindow.ViewOnlyMode : EquipAttrWindow.SlotChangeMode;
-        windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
-        {
-            w.InitWithCard(card, piece, detailMode, RefreshEquipment);
-            w.SetChangeButtonVisible(!slot.IsReadOnly);
-        });
+        EquipAttrWindow.OpenDetail(card, piece, detailMode, RefreshEquipment, !slot.IsReadOnly);
     }
 
     public override void ButtonClicked(GameObject button)

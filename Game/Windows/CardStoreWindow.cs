@@ -2,8 +2,8 @@
 // player's sort and filter settings of the storage's list kind, with the
 // count against the storage's room; the exchange tab lists the card
 // exchange offers whose required prop the player holds, and its badge
-// counts the offers that can be made now. Its buttons open the filter, the
-// resolve and the sell windows.
+// counts the offers that can be made now. Its buttons open the card
+// pictures, the filter, the resolve and the sell windows.
 //
 // Opened by the team editor on an empty position (kind 1) it is the choice
 // of that position's card instead: the stored cards no position of the
@@ -19,6 +19,7 @@ public class CardStoreWindow : WindowBase
     public const string SiftName = "sift";
     public const string ResolveName = "resolve";
     public const string SellName = "sell";
+    public const string PicturesName = "pictures";
     public const string CardTabName = "CardTab";
     public const string ExchangeTabName = "ExchangeTab";
     public const string CountSeparator = "/";
@@ -318,6 +319,12 @@ public class CardStoreWindow : WindowBase
                 return;
             case SellName:
                 windows.OpenWindowHidePreviousWithCallback<SellWindow>(OpenSell);
+                return;
+            // The pictures of the cards the tab lists, in its order.
+            case PicturesName:
+                if (sortedCards == null || sortedCards.Count == 0) break;
+                List<CardPictureEntry> entries = sortedCards.ConvertAll(CardPictureEntry.Of);
+                windows.OpenWindowHidePreviousWithCallback<CardPictureWindow>(delegate(CardPictureWindow w) { w.Init(entries, 0); });
                 return;
         }
         MaskWindow.Unlock();

@@ -777,7 +777,7 @@ public class GoodsIconButton : ButtonBase
     {
         WindowManager windows = WindowManager.get_Instance();
         if (shown.GetQuality() == DetailKindQuality)
-            windows.OpenWindowHidePreviousWithCallback<EquipEvoAttrWindow>(delegate(EquipEvoAttrWindow w) { w.Init(shown, EquipDetailMode); });
+            windows.OpenWindowHidePreviousWithCallback<EquipEvoAttrWindow>(delegate(EquipEvoAttrWindow w) { w.Init(shown, EquipDetailMode, closed); });
         else
             windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w) { w.Init(shown, EquipAttrWindow.ViewOnlyMode, closed); });
     }

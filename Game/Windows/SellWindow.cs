@@ -19,6 +19,7 @@ public class SellWindow : TitledWindow
     public const string SellName = "sell";
     public const string SelectAllName = "selectAll";
     public const string CloseName = "Close";
+    public const string DismantleName = "dismantle";
 
     public const int CardMode = 0;
     public const int EquipMode = 1;
@@ -63,6 +64,8 @@ public class SellWindow : TitledWindow
     public SellCardContainer cardList;
     public SellEquipContainer equipList;
     public GameObject scrollHint;
+    // The dismantling's button, on the equipment tab only.
+    public GameObject dismantleButton;
     public UITextLabel coinsLabel;
     public TabBar tabBar;
     public ButtonBase sellButton;
@@ -137,6 +140,7 @@ public class SellWindow : TitledWindow
     private void ShowCards()
     {
         mode = CardMode;
+        if (dismantleButton != null) dismantleButton.SetActive(false);
         sortedCards = SortManager.GetInstance().SortCards(StorageManager.GetInstance().GetCardItems(), ListCondition());
         List<Card> cards = FilterSellableCards(sortedCards, MainCardUid(), InTeam);
         sellable = cards.ConvertAll(c => (object)c);
@@ -147,6 +151,7 @@ public class SellWindow : TitledWindow
     private void ShowEquips()
     {
         mode = EquipMode;
+        if (dismantleButton != null) dismantleButton.SetActive(true);
         sortedEquips = SortManager.GetInstance().SortEquips(StorageManager.GetInstance().GetEquipItems(), ListCondition());
         List<Equip> equips = FilterSellableEquips(sortedEquips);
         sellable = equips.ConvertAll(e => (object)e);
@@ -253,6 +258,9 @@ public class SellWindow : TitledWindow
         if (buttonName == SellName) Sell();
         else if (buttonName == SelectAllName) SelectAll();
         else if (buttonName == CloseName) CloseWindow();
+        // The dismantling stands over the hidden screen, which shows the
+        // pieces left when it closes.
+        else if (buttonName == DismantleName && mode == EquipMode) WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipResolveWindow>(null);
         else MaskWindow.Unlock();
     }
 

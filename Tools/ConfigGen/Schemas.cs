@@ -84,7 +84,7 @@ namespace ConfigGen
             all[all.Count - 1].Find("members").Ref(StarSoulSampleManager.TableName);
             all.Add(new TableSchema(EquipSetSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("number2", I, "0").F("pieces", FieldType.IntList, null)
-                .F("steps", FieldType.SetSteps, null).F("number5", I, "0"));
+                .F("steps", FieldType.SetSteps, null).F("number5", I, "0").F("nextSetId", I, "0"));
             all[all.Count - 1].Find("pieces").Ref(EquipSampleManager.TableName);
 
             TableSchema equip = new TableSchema(EquipSampleManager.TableName, TableKind.Records)
@@ -326,7 +326,8 @@ namespace ConfigGen
                 .F("number5", I, "0").F("number6", I, "0").F("prizes", FieldType.Prizes, null));
             all.Add(new TableSchema(LadderRuleTable.TableName, TableKind.Records).F("values", FieldType.IntList, null));
             all.Add(new TableSchema(StretchRewardTable.TableName, TableKind.Records).F("text", T, null));
-            all.Add(new TableSchema(EquipEvolveTable.TableName, TableKind.Records).F("value", I, null));
+            all.Add(new TableSchema(EquipEvolveTable.TableName, TableKind.Records).F("value", I, null)
+                .F("bonuses", FieldType.IntList, "0"));
             all.Add(new TableSchema(EquipStarTable.TableName, TableKind.Records).F("steps", T, null));
         }
     }

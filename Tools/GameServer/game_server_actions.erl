@@ -28,6 +28,8 @@
 -define(TRAINING_HOURS, [1, 4, 8, 24]).
 %% The props a card broken down yields, in the order of its sample's values.
 -define(RESOLVE_PROPS, [71150, 71151, 71232]).
+%% The strengthening stone pieces of equipment break down into.
+-define(EQUIP_STONE, 71196).
 
 
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
@@ -1153,34 +1155,14 @@ action(star_soul_resolve, Pairs, St = #{config := C, lit := L}) ->
 %% yields of its sample (the sample's values times its breakthrough step
 %% + 1 of the three resolve props); a card past step 0 also gives 7/10 of
 %% its rule's cost of that step in money. The reply is the gains
-%% {prop 1, prop 2, prop 3, money}.
+%% {prop 1, prop 2, prop 3, money}. Pieces of equipment ("equip,<uid>,...")
+%% break down the same way, all or none (resolve_equips), with the reply
+%% {stones, money}.
 action(item_resolve, Pairs, St = #{tables := T}) ->
-    Uids = case need_text(Pairs, 'ResolveListKey', St) of
-               <<"card", Rest/binary>> -> sell_uids(Rest);
-               _ -> throw({refuse, "nothing_to_resolve", "not a card list"})
-           end,
-    Uids =/= [] orelse throw({refuse, "nothing_to_resolve", "no cards named"}),
-    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, "cannot_resolve", "a card named twice"}),
-    Bad = fun(Why) -> throw({refuse, "cannot_resolve", Why}) end,
-    {Gains, Granted, R2} = update(St, fun(R) ->
-        Team = maps:get(team, R, []) ++ maps:get(team_subs, R, []),
-        Cards = [find(uid, U, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}) || U <- Uids],
-        [Bad("the main card") || U <- Uids, U =:= maps:get(main_card, R, none)],
-        [Bad("a card of the team") || U <- Uids, lists:member(U, Team)],
-        [Bad("a card wearing equipment") || C <- Cards, maps:get(equips, C, []) =/= []],
-        Yields = [resolve_yield(C, T) || C <- Cards],
-        [Bad("a card without resolve yields") || none <- Yields],
-        G = lists:foldl(fun({A, B, Cx, M}, {A0, B0, C0, M0}) -> {A0 + A, B0 + B, C0 + Cx, M0 + M} end, {0, 0, 0, 0}, Yields),
-        {P1, P2, P3, Money} = G,
-        Prizes = [{3, Sid, N} || {Sid, N} <- lists:zip(?RESOLVE_PROPS, [P1, P2, P3]), N > 0] ++ [{1, 0, Money} || Money > 0],
-        R0 = R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), Uids)]},
-        {Gained, R1} = grant(Prizes, R0, St),
-        {{G, Gained, R1}, R1}
-    end),
-    io:format("RESOLVE ~b cards for ~p~n", [length(Uids), Gains]),
-    {P1, P2, P3, Money} = Gains,
-    {ok, #{gains => {P1, P2, P3, Money}},
-     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Uids)}}}]}] ++ gain_pushes(Granted, R2), St};
+    case need_text(Pairs, 'ResolveListKey', St) of
+        <<"equip", Pieces/binary>> -> resolve_equips(sell_uids(Pieces), St, T);
+        List -> resolve_cards(List, St, T)
+    end;
 
 %% The sell screen's list "card,<uid>,...;equip,<uid>,..." sells cards and
 %% pieces of equipment; any other list names star souls.
@@ -1834,6 +1816,62 @@ sell_star_souls(Pairs, St = #{config := C}) ->
         {{A, R1}, R1}
     end),
     {ok, #{amount => integer_to_list(Amount)}, currency_pushes([money], R2), St}.
+
+%% The resolve list "card,<uid>,..." breaks cards down.
+resolve_cards(List, St, T) ->
+    Uids = case List of
+               <<"card", Rest/binary>> -> sell_uids(Rest);
+               _ -> throw({refuse, "nothing_to_resolve", "not a card list"})
+           end,
+    Uids =/= [] orelse throw({refuse, "nothing_to_resolve", "no cards named"}),
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, "cannot_resolve", "a card named twice"}),
+    Bad = fun(Why) -> throw({refuse, "cannot_resolve", Why}) end,
+    {Gains, Granted, R2} = update(St, fun(R) ->
+        Team = maps:get(team, R, []) ++ maps:get(team_subs, R, []),
+        Cards = [find(uid, U, maps:get(cards, R), {refuse, status(St, no_card), "no such card"}) || U <- Uids],
+        [Bad("the main card") || U <- Uids, U =:= maps:get(main_card, R, none)],
+        [Bad("a card of the team") || U <- Uids, lists:member(U, Team)],
+        [Bad("a card wearing equipment") || C <- Cards, maps:get(equips, C, []) =/= []],
+        Yields = [resolve_yield(C, T) || C <- Cards],
+        [Bad("a card without resolve yields") || none <- Yields],
+        G = lists:foldl(fun({A, B, Cx, M}, {A0, B0, C0, M0}) -> {A0 + A, B0 + B, C0 + Cx, M0 + M} end, {0, 0, 0, 0}, Yields),
+        {P1, P2, P3, Money} = G,
+        Prizes = [{3, Sid, N} || {Sid, N} <- lists:zip(?RESOLVE_PROPS, [P1, P2, P3]), N > 0] ++ [{1, 0, Money} || Money > 0],
+        R0 = R#{cards => [C || C <- maps:get(cards, R), not lists:member(maps:get(uid, C), Uids)]},
+        {Gained, R1} = grant(Prizes, R0, St),
+        {{G, Gained, R1}, R1}
+    end),
+    io:format("RESOLVE ~b cards for ~p~n", [length(Uids), Gains]),
+    {P1, P2, P3, Money} = Gains,
+    {ok, #{gains => {P1, P2, P3, Money}},
+     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Uids)}}}]}] ++ gain_pushes(Granted, R2), St}.
+
+%% The resolve list "equip,<uid>,..." breaks pieces of equipment down into
+%% the strengthening stones and money of each sample's dismantling record
+%% at the piece's evolution value. Worn, locked and strengthened pieces and
+%% pieces without a record are refused, and nothing changes.
+resolve_equips([], _, _) -> throw({refuse, "nothing_to_resolve", "no pieces named"});
+resolve_equips(Uids, St, T) ->
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, "cannot_resolve", "a piece named twice"}),
+    Bad = fun(Why) -> throw({refuse, "cannot_resolve", Why}) end,
+    {Gains, Granted, R2} = update(St, fun(R) ->
+        Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
+        Pieces = [find(uid, U, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}) || U <- Uids],
+        [Bad("a worn piece") || U <- Uids, lists:member(U, Worn)],
+        [Bad("a locked piece") || E <- Pieces, maps:get(state, E, 0) =/= 0],
+        [Bad("a strengthened piece") || E <- Pieces, maps:get(exp, E, 0) > 0],
+        Yields = [game_server_tables:equip_resolve(T, maps:get(sid, E), maps:get(star, E, 0)) || E <- Pieces],
+        [Bad("a piece without a dismantling record") || none <- Yields],
+        {Stones, Money} = lists:foldl(fun({A, B}, {A0, B0}) -> {A0 + A, B0 + B} end, {0, 0}, Yields),
+        Prizes = [{3, ?EQUIP_STONE, Stones} || Stones > 0] ++ [{1, 0, Money} || Money > 0],
+        R0 = R#{equips => [E || E <- maps:get(equips, R), not lists:member(maps:get(uid, E), Uids)]},
+        {Gained, R1} = grant(Prizes, R0, St),
+        {{{Stones, Money}, Gained, R1}, R1}
+    end),
+    io:format("RESOLVE ~b pieces for ~p~n", [length(Uids), Gains]),
+    {Stones, Money} = Gains,
+    {ok, #{gains => {Stones, Money}},
+     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Uids)}}}]}] ++ gain_pushes(Granted, R2), St}.
 
 sell_uids(Text) -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>].
 

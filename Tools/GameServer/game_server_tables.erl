@@ -7,7 +7,7 @@
 -module(game_server_tables).
 -export([beast_chains/1]).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
--export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2]).
+-export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2, equip_resolve/3]).
 -export([arena_awards/1, realms/1, isf/2]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
@@ -28,6 +28,7 @@ load(Dir) ->
       equip_stars => equip_star_records(Dir),
       equip_qualities => maps:from_list([{int(Id), int(maps:get(<<"quality">>, F, <<"1">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       equip_prices => maps:from_list([{int(Id), int(maps:get(<<"sellPrice">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]),
+      equip_resolves => maps:from_list([{int(Id), resolve_groups(maps:get(<<"resolveGroups">>, F, <<"0">>))} || {Id, F} <- records(Dir, "equip.rec")]),
       prices => maps:from_list([{int(Id), [int(P) || P <- binary:split(maps:get(<<"prices">>, F, <<>>), <<",">>, [global]), P =/= <<>>]}
                                 || {Id, F} <- records(Dir, "price.rec")]),
       vips => vip_records(Dir),
@@ -81,6 +82,24 @@ prices(Tables, Row) -> maps:get(Row, maps:get(prices, Tables, #{}), []).
 %% What a card or a piece of equipment sells for; 0 when it cannot be sold.
 card_price(Tables, Sid) -> maps:get(price, card(Tables, Sid), 0).
 equip_price(Tables, Sid) -> maps:get(Sid, maps:get(equip_prices, Tables, #{}), 0).
+%% What breaking down a piece of the sample at an evolution value gives:
+%% {stones, money}, or none for a sample without a dismantling record or a
+%% value beyond it.
+equip_resolve(Tables, Sid, Evolve) ->
+    Groups = maps:get(Sid, maps:get(equip_resolves, Tables, #{}), []),
+    case Evolve >= 0 andalso Evolve < length(Groups) of
+        true -> [Stones, Money | _] = lists:nth(Evolve + 1, Groups), {Stones, Money};
+        false -> none
+    end.
+
+%% The dismantling record: "$"-separated groups of at least two whole
+%% numbers; "0", or any group of one, is none.
+resolve_groups(B) ->
+    Groups = [[int(N) || N <- binary:split(G, <<",">>, [global]), N =/= <<>>] || G <- binary:split(B, <<"$">>, [global])],
+    case lists:all(fun(G) -> length(G) >= 2 end, Groups) of
+        true -> Groups;
+        false -> []
+    end.
 %% What the star-up of a piece of the sample at a star level takes:
 %% {material sid, count, money}, or none at the last star level or for a
 %% sample the star table lacks.

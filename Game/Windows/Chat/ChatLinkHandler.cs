@@ -97,7 +97,7 @@ public class ChatLinkHandler : MonoBehaviour
     {
         WindowManager windows = WindowManager.get_Instance();
         if (equip.GetQuality() == EvolutionQuality)
-            windows.OpenWindowWithCallback<EquipEvoAttrWindow>(w => w.Init(equip, EvolutionPage));
+            windows.OpenWindowWithCallback<EquipEvoAttrWindow>(w => w.Init(equip, EvolutionPage, null));
         else
             windows.OpenWindowWithCallback<EquipAttrWindow>(w => w.Init(equip, LinkedEquipMode, null));
     }

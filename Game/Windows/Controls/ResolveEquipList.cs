@@ -41,7 +41,7 @@ public class ResolveEquipList : ScrollItemContainer
         ShowNameInCount(icon, equip);
         icon.SetOwnerWindow(Owner);
         icon.clickCallback = delegate { OnEquipClicked(item, equip); };
-        ShowMark(item, Owner != null && Owner.IsEquipSelected(equip));
+        ShowMark(item, Owner != null && Owner.IsSelected(equip));
     }
 
     public const int CountFontSize = 20;
@@ -112,9 +112,9 @@ public class ResolveEquipList : ScrollItemContainer
         EquipResolveWindow owner = Owner;
         if (owner != null && equip != null)
         {
-            bool picked = owner.IsEquipSelected(equip);
-            if (picked) owner.DeselectEquip(equip);
-            else owner.SelectEquip(equip);
+            bool picked = owner.IsSelected(equip);
+            if (picked) owner.Deselect(equip);
+            else owner.Select(equip);
             ShowMark(item, !picked);
         }
         MaskWindow.Unlock();

@@ -47,6 +47,25 @@ public class EquipAttrWindow : WindowBase
 
     public void Init(Equip value, int openMode, Action closed) { InitWithCard(null, value, openMode, closed); }
 
+    // The detail a piece opens: the evolution detail for a piece that
+    // evolves, the plain one for any other, each hiding the window below.
+    public static void OpenDetail(Card card, Equip piece, int openMode, Action closed, bool changeVisible)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (EquipEvoAttrWindow.Evolves(piece))
+            windows.OpenWindowHidePreviousWithCallback<EquipEvoAttrWindow>(delegate(EquipEvoAttrWindow w)
+            {
+                w.InitWithCard(card, piece, openMode, closed);
+                w.SetChangeButtonVisible(changeVisible);
+            });
+        else
+            windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
+            {
+                w.InitWithCard(card, piece, openMode, closed);
+                w.SetChangeButtonVisible(changeVisible);
+            });
+    }
+
     public void InitWithCard(Card card, Equip value, int openMode, Action closed)
     {
         mode = openMode;
@@ -149,13 +168,17 @@ public class EquipAttrWindow : WindowBase
         if (answer != null && answer.resultCode == 1) MainMenuWindow.BackToMain(0);
     }
 
+    // Whether the upgrade reports the tutorial's game step before it
+    // advances the tutorial.
+    protected virtual bool ReportsUpgradeStep { get { return true; } }
+
     private void Upgrade()
     {
         CloseWindow();
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsCurrentStep(GuideStep))
         {
-            if (PlayerManager.GetInstance().player.level == UpgradeReportLevel) GameController.ReportGameStep(UpgradeReportStep);
+            if (ReportsUpgradeStep && PlayerManager.GetInstance().player.level == UpgradeReportLevel) GameController.ReportGameStep(UpgradeReportStep);
             guide.NextGuideStep();
         }
         Equip shown = equip;
@@ -235,7 +258,7 @@ public class EquipAttrWindow : WindowBase
         return p >= 1 && p <= PartTextKeys.Length ? WindowManager.Text(PartTextKeys[p - 1]) : "";
     }
 
-    public void ShowEquip()
+    public virtual void ShowEquip()
     {
         if (equip == null) return;
         Equip stored = StorageManager.GetInstance().GetEquip(equip.uid);

@@ -60,7 +60,7 @@ public class EquipChooseWindow : WindowBase
 
     public override void Refresh() { RefreshList(); }
 
-    public void RefreshList()
+    public virtual void RefreshList()
     {
         condition = SortConditionManager.GetInstance().GetCondition(ListKind);
         StorageManager storage = StorageManager.GetInstance();
@@ -146,10 +146,7 @@ public class EquipChooseWindow : WindowBase
         {
             Equip chosen = row.equip;
             int detailMode = mode == SlotMode ? SlotMode : EquipAttrWindow.ViewOnlyMode;
-            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
-            {
-                w.InitWithCard(EquipManager.GetInstance().selectedCard, chosen, detailMode, null);
-            });
+            EquipAttrWindow.OpenDetail(EquipManager.GetInstance().selectedCard, chosen, detailMode, null, true);
             return;
         }
         base.ButtonClicked(button);

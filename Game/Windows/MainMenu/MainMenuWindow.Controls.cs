@@ -49,6 +49,7 @@ public partial class MainMenuWindow
     public const string ShareButton = "Share";
     // The card storage, in the more group.
     public const string CardStoreButton = "CardStore";
+    public const string EquipsButton = "Equips";
     public const string SubGuideStartButton = "SubGuideStart";
     public const string SubGuideStepButton = "SubGuideStep";
     public const string BackButton1 = "Back1";
@@ -241,6 +242,10 @@ public partial class MainMenuWindow
                 return;
             case CardStoreButton:
                 windows.OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w) { w.kind = 0; w.index = 0; });
+                return;
+            // The whole bag to browse, pieces in use included.
+            case EquipsButton:
+                windows.OpenWindowWithCallback<EquipShowWindow>(delegate(EquipShowWindow w) { w.SetMode(EquipShowWindow.BrowseMode); });
                 return;
             case ShareButton:
                 windows.OpenWindow<FriendsShareWindow>();

@@ -30,6 +30,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public const string MaterialToolName = "materialTool";
     public const string AddMaterialName = "addMaterial";
     public const string ChooseCardName = "chooseCard";
+    public const string TargetInfoName = "targetInfo";
     public const string AutoFillName = "autoFill";
     public const string ActionName = "action";
     public const string CloseName = "close";
@@ -389,6 +390,10 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 OpenChooseWindow(IntensifyCardChooseWindow.ChooseMode);
                 UpdateDuplicateHint();
                 break;
+            case TargetInfoName:
+                if (noCard) { ChooseCardFirst(); return; }
+                OpenTargetInfo(m.GetSelectedCard());
+                break;
             case AutoFillName:
                 if (noCard) { MessageWindow.Show(WindowManager.Text(NoCardKey)); return; }
                 if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.AutoSelectMaterials();
@@ -415,6 +420,16 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     }
 
     private const int MaterialModeOf = IntensifyCardChooseWindow.MaterialMode;
+
+    // The card being strengthened with what it comes to at its level cap.
+    private void OpenTargetInfo(Card card)
+    {
+        int k = kind;
+        WindowManager.get_Instance().OpenPopupWithCallback<IntensifyTargetWindow>(delegate(IntensifyTargetWindow w)
+        {
+            w.Init(card, card.GetMaxLevel(), k);
+        });
+    }
 
     private static void ChooseCardFirst()
     {

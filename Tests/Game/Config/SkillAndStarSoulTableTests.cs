@@ -105,7 +105,7 @@ public class SkillAndStarSoulTableTests
     [Test]
     public void DirectlyBuiltSetTableIsEmpty()
     {
-        ConfigFixture.Write(EquipSetSampleManager.TableName, "7|Set|0|1|2*atk,1,1*t|0");
+        ConfigFixture.Write(EquipSetSampleManager.TableName, "7|Set|0|1|2*atk,1,1*t|0|0");
         EquipSetSampleManager direct = new EquipSetSampleManager();
         Assert.Throws<ConfigException>(delegate { direct.GetSample(7); });
         Assert.IsNotNull(EquipSetSampleManager.GetInstance().GetSample(7));

@@ -1343,13 +1343,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
-        // The card storage: its resolve and its sell, each closed back to
-        // the storage, whose close leads to the menu.
+        // The card storage: its resolve, its pictures and its sell, each
+        // closed back to the storage, whose close leads to the menu.
         {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
         {"Resolve", "More", 160, 335, "ResolveWindow", -2, -2, false},
         {"ResolveClose", "More", 85, 425, "CardStoreWindow", -2, -2, false},
+        {"Pictures", "More", 85, 170, "CardPictureWindow", -2, -2, false},
+        {"PicturesClose", "More", 300, 40, "CardStoreWindow", -2, -2, false},
         {"Sell", "More", 235, 335, "SellWindow", -2, -2, false},
         {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
+        // The equipment bag to browse, closed back to the menu.
+        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
@@ -1842,6 +1846,43 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     EXPECT_NE(record.find("<<\"c1\">>"), std::string::npos) << record;
     // The card tab with the ten cards ticked and the coins with their total.
     ExpectTheGoldens({"sell-cards"});
+}
+
+// A returning member dismantles two pieces from the sell screen's equipment
+// tab by taps: its dismantle button lists the free pieces of qualities 3 to
+// 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
+// two of them and the yield shows what is held and what they give (two
+// stones and 100 money each); the dismantle breaks them down on the server
+// without a warning, the result's OK lists the piece left, and the closes
+// lead back to the sell screen and the bag.
+TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 324) + TapAt("SellWindow.settled.1", 20, 45, 45) +
+                           TapAt("EquipResolveWindow.settled.1", 20, 60, 90) + TapAt("EquipResolveWindow.settled.1", 50, 115, 90) +
+                           TapAt("EquipResolveWindow.settled.1", 80, 220, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 100, 425) + TapAt("SellWindow.settled.2", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+                     " #{uid => <<\"e4\">>, sid => 2001, exp => 0}, #{uid => <<\"e5\">>, sid => 2002, exp => 0}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"SellWindow.open.1", "EquipResolveWindow.open.1", "MessageWindow.open.1", "SellWindow.open.2", "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Broken down!\nStrengthening Stone x4, money +200\" in MessageWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("RESOLVE 2 pieces for {4,200}"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 10300"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71196"), std::string::npos) << record;
+    size_t pieces = 0;
+    for (size_t at = record.find("uid => <<\"e"); at != std::string::npos; at = record.find("uid => <<\"e", at + 1))
+        pieces++;
+    EXPECT_EQ(pieces, 2u) << record;
 }
 
 // A returning member breaks a card down from the card storage by taps: the
@@ -2521,6 +2562,61 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
+std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
+
+// The menu's more group opens the whole equipment bag to browse: the
+// blade the scout wears and both boots; a row's tap opens the piece's
+// detail to look at, whose close leads back to the list and the list's to
+// the menu.
+TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 260, 350) +
+                           TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
+                           TapAt("EquipShowWindow.settled.2", 20, 105, 400);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
+                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+                     " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"EquipShowWindow.open.1", "EquipAttrWindow.open.1", "EquipShowWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Dawn Blade Lv.1\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots Lv.1\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
+}
+
+// The card storage's pictures show its cards as a strip of large pictures
+// titled by the card in view: each drag leftwards pages on to the next card
+// once released; the talents show the skills of the card in view; each
+// close leads back to the storage, and the storage's to the menu.
+TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
+                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) + TapAt("TalentSkillViewWindow.settled.1", 20, 265, 155) +
+                           TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "CardPictureWindow.open.1", "TalentSkillViewWindow.open.1", "CardStoreWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The strip opens on the first card the storage lists, an archer; two
+    // drags leftwards bring the third, the scout, whose talents show.
+    EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Scout\" in TalentSkillViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Skills \"Quick Shot\" in TalentSkillViewWindow.open.1")) << lines;
+}
+
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
@@ -2588,6 +2684,38 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("uid => <<\"c2\">>"), std::string::npos) << record;
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
+}
+
+// A member whose scout wears an evolved sword of the highest quality opens
+// its weapon slot from the card book: the evolution detail shows the sword
+// at tier 2 with the bonus its 23 evolution steps add to its attack, and
+// the chain of sets it passes through, the dawn set and the tide set it
+// evolves into. Its evolve button below level 60 says so in a one-button
+// box and leaves the detail open; the detail's close goes back to the book,
+// the book's to the menu.
+TEST_F(GameRoad, AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
+                           TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []}],"
+                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "EquipEvoAttrWindow.open.1", "MessageWindow.open.1", "CardBookWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Tier 2\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Bonus \"Evolution bonus +46\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pieces \"Dawn Blade, Dawn Mail\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pieces \"Tidecaller Sword, Stormward Plate\" in EquipEvoAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Equipment evolves from level 60.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled EquipChangeWindow.open.1")) << lines;
 }
 
 // A drag from one point to another over three frames from the mark's
@@ -2704,6 +2832,35 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
     // The strengthening opens on its inheriting tab.
     EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
+// The strengthening opened from the team editor's book on the archer shows
+// the archer's info: its head, and its power and attributes now and at its
+// level cap with the gain. Its confirm keeps the archer as the card being
+// strengthened and goes back to the strengthening; the second info's close
+// leaves for the main menu.
+TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
+                           TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"IntensifyCardWindow.open.1", "IntensifyTargetWindow.open.1", "IntensifyTargetWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("probe: settled IntensifyCardWindow.open.2")) << lines;
+    // The archer is at level 1 of 40; each of its 39 levels to the cap adds
+    // 25 hp, 4 attack and 2 defence.
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1")) << lines;
 }
 
 // The scout's hero road is fought by taps: the book's hero road, the road

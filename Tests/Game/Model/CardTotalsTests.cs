@@ -42,7 +42,7 @@ public class CardTotalsTests
         ConfigFixture.Write(HonorSampleManager.TableName, "1|Honour|2048,0,0,0,0");
         ConfigFixture.Write(FettersSampleManager.TableName, "1|Met|101,105|hp,4096$hp_pct,1|\n2|Unmet|101,999|hp,33554432|");
         ConfigFixture.Write(CardBondListSampleManager.TableName, "101|1,2,404\n102|1\n201|1");
-        ConfigFixture.Write(EquipSetSampleManager.TableName, "9|Set|0|501|1*hp,65536,0$hp_pct,8,0*t|0");
+        ConfigFixture.Write(EquipSetSampleManager.TableName, "9|Set|0|501|1*hp,65536,0$hp_pct,8,0*t|0|0");
         ConfigFixture.Write(GuildSkillSampleManager.TableName, "301|Vigour|1|100|1|t|hp,524288,0");
         Card.rules = new Rules();
         CardManager.playerBonuses = new Bonuses();

@@ -19,9 +19,9 @@ public class EquipSuitManagerTests
         }, null, null);
         ConfigFixture.Write(EquipSetSampleManager.TableName, string.Join("\n", new[]
         {
-            "7|Base|0|601|" + Step(2, "hp,10,0$attack_pct,2,0", "hp +%1") + "#" + Step(4, "attack,5,0$luck,1,0", "b") + "#" + Step(6, "defence,7,0", "c") + "|0",
-            "7002|Tier2|0|601|" + Step(2, "hp,100,0", "t") + "#" + Step(6, "magic,50,0", "t6") + "|0",
-            "8|Other|0|602|" + Step(1, "agility,3,0", "d") + "#" + Step(2, "agility_pct,1,0", "e") + "|0",
+            "7|Base|0|601|" + Step(2, "hp,10,0$attack_pct,2,0", "hp +%1") + "#" + Step(4, "attack,5,0$luck,1,0", "b") + "#" + Step(6, "defence,7,0", "c") + "|0|0",
+            "7002|Tier2|0|601|" + Step(2, "hp,100,0", "t") + "#" + Step(6, "magic,50,0", "t6") + "|0|0",
+            "8|Other|0|602|" + Step(1, "agility,3,0", "d") + "#" + Step(2, "agility_pct,1,0", "e") + "|0|0",
         }));
     }
 

@@ -34,6 +34,8 @@ public class UIDragScroller : MonoBehaviour
     public UIProgressMeter horizontalBar;
     public UIProgressMeter verticalBar;
     public UIVoidCallback onScrollFinished;
+    // Told after every move of the content, by a drag or its glide.
+    [System.NonSerialized] public UIVoidCallback onMoved;
     [System.NonSerialized] protected Transform ownTransform;
     [System.NonSerialized] protected UIPanel mPanel;
     public ScrollAxes scrollAxes = ScrollAxes.HorizontalOnly;
@@ -381,6 +383,7 @@ public class UIDragScroller : MonoBehaviour
         co.y -= localOffset.y;
         mPanel.clipOffset = co;
         RefreshBars(false);
+        if (onMoved != null) onMoved();
     }
 
     public void MoveByWorld(Vector3 worldOffset)

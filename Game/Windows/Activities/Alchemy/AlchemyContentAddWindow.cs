@@ -1,34 +1,60 @@
-// Lists the results of ten alchemy uses, one line per use with its
-// multiplier and gold; closing it lets the alchemy page count the uses.
+// The outcome of one alchemy batch: a line per use with the gold it gained
+// (that use's yield, which grows with the uses made before it, times its
+// multiplier) and, for a multiplier above 1, a multiplier line that pops
+// in. Closing it lets the alchemy page count the uses.
 using System;
 using NuvraEngine;
 
 public class AlchemyContentAddWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string LineTextKey = "alchemy_result_line";
+    public const string MultiplierKeyPrefix = "alchemy_multiplier_";
+    public const float PopWait = 0.1f;
+    public const float PopSpan = 0.3f;
+    public const MotionTween.EaseKind PopCurve = (MotionTween.EaseKind)11;
 
-    public UITextLabel resultsLabel;
-    [NonSerialized] public int[] results = new int[0];
+    public UITextLabel[] gainLabels;
+    public UITextLabel[] multiplierLabels;
+    [NonSerialized] public int[] multipliers = new int[0];
+    // The gold each use gained, as shown.
+    [NonSerialized] public long[] gains = new long[0];
 
-    public void Init(int[] results, int goldPerUse)
+    // The gold of use i of the batch: its yield after the uses made before
+    // it, times its multiplier.
+    public static long GainOf(int i, int multiplier)
     {
-        this.results = results ?? new int[0];
-        System.Text.StringBuilder s = new System.Text.StringBuilder();
-        TextTableManager texts = TextTableManager.GetInstance();
-        for (int i = 0; i < this.results.Length; i++)
-        {
-            if (i > 0) s.Append('\n');
-            s.Append(texts.GetTextWithThreeArgs(LineTextKey, i + 1, this.results[i], goldPerUse * this.results[i]));
-        }
-        if (resultsLabel != null) resultsLabel.text = s.ToString();
+        return (long)NoticeManager.GetInstance().GetAlchemyYieldAfter(i) * multiplier;
     }
+
+    public void Init(int[] given)
+    {
+        multipliers = given ?? new int[0];
+        gains = new long[multipliers.Length];
+        TextTableManager texts = TextTableManager.GetInstance();
+        for (int i = 0; i < multipliers.Length; i++)
+        {
+            gains[i] = GainOf(i, multipliers[i]);
+            UITextLabel gain = Item(gainLabels, i);
+            if (gain != null) gain.text = gains[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
+            UITextLabel multiplier = Item(multiplierLabels, i);
+            if (multiplier == null) continue;
+            multiplier.text = texts.GetText(MultiplierKeyPrefix + multipliers[i]);
+            multiplier.gameObject.SetActive(multipliers[i] > 1);
+        }
+        // A batch longer than the lines shows the lines it has.
+        if (multiplierLabels == null) return;
+        foreach (UITextLabel label in multiplierLabels)
+            if (label != null)
+                MotionTween.SizeToward(label.gameObject, MotionTween.MakeArgs("wait", PopWait, "size", Vector3.one, "curve", PopCurve, "span", PopSpan));
+    }
+
+    private static UITextLabel Item(UITextLabel[] labels, int i) { return labels != null && i < labels.Length ? labels[i] : null; }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
     public override void ButtonClicked(string buttonName)
     {
-        MaskWindow.Unlock();
-        CloseWindow();
+        if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
     }
 }

@@ -21,7 +21,7 @@ public class AlchemyTenButton : AlchemyButtonBase
         AlchemyView shown = view;
         WindowManager.get_Instance().OpenPopupWithCallback<AlchemyContentAddWindow>(delegate(AlchemyContentAddWindow w)
         {
-            w.Init(results, goldPerUse);
+            w.Init(results);
             w.onClosedCallbacks.Add(delegate
             {
                 NoticeManager.GetInstance().AddAlchemyCount(results.Length);

@@ -29,6 +29,21 @@ public class AlchemyRulesTests
         Assert.AreEqual(expected, AlchemyView.GoldPerUse(uses, level));
     }
 
+    // A batch's use i yields the gold after the uses made before it and the
+    // batch's earlier ones, times its multiplier: at level 10 with none made,
+    // use 0 gives 10,500 at x1 and 21,000 at x2; with four made at level 40,
+    // use 1 gives 14,500 at x2.
+    [TestCase(0, 10, 0, 1, 10500)]
+    [TestCase(0, 10, 0, 2, 21000)]
+    [TestCase(4, 40, 1, 2, 29000)]
+    public void ABatchsUseGainsItsYieldTimesItsMultiplier(int made, int level, int use, int multiplier, long expected)
+    {
+        TestWorld.Reset();
+        PlayerManager.GetInstance().player.level = level;
+        NoticeManager.GetInstance().SetAlchemyCount(made);
+        Assert.AreEqual(expected, AlchemyContentAddWindow.GainOf(use, multiplier));
+    }
+
     [Test]
     public void OnlyTheFiveMultipliersHaveAResult()
     {

@@ -72,7 +72,7 @@ public class EquipChooseWindowTests
     [Test]
     public void TheEvolutionModeListsThePiecesStillToEvolve()
     {
-        ConfigFixture.Write(EquipEvolveTable.TableName, "605|23\n606|35\n608|9");
+        ConfigFixture.Write(EquipEvolveTable.TableName, "605|23|0\n606|35|0\n608|9|0");
         StorageManager s = StorageManager.GetInstance();
         foreach (object[] p in new[]
         {
@@ -95,8 +95,8 @@ public class EquipChooseWindowTests
 
     // A bad evolution row is named, not read as a value.
     [TestCase("605|x", "row is not")]
-    [TestCase("605|-3", "negative value")]
-    [TestCase("605|23\n605|24", "duplicate sid 605")]
+    [TestCase("605|-3|0", "negative value")]
+    [TestCase("605|23|0\n605|24|0", "duplicate sid 605")]
     public void ABadEvolutionRowIsAClearError(string rows, string message)
     {
         ConfigFixture.Write(EquipEvolveTable.TableName, rows);

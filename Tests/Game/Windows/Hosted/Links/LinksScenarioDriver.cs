@@ -139,7 +139,7 @@ public class LinksScenarioDriver : ActivityPageDriver
             return Shown(windows.FindWindow<EquipEvoAttrWindow>());
         }, WaitLimit));
         EquipEvoAttrWindow evo = windows.FindWindow<EquipEvoAttrWindow>();
-        Check(evo != null && evo.equip.uid == "e9" && evo.page == 100 && evo.equipLabel.text == "Dawn Blade",
+        Check(evo != null && evo.equip.uid == "e9" && evo.mode == 100 && evo.nameLabel.text.EndsWith("Dawn Blade"),
             "a tap on a shared piece of quality 5 in a chat line opens its evolution page with 100 (windows: " + string.Join(" / ", seen.ToArray()) + "; linked chat "
             + (link != null && chats.GetChatByIndexText(link.Substring(link.IndexOf(':') + 1)) == line.chat ? "the posted one" : "another")
             + ", sample quality " + top.quality + ", " + (Free() ? "free" : "locked") + ")");

@@ -151,8 +151,12 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         Tap(tip.transform.Find("Content/confirm"));
         yield return StartCoroutine(Until(() => windows.FindPopup<AlchemyContentAddWindow>() != null && windows.FindPopup<AlchemyContentAddWindow>().IsOpen && Free(), 5f));
         AlchemyContentAddWindow list = windows.FindPopup<AlchemyContentAddWindow>();
-        Check(list != null && list.results.Length == 10 && list.resultsLabel.text.StartsWith("Use 1: x1, 14000 gold\nUse 2: x2, 28000 gold"),
-            "the results window lists the ten uses: " + (list == null ? "none" : list.resultsLabel.text));
+        // Four uses made at level 40: the first use yields 4 x 500 + 40 x 50
+        // + 10000 = 14000 at x1, the second 14500 at x2; only a multiplier
+        // above 1 shows its line.
+        Check(list != null && list.multipliers.Length == 10 && list.gainLabels[0].text == "14000" && list.gainLabels[1].text == "29000"
+            && !list.multiplierLabels[0].gameObject.activeSelf && list.multiplierLabels[1].gameObject.activeSelf && list.multiplierLabels[1].text == "x2",
+            "the results window lists the ten uses: " + (list == null ? "none" : list.gainLabels[0].text + " " + list.gainLabels[1].text + " " + list.multiplierLabels[1].text));
         Check(notices.GetAlchemyCount() == 4, "and the uses are not counted yet");
         if (list == null) { Finish(); yield break; }
         Tap(list.transform.Find("Content/close"));

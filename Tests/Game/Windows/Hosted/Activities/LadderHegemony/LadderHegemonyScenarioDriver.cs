@@ -137,11 +137,11 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         Check(icon.countLabel.text == "Dawn Blade" && icon.countLabel.fontSize == ResolveEquipList.CountFontSize && !icon.nameLabel.gameObject.activeSelf,
             "its count label shows the equipment's name at size 20, the name object hidden: " + icon.countLabel.text + " " + icon.countLabel.fontSize);
         Tap(icon);
-        yield return StartCoroutine(Until(() => equips.selectedEquips.Count == 1 && Free(), 3f));
-        Check(equips.IsEquipSelected(blade) && ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a tap picks it and marks it");
+        yield return StartCoroutine(Until(() => equips.selected.Count == 1 && Free(), 3f));
+        Check(equips.IsSelected(blade) && ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a tap picks it and marks it");
         Tap(icon);
-        yield return StartCoroutine(Until(() => equips.selectedEquips.Count == 0 && Free(), 3f));
-        Check(!equips.IsEquipSelected(blade) && !ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a second tap lets it go");
+        yield return StartCoroutine(Until(() => equips.selected.Count == 0 && Free(), 3f));
+        Check(!equips.IsSelected(blade) && !ResolveEquipList.MarkShown(icon.gameObject) && Free(), "a second tap lets it go");
         equips.CloseWindow();
         yield return new WaitForSeconds(1f);
         Finish();

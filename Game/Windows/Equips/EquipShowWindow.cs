@@ -1,0 +1,41 @@
+// The player's equipment to browse or choose from: the choice list's rows,
+// sift and tutorial order without its count line and with fewer modes.
+// Mode 1 browses the whole bag, pieces in use included; mode 2 lists the
+// free pieces the selected card may wear in the selected part; mode 4 and
+// any other mode browse the pieces no card wears that the selected card
+// may wear. A row's tap opens the piece's detail.
+using System.Collections.Generic;
+
+public class EquipShowWindow : EquipChooseWindow
+{
+    public const int BrowseMode = 1;
+
+    public override void OnBegin()
+    {
+        if (!closedByAnimation)
+        {
+            condition = SortConditionManager.GetInstance().CreateCondition(ListKind);
+            if (mode == SlotMode) condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(EquipManager.GetInstance().selectedPart);
+            RefreshList();
+        }
+        SortManager sort = SortManager.GetInstance();
+        if (sort.conditionsChanged)
+        {
+            sort.conditionsChanged = false;
+            RefreshList();
+        }
+        GuideManager.GetInstance().ShowGuide();
+        MaskWindow.Unlock();
+    }
+
+    public override void RefreshList()
+    {
+        condition = SortConditionManager.GetInstance().GetCondition(ListKind);
+        StorageManager storage = StorageManager.GetInstance();
+        IEnumerable<Equip> source = mode == SlotMode ? (IEnumerable<Equip>)storage.GetFreeEquips() : storage.GetEquipItems();
+        equips = SortManager.GetInstance().SortEquips(source, condition) ?? new List<Equip>();
+        if (mode != BrowseMode) equips = KeepWearable(equips, EquipManager.GetInstance().selectedCard);
+        equips = OrderForGuide(equips);
+        if (equipList != null) equipList.Fill(equips, this);
+    }
+}
