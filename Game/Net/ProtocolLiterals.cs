@@ -1457,4 +1457,11 @@ public static class ProtocolLiterals
     // The VIP exchange: an entry's id under IdKey; the reply is the
     // success status with the gems left under ValueKey, or a refusal.
     public const string VipExchangeCommand = "vip_exchange";
+
+    // The quizzes: the notice's id under IdKey, an answer (1 to 3) under
+    // ChoiceKey; the answer's reply holds its result under ValueKey (1
+    // right, 0 wrong, -1 not judged). The claim's reply is the success
+    // status, the prizes coming with the server's own updates.
+    public const string QuizAnswerCommand = "quiz_answer";
+    public const string QuizClaimCommand = "quiz_claim";
 }

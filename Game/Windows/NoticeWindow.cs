@@ -34,6 +34,10 @@ public class NoticeWindow : WindowBase
     public const int PrizeActivityKind = 200;
     public const string ExchangePanelPrefab = "Activities/exchangeNoticePanel";
     public const string ActivityPanelPrefab = "Activities/activityNoticePanel";
+    // The quizzes: the score's tier (15) or one final set (16).
+    public const int QuizKind = 15;
+    public const int QuizFinalKind = 16;
+    public const string QuizPanelPrefab = "Activities/quizActivityPanel";
     public const string PageName = "page";
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
@@ -317,6 +321,8 @@ public class NoticeWindow : WindowBase
             case ExchangePanelKind: return ExchangePanelPrefab;
             case PrizeOfferKind:
             case PrizeActivityKind: return ActivityPanelPrefab;
+            case QuizKind:
+            case QuizFinalKind: return QuizPanelPrefab;
             default: return null;
         }
     }
@@ -399,6 +405,12 @@ public class NoticeWindow : WindowBase
             case ExchangePanelKind: page.GetComponent<ExchangeNoticePanel>().Init(notice, number); break;
             case PrizeOfferKind:
             case PrizeActivityKind: page.GetComponent<ActivityNoticePanel>().Init(notice, number); break;
+            case QuizKind:
+            case QuizFinalKind:
+                QuizActivityPanel quiz = page.GetComponent<QuizActivityPanel>();
+                pageClick = quiz.OnClick;
+                quiz.Init(this, notice);
+                break;
         }
     }
 }

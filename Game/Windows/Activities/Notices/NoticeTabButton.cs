@@ -162,6 +162,10 @@ public class NoticeTabButton : ButtonBase
                 if (state == null || state.count == 0) return Mark.Hidden;
                 count = state.count;
                 return Mark.Shown;
+            case QuizKind:
+            case QuizFinalKind:
+                ProgressEventNotice quiz = notice as ProgressEventNotice;
+                return quiz != null && quiz.HasClaimable() ? Mark.Shown : Mark.Hidden;
             default:
                 return Mark.Unchanged;
         }
