@@ -3,7 +3,7 @@
 // award sets, "id|type (1 a score tier, 2 the final set)|threshold|prizes
 // ("type,sid,count#...")". The tiers are looked up in table order, so the
 // table lists them from the highest threshold down. A row that does not
-// read is left out with a log line; the other rows stand.
+// read refuses the table; its users then show no quiz content (TryGet).
 using System.Collections.Generic;
 
 public class QuizQuestion
@@ -43,14 +43,21 @@ public class QuizQuestionConfig : ConfigManagerBase
 
     public QuizQuestionConfig() { Load(TableName); }
 
+    // The table, or null with a log line when it does not load.
+    public static QuizQuestionConfig TryGet()
+    {
+        try { return GetInstance(); }
+        catch (ConfigException e)
+        {
+            Log.Warn("the quiz questions are not shown: " + e.Message);
+            return null;
+        }
+    }
+
     public override void ParseRow(string row)
     {
         string[] f = row.Split(FieldSeparator);
-        if (f.Length != RowFields)
-        {
-            Log.Warn(TableName + ": row left out, fields " + f.Length + ", expected " + RowFields + ": " + row);
-            return;
-        }
+        if (f.Length != RowFields) throw new ConfigException(TableName + ": fields " + f.Length + ", expected " + RowFields + ": " + row);
         QuizQuestion q = new QuizQuestion
         {
             id = GameUtil.ParseInt(f[0]), text = f[1], correctAnswer = GameUtil.ParseInt(f[3]),
@@ -85,23 +92,26 @@ public class QuizAwardConfig : ConfigManagerBase
 
     public QuizAwardConfig() { Load(TableName); }
 
+    // The table, or null with a log line when it does not load.
+    public static QuizAwardConfig TryGet()
+    {
+        try { return GetInstance(); }
+        catch (ConfigException e)
+        {
+            Log.Warn("the quiz awards are not shown: " + e.Message);
+            return null;
+        }
+    }
+
     public override void ParseRow(string row)
     {
         string[] f = row.Split(FieldSeparator);
-        if (f.Length != RowFields)
-        {
-            Log.Warn(TableName + ": row left out, fields " + f.Length + ", expected " + RowFields + ": " + row);
-            return;
-        }
+        if (f.Length != RowFields) throw new ConfigException(TableName + ": fields " + f.Length + ", expected " + RowFields + ": " + row);
         QuizAwardSet set = new QuizAwardSet { id = GameUtil.ParseInt(f[0]), type = GameUtil.ParseInt(f[1]), threshold = GameUtil.ParseInt(f[2]) };
         foreach (string e in f[3].Split(new[] { '#' }, System.StringSplitOptions.RemoveEmptyEntries))
         {
             string[] p = e.Split(',');
-            if (p.Length != 3)
-            {
-                Log.Warn(TableName + ": row left out, prize \"" + e + "\" is not type,sid,count: " + row);
-                return;
-            }
+            if (p.Length != 3) throw new ConfigException(TableName + ": prize \"" + e + "\" is not type,sid,count: " + row);
             set.prizes.Add(PrizeSample.ConstructFromValues(GameUtil.ParseInt(p[0]), GameUtil.ParseInt(p[1]), GameUtil.ParseInt(p[2])));
         }
         sets.Add(set);

@@ -26,6 +26,9 @@ public class NoticeManager
     // end (server seconds), 3 the claims made in it; element 0 is not read.
     public int[] timedClaimTimes;
     public bool switchOn;
+    // The VIP exchange offer's end: day, month, year; null before a reply
+    // told it.
+    public int[] vipExchangeEndDate;
     public int switchTime;
     // The per-notice number pairs of the two server limit tables, and the
     // server's plain notice number.
@@ -399,6 +402,11 @@ public class NoticeManager
     }
 
     public int GetSwitchState() { return switchOn ? 0 : 1; }
+
+    // The VIP exchange prizes' claim state: 0 claimable, else 1.
+    public int GetClaimState() { return GetSwitchState(); }
+
+    public int[] VipExchangeEndDate() { return vipExchangeEndDate; }
 
     public int FindAlertNotice(int[] types)
     {

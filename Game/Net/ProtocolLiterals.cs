@@ -1457,6 +1457,13 @@ public static class ProtocolLiterals
     // The VIP exchange: an entry's id under IdKey; the reply is the
     // success status with the gems left under ValueKey, or a refusal.
     public const string VipExchangeCommand = "vip_exchange";
+    // The claim of the VIP exchange's prizes and the claim's state: their
+    // replies (and the exchange's) carry the state (0 claimable, 1 not)
+    // under StateKey and the offer's end, {day, month, year}, under DateKey.
+    public const string VipExchangeClaimCommand = "vip_exchange_claim";
+    public const string VipExchangeStateCommand = "vip_exchange_state";
+    public const string StateKey = "state";
+    public const string DateKey = "date";
 
     // The quizzes: the notice's id under IdKey, an answer (1 to 3) under
     // ChoiceKey; the answer's reply holds its result under ValueKey (1

@@ -38,6 +38,9 @@ public class NoticeWindow : WindowBase
     public const int QuizKind = 15;
     public const int QuizFinalKind = 16;
     public const string QuizPanelPrefab = "Activities/quizActivityPanel";
+    // The VIP exchange's prizes and their claim.
+    public const int VipExchangeKind = 11;
+    public const string VipExchangePanelPrefab = "Activities/vipExchangeNoticePanel";
     public const string PageName = "page";
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
@@ -144,6 +147,7 @@ public class NoticeWindow : WindowBase
             made.transform.parent = tabStrip.transform;
             made.transform.localPosition = new Vector3(-StripWidth / 2 + step * (i + 0.5f), 0, 0);
             made.transform.localScale = Vector3.one;
+            FitTab(made, step);
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
             tab.SetOwnerWindow(this);
             if (i > 0) tab.Init(open[i - 1]);
@@ -151,6 +155,24 @@ public class NoticeWindow : WindowBase
             tabs.Add(tab);
         }
         RefreshTabMarks();
+    }
+
+    // Tabs wider than their step would overlap, and a tap on the overlap
+    // could select either: such a tab narrows to its step, less a gap, and
+    // its collider and caption with it.
+    public const int TabGap = 4;
+
+    private static void FitTab(GameObject made, float step)
+    {
+        UIWidget back = made.GetComponent<UIWidget>();
+        int width = (int)step - TabGap;
+        if (back == null || back.width <= width) return;
+        int narrower = back.width - width;
+        back.width = width;
+        UIToolkitUtil.FitWidgetCollider(made, true);
+        Transform label = made.transform.Find(NoticeTabButton.LabelName);
+        UIWidget caption = label == null ? null : label.GetComponent<UIWidget>();
+        if (caption != null) caption.width = Math.Max(caption.width - narrower, 1);
     }
 
     public void RefreshTabMarks()
@@ -323,6 +345,7 @@ public class NoticeWindow : WindowBase
             case PrizeActivityKind: return ActivityPanelPrefab;
             case QuizKind:
             case QuizFinalKind: return QuizPanelPrefab;
+            case VipExchangeKind: return VipExchangePanelPrefab;
             default: return null;
         }
     }
@@ -410,6 +433,11 @@ public class NoticeWindow : WindowBase
                 QuizActivityPanel quiz = page.GetComponent<QuizActivityPanel>();
                 pageClick = quiz.OnClick;
                 quiz.Init(this, notice);
+                break;
+            case VipExchangeKind:
+                VipExchangeNoticePanel vip = page.GetComponent<VipExchangeNoticePanel>();
+                pageClick = vip.OnClick;
+                vip.Init(this);
                 break;
         }
     }

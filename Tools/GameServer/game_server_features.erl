@@ -221,7 +221,7 @@ action(vip_exchange, Pairs, St = #{tables := T}) ->
         {R3, R3}
     end),
     io:format("VIP EXCHANGE ~b~n", [Id]),
-    {ok, #{gems => maps:get(gems, R2)}, game_server_actions:currency_pushes([money, gems], R2), St};
+    {ok, (vip_claim_binds(R2, St))#{gems => maps:get(gems, R2)}, game_server_actions:currency_pushes([money, gems], R2), St};
 
 %% --- the quizzes -------------------------------------------------------------------
 %% The record keeps quizzes => #{event id => #{left, correct, score,
@@ -283,6 +283,29 @@ action(quiz_claim, Pairs, St = #{tables := T}) ->
     end),
     io:format("QUIZ CLAIM ~b~n", [maps:get(event, Q)]),
     {ok, #{}, gain_pushes(Gains, R2), St};
+
+%% The VIP exchange prizes' claim: the record keeps vip_exchange_claimed =>
+%% true once they are taken. Its state, 0 claimable or 1 not, and the
+%% offer's end date (vip_exchange_end, {day, month, year}) come with every
+%% VIP exchange answer.
+action(vip_exchange_state, _Pairs, St) ->
+    {ok, vip_claim_binds(record(St), St), [], St};
+
+%% The prizes of the table, once, from the table's lowest VIP level on.
+action(vip_exchange_claim, _Pairs, St = #{tables := T}) ->
+    Table = case game_server_tables:vip_exchange(T) of
+                undefined -> throw({refuse, status(St, no_exchange), "no VIP exchange table"});
+                Found -> Found
+            end,
+    {Gains, R2} = update(St, fun(R) ->
+        maps:get(vip_exchange_claimed, R, false) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "the VIP prizes were claimed"}),
+        game_server_actions:level(R, {vip, T}) >= maps:get(min_vip, Table)
+            orelse throw({refuse, status(St, condition_unmet), "the VIP level is below the exchange's"}),
+        {G, R1} = grant(maps:get(prizes, Table), R#{vip_exchange_claimed => true}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("VIP EXCHANGE CLAIM~n"),
+    {ok, vip_claim_binds(R2, St), gain_pushes(Gains, R2), St};
 
 %% --- the shake draw -----------------------------------------------------------------
 %% The record keeps shake => #{next_free, results, draws}: when the next free
@@ -606,3 +629,8 @@ quiz_state(R, #{event := E, questions := Questions}) ->
 
 put_quiz(R, #{event := E}, S) ->
     R#{quizzes => (maps:get(quizzes, R, #{}))#{E => S}}.
+
+%% The VIP exchange claim's state and the offer's end date.
+vip_claim_binds(R, #{config := C}) ->
+    State = case maps:get(vip_exchange_claimed, R, false) of true -> 1; false -> 0 end,
+    #{claim_state => State, end_date => maps:get(vip_exchange_end, C, {31, 12, 2027})}.

@@ -299,8 +299,9 @@ hunt_row([Id, Level, Vip, Costs, GemCost, BatchVip0, BatchVip1, Slots | _]) ->
                 batch_vips => {int(BatchVip0), int(BatchVip1)}, slots => Hashed(Slots)}}.
 
 %% id|lowest VIP level|"#" entries id*name key*price*amount|prizes.
-vip_exchange_row([Id, MinVip, Entries | _]) ->
-    {int(Id), #{min_vip => int(MinVip),
+vip_exchange_row([Id, MinVip, Entries | Rest]) ->
+    Prizes = case Rest of [P | _] -> [prize(binary:replace(E, <<"*">>, <<",">>, [global])) || E <- binary:split(P, <<"#">>, [global]), E =/= <<>>]; [] -> [] end,
+    {int(Id), #{min_vip => int(MinVip), prizes => Prizes,
                 entries => maps:from_list([{int(E), {int(Price), int(Amount)}}
                                            || Entry <- binary:split(Entries, <<"#">>, [global]), Entry =/= <<>>,
                                               [E, _, Price, Amount] <- [binary:split(Entry, <<"*">>, [global])]])}}.

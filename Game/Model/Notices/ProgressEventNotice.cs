@@ -59,15 +59,26 @@ public class ProgressEventNotice : Notice
         return "";
     }
 
-    // Something to claim: the event is open, every question is answered,
-    // its award is not taken yet and the score reaches an award set (the
-    // tier of the score for type 15, the final set for type 16).
+    // Something to claim: the event is open and its record holds a queued
+    // award.
     public bool HasClaimable()
     {
         if (!IsOpen()) return false;
         ProgressEventRecord r = ProgressEventManager.GetInstance().FindRecord(this);
+        return r != null && r.queue.Count > 0;
+    }
+
+    // The quiz's award can be taken now: the event is open, every question
+    // is answered, the award is not taken yet and the score reaches an
+    // award set (the tier of the score for type 15, the final set for 16).
+    // A quiz table that does not load offers nothing.
+    public bool IsAwardClaimable()
+    {
+        if (!IsOpen()) return false;
+        ProgressEventRecord r = ProgressEventManager.GetInstance().FindRecord(this);
         if (r == null || r.state != ProgressEventRecord.Running || r.GetCurrentQuestionId() != -1) return false;
-        return QuizAwardConfig.GetInstance().GetAwardSet(GetNoticeType(), r.progress) != null;
+        QuizAwardConfig awards = QuizAwardConfig.TryGet();
+        return awards != null && awards.GetAwardSet(GetNoticeType(), r.progress) != null;
     }
 
     // The quiz panel's names: the period is the event's days; the pair is

@@ -189,7 +189,8 @@ public class QuizActivityPanel : BehaviourBase
             ShowSummary();
             return;
         }
-        question = QuizQuestionConfig.GetInstance().GetQuestion(id);
+        QuizQuestionConfig questions = QuizQuestionConfig.TryGet();
+        question = questions == null ? null : questions.GetQuestion(id);
         // A question the table lacks is shown empty; its answer still goes
         // to the server, which judges it.
         if (question == null)
@@ -275,8 +276,8 @@ public class QuizActivityPanel : BehaviourBase
 
     public void LoadAwardSet()
     {
-        awardSet = Kind == ScoreTierKind ? QuizAwardConfig.GetInstance().GetTierForScore(state == null ? 0 : state.progress)
-                                         : QuizAwardConfig.GetInstance().GetFinalSet();
+        QuizAwardConfig awards = QuizAwardConfig.TryGet();
+        awardSet = awards == null ? null : awards.GetAwardSet(Kind, state == null ? 0 : state.progress);
         if (prizeList == null) return;
         if (awardSet != null)
         {
