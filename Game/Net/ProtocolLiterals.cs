@@ -1471,4 +1471,11 @@ public static class ProtocolLiterals
     // status, the prizes coming with the server's own updates.
     public const string QuizAnswerCommand = "quiz_answer";
     public const string QuizClaimCommand = "quiz_claim";
+
+    // A lucky-draw entry activity's counters: the notice's id under IdKey;
+    // the reply holds {first, second} under ValueKey (a second below 0 has
+    // no limit) and the activity's ranking, {name, value} each, under
+    // EntryListKey.
+    public const string LuckyDrawEntryInfoCommand = "lucky_draw_entry_info";
+    public const string LuckyDrawEntryAwardSource = "lucky_draw_entry";
 }

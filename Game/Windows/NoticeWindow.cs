@@ -21,6 +21,8 @@ public class NoticeWindow : WindowBase
     // A lucky-draw activity of the notice table: its panel in the window.
     public const int LuckyDrawKind = 17;
     public const string LuckyDrawPagePrefab = "Activities/luckyDrawActivityPanelAlt";
+    // A lucky-draw entry activity: its counters and its way in.
+    public const int LuckyDrawEntryKind = 40;
     public const string GrowUpAwardPanelPrefab = "Activities/growUpAwardPanel";
     public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
@@ -365,6 +367,12 @@ public class NoticeWindow : WindowBase
         if (kind == CountdownKind)
         {
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeVipCountdownWindow>(delegate(NoticeVipCountdownWindow w) { w.SetNotice(shown); });
+            return;
+        }
+        // A lucky-draw entry activity is shown by the lucky-draw window.
+        if (kind == LuckyDrawEntryKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w) { w.Init(shown); });
             return;
         }
         // An exchange notice the server defines lists its offers in a

@@ -1405,11 +1405,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities; its growth-fund tab shows the
         // fund's page, then its close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{40, 60}}},
-        // Again, the scholar's quiz's tab (the seventh of nine): its page asks for
-        // the quiz's state, and its start shows the first question; the VIP
-        // prizes' tab (the last) asks for their claim's state.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{227, 60}, {160, 315}, {293, 60}}},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
+        // Again, the scholar's quiz's tab (the seventh of ten): its page asks
+        // for the quiz's state, and its start shows the first question; the
+        // VIP prizes' tab (the ninth) asks for their claim's state; the star
+        // draw's tab (the last) opens the lucky-draw window over the
+        // notices, whose close shows them again, whose close leads back.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{205, 60}, {160, 315}, {265, 60}}},
+        {"StarDraw", "Panel1", 295, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", 160, 445, false},
         // The card strengthening, on its strengthen tab, with its close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
@@ -1554,8 +1558,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
-    // prizes' tab for their claim's state.
-    for (const char* asked : {"progress_event_info", "vip_exchange_state"})
+    // prizes' tab for their claim's state, the star draw for its counters.
+    for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
         EXPECT_NE(ReadText(root / "game-server.txt").find(asked), std::string::npos) << asked << "\n" << ReadText(root / "game-server.txt");
     // The friends window's three tabs.
     for (const char* tab : {"Friends", "Requests", "Players"})
