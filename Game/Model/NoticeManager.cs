@@ -354,8 +354,8 @@ public class NoticeManager
         return t != null && t.Length > 3 && t[1] < now && now < t[2] && t[3] <= 0;
     }
 
-    // The progress events of types 15 and 16 that are open and hold an
-    // award in their queue.
+    // The progress events of types 15 and 16 that have their award to
+    // claim now.
     public int CountClaimableTimedNotices()
     {
         int n = 0;

@@ -59,20 +59,12 @@ public class ProgressEventNotice : Notice
         return "";
     }
 
-    // Something to claim: the event is open and its record holds a queued
-    // award.
+    // Something to claim now: the event is open, every question is
+    // answered (the record's queue holds the questions still to ask), the
+    // award is not taken yet and the score reaches an award set (the tier
+    // of the score for type 15, the final set for 16). A quiz table that
+    // does not load offers nothing.
     public bool HasClaimable()
-    {
-        if (!IsOpen()) return false;
-        ProgressEventRecord r = ProgressEventManager.GetInstance().FindRecord(this);
-        return r != null && r.queue.Count > 0;
-    }
-
-    // The quiz's award can be taken now: the event is open, every question
-    // is answered, the award is not taken yet and the score reaches an
-    // award set (the tier of the score for type 15, the final set for 16).
-    // A quiz table that does not load offers nothing.
-    public bool IsAwardClaimable()
     {
         if (!IsOpen()) return false;
         ProgressEventRecord r = ProgressEventManager.GetInstance().FindRecord(this);

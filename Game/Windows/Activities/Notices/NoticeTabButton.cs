@@ -182,7 +182,7 @@ public class NoticeTabButton : ButtonBase
             case QuizKind:
             case QuizFinalKind:
                 ProgressEventNotice quiz = notice as ProgressEventNotice;
-                return quiz != null && quiz.IsAwardClaimable() ? Mark.Shown : Mark.Hidden;
+                return quiz != null && quiz.HasClaimable() ? Mark.Shown : Mark.Hidden;
             default:
                 return Mark.Unchanged;
         }
