@@ -3,7 +3,8 @@
 // the menu's notices, the star draw's tab, which opens the lucky-draw window
 // over the notices on the entry panel: the activity runs (its countdown to
 // the end shown, the entry open), the server's counters (20 draws, no prize
-// limit), no broadcasts, and the ranking's two rows; the ranking awards'
+// limit), no broadcasts, and the ranking's two rows, whose tap opens the
+// ranking window and whose close comes back; the ranking awards'
 // tab opens the award window on its second page over the hidden draw
 // window, whose close shows it again; the entry opens the star souls on
 // their hunt, whose close shows the draw window again and asks the counters
@@ -52,6 +53,18 @@ public class StarDrawScenarioDriver : ServedMenuDriver
         Check(panel.rankTicker.shownLines == 2 && firstRow != null && firstRow.text.EndsWith(" 120") && firstRow.text.StartsWith("1. "),
             "the ticker shows the ranking's two rows: " + panel.rankTicker.shownLines + " " + (firstRow == null ? "none" : firstRow.text));
         Timer countdown = panel.timer;
+
+        // The ticker's tap: the ranking window on the same rows, over the
+        // hidden draw window, whose close shows it again.
+        Tap(panel.rankTicker);
+        RankWindow ranking = null;
+        yield return StartCoroutine(Until(() => Settled(ranking = Windows.FindWindow<RankWindow>())));
+        Check(Settled(ranking) && ranking.shownKind == LuckyDrawEntryPanel.RankKind && ranking.rankList.records.Count == 2,
+            "the ticker's tap opens the ranking window on the activity's two rows");
+        if (!Settled(ranking)) { Finish(); yield break; }
+        ranking.ButtonClicked(RankWindow.CloseName);
+        yield return StartCoroutine(Until(() => Settled(draw)));
+        Check(Settled(draw) && panel != null, "the ranking window's close shows the draw window again");
 
         // The ranking awards' tab.
         Tap(panel.awardTabButton1);
