@@ -26,6 +26,9 @@ public class NoticeManager
     // end (server seconds), 3 the claims made in it; element 0 is not read.
     public int[] timedClaimTimes;
     public bool switchOn;
+    // The VIP exchange offer's end: day, month, year; null before a reply
+    // told it.
+    public int[] vipExchangeEndDate;
     public int switchTime;
     // The per-notice number pairs of the two server limit tables, and the
     // server's plain notice number.
@@ -351,8 +354,8 @@ public class NoticeManager
         return t != null && t.Length > 3 && t[1] < now && now < t[2] && t[3] <= 0;
     }
 
-    // The progress events of types 15 and 16 that are open and hold an
-    // award in their queue.
+    // The progress events of types 15 and 16 that have their award to
+    // claim now.
     public int CountClaimableTimedNotices()
     {
         int n = 0;
@@ -399,6 +402,11 @@ public class NoticeManager
     }
 
     public int GetSwitchState() { return switchOn ? 0 : 1; }
+
+    // The VIP exchange prizes' claim state: 0 claimable, else 1.
+    public int GetClaimState() { return GetSwitchState(); }
+
+    public int[] VipExchangeEndDate() { return vipExchangeEndDate; }
 
     public int FindAlertNotice(int[] types)
     {

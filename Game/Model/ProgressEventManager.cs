@@ -19,6 +19,15 @@ public class ProgressEventRecord
     {
         if (queue.Count > 0) queue.RemoveAt(0);
     }
+
+    // A quiz's record: the queue holds the questions still to ask, in
+    // asking order; the count the right answers, the progress the score and
+    // valueB the number of questions the quiz asks.
+    public int GetCurrentQuestionId() { return queue == null || queue.Count == 0 ? -1 : queue[0]; }
+
+    public int GetTotalQuestions() { return valueB; }
+
+    public int GetRemainingCount() { return queue == null ? 0 : queue.Count; }
 }
 
 public class ProgressEventManager
@@ -66,6 +75,21 @@ public class ProgressEventManager
     public void SetDone(Notice notice, bool done)
     {
         foreach (ProgressEventRecord r in Of(notice)) r.state = done ? ProgressEventRecord.Done : ProgressEventRecord.Running;
+    }
+
+    // The quiz's names for the record operations: the notice's state, an
+    // answer judged (the question asked leaves the queue), the award taken.
+    public ProgressEventRecord GetState(Notice notice) { return FindRecord(notice); }
+
+    public void ApplyAnswer(Notice notice, int gain, bool correct) { AddProgress(notice, gain, correct); }
+
+    public void SetClaimed(Notice notice, bool claimed) { SetDone(notice, claimed); }
+
+    // Asks the server every time: the state the panel shows is the
+    // server's, not the one read at the login.
+    public void RequestState(Notice notice, Action callback)
+    {
+        new ProgressEventPort().Access(callback);
     }
 
     public void Request(Action callback)

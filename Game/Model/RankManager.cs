@@ -17,6 +17,9 @@ public class RankItemKind2 : RankItemKind1 { }
 public class RankItemMoney : RankItemKind1 { }
 public class RankItemKind6 : RankItemKind1 { }
 public class RankItemKind7 : RankItemKind1 { }
+// A row of a lucky-draw entry activity's ranking (kind 11): a name and a
+// value.
+public class RankTickerRecord : RankItemKind1 { }
 
 public class RankItemKind4
 {
@@ -76,6 +79,9 @@ public class RankManager
     public List<RankItemGuild> guildRows = new List<RankItemGuild>();
     public List<RankItemKind6> kind6Rows = new List<RankItemKind6>();
     public List<RankItemKind7> kind7Rows = new List<RankItemKind7>();
+    // The ranking of the lucky-draw entry activity shown, as its counters'
+    // reply gave it; cleared when its panel goes.
+    public List<RankTickerRecord> luckyEntryRows = new List<RankTickerRecord>();
     public List<PvpOppInfo> opponentRows = new List<PvpOppInfo>();
     public List<AwardRankItem1> awardRows1 = new List<AwardRankItem1>();
     public List<AwardRankItem2> awardRows2 = new List<AwardRankItem2>();

@@ -43,6 +43,9 @@ public class WeekdayRewardManager
         return (GameUtil.GetServerTimeSeconds() - GameUtil.serverBaseTime) / 3600 / 24;
     }
 
+    // The same count without a request: 0 until a reply is held.
+    public int CountClaimableKnown() { return takenIds == null ? 0 : CountClaimableToday(); }
+
     // Until the first reply nothing is known: a request goes out and the
     // count is 0.
     public int CountClaimableToday()

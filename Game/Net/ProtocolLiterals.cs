@@ -1457,4 +1457,25 @@ public static class ProtocolLiterals
     // The VIP exchange: an entry's id under IdKey; the reply is the
     // success status with the gems left under ValueKey, or a refusal.
     public const string VipExchangeCommand = "vip_exchange";
+    // The claim of the VIP exchange's prizes and the claim's state: their
+    // replies (and the exchange's) carry the state (0 claimable, 1 not)
+    // under StateKey and the offer's end, {day, month, year}, under DateKey.
+    public const string VipExchangeClaimCommand = "vip_exchange_claim";
+    public const string VipExchangeStateCommand = "vip_exchange_state";
+    public const string StateKey = "state";
+    public const string DateKey = "date";
+
+    // The quizzes: the notice's id under IdKey, an answer (1 to 3) under
+    // ChoiceKey; the answer's reply holds its result under ValueKey (1
+    // right, 0 wrong, -1 not judged). The claim's reply is the success
+    // status, the prizes coming with the server's own updates.
+    public const string QuizAnswerCommand = "quiz_answer";
+    public const string QuizClaimCommand = "quiz_claim";
+
+    // A lucky-draw entry activity's counters: the notice's id under IdKey;
+    // the reply holds {first, second} under ValueKey (a second below 0 has
+    // no limit) and the activity's ranking, {name, value} each, under
+    // EntryListKey.
+    public const string LuckyDrawEntryInfoCommand = "lucky_draw_entry_info";
+    public const string LuckyDrawEntryAwardSource = "lucky_draw_entry";
 }

@@ -21,6 +21,8 @@ public class NoticeWindow : WindowBase
     // A lucky-draw activity of the notice table: its panel in the window.
     public const int LuckyDrawKind = 17;
     public const string LuckyDrawPagePrefab = "Activities/luckyDrawActivityPanelAlt";
+    // A lucky-draw entry activity: its counters and its way in.
+    public const int LuckyDrawEntryKind = 40;
     public const string GrowUpAwardPanelPrefab = "Activities/growUpAwardPanel";
     public const string GrowthFundPagePrefab = "Activities/growthFundView";
     public const string ShakeDrawPagePrefab = "Activities/shakeDrawView";
@@ -34,6 +36,13 @@ public class NoticeWindow : WindowBase
     public const int PrizeActivityKind = 200;
     public const string ExchangePanelPrefab = "Activities/exchangeNoticePanel";
     public const string ActivityPanelPrefab = "Activities/activityNoticePanel";
+    // The quizzes: the score's tier (15) or one final set (16).
+    public const int QuizKind = 15;
+    public const int QuizFinalKind = 16;
+    public const string QuizPanelPrefab = "Activities/quizActivityPanel";
+    // The VIP exchange's prizes and their claim.
+    public const int VipExchangeKind = 11;
+    public const string VipExchangePanelPrefab = "Activities/vipExchangeNoticePanel";
     public const string PageName = "page";
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
@@ -140,6 +149,7 @@ public class NoticeWindow : WindowBase
             made.transform.parent = tabStrip.transform;
             made.transform.localPosition = new Vector3(-StripWidth / 2 + step * (i + 0.5f), 0, 0);
             made.transform.localScale = Vector3.one;
+            FitTab(made, step);
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
             tab.SetOwnerWindow(this);
             if (i > 0) tab.Init(open[i - 1]);
@@ -147,6 +157,24 @@ public class NoticeWindow : WindowBase
             tabs.Add(tab);
         }
         RefreshTabMarks();
+    }
+
+    // Tabs wider than their step would overlap, and a tap on the overlap
+    // could select either: such a tab narrows to its step, less a gap, and
+    // its collider and caption with it.
+    public const int TabGap = 4;
+
+    private static void FitTab(GameObject made, float step)
+    {
+        UIWidget back = made.GetComponent<UIWidget>();
+        int width = (int)step - TabGap;
+        if (back == null || back.width <= width) return;
+        int narrower = back.width - width;
+        back.width = width;
+        UIToolkitUtil.FitWidgetCollider(made, true);
+        Transform label = made.transform.Find(NoticeTabButton.LabelName);
+        UIWidget caption = label == null ? null : label.GetComponent<UIWidget>();
+        if (caption != null) caption.width = Math.Max(caption.width - narrower, 1);
     }
 
     public void RefreshTabMarks()
@@ -317,6 +345,9 @@ public class NoticeWindow : WindowBase
             case ExchangePanelKind: return ExchangePanelPrefab;
             case PrizeOfferKind:
             case PrizeActivityKind: return ActivityPanelPrefab;
+            case QuizKind:
+            case QuizFinalKind: return QuizPanelPrefab;
+            case VipExchangeKind: return VipExchangePanelPrefab;
             default: return null;
         }
     }
@@ -336,6 +367,12 @@ public class NoticeWindow : WindowBase
         if (kind == CountdownKind)
         {
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeVipCountdownWindow>(delegate(NoticeVipCountdownWindow w) { w.SetNotice(shown); });
+            return;
+        }
+        // A lucky-draw entry activity is shown by the lucky-draw window.
+        if (kind == LuckyDrawEntryKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LuckyActivtyDrawWindow>(delegate(LuckyActivtyDrawWindow w) { w.Init(shown); });
             return;
         }
         // An exchange notice the server defines lists its offers in a
@@ -399,6 +436,17 @@ public class NoticeWindow : WindowBase
             case ExchangePanelKind: page.GetComponent<ExchangeNoticePanel>().Init(notice, number); break;
             case PrizeOfferKind:
             case PrizeActivityKind: page.GetComponent<ActivityNoticePanel>().Init(notice, number); break;
+            case QuizKind:
+            case QuizFinalKind:
+                QuizActivityPanel quiz = page.GetComponent<QuizActivityPanel>();
+                pageClick = quiz.OnClick;
+                quiz.Init(this, notice);
+                break;
+            case VipExchangeKind:
+                VipExchangeNoticePanel vip = page.GetComponent<VipExchangeNoticePanel>();
+                pageClick = vip.OnClick;
+                vip.Init(this);
+                break;
         }
     }
 }

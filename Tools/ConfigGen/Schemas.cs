@@ -194,6 +194,8 @@ namespace ConfigGen
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, ShopRefreshTable.TableName, "id:I tabValues:T costs:T times:T open:T");
             Lines(all, VipExchangeConfig.TableName, "id:I minVip:I entries:T prizes:T");
+            Lines(all, QuizQuestionConfig.TableName, "id:I question:T captions:T correct:I rightScore:I wrongScore:I");
+            Lines(all, QuizAwardConfig.TableName, "id:I type:I threshold:I prizes:P");
             Lines(all, LadderBaseConfig.TableName, "baseValues:IL buyCost:I number2:I number3:I").Unkeyed();
             Lines(all, LadderAwardTable.TableName, "key:I threshold:I name:T prizes:T").Unkeyed();
             Lines(all, LadderTitleTable.TableName, "key:I threshold:I name:T prizes:T unused:I bonusPercent:I").Unkeyed();

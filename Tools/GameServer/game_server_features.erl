@@ -221,7 +221,91 @@ action(vip_exchange, Pairs, St = #{tables := T}) ->
         {R3, R3}
     end),
     io:format("VIP EXCHANGE ~b~n", [Id]),
-    {ok, #{gems => maps:get(gems, R2)}, game_server_actions:currency_pushes([money, gems], R2), St};
+    {ok, (vip_claim_binds(R2, St))#{gems => maps:get(gems, R2)}, game_server_actions:currency_pushes([money, gems], R2), St};
+
+%% --- the quizzes -------------------------------------------------------------------
+%% The record keeps quizzes => #{event id => #{left, correct, score,
+%% status}}: the questions still to ask, the right answers, the score and 1
+%% running or 2 claimed; a quiz the role has not begun asks all its
+%% questions. The progress events' answer holds one record per quiz:
+%% {event, questions, status, right answers, score, [{n, question}], 0}.
+action(progress_events, _Pairs, St = #{tables := T}) ->
+    R = record(St),
+    Records = [begin
+                   #{left := Left, correct := Correct, score := Score, status := Status} = quiz_state(R, Q),
+                   Indexed = lists:zip(lists:seq(1, length(Left)), Left),
+                   {maps:get(event, Q), length(maps:get(questions, Q)), Status, Correct, Score, Indexed, 0}
+               end || {_, Q} <- lists:sort(maps:to_list(game_server_tables:quizzes(T)))],
+    {ok, #{records => Records}, [], St};
+
+%% An answer to the quiz's first question left: 1 when right, 0 when wrong,
+%% -1 when nothing is left to answer (or the question is not in the table,
+%% which still moves the quiz on).
+action(quiz_answer, Pairs, St = #{tables := T}) ->
+    Q = quiz(Pairs, St, T),
+    Answer = need_int(Pairs, 'ChoiceKey', St),
+    Result = update(St, fun(R) ->
+        S = quiz_state(R, Q),
+        case S of
+            #{status := 1, left := [Asked | Rest]} ->
+                {Res, Gain, Right} = case game_server_tables:quiz_question(T, Asked) of
+                                         undefined -> {-1, 0, 0};
+                                         #{correct := Answer, right := G} -> {1, G, 1};
+                                         #{wrong := G} -> {0, G, 0}
+                                     end,
+                S2 = S#{left => Rest, score => maps:get(score, S) + Gain, correct => maps:get(correct, S) + Right},
+                {Res, put_quiz(R, Q, S2)};
+            _ -> {-1, R}
+        end
+    end),
+    io:format("QUIZ ANSWER ~b ~b -> ~b~n", [maps:get(event, Q), Answer, Result]),
+    {ok, #{result => Result}, [], St};
+
+%% The quiz's award, once every question is answered: the tier of the score
+%% for type 15, the final set for type 16; once.
+action(quiz_claim, Pairs, St = #{tables := T}) ->
+    Q = quiz(Pairs, St, T),
+    {Gains, R2} = update(St, fun(R) ->
+        S = quiz_state(R, Q),
+        maps:get(status, S) =:= 2 andalso throw({refuse, status(St, quiz_claimed_before), "the quiz's award was claimed"}),
+        maps:get(left, S) =:= [] orelse throw({refuse, status(St, quiz_not_finished), "questions are left"}),
+        Score = maps:get(score, S),
+        Set = case maps:get(kind, Q) of
+                  15 -> [A || A = #{type := 1, threshold := Th} <- game_server_tables:quiz_awards(T), Th =< Score];
+                  _ -> [A || A = #{type := 2} <- game_server_tables:quiz_awards(T)]
+              end,
+        Prizes = case Set of
+                     [#{prizes := P} | _] -> P;
+                     [] -> throw({refuse, status(St, quiz_no_prize), "the score reaches no award"})
+                 end,
+        {G, R1} = grant(Prizes, put_quiz(R, Q, S#{status => 2}), St),
+        {{G, R1}, R1}
+    end),
+    io:format("QUIZ CLAIM ~b~n", [maps:get(event, Q)]),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
+%% The VIP exchange prizes' claim: the record keeps vip_exchange_claimed =>
+%% true once they are taken. Its state, 0 claimable or 1 not, and the
+%% offer's end date (vip_exchange_end, {day, month, year}) come with every
+%% VIP exchange answer.
+action(vip_exchange_state, _Pairs, St) ->
+    {ok, vip_claim_binds(record(St), St), [], St};
+
+%% The prizes of the table, once, from the table's lowest VIP level on.
+action(vip_exchange_claim, _Pairs, St = #{tables := T}) ->
+    Table = case game_server_tables:vip_exchange(T) of
+                undefined -> throw({refuse, status(St, no_exchange), "no VIP exchange table"});
+                Found -> Found
+            end,
+    {Gains, R2} = update(St, fun(R) ->
+        maps:get(vip_exchange_claimed, R, false) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "the VIP prizes were claimed"}),
+        game_server_actions:level(R, {vip, T}) >= maps:get(min_vip, Table)
+            orelse throw({refuse, status(St, condition_unmet), "the VIP level is below the exchange's"}),
+        {G, R1} = grant(maps:get(prizes, Table), R#{vip_exchange_claimed => true}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("VIP EXCHANGE CLAIM~n"),
+    {ok, vip_claim_binds(R2, St), gain_pushes(Gains, R2), St};
 
 %% --- the shake draw -----------------------------------------------------------------
 %% The record keeps shake => #{next_free, results, draws}: when the next free
@@ -531,3 +615,22 @@ next_stage(T, Sid, St) ->
 after_stage(Sid, [{Sid, _}, Next | _]) -> [Next];
 after_stage(Sid, [_ | Rest]) -> after_stage(Sid, Rest);
 after_stage(_, []) -> [].
+
+%% The quiz of the request's notice id, refused when there is none.
+quiz(Pairs, St, T) ->
+    Id = need_int(Pairs, 'IdKey', St),
+    case maps:find(Id, game_server_tables:quizzes(T)) of
+        {ok, Q} -> Q;
+        error -> throw({refuse, status(St, quiz_no_quiz), "no such quiz"})
+    end.
+
+quiz_state(R, #{event := E, questions := Questions}) ->
+    maps:get(E, maps:get(quizzes, R, #{}), #{left => Questions, correct => 0, score => 0, status => 1}).
+
+put_quiz(R, #{event := E}, S) ->
+    R#{quizzes => (maps:get(quizzes, R, #{}))#{E => S}}.
+
+%% The VIP exchange claim's state and the offer's end date.
+vip_claim_binds(R, #{config := C}) ->
+    State = case maps:get(vip_exchange_claimed, R, false) of true -> 1; false -> 0 end,
+    #{claim_state => State, end_date => maps:get(vip_exchange_end, C, {31, 12, 2027})}.

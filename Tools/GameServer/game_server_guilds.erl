@@ -54,6 +54,8 @@
 -define(FOUND_LIMIT, 20).
 %% What a founded guild starts with in its funds, out of the price.
 -define(FOUND_FUNDS, 1000).
+%% The messages a guild keeps.
+-define(LOG_KEPT, 20).
 
 %% --- the guild list, joining and leaving -----------------------------------------
 
@@ -112,7 +114,7 @@ action(guild_apply, Pairs, St = #{uid := Uid}) ->
         R = V({role, Uid}),
         maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),
         has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildApplyStatus'), "the guild is full"}),
-        {ok, [{role, Uid, join(G, R)}]}
+        {ok, [{role, Uid, join(G, R)}, logged(V, G, R, <<"joined">>)]}
     end),
     io:format("GUILD joined ~s~n", [maps:get(id, G)]),
     {ok, #{}, [], St};
@@ -175,8 +177,8 @@ action(guild_brief, Pairs, St = #{tables := T}) ->
 
 %% The player's guild as the guild reply gives it: id, name, level,
 %% members, room, funds now and ever, notice, declaration, leader, the
-%% player's job and contribution (to spend and ever), no messages, 0, and
-%% when he joined.
+%% player's job and contribution (to spend and ever), the guild's messages
+%% (newest first), 0, and when he joined.
 action(guild_info, _, St = #{uid := Uid}) ->
     V = view(),
     {G, _, M} = own(V, Uid, St),
@@ -184,7 +186,7 @@ action(guild_info, _, St = #{uid := Uid}) ->
     {ok, #{guild => {text(maps:get(id, G)), text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
                      maps:get(limit, G), Funds, Funds, text(guild_text(notice, G, V)), text(guild_text(declaration, G, V)),
                      text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
-                     [], 0, maps:get(joined, M, 0)}}, [], St};
+                     [text(L) || L <- maps:get(log, shared(V, G), [])], 0, maps:get(joined, M, 0)}}, [], St};
 
 %% The members, the guild's own leader first while no player leads: uid,
 %% level, VIP level, name, the contribution ever given, the job, 0, the
@@ -264,7 +266,7 @@ action(guild_donate, Pairs, St = #{uid := Uid, tables := T}) ->
         M2 = M#{contribution => maps:get(contribution, M) + Gain, contribution_total => maps:get(contribution_total, M) + Gain,
                 funds_given => maps:get(funds_given, M, 0) + Given, donated => Today},
         R2 = stored(R1, M2),
-        {{Given, Gain, R2}, [{role, Uid, R2}]}
+        {{Given, Gain, R2}, [{role, Uid, R2}, logged(V, G, R, <<"donated">>)]}
     end),
     io:format("GUILD donated ~b~n", [Funds]),
     {ok, #{donation => {Funds, Contribution}}, game_server_actions:currency_pushes([money, gems], R2), St};
@@ -442,6 +444,15 @@ set_text(Field, Text, St = #{uid := Uid}) ->
     end),
     io:format("GUILD ~p set~n", [Field]),
     {ok, #{}, [], St}.
+
+%% The guild's message log, kept in its shared record as log => [text],
+%% newest first, the last ?LOG_KEPT: "hh:mm name what", three parts.
+logged(V, G, R, What) ->
+    {{_, _, _}, {H, Mi, _}} = calendar:system_time_to_universal_time(erlang:system_time(second), second),
+    Name = binary:replace(iolist_to_binary(maps:get(name, R, <<"Role">>)), <<" ">>, <<"_">>, [global]),
+    Line = iolist_to_binary(io_lib:format("~2..0b:~2..0b ~s ~s", [H, Mi, Name, What])),
+    Shared = shared(V, G),
+    {shared, key(G), Shared#{log => lists:sublist([Line | maps:get(log, Shared, [])], ?LOG_KEPT)}}.
 
 join(#{id := Id}, R) ->
     R#{guild => #{id => Id, job => ?MEMBER, contribution => 0, contribution_total => 0, funds_given => 0,

@@ -12,7 +12,7 @@
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
-         card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
+         card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
 
 %% The tables the serve mode uses, read once at start from the folder of
@@ -40,6 +40,9 @@ load(Dir) ->
       hunts => rows(Dir, "star_soul_hunt.rec", fun hunt_row/1),
       shop_refresh => rows(Dir, "shop_refresh.rec", fun shop_refresh_row/1),
       vip_exchange => rows(Dir, "vip_exchange.rec", fun vip_exchange_row/1),
+      quizzes => quiz_notices(records(Dir, "notice.rec")),
+      quiz_questions => rows(Dir, "quiz_question.rec", fun quiz_question_row/1),
+      quiz_awards => quiz_award_rows(Dir),
       growup_awards => [{int(Id), int(maps:get(<<"number1">>, F, <<"0">>))} || {Id, F} <- records(Dir, "growup_award.rec")],
       exchanges => rows(Dir, "exchange.rec", fun exchange_row/1),
       beast_chains => beast_chain_rows(Dir),
@@ -315,11 +318,43 @@ hunt_row([Id, Level, Vip, Costs, GemCost, BatchVip0, BatchVip1, Slots | _]) ->
                 batch_vips => {int(BatchVip0), int(BatchVip1)}, slots => Hashed(Slots)}}.
 
 %% id|lowest VIP level|"#" entries id*name key*price*amount|prizes.
-vip_exchange_row([Id, MinVip, Entries | _]) ->
-    {int(Id), #{min_vip => int(MinVip),
+vip_exchange_row([Id, MinVip, Entries | Rest]) ->
+    Prizes = case Rest of [P | _] -> [prize(binary:replace(E, <<"*">>, <<",">>, [global])) || E <- binary:split(P, <<"#">>, [global]), E =/= <<>>]; [] -> [] end,
+    {int(Id), #{min_vip => int(MinVip), prizes => Prizes,
                 entries => maps:from_list([{int(E), {int(Price), int(Amount)}}
                                            || Entry <- binary:split(Entries, <<"#">>, [global]), Entry =/= <<>>,
                                               [E, _, Price, Amount] <- [binary:split(Entry, <<"*">>, [global])]])}}.
+
+%% The quizzes: the notices of types 15 and 16, by notice id, as #{kind,
+%% event, questions}: content is the event id, then the question ids in
+%% asking order. A notice whose content does not read is left out.
+quiz_notices(Records) ->
+    maps:from_list(lists:append(
+        [try
+             Kind = int(maps:get(<<"noticeType">>, F, <<"0">>)),
+             true = Kind =:= 15 orelse Kind =:= 16,
+             [Event | Questions] = ints(maps:get(<<"content">>, F, <<>>)),
+             [{int(Id), #{kind => Kind, event => Event, questions => Questions}}]
+         catch _:_ -> []
+         end || {Id, F} <- Records])).
+
+%% id|question|captions|right answer|score right|score wrong.
+quiz_question_row([Id, _Text, _Captions, Correct, Right, Wrong | _]) ->
+    {int(Id), #{correct => int(Correct), right => int(Right), wrong => int(Wrong)}}.
+
+%% id|type|threshold|prizes, kept in table order (the tiers are looked up
+%% from the first row on).
+quiz_award_rows(Dir) ->
+    lists:append([try
+                      [_Id, Type, Threshold, Prizes | _] = binary:split(L, <<"|">>, [global]),
+                      [#{type => int(Type), threshold => int(Threshold),
+                         prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}]
+                  catch _:_ -> io:format("TABLE quiz_award.rec: a row that does not read~n"), []
+                  end || L <- lines(Dir, "quiz_award.rec")]).
+
+quizzes(Tables) -> maps:get(quizzes, Tables, #{}).
+quiz_question(Tables, Id) -> maps:get(Id, maps:get(quiz_questions, Tables, #{}), undefined).
+quiz_awards(Tables) -> maps:get(quiz_awards, Tables, []).
 
 %% id|per tab the number of goods on offer|per tab the prices of the day's
 %% renewals|per tab the renewal times|...: tab N is rotating shop N.

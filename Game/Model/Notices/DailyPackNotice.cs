@@ -113,6 +113,15 @@ public class DailyPackNotice : ServerNotice
         return open.ToArray();
     }
 
+    // The tab's answers: the pack's switch is open and a chosen pack holds
+    // an entry whose day has come; none chosen counts nothing.
+    public bool IsClaimable()
+    {
+        return TimedSwitchManager.GetInstance().IsOpenNow(Switch) && GetClaimableCount() > 0;
+    }
+
+    public int GetClaimableCount() { return chosenPack == null ? 0 : CountClaimableEntries(); }
+
     public int CountClaimableEntries()
     {
         if (chosenPack == null) throw new System.InvalidOperationException("no daily pack chosen in notice " + sid);

@@ -59,13 +59,28 @@ public class ProgressEventNotice : Notice
         return "";
     }
 
-    // Something to claim: the event is open and its record holds a queued
-    // award.
+    // Something to claim now: the event is open, every question is
+    // answered (the record's queue holds the questions still to ask), the
+    // award is not taken yet and the score reaches an award set (the tier
+    // of the score for type 15, the final set for 16). A quiz table that
+    // does not load offers nothing.
     public bool HasClaimable()
     {
         if (!IsOpen()) return false;
         ProgressEventRecord r = ProgressEventManager.GetInstance().FindRecord(this);
-        return r != null && r.queue.Count > 0;
+        if (r == null || r.state != ProgressEventRecord.Running || r.GetCurrentQuestionId() != -1) return false;
+        QuizAwardConfig awards = QuizAwardConfig.TryGet();
+        return awards != null && awards.GetAwardSet(GetNoticeType(), r.progress) != null;
+    }
+
+    // The quiz panel's names: the period is the event's days; the pair is
+    // the row's own text, "caption:value".
+    public string GetPeriodText() { return GetTimeText(); }
+
+    public string GetPairText()
+    {
+        NoticeSample r = GetSample();
+        return r == null ? "" : r.text3 ?? "";
     }
 
     public bool IsReady()

@@ -74,6 +74,8 @@ public class GuildMainJoinWindow : WindowBase
     public const string EmptyNoticeTextKey = "guild_notice_empty";
 
     public GuildLinesView infoView;
+    // The guild's message board on the info tab.
+    public GuildMessageListView messageBoard;
     public GuildLinesView memberView;
     public GuildLinesView shopListView;
     public GuildLinesView battleRankingView;
@@ -120,8 +122,11 @@ public class GuildMainJoinWindow : WindowBase
     public override void OnDeactivated()
     {
         base.OnDeactivated();
-        Guilds.messageListener = null;
+        if (Guilds.messageListener == boardListener) Guilds.messageListener = null;
     }
+
+    // What the message board listens with, so that only it is taken away.
+    [NonSerialized] public Action<GuildMsg> boardListener;
 
     public override void Refresh()
     {
@@ -225,9 +230,17 @@ public class GuildMainJoinWindow : WindowBase
             lines.Add(Texts.GetTextWithThreeArgs(GuildLineTextKey, g.name, g.level.ToString(), g.memberCount + "/" + g.memberLimit));
             GuildText.ShowPlain(noticeLabel, ShownNotice(g.notice, g.position));
             GuildText.ShowPlain(declarationLabel, ShownNotice(g.declaration, g.position));
-            foreach (GuildMsg m in g.messages) if (m != null) lines.Add(m.text ?? "");
         }
         if (infoView != null) infoView.ShowLines(lines);
+        // The board shows the guild's messages and takes each new one while
+        // the info tab is shown.
+        if (messageBoard != null)
+        {
+            messageBoard.Init(g == null ? null : g.messages, this);
+            GuildMessageListView board = messageBoard;
+            boardListener = delegate(GuildMsg m) { if (board != null) board.Add(m); };
+            Guilds.messageListener = boardListener;
+        }
         RefreshBuildingButtons();
         MaskWindow.Unlock();
     }

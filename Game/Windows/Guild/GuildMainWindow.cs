@@ -71,7 +71,8 @@ public class GuildMainWindow : WindowBase
     {
         if (isDestroyed) return;
         guild = Guilds.guild;
-        Guilds.messageListener = delegate { RefreshMessages(); };
+        ownListener = delegate { RefreshMessages(); };
+        Guilds.messageListener = ownListener;
         RefreshMessages();
         if (guild != null)
         {
@@ -221,11 +222,15 @@ public class GuildMainWindow : WindowBase
         foreach (GameObject b in new[] { hallButton, developButton, thirdButton, shopButton }) if (b != null) b.SetActive(false);
     }
 
+    // The window goes after the next one has opened (the guild's home takes
+    // the messages then): only its own listener is taken away.
     public override void OnDestroyHook()
     {
         base.OnDestroyHook();
-        Guilds.messageListener = null;
+        if (Guilds.messageListener == ownListener) Guilds.messageListener = null;
     }
+
+    [NonSerialized] public Action<GuildMsg> ownListener;
 
     public override void ButtonClicked(string name)
     {

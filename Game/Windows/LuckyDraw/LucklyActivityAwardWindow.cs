@@ -27,6 +27,10 @@ public class LucklyActivityAwardWindow : WindowBase
         if (page == 1) ShowNoticeList();
     }
 
+    // The entry activity's name for the same: the notice, its counter and
+    // the tab to show.
+    public void OpenOnTab(int sid, int second, int tab) { InitOnPage(sid, second, tab); }
+
     // The award list page, made the first time it is shown.
     public void ShowNoticeList()
     {

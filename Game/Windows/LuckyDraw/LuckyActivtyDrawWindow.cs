@@ -11,12 +11,13 @@ public class LuckyActivtyDrawWindow : WindowBase
     public const int DrawPanelKind = 40;
 
     public GameObject panelParent;
-    // The kind-40 panel's template; this window holds none yet, so a kind-40
-    // activity leaves it empty with a log line.
+    // The kind-40 panel's template.
     public GameObject drawPanelPrefab;
     public GameObject awardPanelPrefab;
     // The lucky-draw panel made for a kind-17 activity.
     [NonSerialized] public LuckyDrawActivityPanel panel;
+    // The entry panel made for a kind-40 activity.
+    [NonSerialized] public LuckyDrawEntryPanel entryPanel;
     [NonSerialized] public int shownKind;
 
     public void Init(Notice notice)
@@ -29,7 +30,9 @@ public class LuckyActivtyDrawWindow : WindowBase
                 if (made != null) made.Init(notice, this);
                 return;
             case DrawPanelKind:
-                if (drawPanelPrefab == null) Log.Warn("lucky activity window: no panel for activities of kind " + DrawPanelKind);
+                LuckyDrawEntryPanel entry = MakeEntryPanel();
+                if (entry != null) entry.Init(notice, this);
+                else Log.Warn("lucky activity window: no panel for activities of kind " + DrawPanelKind);
                 return;
         }
         Log.Warn("lucky activity window: no panel for activities of kind " + shownKind);
@@ -44,6 +47,17 @@ public class LuckyActivtyDrawWindow : WindowBase
         made.SetActive(true);
         panel = made.GetComponent<LuckyDrawActivityPanel>();
         return panel;
+    }
+
+    // The kind-40 panel, made once under the panel place from its template.
+    public LuckyDrawEntryPanel MakeEntryPanel()
+    {
+        if (entryPanel != null) return entryPanel;
+        if (panelParent == null || drawPanelPrefab == null) return null;
+        GameObject made = UIToolkitUtil.AddChild(panelParent, drawPanelPrefab);
+        made.SetActive(true);
+        entryPanel = made.GetComponent<LuckyDrawEntryPanel>();
+        return entryPanel;
     }
 
     public override void ButtonClicked(string buttonName)

@@ -1392,7 +1392,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities; its growth-fund tab shows the
         // fund's page, then its close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{40, 60}}},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
+        // Again, the scholar's quiz's tab (the seventh of ten): its page asks
+        // for the quiz's state, and its start shows the first question; the
+        // VIP prizes' tab (the ninth) asks for their claim's state; the star
+        // draw's tab (the last) opens the lucky-draw window over the
+        // notices, whose close shows them again, whose close leads back.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{205, 60}, {160, 315}, {265, 60}}},
+        {"StarDraw", "Panel1", 295, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", 160, 445, false},
         // The card strengthening, on its strengthen tab, with its close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
@@ -1536,6 +1544,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << LogLines();
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
+    // The quiz's tab asked the server for the role's quizzes, the VIP
+    // prizes' tab for their claim's state, the star draw for its counters.
+    for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
+        EXPECT_NE(ReadText(root / "game-server.txt").find(asked), std::string::npos) << asked << "\n" << ReadText(root / "game-server.txt");
     // The friends window's three tabs.
     for (const char* tab : {"Friends", "Requests", "Players"})
         EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();

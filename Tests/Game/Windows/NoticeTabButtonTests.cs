@@ -102,4 +102,62 @@ public class NoticeTabButtonTests
             Assert.AreNotEqual(NoticeTabButton.GetIconName(55), NoticeTabButton.GetIconName(k), "kind " + k);
         Assert.AreEqual("vip_exchange", NoticeTabButton.GetIconName(11));
     }
+
+    // Kind 7 marks a timed claim whose window runs (strictly) and is not
+    // taken; kind 11 marks the VIP exchange's prizes while claimable.
+    [Test]
+    public void TheHappySundayAndVipExchangeMarksFollowTheirState()
+    {
+        NoticeManager notices = NoticeManager.GetInstance();
+        object[][] sunday =
+        {
+            new object[] { new[] { 0, now - 1, now + 1, 0 }, NoticeTabButton.Mark.Shown },
+            new object[] { new[] { 0, now, now + 1, 0 }, NoticeTabButton.Mark.Hidden },
+            new object[] { new[] { 0, now - 1, now, 0 }, NoticeTabButton.Mark.Hidden },
+            new object[] { new[] { 0, now - 1, now + 1, 1 }, NoticeTabButton.Mark.Hidden },
+            new object[] { null, NoticeTabButton.Mark.Hidden },
+        };
+        foreach (object[] r in sunday)
+        {
+            notices.timedClaimTimes = (int[])r[0];
+            Assert.AreEqual(r[1], MarkOf(TabOf(7)), r[0] == null ? "no times" : string.Join(",", (int[])r[0]));
+        }
+        notices.switchOn = true;
+        Assert.AreEqual(NoticeTabButton.Mark.Shown, MarkOf(TabOf(11)));
+        notices.switchOn = false;
+        Assert.AreEqual(NoticeTabButton.Mark.Hidden, MarkOf(TabOf(11)));
+    }
+
+    // The level reward also needs the level its notice names.
+    [Test]
+    public void TheLevelRewardMarkNeedsTheNoticesLevel()
+    {
+        LevelInfoManager levels = LevelInfoManager.GetInstance();
+        levels.windowStart = secondOfDay - 1;
+        levels.windowEnd = secondOfDay + 1;
+        levels.claimableAfter = now - 1;
+        NoticeTabButton tab = TabOf(12);
+        tab.sample.number5 = 8;
+        PlayerManager.GetInstance().player.level = 7;
+        Assert.AreEqual(NoticeTabButton.Mark.Hidden, MarkOf(tab));
+        PlayerManager.GetInstance().player.level = 8;
+        Assert.AreEqual(NoticeTabButton.Mark.Shown, MarkOf(tab));
+    }
+
+    // The weekday gifts count nothing (and ask nothing) before their state
+    // came; a daily pack with no pack chosen has nothing to claim.
+    [Test]
+    public void ThePendingAndDailyPackMarksHideWithoutTheirState()
+    {
+        WeekdayRewardManager.GetInstance().takenIds = null;
+        int count;
+        Assert.AreEqual(NoticeTabButton.Mark.Hidden, TabOf(19).MarkOf(out count));
+        Assert.AreEqual(0, count);
+        Assert.IsNull(WeekdayRewardManager.GetInstance().onRefreshed);
+        const int sid = 987002;
+        NoticeSampleManager.GetInstance().PutSample(sid, new NoticeSample { sid = sid, noticeType = 31, name = "Pack" });
+        NoticeTabButton pack = new NoticeTabButton();
+        pack.SetNotice(new DailyPackNotice(sid) { usesTable = true });
+        Assert.AreEqual(NoticeTabButton.Mark.Hidden, pack.MarkOf(out count));
+    }
 }

@@ -33,6 +33,9 @@ public class NoticeTabButton : ButtonBase
     public int value;
     public bool selected;
 
+    // The mark's text of a daily pack with nothing to count.
+    public const string GrowthFundMarkText = "!";
+
     // What a refresh does to the mark.
     public enum Mark { Unchanged, Shown, Hidden }
 
@@ -132,6 +135,8 @@ public class NoticeTabButton : ButtonBase
             case NoticeDataKind: markCountLabel.text = count.ToString(); break;
             // The count is written only with the mark shown.
             case ExchangeKind: if (shown) markCountLabel.text = count.ToString(); break;
+            case PendingKind: if (markObject.activeSelf) markCountLabel.text = count.ToString(); break;
+            case GrowthFundKind: markCountLabel.text = count > 0 ? count.ToString() : GrowthFundMarkText; break;
         }
     }
 
@@ -147,7 +152,8 @@ public class NoticeTabButton : ButtonBase
         {
             case LevelRewardKind:
                 LevelInfoManager levels = LevelInfoManager.GetInstance();
-                bool open = levels.windowStart < secondOfDay && secondOfDay < levels.windowEnd && now > levels.claimableAfter;
+                bool open = PlayerManager.GetInstance().player.level >= sample.number5
+                    && levels.windowStart < secondOfDay && secondOfDay < levels.windowEnd && now > levels.claimableAfter;
                 return open ? Mark.Shown : Mark.Hidden;
             case AlchemyKind:
                 return NoticeManager.GetInstance().GetAlchemyCount() <= 0 ? Mark.Shown : Mark.Hidden;
@@ -162,6 +168,21 @@ public class NoticeTabButton : ButtonBase
                 if (state == null || state.count == 0) return Mark.Hidden;
                 count = state.count;
                 return Mark.Shown;
+            case HappySundayKind:
+                return NoticeManager.GetInstance().IsTimedEntryOpen(now) ? Mark.Shown : Mark.Hidden;
+            case VipExchangeKind:
+                return NoticeManager.GetInstance().GetSwitchState() == 0 ? Mark.Shown : Mark.Hidden;
+            case PendingKind:
+                count = WeekdayRewardManager.GetInstance().CountClaimableKnown();
+                return count > 0 ? Mark.Shown : Mark.Hidden;
+            case GrowthFundKind:
+                DailyPackNotice pack = notice as DailyPackNotice;
+                count = pack == null ? 0 : pack.GetClaimableCount();
+                return pack != null && pack.IsClaimable() ? Mark.Shown : Mark.Hidden;
+            case QuizKind:
+            case QuizFinalKind:
+                ProgressEventNotice quiz = notice as ProgressEventNotice;
+                return quiz != null && quiz.HasClaimable() ? Mark.Shown : Mark.Hidden;
             default:
                 return Mark.Unchanged;
         }

@@ -79,13 +79,13 @@ public class MainMenuWindowTests
         Assert.IsFalse(TestWorld.Mask.locked, "the begin routine released the lock");
     }
 
-    // The activity badge counts a type-15 event that is open and holds a
-    // queued award, and the timed claim while its window runs unclaimed;
-    // an event whose queue is empty, or a window with a claim in it, counts
-    // nothing.
-    [TestCase(true, 0, "shown \"2\"", TestName = "AQueuedEventAwardAndAnOpenTimedClaimLightTheActivityBadge")]
-    [TestCase(false, 1, "hidden \"\"", TestName = "AnEmptyEventQueueAndAClaimedTimedWindowLeaveItDark")]
-    public void TheActivityBadgeCountsTimedEventsAndTheTimedClaim(bool queued, int claims, string activity)
+    // The activity badge counts a type-15 event that is open and has its
+    // award to claim (every question answered, a score that reaches a
+    // tier), and the timed claim while its window runs unclaimed; an event
+    // with a question left, or a window with a claim in it, counts nothing.
+    [TestCase(true, 0, "shown \"2\"", TestName = "AnAnsweredEventsAwardAndAnOpenTimedClaimLightTheActivityBadge")]
+    [TestCase(false, 1, "hidden \"\"", TestName = "AnEventWithAQuestionLeftAndAClaimedTimedWindowLeaveItDark")]
+    public void TheActivityBadgeCountsTimedEventsAndTheTimedClaim(bool answered, int claims, string activity)
     {
         ConfigFixture.Reset();
         Fixture();
@@ -96,8 +96,9 @@ public class MainMenuWindowTests
             ConfigFixture.CopyGenerated(TextTableManager.TableName);
             ConfigFixture.Write(KeyedRecordListManager.TableName, "7|5|0|0|0," + (now - 100) + ",200|");
             ConfigFixture.Write(NoticeSampleManager.TableName, NoticeManagerTests.Row(15, "1,0", 7, 1, 15, "7"));
+            ConfigFixture.Write(QuizAwardConfig.TableName, "1|1|10|1,0,1000");
             GrowUpAwardManager.GetInstance().loaded = true;
-            ErlList queue = queued ? ModelWorld.L(ModelWorld.A(ModelWorld.N(1), ModelWorld.N(50))) : ModelWorld.L();
+            ErlList queue = answered ? ModelWorld.L() : ModelWorld.L(ModelWorld.A(ModelWorld.N(1), ModelWorld.N(50)));
             ProgressEventManager.GetInstance().ReadRecords(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
                 ModelWorld.A(ModelWorld.A(ModelWorld.N(7), ModelWorld.N(0), ModelWorld.N(1), ModelWorld.N(0), ModelWorld.N(10), queue, ModelWorld.N(0)))), null);
             new TimedClaimInfoPort().ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey,

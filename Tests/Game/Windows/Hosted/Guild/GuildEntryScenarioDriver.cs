@@ -4,8 +4,9 @@
 // invitation, so no badge); founding one at level 5 is refused over it
 // with the level it needs; the join lists the server's guild, a search by part of
 // its name finds it without asking the server, its row opens its screen,
-// and the application makes the player a member. After each the lock is
-// free. It logs one line per check and a summary.
+// and the application makes the player a member, whose guild home then
+// shows the joining on its message board. After each the lock is free. It
+// logs one line per check and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -88,6 +89,36 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
+
+        // A member now: the guild's home shows the guild's message board,
+        // whose one message is the player's joining.
+        TapPath(Windows.mainMenuWindow, "Content/Bar/Guild");
+        GuildMainWindow main = null;
+        foreach (object step in UntilInPlace(() => Settled(main = Windows.FindWindow<GuildMainWindow>()), Patience)) yield return step;
+        if (!Settled(main)) { Check(false, "the menu's guild opens the member's main screen"); Finish(); yield break; }
+        TapPath(main, "Content/home");
+        GuildMainJoinWindow home = null;
+        foreach (object step in UntilInPlace(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.messageBoard.count > 0, Patience)) yield return step;
+        GuildMessageListView board = home == null ? null : home.messageBoard;
+        UITextLabel line = board == null || board.lines.Count == 0 ? null : board.lines[0].GetComponent<GuildMsgLineView>().textLabel;
+        string name = PlayerManager.GetInstance().player.name;
+        Check(board != null && board.count == 1 && line != null && line.text.Contains("] " + name + "\n") && line.text.EndsWith(" joined")
+              && board.offset == 0, "the home's board shows the joining as its one message: " + (line == null ? "none" : line.text));
+        if (!Settled(home)) { Finish(); yield break; }
+        // A message the guild's push brings is added at the board's end.
+        GuildManager.GetInstance().AddMessage("12:00 Bram donated");
+        Check(board.count == 2 && board.lines.Count == 2 && board.lines[1].transform.localPosition.y < board.lines[0].transform.localPosition.y,
+            "a pushed message is added under the others");
+        // Past its visible height the board scrolls by what it overflows,
+        // so that the last line stays in view.
+        float top = board.transform.localPosition.y;
+        for (int i = 0; i < 3; i++) GuildManager.GetInstance().AddMessage("12:0" + i + " Bram donated");
+        Check(board.count == 5 && board.height > board.visibleHeight && Math.Abs(board.offset - (board.height - board.visibleHeight)) < 0.01f
+              && Math.Abs(board.transform.localPosition.y - (top + board.offset)) < 0.01f && Math.Abs(board.clipPanel.clipOffset.y + board.offset) < 0.01f,
+            "a board taller than its view scrolls by its overflow: " + board.height + " " + board.offset);
+        TapPath(home, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the home's close leads back to the menu");
         Finish();
     }
 }

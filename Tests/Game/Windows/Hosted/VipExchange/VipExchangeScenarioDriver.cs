@@ -6,7 +6,8 @@
 // the shop shows the gems the reply left, the gold arriving with them; the
 // shop's close shows the VIP window again, a second opening lists each
 // entry once, and the VIP window's close leads back to the menu. It logs
-// one line per check and a summary.
+// one line per check and a summary. Then the notices' VIP prizes tab: the
+// exchange's prizes, the offer's end and their claim, once.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -90,8 +91,38 @@ public class VipExchangeScenarioDriver : ServedMenuDriver
         TapPath(vip, "Content/" + VipWindow.CloseName);
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the VIP window's close leads back to the menu, the lock free");
+
+        // The VIP exchange notice's page: the table's five prizes with their
+        // arrows, the offer's end and the claim, once.
+        TapPath(Windows.mainMenuWindow, "Content/Panels/Group1/" + MainMenuWindow.NoticesButton);
+        NoticeWindow notices = null;
+        yield return StartCoroutine(Until(() => Settled(notices = Windows.FindWindow<NoticeWindow>()) && notices.tabs.Count > 0));
+        NoticeTabButton tab = notices == null ? null : notices.tabs.Find(t => t != null && t.GetNotice() != null && t.GetNotice().sid == PrizesNotice);
+        Check(tab != null, "the notice window has the VIP prizes' tab");
+        if (tab == null) { Finish(); yield break; }
+        int count;
+        Check(tab.MarkOf(out count) == NoticeTabButton.Mark.Shown, "the exchange's reply told the prizes claimable: the tab is marked");
+        Tap(tab);
+        VipExchangeNoticePanel panel = null;
+        yield return StartCoroutine(Until(() => notices.page != null && (panel = notices.page.GetComponent<VipExchangeNoticePanel>()) != null
+            && panel.stateReplies == 1 && Free()));
+        if (panel == null) { Check(false, "the tab shows the VIP prizes' page"); Finish(); yield break; }
+        int icons = panel.prizeGrid.GetComponentsInChildren<GoodsIconButton>().Length;
+        Check(icons == 5 && panel.rightArrow.activeSelf && panel.leftArrow.activeSelf, "the page shows the five prizes and the arrows: " + icons);
+        Check(panel.dateLabel.text == "Offer ends 28/2/2027" && !panel.claimButton.IsDisabled(),
+            "the state's reply gives the end date and a claim to take: " + panel.dateLabel.text);
+        int gems = p.currency2;
+        Tap(panel.claimButton);
+        yield return StartCoroutine(Until(() => panel.claimButton.IsDisabled() && p.currency2 == gems + 50 && Free()));
+        Check(panel.claimButton.IsDisabled() && p.currency2 == gems + 50 && tab.MarkOf(out count) == NoticeTabButton.Mark.Hidden,
+            "the claim pays the prizes (50 gems among them) once, the button and the mark then off: " + p.currency2);
+        TapPath(notices, NoticeWindow.CloseButtonPath);
+        yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
+        Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the notice window's close leads back to the menu");
         Finish();
     }
+
+    public const int PrizesNotice = 341;
 
     private static Transform FindEntry(VipExchangeShopWindow w, string id)
     {

@@ -1,0 +1,57 @@
+// The ranking ticker of a lucky-draw activity: one line a ranking record
+// (place, name, value) under the button, at most MaxLines; a tap opens the
+// ranking window on the same records over its own window, whose close shows
+// that window again.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class RankTickerButton : ButtonBase
+{
+    public const int MaxLines = 3;
+    public const string LineSeparator = ". ";
+    public const string ValueSeparator = "  ";
+
+    public GameObject lineTemplate;
+    public GameObject lineParent;
+    [NonSerialized] public int rankKind;
+    [NonSerialized] public IList records;
+    [NonSerialized] public int shownLines;
+
+    public void Init(int kind, IList list, WindowBase owner)
+    {
+        rankKind = kind;
+        records = list;
+        SetOwnerWindow(owner);
+        lockOnClick = false;
+        if (lineParent == null || lineTemplate == null) return;
+        Transform t = lineParent.transform;
+        for (int i = t.childCount - 1; i >= 0; i--)
+        {
+            GameObject child = t.GetChild(i).gameObject;
+            if (child != lineTemplate) Destroy(child);
+        }
+        shownLines = 0;
+        if (list == null) return;
+        for (int i = 0; i < list.Count && i < MaxLines; i++)
+        {
+            RankItemKind1 r = list[i] as RankItemKind1;
+            if (r == null) continue;
+            GameObject line = UIToolkitUtil.AddChild(lineParent, lineTemplate);
+            line.name = GameUtil.FormatNumber(i + 1);
+            line.transform.localPosition = new Vector3(0, -30f * i, 0);
+            line.SetActive(true);
+            UITextLabel label = line.GetComponent<UITextLabel>();
+            if (label != null) GuildText.ShowPlain(label, (i + 1) + LineSeparator + r.name + ValueSeparator + r.value1);
+            shownLines++;
+        }
+    }
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        int kind = rankKind;
+        IList shown = records;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w) { w.ShowRankPage(kind, shown, 0); });
+    }
+}
