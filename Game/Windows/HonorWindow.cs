@@ -66,10 +66,13 @@ public class HonorWindow : WindowBase
         }
     }
 
+    // Counts up from the number shown; a label held outside a scene (no
+    // object to run a tween on) shows the value at once.
     private static void CountLabelTo(UITextLabel label, int value)
     {
         if (label == null) return;
-        NumberTween.Begin(label.gameObject, CountSeconds, value);
+        if (label.GetInstanceID() == 0) label.text = value.ToString();
+        else NumberTween.Begin(label.gameObject, CountSeconds, value);
     }
 
     private void ShowStars()
