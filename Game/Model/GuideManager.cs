@@ -400,7 +400,7 @@ public class GuideManager
             MaskWindow.Lock();
             newFunctionShown = true;
             string caption = GetStepText();
-            WindowManager.get_Instance().OpenWindowWithCallback<NewFunctionWindow>(delegate(NewFunctionWindow w)
+            WindowManager.get_Instance().OpenPopupWithCallback<NewFunctionWindow>(delegate(NewFunctionWindow w)
             {
                 w.advance = AdvanceReportAndShow;
                 w.Show(TextTableManager.GetInstance().GetTextWithOneArg(NewFunctionWindow.LevelTextKey, c.text), caption);
