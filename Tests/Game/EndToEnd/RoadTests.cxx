@@ -99,28 +99,12 @@ namespace RoadGoldens
 std::mutex g_Mutex;
 std::vector<std::string> g_Pending;
 std::map<std::string, plat::FrameImage> g_Kept;
-// The present observer, registered only while a frame is asked for: every
-// observed present reads the whole frame back, which the road's own figure
-// (its time and its peak memory) would otherwise pay on every frame.
-uint64_t g_Observer = 0;
 
 void OnPresent(const plat::FrameImage& image)
 {
     std::lock_guard<std::mutex> lock(g_Mutex);
     for (const std::string& name : g_Pending)
         g_Kept[name] = image;
-    g_Pending.clear();
-    if (g_Observer != 0)
-        plat::GLContext::removePresentObserver(g_Observer);
-    g_Observer = 0;
-}
-
-void StopObserving()
-{
-    std::lock_guard<std::mutex> lock(g_Mutex);
-    if (g_Observer != 0)
-        plat::GLContext::removePresentObserver(g_Observer);
-    g_Observer = 0;
     g_Pending.clear();
 }
 } // namespace RoadGoldens
@@ -131,8 +115,6 @@ extern "C" __attribute__((visibility("default"), used)) void _roadGoldenFrame(co
         return;
     std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
     RoadGoldens::g_Pending.push_back(name);
-    if (RoadGoldens::g_Observer == 0)
-        RoadGoldens::g_Observer = plat::GLContext::addPresentObserver(RoadGoldens::OnPresent);
 }
 
 namespace
@@ -553,7 +535,7 @@ protected:
             args.push_back("--capture");
             args.push_back(capture);
         }
-        RoadGoldens::StopObserving();
+        const uint64_t observer = plat::GLContext::addPresentObserver(RoadGoldens::OnPresent);
         const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
@@ -565,7 +547,7 @@ protected:
         s_PlayerRan = true;
         const int status = ShellTestSupport::RunShellMain(args);
         SetLogCallback(nullptr, false);
-        RoadGoldens::StopObserving();
+        plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
         // The road's figure: from the player's start to the first free frame
