@@ -149,12 +149,14 @@ public class HonorLevel
     public string text4;
     public List<HonorAttr> attrs;
     public int honorId;
-    public int value2;
-    public int value3;
-    public int value5;
+    // The level's place inside its tier of levels.
+    public int starCount;
+    public int iconNumber;
+    // The points the rise to the next level costs.
+    public int cost;
 }
 
-// "id|name|v2|v3|text|v5|,attr,v1,v2#...".
+// "level|name|stars|icon|text|cost|attr,bonus,value#...".
 public class HonorLevelManager : SampleManagerBase
 {
     public const string TableName = "honor_level";
@@ -175,8 +177,8 @@ public class HonorLevelManager : SampleManagerBase
         if (f.Length < 7) throw new ConfigException("honour level row needs seven fields: " + row);
         HonorLevel h = new HonorLevel
         {
-            honorId = GameUtil.ParseInt(f[0]), name = f[1], value2 = GameUtil.ParseInt(f[2]), value3 = GameUtil.ParseInt(f[3]),
-            text4 = f[4], value5 = GameUtil.ParseInt(f[5]), attrs = new List<HonorAttr>(),
+            honorId = GameUtil.ParseInt(f[0]), name = f[1], starCount = GameUtil.ParseInt(f[2]), iconNumber = GameUtil.ParseInt(f[3]),
+            text4 = f[4], cost = GameUtil.ParseInt(f[5]), attrs = new List<HonorAttr>(),
         };
         foreach (string part in f[6].Split('#'))
         {

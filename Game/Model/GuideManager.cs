@@ -399,7 +399,12 @@ public class GuideManager
             if (newFunctionShown) return false;
             MaskWindow.Lock();
             newFunctionShown = true;
-            WindowManager.get_Instance().OpenWindowWithCallback<NewFunctionWindow>(w => w.advance = AdvanceReportAndShow);
+            string caption = GetStepText();
+            WindowManager.get_Instance().OpenPopupWithCallback<NewFunctionWindow>(delegate(NewFunctionWindow w)
+            {
+                w.advance = AdvanceReportAndShow;
+                w.Show(TextTableManager.GetInstance().GetTextWithOneArg(NewFunctionWindow.LevelTextKey, c.text), caption);
+            });
             return true;
         }
         return false;

@@ -9,10 +9,15 @@ public class NumberTween : UIPropertyAnimator
 
     public void Awake() { label = GetComponent<UITextLabel>(); }
 
-    // The label's number; an empty label counts as 0.
+    // The label's number; an empty label, or one that shows a word (a
+    // "max" in place of a number), counts as 0.
     public int CurrentValue
     {
-        get { return string.IsNullOrEmpty(label.text) ? 0 : int.Parse(label.text); }
+        get
+        {
+            int n;
+            return label != null && int.TryParse(label.text, out n) ? n : 0;
+        }
     }
 
     public void SetValue(int value) { label.text = value.ToString(); }

@@ -1,8 +1,41 @@
 // A chat view: the main screen's and the chat list's. The chat manager
-// refreshes the ones the window manager keeps after each message.
+// refreshes the ones the window manager keeps after each message; a view
+// shows the newest lines of the world channels, the newest at the bottom.
+using System.Collections.Generic;
+using NuvraEngine;
+
 public class ChatViewWindow : WindowBase
 {
+    public const string CloseName = "close";
+
+    public UITextLabel[] lineLabels = new UITextLabel[0];
+    public UITextLabel emptyLabel;
     public int refreshes;
 
-    public override void Refresh() { refreshes++; }
+    public override void OnBegin()
+    {
+        Refresh();
+        MaskWindow.Unlock();
+    }
+
+    public override void Refresh()
+    {
+        refreshes++;
+        ChatManager chat = ChatManager.GetInstance();
+        List<Chat> world = chat.GetWorldChats();
+        int first = world.Count > lineLabels.Length ? world.Count - lineLabels.Length : 0;
+        for (int i = 0; i < lineLabels.Length; i++)
+        {
+            if (lineLabels[i] == null) continue;
+            int at = first + i;
+            lineLabels[i].text = at < world.Count ? chat.FormatChatLine(world[at]) : "";
+        }
+        if (emptyLabel != null) emptyLabel.gameObject.SetActive(world.Count == 0);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
+    }
 }

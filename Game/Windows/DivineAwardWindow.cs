@@ -1,5 +1,73 @@
-// The divine award feature's window, closed when the server ends the
+// The divine draw's award: the counter with what the draw added, and the
+// goods of the feature's award record. Closed when the server ends the
 // feature.
+using System;
+using NuvraEngine;
+
 public class DivineAwardWindow : WindowBase
 {
+    public const string CloseName = "close";
+    public const int AwardRecord = 129864;
+    public const string CountColour = "[ffe080]";
+    public const string GainColour = "[60ff60]";
+    public const string ColourEnd = "[-]";
+    public const string GainSign = "+";
+
+    public GoodsIconButton[] awardIcons = new GoodsIconButton[0];
+    public UITextLabel countLabel;
+
+    // The counter after the draw and what the draw added; a draw of nothing
+    // shows no window.
+    public void Init(int amount, int gain)
+    {
+        if (amount < 1)
+        {
+            CloseWindow();
+            return;
+        }
+        if (countLabel != null) countLabel.text = CountText(amount, gain);
+        PrizeSample[] prizes = Prizes();
+        for (int i = 0; i < awardIcons.Length; i++)
+        {
+            if (awardIcons[i] == null) continue;
+            bool shown = i < prizes.Length;
+            awardIcons[i].gameObject.SetActive(shown);
+            if (!shown) continue;
+            awardIcons[i].SetPrize(prizes[i]);
+            awardIcons[i].SetOwnerWindow(this);
+        }
+        MaskWindow.Unlock();
+    }
+
+    public static string CountText(int amount, int gain)
+    {
+        return CountColour + amount + ColourEnd + " " + GainColour + GainSign + gain + ColourEnd;
+    }
+
+    // The award record's goods; none when the table lacks it (told once in
+    // the log, never a broken window).
+    public static PrizeSample[] Prizes()
+    {
+        try
+        {
+            return PrizeSample.ParseList(AwardTextSampleManager.GetInstance().GetAwardText(AwardRecord)) ?? new PrizeSample[0];
+        }
+        catch (ConfigException e)
+        {
+            EngineLog.LogWarning("divine award: " + e.Message);
+            return new PrizeSample[0];
+        }
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName != CloseName)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        CloseWindow();
+    }
 }

@@ -1,18 +1,40 @@
-// The window of the level records: the level shown and its information.
+// The window of the level records: the level shown, with its name, the
+// player level it opens at and its three lines of information.
+using NuvraEngine;
+
 public class LevelWindow : WindowBase
 {
+    public const string CloseName = "close";
+    public const string OpensAtTextKey = "level_window_opens_at";
+
     public int levelId;
     public LevelInfo info;
     public LevelWheel wheel;
+    public UITextLabel nameLabel;
+    public UITextLabel valueLabel;
+    public UITextLabel[] textLabels = new UITextLabel[0];
 
     public void ShowLevel(int id)
     {
         levelId = id;
         info = LevelInfoManager.GetInstance().CreateLevelInfo(id);
+        if (nameLabel != null) nameLabel.text = info.GetName();
+        if (valueLabel != null) valueLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OpensAtTextKey, info.GetValue());
+        string[] lines = { info.GetText1(), info.GetText2(), info.GetText3() };
+        for (int i = 0; i < textLabels.Length; i++)
+            if (textLabels[i] != null) textLabels[i].text = i < lines.Length ? lines[i] : "";
     }
 
     public void ScrollWheelTo(int index)
     {
         if (wheel != null) wheel.ScrollToIndex(index);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
+        else MaskWindow.Unlock();
     }
 }

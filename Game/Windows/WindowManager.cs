@@ -43,7 +43,7 @@ public class WindowManager
     public MissionMainWindow missionMainWindow;
     public BackGroundWindow backgroundWindow;
     public EmptyWindow emptyWindow;
-    public BattleHudWindow windowRefA;
+    public BattleHudWindow battleHudWindow;
     public IntensifyCardWindow intensifyCardWindow;
     public MaincardStrengWindow maincardStrengWindow;
     public CardBookWindow cardBookWindow;
@@ -51,7 +51,7 @@ public class WindowManager
     public NoticeWindow noticeWindow;
     public StarSoulWindow starSoulWindow;
     public TeamEditWindow teamEditWindow;
-    public BattleResultWindow windowRefB;
+    public BattleResultWindow battleResultWindow;
     public Component persistentChildA;
     private readonly Stack<WindowBase> windowStack = new Stack<WindowBase>();
     public Component persistentChildB;

@@ -257,17 +257,24 @@ FrameImage ReadFramebufferPixels(int width, int height)
         return image;
     image.width = width;
     image.height = height;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    image.rgba.resize(static_cast<size_t>(width) * height * 4);
     GLint alignment = 4;
     glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    // GL's rows start at the bottom; images start at the top.
-    image.rgba.resize(pixels.size());
-    size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(pixels.data() + static_cast<size_t>(height - 1 - y) * row, row, image.rgba.data() + static_cast<size_t>(y) * row);
+    // GL's rows start at the bottom; images start at the top: the rows swap
+    // in place, through one row of scratch, so a frame costs one buffer.
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> scratch(row);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+    {
+        uint8_t* a = image.rgba.data() + static_cast<size_t>(top) * row;
+        uint8_t* b = image.rgba.data() + static_cast<size_t>(bottom) * row;
+        std::copy_n(a, row, scratch.data());
+        std::copy_n(b, row, a);
+        std::copy_n(scratch.data(), row, b);
+    }
     return image;
 }
 

@@ -112,7 +112,7 @@ public class HonorCommandPort : PortBase
         ErlTerm value = ReplyValue(message);
         if (value == null || value.GetValueText() != ProtocolLiterals.SuccessStatus) return;
         int amount = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.ValueKey), "honour amount");
-        PlayerManager.GetInstance().player.CountAndSpend(amount);
+        PlayerManager.GetInstance().player.RaiseHonourLevel(amount);
         if (callback != null) callback();
     }
 }

@@ -278,7 +278,7 @@ public partial class MainMenuWindow
                 return;
             case HonourButton:
                 guide.NextGuideStep();
-                windows.OpenWindow<HonorWindow>();
+                windows.OpenWindowWithCallback<HonorWindow>(w => w.ShowLevel());
                 return;
             case ArenaButton:
                 ReportAtLevelSix(ReportArena);

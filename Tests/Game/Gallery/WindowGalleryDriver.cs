@@ -135,6 +135,7 @@ public class WindowGalleryDriver : MonoBehaviour
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             DestroyEngineObject(shot);
+            Undo(type.Name);
             listening = false;
             if (!drew) blank++;
             if (errors.Count > 0) erred++;
@@ -171,7 +172,112 @@ public class WindowGalleryDriver : MonoBehaviour
         fixtures["MessageLineWindow"] = w => Line((MessageLineWindow)w);
         // The third hit of a multi-hit.
         fixtures["BattleWindow"] = w => Hits((BattleWindow)w);
+        // A fight under way: the player's side ahead, the enemy's bar full.
+        fixtures["BattleHudWindow"] = w => Bars((BattleHudWindow)w);
+        fixtures["BattleResultWindow"] = w => Once(() => ((BattleResultWindow)w).Init(true, 120, 350));
+        // Two players' lines, one in Chinese, as the chat push adds them.
+        fixtures["ChatViewWindow"] = w => Chats((ChatViewWindow)w);
+        // The draw's reply: 3 blessings, 1 of them new.
+        fixtures["DivineAwardWindow"] = w => Once(() => ((DivineAwardWindow)w).Init(3, 1));
+        fixtures["GuildListWindow"] = w => Once(delegate
+        {
+            GuildManager.GetInstance().guildList = new List<GuildRankInfo>
+            {
+                new GuildRankInfo { guildId = "g1", name = "Dawn Riders", value1 = 3, value4 = 18, value5 = 30, value6 = 900 },
+                new GuildRankInfo { guildId = "g2", name = "北方之盾", value1 = 2, value4 = 9, value5 = 25, value6 = 600 },
+                new GuildRankInfo { guildId = "g3", name = "Old Oak", value1 = 1, value4 = 4, value5 = 20, value6 = 100 },
+            };
+            ((GuildListWindow)w).ShowList();
+        });
+        fixtures["GuildWindow"] = w => Once(delegate
+        {
+            GuildManager.GetInstance().guild = new Guild("g1", "Dawn Riders", 3, 18, 30, 2000, 5200, "Donate every day; the realm opens at nine.",
+                "", "Aria", 1, 40, 300, new List<GuildMsg>(), 0);
+            ((GuildWindow)w).Show();
+        });
+        // 150 points against the first rise's 100: the rise is open.
+        fixtures["HonorWindow"] = w => Honour((HonorWindow)w);
+        // The pushed row of the third division, its picture loaded.
+        fixtures["InterServiceFightDisplay"] = w => Division((InterServiceFightDisplay)w);
+        fixtures["LevelWindow"] = w => Once(() => ((LevelWindow)w).ShowLevel(1));
+        fixtures["NewFunctionWindow"] = w => Once(() => ((NewFunctionWindow)w).Show(
+            TextTableManager.GetInstance().GetTextWithOneArg(NewFunctionWindow.LevelTextKey, 10),
+            TextTableManager.GetInstance().GetText("menu_guild")));
+        fixtures["PvpSignUpWindow"] = w => Once(delegate
+        {
+            Player me = PlayerManager.GetInstance().player;
+            me.name = "Aria";
+            me.level = 12;
+            ((PvpSignUpWindow)w).ShowPlayer();
+        });
+        // A held skill icon's values: the first skill.
+        fixtures["SkillTipsWindow"] = w => Once(delegate
+        {
+            ((SkillTipsWindow)w).SetupFirst(1001, null);
+            ((SkillTipsWindow)w).SetupSecond(null, null, null, null, null);
+        });
         return fixtures;
+    }
+
+    // The shared state a fixture set, put back once the picture is taken so
+    // that the windows after it open on the login screen's state.
+    private static void Undo(string window)
+    {
+        Player me = PlayerManager.GetInstance().player;
+        switch (window)
+        {
+            case "ChatViewWindow": ChatManager.GetInstance().chats.Clear(); break;
+            case "GuildListWindow": GuildManager.GetInstance().guildList = null; break;
+            case "GuildWindow": GuildManager.GetInstance().guild = null; break;
+            case "HonorWindow": me.honorPoints = 0; break;
+            case "PvpSignUpWindow":
+                me.name = "";
+                me.level = 1;
+                break;
+        }
+    }
+
+    private static IEnumerator Once(Action fill)
+    {
+        fill();
+        yield return null;
+    }
+
+    private static IEnumerator Bars(BattleHudWindow w)
+    {
+        w.AddToBar(0.7f, true);
+        w.AddToBar(1f, false);
+        while (w.leftBar != null && w.rightBar != null && (w.leftBar.fillAmount != w.leftTarget || w.rightBar.fillAmount != w.rightTarget))
+            yield return null;
+    }
+
+    private static IEnumerator Chats(ChatViewWindow w)
+    {
+        ChatManager chat = ChatManager.GetInstance();
+        chat.AddChat("u1", "Aria", 0, 1, 1, 0, 1, 0, "Anyone for the tower tonight?", null, "", "", 0, null);
+        chat.AddChat("u2", "小龙", 0, 1, 1, 0, 1, 0, "我来！等我五分钟。", null, "", "", 0, null);
+        chat.AddChat("u1", "Aria", 0, 1, 1, 0, 1, 0, "Great, meet at the gate.", null, "", "", 0, null);
+        w.Refresh();
+        yield return null;
+    }
+
+    private static IEnumerator Honour(HonorWindow w)
+    {
+        PlayerManager.GetInstance().player.honorPoints = 150;
+        w.ShowLevel();
+        w.UpdateUpgradeState();
+        // The bonuses count up to their values.
+        foreach (UITextLabel l in w.currentValueLabels)
+        {
+            NumberTween t = l == null ? null : l.GetComponent<NumberTween>();
+            while (t != null && t.enabled) yield return null;
+        }
+    }
+
+    private static IEnumerator Division(InterServiceFightDisplay w)
+    {
+        w.Init(3);
+        while (w.divisionIcon != null && w.divisionIcon.mainTexture == null) yield return null;
     }
 
     private static IEnumerator Line(MessageLineWindow w)

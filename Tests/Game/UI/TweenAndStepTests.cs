@@ -18,6 +18,8 @@ public class TweenAndStepTests
     [TestCase("10", 0, 0.05f, "9")]
     [TestCase("10", 0, 0.15f, "8")]
     [TestCase("10", 0, 2f, "0")]
+    // A label that shows a word in place of a number counts from 0.
+    [TestCase("Max", 10, 0.5f, "5", TestName = "AWordShownCountsFromZero")]
     public void NumberTweensTruncateTowardZero(string shown, int to, float factor, string expected)
     {
         NumberTween t = Number(shown, to);

@@ -63,10 +63,11 @@ public class HeroRoadPortTests
             ports.GetPort<IdValuePort>().Access(12, 3, delegate(bool b) { started = b; });
             Assert.IsTrue(net.PumpUntil(delegate { return started == true; }), "road start reply");
             Player player = PlayerManager.GetInstance().player;
-            player.honorValue = 100;
+            player.honorLevel = 1;
+            player.honorPoints = 100;
             ports.GetPort<HonorCommandPort>().Access(delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 1; }), "honour reply");
-            Assert.AreEqual(new[] { 1, 60 }, new[] { player.honorCommandCount, player.honorValue });
+            Assert.AreEqual(new[] { 2, 60 }, new[] { player.honorLevel, player.honorPoints }, "one level up, its cost paid");
             ports.GetPort<TextPairCommandPort>().Access("c1", "c2", 1, 0, delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 2; }), "two-card reply");
             ports.GetPort<CardBookCommandPort>().Access("a", "b", 2, delegate(bool b) { booked = b; });
