@@ -519,6 +519,7 @@ public partial class GameController : BehaviourBase
         MaskWindow.UnlockEx(true);
         reconnectTried = false;
         WindowManager.get_Instance().RefreshOpenWindows();
+        PlayerManager.GetInstance().GoOnAfterLostConnection();
     }
 
     // ---- logout ----

@@ -328,7 +328,19 @@ public class PlayerManager
         showNoticesAfterRefresh = showNotices;
         refreshRunning = true;
         Log.Debug("post-login refresh");
-        new RefreshChain(this).Run();
+        refresh = new RefreshChain(this);
+        refresh.Run();
+    }
+
+    private RefreshChain refresh;
+
+    // The connection was lost and the login made again while the refresh
+    // ran: the request its step waited on went with the old connection and
+    // is never answered, so the refresh goes on from the next step, as after
+    // a step that failed.
+    public void GoOnAfterLostConnection()
+    {
+        if (refreshRunning && refresh != null) refresh.SkipLostStep();
     }
 
     // The notice kinds whose ids the notice state is asked for: these give
@@ -444,6 +456,13 @@ public class PlayerManager
                 return true;
             };
             return port;
+        }
+
+        public void SkipLostStep()
+        {
+            if (next == 0 || next > steps.Count) return;
+            EngineLog.LogWarning("refresh: step " + next + " lost with the connection, going on");
+            Next();
         }
 
         // A step ends once: its own late callback after a failure that

@@ -518,7 +518,9 @@ protected:
             args.push_back("--capture");
             args.push_back(capture);
         }
-        const uint64_t observer = plat::GLContext::addPresentObserver(RoadGoldens::OnPresent);
+        // A present observer reads every frame back: only a road that keeps
+        // golden frames has one.
+        const uint64_t observer = getenv("NUVRA_ROAD_GOLDENS") != nullptr ? plat::GLContext::addPresentObserver(RoadGoldens::OnPresent) : 0;
         const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
@@ -530,7 +532,8 @@ protected:
         s_PlayerRan = true;
         const int status = ShellTestSupport::RunShellMain(args);
         SetLogCallback(nullptr, false);
-        plat::GLContext::removePresentObserver(observer);
+        if (observer != 0)
+            plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
         // The road's figure: from the player's start to the first free frame
@@ -1097,12 +1100,17 @@ TEST_F(GameRoad, AConnectionLostMidRefreshLogsInAgainThroughTheChannelAndPlaysOn
     seedReturningMember("Ann");
     startServers("", "{rule, 'LadderInfoCommand', [], close}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "back", 1);
+    // The refresh opens the menu once it has run again on the new
+    // connection: the road ends on the menu, after it is back in the game.
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
-    EXPECT_TRUE(said("probe: quit at end back")) << output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.1")) << output;
+    EXPECT_TRUE(said("probe: mark back")) << output;
     EXPECT_TRUE(said("logged in again after a lost connection")) << output;
+    // The ladder's request went with the old connection: the refresh goes
+    // on past it to its end, which opens the menu.
+    EXPECT_TRUE(said(" lost with the connection, going on")) << output;
     EXPECT_FALSE(said("re-login refused")) << output;
-    EXPECT_TRUE(said("probe: mark MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     EXPECT_FALSE(said(memberToken));
     // The lost request, then the channel login again on the new connection
