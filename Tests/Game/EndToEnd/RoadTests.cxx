@@ -1370,7 +1370,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
-        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
+        // The shop's rotating tab, its page made on demand, and its goods
+        // tab again.
+        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false, {{220, 87}, {100, 87}}},
         // The shop's first goods row, the stamina potion: the row shows the
         // potion's detail, closed by a tap on it; the row's buy button opens
         // the buy box, closed by its close.
@@ -1378,7 +1380,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
         // The rotating shops over the shop, closed by their cross.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
-        {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
+        {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window
         // with the key held, whose open shows what the chest held, whose
@@ -1552,6 +1554,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_FALSE(said(memberToken));
     // A player who has not signed up for the season is not ranked.
     EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << LogLines();
+    // The shop's two tabs: the rotating shops' page made when its tab was
+    // first tapped, the goods page shown again.
+    EXPECT_TRUE(said("shop tab 2 on")) << output;
+    EXPECT_TRUE(said("shop tab 1 on")) << output;
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The friends window's three tabs.
