@@ -43,6 +43,20 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(store = Windows.FindWindow<StoreWindow>()), Patience)) yield return step;
         if (!Settled(store)) { Check(false, "the store opened"); Finish(); yield break; }
 
+        // The storehouse's props tab, left and chosen again with the bag
+        // unchanged, keeps its list and only rewrites its count; the
+        // equipment tab shows its sell and resolve buttons, the props tab
+        // hides them.
+        int rebuilds = store.propRebuilds;
+        TapPath(store, "Content/Tabs/2");
+        foreach (object step in UntilInPlace(() => store.SelectedTab == StoreWindow.EquipTab && Free(), Patience)) yield return step;
+        Check(store.sellObject.activeSelf && store.resolveObject.activeSelf && !store.propList.gameObject.activeSelf && store.equipList.gameObject.activeSelf,
+            "the equipment tab shows its list with its sell and resolve buttons");
+        TapPath(store, "Content/Tabs/1");
+        foreach (object step in UntilInPlace(() => store.SelectedTab == StoreWindow.PropTab && Free(), Patience)) yield return step;
+        Check(store.propRebuilds == rebuilds && !store.sellObject.activeSelf && store.propList.gameObject.activeSelf,
+            "the props tab chosen again keeps its unchanged list: " + (store.propRebuilds - rebuilds) + " rebuilds");
+
         ShopWindow w = null;
         yield return StartCoroutine(OpenShop(store, s => w = s));
         if (w == null) { Check(false, "the shop opened from the store with its goods"); Finish(); yield break; }
