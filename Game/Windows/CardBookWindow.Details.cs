@@ -373,6 +373,9 @@ public partial class CardBookWindow
         if (skillButton != null)
         {
             skillButton.gameObject.SetActive(main != null);
+            // Hidden when the window gave its buttons to itself, it takes
+            // taps for the book only once given to it here.
+            skillButton.SetOwnerWindow(this);
             if (main != null) skillButton.Init(main, 1);
         }
         if (extraSkillGrid == null || extraSkillTemplate == null) return;

@@ -343,6 +343,15 @@ public partial class CardBookWindow : WindowBase
     {
         EquipSlotItem slot = button == null ? null : button.GetComponent<EquipSlotItem>();
         if (slot != null) { OpenSlot(slot); return; }
+        // The main skill's button tells about the skill on this card.
+        ButtonSkill skill = button == null ? null : button.GetComponent<ButtonSkill>();
+        if (skill != null && skill.row == null && skill.skill != null)
+        {
+            Skill shown = skill.skill;
+            Card owner = CurrentCard();
+            WindowManager.get_Instance().OpenPopupWithCallback<SkillInfoWindow>(delegate(SkillInfoWindow w) { w.ShowSkill(shown, owner); });
+            return;
+        }
         base.ButtonClicked(button);
     }
 

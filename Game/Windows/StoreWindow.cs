@@ -1,7 +1,13 @@
-// The item shop, with the row of the player's gift boxes: the goods on sale
-// in one list, the props the player holds in the other.
+// The player's storehouse, beside the item shop and the row of the
+// player's gift boxes. The goods on sale stand in one list; three tabs show
+// the props held, the equipment held, and the suits whose pieces can be
+// taken in exchange. From here the filters, the equipment's resolve and sell
+// screens and the exchange window open. The props tab carries a badge of the
+// props of type 2 usable at the player's level, the suit tab a red dot while
+// some kind-5 offer can be paid now.
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using NuvraEngine;
 
 public class StoreWindow : WindowBase, IItemListOwner
@@ -12,6 +18,56 @@ public class StoreWindow : WindowBase, IItemListOwner
     public GameObject itemPrefab;
     // The prop list's row.
     public GameObject propItemPrefab;
+
+    public TabBar tabBar;
+    public StoreEquipListView equipList;
+    public DelegateListView suitList;
+    public GameObject suitItemPrefab;
+    public GameObject suitPage;
+    public GameObject suitRedDot;
+    public UITextLabel badgeLabel;
+    public UITextLabel countLabel;
+    public GameObject siftObject;
+    public GameObject resolveObject;
+    public GameObject sellObject;
+
+    // The tabs are named by their one-based place.
+    public const string PropTabName = "1";
+    public const string EquipTabName = "2";
+    public const string SuitTabName = "3";
+    public const int PropTab = 0;
+    public const int EquipTab = 1;
+    public const int SuitTab = 2;
+    public const string ResolveButton = "resolve";
+    public const string ExchangeButton = "exchange";
+    public const string CountSeparator = "/";
+    public const string ResolveRefusedKey = "store_resolve_level";
+    public const string ExchangedKey = "store_suit_exchanged";
+    public const int EquipListKind = 8;
+    public const int PropListKind = 3;
+    public const int UsableBadgePropType = 2;
+    // The resolve screen is for players below this level.
+    public const int ResolveLevelLimit = 60;
+    public const int SuitPieces = 5;
+    public const int SuitSidCategory = 2;
+    public const int SuitMinQuality = 4;
+    public const float SuitRestoreDelay = 0.05f;
+    public static readonly int[] EquipGroupKinds = { 1, 2, 3, 4 };
+
+    [NonSerialized] public List<Equip> equips = new List<Equip>();
+    [NonSerialized] public List<Prop> props = new List<Prop>();
+    [NonSerialized] public List<List<Exchange>> suitGroups = new List<List<Exchange>>();
+    [NonSerialized] public int initialTab;
+    [NonSerialized] public int propStamp = -1;
+    [NonSerialized] public int equipStamp = -1;
+    [NonSerialized] public float suitListOffset;
+    [NonSerialized] public SortCondition currentCondition;
+    // Set once the first show has made the tabs; a later show is the store
+    // shown again from a window opened over it.
+    [NonSerialized] public bool tabsMade;
+    [NonSerialized] public int shownBadge;
+    [NonSerialized] public int propRebuilds;
+    [NonSerialized] public int suitRebuilds;
 
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
@@ -31,39 +87,315 @@ public class StoreWindow : WindowBase, IItemListOwner
         return shops.levelShopKnown && shops.levelShopRefreshCost <= 0;
     }
 
-    public override void OnBegin()
+    public override void OnInit()
     {
-        MaskWindow.Unlock();
-        if (giftBoxStrip != null) giftBoxStrip.Init(this);
-        ShowLists();
+        base.OnInit();
+        WindowManager.get_Instance().storeWindow = this;
     }
 
-    // The shop's goods, then what the player holds; a list without data is
-    // left as it was.
+    public void SetInitialTab(int position) { initialTab = position; }
+
+    public override void OnBegin()
+    {
+        if (suitList != null)
+        {
+            suitList.ownerWindow = this;
+            StoreWindow self = this;
+            suitList.SetItemFunction(delegate(GameObject item, int index) { return self.FillSuitItem(item, index); });
+        }
+        if (giftBoxStrip != null) giftBoxStrip.Init(this);
+        ShowGoods();
+        StorageManager storage = StorageManager.GetInstance();
+        SortManager sort = SortManager.GetInstance();
+        if (!tabsMade)
+        {
+            tabsMade = true;
+            BuildSuitList();
+            equipStamp = storage.equipVersion;
+            propStamp = storage.propVersion;
+            SortConditionManager.GetInstance().CreateCondition(PropListKind);
+            SortConditionManager.GetInstance().CreateCondition(EquipListKind);
+            if (tabBar != null)
+            {
+                tabBar.listener = this;
+                int at = initialTab >= 0 && initialTab < tabBar.tabs.Length ? initialTab : 0;
+                if (at < tabBar.tabs.Length && tabBar.tabs[at] != null)
+                {
+                    // A selection that stands from an earlier life is made
+                    // again, so the tab's page is shown.
+                    tabBar.ClearSelectionField();
+                    tabBar.SelectTab(tabBar.tabs[at]);
+                }
+            }
+            else RefreshTab();
+        }
+        if (sort.storageEquipsChanged || equipStamp != storage.equipVersion || propStamp != storage.propVersion)
+        {
+            sort.storageEquipsChanged = false;
+            RefreshTab();
+        }
+        GuideManager.GetInstance().ContinueSubGuide();
+        ShowUsablePropBadge();
+        ShowRedDot();
+        MaskWindow.Unlock();
+    }
+
+    // The shop's goods; a list without data is left as it was.
+    public void ShowGoods()
+    {
+        if (goodsList == null) return;
+        goodsList.ownerWindow = this;
+        ShopManager shops = ShopManager.GetInstance();
+        List<Goods> goods = levelShopShown ? shops.GetKind2Goods() : shops.GetKind1View();
+        goodsList.SetItemsIfAny(goods == null ? null : goods.ConvertAll(g => (object)g).ToArray());
+    }
+
+    // The goods, then the selected tab's page.
     public void ShowLists()
     {
-        if (goodsList != null)
+        ShowGoods();
+        RefreshTab();
+    }
+
+    public int SelectedTab { get { return tabBar == null ? PropTab : Math.Max(PropTab, tabBar.GetSelectedIndex()); } }
+
+    // The selected tab's page made again, after what the bag holds has
+    // changed or a filter changed what it shows. The suit page is kept while
+    // the store is shown again (its list is remade by the exchange).
+    public void RefreshTab()
+    {
+        int tab = SelectedTab;
+        if (tab == EquipTab) ShowEquipTab();
+        else if (tab == SuitTab) { if (!hiddenByNext) ShowSuitTab(); }
+        else ShowPropTab();
+    }
+
+    public void ShowEquipTab()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        equipStamp = storage.equipVersion;
+        currentCondition = SortConditionManager.GetInstance().GetCondition(EquipListKind);
+        SortManager sort = SortManager.GetInstance();
+        equips = sort.GroupEquips(sort.SortEquips(storage.GetEquipItems(), currentCondition), EquipGroupKinds);
+        if (equipList != null)
         {
-            goodsList.ownerWindow = this;
-            ShopManager shops = ShopManager.GetInstance();
-            List<Goods> goods = levelShopShown ? shops.GetKind2Goods() : shops.GetKind1View();
-            goodsList.SetItemsIfAny(goods == null ? null : goods.ConvertAll(g => (object)g).ToArray());
+            equipList.ownerWindow = this;
+            equipList.ClearItems();
+            equipList.SetEquips(equips);
         }
+        ShowCount(equips.Count, storage.GetEquipCapacity());
+    }
+
+    public void ShowPropTab()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        propStamp = storage.propVersion;
+        currentCondition = SortConditionManager.GetInstance().GetCondition(PropListKind);
+        props = SortManager.GetInstance().SortProps(storage.GetPropItems(), currentCondition);
+        MoveTypeTwoFirst(props, p => p.GetPropType());
+        propRebuilds++;
         if (propList != null)
         {
             propList.ownerWindow = this;
             if (propItemPrefab != null) propList.rowPrefab = propItemPrefab;
-            // The props as the prop list's filter sifts and orders them.
-            List<object> props = new List<object>();
-            SortCondition condition = SortConditionManager.GetInstance().GetCondition(SiftPropWindow.ListKind);
-            foreach (Prop p in SortManager.GetInstance().SortProps(StorageManager.GetInstance().GetPropItems(), condition)) props.Add(p);
-            propList.SetItems(props.ToArray());
+            propList.Clear();
+            propList.SetItems(props.ConvertAll(p => (object)p).ToArray());
+        }
+        ShowCount(props.Count, storage.GetPropCapacity());
+        ShowUsablePropBadge();
+    }
+
+    public void ShowSuitTab()
+    {
+        if (suitList != null)
+        {
+            suitListOffset = suitList.transform.localPosition.y;
+            suitList.Reload(suitGroups.Count);
+            StoreWindow self = this;
+            StartCoroutine(SceneLoader.DelayCall(delegate { if (!self.isDestroyed) self.RestoreSuitListPosition(); }, SuitRestoreDelay));
+        }
+        suitRebuilds++;
+        ShowRedDot();
+    }
+
+    public void RestoreSuitListPosition()
+    {
+        if (suitList == null) return;
+        suitList.transform.localPosition = new Vector3(0f, suitListOffset, 0f);
+        UIPanel clip = suitList.GetComponent<UIPanel>();
+        if (clip != null) clip.clipOffset = new Vector2(0f, -suitListOffset);
+    }
+
+    public GameObject FillSuitItem(GameObject item, int index)
+    {
+        if (item == null)
+        {
+            if (suitItemPrefab == null || suitList == null) return null;
+            item = UIToolkitUtil.AddChild(suitList.gameObject, suitItemPrefab);
+            item.SetActive(true);
+        }
+        SuitItem suit = item.GetComponent<SuitItem>();
+        if (suit != null && index >= 0 && index < suitGroups.Count)
+        {
+            suit.owner = this;
+            suit.Init(suitGroups[index]);
+        }
+        return item;
+    }
+
+    public void BuildSuitList()
+    {
+        SidCategoryManager categories = SidCategoryManager.GetInstance();
+        EquipSampleManager equipSamples = EquipSampleManager.GetInstance();
+        suitGroups = GroupSuits(ExchangeManager.GetInstance().GetCategory5EquipOffers(),
+            delegate(Exchange e)
+            {
+                ExchangeSample s = e.GetSample();
+                return s == null ? null : equipSamples.GetSample(s.itemSid);
+            },
+            delegate(int sid) { return categories.ContainsSid(sid, SuitSidCategory); });
+    }
+
+    // The offers gathered by their piece's set, in the order the sets are
+    // first met; a set is a suit only with exactly five offers. A piece is
+    // offered only outside the excluded category, of quality 4 or more and
+    // worn by anyone (its wearer list is the single 0).
+    public static List<List<T>> GroupSuits<T>(IEnumerable<T> offers, Func<T, EquipSample> pieceOf, Func<int, bool> excluded)
+    {
+        List<int> keys = new List<int>();
+        Dictionary<int, List<T>> bySet = new Dictionary<int, List<T>>();
+        foreach (T offer in offers)
+        {
+            EquipSample piece = pieceOf(offer);
+            if (piece == null || excluded(piece.sid) || piece.quality < SuitMinQuality) continue;
+            if (piece.wearerList == null || piece.wearerList.Length != 1 || piece.wearerList[0] != 0) continue;
+            List<T> group;
+            if (!bySet.TryGetValue(piece.setId, out group))
+            {
+                group = new List<T>();
+                bySet[piece.setId] = group;
+                keys.Add(piece.setId);
+            }
+            group.Add(offer);
+        }
+        List<List<T>> suits = new List<List<T>>();
+        foreach (int key in keys)
+            if (bySet[key].Count == SuitPieces) suits.Add(bySet[key]);
+        return suits;
+    }
+
+    // Each item of the type is taken out and put first as the walk meets it,
+    // so they all stand first, the one met last at the very front.
+    public static void MoveTypeTwoFirst<T>(List<T> list, Func<T, int> typeOf)
+    {
+        for (int i = 0; i < list.Count; i++)
+        {
+            T item = list[i];
+            if (typeOf(item) != UsableBadgePropType) continue;
+            list.RemoveAt(i);
+            list.Insert(0, item);
         }
     }
 
-    // The lists shown again, after what the bag holds has changed or the
-    // prop filter changed what they show.
-    public void RefreshTab() { ShowLists(); }
+    public static bool HasExchangeableOffer()
+    {
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        foreach (Exchange e in exchanges.GetCategory5Offers())
+            if (exchanges.GetMaxTakeTimes(e) >= 1) return true;
+        return false;
+    }
+
+    public static bool MayOpenResolve(int playerLevel) { return playerLevel < ResolveLevelLimit; }
+
+    public void ShowUsablePropBadge()
+    {
+        Player p = PlayerManager.GetInstance().player;
+        shownBadge = StorageManager.GetInstance().CountUsableProps(UsableBadgePropType, p == null ? 0 : p.level);
+        if (badgeLabel == null) return;
+        badgeLabel.text = shownBadge.ToString(CultureInfo.InvariantCulture);
+        badgeLabel.gameObject.SetActive(shownBadge > 0);
+    }
+
+    private void ShowRedDot()
+    {
+        if (suitRedDot != null) suitRedDot.SetActive(HasExchangeableOffer());
+    }
+
+    private void ShowCount(int count, int capacity)
+    {
+        if (countLabel != null)
+            countLabel.text = count.ToString(CultureInfo.InvariantCulture) + CountSeparator + capacity.ToString(CultureInfo.InvariantCulture);
+    }
+
+    public override void ToggleChanged(GameObject toggle, bool on)
+    {
+        if (!on || toggle == null) return;
+        string name = toggle.name;
+        int tab = name == EquipTabName ? EquipTab : name == SuitTabName ? SuitTab : name == PropTabName ? PropTab : -1;
+        if (tab < 0) return;
+        SetActive(siftObject, tab != SuitTab);
+        SetActive(countLabel == null ? null : countLabel.gameObject, tab != SuitTab);
+        SetActive(resolveObject, tab == EquipTab);
+        SetActive(sellObject, tab == EquipTab);
+        SetActive(suitPage, tab == SuitTab);
+        SetActive(propList == null ? null : propList.gameObject, tab == PropTab);
+        SetActive(equipList == null ? null : equipList.gameObject, tab == EquipTab);
+        CloseSiftWindowOfTab(tab);
+        StorageManager storage = StorageManager.GetInstance();
+        if (tab == PropTab)
+        {
+            if (propList == null || propList.entries == null || propList.entries.Length == 0 || propStamp != storage.propVersion) ShowPropTab();
+            else ShowCount(props.Count, storage.GetPropCapacity());
+        }
+        else if (tab == EquipTab)
+        {
+            GuideManager.GetInstance().NextGuideStep();
+            if (equipList == null || equipList.equips == null || equipList.equips.Count == 0 || equipStamp != storage.equipVersion) ShowEquipTab();
+            else ShowCount(equips.Count, storage.GetEquipCapacity());
+        }
+        else ShowSuitTab();
+    }
+
+    private static void SetActive(GameObject o, bool on)
+    {
+        if (o != null) o.SetActive(on);
+    }
+
+    // A filter left open under the store belongs to the tab it sifts.
+    private void CloseSiftWindowOfTab(int tab)
+    {
+        WindowBase below = previousWindow;
+        if (below == null || below.isDestroyed) return;
+        if ((tab == EquipTab && below is SiftEquipWindow) || (tab == PropTab && below is SiftPropWindow)) below.CloseWindow();
+    }
+
+    public void ExchangeSuitPiece(int offerSid)
+    {
+        StoreExchangePort port = PortRegistry.get_Instance().GetPort<StoreExchangePort>();
+        if (port == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        StoreWindow self = this;
+        port.Access(offerSid, 1, delegate { self.OnExchangeReply(); });
+    }
+
+    public void OnExchangeReply()
+    {
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ExchangedKey));
+        if (!isDestroyed)
+        {
+            BuildSuitList();
+            ShowSuitTab();
+        }
+        MaskWindow.Unlock();
+    }
+
+    public void OnExchangeWindowClosed()
+    {
+        if (!isDestroyed) ShowSuitTab();
+    }
 
     // Hidden behind another window the row goes on dropping its boxes; the
     // store's own close stops it.
@@ -79,9 +411,16 @@ public class StoreWindow : WindowBase, IItemListOwner
     public override void ButtonClicked(GameObject button)
     {
         // A prop row shows its detail itself, and its use button uses it; a
-        // goods row shows what it sells, and its buy button buys.
-        if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null)) return;
+        // goods row shows what it sells, and its buy button buys; a suit
+        // piece's button asks for its exchange.
+        if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null
+            || button.GetComponent<ExchangeOfferButton>() != null)) return;
         if (button != null && (button.GetComponent<ShopGoodsItem>() != null || button.GetComponent<GoodsBuyButton>() != null)) return;
+        if (button != null && button.GetComponent<StoreEquipItem>() != null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
         if (row != null && row.prop != null)
         {
@@ -134,8 +473,36 @@ public class StoreWindow : WindowBase, IItemListOwner
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName == GiftBoxWindowBase.CloseName) CloseWindow();
-        else if (buttonName == SiftButton) SiftPropWindow.Open();
+        if (buttonName == GiftBoxWindowBase.CloseName)
+        {
+            GuideManager.GetInstance().NextGuideStep();
+            CloseWindow();
+        }
+        else if (buttonName == SiftButton)
+        {
+            if (equipList != null && equipList.gameObject.activeSelf)
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SiftEquipWindow>(delegate(SiftEquipWindow w) { w.Init(2, EquipListKind); });
+            else SiftPropWindow.Open();
+        }
+        else if (buttonName == ResolveButton)
+        {
+            Player p = PlayerManager.GetInstance().player;
+            if (!MayOpenResolve(p == null ? 0 : p.level))
+            {
+                TextTableManager texts = TextTableManager.GetInstance();
+                MessageWindow.ShowWithCallback(texts.GetText(ResolveRefusedKey), null);
+            }
+            else WindowManager.get_Instance().OpenWindowHidePrevious<EquipResolveWindow>();
+        }
+        else if (buttonName == ExchangeButton)
+        {
+            StoreWindow self = this;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ExChangeWindow>(delegate(ExChangeWindow w)
+            {
+                w.SelectTab(1);
+                w.onClosedCallbacks.Add(delegate { self.OnExchangeWindowClosed(); });
+            });
+        }
         // The equipment's sell screen over the store, whose close shows it
         // again.
         else if (buttonName == SellButton)

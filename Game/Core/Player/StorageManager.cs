@@ -580,6 +580,19 @@ public class StorageManager
         return n;
     }
 
+    // How many props of a type the player can use at a level: the counts of
+    // the stored props of that type whose level requirement the level meets.
+    public int CountUsableProps(int type, int level)
+    {
+        int n = 0;
+        foreach (Prop p in props.items)
+        {
+            PropSample s = p == null ? null : p.GetSample();
+            if (s != null && s.propType == type && s.levelLimit <= level) n += p.count;
+        }
+        return n;
+    }
+
     // Cards worth levelling: above quality 2, no main card, below the main
     // card's level and their own maximum, not special.
     public List<Card> CollectLevelUpCandidates()

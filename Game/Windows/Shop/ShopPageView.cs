@@ -16,6 +16,8 @@ public class ShopPageView : BehaviourBase
     // Handed to every goods item through the list.
     public int itemExtra;
     [NonSerialized] public int balanceShows;
+    // The current activity notice of kind 5, handed on by the shop window.
+    [NonSerialized] public Notice notice;
 
     public void Init(WindowBase window)
     {

@@ -1,7 +1,13 @@
-// The shop: its plain goods page, with the player's gems, and the way to
-// the rotating shops. A goods row buys through its own buy button and
-// shows the balance anew after a purchase.
+// The shop: a frame of two tabs whose pages are made on demand from their
+// templates and kept: the goods page (the plain shop's goods and the gems
+// held, with the current kind-5 activity notice) and the rotating shops'
+// page. The window only switches pages, hands itself and the notice to
+// them and passes every click but the close to the page in view. An opener
+// may take over the close once. The goods page also keeps its way to the
+// rotating shops in a popup of their own.
 using System;
+using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class ShopWindow : WindowBase, IItemListOwner
@@ -10,34 +16,181 @@ public class ShopWindow : WindowBase, IItemListOwner
     // The rotating shops, in a popup over this window, which their close
     // shows again.
     public const string RotatingName = "rotating";
+    public const int GoodsTab = 0;
+    public const int TavrekTab = 1;
+    public const int NoticeKind = 5;
+    public const int OpenedGuideStep = 132002000;
+    public const int TabGuideStep = 132003000;
 
-    public ShopPageView pageView;
-    // The goods row the page's list is made of.
+    public TabBar tabBar;
+    // One template and one holder per tab.
+    public GameObject[] pagePrefabs = new GameObject[0];
+    public GameObject[] pageHolders = new GameObject[0];
+    // The goods row the goods page's list is made of.
     public GameObject itemPrefab;
-    [NonSerialized] public bool pageStarted;
+    [NonSerialized] public Action closeCallback;
+    [NonSerialized] public Notice notice;
+    [NonSerialized] public int currentTab;
+    [NonSerialized] public bool pagesStarted;
+    // Pages made from their templates, for the tests of their reuse.
+    [NonSerialized] public int pagesMade;
 
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
-    // The page asks for its list once; coming back from another window
-    // shows what it has.
+    // The goods page once it is made.
+    public ShopPageView pageView { get { return PageComponent<ShopPageView>(GoodsTab); } }
+
+    public ShopGoodsView tavrekView { get { return PageComponent<ShopGoodsView>(TavrekTab); } }
+
+    // The caller counts tabs from 1.
+    public void SetInitialTab(int tabNumber) { currentTab = tabNumber - 1; }
+
+    public void SetCloseCallback(Action callback) { closeCallback = callback; }
+
     public override void OnBegin()
     {
-        if (pageView != null && !pageStarted)
+        notice = FindNotice(NoticeManager.GetInstance().GetNotices());
+        if (!pagesStarted)
         {
-            pageStarted = true;
-            pageView.Init(this);
+            pagesStarted = true;
+            // The strip shows the tab the page opens on; the page itself is
+            // started below.
+            if (tabBar != null)
+            {
+                tabBar.listener = this;
+                if (currentTab >= 0 && currentTab < tabBar.tabs.Length && tabBar.tabs[currentTab] != null)
+                    tabBar.SetSelected(tabBar.tabs[currentTab], false);
+            }
+            StartCoroutine(ShowTabLater(currentTab));
+        }
+        else RefreshTab();
+        MaskWindow.Unlock();
+    }
+
+    // The last notice of kind 5.
+    public static Notice FindNotice(List<Notice> notices)
+    {
+        Notice found = null;
+        if (notices == null) return null;
+        foreach (Notice n in notices)
+        {
+            NoticeSample s = n == null ? null : NoticeSampleManager.GetInstance().GetSample(n.sid);
+            if (s != null && s.noticeType == NoticeKind) found = n;
+        }
+        return found;
+    }
+
+    public override void Refresh() { RefreshTab(); }
+
+    public override void PlayOpenSound() { BackGroundWindow.ChangeTo(SellWindow.Background); }
+
+    // The tab's page shown and started; a tab without a page only shows its
+    // holder. All of it in the first step.
+    public IEnumerator ShowTabLater(int tab)
+    {
+        HidePages();
+        GameObject page = EnsurePage(tab);
+        if (tab == GoodsTab)
+        {
+            ShopPageView goods = Component<ShopPageView>(page);
+            if (goods != null)
+            {
+                goods.notice = notice;
+                goods.Init(this);
+            }
+        }
+        else if (tab == TavrekTab)
+        {
+            ShopGoodsView tavrek = Component<ShopGoodsView>(page);
+            if (tavrek != null) tavrek.Init(this);
+        }
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(OpenedGuideStep))
+        {
+            guide.NextGuideStep();
+            guide.ShowGuide();
         }
         MaskWindow.Unlock();
+        yield break;
+    }
+
+    public void HidePages()
+    {
+        foreach (GameObject holder in pageHolders)
+            if (holder != null) holder.SetActive(false);
+    }
+
+    // The tab's holder shown, with its page: the one made before, else a
+    // copy of the tab's template whose buttons take taps for this window.
+    public GameObject EnsurePage(int tab)
+    {
+        if (tab < 0 || tab >= pageHolders.Length || pageHolders[tab] == null) return null;
+        GameObject holder = pageHolders[tab];
+        holder.SetActive(true);
+        if (holder.transform.childCount > 0) return holder.transform.GetChild(0).gameObject;
+        GameObject prefab = tab < pagePrefabs.Length ? pagePrefabs[tab] : null;
+        if (prefab == null) return null;
+        GameObject page = UIToolkitUtil.AddChild(holder, prefab);
+        page.name = prefab.name;
+        page.SetActive(true);
+        pagesMade++;
+        foreach (Component c in page.GetComponentsInChildren(typeof(ButtonBase), true))
+            ((ButtonBase)c).SetOwnerWindow(this);
+        return page;
+    }
+
+    private T PageComponent<T>(int tab) where T : Component
+    {
+        if (tab < 0 || tab >= pageHolders.Length || pageHolders[tab] == null || pageHolders[tab].transform.childCount == 0) return null;
+        return pageHolders[tab].transform.GetChild(0).GetComponent<T>();
+    }
+
+    private static T Component<T>(GameObject o) where T : Component
+    {
+        return o == null ? null : o.GetComponent<T>();
+    }
+
+    public void RefreshTab()
+    {
+        GameObject page = EnsurePage(currentTab);
+        if (currentTab == GoodsTab)
+        {
+            ShopPageView goods = Component<ShopPageView>(page);
+            if (goods != null)
+            {
+                goods.notice = notice;
+                goods.RefreshAll();
+            }
+        }
+        else if (currentTab == TavrekTab)
+        {
+            ShopGoodsView tavrek = Component<ShopGoodsView>(page);
+            if (tavrek != null) tavrek.RefreshAll();
+        }
     }
 
     public void RefreshBalance()
     {
-        if (pageView != null) pageView.RefreshBalance();
+        ShopPageView goods = pageView;
+        if (goods != null) goods.RefreshBalance();
     }
 
-    public void RefreshAll()
+    public void RefreshAll() { RefreshTab(); }
+
+    public override void ToggleChanged(GameObject toggle, bool on)
     {
-        if (pageView != null) pageView.RefreshAll();
+        if (toggle == null) return;
+        EngineLog.Log("shop tab " + toggle.name + (on ? " on" : " off"));
+        if (!on) return;
+        int tab = GameUtil.ParseInt(toggle.name) - 1;
+        StartCoroutine(ShowTabLater(tab));
+        currentTab = tab;
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(TabGuideStep))
+        {
+            guide.NextGuideStep();
+            guide.ShowGuide();
+        }
     }
 
     // A goods row shows its detail itself, and its buy button buys.
@@ -49,12 +202,26 @@ public class ShopWindow : WindowBase, IItemListOwner
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName == RotatingName)
+        if (buttonName == CloseName)
+        {
+            Action c = closeCallback;
+            closeCallback = null;
+            if (c != null)
+            {
+                c();
+                MaskWindow.Unlock();
+            }
+            else CloseWindow();
+            return;
+        }
+        if (buttonName == RotatingName && currentTab == GoodsTab)
         {
             WindowManager.get_Instance().OpenPopup<TavrekShopWindow>();
             return;
         }
-        if (buttonName == CloseName) CloseWindow();
-        MaskWindow.Unlock();
+        GameObject page = EnsurePage(currentTab);
+        ShopGoodsView tavrek = currentTab == TavrekTab ? Component<ShopGoodsView>(page) : null;
+        if (tavrek != null) tavrek.OnButton(buttonName);
+        else MaskWindow.Unlock();
     }
 }

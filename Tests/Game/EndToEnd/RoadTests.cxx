@@ -1365,7 +1365,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
-        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false},
+        // The shop's rotating tab, its page made on demand, and its goods
+        // tab again.
+        {"Shop", "Panel1", 160, 324, "ShopWindow", -2, -2, false, {{220, 87}, {100, 87}}},
         // The shop's first goods row, the stamina potion: the row shows the
         // potion's detail, closed by a tap on it; the row's buy button opens
         // the buy box, closed by its close.
@@ -1373,18 +1375,23 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
         // The rotating shops over the shop, closed by their cross.
         {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
-        {"ShopClose", "Panel1", 160, 350, "StoreWindow", -2, -2, false},
+        {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window
         // with the key held, whose open shows what the chest held, whose
         // close shows the store again.
         {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
-        {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false},
+        // The store's equipment tab (its sell and resolve buttons show).
+        {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
         // The store's sell screen on its equipment tab; its card tab, and
         // its close shows the store again.
         {"Sell", "Panel1", 260, 324, "SellWindow", -2, -2, false, {{100, 75}}},
         {"SellClose", "Panel1", 290, 45, "StoreWindow", -2, -2, false},
+        // The equipment's resolve screen, whose close shows the store again
+        // on its equipment tab; its props tab for the filter.
+        {"EquipResolve", "Panel1", 60, 324, "EquipResolveWindow", -2, -2, false},
+        {"EquipResolveClose", "Panel1", 160, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
         {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
@@ -1550,6 +1557,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_FALSE(said(memberToken));
     // A player who has not signed up for the season is not ranked.
     EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << LogLines();
+    // The shop's two tabs: the rotating shops' page made when its tab was
+    // first tapped, the goods page shown again.
+    EXPECT_TRUE(said("shop tab 2 on")) << output;
+    EXPECT_TRUE(said("shop tab 1 on")) << output;
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
@@ -1833,8 +1844,9 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
 }
 
-// A returning member sells his cheap cards by taps: the store's sell
-// button opens the sell screen on the equipment tab; its card tab lists
+// A returning member sells his cheap cards by taps: the store's equipment
+// tab shows its sell button, which opens the sell screen on the equipment
+// tab; its card tab lists
 // the cards that may be sold (not the main card of the team); the cheap
 // selection ticks the two archers and the eight training spirits, the sell
 // button sells them without a warning, the result's OK empties the list,
@@ -1842,7 +1854,8 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
 TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 324) + TapAt("SellWindow.settled.1", 20, 100, 75) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 100, 75) +
                            TapAt("SellWindow.settled.1", 50, 85, 430) + TapAt("MessageLineWindow.settled.1", 20, 235, 430) +
                            TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 290, 45);
     seedReturningMember("Ann");
@@ -1903,6 +1916,39 @@ TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
     for (size_t at = record.find("uid => <<\"e"); at != std::string::npos; at = record.find("uid => <<\"e", at + 1))
         pieces++;
     EXPECT_EQ(pieces, 2u) << record;
+}
+
+// A returning member takes a suit's piece from the storehouse by taps: the
+// store's suit tab shows the Gale suit's five pieces at 500 coins each, with
+// its red dot while one can be paid; the first piece's button exchanges it,
+// the server takes the coins and gives the sword, and the store tells it.
+// The equipment tab then lists the sword, and the store's close leads to
+// the menu with the coins left.
+TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 251) +
+                           TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"StoreWindow.open.1", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Money \"9600\" in MainMenuWindow.open.2")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("EXCHANGE 501 x1"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 2101"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
+    // The suit page: the suit's name, its five pieces with their price,
+    // and the red dot on its tab.
+    ExpectTheGoldens({"store-suits"});
 }
 
 // A returning member breaks a card down from the card storage by taps: the

@@ -577,6 +577,8 @@ public class RoadProbe : MonoBehaviour
     private const int StoreBagFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
+    // The store's suit page, its tab tapped at +20.
+    private const int SuitPageFrames = 45;
     private const int ChoiceShownFrames = 10;
 
     private void WatchRoadGoldens()
@@ -587,6 +589,9 @@ public class RoadProbe : MonoBehaviour
         // The sell screen's card tab with the cheap cards ticked (its sell
         // is tapped at +20).
         SellWindow sell = windows == null ? null : windows.FindWindow<SellWindow>();
+        StoreWindow store = windows == null ? null : windows.FindWindow<StoreWindow>();
+        if (FramesSince("StoreWindow.settled.1") == SuitPageFrames && store != null && store.IsOpen && store.SelectedTab == StoreWindow.SuitTab)
+            Keep("store-suits");
         if (FramesSince("MessageLineWindow.settled.1") == SellTickedFrames && sell != null && sell.IsOpen) Keep("sell-cards");
         // The resolve window with its first card ticked (its resolve is
         // tapped at +50).

@@ -135,6 +135,9 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(storage.GetCard("s1") == null && p.currency1 == 4100 && storage.GetPropCount(71130) == 0 && storage.GetCard("c2").exp == 6120,
             "the server took the source, the stone and 5000 coins, and gave the archer the source's experience: " + p.currency1
             + " stones " + storage.GetPropCount(71130) + " exp " + storage.GetCard("c2").exp);
+        if (result != null)
+            foreach (object step in UntilInPlace(() => result.IsSequenceDone && Free(), Patience)) yield return step;
+        Check(result != null && result.IsSequenceDone && Free(), "the inheritance's result counted to its end and freed the screen");
         if (result != null) TapPath(result, "Content/" + TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<SkillLevelUpWindow>() == null && window.kind == IntensifyCardWindow.InheritKind && Free(), Patience))
             yield return step;

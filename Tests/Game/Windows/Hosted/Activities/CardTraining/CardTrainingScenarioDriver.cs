@@ -154,6 +154,12 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         SkillLevelUpWindow result = Find<SkillLevelUpWindow>();
         Check(result != null && result.shownText.Contains("Lv.1 > Lv.") && storage.GetCard("k2") == null && group.slots[4].card == null,
             "the feed consumes the spares, plays its effects and shows the levels gained: " + (result == null ? "none" : result.shownText));
+        // The result counts the card's attributes and power from before the
+        // feed to after it under the held screen, then frees it.
+        if (result != null) yield return StartCoroutine(Until(() => result.IsSequenceDone && Free(), 10f));
+        Check(result != null && result.IsSequenceDone && result.attrLabels[1].text == result.targetAttrs[1].ToString()
+            && result.powerLabel.text == result.powerTarget.ToString() && result.shownLevel == result.cardAfter.level,
+            "the result counted to its end: attack " + (result == null ? "" : result.attrLabels[1].text + " power " + result.powerLabel.text + " level " + result.shownLevel));
         if (result != null) TapChild(result, "Content/" + TitledWindow.CloseButton);
         yield return StartCoroutine(Until(() => !Open<SkillLevelUpWindow>() && Open<SkillUpLevelWindow>() && Free(), 5f));
         Check(feeding.feedPanel.slots.mainSlot.card != null && feeding.feedPanel.slots.mainSlot.card.exp == 600 && intensify.IsMaterialListEmpty(),

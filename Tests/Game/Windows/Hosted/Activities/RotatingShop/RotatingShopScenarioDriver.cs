@@ -13,7 +13,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
 {
     private IEnumerator Open(ShopWindow shop, Action<TavrekShopWindow> found)
     {
-        TapPath(shop, "Content/Page/rotating");
+        TapPath(shop, "Content/Pages/Goods/Page/rotating");
         TavrekShopWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindPopup<TavrekShopWindow>()) && w.contentView.shopReplies > 0 && w.contentView.goodsList.laidOut, Patience)) yield return step;
         Check(Settled(w) && w.contentView.shopReplies > 0, "the rotating shops opened with their goods");
@@ -126,7 +126,7 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
 
         ShopRefreshTable.openLevel = openLevel;
         yield return StartCoroutine(Close(w, shop));
-        TapPath(shop, "Content/Page/close");
+        TapPath(shop, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
         Check(Settled(store), "the shop's close goes back to the store");
         Finish();

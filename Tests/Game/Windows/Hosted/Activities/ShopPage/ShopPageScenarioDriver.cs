@@ -43,6 +43,20 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(store = Windows.FindWindow<StoreWindow>()), Patience)) yield return step;
         if (!Settled(store)) { Check(false, "the store opened"); Finish(); yield break; }
 
+        // The storehouse's props tab, left and chosen again with the bag
+        // unchanged, keeps its list and only rewrites its count; the
+        // equipment tab shows its sell and resolve buttons, the props tab
+        // hides them.
+        int rebuilds = store.propRebuilds;
+        TapPath(store, "Content/Tabs/2");
+        foreach (object step in UntilInPlace(() => store.SelectedTab == StoreWindow.EquipTab && Free(), Patience)) yield return step;
+        Check(store.sellObject.activeSelf && store.resolveObject.activeSelf && !store.propList.gameObject.activeSelf && store.equipList.gameObject.activeSelf,
+            "the equipment tab shows its list with its sell and resolve buttons");
+        TapPath(store, "Content/Tabs/1");
+        foreach (object step in UntilInPlace(() => store.SelectedTab == StoreWindow.PropTab && Free(), Patience)) yield return step;
+        Check(store.propRebuilds == rebuilds && !store.sellObject.activeSelf && store.propList.gameObject.activeSelf,
+            "the props tab chosen again keeps its unchanged list: " + (store.propRebuilds - rebuilds) + " rebuilds");
+
         ShopWindow w = null;
         yield return StartCoroutine(OpenShop(store, s => w = s));
         if (w == null) { Check(false, "the shop opened from the store with its goods"); Finish(); yield break; }
@@ -100,7 +114,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
             "the pouch bought, the page shows the 0 gems left without a new list: " + page.balanceLabel.text);
 
         // Opened again, the page reads the server's count of the pouches.
-        TapPath(w, "Content/Page/close");
+        TapPath(w, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
         Check(Windows.FindWindow<ShopWindow>() == null && Settled(store), "the shop's close goes back to the store");
         Goods counted = ShopManager.GetInstance().GetKind1Goods().FindBySid(PouchSid);
@@ -109,7 +123,39 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Check(w != null && counted.boughtCount == 1, "the shop opened again has the server's count of one pouch bought: " + counted.boughtCount);
         if (w == null) { Finish(); yield break; }
 
-        TapPath(w, "Content/Page/close");
+        // The rotating tab makes its page once; back on the goods tab and
+        // there again, both pages are the ones made first.
+        ShopPageView firstPage = w.pageView;
+        TapPath(w, "Content/Tabs/2");
+        foreach (object step in UntilInPlace(() => w.tavrekView != null && w.currentTab == ShopWindow.TavrekTab && Free(), Patience)) yield return step;
+        Check(w.tavrekView != null && !w.pageHolders[0].activeSelf && w.pageHolders[1].activeSelf, "the rotating tab shows its own page alone");
+        TapPath(w, "Content/Tabs/1");
+        foreach (object step in UntilInPlace(() => w.currentTab == ShopWindow.GoodsTab && Free(), Patience)) yield return step;
+        TapPath(w, "Content/Tabs/2");
+        foreach (object step in UntilInPlace(() => w.currentTab == ShopWindow.TavrekTab && Free(), Patience)) yield return step;
+        Check(w.pagesMade == 2 && w.pageHolders[0].transform.childCount == 1 && w.pageHolders[1].transform.childCount == 1 && w.pageView == firstPage,
+            "switching back reuses each tab's page: " + w.pagesMade + " made");
+        // An opener's close callback takes the first close, and the window
+        // stays; the second close closes it.
+        int called = 0;
+        w.SetCloseCallback(delegate { called++; });
+        TapPath(w, "Content/close");
+        foreach (object step in UntilInPlace(() => called == 1 && Free(), Patience)) yield return step;
+        Check(called == 1 && Windows.FindWindow<ShopWindow>() == w && w.IsOpen, "the close callback ran once and the shop stays open");
+
+        TapPath(w, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
+        Check(Windows.FindWindow<ShopWindow>() == null, "the second close closes the shop");
+
+        // Asked for its second tab before its first show, the shop opens on
+        // the rotating shops and makes no goods page.
+        Windows.OpenWindowHidePreviousWithCallback<ShopWindow>(delegate(ShopWindow s) { s.SetInitialTab(2); });
+        ShopWindow second = null;
+        foreach (object step in UntilInPlace(() => Settled(second = Windows.FindWindow<ShopWindow>()) && second.tavrekView != null, Patience)) yield return step;
+        Check(Settled(second) && second.currentTab == ShopWindow.TavrekTab && second.tavrekView != null && second.pageView == null
+            && second.tabBar.GetSelectedIndex() == 1, "the shop opens on its second tab");
+        if (second == null) { Finish(); yield break; }
+        TapPath(second, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<ShopWindow>() == null && Settled(store), Patience)) yield return step;
         TapPath(store, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<StoreWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
