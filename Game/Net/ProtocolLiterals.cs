@@ -1277,6 +1277,7 @@ public static class ProtocolLiterals
     public const string ActivityBulletinContentKey = "content";
     public const string ActivityBulletinExtraKey = "content_extra";
     public const string BulletinImportantKey = "important";
+    public const string NewBulletinPushKey = "bulletin_push";
     public const string PlatformReportCommand = "platform_report";
     public const string PlatformFriendCommand = "platform_friends";
     public const string PlatformFriendKey = "friend";
