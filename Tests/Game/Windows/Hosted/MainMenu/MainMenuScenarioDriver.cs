@@ -123,11 +123,10 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             m => menu = m)) yield return step;
         Check(FriendsManager.GetInstance().IsLoaded(), "the friend list came");
 
-        // The important bulletin: nothing in this run brings one, so the
-        // driver hands the board one; its entry then shows, its window shows
-        // it and its close sends the read mark.
-        BulletinManager.GetInstance().newBulletins = new System.Collections.Generic.List<NewBulletin> { new NewBulletin(7, 1, 0, "Maintenance", "Tonight from ten.", "", 1) };
-        menu.RefreshBulletinEntry();
+        // The important bulletin: the server pushes one after the friends'
+        // menu; its entry then shows, its window shows it and its close sends
+        // the read mark.
+        foreach (object step in UntilInPlace(() => BulletinManager.GetInstance().GetPopupBulletins().Count > 0, Patience)) yield return step;
         GameObject bulletinEntry = Entry(menu, "Content/Panels/Group1/ImportantBulletin");
         Check(bulletinEntry != null && bulletinEntry.activeSelf, "the important bulletin's entry shows");
         TapEntry(bulletinEntry);
