@@ -1262,6 +1262,22 @@ public static class ProtocolLiterals
     public const string BulletinCommand = "bulletin_now";
     public const string BulletinOneCommand = "bulletin_one";
     public const string BulletinReadCommand = "bulletin_read";
+    // The activity and new bulletins: the two requests, the key of their
+    // list in both replies and the properties of a bulletin. The id key is
+    // also the one the read report sends.
+    public const string ActivityBulletinCommand = "bulletin_activity";
+    public const string NewBulletinCommand = "bulletin_new";
+    public const string BulletinListKey = "bulletins";
+    public const string BulletinIdKey = "id";
+    public const string BulletinUnreadKey = "unread";
+    public const string BulletinKindKey = "kind";
+    public const string BulletinTitleKey = "title";
+    public const string NewBulletinContentKey = "text";
+    public const string NewBulletinExtraKey = "text_extra";
+    public const string ActivityBulletinContentKey = "content";
+    public const string ActivityBulletinExtraKey = "content_extra";
+    public const string BulletinImportantKey = "important";
+    public const string NewBulletinPushKey = "bulletin_push";
     public const string PlatformReportCommand = "platform_report";
     public const string PlatformFriendCommand = "platform_friends";
     public const string PlatformFriendKey = "friend";

@@ -432,6 +432,8 @@ public class PlayerManager
             steps.Add(done => ports.GetPort<ChatPort>().Access(done));
             steps.Add(done => ports.GetPort<BulletinListPort>().Access(done));
             steps.Add(done => ports.GetPort<BulletinPort>().Access(done));
+            steps.Add(done => ports.GetPort<ActivityBulletinPort>().Access(done));
+            steps.Add(done => ports.GetPort<NewBulletinPort>().Access(done));
             steps.Add(done =>
             {
                 Log.Debug("refresh: text list");

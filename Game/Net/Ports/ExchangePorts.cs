@@ -226,6 +226,50 @@ public class BulletinListPort : PortBase
     }
 }
 
+// The activity bulletins; a reply without their list keeps the ones read
+// before.
+public class ActivityBulletinPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.ActivityBulletinCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        BulletinManager.GetInstance().ParseActivityBulletins(message);
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
+// The new bulletins: each reply replaces them, and a reply without their
+// tuple leaves none.
+public class NewBulletinPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.NewBulletinCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        BulletinManager bulletins = BulletinManager.GetInstance();
+        bulletins.newBulletins = new List<NewBulletin>();
+        bulletins.ParseBulletinReply(message);
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
 // The current bulletin, or one by its id; it replaces the whole board.
 public class BulletinPort : PortBase
 {

@@ -85,6 +85,8 @@ public class PlayerStatePushPort : PortBase
             PortRegistry.get_Instance().GetPort<ActivityListPort>().ReadActivities(a);
         else if (message != null && message.Get(ProtocolLiterals.BulletinKey) != null)
             ApplyBulletins(PushValues.Array(message, ProtocolLiterals.BulletinKey));
+        else if (message != null && message.Get(ProtocolLiterals.NewBulletinPushKey) != null)
+            ApplyNewBulletins(message.Get(ProtocolLiterals.NewBulletinPushKey) as ErlArray);
         else if (PushValues.List(message, ProtocolLiterals.MineLogKey) != null)
             ApplyMineLogs(PushValues.List(message, ProtocolLiterals.MineLogKey));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.MessageLineKey)) != null)
@@ -196,6 +198,18 @@ public class PlayerStatePushPort : PortBase
         MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         if (main != null) main.RefreshBulletinMark();
         Log.Debug(ProtocolLiterals.BulletinLineC);
+    }
+
+    // Pushed new bulletins replace the list; a value that is no tuple leaves
+    // it as it was (an empty list when there was none). The menu's bulletin
+    // entry follows the pop-up list.
+    private static void ApplyNewBulletins(ErlArray tuple)
+    {
+        BulletinManager b = BulletinManager.GetInstance();
+        if (b.newBulletins == null) b.newBulletins = new List<NewBulletin>();
+        if (tuple != null) b.ParseNewBulletins(tuple);
+        MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
+        if (main != null) main.RefreshBulletinMark();
     }
 
     // Another player's sale raises the sold counts of the goods on show; the

@@ -284,6 +284,8 @@ public static class GameTypeTable
         TypeFactory.Register<LadderSlotRefreshPort>();
         TypeFactory.Register<BulletinListPort>();
         TypeFactory.Register<BulletinPort>();
+        TypeFactory.Register<ActivityBulletinPort>();
+        TypeFactory.Register<NewBulletinPort>();
         TypeFactory.Register<PlatformFriendPort>();
         TypeFactory.Register<CardViewPort>();
         TypeFactory.Register<TimeActivityClaimPort>();

@@ -54,7 +54,7 @@ public abstract class BulletinListWindow : TitledWindow
         if (detailGroup != null) detailGroup.SetActive(true);
         if (detailScroll != null) detailScroll.value = 0f;
         shownTitle = WithLineBreaks(b.title);
-        shownText = WithLineBreaks(b.text);
+        shownText = WithLineBreaks(string.IsNullOrEmpty(b.extraContent) ? b.content : b.content + EscapedLineBreak + b.extraContent);
         if (titleLabel != null) titleLabel.text = shownTitle;
         if (contentLabel != null) contentLabel.text = shownText;
     }

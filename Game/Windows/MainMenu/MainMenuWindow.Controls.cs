@@ -379,7 +379,7 @@ public partial class MainMenuWindow
     {
         BulletinManager bulletins = BulletinManager.GetInstance();
         if (!bulletins.HasImportantBulletins()) return;
-        Bulletin first = bulletins.importantBulletins[0];
+        NewBulletin first = bulletins.GetPopupBulletins()[0];
         w.Init(first);
         bool sent = false;
         w.onClosedCallbacks.Add(delegate

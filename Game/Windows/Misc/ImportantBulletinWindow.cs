@@ -18,7 +18,7 @@ public class ImportantBulletinWindow : WindowBase
     {
         bulletin = shown;
         if (titleLabel != null) titleLabel.text = shown.title;
-        if (textLabel != null) textLabel.text = shown.text;
+        if (textLabel != null) textLabel.text = shown.content;
         if (panel != null && textLabel != null) panel.height = FittedPanelHeight(textLabel.height, panel.height);
     }
 

@@ -236,8 +236,8 @@ std::vector<std::string> TheRoadsRequests()
         "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra", "army_list",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
-        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
-        "growup_info", "guild.invitation_list", "invite_code"};
+        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
+        "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code"};
 }
 
 // The channel login screen's places in window points: the account field,

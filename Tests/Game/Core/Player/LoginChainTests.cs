@@ -112,6 +112,10 @@ public class LoginChainTests
         "{reply, [{'CommonReplyKey', []}]}.\n" +
         "{expect_exact, 'BulletinCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', \"welcome\"}]}.\n" +
+        "{expect_exact, 'ActivityBulletinCommand', []}.\n" +
+        "{reply, [{'BulletinListKey', []}]}.\n" +
+        "{expect_exact, 'NewBulletinCommand', []}.\n" +
+        "{reply, [{'BulletinListKey', {}}]}.\n" +
         "{expect_exact, 'PlayerTextListCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', [\"x\"]}]}.\n";
 

@@ -33,6 +33,29 @@ public class PlayerStatePushTests
         Assert.AreEqual(new[] { "500", "70" }, new[] { main.currency1Label, main.currency2Label });
     }
 
+    private static ErlArray NewBulletin(int id, int unread, int important)
+    {
+        ErlList props = L(A(S("unread"), N(unread)), A(S("important"), N(important)), A(S("title"), S("t" + id)));
+        return A(N(0), N(0), N(0), A(N(0), props), S(id.ToString()));
+    }
+
+    [Test]
+    public void PushedNewBulletinsReplaceTheListAndTheMenusEntryFollowsTheImportantUnreadOnes()
+    {
+        MainMenuWindow main = TestWorld.Open<MainMenuWindow>();
+        BulletinManager board = BulletinManager.GetInstance();
+        State(ProtocolLiterals.NewBulletinPushKey, N(3));
+        Assert.AreEqual(0, board.get_NewBulletins().Count, "no tuple: an empty list, not none");
+        int before = main.bulletinMarkRefreshes;
+        State(ProtocolLiterals.NewBulletinPushKey, A(NewBulletin(8, 1, 1), NewBulletin(4, 1, 0)));
+        Assert.AreEqual(new[] { 4, 8 }, board.get_NewBulletins().ConvertAll(b => b.id).ToArray());
+        Assert.AreEqual(new[] { 8 }, board.GetPopupBulletins().ConvertAll(b => b.id).ToArray());
+        Assert.AreEqual(before + 1, main.bulletinMarkRefreshes);
+        State(ProtocolLiterals.NewBulletinPushKey, A(NewBulletin(9, 0, 1)));
+        Assert.AreEqual(new[] { 9 }, board.get_NewBulletins().ConvertAll(b => b.id).ToArray(), "replaced, not merged");
+        Assert.IsFalse(board.HasImportantBulletins());
+    }
+
     [Test]
     public void ExperienceBeyondThirtyTwoBitsIsKeptWholeAndGivesTheLevel()
     {

@@ -539,14 +539,14 @@ public class MainMenuWindowTests
             Assert.IsNull(Made<ImportantBulletinWindow>().bulletin, "no bulletin, nothing set up");
             Made<ImportantBulletinWindow>().CloseWindow();
 
-            Bulletin first = new Bulletin(7, "Maintenance", "Tonight.");
-            BulletinManager.GetInstance().importantBulletins = new List<Bulletin> { first, new Bulletin(8, "b", "c") };
+            NewBulletin first = new NewBulletin(7, 1, 0, "Maintenance", "Tonight.", "", 1);
+            BulletinManager.GetInstance().newBulletins = new List<NewBulletin> { first, new NewBulletin(8, 1, 0, "b", "c", "", 1) };
             m.ButtonClicked(MainMenuWindow.ImportantBulletinButton);
             ImportantBulletinWindow w = Made<ImportantBulletinWindow>();
             Assert.AreSame(first, w.bulletin);
             w.CloseWindow();
-            Assert.IsFalse(first.unread, "read at once");
-            Assert.IsTrue(BulletinManager.GetInstance().importantBulletins[1].unread);
+            Assert.AreEqual(0, first.unread, "read at once");
+            Assert.AreEqual(1, BulletinManager.GetInstance().newBulletins[1].unread);
             net.PumpUntil(delegate { return false; }, 400);
         });
     }

@@ -123,11 +123,10 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             m => menu = m)) yield return step;
         Check(FriendsManager.GetInstance().IsLoaded(), "the friend list came");
 
-        // The important bulletin: nothing in this run brings one, so the
-        // driver hands the board one; its entry then shows, its window shows
-        // it and its close sends the read mark.
-        BulletinManager.GetInstance().importantBulletins = new System.Collections.Generic.List<Bulletin> { new Bulletin(7, "Maintenance", "Tonight from ten.") };
-        menu.RefreshBulletinEntry();
+        // The important bulletin: the server pushes one after the friends'
+        // menu; its entry then shows, its window shows it and its close sends
+        // the read mark.
+        foreach (object step in UntilInPlace(() => BulletinManager.GetInstance().GetPopupBulletins().Count > 0, Patience)) yield return step;
         GameObject bulletinEntry = Entry(menu, "Content/Panels/Group1/ImportantBulletin");
         Check(bulletinEntry != null && bulletinEntry.activeSelf, "the important bulletin's entry shows");
         TapEntry(bulletinEntry);
@@ -141,7 +140,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         }
         old = menu;
         foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
-        Check(menu != null && !BulletinManager.GetInstance().importantBulletins[0].unread, "its close button marked it read and a new menu began");
+        Check(menu != null && BulletinManager.GetInstance().newBulletins[0].unread == 0, "its close button marked it read and a new menu began");
         if (menu == null) { Finish(); yield break; }
 
         // The bulletin board (rows named by their place in the game's number
