@@ -538,7 +538,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     void OnDisable() { StopTimer(); }
 
-    void OnDestroy()
+    void OnDestroy() { Cleanup(); }
+
+    protected virtual void Cleanup()
     {
         StopTimer();
         RadioManager.GetInstance().ClearChannel(RadioChannel);

@@ -19,6 +19,7 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
     public UITextLabel secondCountLabel;
     public UITextLabel openConditionLabel;
     public UITextLabel guaranteeLabel;
+    public RankTickerButton rankTicker;
     [NonSerialized] public int firstCount;
     [NonSerialized] public int secondCount;
 
@@ -62,8 +63,10 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         };
     }
 
+    // The counters' reply carries the activity's ranking.
     protected override void ShowStanding()
     {
+        if (rankTicker != null) rankTicker.Init(CountsRankKind, RankManager.GetInstance().luckyEntryRows, host);
         if (firstCountLabel != null) firstCountLabel.text = firstCount.ToString();
         if (secondCountLabel != null) secondCountLabel.text = LuckyDrawEntryPanel.SecondCountText(firstCount, secondCount);
         if (guaranteeLabel != null && draw != null)
@@ -71,6 +74,12 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         if (openConditionLabel != null)
             openConditionLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OpenConditionTextKey,
                 FunctionOpenManager.GetInstance().GetRowValue(NoticeWindow.LuckyDrawKind).ToString());
+    }
+
+    protected override void Cleanup()
+    {
+        base.Cleanup();
+        RankManager.GetInstance().luckyEntryRows.Clear();
     }
 
     // The hint of the draw's guarantee table after drawsDone draws: the
