@@ -24,6 +24,8 @@ public class ListItemButton : ButtonBase
     public Vector2 frameSize = new Vector2(160, 160);
     public Vector2 cardFrameSize = new Vector2(192, 192);
 
+    [NonSerialized] public Action tapAction;
+
     public void Setup(PrizeSample value, object contextValue, WindowBase owner)
     {
         SetOwnerWindow(owner);
@@ -117,6 +119,12 @@ public class ListItemButton : ButtonBase
     public override void DoClickCallback()
     {
         base.DoClickCallback();
+        // A cell given a tap of its own does that instead of the detail.
+        if (tapAction != null)
+        {
+            tapAction();
+            return;
+        }
         // The cell's context, when it is a callback, runs as an equipment's
         // detail closes.
         OpenPrizeDetail(prize, context as Action);

@@ -175,6 +175,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
         }
         int cardSid = draw.GetShowcaseCardSid();
         card = cardSid > 0 ? CardManager.GetInstance().CreateCardBySid(cardSid) : null;
+        RequestStanding();
+    }
+
+    // The player's standing in the activity, whose reply sets the panel up.
+    protected virtual void RequestStanding()
+    {
         PortRegistry.get_Instance().GetPort<LuckyActivityRankPort>().Access(activityId, OnInfoReply);
     }
 
@@ -191,7 +197,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         ShowPendingAwards();
     }
 
-    public void WireButtons()
+    public virtual void WireButtons()
     {
         wired = true;
         foreach (ButtonBase b in new[] { broadcastButton, awardsSecondButton, awardsFirstButton, freeButton, onceButton, tenButton })
@@ -216,6 +222,10 @@ public class LuckyDrawActivityPanel : BehaviourBase
     }
 
     // True when the storages stop the draw, with its message box.
+    // The text of a full equipment storage, for a panel whose draws also
+    // bring equipment; null when only the card storage is checked.
+    protected virtual string EquipStorageTextKey { get { return null; } }
+
     public bool CheckStorage()
     {
         StorageManager storage = StorageManager.GetInstance();
@@ -223,6 +233,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
         if (storage.CardStorageLacksRoom(1))
         {
             MessageWindow.Show(texts.GetText(StorageFullTextKey));
+            return true;
+        }
+        if (EquipStorageTextKey != null && storage.EquipStorageLacksRoom(1))
+        {
+            MessageWindow.Show(texts.GetText(EquipStorageTextKey));
             return true;
         }
         if (storage.WouldOverflow(OverflowRoom))
@@ -247,13 +262,17 @@ public class LuckyDrawActivityPanel : BehaviourBase
             return;
         }
         string text = GetLackText(lack);
-        if (draw.options[lack].GetCostCurrency() == 2)
+        if (!PremiumLackLeavesHost) MessageWindow.Show(text);
+        else if (draw.options[lack].GetCostCurrency() == 2)
         {
             if (host != null && !Alt) host.CloseWindow();
             MessageWindow.ShowAltConfirm(text);
         }
         else MessageWindow.Show(text);
     }
+
+    // A premium-currency shortage closes the host and offers the top-up.
+    protected virtual bool PremiumLackLeavesHost { get { return true; } }
 
     public string GetLackText(int option)
     {
@@ -283,7 +302,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
             w.onDestroyCallbacks.Add(delegate
             {
                 if (owner != null && !owner.IsDestroyed()) owner.ShowWindow();
-                if (self != null) PortRegistry.get_Instance().GetPort<LuckyActivityRankPort>().Access(activity, self.OnInfoReply);
+                if (self != null) self.RequestStanding();
             });
         });
     }
@@ -311,11 +330,11 @@ public class LuckyDrawActivityPanel : BehaviourBase
         StartTimer();
         UpdateCountdown();
         ShowFeaturedCard();
-        ShowRankAndCard();
+        ShowStanding();
         ShowPriceIcons();
         ShowPrices();
         RefreshRadioButton();
-        if (rankList != null) rankList.Init(RankKind, RankManager.GetInstance().luckyActivityRows, host);
+        if (rankList != null) rankList.Init(RankListKind, RankManager.GetInstance().luckyActivityRows, host);
     }
 
     // Also the timer's tick: a panel gone from the engine stops it.
@@ -341,6 +360,13 @@ public class LuckyDrawActivityPanel : BehaviourBase
         foreach (ButtonBase b in new[] { freeButton, onceButton, tenButton })
             if (b != null) b.SetDisabled(!usable);
     }
+
+    protected virtual int RankListKind { get { return RankKind; } }
+
+    // The broadcasts' channel.
+    protected virtual int RadioChannel { get { return RadioKind; } }
+
+    protected virtual void ShowStanding() { ShowRankAndCard(); }
 
     public void ShowRankAndCard()
     {
@@ -439,12 +465,18 @@ public class LuckyDrawActivityPanel : BehaviourBase
     public void RefreshRadioButton()
     {
         if (broadcastButton == null) return;
-        string[] lines = RadioManager.GetInstance().GetAll(RadioKind);
+        string[] lines = RadioManager.GetInstance().GetAll(RadioChannel);
         broadcastButton.SetDisabled(lines == null || lines.Length == 0);
     }
 
     public void OpenBroadcasts()
     {
+        if (RadioChannel != RadioKind)
+        {
+            int channel = RadioChannel;
+            WindowManager.get_Instance().OpenPopupWithCallback<LuckyRadioWindow>(delegate(LuckyRadioWindow w) { w.Init(RadioManager.GetInstance().GetAll(channel)); });
+            return;
+        }
         if (broadcastSetUp == null) broadcastSetUp = ShowBroadcasts;
         WindowManager.get_Instance().OpenPopupWithCallback<LuckyRadioWindow>(broadcastSetUp);
     }
@@ -506,10 +538,12 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     void OnDisable() { StopTimer(); }
 
-    void OnDestroy()
+    void OnDestroy() { Cleanup(); }
+
+    protected virtual void Cleanup()
     {
         StopTimer();
-        RadioManager.GetInstance().ClearChannel(RadioKind);
+        RadioManager.GetInstance().ClearChannel(RadioChannel);
         RankManager.GetInstance().luckyActivityRows.Clear();
     }
 }

@@ -74,4 +74,22 @@ public class LuckyDrawPanelRulesTests
     {
         Assert.AreEqual(expected, LuckyDrawActivityPanel.WindowAt(100, 200, now));
     }
+
+    // The counted panel's hint comes from the draw's own table: element 0
+    // switches it, then (id, period, name) triplets; the next draw is the
+    // ordinal 1 + draws done.
+    [TestCase(new[] { "0", "1", "10", "Gold" }, 9, "Desc")]
+    [TestCase(new[] { "1", "1", "10", "Gold" }, 9, "next Gold")]
+    [TestCase(new[] { "1", "1", "10", "Gold" }, 6, "3 to Gold")]
+    [TestCase(new[] { "1", "2", "6", "Low", "7", "3", "High" }, 3, "2 to High")]
+    [TestCase(new[] { "1", "7", "3", "High", "2", "6", "Low" }, 3, "2 to High")]
+    [TestCase(new[] { "1", "1", "0", "Never" }, 3, "Desc")]
+    public void TheCountedPanelsGuaranteeHint(string[] table, long drawsDone, string expected)
+    {
+        TestWorld.Reset();
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(LuckyDrawGuarantee.DrawsToGoTextKey, "%1 to %2");
+        texts.SetText(LuckyDrawGuarantee.NextDrawTextKey, "next %1");
+        Assert.AreEqual(expected, LuckyDrawPanel.GuaranteeText(table, drawsDone, "Desc"));
+    }
 }

@@ -1,0 +1,143 @@
+// Three small paged views: links home (four to a page, each tap back to the
+// main window), the role cards of the role window (one to a page, the page
+// in view picks its card) and the guide pages (the first page's object, the
+// later pages' object and a hint for new players).
+using System;
+using NuvraEngine;
+
+public class HomeLinkPageView : PagedItemView
+{
+    public const int PerPage = 4;
+
+    [NonSerialized] public PrizeSample[] entries = new PrizeSample[0];
+    public GameObject prevArrow;
+    public GameObject nextArrow;
+
+    public void Setup(WindowBase owner, PrizeSample[] values)
+    {
+        ownerWindow = owner;
+        entries = values ?? new PrizeSample[0];
+    }
+
+    // The first slot to hide on the page of the last entry: the one after
+    // it, wherever the entry sits, so a page reused for the last entries
+    // never keeps an earlier page's; past the page's end nothing is hidden.
+    public static int FirstHiddenSlot(int lastIndex) { return lastIndex % PerPage + 1; }
+
+    public static void HideSlotsFrom(GameObject page, int first)
+    {
+        if (page == null) return;
+        for (int i = Math.Max(0, first); i < page.transform.childCount; i++) page.transform.GetChild(i).gameObject.SetActive(false);
+    }
+
+    public override void FillItem(int index, GameObject page, int childIndex)
+    {
+        if (index == -1 || page == null || index >= entries.Length || childIndex >= page.transform.childCount) return;
+        Transform slot = page.transform.GetChild(childIndex);
+        slot.gameObject.SetActive(true);
+        ListItemButton button = slot.GetComponent<ListItemButton>();
+        if (button != null)
+        {
+            button.Setup(entries[index], null, ownerWindow);
+            button.tapAction = delegate { WindowManager.get_Instance().OpenMainWindow(); };
+        }
+        if (index == entries.Length - 1) HideSlotsFrom(page, FirstHiddenSlot(index));
+    }
+
+    // More than four entries: page 1 has only the forward arrow, any other
+    // page only the backward one; four or fewer have none.
+    public static void Arrows(int count, int page, out bool prev, out bool next)
+    {
+        prev = count > PerPage && page != 1;
+        next = count > PerPage && page == 1;
+    }
+
+    public override void OnPageShown(GameObject page, int pageNumber)
+    {
+        base.OnPageShown(page, pageNumber);
+        bool prev, next;
+        Arrows(entries.Length, pageNumber, out prev, out next);
+        if (prevArrow != null) prevArrow.SetActive(prev);
+        if (nextArrow != null) nextArrow.SetActive(next);
+    }
+}
+
+public class RoleCardPageView : PagedItemView
+{
+    public const string CardIconPrefix = "icon/";
+
+    [NonSerialized] public Card[] cards = new Card[0];
+    public GameObject prevArrow;
+    public GameObject nextArrow;
+
+    public void SetCards(Card[] values) { cards = values ?? new Card[0]; }
+
+    public override void FillItem(int index, GameObject page, int childIndex)
+    {
+        if (index == -1 || page == null || index >= cards.Length || cards[index] == null) return;
+        RoleCardIcon icon = page.GetComponent<RoleCardIcon>();
+        if (icon == null || icon.iconTexture == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(CardIconPrefix + cards[index].GetIconId(), icon.iconTexture);
+        icon.iconTexture.gameObject.SetActive(true);
+    }
+
+    // Page 1 has only the forward arrow (a single card too), the last page
+    // only the backward one, the pages between both.
+    public static void Arrows(int count, int page, out bool prev, out bool next)
+    {
+        if (page == 1) { prev = false; next = true; return; }
+        prev = true;
+        next = page != count;
+    }
+
+    public override void OnPageShown(GameObject page, int pageNumber)
+    {
+        base.OnPageShown(page, pageNumber);
+        RoleNameWindow window = ownerWindow as RoleNameWindow;
+        if (window != null && pageNumber >= 1 && pageNumber <= cards.Length) window.SelectCharacter(cards[pageNumber - 1]);
+        bool prev, next;
+        Arrows(cards.Length, pageNumber, out prev, out next);
+        if (prevArrow != null) prevArrow.SetActive(prev);
+        if (nextArrow != null) nextArrow.SetActive(next);
+    }
+}
+
+public class RoleCardIcon : BehaviourBase
+{
+    public UITextureImage iconTexture;
+}
+
+public class GuidePageView : PagedItemView
+{
+    public const int HintBelowLevel = 7;
+
+    public GameObject laterPageObject;
+    public GameObject firstPageObject;
+    public GameObject lowLevelHint;
+    [NonSerialized] public bool hintAllowed = true;
+
+    public void ClearHint() { hintAllowed = false; }
+
+    // What a page shows: page 1 the first object, page 2 leaves all as it
+    // was (null), any later page the later object and the hint for a player
+    // below level 7 while hints are allowed.
+    public static bool[] Shows(int page, bool hintAllowed, int level)
+    {
+        if (page == 1) return new[] { false, true, false };
+        if (page == 2) return null;
+        return new[] { true, false, hintAllowed && level < HintBelowLevel };
+    }
+
+    public override void OnPageShown(GameObject page, int pageNumber)
+    {
+        base.OnPageShown(page, pageNumber);
+        Player p = PlayerManager.GetInstance().player;
+        bool[] shows = Shows(pageNumber, hintAllowed, p == null ? 0 : p.level);
+        if (shows == null) return;
+        if (laterPageObject != null) laterPageObject.SetActive(shows[0]);
+        if (firstPageObject != null) firstPageObject.SetActive(shows[1]);
+        // Page 1 leaves the hint as it was.
+        if (pageNumber != 1 && lowLevelHint != null) lowLevelHint.SetActive(shows[2]);
+    }
+}

@@ -1,0 +1,96 @@
+// The lucky-draw panel that counts its draws with the activity's two
+// counters instead of a score and rank: the counters (or sold out, or no
+// limit), the hint towards the nearest guaranteed prize from the draw's own
+// table, the open condition, the prices or free draws, the countdown, the
+// broadcasts of its channel and the ranking of its kind. It draws, checks
+// the storages and shows waiting awards as the activity panel does; the
+// equipment storage is checked too, and a shortage is only told.
+using System;
+using NuvraEngine;
+
+public class LuckyDrawPanel : LuckyDrawActivityPanel
+{
+    public const int CountsRankKind = 10;
+    public const int CountsRadioKind = 2;
+    public const string OpenConditionTextKey = "lucky_counts_open_level";
+    public const string EquipStorageFullTextKey = "mail_equip_storage_full";
+
+    public UITextLabel firstCountLabel;
+    public UITextLabel secondCountLabel;
+    public UITextLabel openConditionLabel;
+    public UITextLabel guaranteeLabel;
+    public RankTickerButton rankTicker;
+    [NonSerialized] public int firstCount;
+    [NonSerialized] public int secondCount;
+
+    protected override bool Alt { get { return true; } }
+    protected override int RankListKind { get { return CountsRankKind; } }
+    protected override int RadioChannel { get { return CountsRadioKind; } }
+    protected override string EquipStorageTextKey { get { return EquipStorageFullTextKey; } }
+    protected override bool PremiumLackLeavesHost { get { return false; } }
+
+    protected override void RequestStanding()
+    {
+        LuckyDrawPanel self = this;
+        PortRegistry.get_Instance().GetPort<LuckyDrawInfoPort>().Request(activityId, delegate(int first, int second, ErlKVMessage reply)
+        {
+            if (self != null) self.OnCountsReply(first, second);
+        });
+    }
+
+    public void OnCountsReply(int first, int second)
+    {
+        firstCount = first;
+        secondCount = second;
+        OnInfoReply(0, -1);
+    }
+
+    // The single award button opens the award window on its current tab,
+    // with the first counter.
+    public override void WireButtons()
+    {
+        base.WireButtons();
+        if (awardsFirstButton == null) return;
+        int activity = activityId;
+        LuckyDrawPanel self = this;
+        awardsFirstButton.clickCallback = delegate
+        {
+            int shown = self == null ? 0 : self.firstCount;
+            WindowManager.get_Instance().OpenPopupWithCallback<LucklyActivityAwardWindow>(delegate(LucklyActivityAwardWindow w)
+            {
+                w.OpenOnTab(activity, shown, w.page);
+            });
+        };
+    }
+
+    // The counters' reply carries the activity's ranking.
+    protected override void ShowStanding()
+    {
+        if (rankTicker != null) rankTicker.Init(CountsRankKind, RankManager.GetInstance().luckyEntryRows, host);
+        if (firstCountLabel != null) firstCountLabel.text = firstCount.ToString();
+        if (secondCountLabel != null) secondCountLabel.text = LuckyDrawEntryPanel.SecondCountText(firstCount, secondCount);
+        if (guaranteeLabel != null && draw != null)
+            guaranteeLabel.text = GuaranteeText(draw.GetSample().labels, draw.GetDrawsDone(), draw.GetDescription());
+        if (openConditionLabel != null)
+            openConditionLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OpenConditionTextKey,
+                FunctionOpenManager.GetInstance().GetRowValue(NoticeWindow.LuckyDrawKind).ToString());
+    }
+
+    protected override void Cleanup()
+    {
+        base.Cleanup();
+        RankManager.GetInstance().luckyEntryRows.Clear();
+    }
+
+    // The hint of the draw's guarantee table after drawsDone draws: the
+    // description while the table is off or has no usable period, the next
+    // draw's prize when it is due, else the draws left to the nearest one.
+    public static string GuaranteeText(string[] table, long drawsDone, string description)
+    {
+        LuckyDrawGuarantee.Hint h = LuckyDrawGuarantee.Compute(table, drawsDone);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (!h.on || h.rest == int.MaxValue) return description;
+        if (h.rest > 0) return texts.GetTextWithTwoArgs(LuckyDrawGuarantee.DrawsToGoTextKey, h.rest.ToString(), h.name);
+        return texts.GetTextWithOneArg(LuckyDrawGuarantee.NextDrawTextKey, h.name);
+    }
+}
