@@ -82,7 +82,8 @@ public class GuildManager
     public List<GuildDevelopEntry> developList;
     public List<GuildInsideRankEntry> insideRanks;
     public GuildBoard board;
-    public bool commandFlag;
+    // Set when the server took the member's team for the guild battle.
+    public bool battleAccepted;
 
     public static GuildManager GetInstance()
     {

@@ -370,6 +370,23 @@ action(guild_invite, Pairs, St = #{uid := Uid, tables := T}) ->
     io:format("GUILD invitation sent~n"),
     {ok, #{}, [], St};
 
+%% The guild battle: any member may join; the check answers whether the role
+%% is in a guild, and the join keeps the team he fights with on his own
+%% membership (battle_team => N), a later join replacing it. A team below 1
+%% is refused and changes nothing.
+action(guild_battle_check, _, St = #{uid := Uid}) ->
+    _ = own(view(), Uid, St),
+    {ok, #{}, [], St};
+action(guild_battle_join, Pairs, St = #{uid := Uid}) ->
+    Team = need_int(Pairs, 'IntKey', St),
+    Team >= 1 orelse throw({refuse, status(St, guild_battle_no_team), "no such team"}),
+    change(St, fun(V) ->
+        {_, R, _} = own(V, Uid, St),
+        {ok, [{role, Uid, R#{guild => (maps:get(guild, R))#{battle_team => Team}}}]}
+    end),
+    io:format("GUILD battle joined with team ~b~n", [Team]),
+    {ok, #{}, [], St};
+
 %% The notice and the declaration, set by a leader or vice leader.
 action(guild_notice, Pairs, St) ->
     set_text(notice, need_text(Pairs, 'GuildNoticeKey', St), St);

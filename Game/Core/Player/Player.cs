@@ -30,9 +30,6 @@ public class Player : RoleInfo
     // Two status values the server reports on request.
     public int statusValue;
     public bool statusCleared;
-    // The honour commands sent, and the honour value they are paid from.
-    public int honorCommandCount;
-    public int honorValue;
     // Set at log-in when the astrolabe's first group has something to do.
     public bool astrolabeMark;
     public bool heroRoadMark;
@@ -113,10 +110,11 @@ public class Player : RoleInfo
     public int teamState;
     public bool teamStateKnown;
 
-    public void CountAndSpend(int amount)
+    // A rise of the honour level, paid from the honour points.
+    public void RaiseHonourLevel(int cost)
     {
-        honorCommandCount++;
-        honorValue -= amount;
+        honorLevel++;
+        honorPoints -= cost;
     }
 
     // Awards of type 1 add to the first currency; others are credited where

@@ -45,6 +45,8 @@ public class GuildMainJoinWindow : WindowBase
     public const string PrizesName = "prizes";
     public const string ShopSiftName = "shopSift";
     public const string TeamName = "team";
+    public const string BattleName = "battle";
+    public const string BattleJoinedTextKey = "guild_battle_joined";
     public const int TeamEditMode = 3;
     public const string EditPanelDeclarationName = "editPanelDeclaration";
     public const string EditPanelNoticeName = "editPanelNotice";
@@ -480,10 +482,35 @@ public class GuildMainJoinWindow : WindowBase
             case ShopSiftName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildShopSiftWindow>(delegate(GuildShopSiftWindow w) { w.Init(); });
                 break;
+            case BattleName:
+                Ports.GetPort<GuildBattleCheckPort>().Access(OnBattleCheckLoaded);
+                break;
             default:
                 MaskWindow.Unlock();
                 break;
         }
+    }
+
+    // The guild battle takes the first team, or team 1 before any team
+    // reply, as the team the member fights with.
+    public void OnBattleCheckLoaded()
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        Army first = armies.FirstArmy();
+        int team = first == null ? 1 : first.id;
+        GuideManager guide = GuideManager.GetInstance();
+        guide.NextGuideStep();
+        guide.HideGuideObjects();
+        armies.SetCurrentArmyIds(team);
+        Ports.GetPort<GuildBattleJoinPort>().Access(team, OnBattleJoined);
+    }
+
+    // The battle itself is the server's to start; until it does, the member
+    // is told his team has joined and the screen is free again.
+    private static void OnBattleJoined()
+    {
+        WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(BattleJoinedTextKey));
+        MaskWindow.Unlock();
     }
 
     // ---- the two texts, edited inline ----

@@ -42,6 +42,7 @@ public partial class MainMenuWindow
     public const string LockedButton = "Locked";
     public const string NoticesButton = "Notices";
     public const string HonourButton = "Honour";
+    private static Action<HonorWindow> honourSetUp;
     public const string HallowsButton = "Hallows";
     public const string BeastButton = "Beast";
     public const string LevelupRewardButton = "LevelupReward";
@@ -273,7 +274,8 @@ public partial class MainMenuWindow
                 return;
             case HonourButton:
                 guide.NextGuideStep();
-                windows.OpenWindow<HonorWindow>();
+                if (honourSetUp == null) honourSetUp = delegate(HonorWindow w) { w.ShowLevel(); };
+                windows.OpenWindowWithCallback(honourSetUp);
                 return;
             case ArenaButton:
                 ReportAtLevelSix(ReportArena);

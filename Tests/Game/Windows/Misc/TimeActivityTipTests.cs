@@ -35,4 +35,20 @@ public class TimeActivityTipTests
         };
         Assert.AreEqual(sid, TimeActivityTipWindow.CardSidAt(entries, n));
     }
+
+    // The login's notice comes when the ladder's entry at the count is
+    // there and not yet claimed.
+    [TestCase(1, true, TestName = "the count's entry waits")]
+    [TestCase(2, false, TestName = "a claimed entry does not")]
+    [TestCase(0, false, TestName = "no sign-in has no entry")]
+    [TestCase(3, false, TestName = "a count past the ladder has none")]
+    public void TheNoticeComesWhenTheEntryAtTheCountWaits(int n, bool shown)
+    {
+        TimeActivityRecord[] ladder =
+        {
+            new TimeActivityRecord { status = TimeActivityManager.StatusClaimable },
+            new TimeActivityRecord { status = TimeActivityManager.StatusClaimed },
+        };
+        Assert.AreEqual(shown, TimeActivityTipWindow.WaitsAtCount(ladder, n));
+    }
 }

@@ -107,6 +107,16 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (team != null) TapPath(team, "Content/" + TeamEditWindow.CloseButton);
         yield return StartCoroutine(Until(() => Windows.FindWindow<TeamEditWindow>() == null && Settled(home)));
         Check(Settled(home) && home.tabState == 4, "the team's close shows the home again on its battle tab");
+        // The battle tab's join: the check, then the first team sent for the
+        // battle, which the server takes; the member is told so and the
+        // screen is free again.
+        TapPath(home, "Content/BattlePanel/battle");
+        MessageLineWindow joined = null;
+        yield return StartCoroutine(Until(() => (joined = Windows.FindPopup<MessageLineWindow>()) != null && joined.shownLines.Count > 0 && Free()));
+        Check(joined != null && joined.shownLines.Count > 0 && joined.shownLines[0].Key == "Your team has joined the guild battle."
+              && GuildManager.GetInstance().battleAccepted && ArmyManager.GetInstance().GetCurrentArmyId() == 1,
+            "the battle's join sends the first team and the server takes it");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
         TapPath(home, "Content/Tabs/shopTab");
         yield return StartCoroutine(Until(() => home.tabState == 3 && Free()));
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
