@@ -2793,6 +2793,34 @@ TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoint
     EXPECT_NE(record.find("honor_points => 0"), std::string::npos) << record;
 }
 
+// A baron with 90 points rises to count, the top level: its third star
+// lights (no new tier), its bonuses count up and the next level's labels
+// say there is none; a further rise is answered on the spot and asks
+// nothing.
+TEST_F(GameRoad, TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithoutARequest)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{honor_level => 5, honor_points => 90}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Baron\" in HonorWindow.open.1")) << lines;
+    for (const char* shown : {"Content/Name \"Count\"", "Points/Value \"0\"", "Bonus1/Now \"500\"", "Bonus5/Now \"25\"",
+                              "Bonus1/Next \"Top level\"", "Bonus3/Next \"Top level\"", "Bonus5/Next \"Top level\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: honour tier changed False icon medal_2 stars 1,1,1")) << lines;
+    EXPECT_TRUE(said("\"Top level\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honor_level => 6"), std::string::npos) << record;
+}
+
 // A member with one sign-in whose ladder stage for it is not yet claimed
 // finds the ladder's notice over the menu at the login: it names the count;
 // its button opens the login awards over it, whose close shows the notice
