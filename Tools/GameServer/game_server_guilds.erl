@@ -374,6 +374,15 @@ action(guild_invite, Pairs, St = #{uid := Uid, tables := T}) ->
 %% is in a guild, and the join keeps the team he fights with on his own
 %% membership (battle_team => N), a later join replacing it. A team below 1
 %% is refused and changes nothing.
+%% The battle's state for the role's guild: the served battle (the rules'
+%% guild_battle, 0 for none) and the members who joined it, each with his
+%% battle score (none scored yet: 0) and his contribution.
+action(guild_battle_state, _, St = #{uid := Uid, config := C}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    Joined = [{maps:get(name, R, <<>>), maps:get(battle_score, M, 0), maps:get(contribution_total, M, 0)}
+              || {_, R = #{guild := M}} <- members(G, V), maps:is_key(battle_team, M)],
+    {ok, #{battle => {{maps:get(guild_battle, C, 0), 0}, Joined}}, [], St};
 action(guild_battle_check, _, St = #{uid := Uid}) ->
     _ = own(view(), Uid, St),
     {ok, #{}, [], St};

@@ -177,6 +177,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildBuildingListPort>();
         TypeFactory.Register<GuildBattleJoinPort>();
         TypeFactory.Register<GuildBattleCheckPort>();
+        TypeFactory.Register<GuildBattleStatePort>();
         TypeFactory.Register<GuildIdCommandPort>();
         TypeFactory.Register<GuildCountPort>();
         TypeFactory.Register<GuildKickPort>();

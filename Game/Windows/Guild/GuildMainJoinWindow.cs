@@ -47,6 +47,7 @@ public class GuildMainJoinWindow : WindowBase
     public const string TeamName = "team";
     public const string BattleName = "battle";
     public const string BattleJoinedTextKey = "guild_battle_joined";
+    public const string BattleRowTextKey = "guild_battle_row";
     public const int TeamEditMode = 3;
     public const string EditPanelDeclarationName = "editPanelDeclaration";
     public const string EditPanelNoticeName = "editPanelNotice";
@@ -303,13 +304,31 @@ public class GuildMainJoinWindow : WindowBase
         catch (Exception) { return g.sid.ToString(); }
     }
 
-    // The guild battle has no state this server serves: the tab says so.
+    // The battle tab: the guild battle's state, then its name and the top
+    // five participants, or that no battle runs.
     public void RequestBattleTab()
     {
         if (!Alive) return;
-        if (battleRankingView != null) battleRankingView.ShowLines(new List<string> { WindowManager.Text(NoBattleTextKey) });
+        Ports.GetPort<GuildBattleStatePort>().Access(OnBattleTabLoaded);
+    }
+
+    public void OnBattleTabLoaded()
+    {
+        if (!Alive) return;
+        if (battleRankingView != null) battleRankingView.ShowLines(BattleLines(GuildManager.GetInstance()));
         RefreshBuildingButtons();
         MaskWindow.Unlock();
+    }
+
+    public static List<string> BattleLines(GuildManager m)
+    {
+        string name = m.GetBattleName();
+        if (string.IsNullOrEmpty(name)) return new List<string> { WindowManager.Text(NoBattleTextKey) };
+        List<string> lines = new List<string> { name };
+        List<GuildBattleParticipant> top = m.GetBattleTop5();
+        for (int i = 0; i < top.Count; i++)
+            lines.Add(TextTableManager.GetInstance().GetTextWithThreeArgs(BattleRowTextKey, i + 1, top[i].name, top[i].score));
+        return lines;
     }
 
     public void OnExchangeTabLoaded()
