@@ -6,7 +6,8 @@
 //
 // It is a login notice: the main menu's first begin of a login opens it,
 // before the notice chain, when the ladder's entry at the count waits to
-// be claimed. Its cross closes it; every other tap leads to the awards.
+// be claimed and the count has reached it. Its cross closes it; every
+// other tap leads to the awards.
 using System;
 using NuvraEngine;
 
@@ -66,7 +67,8 @@ public class TimeActivityTipWindow : WindowBase
     }
 
     // Whether the login's start-up shows the notice: once a login, when the
-    // ladder's entry at its count is there and not claimed.
+    // ladder's entry at its count is there, reached by the count and not
+    // claimed.
     public static bool FollowsStartUp()
     {
         PlayerManager players = PlayerManager.GetInstance();
@@ -87,7 +89,8 @@ public class TimeActivityTipWindow : WindowBase
     public static bool WaitsAtCount(TimeActivityRecord[] entries, int n)
     {
         if (entries == null || n < 1 || n > entries.Length || entries[n - 1] == null) return false;
-        return entries[n - 1].status != TimeActivityManager.StatusClaimed;
+        TimeActivityRecord e = entries[n - 1];
+        return e.numberC <= n && e.status != TimeActivityManager.StatusClaimed;
     }
 
     // Considered once a login, shown or not.

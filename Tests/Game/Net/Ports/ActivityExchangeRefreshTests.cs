@@ -42,13 +42,8 @@ public class ActivityExchangeRefreshTests
             held.kind = 1;
             activity.exchanges.Add(held);
             controller.EnterGame(null);
-            // Three sign-ins with the ladder's third stage unclaimed: the
-            // login ladder's notice comes over the menu.
-            WindowManager windows = WindowManager.get_Instance();
-            Assert.IsTrue(LoginChainTests.Pump(net, controller, delegate
-            {
-                return windows.FindWindow<MainMenuWindow>() != null || windows.FindWindow<TimeActivityTipWindow>() != null;
-            }), "the refresh goes on to the main menu");
+            Assert.IsTrue(LoginChainTests.Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }),
+                "the refresh goes on to the main menu");
             Assert.AreEqual(expected, Describe(activity));
             Assert.AreEqual(counter, activity.counter);
             if (expected.StartsWith("7:"))
