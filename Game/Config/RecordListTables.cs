@@ -136,33 +136,37 @@ public class InviteAwardManager : SampleManagerBase
     public List<InviteAward> GetAwards() { return awards; }
 }
 
-public class HonorAttr
-{
-    public string attrName;
-    public int value1;
-    public int value2;
-}
-
-public class HonorLevel
+public class HonorAttribute
 {
     public string name;
-    public string text4;
-    public List<HonorAttr> attrs;
-    public int honorId;
-    // The level's place inside its tier of levels.
-    public int starCount;
-    public int iconNumber;
-    // The points the rise to the next level costs.
-    public int cost;
+    public int value;
+    public int third;
 }
 
-// "level|name|stars|icon|text|cost|attr,bonus,value#...".
+public class HonorLevelSample
+{
+    public int level;
+    public string name;
+    // The level's place in its tier of levels: 1 is a new tier's first.
+    public int starCount;
+    public int iconNumber;
+    public string text;
+    // The points the rise to the next level costs.
+    public int nextCost;
+    public List<HonorAttribute> attributes;
+
+    // Bonus k, 0 past the row's list.
+    public int Bonus(int k) { return attributes != null && k >= 0 && k < attributes.Count ? attributes[k].value : 0; }
+}
+
+// "level|name|stars|icon|text|cost of the next rise|name,value,n#...", in
+// rising level order.
 public class HonorLevelManager : SampleManagerBase
 {
     public const string TableName = "honor_level";
 
     private static HonorLevelManager instance;
-    private readonly List<HonorLevel> levels = new List<HonorLevel>();
+    private readonly List<HonorLevelSample> levels = new List<HonorLevelSample>();
 
     public static HonorLevelManager GetInstance()
     {
@@ -175,28 +179,29 @@ public class HonorLevelManager : SampleManagerBase
     {
         string[] f = SplitFields(row);
         if (f.Length < 7) throw new ConfigException("honour level row needs seven fields: " + row);
-        HonorLevel h = new HonorLevel
+        HonorLevelSample h = new HonorLevelSample
         {
-            honorId = GameUtil.ParseInt(f[0]), name = f[1], starCount = GameUtil.ParseInt(f[2]), iconNumber = GameUtil.ParseInt(f[3]),
-            text4 = f[4], cost = GameUtil.ParseInt(f[5]), attrs = new List<HonorAttr>(),
+            level = GameUtil.ParseInt(f[0]), name = f[1], starCount = GameUtil.ParseInt(f[2]), iconNumber = GameUtil.ParseInt(f[3]),
+            text = f[4], nextCost = GameUtil.ParseInt(f[5]), attributes = new List<HonorAttribute>(),
         };
+        if (h.nextCost < 0) throw new ConfigException("honour level " + h.level + ": a negative cost: " + row);
         foreach (string part in f[6].Split('#'))
         {
             string[] p = part.Split(',');
-            if (p.Length < 3) throw new ConfigException("honour level " + h.honorId + ": attribute needs a name and two values: " + part);
-            h.attrs.Add(new HonorAttr { attrName = p[0], value1 = GameUtil.ParseInt(p[1]), value2 = GameUtil.ParseInt(p[2]) });
+            if (p.Length < 3) throw new ConfigException("honour level " + h.level + ": a bonus needs a name and two values: " + part);
+            h.attributes.Add(new HonorAttribute { name = p[0], value = GameUtil.ParseInt(p[1]), third = GameUtil.ParseInt(p[2]) });
         }
         levels.Add(h);
     }
 
-    public HonorLevel FindById(int id) { return levels.Find(l => l.honorId == id); }
+    public HonorLevelSample GetByLevel(int level) { return levels.Find(l => l.level == level); }
 
-    public HonorLevel FindNext(int id) { return FindById(id + 1); }
+    public HonorLevelSample GetNextLevel(int level) { return GetByLevel(level + 1); }
 
-    public bool IsLast(int id)
+    public bool IsMaxLevel(int level)
     {
-        HonorLevel h = FindById(id);
-        return h != null && levels.Count > 0 && h.honorId == levels[levels.Count - 1].honorId;
+        HonorLevelSample h = GetByLevel(level);
+        return h != null && levels.Count > 0 && h.level == levels[levels.Count - 1].level;
     }
 }
 

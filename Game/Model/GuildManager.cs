@@ -5,6 +5,13 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 
+public class GuildBattleParticipant
+{
+    public string name = "";
+    public int score;
+    public int second;
+}
+
 public class GuildManager
 {
     public const string HallKey = "1";
@@ -82,7 +89,37 @@ public class GuildManager
     public List<GuildDevelopEntry> developList;
     public List<GuildInsideRankEntry> insideRanks;
     public GuildBoard board;
-    public bool commandFlag;
+    // Set when the server took the member's team for the guild battle.
+    public bool battleAccepted;
+    // The guild battle record (its battle's id, 0 for none) and its
+    // participants, as the battle state reply gave them.
+    public int battleId;
+    public List<GuildBattleParticipant> battleParticipants = new List<GuildBattleParticipant>();
+
+    // The participants by descending score, equal scores by descending
+    // second value, the first five.
+    public List<GuildBattleParticipant> GetBattleTop5()
+    {
+        List<GuildBattleParticipant> sorted = new List<GuildBattleParticipant>(battleParticipants);
+        for (int i = 0; i < sorted.Count; i++)
+            for (int j = i + 1; j < sorted.Count; j++)
+            {
+                GuildBattleParticipant a = sorted[i], b = sorted[j];
+                if (b.score > a.score || (b.score == a.score && b.second > a.second))
+                {
+                    sorted[i] = b;
+                    sorted[j] = a;
+                }
+            }
+        if (sorted.Count > 5) sorted.RemoveRange(5, sorted.Count - 5);
+        return sorted;
+    }
+
+    private GuildBattleRow BattleRow() { return battleId == 0 ? null : GuildBattleTable.GetInstance().Find(battleId); }
+
+    public string GetBattleName() { GuildBattleRow r = BattleRow(); return r == null ? "" : r.name; }
+
+    public string GetBattleText() { GuildBattleRow r = BattleRow(); return r == null ? "" : r.text; }
 
     public static GuildManager GetInstance()
     {

@@ -123,6 +123,9 @@ public class GuildMijingManager
 
     // The realm being entered, set by the realm list's entries.
     public GuildMijingInfo current;
+    // The prizes a realm fight left for the fight-prize window, which the
+    // fight's award window hands on as it closes.
+    [NonSerialized] public PrizeSample[] pendingFightPrizes;
 
     // The prize of that leading number among the realms' prizes, the
     // current realm's first; null when none has it.

@@ -271,6 +271,8 @@ public static class ProtocolLiterals
     public const string GuildInfoCommand = "guild.info";
     public const string GuildInsideRankCommand = "guild.inside_rank";
     public const string GuildIntCommand = "guild.int";
+    public const string GuildBattleCheckCommand = "guild.battle_check";
+    public const string GuildBattleStateCommand = "guild.battle_state";
     public const string GuildInvitationAnswerCommand = "guild.invitation_answer";
     public const string GuildInvitationDropCommand = "guild.invitation_drop";
     public const string GuildInvitationListCommand = "guild.invitation_list";

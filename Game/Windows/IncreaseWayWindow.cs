@@ -345,7 +345,7 @@ public class IncreaseWayWindow : WindowBase
                 };
             }
             case 9:
-                return delegate { windows.OpenWindowWithCallback<HonorWindow>(w => w.ShowLevel()); };
+                return delegate { windows.OpenWindowWithCallback<HonorWindow>(delegate(HonorWindow w) { w.ShowLevel(); }); };
             case 10:
                 return delegate { CardBookWindow.ShowCardList(m.GetArmyCards(), null, CardBookWindow.TeamMode, 0); };
             case 11:

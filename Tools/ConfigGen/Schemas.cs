@@ -175,6 +175,8 @@ namespace ConfigGen
             // the guild's prizes
             all.Add(new TableSchema(GuildPrizeTable.TableName, TableKind.Records)
                 .F("propId", I, null).F("count", I, "1").F("numbers", FieldType.IntList, "0"));
+            // the guild battles
+            all.Add(new TableSchema(GuildBattleTable.TableName, TableKind.Records).F("name", T, null).F("text", T, ""));
             return all;
         }
 
@@ -205,7 +207,7 @@ namespace ConfigGen
             Lines(all, StarSoulHuntTable.TableName,
                 "id:I level:I extraVip:I costs:T premiumCost:I multiVipNormal:I multiVipPremium:I slotLevels:T");
             Lines(all, FriendRewardTable.TableName, "").Unkeyed();
-            Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
+            Lines(all, HonorLevelManager.TableName, "level:I name:T stars:I icon:I text:T nextCost:I attributes:T");
             Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
             Lines(all, LuckyActivityConfigManager.TableName, "goals:T prizes:P value:I").Unkeyed();
             Lines(all, LuckyActivityTierManager.TableName, "id:I kind:I threshold:I prizes:P");

@@ -145,7 +145,8 @@ action(player_info, _, St) ->
     %% The client's server clock runs from here (a sweep's times use it).
     {ok, #{stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX,
            hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
-           hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St))},
+           hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St)),
+           honor_level => element(1, game_server_honour:honour(St)), honor_points => element(2, game_server_honour:honour(St))},
      [], St#{clock_at => Now}};
 
 %% --- equipment -------------------------------------------------------------------

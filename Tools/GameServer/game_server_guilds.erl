@@ -372,6 +372,32 @@ action(guild_invite, Pairs, St = #{uid := Uid, tables := T}) ->
     io:format("GUILD invitation sent~n"),
     {ok, #{}, [], St};
 
+%% The guild battle: any member may join; the check answers whether the role
+%% is in a guild, and the join keeps the team he fights with on his own
+%% membership (battle_team => N), a later join replacing it. A team below 1
+%% is refused and changes nothing.
+%% The battle's state for the role's guild: the served battle (the rules'
+%% guild_battle, 0 for none) and the members who joined it, each with his
+%% battle score (none scored yet: 0) and his contribution.
+action(guild_battle_state, _, St = #{uid := Uid, config := C}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    Joined = [{maps:get(name, R, <<>>), maps:get(battle_score, M, 0), maps:get(contribution_total, M, 0)}
+              || {_, R = #{guild := M}} <- members(G, V), maps:is_key(battle_team, M)],
+    {ok, #{battle => {{maps:get(guild_battle, C, 0), 0}, Joined}}, [], St};
+action(guild_battle_check, _, St = #{uid := Uid}) ->
+    _ = own(view(), Uid, St),
+    {ok, #{}, [], St};
+action(guild_battle_join, Pairs, St = #{uid := Uid}) ->
+    Team = need_int(Pairs, 'IntKey', St),
+    Team >= 1 orelse throw({refuse, status(St, guild_battle_no_team), "no such team"}),
+    change(St, fun(V) ->
+        {_, R, _} = own(V, Uid, St),
+        {ok, [{role, Uid, R#{guild => (maps:get(guild, R))#{battle_team => Team}}}]}
+    end),
+    io:format("GUILD battle joined with team ~b~n", [Team]),
+    {ok, #{}, [], St};
+
 %% The notice and the declaration, set by a leader or vice leader.
 action(guild_notice, Pairs, St) ->
     set_text(notice, need_text(Pairs, 'GuildNoticeKey', St), St);

@@ -68,6 +68,8 @@ load(Dir) ->
       holidays => holiday_rows(Dir),
       ladder => rows(Dir, "time_activity_ladder.rec", fun ladder_row/1),
       signins => signin_rows(Dir),
+      %% The honour levels: what the rise from each costs.
+      honor_costs => rows(Dir, "honor_level.rec", fun([Level, _, _, _, _, Cost | _]) -> {int(Level), int(Cost)} end),
       %% The hero road rows: a card group's road stage.
       hero_road_rows => maps:from_list([{int(Id), int(maps:get(<<"stageSid">>, F, <<"0">>))}
                                         || {Id, F} <- records(Dir, "int_pair.rec")])}.

@@ -30,7 +30,6 @@ public class Player : RoleInfo
     // Two status values the server reports on request.
     public int statusValue;
     public bool statusCleared;
-    // The honour commands sent, and the honour value they are paid from.
     // Set at log-in when the astrolabe's first group has something to do.
     public bool astrolabeMark;
     public bool heroRoadMark;
@@ -111,7 +110,7 @@ public class Player : RoleInfo
     public int teamState;
     public bool teamStateKnown;
 
-    // A rise of the honour level, paid in honour points.
+    // A rise of the honour level, paid from the honour points.
     public void RaiseHonourLevel(int cost)
     {
         honorLevel++;

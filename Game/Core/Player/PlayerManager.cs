@@ -45,6 +45,8 @@ public class PlayerManager
     public bool showNoticesAfterRefresh;
     // Set once the login's notice chain has been shown.
     public bool noticeChainShown;
+    // Set once the login ladder's notice has been considered this login.
+    public bool activityTipShown;
     // Set by the first snapshot; until then the player record is an empty one.
     public bool hasPlayer;
 
@@ -272,8 +274,10 @@ public class PlayerManager
         {
             controller.loginStepWaiter.SetFlagB(1);
             controller.inGame = true;
-            // A new login shows the notice chain again.
+            // A new login shows the notice chain and the ladder's notice
+            // again.
             noticeChainShown = false;
+            activityTipShown = false;
         }
     }
 

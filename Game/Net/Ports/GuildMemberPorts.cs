@@ -136,13 +136,34 @@ public class GuildBuildingListPort : GuildCommandPort
     }
 }
 
-public class GuildIntCommandPort : GuildCommandPort
+// The guild battle's two requests: the check whether the member may join,
+// and the join with the team he fights with, which the server keeps and
+// which sets the battle-accepted flag. A refusal of either shows the
+// server's text and frees the screen.
+public class GuildBattleCheckPort : GuildCommandPort
 {
-    public void Access(int n, Action callback)
+    public void Access(Action callback) { SendText(ProtocolLiterals.GuildBattleCheckCommand, null, null, callback); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = GuildReplies.Status(message);
+        if (Gone(status, false)) return;
+        if (status != ProtocolLiterals.SuccessStatus)
+        {
+            GuildBattleJoinPort.Refused(status);
+            return;
+        }
+        Call();
+    }
+}
+
+public class GuildBattleJoinPort : GuildCommandPort
+{
+    public void Access(int teamId, Action callback)
     {
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuildIntCommand);
-        m.Put(ProtocolLiterals.IntKey, new ErlInt(n));
+        m.Put(ProtocolLiterals.IntKey, new ErlInt(teamId));
         Send(m);
     }
 
@@ -150,9 +171,19 @@ public class GuildIntCommandPort : GuildCommandPort
     {
         string status = GuildReplies.Status(message);
         if (Gone(status, false)) return;
-        if (status != ProtocolLiterals.SuccessStatus) return;
-        GuildManager.GetInstance().commandFlag = true;
+        if (status != ProtocolLiterals.SuccessStatus)
+        {
+            Refused(status);
+            return;
+        }
+        GuildManager.GetInstance().battleAccepted = true;
         Call();
+    }
+
+    public static void Refused(string status)
+    {
+        MessageWindow.Show(TextTableManager.GetInstance().GetTextOrSelf(status));
+        MaskWindow.Unlock();
     }
 }
 

@@ -264,3 +264,38 @@ public class GuildTimePort : GuildQueryPort
         Call();
     }
 }
+
+// The guild battle's state: {{battle id, value}, [{name, score, second}]},
+// a battle id of 0 for none. A reply that does not read is refused whole:
+// the record and the participants stay as they were.
+public class GuildBattleStatePort : GuildQueryPort
+{
+    public void Access(Action callback) { SendCommand(ProtocolLiterals.GuildBattleStateCommand, callback); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = GuildReplies.Value(message);
+        if (GuildReplies.IsGone(value))
+        {
+            GuildReplies.ShowGoneNotice(true);
+            return;
+        }
+        ErlTerm[] parts = ReplyTerms.Tuple(value, 2, "guild battle state");
+        ErlTerm[] record = ReplyTerms.Tuple(parts[0], 2, "guild battle record");
+        int id = ReplyTerms.Int(record[0], "guild battle id");
+        List<GuildBattleParticipant> read = new List<GuildBattleParticipant>();
+        foreach (ErlTerm t in ReplyTerms.Elements(parts[1], "guild battle participants"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(t, 3, "guild battle participant");
+            read.Add(new GuildBattleParticipant
+            {
+                name = ReplyTerms.Text(e[0], "participant name"), score = ReplyTerms.Int(e[1], "participant score"),
+                second = ReplyTerms.Int(e[2], "participant second value"),
+            });
+        }
+        GuildManager m = GuildManager.GetInstance();
+        m.battleId = id;
+        m.battleParticipants = read;
+        Call();
+    }
+}

@@ -97,7 +97,10 @@ public class IdValuePort : PortBase
     }
 }
 
-public class HonorCommandPort : PortBase
+// The honour rise: the server answers with what the rise cost, and the
+// player's level and points follow it. A refusal shows the server's text
+// and frees the screen, which the window locked for the rise.
+public class HonorUpgradePort : PortBase
 {
     private Action callback;
 
@@ -109,12 +112,22 @@ public class HonorCommandPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        if (value == null || value.GetValueText() != ProtocolLiterals.SuccessStatus) return;
-        int amount = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.ValueKey), "honour amount");
-        PlayerManager.GetInstance().player.RaiseHonourLevel(amount);
-        if (callback != null) callback();
+        Action then = callback;
+        callback = null;
+        string status = ReplyStatus(message);
+        if (status != ProtocolLiterals.SuccessStatus)
+        {
+            TextTableManager texts = TextTableManager.GetInstance();
+            MessageWindow.Show(string.IsNullOrEmpty(status) ? texts.GetText(RefusedTextKey) : texts.GetTextOrSelf(status));
+            MaskWindow.Unlock();
+            return;
+        }
+        int cost = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.ValueKey), "honour rise cost");
+        PlayerManager.GetInstance().player.RaiseHonourLevel(cost);
+        if (then != null) then();
     }
+
+    public const string RefusedTextKey = "honor_rise_refused";
 }
 
 public class TextPairCommandPort : PortBase

@@ -175,7 +175,9 @@ public static class GameTypeTable
         TypeFactory.Register<GuildAppointViceLeaderPort>();
         TypeFactory.Register<GuildPendingAcceptPort>();
         TypeFactory.Register<GuildBuildingListPort>();
-        TypeFactory.Register<GuildIntCommandPort>();
+        TypeFactory.Register<GuildBattleJoinPort>();
+        TypeFactory.Register<GuildBattleCheckPort>();
+        TypeFactory.Register<GuildBattleStatePort>();
         TypeFactory.Register<GuildIdCommandPort>();
         TypeFactory.Register<GuildCountPort>();
         TypeFactory.Register<GuildKickPort>();
@@ -290,7 +292,7 @@ public static class GameTypeTable
         TypeFactory.Register<CardViewPort>();
         TypeFactory.Register<TimeActivityClaimPort>();
         TypeFactory.Register<IdValuePort>();
-        TypeFactory.Register<HonorCommandPort>();
+        TypeFactory.Register<HonorUpgradePort>();
         TypeFactory.Register<TextPairCommandPort>();
         TypeFactory.Register<CardBookCommandPort>();
         TypeFactory.Register<PvpInfoPort>();

@@ -45,6 +45,9 @@ public class GuildMainJoinWindow : WindowBase
     public const string PrizesName = "prizes";
     public const string ShopSiftName = "shopSift";
     public const string TeamName = "team";
+    public const string BattleName = "battle";
+    public const string BattleJoinedTextKey = "guild_battle_joined";
+    public const string BattleRowTextKey = "guild_battle_row";
     public const int TeamEditMode = 3;
     public const string EditPanelDeclarationName = "editPanelDeclaration";
     public const string EditPanelNoticeName = "editPanelNotice";
@@ -314,13 +317,31 @@ public class GuildMainJoinWindow : WindowBase
         catch (Exception) { return g.sid.ToString(); }
     }
 
-    // The guild battle has no state this server serves: the tab says so.
+    // The battle tab: the guild battle's state, then its name and the top
+    // five participants, or that no battle runs.
     public void RequestBattleTab()
     {
         if (!Alive) return;
-        if (battleRankingView != null) battleRankingView.ShowLines(new List<string> { WindowManager.Text(NoBattleTextKey) });
+        Ports.GetPort<GuildBattleStatePort>().Access(OnBattleTabLoaded);
+    }
+
+    public void OnBattleTabLoaded()
+    {
+        if (!Alive) return;
+        if (battleRankingView != null) battleRankingView.ShowLines(BattleLines(GuildManager.GetInstance()));
         RefreshBuildingButtons();
         MaskWindow.Unlock();
+    }
+
+    public static List<string> BattleLines(GuildManager m)
+    {
+        string name = m.GetBattleName();
+        if (string.IsNullOrEmpty(name)) return new List<string> { WindowManager.Text(NoBattleTextKey) };
+        List<string> lines = new List<string> { name };
+        List<GuildBattleParticipant> top = m.GetBattleTop5();
+        for (int i = 0; i < top.Count; i++)
+            lines.Add(TextTableManager.GetInstance().GetTextWithThreeArgs(BattleRowTextKey, i + 1, top[i].name, top[i].score));
+        return lines;
     }
 
     public void OnExchangeTabLoaded()
@@ -493,10 +514,35 @@ public class GuildMainJoinWindow : WindowBase
             case ShopSiftName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildShopSiftWindow>(delegate(GuildShopSiftWindow w) { w.Init(); });
                 break;
+            case BattleName:
+                Ports.GetPort<GuildBattleCheckPort>().Access(OnBattleCheckLoaded);
+                break;
             default:
                 MaskWindow.Unlock();
                 break;
         }
+    }
+
+    // The guild battle takes the first team, or team 1 before any team
+    // reply, as the team the member fights with.
+    public void OnBattleCheckLoaded()
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        Army first = armies.FirstArmy();
+        int team = first == null ? 1 : first.id;
+        GuideManager guide = GuideManager.GetInstance();
+        guide.NextGuideStep();
+        guide.HideGuideObjects();
+        armies.SetCurrentArmyIds(team);
+        Ports.GetPort<GuildBattleJoinPort>().Access(team, OnBattleJoined);
+    }
+
+    // The battle itself is the server's to start; until it does, the member
+    // is told his team has joined and the screen is free again.
+    private static void OnBattleJoined()
+    {
+        WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(BattleJoinedTextKey));
+        MaskWindow.Unlock();
     }
 
     // ---- the two texts, edited inline ----

@@ -42,6 +42,7 @@ public partial class MainMenuWindow
     public const string LockedButton = "Locked";
     public const string NoticesButton = "Notices";
     public const string HonourButton = "Honour";
+    private static Action<HonorWindow> honourSetUp;
     public const string HallowsButton = "Hallows";
     public const string BeastButton = "Beast";
     public const string LevelupRewardButton = "LevelupReward";
@@ -49,7 +50,6 @@ public partial class MainMenuWindow
     public const string ShareButton = "Share";
     // The card storage, in the more group.
     public const string CardStoreButton = "CardStore";
-    public const string EquipsButton = "Equips";
     public const string SubGuideStartButton = "SubGuideStart";
     public const string SubGuideStepButton = "SubGuideStep";
     public const string BackButton1 = "Back1";
@@ -243,10 +243,6 @@ public partial class MainMenuWindow
             case CardStoreButton:
                 windows.OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w) { w.kind = 0; w.index = 0; });
                 return;
-            // The whole bag to browse, pieces in use included.
-            case EquipsButton:
-                windows.OpenWindowWithCallback<EquipShowWindow>(delegate(EquipShowWindow w) { w.SetMode(EquipShowWindow.BrowseMode); });
-                return;
             case ShareButton:
                 windows.OpenWindow<FriendsShareWindow>();
                 return;
@@ -278,7 +274,8 @@ public partial class MainMenuWindow
                 return;
             case HonourButton:
                 guide.NextGuideStep();
-                windows.OpenWindowWithCallback<HonorWindow>(w => w.ShowLevel());
+                if (honourSetUp == null) honourSetUp = delegate(HonorWindow w) { w.ShowLevel(); };
+                windows.OpenWindowWithCallback(honourSetUp);
                 return;
             case ArenaButton:
                 ReportAtLevelSix(ReportArena);
@@ -379,7 +376,7 @@ public partial class MainMenuWindow
     {
         BulletinManager bulletins = BulletinManager.GetInstance();
         if (!bulletins.HasImportantBulletins()) return;
-        NewBulletin first = bulletins.GetPopupBulletins()[0];
+        Bulletin first = bulletins.importantBulletins[0];
         w.Init(first);
         bool sent = false;
         w.onClosedCallbacks.Add(delegate

@@ -289,6 +289,9 @@ public partial class MainMenuWindow : WindowBase
                 OpenBulletins();
                 return;
             }
+            // The login ladder's notice comes first, once a login, when its
+            // entry at the count waits; it releases the lock.
+            if (TimeActivityTipWindow.OpenAtStartUp()) return;
             // The notice chain follows at once when no bulletin comes first;
             // its window releases the lock.
             if (NoticeWindow.FollowsStartUp())

@@ -3,6 +3,11 @@
 // leads to the login awards, which ask for their data first. The notice
 // stays open under them. A count without an entry, or an entry without a
 // card among its prizes' first, shows the sentence with no picture.
+//
+// It is a login notice: the main menu's first begin of a login opens it,
+// before the notice chain, when the ladder's entry at the count waits to
+// be claimed and the count has reached it. Its cross closes it; every
+// other tap leads to the awards.
 using System;
 using NuvraEngine;
 
@@ -10,6 +15,7 @@ public class TimeActivityTipWindow : WindowBase
 {
     public const string TextKey = "time_activity_tip";
     public const string PicturePrefix = RoleView.IconPrefix;
+    public const string CloseName = "tipClose";
 
     public UITextLabel textLabel;
     public UITextureImage pictureWidget;
@@ -52,6 +58,47 @@ public class TimeActivityTipWindow : WindowBase
 
     public override void ButtonClicked(string name)
     {
+        if (name == CloseName)
+        {
+            CloseWindow();
+            return;
+        }
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(OpenAwards);
+    }
+
+    // Whether the login's start-up shows the notice: once a login, when the
+    // ladder's entry at its count is there, reached by the count and not
+    // claimed.
+    public static bool FollowsStartUp()
+    {
+        PlayerManager players = PlayerManager.GetInstance();
+        if (players.activityTipShown) return false;
+        try
+        {
+            TimeActivityManager activities = TimeActivityManager.GetInstance();
+            return WaitsAtCount(activities.GetEntries(), activities.GetCounter());
+        }
+        catch (Exception e)
+        {
+            // A ladder that cannot be read shows no notice.
+            EngineLog.LogError("time activity tip: " + e.Message);
+            return false;
+        }
+    }
+
+    public static bool WaitsAtCount(TimeActivityRecord[] entries, int n)
+    {
+        if (entries == null || n < 1 || n > entries.Length || entries[n - 1] == null) return false;
+        TimeActivityRecord e = entries[n - 1];
+        return e.numberC <= n && e.status != TimeActivityManager.StatusClaimed;
+    }
+
+    // Considered once a login, shown or not.
+    public static bool OpenAtStartUp()
+    {
+        bool show = FollowsStartUp();
+        PlayerManager.GetInstance().activityTipShown = true;
+        if (show) WindowManager.get_Instance().OpenWindow<TimeActivityTipWindow>();
+        return show;
     }
 }

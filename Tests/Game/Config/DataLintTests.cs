@@ -190,7 +190,7 @@ public class DataLintTests
         Assert.AreNotEqual("", PrefixedTextTable.GetInstance().GetPrefixedText(1000));
         Assert.IsNotNull(RequirementGroupManager.GetInstance().groups);
         Assert.IsNotEmpty(InviteAwardManager.GetInstance().GetAwards());
-        Assert.IsTrue(HonorLevelManager.GetInstance().IsLast(3));
+        Assert.IsTrue(HonorLevelManager.GetInstance().IsMaxLevel(6));
         Assert.IsNotEmpty(PvpAwardListManager.GetInstance().GetKind1());
         Assert.IsNotEmpty(PvpAwardListManager.GetInstance().GetKind2());
         Assert.IsNotEmpty(LuckyActivityConfigManager.GetInstance().GetGoalKeys());

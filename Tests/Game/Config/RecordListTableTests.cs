@@ -49,20 +49,21 @@ public class RecordListTableTests
     }
 
     [Test]
-    public void HonourLevelsAreFoundByIdAndTheLastHasNoNext()
+    public void HonourLevelsAreFoundByLevelAndTheLastHasNoNext()
     {
-        ConfigFixture.Write(HonorLevelManager.TableName, "1|Squire|2|3|t|5|atk,10,1#def,4,0\n2|Knight|2|3|t|5|atk,20,1");
+        ConfigFixture.Write(HonorLevelManager.TableName, "1|Squire|2|3|t|5|atk,10,1#def,4,0\n2|Knight|1|4|t|0|atk,20,1");
         HonorLevelManager m = HonorLevelManager.GetInstance();
-        HonorLevel first = m.FindById(1);
-        Assert.AreEqual("Squire", first.name);
-        Assert.AreEqual(2, first.attrs.Count);
-        Assert.AreEqual("def", first.attrs[1].attrName);
-        Assert.AreEqual(4, first.attrs[1].value1);
-        Assert.AreEqual("Knight", m.FindNext(1).name);
-        Assert.IsTrue(m.IsLast(2));
-        Assert.IsFalse(m.IsLast(1));
-        Assert.IsNull(m.FindNext(2));
-        Assert.IsFalse(m.IsLast(9));
+        HonorLevelSample first = m.GetByLevel(1);
+        Assert.AreEqual(new object[] { "Squire", 2, 3, 5 }, new object[] { first.name, first.starCount, first.iconNumber, first.nextCost });
+        Assert.AreEqual(2, first.attributes.Count);
+        Assert.AreEqual("def", first.attributes[1].name);
+        Assert.AreEqual(4, first.Bonus(1));
+        Assert.AreEqual(0, first.Bonus(4), "a bonus past the row's list");
+        Assert.AreEqual("Knight", m.GetNextLevel(1).name);
+        Assert.IsTrue(m.IsMaxLevel(2));
+        Assert.IsFalse(m.IsMaxLevel(1));
+        Assert.IsNull(m.GetNextLevel(2));
+        Assert.IsFalse(m.IsMaxLevel(9));
     }
 
     [Test]

@@ -1424,6 +1424,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", 285, 50, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+        // The honour: its level, bonuses, points and the rise's cost, and
+        // its close.
+        {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
         {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
@@ -2960,6 +2963,99 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
     EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
+}
+
+// The honour from the menu's second group: a knight with 40 points, just
+// what the rise costs, rises to banneret, the first level of the next tier
+// (the icon turns to the tier's, one star lit), with the bonuses of the new
+// level beside the next one's; the next rise costs 60, which the points no
+// longer reach: the window says so and asks nothing, and its close leads
+// back to the menu. The server keeps the risen level and the points left.
+TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoints)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled HonorWindow.open.1 locked False open True")) << lines;
+    // Before the rise: the knight, the 40 points held and the rise's 40.
+    EXPECT_TRUE(said("probe: shown Name \"Knight\" in HonorWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"40\" in HonorWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: honour glow at open True")) << lines;
+    // After it: the banneret's bonuses now, the baron's next, no points
+    // left against the next rise's 60, shown as short.
+    for (const char* shown : {"Content/Name \"Banneret\"", "Points/Value \"0\"", "Cost/Value \"[ff4040]60[-]\"",
+                              "Bonus1/Now \"300\"", "Bonus2/Now \"60\"", "Bonus3/Now \"45\"", "Bonus4/Now \"60\"", "Bonus5/Now \"15\"",
+                              "Bonus1/Next \"400\"", "Bonus2/Next \"80\"", "Bonus3/Next \"60\"", "Bonus4/Next \"80\"", "Bonus5/Next \"20\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
+    // Short of points the rise's glow is gone.
+    EXPECT_TRUE(said("probe: honour tier changed True icon medal_2 stars 1,0,0 glow False")) << lines;
+    EXPECT_TRUE(said("\"Not enough honour points to rise.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("HONOUR risen for 40"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honor_level => 4"), std::string::npos) << record;
+    EXPECT_NE(record.find("honor_points => 0"), std::string::npos) << record;
+}
+
+// A baron with 90 points rises to count, the top level: its third star
+// lights (no new tier), its bonuses count up and the next level's labels
+// say there is none; a further rise is answered on the spot and asks
+// nothing.
+TEST_F(GameRoad, TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithoutARequest)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("HonorWindow.settled.1", 20, 160, 385) + TapAt("honour.revealed.1", 20, 160, 385) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{honor_level => 5, honor_points => 90}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Baron\" in HonorWindow.open.1")) << lines;
+    for (const char* shown : {"Content/Name \"Count\"", "Points/Value \"0\"", "Bonus1/Now \"500\"", "Bonus5/Now \"25\"",
+                              "Bonus1/Next \"Top level\"", "Bonus3/Next \"Top level\"", "Bonus5/Next \"Top level\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in honour.revealed.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: honour tier changed False icon medal_2 stars 1,1,1")) << lines;
+    EXPECT_TRUE(said("\"Top level\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honor_level => 6"), std::string::npos) << record;
+}
+
+// A member with one sign-in whose ladder stage for it is not yet claimed
+// finds the ladder's notice over the menu at the login: it names the count;
+// its button opens the login awards over it, whose close shows the notice
+// again, and its cross leads back to the menu. The notice comes once: the
+// menu shown again after it does not bring it back.
+TEST_F(GameRoad, TheLoginLaddersNoticeComesAtTheLoginAndLeadsToTheLoginAwards)
+{
+    std::string timeline = TapAt("TimeActivityTipWindow.settled.1", 20, 160, 325) + TapAt("TotalLoginWindow.settled.1", 20, 285, 68) +
+                           TapAt("TimeActivityTipWindow.settled.2", 20, 275, 140);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The notice, the awards over it, the notice again after their close,
+    // and the menu after the notice's cross.
+    for (const char* settled : {"TimeActivityTipWindow.open.1", "TotalLoginWindow.open.1", "TimeActivityTipWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("TimeActivityTipWindow.open.3")) << lines;
 }
 
 // The book's equip-best puts the bag's best free pieces on the scout on the

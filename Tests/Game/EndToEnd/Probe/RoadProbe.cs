@@ -164,6 +164,7 @@ public class RoadProbe : MonoBehaviour
         WatchReconnection();
         WatchRoad();
         WatchMines();
+        WatchHonour();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -642,6 +643,45 @@ public class RoadProbe : MonoBehaviour
                     Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
             }
         Places(mines);
+        Mark(name);
+    }
+
+    // Each honour rise's reveal that has ended with the screen free is
+    // "honour.revealed.<n>", logged with what the honour window then shows
+    // (its bonuses have counted to their values by then).
+    private int honourReveals;
+    private HonorWindow seenHonour;
+    private int seenHonourAt;
+
+    private void WatchHonour()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        HonorWindow honour = windows == null ? null : windows.FindWindow<HonorWindow>();
+        if (honour == null || !honour.IsOpen || Locked()) return;
+        // Whether the rise glows once a window has begun and stands free.
+        if (honour != seenHonour)
+        {
+            seenHonour = honour;
+            seenHonourAt = frame;
+        }
+        if (seenHonourAt >= 0 && frame - seenHonourAt >= 5)
+        {
+            seenHonourAt = -1;
+            Debug.Log("probe: honour glow at open " + (honour.upgradeButton != null && honour.upgradeButton.transform.Find(HonorWindow.GlowName) != null));
+        }
+        if (honour.reveals <= honourReveals) return;
+        foreach (NumberTween t in honour.gameObject.GetComponentsInChildren<NumberTween>()) if (t.enabled) return;
+        honourReveals = honour.reveals;
+        string name = "honour.revealed." + honourReveals;
+        foreach (Component c in honour.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                Debug.Log("probe: shown " + label.transform.parent.name + "/" + label.gameObject.name + " \"" + label.text + "\" in " + name);
+        }
+        Debug.Log("probe: honour tier changed " + honour.lastRevealChangedTier + " icon " + (honour.iconSprite == null ? "" : honour.iconSprite.spriteName)
+            + " stars " + string.Join(",", Array.ConvertAll(honour.starObjects, st => st != null && st.gameObject.activeSelf ? "1" : "0"))
+            + " glow " + (honour.upgradeButton != null && honour.upgradeButton.transform.Find(HonorWindow.GlowName) != null));
         Mark(name);
     }
 

@@ -307,11 +307,9 @@ public class GuildPortTests
         CollectionAssert.AreEqual(new[] { SoundManager.ClipPrefix + GuildDonatePort.DonationSound },
             TestWorld.Audio.plays.ConvertAll(p => p.Substring(p.IndexOf(':') + 1)).FindAll(p => !p.EndsWith("/" + WindowBase.OpenSoundId)), "the donation sound besides the windows' open sound");
 
-        GuildIntCommandPort flag = Port<GuildIntCommandPort>();
-        flag.ReadReply(Status("no"));
-        Assert.IsFalse(m.commandFlag);
-        flag.ReadReply(Status(ProtocolLiterals.SuccessStatus));
-        Assert.IsTrue(m.commandFlag);
+        GuildBattleJoinPort join = Port<GuildBattleJoinPort>();
+        join.ReadReply(Status(ProtocolLiterals.SuccessStatus));
+        Assert.IsTrue(m.battleAccepted, "the battle takes the team");
 
         GuildQuitPort quit = Port<GuildQuitPort>();
         quit.ReadReply(Status(ProtocolLiterals.SuccessStatus));
@@ -396,5 +394,24 @@ public class GuildPortTests
             Assert.AreEqual("Building Shop was raised.", shown[shown.Count - 1]);
             Assert.AreEqual(new[] { 4, 4300 }, new[] { m.GetBuildingLevel("2"), (int)m.guild.funds });
         });
+    }
+
+    // The home locks the screen for the battle's check and join; a refusal
+    // of either must say why and free it, and set no flag.
+    [TestCase("check")]
+    [TestCase("join")]
+    public void ARefusedGuildBattleRequestShowsTheServersTextAndFreesTheScreen(string which)
+    {
+        TextTableManager.GetInstance().SetText("guild_battle_closed", "The guild battle is not open.");
+        m.battleAccepted = false;
+        RecordingMaskWindow.Install();
+        MaskWindow.Lock();
+        PortBase port = which == "check" ? (PortBase)Port<GuildBattleCheckPort>() : Port<GuildBattleJoinPort>();
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        port.ReadReply(Status("guild_battle_closed"));
+        Assert.AreEqual(0, calls);
+        Assert.IsFalse(m.battleAccepted);
+        CollectionAssert.AreEqual(new[] { "The guild battle is not open." }, PortSession.Windows());
+        Assert.IsFalse(TestWorld.Mask.locked);
     }
 }

@@ -26,6 +26,27 @@ public class HeroRoadPortTests
         Assert.AreEqual(windows, string.Join(",", PortSession.Windows().ToArray()));
     }
 
+    // The window locks the screen for the rise; a refusal must free it, or
+    // the player is stuck behind the mask.
+    [Test]
+    public void ARefusedHonourRiseShowsTheServersTextFreesTheScreenAndChangesNothing()
+    {
+        TextTableManager.GetInstance().SetText("honor_short", "Not enough honour points to rise.");
+        Player player = PlayerManager.GetInstance().player;
+        player.honorLevel = 3;
+        player.honorPoints = 10;
+        HonorUpgradePort port = new HonorUpgradePort();
+        bool called = false;
+        PortSession.SetField(port, "callback", (Action)delegate { called = true; });
+        RecordingMaskWindow.Install();
+        MaskWindow.Lock();
+        port.ReadReply(PortSession.Status("honor_short"));
+        Assert.IsFalse(called);
+        Assert.AreEqual(new[] { 3, 10 }, new[] { player.honorLevel, player.honorPoints });
+        Assert.AreEqual("Not enough honour points to rise.", string.Join(",", PortSession.Windows().ToArray()));
+        Assert.IsFalse(TestWorld.Mask.locked);
+    }
+
     [Test]
     public void CardBookWithoutAValueCallsBackFalseAndUnlocks()
     {
@@ -63,11 +84,11 @@ public class HeroRoadPortTests
             ports.GetPort<IdValuePort>().Access(12, 3, delegate(bool b) { started = b; });
             Assert.IsTrue(net.PumpUntil(delegate { return started == true; }), "road start reply");
             Player player = PlayerManager.GetInstance().player;
-            player.honorLevel = 1;
+            player.honorLevel = 3;
             player.honorPoints = 100;
-            ports.GetPort<HonorCommandPort>().Access(delegate { done++; });
+            ports.GetPort<HonorUpgradePort>().Access(delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 1; }), "honour reply");
-            Assert.AreEqual(new[] { 2, 60 }, new[] { player.honorLevel, player.honorPoints }, "one level up, its cost paid");
+            Assert.AreEqual(new[] { 4, 60 }, new[] { player.honorLevel, player.honorPoints }, "the rise raises the level and takes its cost");
             ports.GetPort<TextPairCommandPort>().Access("c1", "c2", 1, 0, delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 2; }), "two-card reply");
             ports.GetPort<CardBookCommandPort>().Access("a", "b", 2, delegate(bool b) { booked = b; });

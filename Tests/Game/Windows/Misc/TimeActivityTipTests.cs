@@ -35,4 +35,23 @@ public class TimeActivityTipTests
         };
         Assert.AreEqual(sid, TimeActivityTipWindow.CardSidAt(entries, n));
     }
+
+    // The login's notice comes when the ladder's entry at the count is
+    // there and not yet claimed.
+    [TestCase(1, true, TestName = "the count's entry waits")]
+    [TestCase(2, false, TestName = "a claimed entry does not")]
+    [TestCase(0, false, TestName = "no sign-in has no entry")]
+    [TestCase(3, false, TestName = "an entry the count has not reached does not")]
+    [TestCase(4, false, TestName = "a count past the ladder has none")]
+    public void TheNoticeComesWhenTheEntryAtTheCountWaits(int n, bool shown)
+    {
+        // Stages asking for 1, 2 and 5 sign-ins.
+        TimeActivityRecord[] ladder =
+        {
+            new TimeActivityRecord { numberC = 1, status = TimeActivityManager.StatusClaimable },
+            new TimeActivityRecord { numberC = 2, status = TimeActivityManager.StatusClaimed },
+            new TimeActivityRecord { numberC = 5, status = TimeActivityManager.StatusNone },
+        };
+        Assert.AreEqual(shown, TimeActivityTipWindow.WaitsAtCount(ladder, n));
+    }
 }

@@ -99,7 +99,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "the members tab lists the founder as leader and the other member: " + Lines(home.memberView));
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
-        Check(home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.", "the battle tab says no battle runs");
+        Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
+            "the battle tab names the served battle, no member in it yet: " + Lines(home.battleRankingView));
         TapPath(home, "Content/BattlePanel/team");
         TeamEditWindow team = null;
         yield return StartCoroutine(Until(() => Settled(team = Windows.FindWindow<TeamEditWindow>())));
@@ -107,6 +108,23 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (team != null) TapPath(team, "Content/" + TeamEditWindow.CloseButton);
         yield return StartCoroutine(Until(() => Windows.FindWindow<TeamEditWindow>() == null && Settled(home)));
         Check(Settled(home) && home.tabState == 4, "the team's close shows the home again on its battle tab");
+        // The battle tab's join: the check, then the first team sent for the
+        // battle, which the server takes; the member is told so and the
+        // screen is free again.
+        TapPath(home, "Content/BattlePanel/battle");
+        MessageLineWindow joined = null;
+        yield return StartCoroutine(Until(() => (joined = Windows.FindPopup<MessageLineWindow>()) != null && joined.shownLines.Count > 0 && Free()));
+        Check(joined != null && joined.shownLines.Count > 0 && joined.shownLines[0].Key == "Your team has joined the guild battle."
+              && GuildManager.GetInstance().battleAccepted && ArmyManager.GetInstance().GetCurrentArmyId() == 1,
+            "the battle's join sends the first team and the server takes it");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+        // The battle tab asked again lists the member who joined.
+        TapPath(home, "Content/Tabs/infoTab");
+        yield return StartCoroutine(Until(() => home.tabState == 1 && Free()));
+        TapPath(home, "Content/Tabs/battleTab");
+        yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 1 && Free()));
+        Check(Lines(home.battleRankingView) == "Border skirmish|1. " + name + "  0",
+            "the battle tab lists the member who joined: " + Lines(home.battleRankingView));
         TapPath(home, "Content/Tabs/shopTab");
         yield return StartCoroutine(Until(() => home.tabState == 3 && Free()));
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
@@ -289,7 +307,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         home = null;
         yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.tabState == 4
             && home.battleRankingView.lines.Count > 0 && Free()));
-        Check(Settled(home) && home.tabState == 4 && home.battleRankingView.lines[0] == "No guild battle is running.",
+        Check(Settled(home) && home.tabState == 4 && home.battleRankingView.lines[0] == "Border skirmish",
             "the task's go opens the guild's home on its battle tab: tab " + (home == null ? -1 : home.tabState));
         if (!Settled(home)) { Finish(); yield break; }
         home.ButtonClicked(GuildMainJoinWindow.CloseName);

@@ -1,3 +1,0 @@
-// Windows that function jumps open: what each was set up with.
-using NuvraEngine;
-
