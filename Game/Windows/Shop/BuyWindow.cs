@@ -219,6 +219,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
                 Guild g = GuildManager.GetInstance().guild;
                 return g == null ? 0 : g.contribution;
             case StarSoulPoints: return StarSoulManager.GetInstance().GetPoints();
+            case CrossFightCurrency: return InterServiceFightManager.GetInstance().exchangePoints;
         }
         return -1;
     }
