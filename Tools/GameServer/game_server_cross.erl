@@ -35,16 +35,26 @@ action(isf_time, _, St) ->
     {ok, #{time => {0, game_server_actions:client_time(Start, St), 0, 0, 0, flag(true, St)}}, [], St};
 
 %% The state snapshot: rank, own figures, the opponent, purchases, the
-%% award (none yet), no notices, the rank inside the own division.
+%% award (none yet), no notices, the rank inside the own division; a
+%% promotion the last fight earned is pushed with it, once.
 action(isf_state, _, St = #{uid := Uid}) ->
-    R = matched(St),
+    R0 = matched(St),
+    {R, Promotion} = case maps:get(promoted, cross(R0), 0) of
+                         0 -> {R0, []};
+                         D ->
+                             R1 = game_server_actions:update(St, fun(Rec) ->
+                                 Rec1 = Rec#{cross => maps:remove(promoted, cross(Rec))},
+                                 {Rec1, Rec1}
+                             end),
+                             {R1, [{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', D}]}]}
+                     end,
     C = cross(R),
     Award = case maps:get(award, C) of
                 #{score := S, taken := T} -> {S, flag(T, St)};
                 _ -> {}
             end,
     {ok, #{state => {rank(Uid), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
-                     division_rank(Uid, C, St)}}, [], St};
+                     division_rank(Uid, C, St)}}, Promotion, St};
 
 %% The sign-up into the zone, once a season: answered with the zone, and
 %% the zone's sign-up award paid.
@@ -120,16 +130,19 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
                 points => maps:get(points, C) + Points, opponent => none, fights => N + 1,
                 fought_round => round_of(now_s(), St),
                 logs => lists:sublist([Line | maps:get(logs, C)], ?MOST_LOGS)},
+        %% A fight that lifts the role into a higher division is announced
+        %% once the battle is over: with the next state the hub reads.
+        Before = division(maps:get(score, C), St),
+        After = division(maps:get(score, C1), St),
+        C2 = case After > Before of true -> C1#{promoted => After}; false -> C1 end,
         io:format("ISF fought ~s: ~s~n", [maps:get(id, Opp), if Won -> "won"; true -> "lost" end]),
-        R1 = R#{cross => C1},
-        {{division(maps:get(score, C), St), division(maps:get(score, C1), St)}, R1}
+        R1 = R#{cross => C2},
+        {ok, R1}
     end),
-    {Before, After} = Fought,
+    ok = Fought,
     L = maps:get(level, Opp),
-    %% A fight that lifts the role into a higher division is announced.
-    Promotion = [{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', After}]} || After > Before],
     {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
-     [report(Fight, 'BattleKind4', St) | Promotion], St};
+     [report(Fight, 'BattleKind4', St)], St};
 
 %% A fight of the log played again: the line-up's first key names the
 %% log line (its replay key); the teams and the seed it was fought with

@@ -155,7 +155,8 @@ public class ServeCrossFightTests
 
     // A signed-up role at 20 (below the first division's 30) whose second
     // fight is won: the win's 30 lift it into division 1, announced by the
-    // promotion window.
+    // promotion window once the battle is over, with the state the hub
+    // reads then, and only once.
     [Test]
     public void AFightThatReachesAHigherDivisionShowsThePromotion()
     {
@@ -164,11 +165,18 @@ public class ServeCrossFightTests
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();
             Call<InterServiceFightStatePort>(s, "the state, matched");
+            BattleSceneController.report = null;
             Fight(s);
+            s.Pump(delegate { return BattleSceneController.report != null; }, "the fight's report");
+            Assert.AreEqual(1, BattleSceneController.report.battleKind, "the fight is won");
+            Assert.IsFalse(TestWorld.Windows.Exists(w => w is DanUpLevelWindow), "no promotion over the battle");
+            Call<InterServiceFightStatePort>(s, "the state after the fight");
             s.Pump(delegate { return TestWorld.Windows.Exists(w => w is DanUpLevelWindow); }, "the promotion");
             Assert.AreEqual(1, ((DanUpLevelWindow)TestWorld.Windows.Find(w => w is DanUpLevelWindow)).division);
-            Call<InterServiceFightStatePort>(s, "the state after the fight");
             Assert.AreEqual(new[] { 1, 50 }, new[] { isf.myWins, isf.myScore });
+            Call<InterServiceFightStatePort>(s, "the state again");
+            Call<InterServiceFightCountPort>(s, "a later request, after any push of the state's");
+            Assert.AreEqual(1, TestWorld.Loader.made.FindAll(w => w is DanUpLevelWindow).Count, "the promotion is shown once");
         }
     }
 
