@@ -201,7 +201,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         return CurrencyRow(kind) != null;
     }
 
-    private static object[] CurrencyRow(int kind)
+    public static object[] CurrencyRow(int kind)
     {
         foreach (object[] row in CurrencyKinds) if ((int)row[0] == kind) return row;
         return null;

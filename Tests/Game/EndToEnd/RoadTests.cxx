@@ -2409,7 +2409,8 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
                            TapAt("InterServiceFightRankWindow.left.1", 20, 50, 425) +
                            TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
                            TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
-                           TapAt("InterServiceFightShopWindow.settled.1", 20, 290, 70) +
+                           TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
                            TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
                            TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50);
     seedReturningMember("Ann");
@@ -2423,7 +2424,8 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
                                 "BattleWindow.open.2", "InterServiceFightWindow.open.3", "InterServiceFightLogWindow.open.2",
                                 "InterServiceFightDanWindow.open.1",
                                 "InterServiceFightRankWindow.open.1", "InterServiceFightAwardWindow.open.1",
-                                "InterServiceFightShopWindow.open.1", "MineDescWindow.open.1", "MainMenuWindow.open.2"})
+                                "InterServiceFightShopWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.4",
+                                "MineDescWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << lines;
@@ -2455,6 +2457,11 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     EXPECT_TRUE(said("probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1")) << lines;
+    // The exchange shop: the won fight's 10 exchange points buy the first
+    // goods, a draught at 5.
+    EXPECT_TRUE(said("probe: shown Points \"10\" in InterServiceFightShopWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4")) << lines;
     // The rules, one line of them a line.
     EXPECT_TRUE(said("- Sign up for the season, then search for an opponent each round and fight him.")) << lines;
     EXPECT_TRUE(said("- Exchange points buy goods in the shop.")) << lines;
@@ -2465,6 +2472,8 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("fights => 1"), std::string::npos) << record;
     EXPECT_NE(record.find("zone => <<\"z1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("points => 5"), std::string::npos) << record;
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
 }
 
 // ---- The beasts.
