@@ -51,8 +51,9 @@ public class ServeCrossFightTests
 
     private const string NotSignedUp = "Sign up for the season first.";
 
-    // A battle's steps as code, actor and first target, turn after turn.
-    private static string Steps(BattleReport r)
+    // A battle's steps as code, actor, hit-point change and first target,
+    // turn after turn: two reports of one fight read the same.
+    public static string Steps(BattleReport r)
     {
         System.Text.StringBuilder b = new System.Text.StringBuilder();
         foreach (BattleTurnRecord turn in r.turns)
