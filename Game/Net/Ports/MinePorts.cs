@@ -276,6 +276,8 @@ public class MineSearchPort : PortBase
             Action c = callback;
             callback = null;
             if (c != null && Array.IndexOf(CallbackStatuses, MineReplies.Text(value)) >= 0) c();
+            // No fight follows a refusal: a raid's way back to the hub goes.
+            GameController.ForgetBattleWindow(WindowManager.get_Instance().FindWindow<MineWindow>());
             MineReplies.ShowFailure(value);
         }
     }

@@ -133,8 +133,21 @@ public class MineTeamViewWindow : WindowBase
         foreach (MineOccupant o in searched.occupants) if (o != null && o.beaten != 0) underWay = true;
         MineWindow hub = previousWindow as MineWindow;
         MineSearchPort raid = PortRegistry.get_Instance().GetPort<MineSearchPort>();
-        if (underWay) raid.Access(delegate { GiveUpSearchedMine(hub); });
-        else if (Mines.searchCount < 1) MessageWindow.Show(TextTableManager.GetInstance().GetText(NoSearchesTextId));
-        else raid.Access(delegate { GiveUpSearchedMine(hub); }, searched.uid);
+        if (!underWay && Mines.searchCount < 1)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(NoSearchesTextId));
+            return;
+        }
+        // The fight's way back is the hub, which weighs the raid; a raid the
+        // server refuses brings no fight, and the way back is dropped.
+        GameController game = GameController.instance;
+        if (game != null && hub != null) game.KeepBattleWindow(hub, GameController.MineRaidTarget, null, null, null);
+        Action refused = delegate
+        {
+            GameController.ForgetBattleWindow(hub);
+            GiveUpSearchedMine(hub);
+        };
+        if (underWay) raid.Access(refused);
+        else raid.Access(refused, searched.uid);
     }
 }

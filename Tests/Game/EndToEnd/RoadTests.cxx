@@ -2311,6 +2311,40 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
 }
 
+// A search finds the guard's mine and its raid's fight is a battle (the
+// guard weak enough to fall at once); the mine log then holds the won
+// raid, whose report lists the one fight, the member against the guard;
+// its replay plays the battle again and comes back to the hub with the log
+// over it, whose close and the hub's lead to the menu.
+TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
+    timeline += TapAt("MineWindow.settled.2", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 257, 130) +
+                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+                TapAt("MineLogWindow.left.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineWindow.open.2",
+                                "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NameA \"Ann\" in MineFightLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+}
+
 // A mine the member's archer finished long ago (an hour at 2000 a thousand
 // seconds, 300 of it taken by raids) has its page after the overview; the
 // right arrow turns to it, and its collect opens the award window: the
