@@ -253,8 +253,13 @@ action(mine_search_text, Pairs, St) ->
     io:format("MINE replay of ~s~n", [Replay]),
     {ok, #{}, [game_server_actions:report_push(game_server_battle:fight(Own, Enemy, Seed), St)], St};
 
-%% A search attempt bought for gems: answered with the attempts now left.
+%% The searches left (the query: nothing is bought).
 action(mine_query, _, St) ->
+    {ok, #{left => maps:get(searches, regen(mine(game_server_actions:record(St)), now_s()))}, [], St};
+
+%% A raid attempt bought for gems: one search more, refused when the
+%% searches are full or the gems short.
+action(mine_buy_attempt, _, St) ->
     {Left, R2} = game_server_actions:update(St, fun(R) ->
         M = regen(mine(R), now_s()),
         maps:get(searches, M) < ?MOST_SEARCHES orelse throw({refuse, status(St, mine_search_full), "the searches are full"}),
@@ -263,7 +268,8 @@ action(mine_query, _, St) ->
         R3 = R1#{mine => M#{searches => N}},
         {{N, R3}, R3}
     end),
-    {ok, #{left => Left}, game_server_actions:currency_pushes([gems], R2), St}.
+    io:format("MINE attempt bought, ~b searches~n", [Left]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St}.
 
 %% --- the records ---------------------------------------------------------------------------
 

@@ -2312,7 +2312,8 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
 }
 
 // A search finds the guard's mine and its raid's fight is a battle (the
-// guard weak enough to fall at once); the mine log then holds the won
+// guard weak enough to fall at once), back from which the hub tells the
+// raid won and lets the mine's page go; the mine log then holds the won
 // raid, whose report lists the one fight, the member against the guard;
 // its replay plays the battle again and comes back to the hub with the log
 // over it, whose close and the hub's lead to the menu.
@@ -2321,7 +2322,8 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
                            TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
                            TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
-    timeline += TapAt("MineWindow.settled.2", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 257, 130) +
+    timeline += TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
+                TapAt("MineLogWindow.settled.1", 20, 257, 130) +
                 TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
                 TapAt("MineLogWindow.left.2", 20, 285, 50);
     seedReturningMember("Ann");
@@ -2331,7 +2333,7 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineWindow.open.2",
-                                "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
+                                "MessageWindow.open.1", "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
                                 "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
@@ -2343,6 +2345,38 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     const std::vector<std::string> commands = gameCommands();
     for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+}
+
+// A member with one search left spends it on finding the guard's mine; its
+// raid's fight then has no attempt left and offers one for 10 gems, whose
+// confirm buys it (the server takes the gems) and starts the raid's
+// battle, which comes back to the hub: the raid is won and the mine's page
+// leaves; the hub's close leads to the menu.
+TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("MessageWindow.settled.2", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n{new_role_with, #{gems => 30, mine => #{searches => 1}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "MessageWindow.open.1", "BattleWindow.open.1",
+                                "MineWindow.open.3", "MessageWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Buy one raid attempt for 10 gems?\" in MessageWindow.open.1")) << lines;
+    // Back from the won fight the hub weighs the raid: the guard's one
+    // defender beaten, the mine is won and its page leaves the hub.
+    EXPECT_TRUE(said("probe: shown Text \"The raid is won: 300 taken.\" in MessageWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* command : {"mine_view", "mine_query_state", "mine_search"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
 }
 
 // A mine the member's archer finished long ago (an hour at 2000 a thousand

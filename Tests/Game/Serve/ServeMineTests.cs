@@ -168,15 +168,18 @@ public class ServeMineTests
             Refused(s, ProtocolLiterals.MineSearchListCommand, "mine_no_report",
                     delegate { ServeSession.Port<MineSearchPort>().Access("r0", 0, (WindowBase)null); });
 
-            // A search attempt bought for 10 gems brings four again; a fifth
-            // is refused.
+            // A raid attempt bought for 10 gems brings four searches again,
+            // as the query then tells, buying nothing; a fifth is refused.
             int gems = Field(server, "gems");
+            bool bought = false;
+            ServeSession.Port<MineQueryPort>().Access((System.Action)delegate { bought = true; });
+            s.Pump(delegate { return bought; }, "the attempt");
             int left = 0;
             ServeSession.Port<MineQueryPort>().Access(delegate(int n) { left = n; });
-            s.Pump(delegate { return left != 0; }, "the attempt");
+            s.Pump(delegate { return left != 0; }, "the query");
             Assert.AreEqual(new[] { 4, gems - 10 }, new[] { left, Field(server, "gems") });
-            Refused(s, ProtocolLiterals.MineQueryCommand, "mine_search_full",
-                    delegate { ServeSession.Port<MineQueryPort>().Access(delegate(int n) { }); });
+            Refused(s, ProtocolLiterals.MineQuerySecondCommand, "mine_search_full",
+                    delegate { ServeSession.Port<MineQueryPort>().Access((System.Action)delegate { Assert.Fail("a fifth search bought"); }); });
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
