@@ -200,6 +200,7 @@ public partial class GameController
     public const string PrepareTarget = "prepare";
     public const string BookTarget = "book";
     public const string BookAllTarget = "book_all";
+    public const string MineRaidTarget = "mine_raid";
     public const int IntensifyOrigin = 400;
     public const int ReturnBookMode = 3;
 
@@ -237,7 +238,10 @@ public partial class GameController
             else if (parts[1] == IntensifyCode) IntensifyManager.GetInstance().OpenIntensifyWindowOfKind(IntensifyOrigin);
             return;
         }
-        if (target == TeamTarget) wm.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.backFromBattle = 1; });
+        // A raid's fight goes back to the mines' hub, which then weighs the
+        // raid.
+        if (target == MineRaidTarget) wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.afterRaidFight = true; });
+        else if (target == TeamTarget) wm.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.backFromBattle = 1; });
         else if (target == PrepareTarget) wm.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.backFromBattle = 1; });
         else if (target == BookTarget || target == BookAllTarget)
         {

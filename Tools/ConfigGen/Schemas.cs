@@ -290,6 +290,7 @@ namespace ConfigGen
             Lines(all, RoleNameTable.TableName, "firstParts:T secondParts1:T secondParts2:T").Unkeyed();
             Lines(all, TalkSampleManager.TableName, "id:I lines:IL").Refs("lines", TalkLineSampleManager.TableName);
             Lines(all, TalkLineSampleManager.TableName, "id:I speaker:T text:T side:I portrait:I wayIn:I").Optional(3);
+            Lines(all, MineAttemptSampleManager.TableName, "id:I baseCount:I extraByVip:IL");
         }
 
         // The small id-keyed tables of numbers and lists.

@@ -684,9 +684,13 @@ compile_serve_module(Mod, File, Beam) ->
 serve_tables() -> game_server_tables:load(filename:join([script_dir(), "..", "ConfigGen", "Data"])).
 
 %% The protocol's commands and keys: a request naming any other is refused.
+%% A key prefix (a literal named ...KeyPrefix) followed by a number is a key
+%% too: the numbered keys of one list, as the line-up's.
 known_names(L) ->
     Commands = [V || {K, V} <- maps:to_list(L), is_binary(V), string:find(atom_to_list(K), "Command") =/= nomatch],
-    #{commands => sets:from_list(Commands), keys => sets:from_list([V || V <- maps:values(L), is_binary(V)])}.
+    Prefixes = [V || {K, V} <- maps:to_list(L), is_binary(V), lists:suffix("KeyPrefix", atom_to_list(K))],
+    #{commands => sets:from_list(Commands), keys => sets:from_list([V || V <- maps:values(L), is_binary(V)]),
+      prefixes => Prefixes}.
 
 battle_text(Seed, Mission) ->
     load_serve_modules(),

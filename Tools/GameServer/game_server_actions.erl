@@ -14,7 +14,7 @@
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
 %% What the mines' raids, the realms and the arena share with the ladder's fights.
--export([side_team/3, client_time/2, opponent/2, report_push/2]).
+-export([side_team/3, client_time/2, opponent/2, report_push/2, report_push/3]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 -export([card_record/1]).
@@ -2217,9 +2217,14 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
     {[Report | gain_pushes(Gains, R2)], Won}.
 
 %% A fight's report as a fight between players is pushed, with no awards.
-report_push(Fight, #{lit := L}) ->
+report_push(Fight, St = #{lit := L}) ->
+    report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).
+
+%% The same with the battle's kind tuple of the client's kinds (its first
+%% element the kind's text), which picks the battle's way back.
+report_push(Fight, Kind, #{lit := L}) ->
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    {push, 'BattleReportPush', [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}},
+    {push, 'BattleReportPush', [{'ArgumentKey', Kind},
                                 {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}.
 
 %% The names of a battle report's buff entries, atoms of the client's texts.
@@ -2466,6 +2471,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 
 %% Spends Amount of a cost type (1 money, 2 gems) or refuses.
 spend(_, 0, R, _) -> R;
+spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(Type, Amount, R, St) ->
     Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
     Have = maps:get(Field, R),

@@ -15,7 +15,7 @@
 %% last search, the fight log lines (newest first) and the fight counter a
 %% fight's outcome is seeded by, so a run plays again as it did.
 -module(game_server_cross).
--export([action/3]).
+-export([action/3, spend_points/3]).
 
 -import(game_server_rules, [status/2, lit/2]).
 
@@ -35,16 +35,26 @@ action(isf_time, _, St) ->
     {ok, #{time => {0, game_server_actions:client_time(Start, St), 0, 0, 0, flag(true, St)}}, [], St};
 
 %% The state snapshot: rank, own figures, the opponent, purchases, the
-%% award (none yet), no notices, the rank inside the own division.
+%% award (none yet), no notices, the rank inside the own division; a
+%% promotion the last fight earned is pushed with it, once.
 action(isf_state, _, St = #{uid := Uid}) ->
-    R = matched(St),
+    R0 = matched(St),
+    {R, Promotion} = case maps:get(promoted, cross(R0), 0) of
+                         0 -> {R0, []};
+                         D ->
+                             R1 = game_server_actions:update(St, fun(Rec) ->
+                                 Rec1 = Rec#{cross => maps:remove(promoted, cross(Rec))},
+                                 {Rec1, Rec1}
+                             end),
+                             {R1, [{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', D}]}]}
+                     end,
     C = cross(R),
     Award = case maps:get(award, C) of
                 #{score := S, taken := T} -> {S, flag(T, St)};
                 _ -> {}
             end,
     {ok, #{state => {rank(Uid), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
-                     division_rank(Uid, C, St)}}, [], St};
+                     division_rank(Uid, C, St)}}, Promotion, St};
 
 %% The sign-up into the zone, once a season: answered with the zone, and
 %% the zone's sign-up award paid.
@@ -87,38 +97,70 @@ action(isf_entry, _, St) ->
     end),
     {ok, #{}, [], St};
 
-%% The fight against the matched opponent: won or lost by the fight
-%% counter's seed; the score, wins or losses and the exchange points move,
-%% a log line is kept and the opponent is gone. Answered with the
-%% opponent's view: id, name, level, level, no team, score.
+%% The fight against the matched opponent, played as a battle: the role's
+%% team against the opponent's (another role's team, or the far guard's),
+%% seeded by the role, the opponent and the fight counter. The score, wins
+%% or losses and the exchange points move by the battle's result, a log
+%% line keeps the teams and the seed so the fight can be played again, and
+%% the opponent is gone. Answered with the opponent's view: id, name,
+%% level, level, no team, score; the battle's report follows.
 action(isf_opponent, _, St = #{uid := Uid}) ->
+    R0 = game_server_actions:record(St),
+    C0 = signed_up(R0, St),
+    Opp = case maps:get(opponent, C0) of
+              none -> throw({refuse, status(St, isf_no_opponent), "no opponent"});
+              O -> O
+          end,
+    N = maps:get(fights, C0),
+    Own = game_server_actions:side_team(R0, 1, St),
+    Enemy = opponent_team(Opp, St),
+    Seed = erlang:phash2({Uid, maps:get(id, Opp), N}),
+    Fight = game_server_battle:fight(Own, Enemy, Seed),
+    Won = maps:get(result, Fight) =:= won,
     Fought = game_server_actions:update(St, fun(R) ->
         C = signed_up(R, St),
-        Opp = case maps:get(opponent, C) of
-                  none -> throw({refuse, status(St, isf_no_opponent), "no opponent"});
-                  O -> O
-              end,
-        N = maps:get(fights, C),
-        Won = erlang:phash2({Uid, maps:get(id, Opp), N}, 3) =/= 0,
+        maps:get(opponent, C) =:= Opp orelse throw({refuse, status(St, isf_no_opponent), "the opponent changed"}),
         {Kind, Delta, Points, WinsKey} = case Won of
                                              true -> {1, ?WIN_SCORE, ?WIN_POINTS, wins};
                                              false -> {2, -?LOSS_SCORE, ?LOSS_POINTS, losses}
                                          end,
         Line = {Kind, Delta, maps:get(name, R, <<"Role">>), maps:get(name, Opp), level(R, St), maps:get(level, Opp),
-                head(R)},
+                head(R), replay_key(N + 1), #{own => Own, enemy => Enemy, seed => Seed}},
         C1 = C#{score => max(0, maps:get(score, C) + Delta), WinsKey => maps:get(WinsKey, C) + 1,
                 points => maps:get(points, C) + Points, opponent => none, fights => N + 1,
                 fought_round => round_of(now_s(), St),
                 logs => lists:sublist([Line | maps:get(logs, C)], ?MOST_LOGS)},
+        %% A fight that lifts the role into a higher division is announced
+        %% once the battle is over: with the next state the hub reads.
+        Before = division(maps:get(score, C), St),
+        After = division(maps:get(score, C1), St),
+        C2 = case After > Before of true -> C1#{promoted => After}; false -> C1 end,
         io:format("ISF fought ~s: ~s~n", [maps:get(id, Opp), if Won -> "won"; true -> "lost" end]),
-        R1 = R#{cross => C1},
-        {{Opp, division(maps:get(score, C), St), division(maps:get(score, C1), St)}, R1}
+        R1 = R#{cross => C2},
+        {ok, R1}
     end),
-    {Opp, Before, After} = Fought,
+    ok = Fought,
     L = maps:get(level, Opp),
-    %% A fight that lifts the role into a higher division is announced.
-    Promotion = [{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', After}]} || After > Before],
-    {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}}, Promotion, St};
+    {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
+     [report(Fight, 'BattleKind4', St)], St};
+
+%% A fight of the log played again: the line-up's first key names the
+%% log line (its replay key); the teams and the seed it was fought with
+%% give the same battle, whose report comes as any battle's. A line kept
+%% before fights were kept, or a key no line has, is refused.
+action(isf_lineup, Pairs, St = #{lit := Lit}) ->
+    Key = case game_server_rules:arg_text(Pairs, <<(lit(Lit, 'IsfLineupKeyPrefix'))/binary, "1">>, St) of
+              {ok, K0} -> K0;
+              _ -> none
+          end,
+    C = cross(game_server_actions:record(St)),
+    Kept = [K || {_, _, _, _, _, _, _, LineKey, K} <- maps:get(logs, C), iolist_to_binary(LineKey) =:= Key],
+    case Kept of
+        [#{own := Own, enemy := Enemy, seed := Seed} | _] ->
+            io:format("ISF replay of fight ~s~n", [Key]),
+            {ok, #{}, [report(game_server_battle:fight(Own, Enemy, Seed), 'BattleKind5', St)], St};
+        _ -> throw({refuse, status(St, isf_no_replay), "no such fight kept"})
+    end;
 
 %% A purchase level bought with gems, at the next level's price; refused at
 %% the last level.
@@ -152,11 +194,12 @@ action(isf_command, _, St) ->
     end),
     {ok, #{}, game_server_actions:currency_pushes([money], R2), St};
 
-%% The fight log, newest first: kind, score change, the two names, no
-%% replays, the two levels, the player's head and the opponent's.
+%% The fight log, newest first: kind, score change, the two names, the
+%% replay key (none for a line kept before fights were kept), the two
+%% levels, the player's head and the opponent's.
 action(isf_log, _, St) ->
     C = signed_up(game_server_actions:record(St), St),
-    {ok, #{logs => [{K, D, text(A), text(B), {}, LA, LB, H, 0} || {K, D, A, B, LA, LB, H} <- maps:get(logs, C)]}, [], St};
+    {ok, #{logs => [log_line(Line) || Line <- maps:get(logs, C)]}, [], St};
 
 %% The rank list of a division (its sid, the table's row id) among the
 %% signed-up roles, by score: rank, wins, losses, name, score and two
@@ -167,7 +210,33 @@ action(isf_rank, Pairs, St) ->
     {ok, #{ranks => [{I, maps:get(wins, C), maps:get(losses, C), text(maps:get(name, R, <<"Role">>)), maps:get(score, C), 0, 0}
                      || {I, {_, R, C}} <- lists:zip(lists:seq(1, length(In)), In)]}, [], St}.
 
+%% The exchange points a purchase of the exchange shop pays, of this
+%% season's figures: refused when too few are held (or not signed up).
+spend_points(Amount, R, St) ->
+    C = signed_up(R, St),
+    Have = maps:get(points, C),
+    Have >= Amount orelse throw({refuse, status(St, isf_no_points), io_lib:format("points ~b short", [Amount - Have])}),
+    R#{cross => C#{points => Have - Amount}}.
+
 %% --- helpers ---------------------------------------------------------------------------
+
+log_line({K, D, A, B, LA, LB, H}) -> {K, D, text(A), text(B), {}, LA, LB, H, 0};
+log_line({K, D, A, B, LA, LB, H, Key, _}) -> {K, D, text(A), text(B), {text(Key)}, LA, LB, H, 0}.
+
+replay_key(N) -> integer_to_binary(N).
+
+%% A fight's report as the client's cross-server kinds: the fight itself
+%% goes back to the opponent's view over the hub, a replay to the hub.
+report(Fight, Kind, St = #{lit := L}) ->
+    game_server_actions:report_push(Fight, {binary_to_list(lit(L, Kind)), 1}, St).
+
+%% The opponent's side: a role of this server fields its own team; the far
+%% server's guard the server's PvP opponent.
+opponent_team(#{id := Id}, St) ->
+    case game_server_roles:exists(Id) of
+        true -> game_server_actions:side_team(game_server_roles:record(Id), 2, St);
+        false -> game_server_actions:opponent(pvp, St)
+    end.
 
 %% The role's record, matched first when the current round is in its
 %% matching stage, the role has signed up, has no opponent and has not

@@ -183,7 +183,9 @@ action(mine_search, Pairs, St = #{uid := Uid}) ->
                               end,
                     game_server_actions:side_team(OR#{team => Working}, 2, St)
             end,
-    Fight = game_server_battle:fight(game_server_actions:side_team(R0, 1, St), Enemy, erlang:phash2({Uid, Id})),
+    Own = game_server_actions:side_team(R0, 1, St),
+    Seed = erlang:phash2({Uid, Id}),
+    Fight = game_server_battle:fight(Own, Enemy, Seed),
     Won = maps:get(result, Fight) =:= won,
     Gains = change(fun(V) ->
         R = V({role, Uid}),
@@ -202,17 +204,26 @@ action(mine_search, Pairs, St = #{uid := Uid}) ->
             true ->
                 Reward = reward(Target, Now),
                 Name = maps:get(name, R, <<"Role">>),
-                Line = fun(Opp, Result) -> {Opp, Now, iolist_to_binary(["r", integer_to_list(Now)]), Result} end,
+                Report = iolist_to_binary(["r", integer_to_list(Now)]),
+                %% Each line keeps its raid's fight (the two sides as the
+                %% report shows them, the teams and the seed) for the fight
+                %% report and its replay.
+                Kept = fun(Code) ->
+                    #{row => {Name, level(R, St), head(R), owner_name(OwnerRec), owner_level(OwnerRec, St), owner_head(OwnerRec),
+                              Code, Report},
+                      own => Own, enemy => Enemy, seed => Seed}
+                end,
+                Line = fun(Opp, Result, Code) -> {Opp, Now, Report, Result, Kept(Code)} end,
                 Raider = R#{money => maps:get(money, R) + Reward,
                             mine => M#{searched => none,
-                                       logs => lists:sublist([Line(owner_name(OwnerRec), won) | maps:get(logs, M)], ?MOST_LOGS)}},
+                                       logs => lists:sublist([Line(owner_name(OwnerRec), won, won) | maps:get(logs, M)], ?MOST_LOGS)}},
                 Writes = case OwnerRec of
                              none -> [];
                              _ ->
                                  OM = mine(OwnerRec),
                                  Mines = [case maps:get(id, X) of Id -> X#{lost => maps:get(lost, X) + Reward}; _ -> X end
                                           || X <- maps:get(mines, OM)],
-                                 Logs = lists:sublist([Line(Name, robbed) | maps:get(logs, OM)], ?MOST_LOGS),
+                                 Logs = lists:sublist([Line(Name, robbed, lost) | maps:get(logs, OM)], ?MOST_LOGS),
                                  [{role, maps:get(owner, S1), OwnerRec#{mine => OM#{mines => Mines, logs => Logs, new_log => true}}}]
                          end,
                 {Reward, [{role, Uid, Raider} | Writes]}
@@ -225,8 +236,30 @@ action(mine_search, Pairs, St = #{uid := Uid}) ->
              end,
     {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St};
 
-%% A search attempt bought for gems: answered with the attempts now left.
+%% A raid's fight report: the fights of the log line the report id names
+%% (one: the raid's), each {raider, his level, his head, the defender, his
+%% level, his head, the result for the asker, the replay id}. A line kept
+%% before fights were kept, or an id no line has, is refused.
+action(mine_search_list, Pairs, St) ->
+    Report = need_text(Pairs, 'MineSecondKey', St),
+    #{row := {A, LA, HA, B, LB, HB, Code, Replay}} = kept_fight(Report, St),
+    {ok, #{fights => [{text(A), LA, HA, text(B), LB, HB, atom_to_list(Code), text(Replay)}]}, [], St};
+
+%% A fight of a report played again from its teams and seed: its report
+%% comes as any battle's.
+action(mine_search_text, Pairs, St) ->
+    Replay = need_text(Pairs, 'MineSearchWordKey', St),
+    #{own := Own, enemy := Enemy, seed := Seed} = kept_fight(Replay, St),
+    io:format("MINE replay of ~s~n", [Replay]),
+    {ok, #{}, [game_server_actions:report_push(game_server_battle:fight(Own, Enemy, Seed), St)], St};
+
+%% The searches left (the query: nothing is bought).
 action(mine_query, _, St) ->
+    {ok, #{left => maps:get(searches, regen(mine(game_server_actions:record(St)), now_s()))}, [], St};
+
+%% A raid attempt bought for gems: one search more, refused when the
+%% searches are full or the gems short.
+action(mine_buy_attempt, _, St) ->
     {Left, R2} = game_server_actions:update(St, fun(R) ->
         M = regen(mine(R), now_s()),
         maps:get(searches, M) < ?MOST_SEARCHES orelse throw({refuse, status(St, mine_search_full), "the searches are full"}),
@@ -235,7 +268,8 @@ action(mine_query, _, St) ->
         R3 = R1#{mine => M#{searches => N}},
         {{N, R3}, R3}
     end),
-    {ok, #{left => Left}, game_server_actions:currency_pushes([gems], R2), St}.
+    io:format("MINE attempt bought, ~b searches~n", [Left]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St}.
 
 %% --- the records ---------------------------------------------------------------------------
 
@@ -298,6 +332,19 @@ defenders(#{owner := Owner, id := Id}, #{tables := T}) ->
 owner_name(none) -> <<"Mine guard">>;
 owner_name(R) -> maps:get(name, R, <<"Role">>).
 
+owner_level(none, _) -> ?FILLER_LEVEL;
+owner_level(R, St) -> level(R, St).
+
+owner_head(none) -> 0;
+owner_head(R) -> head(R).
+
+%% The fight a log line of the role keeps, by its report id.
+kept_fight(Id, St) ->
+    case [K || {_, _, Report, _, K} <- maps:get(logs, mine(game_server_actions:record(St))), Report =:= Id] of
+        [K | _] -> K;
+        [] -> throw({refuse, status(St, mine_no_report), "no fight kept for that report"})
+    end.
+
 %% --- the reply shapes ---------------------------------------------------------------------
 
 %% The times a reply gives are on the client's clock, which the player's
@@ -352,7 +399,8 @@ occupant(Uid, Name, Power, Base, Start, Rate, Head, Level, Beaten) ->
 
 pairs(KVs, #{lit := L}) -> [{binary_to_atom(lit(L, K), utf8), V} || {K, V} <- KVs].
 
-log_tuple({Opp, Time, Report, Result}) -> {text(Opp), Time, text(Report), atom_to_list(Result)}.
+log_tuple({Opp, Time, Report, Result}) -> {text(Opp), Time, text(Report), atom_to_list(Result)};
+log_tuple({Opp, Time, Report, Result, _}) -> log_tuple({Opp, Time, Report, Result}).
 
 atom(true, #{lit := L}) -> binary_to_atom(lit(L, 'MineTrueText'), utf8);
 atom(false, _) -> false.

@@ -169,13 +169,26 @@ ok_pairs(L) -> [{lit(L, 'CommonReplyKey'), binary_to_atom(lit(L, 'SuccessStatus'
 
 %% A command or key the protocol does not have is refused before any rule
 %% sees it.
-check_request(Cmd, Pairs, #{known := #{commands := Commands, keys := Keys}}) ->
-    case {sets:is_element(Cmd, Commands), [K || {K, _} <- Pairs, not sets:is_element(K, Keys)]} of
+check_request(Cmd, Pairs, #{known := Known = #{commands := Commands, keys := Keys}}) ->
+    Prefixes = maps:get(prefixes, Known, []),
+    case {sets:is_element(Cmd, Commands), [K || {K, _} <- Pairs, not sets:is_element(K, Keys), not numbered(K, Prefixes)]} of
         {false, _} -> {refused, "unknown command"};
         {true, []} -> ok;
         {true, Unknown} -> {refused, ["unknown key ", lists:join(" ", Unknown)]}
     end;
 check_request(_, _, _) -> ok.
+
+%% A key made of a known prefix and a number from 1.
+numbered(K, Prefixes) when is_binary(K) ->
+    lists:any(fun(P) ->
+                  case binary:longest_common_prefix([K, P]) =:= byte_size(P) of
+                      true ->
+                          N = binary:part(K, byte_size(P), byte_size(K) - byte_size(P)),
+                          N =/= <<>> andalso lists:all(fun(C) -> C >= $0 andalso C =< $9 end, binary_to_list(N));
+                      false -> false
+                  end
+              end, Prefixes);
+numbered(_, _) -> false.
 
 %% The failure status a port shows as its text.
 refuse(Cmd, Why, St = #{lit := L, config := C}) ->

@@ -339,17 +339,39 @@ public partial class BattleSceneController
         switch (branch)
         {
             case ReturnBranch.MineLog:
+            {
+                // A fight replayed from the mine log: the hub, and the log
+                // over it again.
+                MineManager mines = MineManager.get_Instance();
+                MineLog[] logs = mines.pendingLogRecord as MineLog[];
+                mines.pendingLogRecord = null;
                 return delegate
                 {
                     wm.OpenMainWindow();
-                    wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.shownRecord = MineManager.get_Instance().pendingLogRecord; });
+                    wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w)
+                    {
+                        w.shownRecord = logs;
+                        wm.OpenPopupWithCallback<MineLogWindow>(delegate(MineLogWindow l) { l.Fill(logs); });
+                    });
                 };
+            }
             case ReturnBranch.MineView:
+            {
+                // A fight replayed from a collected mine's award: the hub,
+                // and the award over it again (its page already gone).
+                MineManager mines = MineManager.get_Instance();
+                MineLogAndAward award = mines.pendingViewRecord as MineLogAndAward;
+                mines.pendingViewRecord = null;
                 return delegate
                 {
                     wm.OpenMainWindow();
-                    wm.OpenWindowWithCallback<MineFightLogWindow>(delegate(MineFightLogWindow w) { w.shownRecord = MineManager.get_Instance().pendingViewRecord; });
+                    wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w)
+                    {
+                        w.shownRecord = award;
+                        wm.OpenPopupWithCallback<MineAwardWindow>(delegate(MineAwardWindow a) { a.Fill(award); });
+                    });
                 };
+            }
             case ReturnBranch.Expedition:
                 ExpeditionManager.expeditionBattle = false;
                 return ExpeditionManager.get_Instance().ReturnFromBattle;

@@ -17,6 +17,41 @@ public class BattleReportPort : PortBase
     private static Action sceneChange;
     private static Action afterLoad;
 
+    // A window a fight's reply opens before its report is played (the
+    // cross-server fight's opponent view) holds the battle's scene until it
+    // is open: a scene change in the middle of its open would leave it half
+    // made, with the screen locked through the battle. The hold ends when
+    // the window is open, or after HoldLimitMs whatever became of it.
+    public const int HoldLimitMs = 3000;
+    private static bool sceneHeld;
+    private static bool changeWaiting;
+    private static Timer holdTimer;
+
+    public const string HoldLine = "battle: the scene waits for a window";
+    public const string ReleaseLine = "battle: the scene goes on";
+
+    public static void HoldScene()
+    {
+        Log.Debug(HoldLine);
+        sceneHeld = true;
+        if (holdTimer != null) TimerManager.get_Instance().RemoveTimer(holdTimer);
+        holdTimer = TimerManager.get_Instance().CreateTimer(HoldLimitMs);
+        holdTimer.SetOnTick(ReleaseScene);
+        holdTimer.Start();
+    }
+
+    public static void ReleaseScene()
+    {
+        if (holdTimer != null) TimerManager.get_Instance().RemoveTimer(holdTimer);
+        holdTimer = null;
+        sceneHeld = false;
+        if (!changeWaiting) return;
+        Log.Debug(ReleaseLine);
+        changeWaiting = false;
+        if (sceneChange == null) sceneChange = ChangeScene;
+        WindowManager.get_Instance().Defer(sceneChange);
+    }
+
     private static readonly string[] KindTexts =
     {
         ProtocolLiterals.BattleKind1, ProtocolLiterals.BattleKind2, ProtocolLiterals.BattleKind3, ProtocolLiterals.BattleKind4,
@@ -67,7 +102,8 @@ public class BattleReportPort : PortBase
         BattleSceneController.report = r;
         if (kindValue != int.MinValue) BattleSceneController.kindValue.value = kindValue;
         if (sceneChange == null) sceneChange = ChangeScene;
-        WindowManager.get_Instance().Defer(sceneChange);
+        if (sceneHeld) changeWaiting = true;
+        else WindowManager.get_Instance().Defer(sceneChange);
         r.awards1 = awards1;
         r.awards2 = awards2;
         Player player = PlayerManager.GetInstance().player;

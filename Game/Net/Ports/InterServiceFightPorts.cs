@@ -335,9 +335,18 @@ public class InterServiceFightOpponentPort : PortBase
             return;
         }
         // The view covers the fight's window without closing it: its close
-        // leads back there.
+        // leads back there. The fight's battle follows once the view is
+        // open; back from it, the view closes onto the hub.
         PvpOppInfo info = ReadOpponent(value);
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
+        PvpPlayerCallback shown = new PvpPlayerCallback(info);
+        BattleReportPort.HoldScene();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpPlayerWindow>(delegate(PvpPlayerWindow w)
+        {
+            shown.Apply(w);
+            // Open, the view begins on the next frame (which frees the
+            // screen); the battle goes on after that.
+            w.onOpenedCallbacks.Add(delegate { WindowManager.get_Instance().Defer(BattleReportPort.ReleaseScene); });
+        });
     }
 
     public static PvpOppInfo ReadOpponent(ErlTerm value)

@@ -202,6 +202,8 @@ public class MineSearchPort : PortBase
 
     private Action callback;
     private Action<MineFightRecord> listCallback;
+    // The window a fight report was asked from; its report opens over it.
+    private WindowBase reportWindow;
     public int nextAllowed;
 
     public void Access(Action callback, string mineId)
@@ -216,13 +218,25 @@ public class MineSearchPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MineSearchAllCommand));
     }
 
+    // A log line's fight report: the report opens the fight log over the
+    // window the line was shown in, which is its way back.
+    public void Access(string reportId, int time, WindowBase window)
+    {
+        Access(reportId, time, (Action<MineFightRecord>)null);
+        reportWindow = window;
+    }
+
     public void Access(string text, int type, Action<MineFightRecord> listCallback)
     {
         this.listCallback = listCallback;
+        reportWindow = null;
         ErlKVMessage m = MineReplies.WithMineId(ProtocolLiterals.MineSearchListCommand, ProtocolLiterals.MineSecondKey, text);
         m.Put(ProtocolLiterals.KindKey, new ErlInt(type));
         Send(m);
     }
+
+    // Whether a replay asked now would be sent.
+    public bool ReplayAllowed() { return GameUtil.GetServerTimeSeconds() >= nextAllowed; }
 
     // Sent at most once every three seconds of server time.
     public void Access(string text)
@@ -242,7 +256,15 @@ public class MineSearchPort : PortBase
             MineFightRecord[] entries = new MineFightRecord[list.Length];
             for (int i = 0; i < list.Length; i++) entries[i] = ReadEntry(list[i]);
             Action<MineFightRecord> chosen = listCallback;
-            WindowManager.get_Instance().OpenWindowWithCallback<MineFightLogWindow>(delegate(MineFightLogWindow w) { w.Init(entries, chosen); });
+            WindowBase from = reportWindow;
+            reportWindow = null;
+            if (from != null)
+                WindowManager.get_Instance().OpenPopupWithCallback<MineFightLogWindow>(delegate(MineFightLogWindow w)
+                {
+                    w.Fill(entries);
+                    w.previousWindow = from;
+                });
+            else WindowManager.get_Instance().OpenPopupWithCallback<MineFightLogWindow>(delegate(MineFightLogWindow w) { w.Init(entries, chosen); });
         }
         else if (ArenaReplies.IsSuccess(value))
         {
@@ -254,6 +276,8 @@ public class MineSearchPort : PortBase
             Action c = callback;
             callback = null;
             if (c != null && Array.IndexOf(CallbackStatuses, MineReplies.Text(value)) >= 0) c();
+            // No fight follows a refusal: a raid's way back to the hub goes.
+            GameController.ForgetBattleWindow(WindowManager.get_Instance().FindWindow<MineWindow>());
             MineReplies.ShowFailure(value);
         }
     }

@@ -360,5 +360,6 @@ public static class GameTypeTable
         TypeFactory.Register<LadderRankPort>();
         TypeFactory.Register<LadderRecordPort>();
         TypeFactory.Register<LevelInfoClaimPort>();
+        TypeFactory.Register<MineAttemptSampleManager>();
     }
 }

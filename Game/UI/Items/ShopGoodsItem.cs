@@ -234,6 +234,8 @@ public class ShopGoodsItem : ItemControl
         if (currencyIcon == null) return;
         currencyIcon.gameObject.SetActive(true);
         currencyIcon.spriteName = goods != null && goods.GetCostType() == BuyWindow.FirstCurrency ? MoneySprite : GemSprite;
+        // Goods paid in exchange points show the points' own mark.
+        if (goods != null && goods.GetCostType() == BuyWindow.CrossFightCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.CrossFightCurrency)[2];
         if (kind == GuildShop)
         {
             currencyIcon.gameObject.SetActive(false);

@@ -15,6 +15,7 @@ public class InterServiceFightLogItem : MonoBehaviour
     public const string GradePrefixB = "Textures/isf_grade_b_";
     public const string NoGradePicture = "Textures/isf_grade_none";
     public const string NoHeadPicture = "Textures/isf_head_none";
+    public const string ReplayName = "replay";
 
     [NonSerialized] public ISFFightLog log;
     public UITextLabel nameALabel;
@@ -34,6 +35,8 @@ public class InterServiceFightLogItem : MonoBehaviour
     {
         this.log = log;
         this.window = window;
+        // The replay reports to the log window, which hands it back here.
+        if (replayButton != null && window != null) replayButton.SetOwnerWindow(window);
         if (log == null) return;
         TextTableManager texts = TextTableManager.GetInstance();
         Set(ordinalLabel, texts.GetTextWithOneArg(RoundTextId, log.ordinal));

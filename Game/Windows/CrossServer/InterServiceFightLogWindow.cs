@@ -1,5 +1,6 @@
 // The cross-server fight's log: one row a fight of the season, in the
-// order the server sends them; any button of the window closes it.
+// order the server sends them; a row's replay plays its fight again, any
+// other button of the window closes it.
 using NuvraEngine;
 
 public class InterServiceFightLogWindow : WindowBase
@@ -25,5 +26,14 @@ public class InterServiceFightLogWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
-    public override void ButtonClicked(GameObject button) { CloseWindow(); }
+    // A row's replay plays its fight (the row closes the window); any other
+    // button closes it.
+    public override void ButtonClicked(GameObject button)
+    {
+        InterServiceFightLogItem row = button.name == InterServiceFightLogItem.ReplayName && button.transform.parent != null
+            ? button.transform.parent.GetComponent<InterServiceFightLogItem>()
+            : null;
+        if (row != null) row.OnReplay();
+        else CloseWindow();
+    }
 }

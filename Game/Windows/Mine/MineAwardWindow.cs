@@ -37,6 +37,12 @@ public class MineAwardWindow : WindowBase
 
     public override void ButtonClicked(GameObject button)
     {
+        MineLogItem line = MineLogItem.OfReportButton(button);
+        if (line != null)
+        {
+            line.OnReport();
+            return;
+        }
         MineWindow hub = previousWindow as MineWindow;
         if (hub != null && mine != null)
         {

@@ -1,73 +1,63 @@
-// The fights of a mine report, one row each; a tap on a row opens that
-// mine and hands its entry back.
+// A mine fight report: one row per fight, both sides with name, level and
+// head and how the fight ended; a row's replay plays the fight again. Any
+// other button closes the report and shows the window it was asked from
+// again.
 using System;
-using System.Collections.Generic;
 using NuvraEngine;
 
 public class MineFightLogWindow : WindowBase
 {
-    public const string RowPrefix = "Row";
-    public const float RowHeight = 72f;
+    public GameObject itemPrefab;
+    public UIChildLayout itemGrid;
 
     // The mine record a battle's return hands the window.
     public object shownRecord;
-    public MineFightRecord[] entries;
+    // Every record filled in, in order.
+    [NonSerialized] public MineFightRecord[] entries;
+    // The list initialiser's callback: told of a record a row stands for.
     public Action<MineFightRecord> chosen;
-
-    // The row every entry is made from, kept inactive under the list.
-    public GameObject rowTemplate;
-    [NonSerialized] public List<GameObject> rows = new List<GameObject>();
 
     public void Init(MineFightRecord[] entries, Action<MineFightRecord> chosen)
     {
-        this.entries = entries;
         this.chosen = chosen;
-        MakeRows();
+        Fill(entries);
     }
 
-    // One row per entry, named by its place from 1 and showing the mine
-    // holder's name; rows of an earlier list go first.
-    private void MakeRows()
+    // One row per record after the rows already there.
+    public void Fill(MineFightRecord[] records)
     {
-        foreach (GameObject r in rows) if (r != null) Destroy(r);
-        rows.Clear();
-        if (rowTemplate == null || entries == null) return;
-        GameObject parent = rowTemplate.transform.parent.gameObject;
-        for (int i = 0; i < entries.Length; i++)
+        if (records == null) return;
+        MineFightRecord[] before = entries ?? new MineFightRecord[0];
+        MineFightRecord[] all = new MineFightRecord[before.Length + records.Length];
+        before.CopyTo(all, 0);
+        records.CopyTo(all, before.Length);
+        entries = all;
+        if (itemPrefab == null || itemGrid == null) return;
+        foreach (MineFightRecord record in records)
         {
-            GameObject row = UIToolkitUtil.AddChild(parent, rowTemplate);
-            row.name = RowPrefix + (i + 1);
-            row.transform.localPosition = rowTemplate.transform.localPosition + new Vector3(0f, -i * RowHeight, 0f);
-            row.transform.localScale = Vector3.one;
+            GameObject row = (GameObject)Instantiate(itemPrefab);
             row.SetActive(true);
-            foreach (ButtonBase b in row.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
-            UITextLabel label = row.GetComponentInChildren<UITextLabel>();
-            if (label != null) label.text = entries[i].secondName ?? "";
-            rows.Add(row);
+            MineFightItem item = row.GetComponent<MineFightItem>();
+            if (item != null) item.SetRecord(record, this);
+            row.transform.parent = itemGrid.transform;
+            row.transform.localScale = Vector3.one;
         }
+        itemGrid.Reposition();
     }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
 
     public override void ButtonClicked(GameObject button)
     {
-        int place;
-        if (button != null && button.name.StartsWith(RowPrefix) && int.TryParse(button.name.Substring(RowPrefix.Length), out place))
-            OpenEntry(place - 1);
-        else base.ButtonClicked(button);
-    }
-
-    public override void ButtonClicked(string name)
-    {
-        if (name == "close") CloseWindow();
-        else MaskWindow.Unlock();
-    }
-
-    // An entry's row opens that mine; the entry goes with it to the mine
-    // window beside this list.
-    public void OpenEntry(int index)
-    {
-        if (entries == null || index < 0 || index >= entries.Length) { MaskWindow.Unlock(); return; }
-        MineFightRecord e = entries[index];
-        if (chosen != null) chosen(e);
-        PortRegistry.get_Instance().GetPort<MineOpenPort>().Access(e.firstName, e, this);
+        MineFightItem row = button != null && button.name == MineFightItem.ReplayName && button.transform.parent != null
+            ? button.transform.parent.GetComponent<MineFightItem>()
+            : null;
+        if (row != null)
+        {
+            row.OnReplay();
+            return;
+        }
+        CloseWindow();
+        if (previousWindow != null && !previousWindow.isDestroyed) previousWindow.ShowWindow();
     }
 }

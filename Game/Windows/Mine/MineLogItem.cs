@@ -13,6 +13,7 @@ public class MineLogItem : MonoBehaviour
     public const string WonTextId = "mine_log_won";
     public const string LostTextId = "mine_log_lost";
     public const string DateTextId = "mine_log_date";
+    public const string ReportName = "report";
 
     [NonSerialized] public MineLog log;
     public UITextLabel opponentLabel;
@@ -34,5 +35,22 @@ public class MineLogItem : MonoBehaviour
         if (resultIcon != null) resultIcon.spriteName = won ? WonSprite : LostSprite;
         MineTexts.Set(resultLabel, texts.GetText(won ? WonTextId : LostTextId));
         MineTexts.Set(dateLabel, TimeKit.FormatDate(log.time, texts.GetText(DateTextId)));
+    }
+
+    // The line's fight report: the window showing the line goes, and the
+    // report opens over the hub with that window as its way back.
+    public void OnReport()
+    {
+        if (log == null) return;
+        MaskWindow.Lock();
+        if (window != null) window.PlayCloseAnimation();
+        PortRegistry.get_Instance().GetPort<MineSearchPort>().Access(log.reportId, log.time, window);
+    }
+
+    // The line whose report button was tapped in a window showing lines.
+    public static MineLogItem OfReportButton(GameObject button)
+    {
+        if (button == null || button.name != ReportName || button.transform.parent == null) return null;
+        return button.transform.parent.GetComponent<MineLogItem>();
     }
 }

@@ -16,8 +16,16 @@ public class MineLogWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
+    // A line's report button asks for its fight report; any other button
+    // closes the log.
     public override void ButtonClicked(GameObject button)
     {
+        MineLogItem line = MineLogItem.OfReportButton(button);
+        if (line != null)
+        {
+            line.OnReport();
+            return;
+        }
         CloseWindow();
         MineManager.get_Instance().lastLogs = null;
     }

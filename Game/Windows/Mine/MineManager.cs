@@ -35,6 +35,8 @@ public class MineManager
     public MineLog[] lastLogs;
     public MineLogAndAward lastAward;
     public int searchCount;
+    // The raid attempts bought since the login.
+    public int attemptsBought;
     public int searchRegenTime;
     public bool hasNewLog;
 
@@ -190,5 +192,6 @@ public class MineManager
         viewedMine = null;
         searchedMine = null;
         current = null;
+        attemptsBought = 0;
     }
 }

@@ -132,9 +132,71 @@ public class MineTeamViewWindow : WindowBase
         bool underWay = false;
         foreach (MineOccupant o in searched.occupants) if (o != null && o.beaten != 0) underWay = true;
         MineWindow hub = previousWindow as MineWindow;
+        // A new raid without an attempt left offers to buy one.
+        if (!underWay && Mines.searchCount < 1)
+        {
+            BuyAttempt(Mines.attemptsBought, hub);
+            return;
+        }
+        StartRaid(hub, searched, underWay);
+    }
+
+    private static void StartRaid(MineWindow hub, Mine searched, bool underWay)
+    {
         MineSearchPort raid = PortRegistry.get_Instance().GetPort<MineSearchPort>();
-        if (underWay) raid.Access(delegate { GiveUpSearchedMine(hub); });
-        else if (Mines.searchCount < 1) MessageWindow.Show(TextTableManager.GetInstance().GetText(NoSearchesTextId));
-        else raid.Access(delegate { GiveUpSearchedMine(hub); }, searched.uid);
+        // The fight's way back is the hub, which weighs the raid; a raid the
+        // server refuses brings no fight, and the way back is dropped.
+        GameController game = GameController.instance;
+        if (game != null && hub != null) game.KeepBattleWindow(hub, GameController.MineRaidTarget, null, null, null);
+        Action refused = delegate
+        {
+            GameController.ForgetBattleWindow(hub);
+            GiveUpSearchedMine(hub);
+        };
+        if (underWay) raid.Access(refused);
+        else raid.Access(refused, searched.uid);
+    }
+
+    // The gems the n-th bought attempt costs, from the first: one price,
+    // the server's, for each of them.
+    public static readonly int[] AttemptPrices = { 10, 10, 10, 10, 10, 10 };
+    public const string BuyAttemptTextId = "mine_buy_attempt";
+    public const string AttemptLimitTextId = "mine_attempt_limit";
+    public const string BuyAttemptLine = "mine: an attempt bought for the raid";
+
+    public void BuyAttempt(int bought) { BuyAttempt(bought, previousWindow as MineWindow); }
+
+    // Within the purchases the player's VIP level allows, a box asks for
+    // the attempt's price; its confirm buys one attempt and the raid starts.
+    private static void BuyAttempt(int bought, MineWindow hub)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        MineAttemptSampleManager table = MineAttemptSampleManager.GetInstance();
+        MineAttemptSample row = table == null ? null : table.GetSample(MineAttemptSampleManager.PurchaseRow);
+        Player me = PlayerManager.GetInstance().player;
+        int limit = row == null ? 0 : row.LimitFor(me == null ? 0 : me.vipLevel);
+        if (bought >= limit)
+        {
+            MessageWindow.Show(texts.GetText(AttemptLimitTextId));
+            return;
+        }
+        int price = AttemptPrices[Math.Min(bought, AttemptPrices.Length - 1)];
+        MessageWindow.ShowConfirm(texts.GetTextWithOneArg(BuyAttemptTextId, price), delegate(MessageHandle h)
+        {
+            if (h == null || h.dismissed != 0 || h.resultCode == 0)
+            {
+                MaskWindow.Unlock();
+                return;
+            }
+            Log.Debug(BuyAttemptLine);
+            PortRegistry.get_Instance().GetPort<MineQueryPort>().Access((Action)delegate
+            {
+                Mines.searchCount += 1;
+                Mines.attemptsBought += 1;
+                Mine searched = Mines.searchedMine;
+                if (searched != null) StartRaid(hub, searched, false);
+                else MaskWindow.Unlock();
+            });
+        });
     }
 }

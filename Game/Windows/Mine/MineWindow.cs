@@ -139,6 +139,12 @@ public class MineWindow : FillableWindow
         Mine searched = Mines.searchedMine;
         if (searched != null)
         {
+            // A won fight beat the defender it was fought against: the first
+            // one not yet beaten.
+            BattleReport fought = BattleSceneController.report;
+            int defender = searched.FirstUnbeaten();
+            if (fought != null && fought.battleKind == BattleSceneController.WonKind && defender >= 0)
+                searched.occupants[defender].beaten = 1;
             searched.RefreshBeatenState();
             if (searched.IsComplete())
             {
@@ -152,9 +158,10 @@ public class MineWindow : FillableWindow
         GuideManager.GetInstance().ShowGuide();
     }
 
+    // The raid's reward is in the money the server pushed with the fight:
+    // adding it here as well would show it twice.
     private void OnRaidWon(Mine mine)
     {
-        PlayerManager.GetInstance().player.currency1 += mine.reward;
         StartCoroutine(RemovePageWithEffectRoutine(mine));
         Mines.searchedMine = null;
     }

@@ -201,7 +201,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         return CurrencyRow(kind) != null;
     }
 
-    private static object[] CurrencyRow(int kind)
+    public static object[] CurrencyRow(int kind)
     {
         foreach (object[] row in CurrencyKinds) if ((int)row[0] == kind) return row;
         return null;
@@ -219,6 +219,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
                 Guild g = GuildManager.GetInstance().guild;
                 return g == null ? 0 : g.contribution;
             case StarSoulPoints: return StarSoulManager.GetInstance().GetPoints();
+            case CrossFightCurrency: return InterServiceFightManager.GetInstance().exchangePoints;
         }
         return -1;
     }

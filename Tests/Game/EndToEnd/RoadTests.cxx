@@ -2410,6 +2410,74 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
 }
 
+// A search finds the guard's mine and its raid's fight is a battle (the
+// guard weak enough to fall at once), back from which the hub tells the
+// raid won and lets the mine's page go; the mine log then holds the won
+// raid, whose report lists the one fight, the member against the guard;
+// its replay plays the battle again and comes back to the hub with the log
+// over it, whose close and the hub's lead to the menu.
+TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
+    timeline += TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
+                TapAt("MineLogWindow.settled.1", 20, 257, 130) +
+                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+                TapAt("MineLogWindow.left.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineWindow.open.2",
+                                "MessageWindow.open.1", "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
+                                "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NameA \"Ann\" in MineFightLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+}
+
+// A member with one search left spends it on finding the guard's mine; its
+// raid's fight then has no attempt left and offers one for 10 gems, whose
+// confirm buys it (the server takes the gems) and starts the raid's
+// battle, which comes back to the hub: the raid is won and the mine's page
+// leaves; the hub's close leads to the menu.
+TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("MessageWindow.settled.2", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n{new_role_with, #{gems => 30, mine => #{searches => 1}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "MessageWindow.open.1", "BattleWindow.open.1",
+                                "MineWindow.open.3", "MessageWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Buy one raid attempt for 10 gems?\" in MessageWindow.open.1")) << lines;
+    // Back from the won fight the hub weighs the raid: the guard's one
+    // defender beaten, the mine is won and its page leaves the hub.
+    EXPECT_TRUE(said("probe: shown Text \"The raid is won: 300 taken.\" in MessageWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* command : {"mine_view", "mine_query_state", "mine_search"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 20"), std::string::npos) << record;
+}
+
 // A mine the member's archer finished long ago (an hour at 2000 a thousand
 // seconds, 300 of it taken by raids) has its page after the overview; the
 // right arrow turns to it, and its collect opens the award window: the
@@ -2484,9 +2552,11 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
 // A returning member opens the cross-server hub from the menu, not ranked
 // and not signed up; the sign-up announces the zone's award and the
 // round's match, the far server's guard (nobody else has signed up); a
-// search finds him again; the fight shows the guard's view, the server
-// keeps the fight's score and the hub ends the round; the log
-// names both sides; the division ladder lists the six divisions, and a
+// search finds him again; the fight is a battle of the two teams (the
+// guard weak enough to fall at once), after which the hub comes back, the
+// won fight's promotion shows over it and the hub ends the round; the log
+// names both sides, and its row's replay plays the same battle again and
+// comes back to the hub; the division ladder lists the six divisions, and a
 // division's rank list, the season awards, the exchange shop and the rules
 // open from the hub; every one closes back to it, and the hub's close leads
 // to the menu.
@@ -2495,34 +2565,53 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
                            TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
                            TapAt("MessageWindow.left.1", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
-                           TapAt("MessageWindow.left.2", 20, 235, 230) + TapAt("PvpPlayerWindow.settled.1", 20, 290, 35) +
+                           TapAt("MessageWindow.left.2", 20, 235, 230) +
                            TapAt("MessageWindow.settled.3", 20, 160, 268) +
-                           TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 285, 80) +
-                           TapAt("InterServiceFightLogWindow.left.1", 20, 105, 425) +
+                           TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 265, 120) +
+                           TapAt("InterServiceFightWindow.settled.3", 20, 270, 425) +
+                           TapAt("InterServiceFightLogWindow.settled.2", 20, 285, 80) +
+                           TapAt("InterServiceFightLogWindow.left.2", 20, 105, 425) +
                            TapAt("InterServiceFightDanWindow.settled.1", 20, 180, 115) +
                            TapAt("InterServiceFightRankWindow.settled.1", 20, 285, 65) +
                            TapAt("InterServiceFightRankWindow.left.1", 20, 50, 425) +
                            TapAt("InterServiceFightAwardWindow.settled.1", 20, 275, 75) +
                            TapAt("InterServiceFightAwardWindow.left.1", 20, 160, 425) +
-                           TapAt("InterServiceFightShopWindow.settled.1", 20, 290, 70) +
+                           TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
                            TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
                            TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50);
     seedReturningMember("Ann");
-    startServers("", "");
+    startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"InterServiceFightWindow.open.1", "MessageWindow.open.2", "PvpPlayerWindow.open.1",
-                                "InterServiceFightLogWindow.open.1", "InterServiceFightDanWindow.open.1",
+    for (const char* settled : {"InterServiceFightWindow.open.1", "MessageWindow.open.2", "BattleWindow.open.1",
+                                "InterServiceFightWindow.open.2", "DanUpLevelWindow.open.1", "InterServiceFightLogWindow.open.1",
+                                "BattleWindow.open.2", "InterServiceFightWindow.open.3", "InterServiceFightLogWindow.open.2",
+                                "InterServiceFightDanWindow.open.1",
                                 "InterServiceFightRankWindow.open.1", "InterServiceFightAwardWindow.open.1",
-                                "InterServiceFightShopWindow.open.1", "MineDescWindow.open.1", "MainMenuWindow.open.2"})
+                                "InterServiceFightShopWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.4",
+                                "MineDescWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     EXPECT_TRUE(said("probe: shown Rank \"Not ranked\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2")) << lines;
+    // The fight and its replay are battles played to their end; the
+    // promotion waits for the first to be over.
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    // The fight's reply opens the guard's view, and its battle starts once
+    // the view is open (the battle's screen free, not locked).
+    EXPECT_GT(frameOf("PvpPlayerWindow.open.1"), 0) << lines;
+    EXPECT_GT(frameOf("BattleWindow.open.1"), frameOf("PvpPlayerWindow.open.1")) << lines;
+    EXPECT_GT(frameOf("DanUpLevelWindow.open.1"), frameOf("BattleWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Promoted!\" in DanUpLevelWindow.open.1")) << lines;
     // Back from the fight the opponent is gone: the round is over.
     EXPECT_TRUE(said("probe: shown Text \"The round is over.\" in MessageWindow.open.3")) << lines;
     EXPECT_TRUE(said("probe: shown NameA \"Ann\" in InterServiceFightLogWindow.open.1")) << lines;
@@ -2535,15 +2624,23 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     EXPECT_TRUE(said("probe: shown Name \"Master\" in InterServiceFightRankWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown MinScore \"1000\" in InterServiceFightRankWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown MyRank \"Not ranked\" in InterServiceFightRankWindow.open.1")) << lines;
+    // The exchange shop: the won fight's 10 exchange points buy the first
+    // goods, a draught at 5.
+    EXPECT_TRUE(said("probe: shown Points \"10\" in InterServiceFightShopWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Exchange draught\" in InterServiceFightShopWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Exchange draught x1.\" in MessageWindow.open.4")) << lines;
     // The rules, one line of them a line.
     EXPECT_TRUE(said("- Sign up for the season, then search for an opponent each round and fight him.")) << lines;
     EXPECT_TRUE(said("- Exchange points buy goods in the shop.")) << lines;
     const std::vector<std::string> commands = gameCommands();
-    for (const char* command : {"isf_award", "isf_entry", "isf_opponent", "isf_log", "isf_rank"})
+    for (const char* command : {"isf_award", "isf_entry", "isf_opponent", "isf_lineup", "isf_rank"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "isf_log"), 2) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("fights => 1"), std::string::npos) << record;
     EXPECT_NE(record.find("zone => <<\"z1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("points => 5"), std::string::npos) << record;
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
 }
 
 // ---- The beasts.

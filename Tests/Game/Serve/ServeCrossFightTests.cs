@@ -51,6 +51,19 @@ public class ServeCrossFightTests
 
     private const string NotSignedUp = "Sign up for the season first.";
 
+    // A battle's steps as code, actor, hit-point change and first target,
+    // turn after turn: two reports of one fight read the same.
+    public static string Steps(BattleReport r)
+    {
+        System.Text.StringBuilder b = new System.Text.StringBuilder();
+        foreach (BattleTurnRecord turn in r.turns)
+            foreach (BattleStepGroupRecord group in turn.stepGroups)
+                foreach (BattleStepRecord step in group.steps)
+                    b.Append(step.code).Append(':').Append(step.a1).Append('/').Append(step.a6).Append('>')
+                     .Append(step.targets != null && step.targets.Length > 0 ? step.targets[0].ToString() : "-").Append(';');
+        return b.ToString();
+    }
+
     [Test]
     public void APlayerSignsUpIsMatchedFightsAndReadsHisLogAndRank()
     {
@@ -81,10 +94,16 @@ public class ServeCrossFightTests
             Assert.AreEqual(new[] { "far-guard", "far", "Far guard" }, new[] { isf.opponentId, isf.opponentServer, isf.opponentName });
             Assert.AreEqual(1, isf.myRank, "the only signed-up role ranks first");
 
-            // The fight: the opponent's view, one win or one loss, its score
-            // and points, the opponent gone, one log line.
+            // The fight: the opponent's view and the battle's report, one
+            // win or one loss by the battle, its score and points, the
+            // opponent gone, one log line.
+            BattleSceneController.report = null;
             Fight(s);
             s.Pump(delegate { return TestWorld.Windows.Exists(w => w is PvpPlayerWindow); }, "the opponent's view");
+            s.Pump(delegate { return BattleSceneController.report != null; }, "the fight's report");
+            BattleReport fought = BattleSceneController.report;
+            Assert.IsTrue(fought.typeFlagF && !fought.typeFlagG, "the fight goes back to the opponent's view over the hub");
+            CollectionAssert.IsNotEmpty(fought.turns);
             PvpPlayerWindow view = (PvpPlayerWindow)TestWorld.Windows.Find(w => w is PvpPlayerWindow);
             Assert.AreEqual(new object[] { "far-guard", "Far guard", PvpPlayerWindow.PlainMode },
                 new object[] { view.player.uid, view.player.name, PvpPlayerWindow.openMode });
@@ -92,6 +111,7 @@ public class ServeCrossFightTests
             Assert.IsNull(isf.opponentName, "the opponent is gone");
             Assert.AreEqual(1, isf.myWins + isf.myLosses, "one fight");
             bool won = isf.myWins == 1;
+            Assert.AreEqual(won ? 1 : 2, fought.battleKind, "the score follows the battle's result");
             Assert.AreEqual(won ? 30 : 0, isf.myScore);
             Call<InterServiceFightCountPort>(s, "the points");
             Assert.AreEqual(won ? 10 : 3, isf.exchangePoints);
@@ -102,6 +122,20 @@ public class ServeCrossFightTests
             Assert.AreEqual(1, logs.Length);
             Assert.AreEqual(new object[] { won ? 1 : 2, "1", ServeSession.DefaultRoleName, "Far guard", won ? 30 : -10 },
                 new object[] { logs[0].kind, logs[0].ordinal, logs[0].nameA, logs[0].nameB, logs[0].value });
+
+            // The log line plays the fight again: the same battle, turn for
+            // turn, going back to the hub; a key no line has is refused.
+            Assert.AreEqual(1, logs[0].replayKeys.Length);
+            BattleSceneController.report = null;
+            ServeSession.Port<InterServiceFightLineupPort>().Access(logs[0].replayKeys);
+            s.Pump(delegate { return BattleSceneController.report != null; }, "the replay's report");
+            BattleReport replay = BattleSceneController.report;
+            Assert.IsTrue(replay.typeFlagG && !replay.typeFlagF, "a replay goes back to the hub");
+            Assert.AreEqual(new object[] { fought.battleKind, Steps(fought) }, new object[] { replay.battleKind, Steps(replay) });
+            Refused(s, ProtocolLiterals.IsfLineupCommand, "That fight can no longer be played again.",
+                delegate { ServeSession.Port<InterServiceFightLineupPort>().Access(new[] { "9" }); });
+            Refused(s, ProtocolLiterals.IsfLineupCommand, "That fight can no longer be played again.",
+                delegate { ServeSession.Port<InterServiceFightLineupPort>().Access(new string[0]); });
 
             // The rank list of the player's division holds him; another
             // division's does not.
@@ -122,7 +156,8 @@ public class ServeCrossFightTests
 
     // A signed-up role at 20 (below the first division's 30) whose second
     // fight is won: the win's 30 lift it into division 1, announced by the
-    // promotion window.
+    // promotion window once the battle is over, with the state the hub
+    // reads then, and only once.
     [Test]
     public void AFightThatReachesAHigherDivisionShowsThePromotion()
     {
@@ -131,11 +166,18 @@ public class ServeCrossFightTests
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();
             Call<InterServiceFightStatePort>(s, "the state, matched");
+            BattleSceneController.report = null;
             Fight(s);
+            s.Pump(delegate { return BattleSceneController.report != null; }, "the fight's report");
+            Assert.AreEqual(1, BattleSceneController.report.battleKind, "the fight is won");
+            Assert.IsFalse(TestWorld.Windows.Exists(w => w is DanUpLevelWindow), "no promotion over the battle");
+            Call<InterServiceFightStatePort>(s, "the state after the fight");
             s.Pump(delegate { return TestWorld.Windows.Exists(w => w is DanUpLevelWindow); }, "the promotion");
             Assert.AreEqual(1, ((DanUpLevelWindow)TestWorld.Windows.Find(w => w is DanUpLevelWindow)).division);
-            Call<InterServiceFightStatePort>(s, "the state after the fight");
             Assert.AreEqual(new[] { 1, 50 }, new[] { isf.myWins, isf.myScore });
+            Call<InterServiceFightStatePort>(s, "the state again");
+            Call<InterServiceFightCountPort>(s, "a later request, after any push of the state's");
+            Assert.AreEqual(1, TestWorld.Loader.made.FindAll(w => w is DanUpLevelWindow).Count, "the promotion is shown once");
         }
     }
 
@@ -186,6 +228,40 @@ public class ServeCrossFightTests
             Refused<InterServiceFightCommandPort>(s, ProtocolLiterals.IsfCommandCommand, "You have taken this season's award.");
             Call<InterServiceFightStatePort>(s, "the state after the award");
             Assert.IsTrue(isf.awardTaken);
+        }
+    }
+
+    // The exchange shop's goods are paid in exchange points: 30 points buy
+    // the scroll at 20, and a second scroll (10 left) is refused with the
+    // record as it was.
+    [Test]
+    public void TheExchangeShopSellsForExchangePoints()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("cross => #{zone => <<\"z1\">>, points => 30}"))
+        using (ServeSession s = ServeSession.Enter(server, "trader"))
+        {
+            InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+            bool listed = false;
+            ServeSession.Port<ShopListPort>().Access(delegate { listed = true; });
+            s.Pump(delegate { return listed; }, "the shops' lists");
+            Goods scroll = ShopManager.GetInstance().GetGoods(InterServiceFightShopWindow.ShopKind).Find(g => g.sid == 1003);
+            Assert.AreEqual(new object[] { BuyWindow.CrossFightCurrency, 20 }, new object[] { scroll.GetCostType(), scroll.GetUnitPrice() });
+            Call<InterServiceFightCountPort>(s, "the points");
+            Assert.AreEqual(30, BuyWindow.AmountOf(BuyWindow.CrossFightCurrency), "the buy box's balance is the exchange points");
+
+            int bought = 0;
+            ServeSession.Port<BuyCountPort>().Access(1003, 1, delegate(int id, int n) { bought = n; });
+            s.Pump(delegate { return bought == 1; }, "the scroll bought");
+            Call<InterServiceFightCountPort>(s, "the points after the purchase");
+            Assert.AreEqual(10, isf.exchangePoints);
+            StringAssert.Contains("sid=>71200", Record(server));
+
+            string before = Record(server);
+            int refused = server.LinesStartingWith("REFUSED " + ProtocolLiterals.BuyCountCommand).Count;
+            ServeSession.Port<BuyCountPort>().Access(1003, 1, delegate { Assert.Fail("a purchase beyond the points"); });
+            s.Pump(delegate { return server.LinesStartingWith("REFUSED " + ProtocolLiterals.BuyCountCommand).Count > refused; },
+                   "the refused purchase");
+            Assert.AreEqual(before, Record(server));
         }
     }
 }

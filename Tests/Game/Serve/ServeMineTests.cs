@@ -151,15 +151,35 @@ public class ServeMineTests
             Assert.AreEqual(1, logs.Length);
             Assert.AreEqual(ProtocolLiterals.MineLogWon, logs[0].resultCode);
 
-            // A search attempt bought for 10 gems brings four again; a fifth
-            // is refused.
+            // The log line's fight report: the one fight, the raider against
+            // the guard, won; its replay is the same battle again. A report
+            // no line has is refused.
+            BattleReport fought = BattleSceneController.report;
+            ServeSession.Port<MineSearchPort>().Access(logs[0].reportId, logs[0].time, (WindowBase)null);
+            s.Pump(delegate { return WindowManager.get_Instance().FindPopup<MineFightLogWindow>() != null; }, "the fight report");
+            MineFightRecord[] fights = WindowManager.get_Instance().FindPopup<MineFightLogWindow>().entries;
+            Assert.AreEqual(1, fights.Length);
+            Assert.AreEqual(new object[] { ServeSession.DefaultRoleName, "Mine guard", 5, ProtocolLiterals.MineLogWon, logs[0].reportId },
+                new object[] { fights[0].firstName, fights[0].secondName, fights[0].secondLevel, fights[0].resultCode, fights[0].replayId });
+            BattleSceneController.report = null;
+            ServeSession.Port<MineSearchPort>().Access(fights[0].replayId);
+            s.Pump(delegate { return BattleSceneController.report != null; }, "the replay's report");
+            Assert.AreEqual(ServeCrossFightTests.Steps(fought), ServeCrossFightTests.Steps(BattleSceneController.report));
+            Refused(s, ProtocolLiterals.MineSearchListCommand, "mine_no_report",
+                    delegate { ServeSession.Port<MineSearchPort>().Access("r0", 0, (WindowBase)null); });
+
+            // A raid attempt bought for 10 gems brings four searches again,
+            // as the query then tells, buying nothing; a fifth is refused.
             int gems = Field(server, "gems");
+            bool bought = false;
+            ServeSession.Port<MineQueryPort>().Access((System.Action)delegate { bought = true; });
+            s.Pump(delegate { return bought; }, "the attempt");
             int left = 0;
             ServeSession.Port<MineQueryPort>().Access(delegate(int n) { left = n; });
-            s.Pump(delegate { return left != 0; }, "the attempt");
+            s.Pump(delegate { return left != 0; }, "the query");
             Assert.AreEqual(new[] { 4, gems - 10 }, new[] { left, Field(server, "gems") });
-            Refused(s, ProtocolLiterals.MineQueryCommand, "mine_search_full",
-                    delegate { ServeSession.Port<MineQueryPort>().Access(delegate(int n) { }); });
+            Refused(s, ProtocolLiterals.MineQuerySecondCommand, "mine_search_full",
+                    delegate { ServeSession.Port<MineQueryPort>().Access((System.Action)delegate { Assert.Fail("a fifth search bought"); }); });
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

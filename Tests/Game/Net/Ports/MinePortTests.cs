@@ -99,11 +99,11 @@ public class MinePortTests
             search.Access("ore");
             search.Access("ore");
             net.PumpUntil(delegate { return false; }, 500);
-            Assert.IsNull(WindowManager.get_Instance().FindWindow<MineFightLogWindow>(), "the second search within three seconds is not sent");
+            Assert.IsNull(WindowManager.get_Instance().FindPopup<MineFightLogWindow>(), "the second search within three seconds is not sent");
             GameUtil.SetServerTime(GameUtil.GetServerTimeMs() + 4000, GameUtil.serverBaseTime);
             search.Access("ore");
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MineFightLogWindow>() != null; }), "search three seconds later");
-            MineFightRecord entry = WindowManager.get_Instance().FindWindow<MineFightLogWindow>().entries[0];
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindPopup<MineFightLogWindow>() != null; }), "search three seconds later");
+            MineFightRecord entry = WindowManager.get_Instance().FindPopup<MineFightLogWindow>().entries[0];
             Assert.AreEqual(new object[] { "h", "a", 1, 5 }, new object[] { entry.replayId, entry.firstName, entry.firstLevel, entry.secondHeadIndex });
 
             Mine mine = MineManager.get_Instance().GetOrCreateMine("m1", 3);

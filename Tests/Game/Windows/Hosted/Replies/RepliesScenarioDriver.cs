@@ -95,17 +95,16 @@ public class RepliesScenarioDriver : ActivityPageDriver
 
     private IEnumerator Mines(WindowManager windows)
     {
-        PortRegistry.get_Instance().GetPort<MineSearchPort>().Access("north", 2, null);
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineFightLogWindow>()), 5f));
-        MineFightLogWindow list = windows.FindWindow<MineFightLogWindow>();
+        PortRegistry.get_Instance().GetPort<MineSearchPort>().Access("north", 2, (System.Action<MineFightRecord>)null);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MineFightLogWindow>()), 5f));
+        MineFightLogWindow list = windows.FindPopup<MineFightLogWindow>();
         Check(list != null && list.entries != null && list.entries.Length == 2, "the search lists two mines");
         if (list == null || list.entries == null || list.entries.Length < 2) yield break;
-        Transform row = list.transform.Find("Content/Rows/Row2");
-        UITextLabel rowName = row == null ? null : row.GetComponentInChildren<UITextLabel>();
-        Check(row != null && list.transform.Find("Content/Rows/Row3") == null && rowName != null && rowName.text == "Bo",
-            "the list has a row per mine, showing its holder");
-        if (row == null) yield break;
-        Tap(row.GetComponent<ButtonBase>());
+        MineFightItem[] rows = list.GetComponentsInChildren<MineFightItem>(false);
+        Check(rows.Length == 2 && rows[1].secondNameLabel != null && rows[1].secondNameLabel.text == "Bo",
+            "the list has a row per entry, showing its second side");
+        if (rows.Length < 2) yield break;
+        PortRegistry.get_Instance().GetPort<MineOpenPort>().Access(list.entries[1].firstName, list.entries[1], list);
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MineWindow>()), 5f));
         MineWindow mine = windows.FindWindow<MineWindow>();
         Check(mine != null && Equals(mine.filledValue, 5) && mine.filledA == list.entries[1] && mine.filledB == list,
