@@ -91,6 +91,7 @@ public static class ProtocolLiterals
     public const string PlayerInfoCommand = "player_info";
     public const string PlayerTextListCommand = "player_texts";
     public const string StorageRefreshCommand = "storage_refresh";
+    public const string PlayerRefreshCommand = "player_refresh";
     public const string PlayerNamePlaceholder1 = "-";
     public const string PlayerNamePlaceholder2 = "$noname";
     public const string DefaultNameTextId = "player_default_name";

@@ -59,7 +59,14 @@ public class FubenAwardWindow : WindowBase
         made.transform.localPosition = Vector3.zero;
         made.transform.localScale = Vector3.one;
         made.SetActive(true);
-        foreach (ButtonBase b in made.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
+        // Made after the window's own buttons were readied: its buttons are
+        // given to the window and readied here, or they would take the taps
+        // over the window and do nothing.
+        foreach (ButtonBase b in made.GetComponentsInChildren<ButtonBase>(true))
+        {
+            b.SetOwnerWindow(this);
+            b.TryMarkReady();
+        }
         heroRoadPanel = made.GetComponent<HeroRoadAwardPanel>();
         if (heroRoadPanel != null) heroRoadPanel.Init(Math.Max(0, money), Math.Max(0, exp));
     }
@@ -68,7 +75,9 @@ public class FubenAwardWindow : WindowBase
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName == HeroRoadTapName)
+        // While the hero road's part is still stepping, any tap steps it;
+        // once it is done, the window's buttons act.
+        if (buttonName == HeroRoadTapName || (heroRoadPanel != null && !heroRoadPanel.IsFinished()))
         {
             if (heroRoadPanel != null) heroRoadPanel.NextStep();
             MaskWindow.Unlock();

@@ -232,11 +232,13 @@ public class GuideView : MonoBehaviour
     }
 
     // The one-character codes of targets no path names: the player's own
-    // card among the menu's team, the menu's missions entry, and the start
-    // of the open team preparation.
+    // card among the menu's team, the menu's missions entry, the start of
+    // the open team preparation, and the title bar's close of the highest
+    // window that has one.
     public const string OwnCardTarget = "c";
     public const string MenuMissionsTarget = "m";
     public const string PrepareStartTarget = "s";
+    public const string TopCloseTarget = "x";
 
     private Transform FindTarget(string code)
     {
@@ -251,6 +253,9 @@ public class GuideView : MonoBehaviour
             case PrepareStartTarget:
                 TeamPrepareWindow prepare = w.FindWindow<TeamPrepareWindow>();
                 return prepare == null || prepare.isDestroyed ? null : FindByPath(prepare.transform, MissionPanel.StartName);
+            case TopCloseTarget:
+                WindowBase top = w.GetTopWindowWithClose();
+                return top == null ? null : top.TitleBarClose.transform;
         }
         UIScreenRoot root = w.uiRoot;
         return root == null ? null : FindByPath(root.transform, code);

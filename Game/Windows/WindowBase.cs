@@ -38,6 +38,8 @@ public class WindowBase : BehaviourBase
     // The title bar's animation trigger, when the bar carries one.
     [NonSerialized] public TitleBarTrigger titleBarTrigger;
     [NonSerialized] private GameObject titleBarClose;
+    // The title bar's close, once the bar is built; null without one.
+    public GameObject TitleBarClose { get { return titleBarClose; } }
     public GameObject contentObject;
     public string titleKey;
     [NonSerialized] public UITextLabel titleLabel;

@@ -535,6 +535,15 @@ public class WindowManager
         return windowStack.Count == 0 ? null : windowStack.Peek();
     }
 
+    // The highest window of the stack whose title bar has a close; null
+    // when none has.
+    public WindowBase GetTopWindowWithClose()
+    {
+        foreach (WindowBase w in windowStack)
+            if (w != null && !w.isDestroyed && w.TitleBarClose != null) return w;
+        return null;
+    }
+
     public void RefreshOpenWindows()
     {
         WindowBase top = GetTopWindow();

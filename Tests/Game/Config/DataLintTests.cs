@@ -317,6 +317,41 @@ public class DataLintTests
         return missing;
     }
 
+    // The guide's display targets whose path names a node no prefab has: a
+    // pointer that looks for it never finds it. A one-character target is a
+    // code the guide view resolves itself.
+    private static List<string> UnbuiltGuideTargets(HashSet<string> nodes)
+    {
+        List<string> missing = new List<string>();
+        GuideDisplaySampleManager display = GuideDisplaySampleManager.GetInstance();
+        foreach (int step in display.GetAllSids())
+        {
+            string target = display.GetSample(step).targetName;
+            if (string.IsNullOrEmpty(target) || target.Length == 1) continue;
+            foreach (string part in target.Split('/'))
+                if (!nodes.Contains(part))
+                {
+                    missing.Add(step + ": " + target);
+                    break;
+                }
+        }
+        return missing;
+    }
+
+    [Test]
+    public void EveryGuideTargetNamesNodesOfAPrefab()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        HashSet<string> nodes = PrefabNodeNames(Path.Combine(source, "Content", "Prefabs"));
+        CollectionAssert.IsEmpty(UnbuiltGuideTargets(nodes));
+        // A target whose path ends in a node no prefab has is named; the
+        // view's own codes are not.
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuideDisplaySampleManager.TableName, "6002000|1|Missions/no_such_node|0|0|1\n6003000|1|s|0|0|1");
+        CollectionAssert.AreEqual(new[] { "6002000: Missions/no_such_node" }, UnbuiltGuideTargets(nodes));
+    }
+
     [Test]
     public void EveryGuideObjectConditionNamesANodeOfAPrefab()
     {

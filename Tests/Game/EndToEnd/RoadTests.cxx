@@ -3503,10 +3503,12 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
 // then show the guide's narration, which fades in, goes by itself and
 // leads to the third mission under the pointer. Its tap and the team's
 // start under the pointer open the third road, walked to its word; its way
-// back leads to the menu, where the guide-over talk is said and a second
-// narration goes by; the pointer on the menu's missions then ends the
-// tutorial with its tap, and the mission window's close leads back to the
-// menu with the tutorial over. The server keeps every guide step the game
+// back leads to the menu and the beast: the pointer leads through the
+// menu's fourth group and its beasts to the summon, taken by the server,
+// and to the beasts' close; back on the menu a narration, the guide-over
+// talk and a second narration go by; the pointer on the menu's missions
+// then ends the tutorial with its tap, and the mission window's close leads
+// back to the menu with the tutorial over. The server keeps every guide step the game
 // reported, in order.
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 {
@@ -3563,13 +3565,23 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"road.free.6", 50, 30, nullptr},
         {"MessageWindow.settled.2", 205, 270, nullptr},
         {"MissionLeaveWindow.settled.2", 160, 270, nullptr},
-        // On the menu the guide-over talk and the narration go by
+        // The beast on the menu: the fourth group, its beasts, the beasts'
+        // summon and the summon's own (each window's pointer shows as it
+        // comes in: the taps wait for it to stand); two seconds after the
+        // summon the beasts' window is back with the pointer on its close.
+        {"guide.pointer.16001000", 115, 450, nullptr},
+        {"guide.pointer.16002000", 285, 390, "BeastAttrWindow"},
+        {"BeastAttrWindow.settled.1", 160, 410, "BeastSummonWindow"},
+        {"BeastSummonWindow.settled.1", 105, 340, nullptr},
+        {"BeastAttrWindow.settled.2", 295, 20, nullptr},
+        // On the menu the beast's narration, the guide-over talk and the
+        // second narration go by
         // themselves; the pointer on the missions ends the tutorial, and
         // the mission window's close leads back to the menu.
         {"guide.pointer.101007000", 35, 390, nullptr},
         {"MissionWindow.settled.4", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.6");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.7");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -3638,12 +3650,22 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // on the menu after the guide-over talk.
     EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.1 locked False open True")) << lines;
-    // The third road: the pointer on its start, the guide-over talk said on
-    // the menu its way back leads to, then the narration and the pointer on
-    // the menu's missions, whose tap ends the tutorial.
-    EXPECT_TRUE(said("probe: settled GuideOverTalkWindw.open.1 locked False open True")) << lines;
+    // The third road's way back leads to the menu and the beast: the
+    // pointer over each control the summon goes through, the beast's
+    // narration, the guide-over talk, then the second narration and the
+    // pointer on the menu's missions, whose tap ends the tutorial.
+    for (const char* pointer : {"probe: guide pointer at Panel4 in MainMenuWindow step 16001000",
+                                "probe: guide pointer at Beast in MainMenuWindow step 16002000",
+                                "probe: guide pointer at summon in BeastAttrWindow step 16004000",
+                                "probe: guide pointer at summonBeast in BeastSummonWindow step 16005000",
+                                "probe: guide pointer at Close in BeastAttrWindow step 16007000"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.2 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideOverTalkWindw.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.3 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.4")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
     EXPECT_TRUE(said("probe: guide at 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
@@ -3655,7 +3677,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
                                                "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
                                                "kind 2 step 11001000", "kind 2 step 11002000", "kind 2 step 11003000", "kind 2 step 11004000",
-                                               "kind 2 step 23001000", "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 200001000"}))
+                                               "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
+                                               "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
+                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 200001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -3675,6 +3699,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
     EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
+    // The beast: one summon, kept with the role, for the five stones.
+    EXPECT_EQ(LinesStartingWith(served, "BEAST "), (std::vector<std::string>{"SUMMON 201"})) << served;
+    EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
     EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
     ExpectNoSecretIn(output, {"secret12"});
     // The welcome talk's first page, the mission window the guide points

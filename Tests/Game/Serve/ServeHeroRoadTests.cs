@@ -19,6 +19,31 @@ public class ServeHeroRoadTests
         return Regex.Replace(text, @"\s", "");
     }
 
+    // The player's record asked for again after a road's fight: the
+    // challenge the fight spent on the server is gone from the player.
+    [Test]
+    public void APlayerRefreshAfterARoadsFightReadsTheChallengesTheServerKept()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "refresh"))
+        {
+            bool listed = false;
+            ServeSession.Port<HeroRoadListPort>().Access(delegate { listed = true; });
+            s.Pump(delegate { return listed; }, "the road list");
+            Player me = PlayerManager.GetInstance().player;
+            Assert.AreEqual(2, me.resource3, "the challenges a new role holds");
+            bool answered = false;
+            ServeSession.Port<IdValuePort>().Access(101, 1, delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the road's fight");
+            me.resource3 = 7;
+            bool refreshed = false;
+            ServeSession.Port<PlayerRefreshPort>().Access(PlayerRefreshPort.PlayerKind, delegate { refreshed = true; });
+            s.Pump(delegate { return refreshed; }, "the player's refresh");
+            Assert.AreEqual(1, PlayerManager.GetInstance().player.resource3, "the challenge the fight spent");
+            StringAssert.Contains("player_refresh", string.Join("\n", server.LinesStartingWith("REQUEST player_refresh")));
+        }
+    }
+
     [Test]
     public void ANewRolesScoutOpensItsRoadAndEachFightSpendsAChallengeUntilNoneIsLeft()
     {

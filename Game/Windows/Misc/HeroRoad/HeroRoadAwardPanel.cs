@@ -65,7 +65,10 @@ public class HeroRoadAwardPanel : MonoBehaviour
                 if (cardIcon != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), cardIcon);
                 if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(card.GetQuality());
             }
-            if (progressLabel != null) progressLabel.text = TextTableManager.Fill(progressLabel.text, new object[] { road.progress });
+            // The label's own text is the format; a text key of the prefab
+            // is read first, before the label would resolve it itself.
+            if (progressLabel != null)
+                progressLabel.text = TextTableManager.Fill(TextTableManager.GetInstance().ResolveMarkedText(progressLabel.text), new object[] { road.progress });
         }
         stepsReady++;
     }
@@ -271,6 +274,9 @@ public class HeroRoadAwardPanel : MonoBehaviour
                 });
             });
             if (close != null) close.SetActive(true);
+            // The award stage raised the player's data on the server: the
+            // player's record is asked for again.
+            PortRegistry.get_Instance().GetPort<PlayerRefreshPort>().Access(PlayerRefreshPort.PlayerKind, null);
         }
         else
         {

@@ -66,13 +66,13 @@ public class TutorialRoadDriver : ActivityPageDriver
         // Between the first two roads the tutorial's other windows take the
         // guide on; the run puts it where they leave it.
         // The second road's word at the third road's steps moves the guide
-        // twice, onto the guide-over talk.
+        // twice, onto the beast.
         guide.SetStep(11003000);
-        yield return StartCoroutine(PlayMission(41002, 6, 23001000, 0));
+        yield return StartCoroutine(PlayMission(41002, 6, 16001000, 0));
         // The third road walked at its own step: its word moves the guide on
-        // to the guide-over talk.
+        // to the beast.
         guide.SetStep(11004000);
-        yield return StartCoroutine(PlayMission(41003, 6, 23001000, 1));
+        yield return StartCoroutine(PlayMission(41003, 6, 16001000, 1));
         // Played again, not yet done in the chapter's data the server would
         // send, once the roads' part of the guide is behind it: the first
         // mission's end moves no step and reports none.
