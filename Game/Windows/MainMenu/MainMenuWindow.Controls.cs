@@ -50,6 +50,7 @@ public partial class MainMenuWindow
     public const string ShareButton = "Share";
     // The card storage, in the more group.
     public const string CardStoreButton = "CardStore";
+    public const string EquipsButton = "Equips";
     public const string SubGuideStartButton = "SubGuideStart";
     public const string SubGuideStepButton = "SubGuideStep";
     public const string BackButton1 = "Back1";
@@ -243,6 +244,10 @@ public partial class MainMenuWindow
             case CardStoreButton:
                 windows.OpenWindowWithCallback<CardStoreWindow>(delegate(CardStoreWindow w) { w.kind = 0; w.index = 0; });
                 return;
+            // The whole bag to browse, pieces in use included.
+            case EquipsButton:
+                windows.OpenWindowWithCallback<EquipShowWindow>(delegate(EquipShowWindow w) { w.SetMode(EquipShowWindow.BrowseMode); });
+                return;
             case ShareButton:
                 windows.OpenWindow<FriendsShareWindow>();
                 return;
@@ -376,7 +381,7 @@ public partial class MainMenuWindow
     {
         BulletinManager bulletins = BulletinManager.GetInstance();
         if (!bulletins.HasImportantBulletins()) return;
-        Bulletin first = bulletins.importantBulletins[0];
+        NewBulletin first = bulletins.GetPopupBulletins()[0];
         w.Init(first);
         bool sent = false;
         w.onClosedCallbacks.Add(delegate
