@@ -111,7 +111,7 @@ public class GuildFightAwardWindow : WindowBase
         if (pending != null && pending.Length > 0)
         {
             realms.pendingFightPrizes = null;
-            WindowManager.get_Instance().OpenWindowWithCallback<GuildMijingFightPrizeWindow>(delegate(GuildMijingFightPrizeWindow w) { w.ShowPrizes(pending); });
+            WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingFightPrizeWindow>(delegate(GuildMijingFightPrizeWindow w) { w.ShowPrizes(pending); });
             return;
         }
         NuvraEngine.Camera ui = WindowManager.get_Instance().uiCamera;

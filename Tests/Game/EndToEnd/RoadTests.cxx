@@ -1894,7 +1894,8 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
 TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 324) + TapAt("SellWindow.settled.1", 20, 45, 45) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 45, 45) +
                            TapAt("EquipResolveWindow.settled.1", 20, 60, 90) + TapAt("EquipResolveWindow.settled.1", 50, 115, 90) +
                            TapAt("EquipResolveWindow.settled.1", 80, 220, 425) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
                            TapAt("MessageWindow.left.1", 20, 100, 425) + TapAt("SellWindow.settled.2", 20, 290, 45);

@@ -54,7 +54,9 @@ public class EquipStrengthenScenarioDriver : ServedMenuDriver
         Check(Settled(book) && book.equipSlots[0].equip == sword, "the army's first place opens the book, its weapon place showing the sword");
         if (!Settled(book)) { Finish(); yield break; }
         TapPath(book, "Content/Equipment/1");
-        foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindWindow<EquipAttrWindow>()), Patience)) yield return step;
+        // The sword is of the highest quality: its detail is the evolving
+        // piece's, which grows from the plain one.
+        foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindWindow<EquipEvoAttrWindow>()), Patience)) yield return step;
         Check(Settled(detail) && detail.equip == sword && detail.shownGroup == 4, "the sword's detail offers the upgrade");
         if (!Settled(detail)) { Finish(); yield break; }
         TapPath(detail, "Content/Actions/Group5/Upgrade");
