@@ -1391,7 +1391,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The equipment's resolve screen, whose close shows the store again
         // on its equipment tab; its props tab for the filter.
         {"EquipResolve", "Panel1", 60, 324, "EquipResolveWindow", -2, -2, false},
-        {"EquipResolveClose", "Panel1", 160, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
+        {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
         {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
