@@ -380,6 +380,22 @@ public class WindowBase : BehaviourBase
         }
     }
 
+    // The close of a window whose opener asked to hear of it: the opener's
+    // callback, taken once, runs instead of the close and frees the screen;
+    // without one the window closes.
+    protected void CloseOrHandOver(ref System.Action callback)
+    {
+        System.Action c = callback;
+        callback = null;
+        if (c == null)
+        {
+            CloseWindow();
+            return;
+        }
+        c();
+        MaskWindow.Unlock();
+    }
+
     public virtual void CloseWindow()
     {
         if (closeRequested) return;

@@ -204,14 +204,7 @@ public class ShopWindow : WindowBase, IItemListOwner
     {
         if (buttonName == CloseName)
         {
-            Action c = closeCallback;
-            closeCallback = null;
-            if (c != null)
-            {
-                c();
-                MaskWindow.Unlock();
-            }
-            else CloseWindow();
+            CloseOrHandOver(ref closeCallback);
             return;
         }
         if (buttonName == RotatingName && currentTab == GoodsTab)

@@ -40,14 +40,7 @@ public class TavrekShopWindow : WindowBase
     {
         if (name == CloseName)
         {
-            Action c = closeCallback;
-            closeCallback = null;
-            if (c != null)
-            {
-                c();
-                MaskWindow.Unlock();
-            }
-            else CloseWindow();
+            CloseOrHandOver(ref closeCallback);
             return;
         }
         if (contentView != null) contentView.OnButton(name);
