@@ -308,6 +308,7 @@ public class PlayerManager
     public void EnterGame()
     {
         Log.Debug("enter game");
+        gameEntered = true;
         RequestAstrolabeUnlessFlagged();
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsAtRequiredMission() && guide.IsGuideOver())
@@ -490,6 +491,11 @@ public class PlayerManager
     // Set from the refresh's start to its end, so that a main menu opened
     // meanwhile waits for it instead of starting another.
     public bool refreshRunning;
+
+    // Set once the login has entered the game: a main menu opened before
+    // (the loading window gone early) waits for the entry's own refresh,
+    // which follows the astrolabe's request, instead of starting one.
+    public bool gameEntered;
 
     private void FinishRefresh()
     {
