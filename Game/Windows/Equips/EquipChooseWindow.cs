@@ -34,18 +34,7 @@ public class EquipChooseWindow : WindowBase
     {
         if (!closedByAnimation)
         {
-            SortConditionManager conditions = SortConditionManager.GetInstance();
-            int selectedPart = EquipManager.GetInstance().selectedPart;
-            if (mode == MaterialMode)
-            {
-                condition = conditions.CreateCondition(MaterialListKind);
-                condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(selectedPart);
-            }
-            else
-            {
-                condition = conditions.CreateCondition(ListKind);
-                if (mode == SlotMode) condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(selectedPart);
-            }
+            CreateListCondition();
             RefreshList();
         }
         SortManager sort = SortManager.GetInstance();
@@ -56,6 +45,24 @@ public class EquipChooseWindow : WindowBase
         }
         GuideManager.GetInstance().ShowGuide();
         MaskWindow.Unlock();
+    }
+
+    // The list's sift and order, made afresh at a begin that is not the
+    // return of a closing animation.
+    protected virtual void CreateListCondition()
+    {
+        SortConditionManager conditions = SortConditionManager.GetInstance();
+        int selectedPart = EquipManager.GetInstance().selectedPart;
+        if (mode == MaterialMode)
+        {
+            condition = conditions.CreateCondition(MaterialListKind);
+            condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(selectedPart);
+        }
+        else
+        {
+            condition = conditions.CreateCondition(ListKind);
+            if (mode == SlotMode) condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(selectedPart);
+        }
     }
 
     public override void Refresh() { RefreshList(); }

@@ -10,22 +10,11 @@ public class EquipShowWindow : EquipChooseWindow
 {
     public const int BrowseMode = 1;
 
-    public override void OnBegin()
+    // The browse has no material list: every mode sifts the plain list.
+    protected override void CreateListCondition()
     {
-        if (!closedByAnimation)
-        {
-            condition = SortConditionManager.GetInstance().CreateCondition(ListKind);
-            if (mode == SlotMode) condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(EquipManager.GetInstance().selectedPart);
-            RefreshList();
-        }
-        SortManager sort = SortManager.GetInstance();
-        if (sort.conditionsChanged)
-        {
-            sort.conditionsChanged = false;
-            RefreshList();
-        }
-        GuideManager.GetInstance().ShowGuide();
-        MaskWindow.Unlock();
+        condition = SortConditionManager.GetInstance().CreateCondition(ListKind);
+        if (mode == SlotMode) condition.siftConditions = EquipAttrWindow.BuildCandidateConditions(EquipManager.GetInstance().selectedPart);
     }
 
     public override void RefreshList()
