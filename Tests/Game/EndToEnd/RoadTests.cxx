@@ -20,6 +20,7 @@
 #include "Sdk/Channel/MarluneAPI/KTConnectionManager.h"
 #include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
+#include "Sdk/Channel/UI/KTAssistiveTouch.h"
 #include "Tests/Classes/Support/RunShellMain.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 #include "Tools/LocalServices/ChannelStandIn.h"
@@ -115,6 +116,19 @@ extern "C" __attribute__((visibility("default"), used)) void _roadGoldenFrame(co
         return;
     std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
     RoadGoldens::g_Pending.push_back(name);
+}
+
+// Whether the channel's welcome banner has gone and its floating button has
+// faded: both run on the channel's own 3 s timers from its login, so a frame
+// kept before then shows them or not as the machine's speed has it.
+extern "C" __attribute__((visibility("default"), used)) int _roadChannelSettled()
+{
+    RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
+    const KTAssistiveTouch* touch = channel.assistiveTouch();
+    if (touch == nullptr || channel.welcomeView() != nullptr)
+        return 0;
+    const KTAssistiveTouchButton& button = touch->assistiveButton();
+    return !button.hidden() && !button.fadePending() ? 1 : 0;
 }
 
 namespace
@@ -667,7 +681,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers.settled") +
                         CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea")),
               0)
         << output;

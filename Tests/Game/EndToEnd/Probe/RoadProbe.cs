@@ -47,6 +47,9 @@ public class RoadProbe : MonoBehaviour
     [DllImport("__Internal")]
     private static extern void _roadGoldenFrame(string name);
 
+    [DllImport("__Internal")]
+    private static extern int _roadChannelSettled();
+
     // Frames after a mark at which a golden is kept; the login screen is
     // typed into from +40, the role name from +260 (once the channel's
     // banner and button fade, 3 s after its login, are over).
@@ -56,7 +59,7 @@ public class RoadProbe : MonoBehaviour
     // (typed at +272, closed at +274, typed again from +300).
     private const int TypedNameFrames = 290;
     // The login window's server entry with the server's name, before the
-    // tap on it (at +30).
+    // tap on it (at +30 from "servers.settled").
     private const int ServerEntryFrames = 25;
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
@@ -158,6 +161,10 @@ public class RoadProbe : MonoBehaviour
         // window's server entry takes taps while the servers are on their way.
         int step = GameController.instance == null ? 0 : GameController.instance.lastStep;
         if (step >= PlatformAskedStep && step < ServersListedStep) Mark("signed");
+        // For the goldens, the servers' entry is kept and tapped once the
+        // channel's banner and button are still.
+        if (goldens && marks.Contains("servers") && !marks.Contains("servers.settled") && _roadChannelSettled() != 0)
+            Mark("servers.settled");
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
         if (suspend) WatchSuspension();
@@ -210,7 +217,7 @@ public class RoadProbe : MonoBehaviour
     {
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
-        if (FramesSince("servers") == ServerEntryFrames) Keep("server-entry");
+        if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
         WatchRoadGoldens();
