@@ -88,7 +88,7 @@ run_game() {
   sh cmake/wait-for-line.sh "$run/game-server.log" '^PORT ' "$game_pid" 2>/dev/null &&
     port=$(sed -n 's/^PORT //p' "$run/game-server.log")
   [ -n "$port" ] || { echo "the game server did not start; see $run/game-server.log" >&2; exit 1; }
-  "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" \
+  "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" --shipped "$bundle/Data/Raw" \
     > "$run/local-services.log" 2>&1 &
   services_pid=$!
   sh cmake/wait-for-line.sh "$run/local-services.log" '^READY' "$services_pid" 2>/dev/null ||

@@ -208,16 +208,34 @@ public class ResourcesManager : BehaviourBase
     }
 
     // Where the bundle of a name loads from: the downloaded copy when there
-    // is one, else the shipped one unless in local mode (then nothing).
+    // is one, else the shipped one unless in local mode (then nothing). The
+    // update fills the resource root the SDK names once it has run; a copy
+    // there is the newest, ahead of one under the persistent data.
     public string BundleLocation(string name, ResourcesData record)
     {
-        string downloaded = GameUtil.GetPlatformPathEx(name, false, true);
-        if (downloaded.Length > 0 && File.Exists(downloaded))
+        string downloaded = UpdatedCopy(name);
+        if (downloaded == null)
+        {
+            downloaded = GameUtil.GetPlatformPathEx(name, false, true);
+            if (downloaded.Length == 0 || !File.Exists(downloaded)) downloaded = null;
+        }
+        if (downloaded != null)
         {
             record.isPackaged = 0;
             return GameUtil.StreamingUrlPrefix + downloaded;
         }
         return useLocalResources ? "" : GameUtil.GetStreamingPath(name);
+    }
+
+    // The bundle's file in the update's resource folder, or null when the
+    // update brought none (or the root is not a folder on this device).
+    private static string UpdatedCopy(string name)
+    {
+        string root = GameUtil.ResourceRoot;
+        if (string.IsNullOrEmpty(root) || root[0] != GameUtil.Separator) return null;
+        if (root[root.Length - 1] != GameUtil.Separator) root += GameUtil.Separator;
+        string path = root + name + GameUtil.BundleSuffix;
+        return File.Exists(path) ? path : null;
     }
 
     private IEnumerator LoadResourcesRoutine(List<string> names, ResourceLoadCallback callback, string category)

@@ -467,7 +467,8 @@ protected:
         const std::string port = game->waitFor("PORT ").value_or("");
         ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
         std::vector<std::string> args = {NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
-                                         "--resources", (RoadBundle() / "Data/Raw").string()};
+                                         "--resources", (resources.empty() ? RoadBundle() / "Data/Raw" : resources).string(),
+                                         "--shipped", (RoadBundle() / "Data/Raw").string()};
         if (!fault.empty())
         {
             args.push_back("--fault");
@@ -660,6 +661,9 @@ protected:
     static bool s_BundleBuilt;
     static bool s_PlayerRan;
     fs::path root;
+    // The resource tree the services serve; empty for the shipped bundles
+    // themselves (then none is listed).
+    fs::path resources;
     std::unique_ptr<ServerProcess> game, services;
     std::string gamePort, output, memberToken, memberId;
     std::vector<std::string> alerts;
@@ -670,13 +674,39 @@ bool GameRoad::s_PlayerRan = false;
 } // namespace
 
 // A new member registers by user name on the channel screen over the game's
-// login window; the SDK reads the server list and downloads the game's
-// bundles from the resource tree. A tap on the window's server entry logs in
+// login window; the SDK reads the server list and the resource list, which
+// names only the bundle that changed since the game was shipped (a portrait
+// of the role window, one byte of its header other): that one is fetched, and the game opens it from
+// the update's folder. A tap on the window's server entry logs in
 // to the server, which hands the token over and answers the game server's
 // address; the game server, checking that token, offers the role window,
 // where the name is typed, and the new role reaches the main menu.
 TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
 {
+    const std::string changed = "card_picture/role_1.nuvra3d";
+    resources = root / "res";
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(RoadBundle() / "Data/Raw"))
+    {
+        if (!e.is_regular_file())
+            continue;
+        const fs::path name = e.path().lexically_relative(RoadBundle() / "Data/Raw");
+        fs::create_directories((resources / name).parent_path());
+        if (name != changed)
+            fs::create_symlink(e.path(), resources / name);
+    }
+    // Changed where the reader looks past it: the header's reserved word,
+    // its last four bytes (after the signature, the format version, two
+    // texts, a word, the header's size, the levels and the file's size).
+    std::string bytes = ReadText(RoadBundle() / "Data/Raw" / changed);
+    size_t field = bytes.find('\0') + 1 + 4;
+    field = bytes.find('\0', field) + 1;
+    field = bytes.find('\0', field) + 1 + 4;
+    ASSERT_LT(field + 4, bytes.size());
+    const size_t headerSize = (size_t(uint8_t(bytes[field])) << 24) | (size_t(uint8_t(bytes[field + 1])) << 16) |
+                              (size_t(uint8_t(bytes[field + 2])) << 8) | size_t(uint8_t(bytes[field + 3]));
+    ASSERT_LT(headerSize, bytes.size());
+    bytes[headerSize - 1] ^= 1;
+    std::ofstream(resources / changed, std::ios::binary) << bytes;
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
@@ -713,8 +743,14 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player_info"), commands.end());
     EXPECT_EQ(commands.back(), "invite_code");
 
+    // The changed bundle alone came, and the game opened it from there.
+    EXPECT_TRUE(said("copy 1")) << output;
+    EXPECT_TRUE(said("bundle card_picture/role_1 loaded, packaged 0")) << output;
+    EXPECT_TRUE(said("bundle card_picture/role_2 loaded, packaged 1")) << output;
+    EXPECT_TRUE(fs::exists(root / "home/Library/Caches/res" / changed));
+
     // The services saw the road in order: the registration by POST, the server
-    // list, the resource list, every bundle, the server login.
+    // list, the resource list, the changed bundle, the server login.
     const std::vector<std::string> requests = serviceRequests();
     std::vector<std::string> road;
     for (const std::string& r : requests)
@@ -725,13 +761,11 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     const auto at = [&](const std::string& what) { return std::find(road.begin(), road.end(), what) - road.begin(); };
     EXPECT_LT(at("POST /open/member/"), at("GET /serverlist"));
     EXPECT_LT(at("GET /serverlist"), at("GET /res/1/list.settings"));
-    EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/ui_login.nuvra3d"));
+    EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/" + changed));
     EXPECT_EQ(road.back(), "POST /center/1");
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(RoadBundle() / "Data/Raw"))
-        if (e.is_regular_file())
-            EXPECT_NE(at("GET /res/1/" + e.path().lexically_relative(RoadBundle() / "Data/Raw").generic_string()),
-                      static_cast<long>(road.size()))
-                << e.path();
+    for (const std::string& r : road)
+        if (r.rfind("GET /res/1/", 0) == 0)
+            EXPECT_TRUE(r == "GET /res/1/list.settings" || r == "GET /res/1/" + changed) << r;
     // No address carries a password or a token: each line is a request's
     // path and its query's field names.
     for (const std::string& r : requests)
@@ -898,7 +932,8 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
     services = std::make_unique<ServerProcess>(
         std::vector<std::string>{NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
-                                 "--resources", (RoadBundle() / "Data/Raw").string()},
+                                 "--resources", (RoadBundle() / "Data/Raw").string(), "--shipped",
+                                 (RoadBundle() / "Data/Raw").string()},
         root / "local-services.txt");
     ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
     writeRunBundle();

@@ -9,21 +9,25 @@
 //                     through the run folder's owner-only "channel-tokens",
 //                     and the game server's loopback address is answered,
 //   /res/<N>/...      the resource tree: "list.settings" with the MD5 of
-//                     every built bundle, and the bundles themselves,
+//                     every bundle that differs from the game's own copy
+//                     (all of them when no --shipped folder is given), and
+//                     those bundles themselves,
 //   /stats            telemetry, and /notice, the notice page.
 // The codes the channel would send to a phone are printed ("CODE <code>
 // sent to <number>"), never a password. It prints its addresses, copies its authority to "<run>/authority.pem",
 // prints "READY" and serves until SIGTERM or SIGINT.
 //
-//   localservices --run DIR --game-port N --resources DIR [--resource-version N]
-//                 [--fault serverlist-down | newer-version | no-hand-over | serverlist-silent]
+//   localservices --run DIR --game-port N --resources DIR [--shipped DIR]
+//                 [--resource-version N] [--fault serverlist-down | newer-version | no-hand-over | serverlist-silent]
 //                 [--delay MS]
 // A fault is for the road tests: the server list down, a newer version
 // listed, a server login that answers but hands no token over (so the
 // game server refuses the member), or a server list that is never answered
 // (the request is held until the services stop). --delay answers the
 // server list and the server login MS milliseconds late, as a slow or
-// loaded server would.
+// loaded server would. --shipped names the bundles the game ships with: a
+// resource that has the same bytes there is not listed, as an update server
+// lists only what changed since the build that was shipped.
 #include "Tools/LocalServices/ChannelStandIn.h"
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
@@ -123,7 +127,7 @@ HttpFixture::Reply JsonReply(const json& value)
 
 struct Options
 {
-    std::string run, resources, fault;
+    std::string run, resources, shipped, fault;
     int gamePort = 0;
     int resourceVersion = 1;
     int delayMs = 0;
@@ -138,6 +142,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.run = value;
         else if (name == "--resources")
             options.resources = value;
+        else if (name == "--shipped")
+            options.shipped = value;
         else if (name == "--game-port")
             options.gamePort = std::atoi(value.c_str());
         else if (name == "--resource-version")
@@ -206,7 +212,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: localservices --run DIR --game-port N --resources DIR [--resource-version N] "
+        std::fprintf(stderr, "usage: localservices --run DIR --game-port N --resources DIR [--shipped DIR] [--resource-version N] "
                              "[--fault serverlist-down|newer-version|no-hand-over|serverlist-silent] [--delay MS]\n");
         return 2;
     }
@@ -240,8 +246,11 @@ int main(int argc, char** argv)
     });
     const std::string gameAddress = "127.0.0.1:" + std::to_string(options.gamePort);
 
-    // The resource tree of the built bundles, listed with their digests.
+    // The resource tree, listed with its digests: only the bundles that
+    // differ from the game's own copies, so a fresh install fetches what
+    // changed and nothing it already has.
     std::string list;
+    int listed = 0, unchanged = 0;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.resources, ec))
         if (entry.is_regular_file())
@@ -255,6 +264,13 @@ int main(int argc, char** argv)
             continue;
         // Bundles in folders ("picture/2050.nuvra3d") keep their folder.
         const std::string name = file.lexically_relative(options.resources).generic_string();
+        std::string shipped;
+        if (!options.shipped.empty() && ReadFile(fs::path(options.shipped) / name, shipped) && shipped == bytes)
+        {
+            ++unchanged;
+            continue;
+        }
+        ++listed;
         list += Md5Hex("id:" + name) + "|" + Md5Hex(bytes) + "|" + name + "|" + std::to_string(bytes.size()) + "\n";
         HttpFixture::Reply reply;
         reply.body = std::move(bytes);
@@ -264,6 +280,7 @@ int main(int argc, char** argv)
     HttpFixture::Reply listReply;
     listReply.body = list;
     server.serve("GET", resourceBase + "list.settings", listReply);
+    std::printf("RESOURCES %d listed, %d as shipped\n", listed, unchanged);
 
     const std::string version = (options.fault == "newer-version" ? "2.0|" : "1.0|") + std::to_string(options.resourceVersion);
     const std::string downloadUrl = server.httpsUrl("/download");
