@@ -1,6 +1,6 @@
-// The divine draw's award: the counter with what the draw added, and the
-// goods of the feature's award record. Closed when the server ends the
-// feature.
+// The divine draw's award: the player's blessings with what the draw
+// added, and the goods of the feature's award record. Its close closes the
+// draw under it too.
 using System;
 using NuvraEngine;
 
@@ -20,12 +20,14 @@ public class DivineAwardWindow : WindowBase
     // shows no window.
     public void Init(int amount, int gain)
     {
+        Player player = PlayerManager.GetInstance().player;
+        if (player != null) player.divineMark = false;
         if (amount < 1)
         {
             CloseWindow();
             return;
         }
-        if (countLabel != null) countLabel.text = CountText(amount, gain);
+        if (countLabel != null) countLabel.text = CountText(player == null ? amount : player.divineCount, gain);
         PrizeSample[] prizes = Prizes();
         for (int i = 0; i < awardIcons.Length; i++)
         {
@@ -69,5 +71,7 @@ public class DivineAwardWindow : WindowBase
             return;
         }
         CloseWindow();
+        DivineDrawWindow draw = WindowManager.get_Instance().FindWindow<DivineDrawWindow>();
+        if (draw != null) draw.CloseWindow();
     }
 }

@@ -30,6 +30,10 @@ public class Player : RoleInfo
     // Two status values the server reports on request.
     public int statusValue;
     public bool statusCleared;
+    // The blessings of the divine draw, and the mark of a draw the award
+    // window has not shown yet.
+    public int divineCount;
+    public bool divineMark;
     // Set at log-in when the astrolabe's first group has something to do.
     public bool astrolabeMark;
     public bool heroRoadMark;

@@ -195,14 +195,15 @@ public class DivineAwardPort : PortBase
             return;
         }
         string status = value == null ? "" : value.GetValueText();
+        // The feature closed: the draw that asked goes.
         if (status == ProtocolLiterals.DivineAwardClosedStatus)
         {
-            DivineAwardWindow w = WindowManager.get_Instance().FindWindow<DivineAwardWindow>();
+            DivineDrawWindow w = WindowManager.get_Instance().FindWindow<DivineDrawWindow>();
             if (w != null) w.CloseWindow();
             return;
         }
         callback = null;
-        MessageWindow.Show(status);
+        MessageWindow.Show(TextTableManager.GetInstance().GetTextOrSelf(status));
     }
 }
 

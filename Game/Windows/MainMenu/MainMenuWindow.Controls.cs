@@ -42,6 +42,7 @@ public partial class MainMenuWindow
     public const string LockedButton = "Locked";
     public const string NoticesButton = "Notices";
     public const string HonourButton = "Honour";
+    public const string DivineButton = "Divine";
     private static Action<HonorWindow> honourSetUp;
     public const string HallowsButton = "Hallows";
     public const string BeastButton = "Beast";
@@ -281,6 +282,9 @@ public partial class MainMenuWindow
                 guide.NextGuideStep();
                 if (honourSetUp == null) honourSetUp = delegate(HonorWindow w) { w.ShowLevel(); };
                 windows.OpenWindowWithCallback(honourSetUp);
+                return;
+            case DivineButton:
+                windows.OpenPopup<DivineDrawWindow>();
                 return;
             case ArenaButton:
                 ReportAtLevelSix(ReportArena);

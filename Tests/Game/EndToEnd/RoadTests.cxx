@@ -1476,6 +1476,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+        // The divine draw over the menu, closed by its cross; again, its
+        // prayer brings the award over it, whose close closes both.
+        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
+        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", -2, -2, true},
+        {"DivinePray", "Panel2", 220, 360, "DivineAwardWindow", 160, 340, true},
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
         {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},

@@ -367,4 +367,29 @@ public class ServeFeatureStateTests
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
+
+    // The divine draw adds one blessing the first time a day and answers the
+    // blessings with what it added; a second draw that day is refused with
+    // its text and leaves the record as it was.
+    [Test]
+    public void TheDivineDrawBlessesOnceADay()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "blessed"))
+        {
+            DivineAwardPort port = ServeSession.Port<DivineAwardPort>();
+            int amount = -1, gain = -1;
+            port.AccessValue(0, delegate(int a, int g) { amount = a; gain = g; });
+            s.Pump(delegate { return amount >= 0; }, "the day's draw");
+            Assert.AreEqual(new[] { 1, 1 }, new[] { amount, gain });
+            StringAssert.Contains("divine_count=>1", Record(server));
+
+            bool called = false;
+            AssertRefused(s, ProtocolLiterals.DivineAwardCommand, 1, delegate { port.AccessValue(0, delegate { called = true; }); });
+            Assert.IsFalse(called, "a refused draw calls nothing back");
+            s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == "Today's blessing is already drawn; come back tomorrow."); },
+                   "the refusal's text");
+        }
+    }
 }
+

@@ -107,7 +107,7 @@ public class ExchangePortTests
             Action<int, int> cb = delegate(int a, int b) { got.Add(a); got.Add(b); };
             port.Access(cb);
             Assert.IsTrue(net.PumpUntil(delegate { return got.Count == 2; }), "divine award reply");
-            DivineAwardWindow w = TestWorld.Open<DivineAwardWindow>();
+            DivineDrawWindow w = TestWorld.Open<DivineDrawWindow>();
             port.AccessValue(2, cb);
             Assert.IsTrue(net.PumpUntil(delegate { return w.closeRequested; }), "closing reply");
             CollectionAssert.AreEqual(new[] { 20, 40 }, got);

@@ -1,7 +1,8 @@
 using NUnit.Framework;
 
 // The divine award window: a draw of nothing closes it, a draw shows the
-// counter with its gain and the award record's goods.
+// player's counter with its gain and the award record's goods; the draw
+// window's picture changes every two days of a twelve-day cycle.
 [TestFixture]
 public class DivineAwardWindowTests
 {
@@ -27,13 +28,17 @@ public class DivineAwardWindowTests
     }
 
     [Test]
-    public void ADrawShowsTheCounterItsGainAndTheRecordsGoods()
+    public void ADrawShowsThePlayersCounterItsGainAndTheRecordsGoods()
     {
+        Player player = PlayerManager.GetInstance().player;
+        player.divineCount = 7;
+        player.divineMark = true;
         DivineAwardWindow w = TestWorld.OpenPopup<DivineAwardWindow>();
         w.countLabel = new UITextLabel();
         w.Init(3, 1);
         Assert.IsFalse(w.closeRequested);
-        StringAssert.Contains("3", w.countLabel.text);
+        Assert.IsFalse(player.divineMark, "the award clears the player's mark");
+        StringAssert.Contains("7", w.countLabel.text);
         StringAssert.Contains("+1", w.countLabel.text);
         PrizeSample[] goods = DivineAwardWindow.Prizes();
         Assert.AreEqual(new[] { 1, 500, 2, 5 }, new[] { goods[0].type, goods[0].num, goods[1].type, goods[1].num });
@@ -44,5 +49,19 @@ public class DivineAwardWindowTests
     {
         ConfigFixture.Write(AwardTextSampleManager.TableName, "1|1,0,500");
         Assert.IsEmpty(DivineAwardWindow.Prizes());
+    }
+
+    [Test]
+    public void EachPictureStaysTwoDaysOfTheTwelveDayCycle()
+    {
+        // A day whose number is a multiple of twelve begins the cycle.
+        long start = TimeKit.ToSeconds(new System.DateTime(2026, 1, 1));
+        while (TimeKit.FromSecondsToMinute(start).Ticks / System.TimeSpan.TicksPerDay % 12 != 0) start += 86400;
+        int[][] cases = { new[] { 0, 0 }, new[] { 1, 0 }, new[] { 2, 1 }, new[] { 9, 4 }, new[] { 10, 5 }, new[] { 11, 5 }, new[] { 12, 0 } };
+        foreach (int[] c in cases)
+        {
+            Assert.AreEqual(c[1], DivineDrawWindow.PictureIndex(start + c[0] * 86400L), "day " + c[0] + "'s first second");
+            Assert.AreEqual(c[1], DivineDrawWindow.PictureIndex(start + c[0] * 86400L + 86399), "day " + c[0] + "'s last second");
+        }
     }
 }
