@@ -11,7 +11,6 @@ public class BattleHudWindow : WindowBase
     public const string ReturnName = "return";
     public const string SpeedPrefix = "x";
     // How fast a bar moves to its target, of its whole length a second.
-    public const float BarSpeed = 1.5f;
 
     public UIAtlasSprite leftBar;
     public UIAtlasSprite rightBar;
@@ -24,6 +23,10 @@ public class BattleHudWindow : WindowBase
     public ButtonBase returnButton;
     public UITextLabel speedLabel;
     public GameObject skipObject;
+    public UnitInfoPanel leftInfoPanel;
+    public UnitInfoPanel rightInfoPanel;
+    public BattleCenterPanel centerPanel;
+    public BattleSidePanel sidePanel;
     [NonSerialized] public float leftTarget;
     [NonSerialized] public float rightTarget;
     [NonSerialized] public bool stageLocked;
@@ -74,21 +77,73 @@ public class BattleHudWindow : WindowBase
         if (starRating != null) starRating.SetActive(false);
     }
 
+    // ---- the panels the battle scene points at ----
+
+    public void ShowUnitInfo(BattleUnit unit, Card data, bool left)
+    {
+        UnitInfoPanel panel = left ? leftInfoPanel : rightInfoPanel;
+        if (panel == null) return;
+        panel.gameObject.SetActive(true);
+        panel.Show(unit, data, left);
+    }
+
+    public void ShowCenterPanel()
+    {
+        if (centerPanel == null) return;
+        centerPanel.gameObject.SetActive(true);
+        centerPanel.Play();
+    }
+
+    public void UpdateSidePanel(int kind, int value)
+    {
+        if (sidePanel != null) sidePanel.Show(kind, value);
+    }
+
+    // ---- the strength bars ----
+
+    // A bar this near its target takes it; from this value on it is full.
+    public const float SnapDistance = 0.003f;
+    public const float FullFrom = 0.997f;
+    // A moving bar closes this share of its distance a second, and never
+    // shows less than the floor.
+    public const float ApproachRate = 4f;
+    public const float ShownFloor = 0.01f;
+
     // Each bar runs to its target; a full bar shows its mark.
     public void Update()
     {
-        Follow(leftBar, leftTarget, leftFullMark);
-        Follow(rightBar, rightTarget, rightFullMark);
+        if (leftBar == null || rightBar == null) return;
+        float left = leftBar.fillAmount, right = rightBar.fillAmount;
+        StepBars(ref left, leftTarget, ref right, rightTarget, Time.deltaTime);
+        if (left != leftBar.fillAmount) leftBar.fillAmount = left;
+        if (right != rightBar.fillAmount) rightBar.fillAmount = right;
+        ShowFull(leftFullMark, left);
+        ShowFull(rightFullMark, right);
     }
 
-    private static void Follow(UIAtlasSprite bar, float target, GameObject fullMark)
+    // One frame of both bars: each snaps when near its target; while either
+    // is away from its target both move toward theirs, never below the
+    // floor.
+    public static void StepBars(ref float left, float leftGoal, ref float right, float rightGoal, float deltaTime)
     {
-        if (bar == null) return;
-        float step = BarSpeed * Time.deltaTime;
-        float v = bar.fillAmount;
-        v = Math.Abs(target - v) <= step ? target : v + (target > v ? step : -step);
-        if (v != bar.fillAmount) bar.fillAmount = v;
-        if (fullMark != null && fullMark.activeSelf != (v >= 1f)) fullMark.SetActive(v >= 1f);
+        if (Math.Abs(left - leftGoal) <= SnapDistance) left = leftGoal;
+        if (Math.Abs(right - rightGoal) <= SnapDistance) right = rightGoal;
+        if (left == leftGoal && right == rightGoal) return;
+        left = Approach(left, leftGoal, deltaTime);
+        right = Approach(right, rightGoal, deltaTime);
+    }
+
+    private static float Approach(float value, float target, float deltaTime)
+    {
+        float share = ApproachRate * deltaTime;
+        float v = value * (1f - share) + target * share;
+        return v < ShownFloor ? ShownFloor : v;
+    }
+
+    private static void ShowFull(GameObject mark, float value)
+    {
+        bool full = value >= FullFrom;
+        if (mark != null && mark.activeSelf != full) mark.SetActive(full);
     }
 
     public override void ButtonClicked(string buttonName)

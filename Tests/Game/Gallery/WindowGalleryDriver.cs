@@ -179,6 +179,12 @@ public class WindowGalleryDriver : MonoBehaviour
         fixtures["ChatViewWindow"] = w => Chats((ChatViewWindow)w);
         // The draw's reply: 3 blessings, 1 of them new.
         fixtures["DivineAwardWindow"] = w => Once(() => ((DivineAwardWindow)w).Init(3, 1));
+        // The draw with three blessings so far and the picture of the day.
+        fixtures["DivineDrawWindow"] = w => Once(delegate
+        {
+            PlayerManager.GetInstance().player.divineCount = 3;
+            ((DivineDrawWindow)w).ShowPicture();
+        });
         fixtures["GuildListWindow"] = w => Once(delegate
         {
             GuildManager.GetInstance().guildList = new List<GuildRankInfo>
@@ -243,12 +249,29 @@ public class WindowGalleryDriver : MonoBehaviour
         yield return null;
     }
 
+    // The bars at 70 and 100 percent, both units pointed at, the centre
+    // panel and the side panel's first marker, as a running battle shows
+    // them.
     private static IEnumerator Bars(BattleHudWindow w)
     {
         w.AddToBar(0.7f, true);
         w.AddToBar(1f, false);
+        Card own = new Card { uid = "c1", sid = 101, level = 12 }, enemy = new Card { uid = "c2", sid = 102, level = 9 };
+        w.ShowUnitInfo(new BattleUnit { card = own, currentNumber3 = 420 }, own, true);
+        w.ShowUnitInfo(new BattleUnit { card = enemy, currentNumber3 = 380 }, enemy, false);
+        w.ShowCenterPanel();
+        w.UpdateSidePanel(1, 3);
+        foreach (MonoBehaviour panel in new MonoBehaviour[] { w.leftInfoPanel, w.rightInfoPanel, w.centerPanel, w.sidePanel })
+            while (panel != null && Moving(panel.gameObject)) yield return null;
         while (w.leftBar != null && w.rightBar != null && (w.leftBar.fillAmount != w.leftTarget || w.rightBar.fillAmount != w.rightTarget))
             yield return null;
+    }
+
+    private static bool Moving(GameObject go)
+    {
+        foreach (UIPropertyAnimator a in go.GetComponents<UIPropertyAnimator>())
+            if (a.enabled) return true;
+        return false;
     }
 
     private static IEnumerator Chats(ChatViewWindow w)
