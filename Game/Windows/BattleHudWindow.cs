@@ -151,9 +151,23 @@ public class BattleHudWindow : WindowBase
         Player me = PlayerManager.GetInstance().player;
         if (buttonName == SpeedName)
         {
-            me.SetBattleSpeedIndex((me.battleSpeedIndex + 1) % Player.BattleSpeeds.Length);
+            if (StepSpeed(me)) WindowManager.get_Instance().ShowMessageLine(
+                TextTableManager.GetInstance().GetTextWithOneArg(SpeedLockedTextKey, FullSpeedLevel), false);
             ApplyBattleSpeed();
         }
         MaskWindow.Unlock();
+    }
+
+    // Below this level the highest speed needs the player's privilege.
+    public const int FullSpeedLevel = 30;
+    public const string SpeedLockedTextKey = "battle_hud_speed_locked";
+
+    // The next speed, back to the first after the highest the player may
+    // use; true when it went back while the highest was withheld.
+    public static bool StepSpeed(Player me)
+    {
+        bool withheld = me.level < FullSpeedLevel && !me.speedPrivilege;
+        int highest = Player.BattleSpeeds.Length - (withheld ? 2 : 1);
+        return !me.CycleBattleSpeed(highest) && withheld;
     }
 }

@@ -34,6 +34,8 @@ public class Player : RoleInfo
     // window has not shown yet.
     public int divineCount;
     public bool divineMark;
+    // Unlocks the highest battle speed before its level.
+    public bool speedPrivilege;
     // Set at log-in when the astrolabe's first group has something to do.
     public bool astrolabeMark;
     public bool heroRoadMark;

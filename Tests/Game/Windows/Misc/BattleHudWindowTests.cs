@@ -41,4 +41,28 @@ public class BattleHudWindowTests
             Assert.AreEqual(c[2], w.leftTarget, 1e-6, c[0] + " + " + c[1]);
         }
     }
+
+    // The speeds are 1, 1.5 and 2: below level 30 without the privilege the
+    // last is withheld and the step from 1.5 goes back to 1, telling why.
+    [Test]
+    public void TheHighestSpeedIsWithheldBelowLevelThirtyWithoutThePrivilege()
+    {
+        object[][] cases =
+        {
+            new object[] { 29, false, 0, 1, false },
+            new object[] { 29, false, 1, 0, true },
+            new object[] { 29, true, 1, 2, false },
+            new object[] { 30, false, 1, 2, false },
+            new object[] { 30, false, 2, 0, false },
+        };
+        foreach (object[] c in cases)
+        {
+            Player me = new Player { level = (int)c[0], speedPrivilege = (bool)c[1] };
+            me.battleSpeedIndex = (int)c[2];
+            bool told = BattleHudWindow.StepSpeed(me);
+            string what = "level " + c[0] + ", privilege " + c[1] + ", from " + c[2];
+            Assert.AreEqual((int)c[3], me.battleSpeedIndex, what);
+            Assert.AreEqual((bool)c[4], told, what);
+        }
+    }
 }
