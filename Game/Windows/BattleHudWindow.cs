@@ -41,10 +41,15 @@ public class BattleHudWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // The scene under the battle goes (unless the controller keeps it), and
+    // so does the standing background.
     public override void PlayOpenSound()
     {
+        GameController controller = GameController.instance;
+        if (controller != null && !controller.keepSceneObject) controller.SetSceneObjectActive(false);
         base.PlayOpenSound();
         ApplyBattleSpeed();
+        BackGroundWindow.HideNow();
     }
 
     public override void OnDeactivated()
