@@ -79,6 +79,19 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
             && advance.materialSlot.card.uid == "c3" && window.surmountState == CardSurmountPanel.CardState,
             "the archer's duplicate is found as its material on its own: "
             + (advance.materialSlot.card == null ? "none" : advance.materialSlot.card.uid));
+        // A tap on the target's slot in the advance deselects the archer and
+        // drops its material; the slot is emptied and its collider no longer
+        // a trigger, and stays so when the archer is chosen again.
+        Tap(advance.targetSlot);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        BoxCollider targetBox = advance.targetSlot.GetComponent<BoxCollider>();
+        Check(!Manager.HasSelectedCard() && Manager.IsMaterialListEmpty() && Manager.selectedCount == 0 && advance.targetSlot.card == null
+              && !advance.targetSlot.gameObject.activeSelf && targetBox != null && !targetBox.isTrigger && advance.targetHint.activeSelf
+              && advance.materialSlot.card == null, "a tap on the target's slot deselects the archer and drops its material");
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
+        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "c2" && advance.materialSlot.card != null
+              && advance.materialSlot.card.uid == "c3" && !advance.targetSlot.GetComponent<BoxCollider>().isTrigger,
+            "chosen again, the archer and its duplicate come back; the slot's collider stays as the tap left it");
         Check(!window.actionButton.IsDisabled() && advance.balanceLabel.text == "10100", "the advance can start, the money shown: " + advance.balanceLabel.text);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
