@@ -102,6 +102,22 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             "the nearest slot draws over and brighter than the farthest: depth " + near.portrait.depth + " / " + far.portrait.depth
             + ", grey " + near.portrait.color.r + " / " + far.portrait.color.r);
 
+        // The frame takes the ring held at 30 degrees and sorted there, and
+        // the panel's pulsing rows held full (both go by the frame clock's
+        // time, which the frame count does not fix), once the slots'
+        // pictures are in; then both go on.
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        panel.enabled = false;
+        panel.SetPulseAlpha(1f);
+        ring.enabled = false;
+        ring.transform.localRotation = Quaternion.AngleAxis(30f, Vector3.up);
+        ring.PlaceSlots(true);
+        yield return null;
+        Application.CaptureScreenshot("strengthen-ring.png");
+        yield return null;
+        ring.enabled = true;
+        panel.enabled = true;
+
         CardSlot first = ring.slots[4];
         Card taken = first.card;
         Tap(first);
