@@ -17,11 +17,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
 {
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
 
-    private static RoleView Portrait(IntensifyCardChooseWindow list, string uid)
-    {
-        foreach (RoleView v in list.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
-        return null;
-    }
+    private static IntensifyMaterialButton Portrait(IntensifyCardChooseWindow list, string uid) { return list.FindButton(uid); }
 
     private static int Filled(CardSlotGroup group)
     {
@@ -176,6 +172,8 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         if (list != null)
         {
             Tap(Portrait(list, "c3"));
+            Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "c2" && !Portrait(list, "c3").selected && Portrait(list, "c2").selected,
+                "with the archer chosen a tap on another card does not replace it");
             TapPath(list, "Content/close");
             yield return StartCoroutine(Closed(list));
         }
@@ -203,7 +201,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
         SortCondition kept = SortConditionManager.GetInstance().GetCondition(IntensifyCardChooseWindow.ListKind);
-        Check(list.shownCards.Count == 0 && list.portraits.Count == 0 && kept.siftConditions.Length == 2
+        Check(list.shownCards.Count == 0 && list.buttons.Count == 0 && kept.siftConditions.Length == 2
               && kept.siftConditions[1].values.Count == 1 && kept.siftConditions[1].values[0] == other,
             "a quality the spirits lack leaves the list empty: " + list.shownCards.Count);
         yield return StartCoroutine(OpenSift(list, s => sift = s));
@@ -212,7 +210,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(sift, "Content/Qualities/Quality_" + other);
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
-        Check(Uids(list.shownCards).Count == 8 && list.portraits.Count == 8, "the quality taken back brings the eight spirits back: " + list.shownCards.Count);
+        Check(Uids(list.shownCards).Count == 8 && list.buttons.Count == 8, "the quality taken back brings the eight spirits back: " + list.shownCards.Count);
         shown = Uids(list.shownCards);
 
         foreach (string uid in shown) Tap(Portrait(list, uid));

@@ -27,25 +27,23 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
     private IntensifyCardShowWindow show;
     private SkillLevelUpWindow result;
 
-    private static RoleView Portrait(IntensifyCardChooseWindow chooser, string uid)
-    {
-        foreach (RoleView v in chooser.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
-        return null;
-    }
+    private static IntensifyMaterialButton Portrait(IntensifyCardChooseWindow chooser, string uid) { return chooser.FindButton(uid); }
 
     // Taps the control at the path and waits for the card list it opens;
-    // then taps the card's portrait and the list's confirm, and waits for
-    // the list to go.
+    // then chooses the card there and taps the list's confirm, and waits
+    // for the list to go.
     private IEnumerator Choose(Component root, string path, string uid)
     {
         list = null;
         TapPath(root, path);
         foreach (object step in UntilInPlace(() => Settled(list = Windows.FindPopup<IntensifyCardChooseWindow>()) && list.built, Patience)) yield return step;
-        RoleView portrait = list == null ? null : Portrait(list, uid);
+        IntensifyMaterialButton portrait = list == null ? null : Portrait(list, uid);
         MessageWindow box = Windows.FindPopup<MessageWindow>();
         Check(portrait != null, path + " lists " + uid + (box == null ? "" : "; a box says: " + box.text));
         if (portrait == null) yield break;
-        Tap(portrait);
+        // A card the list shows chosen already is confirmed as it is: a tap
+        // on it would take it back.
+        if (!portrait.selected) Tap(portrait);
         TapPath(list, "Content/confirm");
         foreach (object step in UntilInPlace(() => (list.isDestroyed || !list.IsOpen) && Windows.FindPopup<IntensifyCardChooseWindow>() == null && Free(), Patience))
             yield return step;
