@@ -127,6 +127,10 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Choose(inherit, "addMaterial", "s1"));
         // A source of card level 10 without its surmounts: one inheritance
         // stone and 5000 coins.
+        // The source's slot bears the name that keeps it without a collider,
+        // so the place beneath it still takes the taps.
+        Check(inherit.sourceSlot.card != null && inherit.sourceSlot.GetComponent<BoxCollider>() == null
+              && inherit.targetSlot.GetComponent<BoxCollider>() != null, "the filled source's slot has no collider, the target's has");
         Check(inherit.sourceSlot.card != null && inherit.sourceSlot.card.uid == "s1" && inherit.propCost == 1 && inherit.coinCost == 5000,
             "the level-10 card is the source, its cost one stone and 5000 coins: " + inherit.propCost + " " + inherit.coinCost + " " + inherit.coinCostLabel.text);
         // Nothing would be capped (the archer's cap is level 40): the
