@@ -1,5 +1,5 @@
 // The window of the level records: the level shown, with its name, the
-// player level it opens at and its three lines of information.
+// player level it opens at and its three lines of information, each typed in.
 using NuvraEngine;
 
 public class LevelWindow : WindowBase
@@ -22,7 +22,15 @@ public class LevelWindow : WindowBase
         if (valueLabel != null) valueLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OpensAtTextKey, info.GetValue());
         string[] lines = { info.GetText1(), info.GetText2(), info.GetText3() };
         for (int i = 0; i < textLabels.Length; i++)
-            if (textLabels[i] != null) textLabels[i].text = i < lines.Length ? lines[i] : "";
+            if (textLabels[i] != null) ShowLine(textLabels[i], i < lines.Length ? lines[i] : "");
+    }
+
+    // A line with a typewriter on it is typed in; any other is set at once.
+    private static void ShowLine(UITextLabel label, string text)
+    {
+        TypewriterLabel typing = label.GetInstanceID() == 0 ? null : label.GetComponent<TypewriterLabel>();
+        if (typing != null) typing.SetText(text);
+        else label.text = text;
     }
 
     public void ScrollWheelTo(int index)

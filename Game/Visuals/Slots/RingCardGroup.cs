@@ -231,7 +231,7 @@ public class RingCardGroup : BehaviourBase
         return me == null ? 0 : me.vipLevel;
     }
 
-    private static int CardExpBonus(int vipLevel)
+    public static int CardExpBonus(int vipLevel)
     {
         VipSample vip = VipManager.GetInstance().GetVipSample(vipLevel);
         return vip == null ? 0 : vip.GetPrivilege(VipSample.CardExpBonusPrivilege);

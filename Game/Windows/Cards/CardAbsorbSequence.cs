@@ -57,7 +57,7 @@ public class CardAbsorbSequence
             }
         }
         yield return new WaitForSeconds(FlashWait);
-        Transform main = group == null || group.mainSlot == null ? panel : group.mainSlot.transform;
+        Transform main = group == null || group.targetSlot == null ? panel : group.targetSlot.transform;
         Vector3 target = main.position;
         effects.PlayUiEffect(panel, FlashEffect, c => PlaceAt(c, target));
         for (int n = 0; n < emptied; n++)

@@ -55,6 +55,12 @@ public class CardFeedPanel : BehaviourBase
     public const int HiddenChildLower = 134;
 
     public CardSlotGroup slots;
+    // The target's and the materials' slots, which the ring moves but
+    // which stand beside it so that they do not turn with it.
+    public CardSlot targetSlot;
+    public CardSlot[] materialSlots;
+
+    public void Awake() { if (slots != null) slots.Bind(targetSlot, materialSlots); }
     public UITextLabel materialCountLabel;
     public UITextLabel materialExpLabel;
     public WindowBase owner;
@@ -72,7 +78,8 @@ public class CardFeedPanel : BehaviourBase
     {
         CardIntensifyPanel.ShowSelection(slots);
         if (slots == null || slots.slots == null) return;
-        foreach (CardSlot s in slots.slots) if (s != null && s.card != null) s.HideMarks();
+        // The feeding shows its materials without the filled slot's mark.
+        foreach (CardSlot s in slots.slots) if (s != null && s.card != null && s.filledMarker != null) s.filledMarker.SetActive(false);
     }
 
     public void RefreshTotals()
@@ -90,7 +97,13 @@ public class CardFeedPanel : BehaviourBase
         if (balanceLabel != null) balanceLabel.text = balance.ToString();
     }
 
-    public void AddSlotCardsToMaterials() { if (slots != null) slots.AddSlotCardsToMaterials(); }
+    // The slotted cards not yet in the material list join it.
+    public void AddSlotCardsToMaterials()
+    {
+        if (slots == null) return;
+        IntensifyManager m = Selection();
+        foreach (Card c in slots.Cards()) if (!m.IsMaterial(c)) m.AddMaterial(c);
+    }
 
     public void OnAutoSelectClicked()
     {
@@ -121,8 +134,8 @@ public class CardFeedPanel : BehaviourBase
         if (slots != null) slots.ClearAll();
         foreach (Card c in m.GetAutoFeedMaterials())
         {
-            if (!Qualifies(c) || slots == null || slots.FindSlotWithCard(c) != null) continue;
-            CardSlot free = slots.NextFreeSlot();
+            if (!Qualifies(c) || slots == null || slots.FindSlotByCard(c) != null) continue;
+            CardSlot free = slots.GetFreeSlot();
             if (free == null) break;
             free.SetCard(c);
             m.AddMaterial(c);
@@ -151,7 +164,7 @@ public class CardFeedPanel : BehaviourBase
     {
         IntensifyManager m = Selection();
         Card card = m.GetSelectedCard();
-        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        Card main = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         CardFeedPort port = PortRegistry.get_Instance().GetPort(PortKey) as CardFeedPort;
         if (card == null || main == null || port == null)
         {
@@ -174,7 +187,7 @@ public class CardFeedPanel : BehaviourBase
 
     public void OnFeedReply()
     {
-        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        Card main = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         Card fresh = main == null ? null : StorageManager.GetInstance().GetCard(main.uid);
         if (fresh != null)
         {
@@ -199,7 +212,7 @@ public class CardFeedPanel : BehaviourBase
     {
         sequence.Release();
         IntensifyManager m = Selection();
-        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        Card main = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         if (main != null)
         {
             WindowBase host = owner;

@@ -39,6 +39,12 @@ public class CardIntensifyPanel : BehaviourBase
     public static readonly string[] RowNameKeys = { "card_attr_attack", "card_attr_hp", "card_attr_defense", "card_attr_magic", "card_attr_agile" };
 
     public CardSlotGroup slots;
+    // The target's and the materials' slots, which the ring moves but
+    // which stand beside it so that they do not turn with it.
+    public CardSlot targetSlot;
+    public CardSlot[] materialSlots;
+
+    public void Awake() { if (slots != null) slots.Bind(targetSlot, materialSlots); }
     public GameObject noCardHint;
     public UITextLabel combatPowerLabel;
     public UITextLabel[] attrLabels;
@@ -59,27 +65,28 @@ public class CardIntensifyPanel : BehaviourBase
 
     public void ShowSelection() { ShowSelection(slots); }
 
-    // The main slot shows the selected card, slots whose card left the
+    // The target slot shows the selected card, slots whose card left the
     // material list empty, and each material not yet shown takes the next
-    // free slot.
+    // free slot; then the ring sorts its slots at once.
     public static void ShowSelection(CardSlotGroup group)
     {
         if (group == null) return;
         IntensifyManager m = Selection();
-        if (group.mainSlot != null)
+        if (group.targetSlot != null)
         {
-            if (m.HasSelectedCard()) group.mainSlot.SetCard(m.GetSelectedCard());
-            else group.mainSlot.Clear();
+            if (m.HasSelectedCard()) group.targetSlot.SetCard(m.GetSelectedCard());
+            else group.targetSlot.Clear();
         }
-        group.RemoveCardsNotIn(m.GetMaterials());
-        if (m.IsMaterialListEmpty()) return;
-        foreach (Card c in m.GetMaterials())
-        {
-            if (group.FindSlotWithCard(c) != null) continue;
-            CardSlot free = group.NextFreeSlot();
-            if (free == null) break;
-            free.SetCard(c);
-        }
+        group.ClearCardsNotIn(m.GetMaterials());
+        if (!m.IsMaterialListEmpty())
+            foreach (Card c in m.GetMaterials())
+            {
+                if (group.FindSlotByCard(c) != null) continue;
+                CardSlot free = group.GetFreeSlot();
+                if (free == null) break;
+                free.SetCard(c);
+            }
+        group.Resort();
     }
 
     public void UpdateHint()
@@ -179,7 +186,7 @@ public class CardIntensifyPanel : BehaviourBase
 
     public void RefreshCombatPower()
     {
-        Card card = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        Card card = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         if (card != null)
         {
             rating = CombatPowerManager.GetInstance().GetCardCombatPower(card);
@@ -192,7 +199,7 @@ public class CardIntensifyPanel : BehaviourBase
 
     public void Update()
     {
-        if (slots != null && slots.mainSlot != null && slots.mainSlot.card != null)
+        if (slots != null && slots.targetSlot != null && slots.targetSlot.card != null)
         {
             refreshTimer -= Time.deltaTime;
             if (refreshTimer <= 0)
@@ -217,8 +224,8 @@ public class CardIntensifyPanel : BehaviourBase
         }
         foreach (Card c in candidates)
         {
-            if (slots == null || slots.FindSlotWithCard(c) != null) continue;
-            CardSlot free = slots.NextFreeSlot();
+            if (slots == null || slots.FindSlotByCard(c) != null) continue;
+            CardSlot free = slots.GetFreeSlot();
             if (free == null) break;
             free.SetCard(c);
             m.AddMaterial(c);
@@ -232,7 +239,7 @@ public class CardIntensifyPanel : BehaviourBase
         Selection().strengthenRefunds = null;
         CardPanelOwner.DisableActions(owner, true);
         IntensifyCardPort port = PortRegistry.get_Instance().GetPort(PortKey) as IntensifyCardPort;
-        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        Card main = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         if (port == null || main == null)
         {
             CardPanelOwner.DisableActions(owner, false);
@@ -258,10 +265,10 @@ public class CardIntensifyPanel : BehaviourBase
     private void FinishIntensify()
     {
         sequence.Release();
-        Card main = slots == null || slots.mainSlot == null ? null : slots.mainSlot.card;
+        Card main = slots == null || slots.targetSlot == null ? null : slots.targetSlot.card;
         string uid = main == null ? lastRequestedCard == null ? null : lastRequestedCard.uid : main.uid;
         Card fresh = uid == null ? null : StorageManager.GetInstance().GetCard(uid);
-        if (slots != null && slots.mainSlot != null && fresh != null) slots.mainSlot.card = fresh;
+        if (slots != null && slots.targetSlot != null && fresh != null) slots.targetSlot.card = fresh;
         IntensifyPreview shown = preview;
         Card before = main;
         WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown));

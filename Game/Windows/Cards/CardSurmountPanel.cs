@@ -8,8 +8,7 @@ using NuvraEngine;
 public class CardSurmountPanel : BehaviourBase
 {
     public const string NoCost = "-";
-    public const int CardLayoutSize = 250;
-    public const int PropLayoutSize = 128;
+    public const string PropCountPrefix = GoodsIconButton.CountPrefix;
     public const int PropKind = 2;
     public const int CardState = 1;
     public const int PropState = 2;
@@ -21,6 +20,8 @@ public class CardSurmountPanel : BehaviourBase
     public CardSlot materialSlot;
     public GameObject targetHint;
     public GameObject materialHint;
+    // The amount of the rule's prop when the prop stands in the material's slot.
+    public UITextLabel propCountLabel;
     public WindowBase owner;
     [NonSerialized] public int ownerArgument;
     [NonSerialized] public Card afterCard;
@@ -41,21 +42,32 @@ public class CardSurmountPanel : BehaviourBase
     {
         if (materialHint != null) materialHint.SetActive(true);
         if (materialSlot != null) materialSlot.HideMarks();
+        ShowPropCount(0);
+    }
+
+    private void ShowPropCount(int amount)
+    {
+        if (propCountLabel == null) return;
+        propCountLabel.gameObject.SetActive(amount > 0);
+        propCountLabel.text = amount > 0 ? PropCountPrefix + amount : "";
     }
 
     private void ShowPropAmount(Card card, int amount)
     {
         if (materialSlot == null) return;
-        materialSlot.SetLayout(PropLayoutSize);
         Prop prop = PropManager.GetInstance().CreatePropBySid(CardRuleTable.get_Instance().GetSurmountPropSid(card));
-        materialSlot.ShowProp(prop, amount);
+        // A prop keeps the slot's labels as they were: a card shown before
+        // is taken out first, so its level and name do not stay beside it.
+        materialSlot.HideMarks();
+        materialSlot.SetProp(prop);
+        ShowPropCount(amount);
     }
 
     private void ShowFirstMaterial()
     {
         if (materialHint != null) materialHint.SetActive(false);
         if (materialSlot == null) return;
-        materialSlot.SetLayout(CardLayoutSize);
+        ShowPropCount(0);
         materialSlot.SetCard(Selection().GetMaterials()[0]);
     }
 
@@ -204,5 +216,6 @@ public class CardSurmountPanel : BehaviourBase
         Selection().Reset();
         if (targetSlot != null) targetSlot.HideMarks();
         if (materialSlot != null) materialSlot.HideMarks();
+        ShowPropCount(0);
     }
 }

@@ -25,6 +25,10 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
 
     public override void Refresh() { Refresh(1); }
 
+    // After a tap on one of its card slots took a card out of the selection.
+    // The feeding redraws its slots one way only, whatever the flag.
+    public void RefreshSlots(bool full) { Refresh(1); }
+
     public void Refresh(int argument)
     {
         refreshes++;

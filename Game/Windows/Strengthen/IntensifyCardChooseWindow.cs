@@ -43,6 +43,8 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     // loosened again brings back the cards a stricter one left out.
     [NonSerialized] public List<Card> listedCards = new List<Card>();
     [NonSerialized] public bool built;
+    [NonSerialized] public List<IntensifyMaterialButton> buttons = new List<IntensifyMaterialButton>();
+    public const string ButtonPrefab = "Common/intensifyMaterialButton";
 
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
 
@@ -210,7 +212,7 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     public void Resort()
     {
         shownCards = SortManager.GetInstance().SortCards(listedCards, SortConditionManager.GetInstance().GetCondition(ListKind));
-        ShowPortraits(shownCards, OnPicked, ShowMark);
+        ShowButtons(shownCards);
     }
 
     // The lists are made once, when the window first shows.
@@ -231,33 +233,37 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
         else if (mode == MaterialMode) shownCards = MaterialList(kind, candidateCards, allCards);
         else shownCards = new List<Card>();
         listedCards = new List<Card>(shownCards);
-        ShowPortraits(shownCards, OnPicked, ShowMark);
+        ShowButtons(shownCards);
     }
 
-    private void ShowMark(RoleView view)
+    // One button a card, in order, laid out like the portraits of the
+    // other card lists; each shows whether its card is chosen and takes
+    // the taps that choose it (mode 1) or add it as a material (mode 2).
+    public void ShowButtons(List<Card> cards)
     {
-        if (view.selectionMark == null) return;
-        view.selectionMark.SetActive(mode == ChooseMode ? Manager.IsSelectedCard(view.card) : Manager.IsMaterial(view.card));
+        foreach (IntensifyMaterialButton b in buttons) if (b != null) Destroy(b.gameObject);
+        buttons.Clear();
+        if (emptyHint != null) emptyHint.SetActive(cards.Count == 0);
+        passObj handle = cards.Count == 0 || listRoot == null ? null : LoadPrefab(ButtonPrefab);
+        if (handle == null || handle.prefab == null) return;
+        for (int i = 0; i < cards.Count; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(listRoot, handle.prefab);
+            made.name = GameUtil.FormatNumber(i + 1);
+            made.SetActive(true);
+            made.transform.localPosition = new Vector3((i % Columns - (Columns - 1) / 2f) * ColumnSpacing, -(i / Columns) * RowSpacing, 0);
+            IntensifyMaterialButton button = made.GetComponent<IntensifyMaterialButton>();
+            if (button == null) continue;
+            button.SetOwnerWindow(this);
+            button.Init(cards[i], mode, kind);
+            buttons.Add(button);
+        }
     }
 
-    // Mode 1: the tapped card becomes the selection. Mode 2: a tap adds the
-    // card as material (up to eight), a second one takes it back.
-    public void OnPicked(RoleView view)
+    public IntensifyMaterialButton FindButton(string uid)
     {
-        if (view == null || view.card == null) return;
-        IntensifyManager intensify = Manager;
-        if (mode == ChooseMode)
-        {
-            if (!intensify.IsSelectedCard(view.card)) intensify.ClearMaterials();
-            intensify.SetSelectedCard(view.card);
-        }
-        else
-        {
-            Card held = intensify.materials == null ? null : intensify.materials.Find(m => m.uid == view.card.uid);
-            if (held != null) intensify.RemoveMaterial(held);
-            else if (!intensify.IsMaterialListFull()) intensify.AddMaterial(view.card);
-        }
-        foreach (RoleView v in portraits) if (v != null) ShowMark(v);
+        foreach (IntensifyMaterialButton b in buttons) if (b != null && b.card != null && b.card.uid == uid) return b;
+        return null;
     }
 
     public void Confirm()

@@ -226,6 +226,9 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         actionButton.transform.localPosition = new Vector3(x, p.y, p.z);
     }
 
+    // After a tap on one of its card slots took a card out of the selection.
+    public void RefreshSlots() { RefreshKindPanel(); }
+
     // After a change in a panel, a card place or the skill choice.
     public void RefreshKindPanel()
     {

@@ -72,6 +72,9 @@ public class MaincardStrengWindow : WindowBase, ICardPanelOwner
         if (c != null && c.GetInstanceID() != 0) c.gameObject.SetActive(on);
     }
 
+    // After a tap on one of its card slots took a card out of the selection.
+    public void RefreshSlots() { RefreshView(); }
+
     public void RefreshView()
     {
         if (strengthenPanel != null) IntensifyCardWindow.ShowStrengthenPanel(strengthenPanel);

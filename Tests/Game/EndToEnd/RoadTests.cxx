@@ -1465,8 +1465,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{205, 60}, {160, 315}, {265, 60}}},
         {"StarDraw", "Panel1", 295, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", 160, 445, false},
-        // The card strengthening, on its strengthen tab, with its close.
-        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
+        // The card strengthening, on its strengthen tab; its card list,
+        // closed by its own close; then the strengthening's close.
+        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
+        {"ChooseCard", "Panel1", 85, 399, "IntensifyCardChooseWindow", 270, 70, true},
+        {"IntensifyClose", "Panel1", 295, 35, "MainMenuWindow", -2, -2, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
         // The expedition's route on the served state, and its close.

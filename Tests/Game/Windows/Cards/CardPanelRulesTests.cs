@@ -98,6 +98,32 @@ public class CardPanelRulesTests
         Assert.AreEqual(new[] { 4, 3, 2, 6, 1, 5, 7, 0 }, order.ToArray());
     }
 
+    // The ring's own slots: the free one by the fill order, the slot holding
+    // a card by the very object (a copy of the same uid is not it), the
+    // first empty one in array order for no card, and an empty slot's uid.
+    [Test]
+    public void TheRingFindsItsSlotsByTheFillOrderAndByTheCardObject()
+    {
+        CardSlotGroup ring = new CardSlotGroup();
+        CardSlot[] slots = new CardSlot[8];
+        for (int i = 0; i < 8; i++) slots[i] = new CardSlot();
+        ring.Bind(new CardSlot(), slots);
+        Card a = new Card { uid = "a" }, b = new Card { uid = "b" };
+        slots[4].card = a;
+        slots[3].card = b;
+        Assert.AreSame(slots[2], ring.GetFreeSlot());
+        Assert.AreSame(slots[0], ring.FindSlotHolding(null));
+        Assert.AreSame(slots[3], ring.FindSlotHolding(b));
+        Assert.IsNull(ring.FindSlotHolding(new Card { uid = "b" }));
+        Assert.AreEqual("b,a", ring.GetMaterialUidText());
+        Assert.IsFalse(ring.IsFull() || ring.IsEmpty() || ring.HasTargetCard());
+        Assert.AreEqual("0", slots[0].GetCardUid());
+        Assert.AreEqual("a", slots[4].GetCardUid());
+        foreach (CardSlot s in slots) s.card = a;
+        Assert.IsNull(ring.GetFreeSlot());
+        Assert.IsTrue(ring.IsFull());
+    }
+
     // A roll moves a twentieth of the way a step (at least 1), ends on the
     // target and then stops.
     [TestCase(0, 100, 5, 20)]

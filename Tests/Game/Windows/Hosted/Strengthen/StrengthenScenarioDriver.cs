@@ -17,11 +17,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
 {
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
 
-    private static RoleView Portrait(IntensifyCardChooseWindow list, string uid)
-    {
-        foreach (RoleView v in list.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
-        return null;
-    }
+    private static IntensifyMaterialButton Portrait(IntensifyCardChooseWindow list, string uid) { return list.FindButton(uid); }
 
     private static int Filled(CardSlotGroup group)
     {
@@ -64,6 +60,78 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.FindWindow<SiftCardWindow>() == null && list.IsOpen && Free(), Patience)) yield return step;
     }
 
+    // The materials in the order they were chosen take the ring's slots 4,
+    // 3, 2, 6, 1, 5, 7 and 0; the ring turns with its slots on their
+    // anchors, nearer slots drawn over and brighter than farther ones. A
+    // tap on a material's slot takes it out of the selection; chosen again
+    // from the list it comes back into the first free slot, 4.
+    private IEnumerator CheckRing(IntensifyCardWindow window, CardIntensifyPanel panel, List<string> chosen)
+    {
+        CardSlotGroup ring = panel.slots;
+        int[] order = { 4, 3, 2, 6, 1, 5, 7, 0 };
+        bool ordered = chosen.Count == 8;
+        for (int k = 0; ordered && k < 8; k++) ordered = ring.slots[order[k]].card != null && ring.slots[order[k]].card.uid == chosen[k];
+        Check(ordered, "the chosen materials fill the ring from slot 4 outwards");
+        Check(ring.targetSlot.card != null && ring.targetSlot.card.uid == "c2" && ring.targetSlot.GetComponent<BoxCollider>() != null
+              && ring.targetSlot.GetComponent<BoxCollider>().isTrigger, "the target's slot shows the archer and takes taps by its trigger collider");
+
+        float angle = ring.angle;
+        yield return null;
+        yield return null;
+        bool onAnchors = true;
+        for (int i = 0; i < 8; i++)
+            onAnchors &= Vector3.Distance(ring.slots[i].transform.position, ring.anchors[i].transform.position) < 0.01f;
+        Check(ring.angle > angle && onAnchors, "the ring turns and every material slot stands on its anchor");
+
+        // The sort of a refill has just run; the next comes within half a
+        // second. The nearest and the farthest slot then differ in depth
+        // and shade the way round the ring stands.
+        foreach (object step in UntilInPlace(() => ring.sortTimer > 0.4f, Patience)) yield return step;
+        CardSlot near = ring.slots[0], far = ring.slots[0];
+        foreach (CardSlot s in ring.slots)
+        {
+            if (s.transform.localPosition.z < near.transform.localPosition.z) near = s;
+            if (s.transform.localPosition.z > far.transform.localPosition.z) far = s;
+        }
+        Check(near.portrait.depth > far.portrait.depth && near.portrait.color.r > far.portrait.color.r
+              && far.portrait.color.r >= 0.69f && near.portrait.color.r <= 1.001f,
+            "the nearest slot draws over and brighter than the farthest: depth " + near.portrait.depth + " / " + far.portrait.depth
+            + ", grey " + near.portrait.color.r + " / " + far.portrait.color.r);
+
+        // The frame takes the ring held at 30 degrees and sorted there, and
+        // the panel's pulsing rows held full (both go by the frame clock's
+        // time, which the frame count does not fix), once the slots'
+        // pictures are in; then both go on.
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        panel.enabled = false;
+        panel.SetPulseAlpha(1f);
+        ring.enabled = false;
+        ring.transform.localRotation = Quaternion.AngleAxis(30f, Vector3.up);
+        ring.PlaceSlots(true);
+        yield return null;
+        Application.CaptureScreenshot("strengthen-ring.png");
+        yield return null;
+        ring.enabled = true;
+        panel.enabled = true;
+
+        CardSlot first = ring.slots[4];
+        Card taken = first.card;
+        Tap(first);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(taken != null && !Manager.IsMaterial(taken) && first.card == null && !first.gameObject.activeSelf && Filled(ring) == 7
+              && !window.addMaterialButton.IsDisabled() && panel.costLabel.text == "7000",
+            "a tap on a material's slot takes it out: 7 left, the add button on, the cost " + panel.costLabel.text);
+
+        IntensifyCardChooseWindow list = null;
+        yield return StartCoroutine(OpenList(window, "addMaterial", l => list = l));
+        if (list == null || taken == null) yield break;
+        Tap(Portrait(list, taken.uid));
+        TapPath(list, "Content/confirm");
+        yield return StartCoroutine(Closed(list));
+        Check(Filled(ring) == 8 && first.card != null && first.card.uid == taken.uid && panel.costLabel.text == "8000",
+            "chosen again, the material comes back into slot 4");
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
@@ -95,7 +163,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         Check(Manager.IsSelectedCard(storage.GetCard("c2")), "a tap chooses the card");
         TapPath(list, "Content/confirm");
         yield return StartCoroutine(Closed(list));
-        Check(window.strengthenPanel.slots.mainSlot.card != null && window.strengthenPanel.slots.mainSlot.card.uid == "c2",
+        Check(window.strengthenPanel.slots.targetSlot.card != null && window.strengthenPanel.slots.targetSlot.card.uid == "c2",
             "the confirm shows the archer in the target place");
 
         // A second list, another card tapped, closed without confirming:
@@ -104,6 +172,8 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         if (list != null)
         {
             Tap(Portrait(list, "c3"));
+            Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "c2" && !Portrait(list, "c3").selected && Portrait(list, "c2").selected,
+                "with the archer chosen a tap on another card does not replace it");
             TapPath(list, "Content/close");
             yield return StartCoroutine(Closed(list));
         }
@@ -131,7 +201,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
         SortCondition kept = SortConditionManager.GetInstance().GetCondition(IntensifyCardChooseWindow.ListKind);
-        Check(list.shownCards.Count == 0 && list.portraits.Count == 0 && kept.siftConditions.Length == 2
+        Check(list.shownCards.Count == 0 && list.buttons.Count == 0 && kept.siftConditions.Length == 2
               && kept.siftConditions[1].values.Count == 1 && kept.siftConditions[1].values[0] == other,
             "a quality the spirits lack leaves the list empty: " + list.shownCards.Count);
         yield return StartCoroutine(OpenSift(list, s => sift = s));
@@ -140,7 +210,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         TapPath(sift, "Content/Qualities/Quality_" + other);
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
-        Check(Uids(list.shownCards).Count == 8 && list.portraits.Count == 8, "the quality taken back brings the eight spirits back: " + list.shownCards.Count);
+        Check(Uids(list.shownCards).Count == 8 && list.buttons.Count == 8, "the quality taken back brings the eight spirits back: " + list.shownCards.Count);
         shown = Uids(list.shownCards);
 
         foreach (string uid in shown) Tap(Portrait(list, uid));
@@ -152,6 +222,8 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             "eight materials fill the places, the add button goes off and the action on");
         Check(panel.costLabel.text == "8000" && panel.balanceLabel.text == "10100", "the cost is 1000 a material against the money: "
             + panel.costLabel.text + " / " + panel.balanceLabel.text);
+        yield return StartCoroutine(CheckRing(window, panel, shown));
+
         // The strengthening: the server takes the materials and the money,
         // the success window shows the card, and its close shows the window
         // again with what is left.

@@ -27,25 +27,23 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
     private IntensifyCardShowWindow show;
     private SkillLevelUpWindow result;
 
-    private static RoleView Portrait(IntensifyCardChooseWindow chooser, string uid)
-    {
-        foreach (RoleView v in chooser.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
-        return null;
-    }
+    private static IntensifyMaterialButton Portrait(IntensifyCardChooseWindow chooser, string uid) { return chooser.FindButton(uid); }
 
     // Taps the control at the path and waits for the card list it opens;
-    // then taps the card's portrait and the list's confirm, and waits for
-    // the list to go.
+    // then chooses the card there and taps the list's confirm, and waits
+    // for the list to go.
     private IEnumerator Choose(Component root, string path, string uid)
     {
         list = null;
         TapPath(root, path);
         foreach (object step in UntilInPlace(() => Settled(list = Windows.FindPopup<IntensifyCardChooseWindow>()) && list.built, Patience)) yield return step;
-        RoleView portrait = list == null ? null : Portrait(list, uid);
+        IntensifyMaterialButton portrait = list == null ? null : Portrait(list, uid);
         MessageWindow box = Windows.FindPopup<MessageWindow>();
         Check(portrait != null, path + " lists " + uid + (box == null ? "" : "; a box says: " + box.text));
         if (portrait == null) yield break;
-        Tap(portrait);
+        // A card the list shows chosen already is confirmed as it is: a tap
+        // on it would take it back.
+        if (!portrait.selected) Tap(portrait);
         TapPath(list, "Content/confirm");
         foreach (object step in UntilInPlace(() => (list.isDestroyed || !list.IsOpen) && Windows.FindPopup<IntensifyCardChooseWindow>() == null && Free(), Patience))
             yield return step;
@@ -79,6 +77,19 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
             && advance.materialSlot.card.uid == "c3" && window.surmountState == CardSurmountPanel.CardState,
             "the archer's duplicate is found as its material on its own: "
             + (advance.materialSlot.card == null ? "none" : advance.materialSlot.card.uid));
+        // A tap on the target's slot in the advance deselects the archer and
+        // drops its material; the slot is emptied and its collider no longer
+        // a trigger, and stays so when the archer is chosen again.
+        Tap(advance.targetSlot);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        BoxCollider targetBox = advance.targetSlot.GetComponent<BoxCollider>();
+        Check(!Manager.HasSelectedCard() && Manager.IsMaterialListEmpty() && Manager.selectedCount == 0 && advance.targetSlot.card == null
+              && !advance.targetSlot.gameObject.activeSelf && targetBox != null && !targetBox.isTrigger && advance.targetHint.activeSelf
+              && advance.materialSlot.card == null, "a tap on the target's slot deselects the archer and drops its material");
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
+        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "c2" && advance.materialSlot.card != null
+              && advance.materialSlot.card.uid == "c3" && !advance.targetSlot.GetComponent<BoxCollider>().isTrigger,
+            "chosen again, the archer and its duplicate come back; the slot's collider stays as the tap left it");
         Check(!window.actionButton.IsDisabled() && advance.balanceLabel.text == "10100", "the advance can start, the money shown: " + advance.balanceLabel.text);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
@@ -116,6 +127,10 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Choose(inherit, "addMaterial", "s1"));
         // A source of card level 10 without its surmounts: one inheritance
         // stone and 5000 coins.
+        // The source's slot bears the name that keeps it without a collider,
+        // so the place beneath it still takes the taps.
+        Check(inherit.sourceSlot.card != null && inherit.sourceSlot.GetComponent<BoxCollider>() == null
+              && inherit.targetSlot.GetComponent<BoxCollider>() != null, "the filled source's slot has no collider, the target's has");
         Check(inherit.sourceSlot.card != null && inherit.sourceSlot.card.uid == "s1" && inherit.propCost == 1 && inherit.coinCost == 5000,
             "the level-10 card is the source, its cost one stone and 5000 coins: " + inherit.propCost + " " + inherit.coinCost + " " + inherit.coinCostLabel.text);
         // Nothing would be capped (the archer's cap is level 40): the

@@ -136,9 +136,9 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         TapChild(Find<CardBookWindow>(), "Content/" + CardBookWindow.SkillName);
         yield return StartCoroutine(Until(() => Open<SkillUpLevelWindow>() && Free() && Find<SkillUpLevelWindow>().refreshes > 0, 5f));
         feeding = Find<SkillUpLevelWindow>();
-        Check(feeding != null && feeding.feedPanel.slots.mainSlot.card != null && feeding.feedPanel.slots.mainSlot.card.uid == "k1" && feeding.feedButton.disabled,
+        Check(feeding != null && feeding.feedPanel.slots.targetSlot.card != null && feeding.feedPanel.slots.targetSlot.card.uid == "k1" && feeding.feedButton.disabled,
             "the feeding window shows k1 in its main slot and cannot feed without materials: "
-            + (feeding == null ? "no window" : (feeding.feedPanel.slots.mainSlot.card == null ? "empty" : feeding.feedPanel.slots.mainSlot.card.uid)
+            + (feeding == null ? "no window" : (feeding.feedPanel.slots.targetSlot.card == null ? "empty" : feeding.feedPanel.slots.targetSlot.card.uid)
                + " disabled " + feeding.feedButton.disabled + " refreshes " + feeding.refreshes + " selected " + intensify.HasSelectedCard()));
         if (feeding == null) { Finish(); yield break; }
         Tap(feeding.autoButton);
@@ -162,7 +162,7 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
             "the result counted to its end: attack " + (result == null ? "" : result.attrLabels[1].text + " power " + result.powerLabel.text + " level " + result.shownLevel));
         if (result != null) TapChild(result, "Content/" + TitledWindow.CloseButton);
         yield return StartCoroutine(Until(() => !Open<SkillLevelUpWindow>() && Open<SkillUpLevelWindow>() && Free(), 5f));
-        Check(feeding.feedPanel.slots.mainSlot.card != null && feeding.feedPanel.slots.mainSlot.card.exp == 600 && intensify.IsMaterialListEmpty(),
+        Check(feeding.feedPanel.slots.targetSlot.card != null && feeding.feedPanel.slots.targetSlot.card.exp == 600 && intensify.IsMaterialListEmpty(),
             "the level-up window's close shows the feeding window again on the fed card");
         TapChild(feeding, "Content/" + SkillUpLevelWindow.BackButton);
         yield return StartCoroutine(Until(() => !Open<SkillUpLevelWindow>() && Open<CardBookWindow>() && Free(), 5f));

@@ -26,10 +26,11 @@ public class LineupBookScenarioDriver : ActivityPageDriver
         return w != null && w.IsOpen ? w : null;
     }
 
-    private static RoleView PortraitOf(IntensifyCardChooseWindow w, string uid)
+    private static IntensifyMaterialButton PortraitOf(IntensifyCardChooseWindow w, string uid) { return w.FindButton(uid); }
+
+    private static bool Marked(IntensifyMaterialButton b)
     {
-        foreach (RoleView v in w.portraits) if (v != null && v.card != null && v.card.uid == uid) return v;
-        return null;
+        return b.selected && b.selectMark.gameObject.activeSelf && b.selectMark.spriteName == IntensifyMaterialButton.SelectedSprite;
     }
 
     private static string Uids(List<Card> cards)
@@ -74,15 +75,20 @@ public class LineupBookScenarioDriver : ActivityPageDriver
         Check(intensify.IsMaterialListEmpty() && intensify.materials != null && intensify.substituteSid == 0 && intensify.lineupSlot == 0 && intensify.lineup == lineup,
             "the old material and substitute are dropped and the state holds the slot and its lineup");
         if (list == null) { Finish(); yield break; }
-        Check(Uids(list.shownCards) == "k2,k4" && list.portraits.Count == 2 && !list.emptyHint.activeSelf,
+        Check(Uids(list.shownCards) == "k2,k4" && list.buttons.Count == 2 && !list.emptyHint.activeSelf,
             "it lists the cards outside the team that are not locked: " + Uids(list.shownCards));
 
-        RoleView k4 = PortraitOf(list, "k4");
+        IntensifyMaterialButton k4 = PortraitOf(list, "k4");
         k4.OnClick();
-        Check(Uids(intensify.materials) == "k4" && k4.selectionMark.activeSelf, "a tap marks the card: " + Uids(intensify.materials));
+        Check(Uids(intensify.materials) == "k4" && Marked(k4), "a tap marks the card: " + Uids(intensify.materials));
         k4.OnClick();
-        Check(intensify.IsMaterialListEmpty() && !k4.selectionMark.activeSelf, "a second tap takes it back");
+        Check(intensify.IsMaterialListEmpty() && !Marked(k4), "a second tap takes it back");
         k4.OnClick();
+        // This list takes one card: another tapped while one is marked
+        // stays unmarked.
+        IntensifyMaterialButton k2 = PortraitOf(list, "k2");
+        k2.OnClick();
+        Check(Uids(intensify.materials) == "k4" && Marked(k4) && !Marked(k2), "with one card marked another tap marks nothing: " + Uids(intensify.materials));
         list.ButtonClicked(IntensifyCardChooseWindow.ConfirmName);
         yield return StartCoroutine(Until(() => List() == null && Book() != null && Book().cardUid == "k4" && Free(), 5f));
         book = Book();
