@@ -311,6 +311,8 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(streng.levelButton.IsDisabled() && !streng.maxButton.IsDisabled(), "a pool short of the next level leaves only the fill to the top on");
         Tap(streng.maxButton);
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b3").exp == 100 && souls.GetExp() == 0 && Free(), 10f));
+        Check(streng.expBar.totalGain == 100 && streng.before == null && !streng.gainNumbers[0].gameObject.activeSelf,
+            "the reply ran the bar over the 100 added and, the level unchanged, counted no gain: " + streng.expBar.totalGain);
         Check(streng.poolLabel.text == "0" && streng.neededLabel.text == "400" && streng.maxButton.IsDisabled() && streng.levelButton.IsDisabled(),
             "the pool went into the star soul; with the pool empty both are off: " + streng.poolLabel.text + " " + streng.neededLabel.text);
         Tap(Child(streng, "Content/close"));
