@@ -116,6 +116,9 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         StarSoulAttrWindow attr = windows.FindPopup<StarSoulAttrWindow>();
         Check(attr != null && attr.starSoul.uid == "b4" && attr.mode == 0 && attr.card == null && attr.nameLabel.text.EndsWith("Soul of Dawn")
             && !attr.wearerLabel.gameObject.activeSelf && !souls.IsSelected("b4"), "outside a selection a tap opens the star soul's view, no wearer line for a free one");
+        Check(attr != null && attr.infoGroup.activeSelf && attr.levelLabel.text == attr.starSoul.level + "/" + attr.starSoul.GetMaxLevel()
+            && attr.attrNameLabel.text != "" && !attr.lockMark.activeSelf,
+            "the view shows the level against the maximum, the attribute and no lock: " + (attr == null ? "" : attr.levelLabel.text + " " + attr.attrNameLabel.text));
         if (attr != null) attr.ButtonClicked(StarSoulAWindow.CloseName);
         yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulAttrWindow>()) && Free(), 5f));
 
