@@ -138,7 +138,7 @@ public class StarSoulAWindow : WindowBase
         else if (buttonName == ChangeName && starSoul != null && card != null)
         {
             CloseWindow();
-            StarSoulSlotButton.OpenStore(card, slot, starSoul);
+            StarSoulSlotButton.OpenReplacements(card, slot, starSoul);
         }
         else if (buttonName == StrengName && starSoul != null)
         {
