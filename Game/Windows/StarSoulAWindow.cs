@@ -112,7 +112,20 @@ public class StarSoulAWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    // The take-off's reply: its sound and a line naming the star soul.
+    // A step once the close has ended, run only once.
+    private void AfterClose(Action step)
+    {
+        bool ran = false;
+        onClosedCallbacks.Add(delegate
+        {
+            if (ran) return;
+            ran = true;
+            step();
+        });
+    }
+
+    // The take-off's reply, the window gone: its sound, a line naming the
+    // star soul, and the pages as they now are.
     private void TakenOff()
     {
         SoundManager.GetInstance().PlaySound(TakeOffSound);
@@ -120,7 +133,9 @@ public class StarSoulAWindow : WindowBase
         if (gone != null && gone.GetSample() != null)
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(TakenOffKey,
                 RoleView.LevelPrefix + gone.level + " " + gone.GetName()), false);
-        Changed();
+        StarSoulWindow pages = WindowManager.get_Instance().FindWindow<StarSoulWindow>();
+        if (pages != null) pages.Refresh();
+        MaskWindow.Unlock();
     }
 
     private void Changed()
@@ -134,7 +149,12 @@ public class StarSoulAWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == TakeOffName && starSoul != null && card != null)
-            PortRegistry.get_Instance().GetPort<StarSoulPort>().Unequip(card.uid, slot, TakenOff);
+        {
+            string uid = card.uid;
+            int at = slot;
+            AfterClose(delegate { PortRegistry.get_Instance().GetPort<StarSoulPort>().Unequip(uid, at, TakenOff); });
+            CloseWindow();
+        }
         else if (buttonName == ChangeName && starSoul != null && card != null)
         {
             CloseWindow();
@@ -143,8 +163,11 @@ public class StarSoulAWindow : WindowBase
         else if (buttonName == StrengName && starSoul != null)
         {
             StarSoul soul = starSoul;
+            AfterClose(delegate
+            {
+                WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreStrengWindow>(delegate(StarSoulStoreStrengWindow w) { w.Init(soul); });
+            });
             CloseWindow();
-            WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreStrengWindow>(delegate(StarSoulStoreStrengWindow w) { w.Init(soul); });
         }
         else if (buttonName == CloseName) CloseWindow();
         MaskWindow.Unlock();

@@ -250,6 +250,7 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             "taken off, the slot is open and empty again, its icon gone");
         Check(!storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && StarSoulSlotButton.Choices(equip.card, 1).Count == 2,
             "and the star soul taken off is free to be chosen again");
+        Check(LastLine().EndsWith("Soul of Dawn was taken off."), "the take-off's line names the star soul: " + LastLine());
 
         // Worn again, the slot window offers to change it for a stored one:
         // the stored star souls of a kind the card does not wear elsewhere.
