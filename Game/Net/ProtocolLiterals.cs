@@ -1497,4 +1497,13 @@ public static class ProtocolLiterals
     // EntryListKey.
     public const string LuckyDrawEntryInfoCommand = "lucky_draw_entry_info";
     public const string LuckyDrawEntryAwardSource = "lucky_draw_entry";
+
+    // The skill choice of two cards combined: the first card (MainCardKey)
+    // keeps the chosen skills, "uid:sid" pairs joined by ",", and the
+    // second leaves the bag. The reply names the first card.
+    public const string SkillChooseCommand = "card_skill_choose";
+    public const string SkillChooseOtherKey = "skill_choose_other";
+    public const string SkillChooseListKey = "skill_choose_list";
+    public const string SkillChooseCardKey = "skill_choose_card";
+    public const string SkillChooseRefusedStatus = "skill_choose_refused";
 }

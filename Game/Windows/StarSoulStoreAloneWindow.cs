@@ -34,7 +34,7 @@ public class StarSoulStoreAloneWindow : WindowBase
         if (list == null) return;
         SortCondition condition = new SortCondition();
         Condition types = new Condition(SortManager.StarSoulExcludedType);
-        types.values.AddRange(StarSoulManager.GetInstance().GetOtherWornTypes(card, starSoul));
+        types.values.AddRange(StarSoulSlotButton.ExcludedTypes(card, starSoul));
         condition.siftConditions = new[] { types };
         list.condition = condition;
         list.Init(this, mode);

@@ -407,6 +407,33 @@ action(card_surmount, Pairs, St) ->
     end),
     {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(71150, R2), St};
 
+%% The skill choice of two cards combined: the first card keeps the chosen
+%% skills, pairs "uid:sid" joined by "," that each name one of the two cards
+%% and a skill sample, every sample once; the second card leaves the bag.
+%% Both must be the player's and apart, the second neither the main card nor
+%% in the team, and at least one skill chosen, no more than the first card's
+%% third-list slots. The kept skills are the first card's third skill list
+%% from then on (at no EXP); the reply names it.
+action(card_skill_choose, Pairs, St) ->
+    First = need_text(Pairs, 'MainCardKey', St),
+    Second = need_text(Pairs, 'SkillChooseOtherKey', St),
+    Fail = atom(St, 'SkillChooseRefusedStatus'),
+    First =/= Second orelse throw({refuse, Fail, "a card is its own material"}),
+    Chosen = skill_choice(need_text(Pairs, 'SkillChooseListKey', St), [First, Second], Fail),
+    {Card, R2} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        C = find(uid, First, Cards, {refuse, Fail, "no such card"}),
+        _ = find(uid, Second, Cards, {refuse, Fail, "a material the player lacks"}),
+        Second =/= maps:get(main_card, R, none) orelse throw({refuse, Fail, "the main card is no material"}),
+        lists:member(Second, maps:get(team, R, [])) andalso throw({refuse, Fail, "the material stands in the team"}),
+        length(Chosen) =< maps:get(skill_slots, C, 0) orelse throw({refuse, Fail, "more skills than the card's slots"}),
+        C2 = C#{skills => [{Sid, 0} || Sid <- Chosen]},
+        R1 = consume(C2, [Second], R),
+        {{C2, R1}, R1}
+    end),
+    io:format("SKILLS ~s keeps ~w~n", [First, Chosen]),
+    {ok, #{card => First}, card_pushes(Card, [Second], R2), St};
+
 %% The main card's advance (one step of its card group's rule) and its
 %% surmount (one stage of its main-card steps), each for the step's money
 %% and items: the advance asks for the rule's card and player levels, the
@@ -2630,11 +2657,32 @@ quality_price(T, Row, Quality) ->
         false -> 0
     end.
 
-%% The five attribute values go in the record's order t1, t2, t4, t3, t5.
+%% The skill samples of a choice "uid:sid,...": each pair names one of the
+%% cards and a sample above 0, no sample twice, at least one pair.
+skill_choice(Text, Cards, Fail) ->
+    Pairs = [P || P <- binary:split(Text, <<",">>, [global]), P =/= <<>>],
+    Pairs =/= [] orelse throw({refuse, Fail, "no skill chosen"}),
+    Sids = [case binary:split(P, <<":">>) of
+                [U, S] ->
+                    lists:member(U, Cards) orelse throw({refuse, Fail, "a skill of another card"}),
+                    case string:to_integer(S) of
+                        {N, <<>>} when N > 0 -> N;
+                        _ -> throw({refuse, Fail, "a skill that is no sample"})
+                    end;
+                _ -> throw({refuse, Fail, "a pair that does not read"})
+            end || P <- Pairs],
+    length(lists:usort(Sids)) =:= length(Sids) orelse throw({refuse, Fail, "a skill chosen twice"}),
+    Sids.
+
+%% The five attribute values go in the record's order t1, t2, t4, t3, t5; the
+%% skills a choice kept ({sid, EXP} each) are the third skill list, beside
+%% the card's count of third-list slots.
 card_record(C) ->
     A = fun(K) -> maps:get(K, C, 0) end,
-    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5), {}, {}, {},
-     list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), 0, 0, 0, list_to_tuple(client(maps:get(souls, C, [])))}.
+    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5),
+     list_to_tuple(maps:get(skills, C, [])), {}, {},
+     list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), 0, A(skill_slots), 0,
+     list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), maps:get(state, E, 0), 0}.
 

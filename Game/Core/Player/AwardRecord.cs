@@ -48,6 +48,9 @@ public class CardAward
 // A level change, before and after, as the award and level-up windows show it.
 public class LevelChangeInfo
 {
+    // What changed: a card's copy from before the change, or a skill as it
+    // is after it.
+    public object target;
     public int oldLevel;
     public long oldExp;
     public long oldNextLevelExp;

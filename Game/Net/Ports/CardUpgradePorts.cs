@@ -556,3 +556,43 @@ public class CardSurmountPort : PortBase
         WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(new NoticeTargetCallback(notice).Apply);
     }
 }
+
+// The skill choice: the first card keeps the chosen skills of the two, the
+// second is used up. The reply names the card to show; a refusal shows its
+// text and runs the failure step.
+public class SkillChoosePort : PortBase
+{
+    public const string PairSeparator = ":";
+    public const string ListSeparator = ",";
+
+    private Action<string> callback;
+    private Action failed;
+
+    public void Access(string first, string second, string choice, Action<string> callback, Action failed)
+    {
+        this.callback = callback;
+        this.failed = failed;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.SkillChooseCommand);
+        m.Put(ProtocolLiterals.MainCardKey, new ErlString(first ?? ""));
+        m.Put(ProtocolLiterals.SkillChooseOtherKey, new ErlString(second ?? ""));
+        m.Put(ProtocolLiterals.SkillChooseListKey, new ErlString(choice ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action<string> done = callback;
+        Action fail = failed;
+        callback = null;
+        failed = null;
+        string status = UpgradeReplies.Status(message);
+        ErlTerm card = ReplyTerms.Optional(message, ProtocolLiterals.SkillChooseCardKey);
+        if (status == ProtocolLiterals.SuccessStatus && card != null && !string.IsNullOrEmpty(card.GetValueText()))
+        {
+            if (done != null) done(card.GetValueText());
+            return;
+        }
+        UpgradeReplies.Show(status == null || status == ProtocolLiterals.SuccessStatus ? ProtocolLiterals.SkillChooseRefusedStatus : status);
+        if (fail != null) fail();
+    }
+}

@@ -223,11 +223,13 @@ public class CardFeedPanel : BehaviourBase
             WindowManager.get_Instance().OpenPopupWithCallback<SkillLevelUpWindow>(delegate(SkillLevelUpWindow w)
             {
                 w.ShowLevelUps(card, shownCard, shownSkills, OnLevelUpClosed);
-                if (w.skillList != null) w.skillList.SetActive(false);
-                if (w.resultLabel != null)
+                // The feeding shows no picture: its level takes the
+                // picture's place.
+                if (w.pictureTexture != null) w.pictureTexture.gameObject.SetActive(false);
+                if (w.pictureLevelLabel != null)
                 {
-                    Vector3 p = w.resultLabel.transform.localPosition;
-                    w.resultLabel.transform.localPosition = new Vector3(p.x, p.y - HiddenChildLower, p.z);
+                    Vector3 p = w.pictureLevelLabel.transform.localPosition;
+                    w.pictureLevelLabel.transform.localPosition = new Vector3(p.x, p.y - HiddenChildLower, p.z);
                 }
             });
             cardSnapshot = null;

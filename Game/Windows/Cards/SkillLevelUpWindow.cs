@@ -2,9 +2,11 @@
 // after a feeding, each skill's; the five attributes and the combat power
 // counting from the card before to the card after, the EXP bar running to
 // the new level, and two sets of bonus lines taking turns once the count
-// is over. The screen is held while the sequence runs. Its close runs the
-// callback it was shown with.
+// is over. Each skill of the card has a row with its level against its cap
+// and its own EXP bar, those that can still rise first. The screen is held
+// while the sequence runs. Its close runs the callback it was shown with.
 using System;
+using System.Collections.Generic;
 using System.Globalization;
 using NuvraEngine;
 
@@ -24,6 +26,21 @@ public class SkillLevelUpWindow : TitledWindow
     public const float NoRecordDelay = 0.3f;
     public const int CountDivisor = 50;
     public const int GuideCloseStep = 12012000;
+    public const string ContinueButton = "continue";
+    public const string PicturePrefix = RoleView.PicturePrefix;
+    public const string IconPrefix = RoleView.IconPrefix;
+    public const string NoPowerText = "-";
+    public const string GainSign = "+";
+    public const string GainEffect = "Effect/attrGain";
+    public const string LevelUpEffect = "Effect/sweepLevelUp";
+    public const float LevelUpEffectDelay = 1.0f;
+    public const float GainPopSpan = 0.12f;
+    public const float GainValuePopSpan = 0.1f;
+    public const float GainCountSpan = 0.1f;
+    public const float GainEffectSpan = 0.1f;
+    public const int HiddenSkillKind = 3;
+    public static readonly Vector3 GainPopStart = new Vector3(5f, 5f, 1f);
+    public static readonly Vector3 EffectPlace = new Vector3(0f, 0f, -600f);
     // The attribute levels shown in the second bonus set, by place: hp,
     // attack, defence, magic, agility.
     public static readonly int[] AttrLevelKinds = { 1, 0, 2, 3, 4 };
@@ -33,6 +50,15 @@ public class SkillLevelUpWindow : TitledWindow
     public UITextLabel levelLabel;
     public UITextLabel powerLabel;
     public ExpBar expBar;
+    public UITextureImage pictureTexture;
+    public UITextLabel nameLabel;
+    public UITextLabel pictureLevelLabel;
+    public UITextureImage iconTexture;
+    public UITextLabel expTextLabel;
+    public UITextLabel ruleLabel;
+    public UIAtlasSprite qualitySprite;
+    public UITextLabel cardTypeLabel;
+    public SkillLevelItem[] skillRows = new SkillLevelItem[0];
     // Hp, attack, defence, magic, agility.
     public UITextLabel[] attrLabels = new UITextLabel[0];
     public UITextLabel[] bonusLabels = new UITextLabel[0];
@@ -42,6 +68,9 @@ public class SkillLevelUpWindow : TitledWindow
     [NonSerialized] public Card cardAfter;
     [NonSerialized] public Card cardBefore;
     [NonSerialized] public LevelChangeInfo cardRecord;
+    [NonSerialized] public LevelChangeInfo[] skillRecords1;
+    [NonSerialized] public LevelChangeInfo[] skillRecords2;
+    [NonSerialized] public LevelChangeInfo[] skillRecords3;
     [NonSerialized] public int[] currentAttrs = new int[Attributes];
     [NonSerialized] public int[] targetAttrs = new int[Attributes];
     [NonSerialized] public int[] attrSteps = new int[Attributes];
@@ -76,7 +105,18 @@ public class SkillLevelUpWindow : TitledWindow
     // request and as the reply left it.
     public void Init(Card before, Card after, Action onClose)
     {
-        ShowResult(before, after, RecordOf(before, after), onClose);
+        if (after != null)
+        {
+            if (nameLabel != null) nameLabel.text = after.GetName();
+            if (pictureLevelLabel != null) pictureLevelLabel.text = RoleView.LevelPrefix + Number(after.level);
+            LoadTexture(PicturePrefix + after.GetPictureId(), pictureTexture);
+        }
+        LevelChangeInfo record = RecordOf(before, after);
+        if (record != null) record.target = before.Clone();
+        ShowResult(after, record,
+            SkillRecordsOf(before == null ? null : before.skills1, after == null ? null : after.skills1),
+            SkillRecordsOf(before == null ? null : before.skills2, after == null ? null : after.skills2),
+            SkillRecordsOf(before == null ? null : before.skills3, after == null ? null : after.skills3), onClose);
     }
 
     public static LevelChangeInfo RecordOf(Card before, Card after)
@@ -89,20 +129,34 @@ public class SkillLevelUpWindow : TitledWindow
         };
     }
 
+    // One list's skills before and after, place by place; null when the
+    // list was empty before. A list that came back shorter, or a place
+    // left empty, is paired only as far as both sides have a skill.
+    public static LevelChangeInfo[] SkillRecordsOf(Skill[] before, Skill[] after)
+    {
+        if (before == null || before.Length == 0) return null;
+        List<LevelChangeInfo> list = new List<LevelChangeInfo>();
+        for (int i = 0; i < before.Length; i++)
+        {
+            Skill from = before[i];
+            Skill to = after != null && i < after.Length ? after[i] : null;
+            if (from == null || to == null) continue;
+            list.Add(new LevelChangeInfo
+            {
+                target = to,
+                oldLevel = from.level, oldExp = from.exp, oldNextLevelExp = from.GetNextLevelExp(), oldLevelStartExp = from.GetLevelStartExp(),
+                newLevel = to.level, newExp = to.exp, newNextLevelExp = to.GetNextLevelExp(), newLevelStartExp = to.GetLevelStartExp(),
+            });
+        }
+        return list.ToArray();
+    }
+
+    // The feeding's result: the card's line above the rows.
     public void ShowLevelUps(Card card, LevelUpSnapshot cardSnapshot, LevelUpSnapshot[][] skills, Action onClose)
     {
         Card before = cardSnapshot == null ? null : cardSnapshot.subject as Card;
-        ShowResult(before, card, RecordOf(before, card), onClose);
-        string text = cardSnapshot == null || card == null ? "" : LevelLine(card.GetName(), cardSnapshot.levelBefore, cardSnapshot.levelAfter);
-        if (skills != null)
-            foreach (LevelUpSnapshot[] list in skills)
-                if (list != null)
-                    foreach (LevelUpSnapshot s in list)
-                    {
-                        Skill skill = s == null ? null : s.subject as Skill;
-                        if (skill != null) text += "\n" + LevelLine(skill.GetName(), s.levelBefore, s.levelAfter);
-                    }
-        Show(text);
+        Init(before, card, onClose);
+        Show(cardSnapshot == null || card == null ? "" : LevelLine(card.GetName(), cardSnapshot.levelBefore, cardSnapshot.levelAfter));
     }
 
     public void ShowCards(Card before, Card after, Action onClose)
@@ -113,13 +167,21 @@ public class SkillLevelUpWindow : TitledWindow
 
     // The view filled from the card before and after and the sequence
     // begun half a second later.
-    public void ShowResult(Card before, Card after, LevelChangeInfo record, Action onClose)
+    public void ShowResult(Card after, LevelChangeInfo record, LevelChangeInfo[] skills1, LevelChangeInfo[] skills2, LevelChangeInfo[] skills3, Action onClose)
     {
         closed = onClose;
         cardAfter = after;
         cardRecord = record;
-        cardBefore = before;
+        skillRecords1 = skills1;
+        skillRecords2 = skills2;
+        skillRecords3 = skills3;
+        cardBefore = record == null ? null : record.target as Card;
         if (after == null) return;
+        if (iconTexture != null)
+        {
+            iconTexture.alpha = 0f;
+            LoadTexture(IconPrefix + after.GetIconId(), iconTexture);
+        }
         CardManager cards = CardManager.GetInstance();
         int[] from = AttrsOf(cardBefore != null ? cards.GetTotalAttr(cardBefore) : null);
         targetAttrs = AttrsOf(cards.GetTotalAttr(after));
@@ -129,13 +191,28 @@ public class SkillLevelUpWindow : TitledWindow
         // The training's bonus and the training levels of the five rows.
         bonusA = AttrsOf(cards.GetTrainingAttr(after)) ?? new int[Attributes];
         for (int i = 0; i < Attributes; i++) bonusB[i] = after.GetAttrLevel(AttrLevelKinds[i]);
-        shownLevel = record != null ? record.oldLevel : after.level;
+        if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(after.GetQuality());
+        if (cardTypeLabel != null) cardTypeLabel.text = cards.GetCardTypeName(after.GetCardType());
+        shownLevel = cardBefore != null ? cardBefore.level : record != null ? record.oldLevel : after.level;
         ShowLevel();
+        ShowRule();
         if (powerLabel != null) powerLabel.text = PowerPrefix + Number(CombatPowerManager.GetInstance().GetCardCombatPower(cardBefore ?? after));
         for (int i = 0; i < attrLabels.Length && i < Attributes; i++)
             if (attrLabels[i] != null) attrLabels[i].text = Number(currentAttrs[i]);
         foreach (UITextLabel l in bonusLabels) if (l != null) l.text = "";
         StartCoroutine(SceneLoader.DelayCall(StartSteps, StartDelay));
+    }
+
+    private void ShowRule()
+    {
+        if (ruleLabel != null && cardAfter != null)
+            ruleLabel.text = Number(cardAfter.surmount) + LevelSeparator + Number(CardRuleTable.get_Instance().GetRequiredLevel(cardAfter));
+    }
+
+    private static void LoadTexture(string name, UITextureImage target)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (target != null && resources != null) resources.LoadBundle(name, target);
     }
 
     public static int[] AttrsOf(CardAttr a)
@@ -225,6 +302,7 @@ public class SkillLevelUpWindow : TitledWindow
         if (cardRecord == null)
         {
             StartCoroutine(SceneLoader.DelayCall(AdvanceStep, NoRecordDelay));
+            ShowSkills();
             return;
         }
         lastLevelSeen = cardRecord.newLevel == cardRecord.oldLevel;
@@ -234,9 +312,67 @@ public class SkillLevelUpWindow : TitledWindow
             expBar.onFinished = OnBarFinished;
             expBar.SetExp(cardRecord);
         }
+        if (cardAfter != null && cardBefore != null && cardAfter.level != cardBefore.level)
+            StartCoroutine(SceneLoader.DelayCall(PlayLevelUpEffect, LevelUpEffectDelay));
+        if (expTextLabel != null && cardAfter != null)
+            expTextLabel.text = LevelExpSampleManager.GetInstance().GetProgressText(cardAfter.GetExpType(), cardAfter.exp);
+        ShowRule();
         if (cardRecord.newLevel == cardRecord.oldLevel) stepTarget++;
         // Without a bar to report the levels they are counted at once.
         else if (expBar == null) for (int l = cardRecord.oldLevel + 1; l <= cardRecord.newLevel; l++) OnBarLevelUp(l);
+        ShowSkills();
+    }
+
+    // The skill records of the three lists, those that can still rise
+    // first and the maxed ones after them, each list's order kept.
+    public static List<LevelChangeInfo> OrderSkillRecords(params LevelChangeInfo[][] lists)
+    {
+        List<LevelChangeInfo> normal = new List<LevelChangeInfo>();
+        List<LevelChangeInfo> maxed = new List<LevelChangeInfo>();
+        foreach (LevelChangeInfo[] list in lists)
+        {
+            if (list == null) continue;
+            foreach (LevelChangeInfo r in list)
+            {
+                Skill skill = r == null ? null : r.target as Skill;
+                if (skill == null) continue;
+                (skill.IsMaxLevel() ? maxed : normal).Add(r);
+            }
+        }
+        normal.AddRange(maxed);
+        return normal;
+    }
+
+    // A row for each record; a skill of the third list keeps its row
+    // hidden, and rows past the list stay as the layout has them.
+    public void ShowSkills()
+    {
+        List<LevelChangeInfo> records = OrderSkillRecords(skillRecords1, skillRecords2, skillRecords3);
+        for (int i = 0; i < records.Count && i < skillRows.Length; i++)
+        {
+            SkillLevelItem row = skillRows[i];
+            if (row == null) continue;
+            Skill skill = (Skill)records[i].target;
+            if (skill.GetKind() == HiddenSkillKind)
+            {
+                row.gameObject.SetActive(false);
+                continue;
+            }
+            row.gameObject.SetActive(true);
+            row.Init(records[i], cardAfter);
+            row.index = i;
+        }
+    }
+
+    // The card's level-up flash over its icon, once the bar has passed a
+    // level.
+    public void PlayLevelUpEffect()
+    {
+        if (isDestroyed || expBar == null || !expBar.HasLevelledUp() || iconTexture == null) return;
+        Component effect = EffectManager.GetInstance().PlayEffect(iconTexture.transform, LevelUpEffect);
+        if (effect == null || effect.transform.childCount == 0) return;
+        ParticleSystem particles = effect.transform.GetChild(0).GetComponent<ParticleSystem>();
+        if (particles != null) particles.Play();
     }
 
     public void OnBarLevelUp(int level)
@@ -269,7 +405,7 @@ public class SkillLevelUpWindow : TitledWindow
         powerCurrent = card == null ? 0 : power.GetCardCombatPower(card);
         if (cardAfter == null)
         {
-            if (powerLabel != null) powerLabel.text = "";
+            if (powerLabel != null) powerLabel.text = NoPowerText;
             return;
         }
         powerTarget = power.GetCardCombatPower(cardAfter);
@@ -286,9 +422,75 @@ public class SkillLevelUpWindow : TitledWindow
 
     public void ShowBonusEffects()
     {
+        if (isDestroyed) return;
         blinkOn = true;
         foreach (UITextLabel l in bonusLabels)
-            if (l != null) l.transform.localScale = Vector3.one;
+        {
+            if (l == null) continue;
+            l.transform.localScale = Vector3.one;
+            PlaceGainEffect(l.transform);
+        }
+    }
+
+    // The gain's flash under a label; one that fails to load lets the
+    // sequence go on.
+    private static void PlaceGainEffect(Transform under)
+    {
+        GameObject prefab = LoadPrefab(GainEffect).prefab;
+        if (prefab == null) return;
+        GameObject made = (GameObject)Instantiate(prefab);
+        made.transform.parent = under;
+        made.transform.localScale = Vector3.one;
+        made.transform.localPosition = EffectPlace;
+    }
+
+    // A gain shown in three steps: the sign pops in, the value label pops
+    // in empty and counts up from 0 to the value, then the gain's flash
+    // plays under it and, a moment later, the sequence may take its next
+    // step.
+    public void ShowGainNumber(UITextLabel sign, UITextLabel value, int target)
+    {
+        if (sign != null)
+        {
+            sign.text = GainSign;
+            Pop(sign.gameObject, GainPopSpan);
+        }
+        if (value == null)
+        {
+            stepTarget++;
+            return;
+        }
+        value.text = "";
+        GameObject shown = value.gameObject;
+        UIScaleAnimator pop = Pop(shown, GainValuePopSpan);
+        UIEventCallback.AddWithOneShot(pop.finishCallbacks, delegate
+        {
+            NumberTween count = NumberTween.Begin(shown, GainCountSpan, target);
+            count.from = 0;
+            UIEventCallback.AddWithOneShot(count.finishCallbacks, delegate
+            {
+                PlaceGainEffect(shown.transform);
+                if (!isDestroyed) StartCoroutine(SceneLoader.DelayCall(AdvanceStep, GainEffectSpan));
+            }, true);
+        }, true);
+    }
+
+    private static UIScaleAnimator Pop(GameObject go, float span)
+    {
+        go.transform.localScale = GainPopStart;
+        UIScaleAnimator pop = UIScaleAnimator.Begin(go, span, Vector3.one);
+        pop.from = GainPopStart;
+        pop.easing = UIAnimatorEasing.Accelerate;
+        return pop;
+    }
+
+    // The strengthening again, on the card as it now is.
+    public void ReopenIntensify()
+    {
+        IntensifyManager intensify = IntensifyManager.GetInstance();
+        intensify.SetSelectedCard(cardAfter);
+        IntensifyCardWindow open = WindowManager.get_Instance().FindWindow<IntensifyCardWindow>();
+        intensify.OpenIntensifyWindow(IntensifyCardWindow.StrengthenKind, open == null ? (object)null : open.argument);
     }
 
     public static string BonusLine(string caption, int value)
@@ -323,6 +525,19 @@ public class SkillLevelUpWindow : TitledWindow
 
     public override void ButtonClicked(string name)
     {
+        if (name == ContinueButton)
+        {
+            GuideManager guideNow = GuideManager.GetInstance();
+            if (!guideNow.IsGuideOver())
+            {
+                ArmyManager army = ArmyManager.GetInstance();
+                army.changeFlagA = 0;
+                army.changeFlagB = 0;
+                guideNow.NextGuideStep();
+            }
+            WindowManager.get_Instance().OpenMainWindow();
+            return;
+        }
         if (name != CloseButton)
         {
             MaskWindow.Unlock();

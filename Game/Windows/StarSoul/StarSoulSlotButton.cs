@@ -144,6 +144,56 @@ public class StarSoulSlotButton : ButtonBase
 
     public void OpenStore() { OpenStore(card, slot, starSoul); }
 
+    public const string NoReplacementKey = "star_soul_no_replacement";
+
+    // The types a replacement may not be: those the card wears elsewhere,
+    // and always 0 (the worn list of a card that wears none is empty, and
+    // would have let type 0 through).
+    public static List<int> ExcludedTypes(Card card, StarSoul held)
+    {
+        List<int> types = new List<int>(StarSoulManager.GetInstance().GetOtherWornTypes(card, held));
+        if (!types.Contains(0)) types.Add(0);
+        return types;
+    }
+
+    // The free stored star souls that could take the held one's place: of
+    // no type the card wears elsewhere.
+    public static List<StarSoul> Replacements(Card card, StarSoul held)
+    {
+        SortCondition condition = new SortCondition();
+        Condition types = new Condition(SortManager.StarSoulExcludedType);
+        types.values.AddRange(ExcludedTypes(card, held));
+        condition.siftConditions = new[] { types };
+        condition.sortCondition = new Condition(Condition.SortType, StarSoulListView.SortKeys);
+        StorageManager storage = StorageManager.GetInstance();
+        if (storage.starSouls == null) return new List<StarSoul>();
+        return SortManager.GetInstance().SortStarSouls(storage.starSouls.items, condition, StarSoulManager.WornBit) ?? new List<StarSoul>();
+    }
+
+    // The store of replacements, or, with none, a box that offers the hunt
+    // page to find some.
+    public static void OpenReplacements(Card card, int slot, StarSoul held)
+    {
+        if (Replacements(card, held).Count > 0)
+        {
+            OpenStore(card, slot, held);
+            return;
+        }
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(2, WindowManager.Text(WindowManager.CancelTextKey), WindowManager.Text(WindowManager.ConfirmTextKey),
+                WindowManager.Text(NoReplacementKey), OnNoReplacementAnswer);
+        });
+    }
+
+    public static void OnNoReplacementAnswer(MessageHandle h)
+    {
+        if (h == null || h.resultCode != 1) return;
+        StarSoulWindow pages = WindowManager.get_Instance().FindWindow<StarSoulWindow>();
+        if (pages != null) pages.ShowHunt();
+        else MaskWindow.Unlock();
+    }
+
     public static void OpenStore(Card card, int slot, StarSoul held)
     {
         StarSoulManager.GetInstance().SetSelectedSlot(card, slot);

@@ -1,7 +1,9 @@
 // Strengthening one star soul from the player's star-soul experience pool:
 // up to its next level, or as much as the pool holds up to its last level.
-// The server moves the experience; its reply refreshes this window and the
-// star-soul window below.
+// The server moves the experience; its reply plays the strengthening's
+// flash, runs the EXP bar from before to after and counts each attribute's
+// gain beside the attribute, and a moment and a half later refreshes this
+// window and the star-soul window below.
 using System;
 using NuvraEngine;
 
@@ -12,6 +14,12 @@ public class StarSoulStoreStrengWindow : WindowBase
     public const string LevelName = "addLevel";
     public const string LevelPrefix = "Lv.";
     public const string ValuePrefix = "+";
+    public const string GainReset = "0";
+    public const string EffectPrefab = "Effect/sweepLevelUp";
+    public const int GainLines = 3;
+    public const int ReplySound = 600036;
+    public const float GainCountSpan = 0.5f;
+    public const float ReplyAnimationSpan = 1.5f;
 
     public UITextLabel poolLabel;
     public UITextLabel neededLabel;
@@ -24,6 +32,14 @@ public class StarSoulStoreStrengWindow : WindowBase
     public ButtonBase levelButton;
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public StarSoul before;
+    public ExpBar expBar;
+    public GameObject effectHolder;
+    // The gain lines beside the attribute: a name part and a number part
+    // each.
+    public UITextLabel[] gainNames = new UITextLabel[0];
+    public UITextLabel[] gainNumbers = new UITextLabel[0];
+    [NonSerialized] public int[] gains = new int[GainLines];
+    [NonSerialized] public bool animating;
 
     public void Init(StarSoul soul)
     {
@@ -53,6 +69,7 @@ public class StarSoulStoreStrengWindow : WindowBase
 
     public override void Refresh()
     {
+        HideGains();
         if (starSoul == null || starSoul.GetSample() == null) return;
         long pool = StarSoulManager.GetInstance().GetExp();
         long needed = starSoul.GetNextLevelExp() - starSoul.exp;
@@ -91,14 +108,124 @@ public class StarSoulStoreStrengWindow : WindowBase
         PortRegistry.get_Instance().GetPort<StarSoulPort>().Feed(starSoul.uid, amount, OnAddExpReply);
     }
 
+    public void HideGains()
+    {
+        for (int i = 0; i < GainLines; i++) HideGain(i);
+    }
+
+    private void HideGain(int i)
+    {
+        if (i < gainNames.Length && gainNames[i] != null) gainNames[i].gameObject.SetActive(false);
+        if (i < gainNumbers.Length && gainNumbers[i] != null)
+        {
+            gainNumbers[i].gameObject.SetActive(false);
+            gainNumbers[i].text = GainReset;
+        }
+    }
+
+    // The attribute values at a level, one a key in the sample's order.
+    public static int[] ValuesAtLevel(StarSoul soul, int atLevel)
+    {
+        LevelEffect[] effects = soul == null || soul.GetSample() == null ? null : soul.GetEffects();
+        if (effects == null) return new int[0];
+        int[] values = new int[effects.Length];
+        for (int i = 0; i < effects.Length; i++) values[i] = effects[i] == null ? 0 : effects[i].ValueAtLevel(atLevel);
+        return values;
+    }
+
+    // What each of the first three attributes rose by from the star soul
+    // before to the star soul now.
+    public static int[] Gains(StarSoul was, StarSoul now)
+    {
+        int[] from = ValuesAtLevel(was, was == null ? 0 : was.level);
+        int[] to = ValuesAtLevel(now, now == null ? 0 : now.level);
+        int[] gained = new int[GainLines];
+        for (int i = 0; i < to.Length && i < GainLines; i++) gained[i] = to[i] - (i < from.Length ? from[i] : 0);
+        return gained;
+    }
+
+    public static LevelChangeInfo MakeLevelChange(StarSoul was, StarSoul now)
+    {
+        return new LevelChangeInfo
+        {
+            target = now,
+            oldLevel = was.level, oldExp = was.exp, oldNextLevelExp = was.GetNextLevelExp(), oldLevelStartExp = was.GetLevelStartExp(),
+            newLevel = now.level, newExp = now.exp, newNextLevelExp = now.GetNextLevelExp(), newLevelStartExp = now.GetLevelStartExp(),
+        };
+    }
+
     public void OnAddExpReply()
     {
-        if (this == null) { MaskWindow.Unlock(); return; }
-        SoundManager.GetInstance().PlaySound(600036);
-        Refresh();
+        if (isDestroyed || starSoul == null) { MaskWindow.Unlock(); return; }
+        StarSoul was = before ?? starSoul;
+        PlayEffect();
+        if (expLabel != null) expLabel.text = starSoul.exp + "/" + starSoul.GetNextLevelExp();
+        if (expBar != null) expBar.SetExp(MakeLevelChange(was, starSoul));
+        ShowAttrGains(was);
+        SoundManager.GetInstance().PlaySound(ReplySound);
+        animating = true;
+        StartCoroutine(SceneLoader.DelayCall(AfterAddExp, ReplyAnimationSpan));
+    }
+
+    private void PlayEffect()
+    {
+        if (effectHolder == null) return;
+        for (int i = effectHolder.transform.childCount - 1; i >= 0; i--) Destroy(effectHolder.transform.GetChild(i).gameObject);
+        GameObject prefab = LoadPrefab(EffectPrefab).prefab;
+        if (prefab == null) return;
+        GameObject made = UIToolkitUtil.AddChild(effectHolder, prefab);
+        made.transform.localScale = Vector3.one;
+    }
+
+    // Each risen attribute's line shows beside the attribute and counts up
+    // to its gain; its count done, the lines go.
+    public void ShowAttrGains(StarSoul was)
+    {
+        int[] risen = Gains(was, starSoul);
+        for (int i = 0; i < GainLines; i++)
+        {
+            gains[i] += risen[i];
+            UITextLabel name = i < gainNames.Length ? gainNames[i] : null;
+            UITextLabel number = i < gainNumbers.Length ? gainNumbers[i] : null;
+            if (name == null || number == null || gains[i] <= 0) continue;
+            name.gameObject.SetActive(true);
+            number.gameObject.SetActive(true);
+            number.text = GainReset;
+            NumberTween count = NumberTween.Begin(number.gameObject, GainCountSpan, gains[i]);
+            count.from = 0;
+            int line = i;
+            UIEventCallback.AddWithOneShot(count.finishCallbacks, delegate { OnGainShown(line); }, true);
+        }
+    }
+
+    public void OnGainShown(int line)
+    {
+        gains = new int[GainLines];
+        if (!isDestroyed) HideGain(line);
+    }
+
+    // The animation over: the window as the star soul now is, the screen
+    // free, and the star-soul window below refreshed.
+    public void AfterAddExp()
+    {
+        animating = false;
         before = null;
+        if (isDestroyed) { MaskWindow.Unlock(); return; }
+        Refresh();
+        MaskWindow.Unlock();
         StarSoulWindow pages = WindowManager.get_Instance().FindWindow<StarSoulWindow>();
         if (pages != null) pages.Refresh();
-        MaskWindow.Unlock();
+    }
+
+    // A window that goes mid-animation frees the screen.
+    public override void OnDeactivated()
+    {
+        if (animating)
+        {
+            animating = false;
+            before = null;
+            MaskWindow.Unlock();
+        }
+        base.OnDeactivated();
     }
 }

@@ -45,6 +45,9 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     [NonSerialized] public bool built;
     [NonSerialized] public List<IntensifyMaterialButton> buttons = new List<IntensifyMaterialButton>();
     public const string ButtonPrefab = "Common/intensifyMaterialButton";
+    // An opener's own steps after the confirm and after the close.
+    [NonSerialized] public Action onConfirmed;
+    [NonSerialized] public Action onCancelled;
 
     private static IntensifyManager Manager { get { return IntensifyManager.GetInstance(); } }
 
@@ -276,7 +279,11 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
         // The list goes before its opener shows the choice (or the book
         // opens), so nothing opens under it.
         CloseWindow();
-        if (strengthening != null) strengthening.SwitchTab(kind);
+        Action confirmed = onConfirmed;
+        onConfirmed = null;
+        onCancelled = null;
+        if (confirmed != null) confirmed();
+        else if (strengthening != null) strengthening.SwitchTab(kind);
         else if (mainCard != null) mainCard.Show();
         else if (kind == BookKind && first != null)
         {
@@ -293,6 +300,10 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
         {
             if (mode == ChooseMode) Manager.SetSelectedCard(selectionAtOpen);
             CloseWindow();
+            Action cancelled = onCancelled;
+            onConfirmed = null;
+            onCancelled = null;
+            if (cancelled != null) cancelled();
         }
         else MaskWindow.Unlock();
     }

@@ -1,10 +1,27 @@
 using NUnit.Framework;
+using static ModelWorld;
 
 // The strengthening's buttons by the pool, the level and what the next
-// level needs, and the experience a request asks for.
+// level needs, the experience a request asks for, and the attribute gains
+// its reply counts.
 [TestFixture]
 public class StarSoulStoreStrengWindowTests
 {
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // Star soul 5001 gives attack 20 + 6 a level and hp 40 + 0 a level.
+    [TestCase(1, 3, new[] { 12, 0, 0 }, TestName = "TwoLevelsRaiseTheAttackBy12AndTheHpBy0")]
+    [TestCase(2, 2, new[] { 0, 0, 0 }, TestName = "NoLevelNoGain")]
+    public void TheGainsAreTheAttributesRiseFromTheLevelBefore(int before, int after, int[] gains)
+    {
+        ConfigFixture.Reset();
+        Write(null, null, null, new[] { StarSoulRow(5001, 1, "attack,20,6#hp,40,0") });
+        StarSoul was = new StarSoul { sid = 5001, level = before };
+        StarSoul now = new StarSoul { sid = 5001, level = after };
+        Assert.AreEqual(gains, StarSoulStoreStrengWindow.Gains(was, now));
+    }
+
     [TestCase(0, false, 100, false, false, TestName = "AnEmptyPoolTurnsBothOff")]
     [TestCase(300, false, 500, true, false, TestName = "APoolShortOfTheNextLevelOnlyFillsToTheTop")]
     [TestCase(500, false, 500, true, true, TestName = "APoolOfExactlyTheNextLevelAddsALevel")]

@@ -1,11 +1,76 @@
 using System.Collections.Generic;
 using NUnit.Framework;
+using static ModelWorld;
 
 // The strengthening result's counts: the step of a count by its distance,
-// a count run frame by frame to its target, and the bonus lines.
+// a count run frame by frame to its target, and the bonus lines; its skill
+// rows: the records of the card's lists before and after, their order, and
+// each row's cap.
 [TestFixture]
 public class SkillLevelUpWindowTests
 {
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        // Sample 1001 tops out at level 3, 1002 at level 30; both on a curve
+        // of four levels.
+        Write(null, null, new[] { SkillRow(1001, "hp,5,1", 3), SkillRow(1002, "hp,5,1", 30) }, null);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static Skill K(int sid, int kind, int level)
+    {
+        Skill s = SkillManager.CreateSkill(sid, 0, kind);
+        s.SetLevel(level);
+        return s;
+    }
+
+    private static string Shown(List<LevelChangeInfo> records)
+    {
+        List<string> shown = new List<string>();
+        foreach (LevelChangeInfo r in records)
+        {
+            Skill s = (Skill)r.target;
+            shown.Add(s.kind + ":" + s.sid + "@" + r.oldLevel + ">" + r.newLevel);
+        }
+        return string.Join(" ", shown.ToArray());
+    }
+
+    [Test]
+    public void MaxedSkillsAreListedAfterAllThatCanStillRise()
+    {
+        LevelChangeInfo[] first = SkillLevelUpWindow.SkillRecordsOf(
+            new[] { K(1001, 1, 2), K(1002, 1, 2) }, new[] { K(1001, 1, 3), K(1002, 1, 3) });
+        LevelChangeInfo[] third = SkillLevelUpWindow.SkillRecordsOf(new[] { K(1002, 3, 1) }, new[] { K(1002, 3, 1) });
+        Assert.AreEqual("1:1002@2>3 3:1002@1>1 1:1001@2>3",
+            Shown(SkillLevelUpWindow.OrderSkillRecords(first, null, third)),
+            "the first skill reached its maximum 3 and goes last; a missing list is skipped");
+    }
+
+    [Test]
+    public void AListEmptyBeforeHasNoRecordsAndAShorterListAfterPairsWhatBothHave()
+    {
+        Assert.IsNull(SkillLevelUpWindow.SkillRecordsOf(null, new[] { K(1001, 2, 1) }));
+        Assert.IsNull(SkillLevelUpWindow.SkillRecordsOf(new Skill[0], null));
+        LevelChangeInfo[] records = SkillLevelUpWindow.SkillRecordsOf(new[] { K(1002, 2, 1), K(1001, 2, 1) }, new[] { K(1002, 2, 4) });
+        Assert.AreEqual("2:1002@1>4", Shown(new List<LevelChangeInfo>(records)));
+        Assert.AreEqual(0, SkillLevelUpWindow.SkillRecordsOf(new[] { K(1002, 2, 1) }, null).Length, "no list after: nothing to pair");
+    }
+
+    [TestCase(10, 30, 15, TestName = "ALevel10CardCapsAMaximum30SkillAt15")]
+    [TestCase(40, 30, 30, TestName = "TheSkillsOwnMaximumBelowTheCardsReachIsItsCap")]
+    [TestCase(-1, 30, 30, TestName = "WithoutACardTheCapIsTheSkillsMaximum")]
+    public void ARowsCapIsFiveLevelsAboveItsCard(int cardLevel, int maximum, int cap)
+    {
+        Skill s = K(maximum == 30 ? 1002 : 1001, 1, 1);
+        Card card = cardLevel < 0 ? null : new Card { level = cardLevel };
+        Assert.AreEqual(cap, SkillLevelItem.CapOf(s, card));
+        Assert.AreEqual("Lv.4/" + cap, SkillLevelItem.LevelText(4, cap));
+    }
+
     [TestCase(10, 30, 1, TestName = "ADifferenceBelow50StepsBy1")]
     [TestCase(0, 49, 1, TestName = "ADifferenceOf49StepsBy1")]
     [TestCase(0, 120, 2, TestName = "ADifferenceOf120StepsBy2")]

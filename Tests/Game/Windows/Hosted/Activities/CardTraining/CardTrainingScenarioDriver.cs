@@ -141,6 +141,16 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
             + (feeding == null ? "no window" : (feeding.feedPanel.slots.targetSlot.card == null ? "empty" : feeding.feedPanel.slots.targetSlot.card.uid)
                + " disabled " + feeding.feedButton.disabled + " refreshes " + feeding.refreshes + " selected " + intensify.HasSelectedCard()));
         if (feeding == null) { Finish(); yield break; }
+        // The add button opens the material list in the feeding window's
+        // place; the list's close brings the feeding window back, still
+        // without materials.
+        Tap(feeding.addButton);
+        yield return StartCoroutine(Until(() => Open<IntensifyCardChooseWindow>() && Free(), 5f));
+        Check(Open<IntensifyCardChooseWindow>(), "the add button opens the material list");
+        if (Open<IntensifyCardChooseWindow>()) TapChild(Find<IntensifyCardChooseWindow>(), "Content/" + IntensifyCardChooseWindow.CloseName);
+        yield return StartCoroutine(Until(() => !Open<IntensifyCardChooseWindow>() && Open<SkillUpLevelWindow>() && feeding.gameObject.activeSelf && Free(), 5f));
+        Check(feeding.gameObject.activeSelf && intensify.IsMaterialListEmpty() && feeding.feedButton.disabled && !feeding.addButton.disabled,
+            "the list's close shows the feeding window again, still unable to feed");
         Tap(feeding.autoButton);
         yield return StartCoroutine(Until(() => Open<OneKeyWindow>() && Free(), 5f));
         TapChild(Find<OneKeyWindow>(), "Content/" + OneKeyWindow.ConfirmButton);
@@ -153,7 +163,8 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Open<SkillLevelUpWindow>() && Free(), 10f));
         SkillLevelUpWindow result = Find<SkillLevelUpWindow>();
         Check(result != null && result.shownText.Contains("Lv.1 > Lv.") && storage.GetCard("k2") == null && group.slots[4].card == null,
-            "the feed consumes the spares, plays its effects and shows the levels gained: " + (result == null ? "none" : result.shownText));
+            "the feed consumes the spares, plays its effects and shows the levels gained: " + (result == null ? "none" : result.shownText)
+            + (Find<MessageWindow>() == null ? "" : "; a box says: " + Find<MessageWindow>().text));
         // The result counts the card's attributes and power from before the
         // feed to after it under the held screen, then frees it.
         if (result != null) yield return StartCoroutine(Until(() => result.IsSequenceDone && Free(), 10f));

@@ -116,6 +116,9 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         StarSoulAttrWindow attr = windows.FindPopup<StarSoulAttrWindow>();
         Check(attr != null && attr.starSoul.uid == "b4" && attr.mode == 0 && attr.card == null && attr.nameLabel.text.EndsWith("Soul of Dawn")
             && !attr.wearerLabel.gameObject.activeSelf && !souls.IsSelected("b4"), "outside a selection a tap opens the star soul's view, no wearer line for a free one");
+        Check(attr != null && attr.infoGroup.activeSelf && attr.levelLabel.text == attr.starSoul.level + "/" + attr.starSoul.GetMaxLevel()
+            && attr.attrNameLabel.text != "" && !attr.lockMark.activeSelf,
+            "the view shows the level against the maximum, the attribute and no lock: " + (attr == null ? "" : attr.levelLabel.text + " " + attr.attrNameLabel.text));
         if (attr != null) attr.ButtonClicked(StarSoulAWindow.CloseName);
         yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulAttrWindow>()) && Free(), 5f));
 
@@ -247,6 +250,7 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             "taken off, the slot is open and empty again, its icon gone");
         Check(!storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && StarSoulSlotButton.Choices(equip.card, 1).Count == 2,
             "and the star soul taken off is free to be chosen again");
+        Check(LastLine().EndsWith("Soul of Dawn was taken off."), "the take-off's line names the star soul: " + LastLine());
 
         // Worn again, the slot window offers to change it for a stored one:
         // the stored star souls of a kind the card does not wear elsewhere.
@@ -311,6 +315,8 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(streng.levelButton.IsDisabled() && !streng.maxButton.IsDisabled(), "a pool short of the next level leaves only the fill to the top on");
         Tap(streng.maxButton);
         yield return StartCoroutine(Until(() => storage.GetStarSoul("b3").exp == 100 && souls.GetExp() == 0 && Free(), 10f));
+        Check(streng.expBar.totalGain == 100 && streng.before == null && !streng.gainNumbers[0].gameObject.activeSelf,
+            "the reply ran the bar over the 100 added and, the level unchanged, counted no gain: " + streng.expBar.totalGain);
         Check(streng.poolLabel.text == "0" && streng.neededLabel.text == "400" && streng.maxButton.IsDisabled() && streng.levelButton.IsDisabled(),
             "the pool went into the star soul; with the pool empty both are off: " + streng.poolLabel.text + " " + streng.neededLabel.text);
         Tap(Child(streng, "Content/close"));

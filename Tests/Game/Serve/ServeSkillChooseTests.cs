@@ -1,0 +1,70 @@
+// The skill choice of two cards combined against the serve mode through
+// the game's own port: the first card keeps the chosen skills, in the
+// record file and in the client's storage, and the second leaves the bag;
+// a choice that does not hold is refused and changes nothing.
+using System;
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeSkillChooseTests
+{
+    private const string First = "p1001";
+
+    // c1 stands in the team; c2 (two third-list slots) and c6 are spares of
+    // sample 101, c3 of 102.
+    private const string Cards =
+        "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"c2\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
+        + " #{uid => <<\"c3\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"c6\">>, sid => 101, exp => 0, equips => []}]";
+
+    private static string Compact(ServeServer server)
+    {
+        string text = server.RecordText(First);
+        Assert.IsNotNull(text, "no record file\n" + server.Output);
+        return Regex.Replace(text, @"\s", "");
+    }
+
+    [Test]
+    public void TheFirstCardKeepsTheChosenSkillsAndTheSecondIsUsedUp()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(Cards))
+        using (ServeSession s = ServeSession.Enter(server, "chooser"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            string shown = null;
+            bool refused = false;
+            ServeSession.Port<SkillChoosePort>().Access("c2", "c6", "c2:1003,c6:1004", delegate(string uid) { shown = uid; }, delegate { refused = true; });
+            s.Pump(() => (shown != null && storage.GetCard("c6") == null) || refused, "the choice and its pushes");
+            Assert.IsFalse(refused, server.Output);
+            Assert.AreEqual("c2", shown, "the reply names the card that kept the skills");
+            Skill[] kept = storage.GetCard("c2").skills3;
+            Assert.AreEqual(new[] { 1003, 1004 }, Array.ConvertAll(kept, k => k.sid));
+            Assert.AreEqual(new[] { 3, 3 }, Array.ConvertAll(kept, k => k.kind), "kept as the third list");
+            StringAssert.Contains("skills=>[{1003,0},{1004,0}]", Compact(server));
+        }
+    }
+
+    [TestCase("c1", "c1:1003", TestName = "AMaterialInTheTeamIsRefused")]
+    [TestCase("c2", "c2:1003", TestName = "ACardIsNotItsOwnMaterial")]
+    [TestCase("c6", "", TestName = "AnEmptyChoiceIsRefused")]
+    [TestCase("c6", "c3:1003", TestName = "ASkillOfAThirdCardIsRefused")]
+    [TestCase("c6", "c2:1003,c6:1003", TestName = "ASampleChosenTwiceIsRefused")]
+    [TestCase("c6", "c2:x", TestName = "ASampleThatIsNoNumberIsRefused")]
+    [TestCase("nobody", "c2:1003", TestName = "AMaterialThePlayerLacksIsRefused")]
+    [TestCase("c6", "c2:1003,c6:1004,c6:1005", TestName = "MoreSkillsThanTheCardsSlotsAreRefused")]
+    public void AChoiceThatDoesNotHoldChangesNothing(string second, string choice)
+    {
+        using (ServeServer server = ServeServer.WithNewRole(Cards))
+        using (ServeSession s = ServeSession.Enter(server, "chooser"))
+        {
+            string before = Compact(server);
+            string shown = null;
+            bool refused = false;
+            ServeSession.Port<SkillChoosePort>().Access("c2", second, choice, delegate(string uid) { shown = uid; }, delegate { refused = true; });
+            s.Pump(() => shown != null || refused, "the answer");
+            Assert.IsTrue(refused && shown == null, server.Output);
+            Assert.AreEqual(before, Compact(server));
+            Assert.IsNotNull(StorageManager.GetInstance().GetCard(second == "nobody" ? "c6" : second), "nothing left the bag");
+        }
+    }
+}
