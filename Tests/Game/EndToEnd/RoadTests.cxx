@@ -727,7 +727,12 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     // The player data's experience, 1000, is where level 5 begins.
     EXPECT_TRUE(said("probe: main menu Rhea level 5 money 10100 gems 20")) << output;
     ExpectTheLoadingWindowWithItsPicture();
-    ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "loading", "main-menu"});
+    // The main scene can be in before the loading window's picture: the game
+    // then closes the window first, and there is no frame of it to compare.
+    if (said("probe: loading window closed before its picture"))
+        ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "main-menu"});
+    else
+        ExpectTheGoldens({"channel-login", "server-entry", "role-creation", "role-name-typed", "loading", "main-menu"});
     // From the first frame to the main menu the game's bundle logs no error
     // but the allowed ones.
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;

@@ -222,6 +222,15 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
         WatchRoadGoldens();
         WatchTutorialGoldens();
+        // A loading window the game closes before its picture came lets
+        // game time go on at once: held, its close would stand still.
+        if (heldLoading != null && (heldLoading.isDestroyed || heldLoading.closeRequested))
+        {
+            Debug.Log("probe: loading window closed before its picture, time goes on");
+            heldLoading.holdProgress = false;
+            heldLoading = null;
+            Time.timeScale = keptTimeScale;
+        }
         if (heldLoading != null)
         {
             heldLoading.holdProgress = true;
