@@ -396,6 +396,13 @@ public class AndroidSDKManager : BehaviourBase
         {
             if (GameController.instance != null) GameController.instance.BackToLogin();
         }
+        else if (head == "logout_failed")
+        {
+            // The channel could not reach its service and said so; the
+            // member is still signed in and stays in the game.
+            DebugLog(head);
+            loggedIn = true;
+        }
         else if (head == "login_sucess")
         {
             DebugLog(head);
