@@ -165,7 +165,8 @@ public class AndroidSDKManager : BehaviourBase
         loggedIn = false;
         friendListKnown = false;
         friendRecords = null;
-        Guarded(() => _loginout());
+        // A logout that cannot reach the channel is never silent.
+        Warned(() => _loginout());
     }
 
     public void EnterSocial() { _enterSocial(); }
