@@ -90,12 +90,18 @@ public class ButtonBase : BehaviourBase
     public virtual void OnClick()
     {
         pressTime = 0f;
-        if (clickBusy || disabled) return;
+        if (clickBusy || disabled)
+        {
+            Log.Debug("button " + buttonName + ": tap dropped, " + (disabled ? "switched off" : "another click is running"));
+            return;
+        }
         WindowBase window = ownerWindow != null ? ownerWindow : WindowAbove();
         clickBusy = true;
         if (readyState != Ready || (window != null && window.GetState() != (int)WindowState.Open))
         {
             clickBusy = false;
+            Log.Debug("button " + buttonName + ": tap dropped, " + (readyState != Ready ? "not ready" : "its window is "
+                + (WindowState)window.GetState()));
             return;
         }
         try

@@ -158,6 +158,8 @@ void Application::sendTouches(const std::vector<TouchInput>& changes)
 {
     if (m_KeyWindow && !m_Terminated)
         m_KeyWindow->sendTouches(changes);
+    else if (!m_Terminated)
+        Log(LogLevel::Info, "%zu touch changes dropped: no key window", changes.size());
 }
 
 void Application::sendKey(int keyCode, bool down)

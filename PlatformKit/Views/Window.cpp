@@ -2,6 +2,7 @@
 #include "PlatformKit/Views/Window.h"
 
 #include "PlatformKit/App/Application.h"
+#include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/ViewController.h"
@@ -129,7 +130,11 @@ void Window::sendTouches(const std::vector<TouchInput>& changes)
             }
             View* hit = hitTest(in.location);
             if (!hit)
+            {
+                Log(LogLevel::Info, "touch %lld at %g,%g: no view under it", static_cast<long long>(in.identifier),
+                    in.location.x, in.location.y);
                 continue;
+            }
             bool refused = false;
             for (auto& [id, t] : m_Touches)
             {
@@ -139,7 +144,11 @@ void Window::sendTouches(const std::vector<TouchInput>& changes)
                     refused = true;
             }
             if (refused)
+            {
+                Log(LogLevel::Info, "touch %lld at %g,%g: refused, another touch holds its view",
+                    static_cast<long long>(in.identifier), in.location.x, in.location.y);
                 continue;
+            }
             auto touch = std::make_unique<Touch>();
             touch->m_Identifier = in.identifier;
             touch->m_Phase = TouchPhase::Began;

@@ -165,7 +165,8 @@ public class AndroidSDKManager : BehaviourBase
         loggedIn = false;
         friendListKnown = false;
         friendRecords = null;
-        Guarded(() => _loginout());
+        // A logout that cannot reach the channel is never silent.
+        Warned(() => _loginout());
     }
 
     public void EnterSocial() { _enterSocial(); }
@@ -395,6 +396,13 @@ public class AndroidSDKManager : BehaviourBase
         else if (head == "auth_logout")
         {
             if (GameController.instance != null) GameController.instance.BackToLogin();
+        }
+        else if (head == "logout_failed")
+        {
+            // The channel could not reach its service and said so; the
+            // member is still signed in and stays in the game.
+            DebugLog(head);
+            loggedIn = true;
         }
         else if (head == "login_sucess")
         {

@@ -160,6 +160,10 @@ BVSdk::BVSdk()
         m_Comlogin = false;
         SendSdkMessage("auth_logout", nullptr);
     });
+    center.addObserver(this, kRUVuvadiroLogoutFailedNotification, nullptr, [alive](const plat::Notification&) {
+        if (!alive.expired())
+            SendSdkMessage("logout_failed", nullptr);
+    });
     // The channel window closes before a login result is announced; the
     // failure is told only if no result has come by the next pass.
     center.addObserver(this, kRUVuvadiroCloseNotification, nullptr, [this, alive](const plat::Notification&) {

@@ -157,7 +157,12 @@ void KTConnectionManager::send(const std::string& method, const std::string& url
 {
     plat::RunLoop* loop = plat::RunLoop::main();
     if (!loop)
+    {
+        // No loop to answer on: the caller still hears that nothing went.
+        if (failure)
+            failure("no run loop to send the request on");
         return;
+    }
     if (m_Base.rfind("https://", 0) != 0)
     {
         plat::Log(plat::LogLevel::Error, "The channel account service has no https address; nothing is sent");

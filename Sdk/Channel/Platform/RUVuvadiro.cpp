@@ -2,6 +2,7 @@
 
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
+#include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "PlatformKit/Views/Screen.h"
@@ -23,6 +24,7 @@ namespace
 {
 constexpr int kAccountInformationTag = 1009;
 constexpr int kLogoutTag = 1001;
+constexpr const char* kLogoutNetworkText = "亲，网络不给力，请稍后重试";
 } // namespace
 
 // Never destroyed: at exit its window's views would unregister from
@@ -216,17 +218,40 @@ void RUVuvadiro::setIsAutoLogin(bool on) { KTUtil::setIsAutoLogin(on); }
 
 void RUVuvadiro::KTLogout()
 {
+    const bool wasLogin = m_IsLogin;
     m_IsLogin = false;
     if (m_Assistive)
         m_Assistive->setAssistiveTouchHiden(true, nullptr);
-    MarluneAPI::listenTag(kLogoutTag, this, [this](const plat::Notification& n) {
+    plat::Log(plat::LogLevel::Info, "channel logout asked");
+    MarluneAPI::listenTag(kLogoutTag, this, [this, wasLogin](const plat::Notification& n) {
+        MarluneAPI::clearlistenTag(kLogoutTag, this);
+        const plat::Value& error = n.userInfo["error"];
+        if (!error.isNull())
+        {
+            // The service never took the logout: the member stays signed in
+            // and is told, and may ask again.
+            plat::Log(plat::LogLevel::Warning, "channel logout failed: %s", error["description"].asString().c_str());
+            m_IsLogin = wasLogin;
+            if (wasLogin)
+                for (plat::Window* w : plat::Window::windows())
+                    if (w != m_Window.get())
+                    {
+                        showAssistiveOn(w);
+                        break;
+                    }
+            KTUtil::messageBox(kLogoutNetworkText);
+            plat::NotificationCenter::defaultCenter().post(kRUVuvadiroLogoutFailedNotification);
+            return;
+        }
+        // A refusal (a token the service no longer knows) leaves nobody
+        // signed in there either: the member is signed out here too. While
+        // the member centre is up, it announces the logout itself.
         const bool windowUp = m_Window && m_Window->isKeyWindow() && !m_Window->hidden();
-        if (!windowUp && n.userInfo["error"].isNull())
+        if (!windowUp)
         {
             setUserInformation(nullptr);
             KTUtil::sendLogoutResultNotification();
         }
-        MarluneAPI::clearlistenTag(kLogoutTag, this);
     });
     MarluneAPI::KTLogout();
 }

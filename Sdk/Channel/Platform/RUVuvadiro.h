@@ -24,6 +24,8 @@ class Window;
 // Posted on the default notification centre, object null.
 inline constexpr const char* kRUVuvadiroLoginResultNotification = "kRUVuvadiroLoginResultNotification";
 inline constexpr const char* kRUVuvadiroLogoutResultNotification = "kRUVuvadiroLogoutResultNotification";
+// A logout that never reached the account service: the member stays signed in.
+inline constexpr const char* kRUVuvadiroLogoutFailedNotification = "kRUVuvadiroLogoutFailedNotification";
 inline constexpr const char* kRUVuvadiroOpenNotification = "kRUVuvadiroOpenNotification";
 inline constexpr const char* kRUVuvadiroCloseNotification = "kRUVuvadiroCloseNotification";
 

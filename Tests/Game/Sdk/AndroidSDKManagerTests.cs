@@ -179,6 +179,12 @@ public class AndroidSDKManagerTests
         sdk.loggedIn = true;
         sdk.Logout();
         Assert.IsFalse(sdk.loggedIn);
+        // A logout the channel could not send leaves the player in the game,
+        // still signed in.
+        sdk.SendLocalMessage(Message("logout_failed", null));
+        Assert.IsTrue(sdk.loggedIn);
+        Assert.AreEqual(0, controller.loginResets);
+        sdk.Logout();
         sdk.SendLocalMessage(Message("auth_logout", null));
         Assert.AreEqual(1, controller.loginResets);
 

@@ -420,3 +420,28 @@ TEST_F(Channel, AutomaticLoginWithTheSavedTokenReachesTheScriptsOnce)
     ASSERT_TRUE(received("auth_logout"));
     EXPECT_FALSE(channel.userInfomation());
 }
+
+// A logout the account service never takes (the connection drops before its
+// reply) keeps the member signed in, says so, and tells the scripts, which
+// keep the player in the game; asked again, it signs the member out.
+TEST_F(Channel, ALogoutTheServiceNeverTookKeepsTheMemberAndSaysSo)
+{
+    RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
+    signIn("42", "t");
+    HttpFixture::Reply dropped = Json({{"error_code", 0}});
+    dropped.cutAfterBytes = 0;
+    server.serve("POST", "/open/member/", dropped);
+    BVSdk::defaultSdk().logout();
+    ASSERT_TRUE(received("logout_failed"));
+    EXPECT_TRUE(message("auth_logout").is_null());
+    EXPECT_TRUE(channel.KTCheckLoginStatus());
+    EXPECT_EQ(channel.currentMemberId(), "42");
+    EXPECT_TRUE(plat::ProgressHud::visible());
+    EXPECT_EQ(plat::ProgressHud::status(), "亲，网络不给力，请稍后重试");
+
+    server.serve("POST", "/open/member/", Json({{"error_code", 0}}));
+    BVSdk::defaultSdk().logout();
+    ASSERT_TRUE(received("auth_logout"));
+    EXPECT_FALSE(channel.userInfomation());
+    EXPECT_FALSE(channel.KTCheckLoginStatus());
+}

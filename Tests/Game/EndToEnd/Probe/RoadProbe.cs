@@ -119,6 +119,7 @@ public class RoadProbe : MonoBehaviour
     {
         if (quitting) return;
         frame++;
+        LogTouches();
         // The main menu's golden was kept on the last frame: now quit.
         if (quitWhy != null)
         {
@@ -723,6 +724,19 @@ public class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // Each finger's going down and up as the scripts see it: a walk that
+    // stalls after a tap tells whether the tap came.
+    private void LogTouches()
+    {
+        for (int i = 0; i < Input.touchCount; i++)
+        {
+            Touch t = Input.GetTouch(i);
+            if (t.phase != TouchStage.Began && t.phase != TouchStage.Ended && t.phase != TouchStage.Cancelled) continue;
+            Debug.Log("probe: touch " + t.touchId + " " + t.phase + " at " + (int)t.position.x + "," + (int)t.position.y
+                + ", frame " + frame);
+        }
     }
 
     private void Quit(string why)
