@@ -43,7 +43,7 @@ public class MainCardAdvanceWindow : WindowBase
     [NonSerialized] public CardRuleMaterial[] advanceNeeds;
     [NonSerialized] public CardAttr attrBefore;
     [NonSerialized] public CardAttr attrAfter;
-    public RequirementButton[] requirementViews = new RequirementButton[0];
+    public CostItemButton[] requirementViews = new CostItemButton[0];
     public UITextLabel advanceLevelLabel;
     public UITextLabel levelsNeededLabel;
     public UITextLabel stageLabel;
@@ -121,7 +121,7 @@ public class MainCardAdvanceWindow : WindowBase
     {
         if (Rules.IsMaxStage(card))
         {
-            foreach (RequirementButton v in requirementViews) Shown(v, false);
+            foreach (CostItemButton v in requirementViews) Shown(v, false);
             Shown(advanceGroup, false);
             Shown(itemNeedGroup, false);
             Shown(advanceMaxMark, true);
@@ -132,14 +132,14 @@ public class MainCardAdvanceWindow : WindowBase
         if (requirementViews.Length > 0 && requirementViews[0] != null)
         {
             Shown(requirementViews[0], true);
-            requirementViews[0].SetKindAmount(RequirementButton.MoneyKind, Rules.GetStageCost(card));
+            requirementViews[0].SetKindAndCost(CostItemButton.MoneyKind, Rules.GetStageCost(card));
         }
         System.Collections.Generic.List<CardRuleMaterial> needs = Rules.GetStageMaterials(card);
         advanceNeeds = needs == null ? null : needs.ToArray();
         Shown(itemNeedGroup, true);
         if (advanceNeeds == null || advanceNeeds.Length == 0 || requirementViews.Length < 2 || requirementViews[1] == null) return;
         Shown(requirementViews[1], true);
-        requirementViews[1].SetRequirement(advanceNeeds[0]);
+        requirementViews[1].SetFromRecord(advanceNeeds[0]);
     }
 
     public void ShowSurmountState()

@@ -42,7 +42,7 @@ public class MainCardSurmountWindow : WindowBase
     [NonSerialized] public SurmountRecord surmountRecord;
     [NonSerialized] public Card card;
     [NonSerialized] public CardRuleMaterial[] itemNeeds;
-    public RequirementButton[] requirementViews = new RequirementButton[0];
+    public CostItemButton[] requirementViews = new CostItemButton[0];
     public UITextLabel[] skillLabels = new UITextLabel[0];
     public RoleView currentCardView;
     public RoleView nextCardView;
@@ -109,7 +109,7 @@ public class MainCardSurmountWindow : WindowBase
     {
         if (Table.IsMaxStage(card))
         {
-            foreach (RequirementButton v in requirementViews) Shown(v, false);
+            foreach (CostItemButton v in requirementViews) Shown(v, false);
             Shown(maxStageMark, true);
             Shown(surmountButton, false);
             Shown(requirementPanel, false);
@@ -134,7 +134,7 @@ public class MainCardSurmountWindow : WindowBase
         if (requirementViews.Length > 0 && requirementViews[0] != null)
         {
             Shown(requirementViews[0], true);
-            requirementViews[0].SetKindAmount(RequirementButton.MoneyKind, Table.GetStageCost(card));
+            requirementViews[0].SetKindAndCost(CostItemButton.MoneyKind, Table.GetStageCost(card));
         }
         itemNeeds = Table.GetStageMaterials(card);
         if (itemNeeds == null) return;
@@ -145,10 +145,10 @@ public class MainCardSurmountWindow : WindowBase
                 Log.Warn("the surmount window shows " + (requirementViews.Length - 1) + " item needs; the stage asks for " + itemNeeds.Length);
                 break;
             }
-            RequirementButton v = requirementViews[i + 1];
+            CostItemButton v = requirementViews[i + 1];
             if (v == null) continue;
             Shown(v, true);
-            v.SetRequirement(itemNeeds[i]);
+            v.SetFromRecord(itemNeeds[i]);
         }
     }
 
@@ -251,8 +251,8 @@ public class MainCardSurmountWindow : WindowBase
         if (itemNeeds == null) return true;
         for (int i = 1; i <= itemNeeds.Length && i < requirementViews.Length; i++)
         {
-            RequirementButton v = requirementViews[i];
-            if (v == null || v.IsMet()) continue;
+            CostItemButton v = requirementViews[i];
+            if (v == null || v.CanAfford()) continue;
             string itemName = v.GetName();
             windows.OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
             {

@@ -233,6 +233,23 @@ public class CardIntensifyPanel : BehaviourBase
         CardPanelOwner.Refresh(owner);
     }
 
+    public const string ValuableConfirmKey = "card_intensify_valuable_confirm";
+    public const string ValuableWarningKey = "card_intensify_valuable_warning";
+
+    // A strengthening that would use up a material of high quality asks
+    // first, its warning under the question; cancelled, nothing is sent and
+    // the selection stays as it was. Any other strengthening goes at once.
+    public void ConfirmIntensify(Card card)
+    {
+        if (slots == null || !slots.HasValuableMaterial()) { SendIntensify(card); return; }
+        string text = WindowManager.Text(ValuableConfirmKey) + MessageWindow.JoinSeparator + WindowManager.Text(ValuableWarningKey);
+        WindowManager.get_Instance().ShowConfirm(text, delegate(MessageHandle answer)
+        {
+            if (answer != null && answer.resultCode == 1) SendIntensify(card);
+            else MaskWindow.Unlock();
+        });
+    }
+
     public void SendIntensify(Card card)
     {
         lastRequestedCard = card;

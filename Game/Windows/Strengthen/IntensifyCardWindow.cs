@@ -408,7 +408,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 {
                     if (!Advance()) return;
                 }
-                else if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.SendIntensify(m.GetSelectedCard());
+                else if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.ConfirmIntensify(m.GetSelectedCard());
                 else if (kind != InheritKind) MaskWindow.Unlock();
                 break;
             case CloseName:

@@ -133,7 +133,7 @@ public class MaincardStrengWindow : WindowBase, ICardPanelOwner
                     return;
                 }
                 MaskWindow.Unlock();
-                if (strengthenPanel != null) strengthenPanel.SendIntensify(m.GetSelectedCard());
+                if (strengthenPanel != null) strengthenPanel.ConfirmIntensify(m.GetSelectedCard());
                 return;
             case CloseButton:
                 StrengtheningWindows.Close(this);

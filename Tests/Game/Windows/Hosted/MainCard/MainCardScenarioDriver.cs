@@ -68,8 +68,24 @@ public class MainCardScenarioDriver : ServedMenuDriver
               && !advance.surmountEntry.gameObject.activeSelf, "the advance window shows level 0 of 2, stage 0 of 3 and no surmount yet: "
               + (advance == null ? "" : advance.advanceLevelLabel.text + " " + advance.stageLabel.text));
         if (!Settled(advance)) { Finish(); yield break; }
-        Check(advance.requirementViews[0].amountLabel.text.EndsWith("1000") && advance.requirementViews[1].amount == 1
-              && advance.requirementViews[1].sid == 71150, "the first advance asks for 1000 money and one advance item");
+        Check(advance.requirementViews[0].amountLabel.text.EndsWith("1000") && advance.requirementViews[1].cost == 1
+              && advance.requirementViews[1].propSid == 71150, "the first advance asks for 1000 money and one advance item");
+        // The item's cost reads owned / needed in the colour of enough; a
+        // tap on it shows the item's detail, whose tap closes it; a tap on
+        // the money only frees the screen.
+        CostItemButton itemCost = advance.requirementViews[1];
+        Check(itemCost.amountLabel.text == CostItemButton.EnoughTag + storage.GetPropCount(71150) + "/1" && itemCost.CanAfford()
+              && itemCost.GetName() == "Breakthrough Stone" && itemCost.nameLabel.text == "Breakthrough Stone",
+            "the item's cost names the stone and reads owned/needed: " + itemCost.amountLabel.text);
+        Tap(itemCost);
+        PropAttrWindow detail = null;
+        foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindPopup<PropAttrWindow>()), Patience)) yield return step;
+        Check(Settled(detail) && detail.prop != null && detail.prop.sid == 71150, "a tap on the item's cost shows the stone's detail");
+        if (detail != null) TapPath(detail, "Content/Tap");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        Tap(advance.requirementViews[0]);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<PropAttrWindow>() == null && Settled(advance), "the detail's tap closes it; a tap on the money opens nothing");
         int hpBefore = int.Parse(advance.attributeLabels[0].text);
         int hpAdvanced = CardManager.GetInstance().GetTotalAttr(CardManager.GetInstance().CopyWithEvolveLevel(card, 1)).GetHp();
 
@@ -90,7 +106,7 @@ public class MainCardScenarioDriver : ServedMenuDriver
         MainCardSurmountWindow surmount = null;
         yield return StartCoroutine(OpenSurmount(advance, w => surmount = w));
         Check(Settled(surmount) && surmount.openerWindow == advance && surmount.nextCardView.gameObject.activeSelf
-              && surmount.requirementViews[0].amount == 1000 && surmount.requirementViews[1].sid == 71150
+              && surmount.requirementViews[0].cost == 1000 && surmount.requirementViews[1].propSid == 71150
               && surmount.skillLabels[0].text == "Surmount I", "the surmount window shows the next stage, its 1000 money, its item and its skill");
         if (!Settled(surmount)) { Finish(); yield break; }
         int refreshes = advance.refreshes;

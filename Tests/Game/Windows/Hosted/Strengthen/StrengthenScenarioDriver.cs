@@ -132,6 +132,58 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             "chosen again, the material comes back into slot 4");
     }
 
+    // The auto-fill takes every free card that is not a strengthening
+    // material, whatever its quality: the archer's duplicate and a
+    // sorceress (quality 4). The action then asks before she is used up,
+    // warning of her quality; cancelled, nothing goes to the server, both
+    // stay materials, the money and the cards stay, the lock is free. The
+    // sorceress lives only in this game's bag, so the question is never
+    // confirmed; the two are taken out again by taps on their slots.
+    private IEnumerator CheckValuableMaterial(IntensifyCardWindow window, CardIntensifyPanel panel, Player p)
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        Card sorceress = new Card("v4", 104, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0);
+        storage.AddCard(sorceress);
+        if (!Manager.HasSelectedCard())
+        {
+            IntensifyCardChooseWindow list = null;
+            yield return StartCoroutine(OpenList(window, "chooseCard", l => list = l));
+            if (list == null || Portrait(list, "c2") == null) { Check(false, "the card list lists the archer again"); yield break; }
+            Tap(Portrait(list, "c2"));
+            TapPath(list, "Content/confirm");
+            yield return StartCoroutine(Closed(list));
+        }
+        TapPath(window, "Content/autoFill");
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Manager.IsMaterial(sorceress) && Manager.IsMaterial(storage.GetCard("c3")) && Filled(panel.slots) == 2 && !window.actionButton.IsDisabled(),
+            "the auto-fill takes the archer's duplicate and the sorceress: " + Filled(panel.slots) + " materials");
+
+        TapPath(window, "Content/action");
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience))
+            yield return step;
+        string text = box == null || box.messageLabel == null ? "" : box.messageLabel.text;
+        Check(text == "Strengthen the card with the chosen materials?\nA material of quality 4 or higher will be used up."
+              && Windows.FindPopup<AttributeUpSuccessWindow>() == null,
+            "the action asks first, warning of the quality: " + text);
+        if (box == null) yield break;
+        Tap(box.dismissButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        Check(storage.GetCard("v4") != null && storage.GetCard("c3") != null && Manager.IsMaterial(sorceress) && Filled(panel.slots) == 2
+              && p.currency1 == 2100 && panel.balanceLabel.text == "2100" && !window.actionButton.IsDisabled()
+              && Windows.FindPopup<AttributeUpSuccessWindow>() == null,
+            "cancelled, nothing is strengthened: both stay materials, the money " + p.currency1 + ", the action on, the lock free");
+
+        foreach (Card c in new[] { sorceress, storage.GetCard("c3") })
+        {
+            CardSlot slot = panel.slots.FindSlotByCard(c);
+            if (slot != null) Tap(slot);
+            foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        }
+        storage.cards.RemoveByUid("v4");
+        Check(Manager.IsMaterialListEmpty() && Filled(panel.slots) == 0, "taps on their slots take both out again");
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
@@ -239,6 +291,8 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             "the materials are gone from the bag and the places");
         Check(!window.actionButton.IsDisabled() || Manager.IsMaterialListEmpty(), "the buttons came back");
         Check(Free(), "the lock is free after the strengthening");
+
+        yield return StartCoroutine(CheckValuableMaterial(window, panel, p));
 
         // The close goes back to the menu.
         TapPath(window, "Content/close");
