@@ -1497,4 +1497,12 @@ public static class ProtocolLiterals
     // EntryListKey.
     public const string LuckyDrawEntryInfoCommand = "lucky_draw_entry_info";
     public const string LuckyDrawEntryAwardSource = "lucky_draw_entry";
+
+    // The remake offers: the offer (its notice's id) under RemakeOfferKey,
+    // the remake's count of material under CountKey. Both replies are the
+    // success status, the pieces, props and mails coming with the server's
+    // own updates; a refusal is its status.
+    public const string EquipRemakeClaimCommand = "equip_remake_claim";
+    public const string EquipRemakeCommand = "equip_remake";
+    public const string RemakeOfferKey = "remake_offer";
 }

@@ -146,6 +146,7 @@ public static class GameTypeTable
         TypeFactory.Register<LevelShopPort>();
         TypeFactory.Register<ItemSellPort>();
         TypeFactory.Register<ItemResolvePort>();
+        TypeFactory.Register<EquipRemakePort>();
         TypeFactory.Register<GuildBoardPort>();
         TypeFactory.Register<GuildAppliedListPort>();
         TypeFactory.Register<GuildPendingListPort>();
