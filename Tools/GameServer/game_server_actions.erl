@@ -1651,21 +1651,21 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
 
 %% The remake offers come from the rules ({remake_offers, [#{notice, source,
 %% target, claim_vip, remake_vip, prop, unit, price}]}). The record keeps
-%% remakes_claimed => [notice]: the offers whose target was claimed. A
+%% remakes_claimed => #{notice => true}: the offers whose target was claimed. A
 %% claim, once an offer and only by a player of its VIP level with room in
 %% the equipment bag, sends the target piece by mail.
 action(equip_remake_claim, Pairs, St = #{tables := T}) ->
     Offer = remake_offer(need_int(Pairs, 'RemakeOfferKey', St), St),
     Notice = maps:get(notice, Offer),
     {Mail, _} = update(St, fun(R) ->
-        Claimed = maps:get(remakes_claimed, R, []),
-        lists:member(Notice, Claimed) andalso throw({refuse, status(St, remake_claim_refused), "claimed before"}),
+        Claimed = maps:get(remakes_claimed, R, #{}),
+        maps:is_key(Notice, Claimed) andalso throw({refuse, status(St, remake_claim_refused), "claimed before"}),
         level(R, {vip, T}) >= maps:get(claim_vip, Offer) orelse throw({refuse, status(St, remake_claim_refused), "below the claim's VIP level"}),
         length(maps:get(equips, R)) < maps:get(equip_places, R, 30) orelse throw({refuse, status(St, bag_full), "the equipment bag is full"}),
         {MailId, R1} = new_uid("m", R),
         M = #{id => MailId, title => <<"Remake">>, text => <<"The piece you claimed from the remake offer.">>,
               time => erlang:system_time(second), state => 0, attachments => [attachment({4, maps:get(target, Offer), 1})]},
-        R2 = R1#{mails => maps:get(mails, R1) ++ [M], remakes_claimed => Claimed ++ [Notice]},
+        R2 = R1#{mails => maps:get(mails, R1) ++ [M], remakes_claimed => Claimed#{Notice => true}},
         {{M, R2}, R2}
     end),
     io:format("REMAKE CLAIM ~b~n", [Notice]),

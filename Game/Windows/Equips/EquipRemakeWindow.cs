@@ -287,9 +287,11 @@ public class EquipRemakeWindow : WindowBase
         int giftLevel = VipManager.GetInstance().FindUnclaimedGiftLevel(SourceSid);
         if (giftLevel > 0)
         {
+            // Below the gift's level the message names the gift's level: the
+            // claim's own level may be one the player has already.
             if (VipLevel < giftLevel)
             {
-                MessageWindow.Show(Text(ClaimVipTextKey, remakeDef.claimVipLevel));
+                MessageWindow.Show(Text(ClaimVipTextKey, giftLevel));
                 return;
             }
             EquipRemakeWindow self = this;
@@ -381,10 +383,15 @@ public class EquipRemakeWindow : WindowBase
         PortRegistry.get_Instance().GetPort<EquipRemakePort>().Remake(offer.sid, result.value, OnRemakeReply);
     }
 
+    // The window goes when the player has read the message: closed at once
+    // it would take the message with it.
     public void OnRemakeReply()
     {
-        MessageWindow.Show(Text(RemadeTextKey));
-        CloseWindow();
+        EquipRemakeWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, Text(RemadeTextKey), delegate { if (!self.isDestroyed) self.CloseWindow(); });
+        });
         MaskWindow.Unlock();
     }
 }

@@ -2771,13 +2771,14 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
 }
 
-// A VIP 2 player holding the Dawn Blade and two Forge Embers finds the
-// blade's remake offer as the notices' last tab: the offer's window shows
-// the blade beside the Gale Sword it becomes; its remake asks how many
-// embers to spend, each saving 1000 of the 2500 gold, and the most, two,
-// leaves 500 to pay. The server turns the held blade into the sword in
-// place, taking both embers and the 500 gold; the window says so and goes.
-TEST_F(GameRoad, ABladeIsRemadeIntoTheOffersSwordFromItsNoticeByTaps)
+// A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
+// the boots' remake offer as the notices' last tab: the offer's window
+// shows the boots beside the Gale Boots they become; its remake asks how
+// many embers to spend, each saving 1000 of the 2500 gold, and the most,
+// two, leaves 500 to pay. The server turns the first pair into the Gale
+// Boots in place, taking both embers and the 500 gold, and the window
+// says so.
+TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                            TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
@@ -2791,17 +2792,45 @@ TEST_F(GameRoad, ABladeIsRemadeIntoTheOffersSwordFromItsNoticeByTaps)
     for (const char* settled : {"NoticeWindow.open.1", "EquipRemakeWindow.open.1", "RemakeBuyWindow.open.1", "MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Dawn Blade\" in EquipRemakeWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Gale Sword\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("sid => 2101"), std::string::npos) << record;
-    EXPECT_EQ(record.find("sid => 2001,"), std::string::npos) << record;
+    // The first of the two pairs held, and only it.
+    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 2003,uid => <<\"e3\">>"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 71420"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
+}
+
+// The same offer for a player who holds no boots: the window says so in
+// place of the two pieces, and its claim sends the Gale Boots by mail; the
+// message's OK opens the mailbox on its mails.
+TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, equips => []}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"EquipRemakeWindow.open.1", "MessageWindow.open.1", "MailWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("remakes_claimed => #{105 => true}"), std::string::npos) << record;
+    EXPECT_NE(record.find("2104"), std::string::npos) << record;
 }
 
 // The card storage's pictures show its cards as a strip of large pictures
