@@ -1443,7 +1443,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
-        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+        // The exchange's props tab, then its close.
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false, {{160, 75}}},
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
@@ -2738,6 +2739,35 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
     for (size_t at = record.find("sid => 102,"); at != std::string::npos; at = record.find("sid => 102,", at + 1))
         archers++;
     EXPECT_EQ(archers, 3u) << record;
+}
+
+// The exchange shop from the menu: the props tab's badge counts the one
+// offer the gold allows, the healing draught for 200; its row asks for a
+// count, which starts at the most the gold pays for (50 of the 10100), the
+// confirmation names the whole cost, and the server takes the 10000 gold
+// and gives the 50 draughts; a line says so.
+TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExChangeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1\" in ExChangeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x10000 for x50?\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
 }
 
 // A member whose record keeps the beast a summon gave him starts again:
