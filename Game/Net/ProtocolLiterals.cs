@@ -1506,4 +1506,11 @@ public static class ProtocolLiterals
     public const string SkillChooseListKey = "skill_choose_list";
     public const string SkillChooseCardKey = "skill_choose_card";
     public const string SkillChooseRefusedStatus = "skill_choose_refused";
+    // The remake offers: the offer (its notice's id) under RemakeOfferKey,
+    // the remake's count of material under CountKey. Both replies are the
+    // success status, the pieces, props and mails coming with the server's
+    // own updates; a refusal is its status.
+    public const string EquipRemakeClaimCommand = "equip_remake_claim";
+    public const string EquipRemakeCommand = "equip_remake";
+    public const string RemakeOfferKey = "remake_offer";
 }

@@ -107,6 +107,7 @@ public class NoticeWindow : WindowBase
 
     public const int FollowLevel = 7;
     public const int ExchangeKind = 300;
+    public const int RemakeOfferKind = 20;
 
     public void Rebuild(int flag)
     {
@@ -367,6 +368,12 @@ public class NoticeWindow : WindowBase
         if (kind == CountdownKind)
         {
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeVipCountdownWindow>(delegate(NoticeVipCountdownWindow w) { w.SetNotice(shown); });
+            return;
+        }
+        // A remake offer is shown by the remake window over the notices.
+        if (kind == RemakeOfferKind)
+        {
+            WindowManager.get_Instance().OpenWindowWithCallback<EquipRemakeWindow>(delegate(EquipRemakeWindow w) { w.Init(shown, 0); });
             return;
         }
         // A lucky-draw entry activity is shown by the lucky-draw window.

@@ -289,6 +289,7 @@ request_keys() ->
       'RefreshShopBuyCommand' => ['ShopKey', 'CountKey', 'GoodsKey'],
       'RefreshShopInfoCommand' => Shop, 'RefreshShopCommand' => Shop, 'RefreshCountCommand' => Shop,
       'ItemSellCommand' => ['SellListKey'], 'ItemResolveCommand' => ['ResolveListKey'],
+      'EquipRemakeClaimCommand' => ['RemakeOfferKey'], 'EquipRemakeCommand' => ['RemakeOfferKey', 'CountKey'],
       'IntensifyCardCommand' => Materials, 'IntensifyGuidedCommand' => Materials, 'CardFeedCommand' => Materials,
       'CardInheritCommand' => ['MainCardKey', 'InheritSourceKey', 'InheritEquipKey', 'InheritSurmountKey'],
       'CardSurmountCommand' => ['SurmountKey', 'SurmountOtherKey', 'SurmountMaterialKindKey'],

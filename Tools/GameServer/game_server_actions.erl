@@ -1676,9 +1676,64 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
 
+%% The remake offers come from the rules ({remake_offers, [#{notice, source,
+%% target, claim_vip, remake_vip, prop, unit, price}]}). The record keeps
+%% remakes_claimed => #{notice => true}: the offers whose target was claimed. A
+%% claim, once an offer and only by a player of its VIP level with room in
+%% the equipment bag, sends the target piece by mail.
+action(equip_remake_claim, Pairs, St = #{tables := T}) ->
+    Offer = remake_offer(need_int(Pairs, 'RemakeOfferKey', St), St),
+    Notice = maps:get(notice, Offer),
+    {Mail, _} = update(St, fun(R) ->
+        Claimed = maps:get(remakes_claimed, R, #{}),
+        maps:is_key(Notice, Claimed) andalso throw({refuse, status(St, remake_claim_refused), "claimed before"}),
+        level(R, {vip, T}) >= maps:get(claim_vip, Offer) orelse throw({refuse, status(St, remake_claim_refused), "below the claim's VIP level"}),
+        length(maps:get(equips, R)) < maps:get(equip_places, R, 30) orelse throw({refuse, status(St, bag_full), "the equipment bag is full"}),
+        {MailId, R1} = new_uid("m", R),
+        M = #{id => MailId, title => <<"Remake">>, text => <<"The piece you claimed from the remake offer.">>,
+              time => erlang:system_time(second), state => 0, attachments => [attachment({4, maps:get(target, Offer), 1})]},
+        R2 = R1#{mails => maps:get(mails, R1) ++ [M], remakes_claimed => Claimed#{Notice => true}},
+        {{M, R2}, R2}
+    end),
+    io:format("REMAKE CLAIM ~b~n", [Notice]),
+    {ok, #{}, [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}], St};
+
+%% A remake turns the first held piece of the offer's source into its
+%% target in place (its uid and experience kept), spending Count of the
+%% offer's material, each in place of its unit of money, and the money
+%% still owed: no more material than the cost needs, by a player of the
+%% remake's VIP level. A refusal changes nothing.
+action(equip_remake, Pairs, St = #{tables := T}) ->
+    Offer = remake_offer(need_int(Pairs, 'RemakeOfferKey', St), St),
+    Count = need_int(Pairs, 'CountKey', St),
+    #{source := Source, target := Target, prop := Prop, unit := Unit, price := Price} = Offer,
+    Refuse = fun(Why) -> throw({refuse, status(St, remake_refused), Why}) end,
+    {Piece, R2} = update(St, fun(R) ->
+        level(R, {vip, T}) >= maps:get(remake_vip, Offer) orelse Refuse("below the remake's VIP level"),
+        Count >= 0 orelse Refuse("a count below 0"),
+        Count * Unit =< Price orelse Refuse("more material than the cost needs"),
+        E = case [X || X <- maps:get(equips, R), maps:get(sid, X) =:= Source] of
+                [X0 | _] -> X0;
+                [] -> Refuse("no source piece held")
+            end,
+        R0 = spend(1, max(Price - Count * Unit, 0), take_props(Prop, Count, R, St), St),
+        E2 = E#{sid => Target},
+        R1 = R0#{equips => replace(uid, maps:get(uid, E), E2, maps:get(equips, R0))},
+        {{E2, R1}, R1}
+    end),
+    io:format("REMAKE ~s into ~b with ~b~n", [maps:get(uid, Piece), Target, Count]),
+    {ok, #{}, [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", equip_record(Piece)}}}]}]
+              ++ [P || Count > 0, P <- prop_pushes(Prop, R2)] ++ currency_pushes([money], R2), St};
+
 %% The features' own actions (game_server_features), which also refuse an
 %% action no module knows.
 action(Name, Pairs, St) -> game_server_features:action(Name, Pairs, St).
+
+remake_offer(Notice, St = #{config := C}) ->
+    case [O || O = #{notice := N} <- maps:get(remake_offers, C, []), N =:= Notice] of
+        [O | _] -> O;
+        [] -> throw({refuse, status(St, remake_refused), "no remake offer of that notice"})
+    end.
 
 %% --- the day's renewals -------------------------------------------------------------
 

@@ -147,6 +147,7 @@ public static class GameTypeTable
         TypeFactory.Register<ItemSellPort>();
         TypeFactory.Register<ItemResolvePort>();
         TypeFactory.Register<SkillChoosePort>();
+        TypeFactory.Register<EquipRemakePort>();
         TypeFactory.Register<GuildBoardPort>();
         TypeFactory.Register<GuildAppliedListPort>();
         TypeFactory.Register<GuildPendingListPort>();

@@ -8,10 +8,13 @@ public class ExchangeListView : TypedListView
 {
     public const string OwnerClass = "ExChangeWindow";
     [NonSerialized] public List<Exchange> offers;
+    // The item kind the list keeps (5 cards, 3 props), 0 for every kind.
+    [NonSerialized] public int itemKind;
 
     public void SetKind(int kind)
     {
-        List<Exchange> found = ExchangeManager.GetInstance().GetOffers(kind);
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        List<Exchange> found = itemKind == 5 ? exchanges.GetCardOffers(kind) : itemKind == 3 ? exchanges.GetPropOffers(kind) : exchanges.GetOffers(kind);
         if (found == null) return;
         offers = found;
         Reload(offers.Count);

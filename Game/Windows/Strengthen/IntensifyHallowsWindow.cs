@@ -270,7 +270,7 @@ public class IntensifyHallowsWindow : TitledWindow
         WindowManager.get_Instance().OpenWindowWithCallback(sourceSetUp);
     }
 
-    public static void OnSourceOpened(ExChangeWindow w) { w.tab = 0; }
+    public static void OnSourceOpened(ExChangeWindow w) { w.tabIndex = 0; }
 
     public void Update()
     {

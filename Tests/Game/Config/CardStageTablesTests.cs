@@ -168,7 +168,7 @@ public class CardStageTablesTests
         Assert.IsNull(w.FindWindow<ExChangeWindow>(), "the third button goes nowhere");
         Assert.IsFalse(t.CheckAdvance(c));
         TestWorld.Press(TestWorld.Popup<MessageWindow>(), 1);
-        Assert.AreEqual(2, w.FindWindow<ExChangeWindow>().tab);
+        Assert.AreEqual(2, w.FindWindow<ExChangeWindow>().tabIndex);
         s.props.Hold(new Prop(71041, 1));
         Assert.IsTrue(t.CheckAdvance(c));
         c.breakthrough = 1;

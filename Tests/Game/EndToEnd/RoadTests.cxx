@@ -1491,7 +1491,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"DivinePray", "Panel2", 220, 360, "DivineAwardWindow", 160, 340, true},
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
-        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+        // The exchange's props tab, then its close.
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false, {{160, 75}}},
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
@@ -2788,6 +2789,35 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
     EXPECT_EQ(archers, 3u) << record;
 }
 
+// The exchange shop from the menu: the props tab's badge counts the one
+// offer the gold allows, the healing draught for 200; its row asks for a
+// count, which starts at the most the gold pays for (50 of the 10100), the
+// confirmation names the whole cost, and the server takes the 10000 gold
+// and gives the 50 draughts; a line says so.
+TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExChangeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1\" in ExChangeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x10000 for x50?\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
+}
+
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
@@ -2817,6 +2847,68 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots Lv.1\" in EquipShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
+}
+
+// A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
+// the boots' remake offer as the notices' last tab: the offer's window
+// shows the boots beside the Gale Boots they become; its remake asks how
+// many embers to spend, each saving 1000 of the 2500 gold, and the most,
+// two, leaves 500 to pay. The server turns the first pair into the Gale
+// Boots in place, taking both embers and the 500 gold, and the window
+// says so.
+TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 220) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"NoticeWindow.open.1", "EquipRemakeWindow.open.1", "RemakeBuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    // The first of the two pairs held, and only it.
+    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 2003,uid => <<\"e3\">>"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 71420"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
+}
+
+// The same offer for a player who holds no boots: the window says so in
+// place of the two pieces, and its claim sends the Gale Boots by mail; the
+// message's OK opens the mailbox on its mails.
+TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, equips => []}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"EquipRemakeWindow.open.1", "MessageWindow.open.1", "MailWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You hold no piece to remake. Claim the new piece instead.\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Gale Boots\" in EquipRemakeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The piece is on its way by mail.\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("remakes_claimed => #{105 => true}"), std::string::npos) << record;
+    EXPECT_NE(record.find("2104"), std::string::npos) << record;
 }
 
 // The card storage's pictures show its cards as a strip of large pictures

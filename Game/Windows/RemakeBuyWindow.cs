@@ -1,0 +1,137 @@
+// How many units of a held item a remake spends: each unit replaces a
+// fixed amount of the remake's money cost, and the rest is paid in money.
+// The count runs from 0 to the units that are both held and useful; the
+// caller hears the choice through a MessageHandle (dismissed 0 on confirm,
+// 1 on close; value the count).
+using System;
+using System.Globalization;
+using NuvraEngine;
+
+public class RemakeBuyWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string MinName = "min";
+    public const string MaxName = "max";
+    public const string PlusName = "plus";
+    public const string MinusName = "minus";
+    public const string ConfirmName = "confirm";
+    public const string UnitTextKey = "remake_buy_unit";
+    public const string HeldTextKey = "remake_buy_held";
+    public const string NormalColour = "[ffffff]";
+    public const string WarningColour = ValueChangeNotice.LossColour;
+    public const string IconPrefix = "icon/";
+
+    public UITextLabel nameLabel;
+    public UIWidget iconTexture;
+    public UITextLabel countLabel;
+    public UITextLabel unitLabel;
+    public UITextLabel heldLabel;
+    public UITextLabel payLabel;
+    public UITextLabel moneyLabel;
+    public UIProgressMeter slider;
+    // The count row, shown when a unit can be spent; the line saying none
+    // is held, shown otherwise.
+    public GameObject countRow;
+    public GameObject noItemObject;
+
+    [NonSerialized] public Prop item;
+    [NonSerialized] public int unitValue;
+    [NonSerialized] public int totalCost;
+    [NonSerialized] public Action<MessageHandle> callback;
+    [NonSerialized] public MessageHandle result = new MessageHandle();
+    [NonSerialized] public int maxCount;
+    [NonSerialized] public int minCount;
+    [NonSerialized] public int step = 1;
+    [NonSerialized] public int count;
+    [NonSerialized] public int heldCount;
+
+    public void Init(Prop prop, int unit, int total, Action<MessageHandle> done)
+    {
+        item = prop;
+        unitValue = unit;
+        totalCost = total;
+        callback = done;
+        result = new MessageHandle { payload = prop, dismissed = 1 };
+        Prop held = prop == null ? null : StorageManager.GetInstance().GetProp(prop.sid);
+        heldCount = held == null ? 0 : held.GetCount();
+        maxCount = MaxCountFor(totalCost, unitValue, heldCount);
+        count = minCount;
+        if (prop != null && !PropSampleManager.GetInstance().IsRowMissing(prop.sid))
+        {
+            if (nameLabel != null) nameLabel.text = prop.GetName();
+            if (iconTexture != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + prop.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
+        }
+        ShowCount();
+    }
+
+    // A unit worth nothing, or a cost of nothing, leaves nothing to spend.
+    public static int MaxCountFor(int total, int unit, int held)
+    {
+        if (unit <= 0 || total <= 0 || held <= 0) return 0;
+        return Math.Min(total / unit, held);
+    }
+
+    public static int CurrencyToPay(int total, int count, int unit) { return Math.Max(total - count * unit, 0); }
+
+    public int ToPay() { return CurrencyToPay(totalCost, count, unitValue); }
+
+    public void SetCount(int n)
+    {
+        count = Math.Max(minCount, Math.Min(maxCount, n));
+        ShowCount();
+    }
+
+    public void ShowCount()
+    {
+        if (countLabel != null) countLabel.text = count.ToString(CultureInfo.InvariantCulture);
+        result.value = count;
+        if (slider != null && maxCount != minCount) slider.value = (float)count / maxCount;
+        Refresh();
+    }
+
+    public override void Refresh()
+    {
+        bool withItems = maxCount > 0;
+        if (countRow != null) countRow.SetActive(withItems);
+        if (noItemObject != null) noItemObject.SetActive(!withItems);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (withItems && unitLabel != null) unitLabel.text = texts.GetTextWithOneArg(UnitTextKey, unitValue);
+        if (withItems && heldLabel != null) heldLabel.text = texts.GetTextWithOneArg(HeldTextKey, heldCount);
+        int money = PlayerManager.GetInstance().player.currency1;
+        if (moneyLabel != null) moneyLabel.text = (ToPay() > money ? WarningColour : NormalColour) + money.ToString(CultureInfo.InvariantCulture);
+        if (payLabel != null) payLabel.text = ToPay().ToString(CultureInfo.InvariantCulture);
+    }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string name)
+    {
+        switch (name)
+        {
+            case CloseName:
+                result.dismissed = 1;
+                CloseWindow();
+                Call();
+                return;
+            case MinName: SetCount(minCount); break;
+            case MaxName: SetCount(maxCount); break;
+            case PlusName: if (count < maxCount) SetCount(count + step); break;
+            case MinusName: if (count > minCount) SetCount(count - step); break;
+            case ConfirmName:
+                // Without the money for the rest the confirm does nothing.
+                if (PlayerManager.GetInstance().player.currency1 < ToPay()) break;
+                result.dismissed = 0;
+                Call();
+                CloseWindow();
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private void Call()
+    {
+        Action<MessageHandle> done = callback;
+        callback = null;
+        if (done != null) done(result);
+    }
+}
