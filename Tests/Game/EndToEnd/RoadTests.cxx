@@ -2537,16 +2537,23 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
                            TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
                            TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
                            TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
-                           TapAt("CardChooseWindow.left.1", 20, 225, 320);
+                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+                           TapAt("MessageWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1"})
+    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1",
+                                "FormationSelectWindow.open.1", "MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
+    // The formation choice opens over the team and closes back to it; a
+    // member without a beast is told so instead of the beasts' window.
+    EXPECT_TRUE(said("You have no beast yet.")) << lines;
+    EXPECT_FALSE(said("probe: settled BeastAttrWindow.open.1")) << lines;
     // The choice lists the archer and its duplicate and the eight training
     // spirits, not the team's scout; the archer chosen doubles the mine's
     // output.
