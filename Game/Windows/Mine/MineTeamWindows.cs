@@ -1,5 +1,6 @@
 // The two windows that send a team into a mine: the choice of the work
-// time, and the team itself (up to five cards) with the occupation it sends.
+// time, and the team itself (up to five cards, a formation and a beast)
+// with the occupation or join it sends.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -59,15 +60,26 @@ public class MineTeamCreateWindow : WindowBase
     public const string CloseName = "close";
     public const string ConfirmName = "confirm";
     public const string FillName = "fill";
+    public const string FormationName = "formation";
+    public const string BeastName = "beast";
+    public const string BeastPictureName = "beastPicture";
     public const string NoFreeCardsTextId = "mine_no_free_cards";
+    // The beast window's view for a team's beast choice.
+    public const int BeastChoiceView = 2;
 
     [NonSerialized] public string joinUid = "";
     [NonSerialized] public Action<Mine> onDone;
     [NonSerialized] public Action onClosed;
+    public UITextLabel formationLabel;
     public UITextLabel powerLabel;
-    // The five card places: a card's name, or the empty place.
-    public UITextLabel[] placeLabels = new UITextLabel[0];
+    // The five card places: a card's portrait, or the empty place's button.
+    public RoleView[] cardViews = new RoleView[0];
     public ButtonBase[] emptyPlaces = new ButtonBase[0];
+    public UITextureImage beastPicture;
+    public UITextLabel beastNameLabel;
+    public UITextureImage beastEmpty;
+    public GameObject beastObject;
+    [NonSerialized] public Card beastCard;
     [NonSerialized] public int timeOption;
     [NonSerialized] public int mode;
     [NonSerialized] public int selectedPlace;
@@ -103,12 +115,81 @@ public class MineTeamCreateWindow : WindowBase
     public override void Refresh()
     {
         if (team == null) return;
+        if (formationLabel != null) formationLabel.text = FormationTitle(team.formationSid);
         if (powerLabel != null) powerLabel.text = team.GetCombatPower().ToString();
-        for (int i = 0; i < placeLabels.Length && i < team.mainUids.Length; i++)
+        ShowBeast();
+        for (int i = 0; i < team.mainUids.Length; i++)
         {
             Card card = Army.IsFilled(team.mainUids[i]) ? StorageManager.GetInstance().GetCard(team.mainUids[i]) : null;
-            if (placeLabels[i] != null) placeLabels[i].text = card == null ? TextTableManager.GetInstance().GetText("mine_slot_empty") : card.GetName();
+            RoleView view = i < cardViews.Length ? cardViews[i] : null;
+            ButtonBase empty = i < emptyPlaces.Length ? emptyPlaces[i] : null;
+            if (card != null && view != null)
+            {
+                view.gameObject.SetActive(true);
+                view.Init(card, this, OnCardClicked);
+                if (view.selectionMark != null) view.selectionMark.SetActive(true);
+                if (empty != null) empty.gameObject.SetActive(false);
+            }
+            else
+            {
+                if (view != null) view.gameObject.SetActive(false);
+                if (empty != null) empty.gameObject.SetActive(true);
+            }
         }
+    }
+
+    // A formation the table lacks shows no name rather than stopping the
+    // window.
+    public static string FormationTitle(int sid)
+    {
+        try
+        {
+            FormationSample f = FormationSampleManager.GetInstance().GetSample(sid);
+            return f == null ? "" : f.name;
+        }
+        catch (ConfigException e)
+        {
+            Log.Warn("mine team: formation " + sid + " not listed: " + e.Message);
+            return "";
+        }
+    }
+
+    private void ShowBeast()
+    {
+        beastCard = Army.IsFilled(team.beastUid) ? StorageManager.GetInstance().GetBeast(team.beastUid) : null;
+        bool shown = beastCard != null;
+        if (beastObject != null) beastObject.SetActive(shown);
+        if (beastPicture != null) beastPicture.gameObject.SetActive(shown);
+        if (beastNameLabel != null) beastNameLabel.gameObject.SetActive(shown);
+        if (beastEmpty != null) beastEmpty.gameObject.SetActive(!shown);
+        if (shown)
+        {
+            if (beastPicture != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + beastCard.GetIconId(), beastPicture);
+            if (beastNameLabel != null) beastNameLabel.text = beastCard.GetName();
+        }
+        else if (beastEmpty != null) ResourcesManager.get_Instance().LoadBundle(TeamEditWindow.EmptyBeastPicture, beastEmpty);
+    }
+
+    // A tap on a filled place's portrait chooses that place's card anew.
+    public void OnCardClicked(RoleView view)
+    {
+        if (team == null || view == null || view.card == null) return;
+        int index = Array.IndexOf(team.mainUids, view.card.uid);
+        if (index < 0) return;
+        ChooseCard(index);
+    }
+
+    private void ChooseCard(int index)
+    {
+        selectedPlace = index;
+        WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.InitForMine(this); });
+    }
+
+    public void SetFormation(int formationSid)
+    {
+        if (team == null) return;
+        team.formationSid = formationSid;
+        Refresh();
     }
 
     // The first team's cards, then its substitutes, without empty places
@@ -143,6 +224,13 @@ public class MineTeamCreateWindow : WindowBase
             case ConfirmName:
                 Confirm();
                 return;
+            case FormationName:
+                ChooseFormation();
+                return;
+            case BeastName:
+            case BeastPictureName:
+                ChooseBeast();
+                return;
             default:
                 int place = PlaceIndex(name);
                 if (place < 0 || team == null)
@@ -150,21 +238,66 @@ public class MineTeamCreateWindow : WindowBase
                     MaskWindow.Unlock();
                     return;
                 }
-                selectedPlace = place;
-                WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.InitForMine(this); });
+                ChooseCard(place);
                 return;
         }
     }
 
-    public const string PlacePrefix = "Place_";
+    // The formation window shows the team it is handed as the team being
+    // edited; the mine team is handed to it alone, so no team save ever
+    // takes it for the player's first team.
+    private void ChooseFormation()
+    {
+        if (team == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        MineTeamCreateWindow self = this;
+        Army edited = team;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<FormationSelectWindow>(delegate(FormationSelectWindow w)
+        {
+            ArmyManager armies = ArmyManager.GetInstance();
+            Army kept = armies.workingArmy;
+            armies.workingArmy = edited;
+            try
+            {
+                w.Init(delegate(int chosen) { if (!self.isDestroyed && self.team == edited) self.SetFormation(chosen); }, edited.formationSid);
+            }
+            finally { armies.workingArmy = kept; }
+        });
+    }
 
-    // The place of a place button's name, "Place_1" to "Place_5"; -1 for
-    // any other name.
+    // The beast window writes its choice into this team and shows this
+    // window again when it closes.
+    private void ChooseBeast()
+    {
+        if (team == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (!BeastEvolveManager.GetInstance().HasAnyBeast())
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(TeamEditWindow.NoBeastKey));
+            return;
+        }
+        MineTeamCreateWindow self = this;
+        Card current = beastCard;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
+        {
+            w.InitWithCallback(current, BeastChoiceView, delegate { if (!self.isDestroyed) self.Refresh(); });
+        });
+    }
+
+    // The place of a place button's name, the number after its last
+    // underscore ("Place_1" to "Place_5"); -1 for any other name.
     public static int PlaceIndex(string name)
     {
-        if (name == null || !name.StartsWith(PlacePrefix, StringComparison.Ordinal)) return -1;
+        int cut = name == null ? -1 : name.LastIndexOf('_');
+        if (cut < 0) return -1;
         int n;
-        if (!int.TryParse(name.Substring(PlacePrefix.Length), System.Globalization.NumberStyles.None, System.Globalization.CultureInfo.InvariantCulture, out n)) return -1;
+        if (!int.TryParse(name.Substring(cut + 1), System.Globalization.NumberStyles.None, System.Globalization.CultureInfo.InvariantCulture, out n)) return -1;
         return n >= 1 && n <= Army.Slots ? n - 1 : -1;
     }
 

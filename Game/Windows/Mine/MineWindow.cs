@@ -74,8 +74,15 @@ public class MineWindow : FillableWindow
                 if (s != null) s.Refresh();
             }
         // Pages added while the hub was hidden under the team windows take
-        // their places now.
-        if (!needsBuild) Reposition();
+        // their places now; the strip, which springs to its nearest page as
+        // it comes back into view, goes on to a page asked for meanwhile.
+        if (!needsBuild)
+        {
+            Reposition();
+            MinePageDot pending = pendingCentre;
+            pendingCentre = null;
+            if (pending != null && dots.Contains(pending)) Centre(pending);
+        }
         Show(searchEffect, false);
     }
 
@@ -292,14 +299,36 @@ public class MineWindow : FillableWindow
         Centre(dots[Math.Max(0, Math.Min(index, dots.Count - 1))]);
     }
 
-    // With a centring scroller the page slides into view and the scroller
-    // reports it; without one only the page in view is shown.
+    // With a centring scroller the page is put in the middle of the strip
+    // at once (a drag's release springs it there) and the scroller reports
+    // it; without a working one only the page in view is shown.
+    // Runs the strip's spring to its end now; its arrival reports the page.
+    private static void FinishSpring(UIDragScroller strip)
+    {
+        UISpringMover spring = strip.panel.GetComponent<UISpringMover>();
+        if (spring == null) return;
+        if (spring.panel == null) spring.panel = strip.panel;
+        if (spring.scroller == null) spring.scroller = strip;
+        if (spring.cachedTransform == null) spring.cachedTransform = spring.transform;
+        for (int i = 0; i < 100 && spring.enabled; i++) spring.Advance(1f);
+    }
+
+    // A page asked for while the hub was hidden: the strip springs to it
+    // when the hub shows again.
+    [NonSerialized] private MinePageDot pendingCentre;
+
     private void Centre(MinePageDot dot)
     {
         if (dot == null || dot.page == null) return;
-        if (centerOnItem != null)
+        if (!(centerOnItem != null ? centerOnItem.gameObject : gameObject).activeInHierarchy)
+        {
+            pendingCentre = dot;
+            return;
+        }
+        if (centerOnItem != null && centerOnItem.enabled && centerOnItem.scrollView != null && centerOnItem.scrollView.panel != null)
         {
             centerOnItem.CenterOn(dot.page);
+            FinishSpring(centerOnItem.scrollView);
             return;
         }
         foreach (MinePageDot d in dots)

@@ -2432,18 +2432,22 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
 // The hub's overview page opens the help, one line of the help a line,
 // and the mine log (a new player's is empty); both close back to the hub.
 // A search adds the guard's page and shows it; the left arrow turns back
-// to the overview and the second dot to the guard's page again, whose
-// defender shows his team in the team view (no fight from a page's place);
-// its close leads back to the hub. The page's raid opens the team view
+// to the overview, a drag leftwards over it springs the guard's page into
+// view, the first dot turns back to the overview and the second to the
+// guard's page again, whose defender shows his team in the team view (no
+// fight from a page's place); its close leads back to the hub. The page's raid opens the team view
 // with the fight and the give-up, and giving up takes the guard's page out
 // of the hub; the hub's close leads to the menu.
+std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
+
 TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
                            TapAt("mine.pages.1.0", 20, 225, 220) + TapAt("MineDescWindow.settled.1", 20, 285, 95) +
                            TapAt("MineDescWindow.left.1", 20, 95, 270) + TapAt("MineLogWindow.settled.1", 20, 275, 95) +
                            TapAt("MineLogWindow.left.1", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 85, 405) +
-                           TapAt("mine.pages.2.0", 20, 170, 405) + TapAt("mine.pages.2.1.2", 20, 60, 240) +
+                           SwipeAt("mine.pages.2.0", 20, 250, 70, 300) + TapAt("mine.pages.2.1.2", 20, 150, 405) +
+                           TapAt("mine.pages.2.0.2", 20, 170, 405) + TapAt("mine.pages.2.1.3", 20, 60, 240) +
                            TapAt("MineTeamViewWindow.settled.1", 20, 295, 95) + TapAt("MineTeamViewWindow.left.1", 20, 95, 320) +
                            TapAt("MineTeamViewWindow.settled.2", 20, 215, 365) + TapAt("mine.pages.1.0.2", 20, 285, 50);
     seedReturningMember("Ann");
@@ -2455,7 +2459,7 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
     for (const char* settled : {"MineWindow.open.1", "MineDescWindow.open.1", "MineLogWindow.open.1", "MineTeamViewWindow.open.1",
                                 "MineTeamViewWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2", "mine.pages.1.0.2"})
+    for (const char* place : {"mine.pages.2.1", "mine.pages.2.0", "mine.pages.2.1.2", "mine.pages.2.0.2", "mine.pages.2.1.3", "mine.pages.1.0.2"})
         EXPECT_TRUE(said(std::string("probe: mark ") + place + " at")) << place << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // The help's first and last lines, each on a line of its own.
@@ -2586,16 +2590,23 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
                            TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
                            TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
                            TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
-                           TapAt("CardChooseWindow.left.1", 20, 225, 320);
+                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+                           TapAt("MessageWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1"})
+    for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1",
+                                "FormationSelectWindow.open.1", "MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
+    // The formation choice opens over the team and closes back to it; a
+    // member without a beast is told so instead of the beasts' window.
+    EXPECT_TRUE(said("You have no beast yet.")) << lines;
+    EXPECT_FALSE(said("probe: settled BeastAttrWindow.open.1")) << lines;
     // The choice lists the archer and its duplicate and the eight training
     // spirits, not the team's scout; the archer chosen doubles the mine's
     // output.

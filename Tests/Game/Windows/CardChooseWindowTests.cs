@@ -66,6 +66,7 @@ public class CardChooseWindowTests
     [TestCase("Place_0", -1)]
     [TestCase("Place_6", -1)]
     [TestCase("Place_+1", -1)]
+    [TestCase("Card_3", 2)]
     [TestCase("Place_", -1)]
     [TestCase("close", -1)]
     public void AMineTeamsPlaceIsNamedOneToFive(string name, int place)

@@ -203,6 +203,17 @@ public class MineModelTests
         Assert.IsTrue(mines.IsCardBusy("c1"));
     }
 
+    // The first team's five places and five substitutes, "-" for empty.
+    [TestCase("a b c d e", "f g h - -", "", "a b c d e", TestName = "Eight free cards fill five places in the team's order")]
+    [TestCase("a b c - -", "d - - - -", "b", "a c d - -", TestName = "A busy card in place 2 gives its place to the next free card")]
+    [TestCase("a - - - -", "- - - - -", "a", "- - - - -", TestName = "No free card leaves every place empty")]
+    public void TheFillTakesTheFirstTeamsFreeCardsInOrder(string main, string subs, string busy, string expected)
+    {
+        MineManager.get_Instance().busyCards.AddRange(busy.Split(new[] { ' ' }, System.StringSplitOptions.RemoveEmptyEntries));
+        Army first = new Army(1, 0, "", main.Split(' '), subs.Split(' '), 1);
+        Assert.AreEqual(expected.Split(' '), MineTeamCreateWindow.AutoFill(first));
+    }
+
     [Test]
     public void TheKeptOutputMayBeNegative()
     {
