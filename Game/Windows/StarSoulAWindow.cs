@@ -157,8 +157,11 @@ public class StarSoulAWindow : WindowBase
         }
         else if (buttonName == ChangeName && starSoul != null && card != null)
         {
+            Card wearer = card;
+            int at = slot;
+            StarSoul held = starSoul;
+            AfterClose(delegate { StarSoulSlotButton.OpenReplacements(wearer, at, held); });
             CloseWindow();
-            StarSoulSlotButton.OpenReplacements(card, slot, starSoul);
         }
         else if (buttonName == StrengName && starSoul != null)
         {

@@ -95,8 +95,12 @@ public class StarSoulWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // A window that stands alone over the pages puts them away meanwhile.
+    public void HideMain() { if (contentObject != null) contentObject.SetActive(false); }
+    public void ShowMain() { if (this != null && contentObject != null) contentObject.SetActive(true); }
+
     // Back from a window over the pages: they show the state as it is now.
-    public void ShowAgain() { Refresh(); }
+    public void ShowAgain() { ShowMain(); Refresh(); }
 
     public override void Refresh()
     {

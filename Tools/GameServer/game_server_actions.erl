@@ -1747,10 +1747,11 @@ renew(R, Ctx) -> renew(R, Ctx, erlang:system_time(second)).
 
 renew(R, Ctx, Now) ->
     Today = local_day(Now),
-    R1 = case maps:get(day, R, undefined) of
-             Today -> R;
-             _ -> R#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
-                     rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R, #{}))}
+    R0 = sample_skills(R, maps:get(tables, Ctx)),
+    R1 = case maps:get(day, R0, undefined) of
+             Today -> R0;
+             _ -> R0#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
+                     rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R0, #{}))}
          end,
     Times = case game_server_tables:shop_refresh(maps:get(tables, Ctx)) of
                 #{times := T} -> T;
@@ -1773,6 +1774,29 @@ renew(R, Ctx, Now) ->
         true -> R1;
         false -> R1#{rotating => Rotating}
     end.
+
+%% A card carries the skills its kind gives ({sid, EXP} each, EXP 0 when
+%% they come): the first and second lists, and the third unless a choice
+%% already kept one; each list's slots are at least its kind's count. A
+%% card that already has them keeps its own, so this changes a record once.
+sample_skills(R, Tables) ->
+    case maps:get(cards, R, undefined) of
+        Cards when is_list(Cards) ->
+            case [card_skills(C, Tables) || C <- Cards] of
+                Cards -> R;
+                Cards2 -> R#{cards => Cards2}
+            end;
+        _ -> R
+    end.
+
+card_skills(C, _) when is_map(C), is_map_key(skills1, C) -> C;
+card_skills(C = #{sid := Sid}, Tables) ->
+    Kind = case Tables of #{cards := _} -> game_server_tables:card(Tables, Sid); _ -> #{} end,
+    [G1, G2, G3] = maps:get(skill_groups, Kind, [[], [], []]),
+    Third = maps:get(skills, C, [{S, 0} || S <- G3]),
+    C#{skills1 => [{S, 0} || S <- G1], skills2 => [{S, 0} || S <- G2], skill_slots1 => length(G1), skill_slots2 => length(G2),
+       skills => Third, skill_slots => max(maps:get(skill_slots, C, 0), length(G3))};
+card_skills(C, _) -> C.
 
 local_day(Now) ->
     {{Y, M, D}, _} = calendar:system_time_to_local_time(Now, second),
@@ -2610,7 +2634,7 @@ grant_one({5, Sid, N}, R, St) ->
         Cards = maps:get(cards, Acc),
         length(Cards) < maps:get(card_places, Acc, 40) orelse throw({refuse, status(St, bag_full), "the card bag is full"}),
         {Uid, Acc1} = new_uid("c", Acc),
-        C = #{uid => Uid, sid => Sid, exp => 0, equips => []},
+        C = card_skills(#{uid => Uid, sid => Sid, exp => 0, equips => []}, maps:get(tables, St, #{})),
         {G ++ [{item, card, C}], Acc1#{cards => Cards ++ [C]}}
     end, {[], R}, lists:seq(1, N));
 %% PvP points are added up to their maximum; the client adds the same on
@@ -2729,14 +2753,14 @@ skill_choice(Text, Cards, Fail) ->
     length(lists:usort(Sids)) =:= length(Sids) orelse throw({refuse, Fail, "a skill chosen twice"}),
     Sids.
 
-%% The five attribute values go in the record's order t1, t2, t4, t3, t5; the
-%% skills a choice kept ({sid, EXP} each) are the third skill list, beside
-%% the card's count of third-list slots.
+%% The five attribute values go in the record's order t1, t2, t4, t3, t5;
+%% the skill lists ({sid, EXP} each) go third, first, second, and their
+%% slot counts second, third, first.
 card_record(C) ->
     A = fun(K) -> maps:get(K, C, 0) end,
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5),
-     list_to_tuple(maps:get(skills, C, [])), {}, {},
-     list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), 0, A(skill_slots), 0,
+     list_to_tuple(maps:get(skills, C, [])), list_to_tuple(maps:get(skills1, C, [])), list_to_tuple(maps:get(skills2, C, [])),
+     list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1),
      list_to_tuple(client(maps:get(souls, C, [])))}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), maps:get(state, E, 0), 0}.

@@ -410,8 +410,24 @@ card_records(Dir) ->
                      hp_growth => Get(F, <<"hpGrowth">>), attack_growth => Get(F, <<"attackGrowth">>),
                      defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>)),
                      group => Get(F, <<"groupId">>), price => Get(F, <<"number24">>),
-                     resolve => ints(maps:get(<<"breakthroughValues">>, F, <<>>)), skill => first_skill(maps:get(<<"skills">>, F, <<>>))}}
+                     resolve => ints(maps:get(<<"breakthroughValues">>, F, <<>>)), skill => first_skill(maps:get(<<"skills">>, F, <<>>)),
+                     skill_groups => skill_groups(maps:get(<<"skills">>, F, <<>>))}}
          || {Id, F} <- records(Dir, "card.rec")]).
+
+%% A card's three skill lists, "#"-separated, each a ","-separated list of
+%% skill ids; "-" anywhere in a list (or a list that does not read, or is
+%% missing) makes it empty.
+skill_groups(Skills) ->
+    Groups = binary:split(Skills, <<"#">>, [global]),
+    [skill_group(G) || G <- lists:sublist(Groups ++ [<<"-">>, <<"-">>, <<"-">>], 3)].
+
+skill_group(G) ->
+    Ids = [case string:to_integer(string:trim(P)) of {N, <<>>} when N > 0 -> N; _ -> none end
+           || P <- binary:split(G, <<",">>, [global])],
+    case lists:member(none, Ids) of
+        true -> [];
+        false -> Ids
+    end.
 
 %% A card's first skill of its "#"-separated skills ("-" an empty place),
 %% the one its card strikes with in the served battles; 1001 when it has

@@ -176,7 +176,15 @@ public class StarSoulSlotButton : ButtonBase
     {
         if (Replacements(card, held).Count > 0)
         {
-            OpenStore(card, slot, held);
+            // The store stands alone: once it is there the pages under it are
+            // put away, and they come back when it goes, whichever way.
+            OpenStore(card, slot, held, delegate(StarSoulStoreAloneWindow store)
+            {
+                StarSoulWindow pages = WindowManager.get_Instance().FindWindow<StarSoulWindow>();
+                if (pages == null) return;
+                pages.HideMain();
+                store.onDestroyCallbacks.Add(pages.ShowMain);
+            });
             return;
         }
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
@@ -194,12 +202,13 @@ public class StarSoulSlotButton : ButtonBase
         else MaskWindow.Unlock();
     }
 
-    public static void OpenStore(Card card, int slot, StarSoul held)
+    public static void OpenStore(Card card, int slot, StarSoul held, Action<StarSoulStoreAloneWindow> opened = null)
     {
         StarSoulManager.GetInstance().SetSelectedSlot(card, slot);
         WindowManager.get_Instance().OpenPopupWithCallback<StarSoulStoreAloneWindow>(delegate(StarSoulStoreAloneWindow w)
         {
             w.Init(card, held, StoreMode);
+            if (opened != null) opened(w);
         });
     }
 

@@ -44,6 +44,26 @@ public class ServeSkillChooseTests
         }
     }
 
+    // A card comes with the skills its kind gives, each list in its place
+    // and with its slots; a third list a choice kept stays the card's own.
+    [Test]
+    public void ServedCardsCarryTheirKindsSkills()
+    {
+        const string cards = "cards => [#{uid => <<\"c1\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"c2\">>, sid => 101, exp => 0, equips => []},"
+            + " #{uid => <<\"c3\">>, sid => 104, exp => 0, equips => [], skills => [{1004, 0}], skill_slots => 2}]";
+        using (ServeServer server = ServeServer.WithNewRole(cards))
+        using (ServeSession.Enter(server, "holder"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            Func<Skill[], string> sids = list => list == null ? "none" : string.Join(",", Array.ConvertAll(list, k => k.sid + "/" + k.kind));
+            Func<Card, string> shown = c => sids(c.skills1) + " " + sids(c.skills2) + " " + sids(c.skills3) + " " + string.Join(",", c.GetSkillSlotCounts());
+            Assert.AreEqual("1007/1 1006/2 1008/3 1,1,1", shown(storage.GetCard("c1")), "all three lists of its kind");
+            Assert.AreEqual("1003/1 none none 1,0,0", shown(storage.GetCard("c2")), "a kind with the first list only");
+            Assert.AreEqual("1007/1 1006/2 1004/3 1,1,2", shown(storage.GetCard("c3")), "the kept third list and its slots");
+            Assert.AreEqual(1, storage.GetCard("c1").skills1[0].GetLevel(), "a skill that came has no EXP yet");
+        }
+    }
+
     [TestCase("c1", "c1:1003", TestName = "AMaterialInTheTeamIsRefused")]
     [TestCase("c2", "c2:1003", TestName = "ACardIsNotItsOwnMaterial")]
     [TestCase("c6", "", TestName = "AnEmptyChoiceIsRefused")]

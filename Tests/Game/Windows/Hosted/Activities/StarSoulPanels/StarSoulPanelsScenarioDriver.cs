@@ -274,13 +274,15 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         StarSoulStoreAloneWindow store = windows.FindPopup<StarSoulStoreAloneWindow>();
         Check(store != null && store.card == equip.card && store.starSoul.uid == "b4" && store.mode == 2 && souls.GetSelectedCard() == equip.card
             && souls.GetSelectedSlot() == 1, "change opens the stored star souls on (card, star soul, 2), the card and slot recorded");
+        Check(!window.contentObject.activeInHierarchy, "the store stands alone: the star-soul pages under it are put away");
         if (store == null) { Finish(); yield break; }
         yield return StartCoroutine(Until(() => store.list != null && store.list.container.GetComponentsInChildren<StarSoulIconButton>().Length == 1, 5f));
         Check(store.list != null && Order(store.list.shown) == "b3" && store.list.transform.parent == store.listHolder.transform,
             "the list, made under its holder, offers the free star soul and not the worn one: " + (store.list == null ? "none" : Order(store.list.shown)));
         if (store.list == null || store.list.shown.Count != 1) { Finish(); yield break; }
         Tap(store.list.container.GetComponentsInChildren<StarSoulIconButton>()[0]);
-        yield return StartCoroutine(Until(() => first.starSoul != null && first.starSoul.uid == "b3" && !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 10f));
+        yield return StartCoroutine(Until(() => first.starSoul != null && first.starSoul.uid == "b3" && !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && window.contentObject.activeSelf && Free(), 10f));
+        Check(window.contentObject.activeInHierarchy, "the store gone after the choice, the pages show again");
         Check(first.starSoul != null && first.starSoul.uid == "b3" && equip.card.FindStarSoulSlot(1).uid == "b3"
             && !storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && storage.GetStarSoul("b3").HasStateFlag(StarSoulManager.WornBit),
             "the chosen star soul replaces the slot's, which is free again");
@@ -294,8 +296,8 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(store != null && store.list != null && Order(store.list.shown) == "b4", "opened again, the list is made afresh: the star soul taken off is offered now");
         if (store == null) { Finish(); yield break; }
         Tap(Child(store, "Content/close"));
-        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && Free(), 5f));
-        Check(!Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && first.starSoul.uid == "b3" && equip.gameObject.activeSelf && Free(),
+        yield return StartCoroutine(Until(() => !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && window.contentObject.activeSelf && Free(), 5f));
+        Check(!Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && first.starSoul.uid == "b3" && equip.gameObject.activeInHierarchy && Free(),
             "close shuts it and the pages show again, the slot unchanged");
 
         // The worn star soul strengthened from the pool the decompose
