@@ -131,6 +131,24 @@ extern "C" __attribute__((visibility("default"), used)) int _roadChannelSettled(
     return !button.hidden() && !button.fadePending() ? 1 : 0;
 }
 
+// Brings the channel's banner and button to where their timers take them
+// (the banner gone, the button faded), for a frame kept after the login:
+// on a fast machine the road gets there before the 3 s are over.
+extern "C" __attribute__((visibility("default"), used)) void _roadChannelSettle()
+{
+    RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
+    channel.disMissWelcomeView();
+    if (KTAssistiveTouch* touch = channel.assistiveTouch())
+    {
+        KTAssistiveTouchButton& button = touch->assistiveButton();
+        if (!button.hidden() && button.fadePending())
+        {
+            button.clearTimer();
+            button.showAlpha();
+        }
+    }
+}
+
 namespace
 {
 std::string ReadText(const fs::path& file)

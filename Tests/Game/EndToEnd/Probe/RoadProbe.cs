@@ -50,6 +50,9 @@ public class RoadProbe : MonoBehaviour
     [DllImport("__Internal")]
     private static extern int _roadChannelSettled();
 
+    [DllImport("__Internal")]
+    private static extern void _roadChannelSettle();
+
     // Frames after a mark at which a golden is kept; the login screen is
     // typed into from +40, the role name from +260 (once the channel's
     // banner and button fade, 3 s after its login, are over).
@@ -257,6 +260,9 @@ public class RoadProbe : MonoBehaviour
     private void Keep(string name)
     {
         if (!kept.Add(name)) return;
+        // Past the channel's login its banner and button are shown as
+        // their timers leave them, however soon the road came here.
+        if (name != "channel-login") _roadChannelSettle();
         Debug.Log("probe: golden " + name + " at frame " + frame);
         _roadGoldenFrame(name);
     }
