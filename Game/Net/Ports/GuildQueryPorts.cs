@@ -259,7 +259,7 @@ public class GuildTimePort : GuildQueryPort
             if (status == ProtocolLiterals.SuccessStatus) g.value15 = GameUtil.GetServerTimeSeconds();
             else if (time != null)
                 g.value15 = ReplyTerms.Int(time, ProtocolLiterals.TimeKey)
-                    - FunctionOpenManager.GetInstance().GetRowValue(FunctionOpenManager.GuildRow);
+                    - GuildParamManager.GetInstance().GetInt(GuildParamManager.CooldownId);
         }
         Call();
     }

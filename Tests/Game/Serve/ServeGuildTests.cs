@@ -309,4 +309,47 @@ public class ServeGuildTests
             Directory.Delete(run, true);
         }
     }
+
+    // The recruiting call: a plain member may not call; the leader's call
+    // is kept as the guild's last, and a second inside the cooldown (the
+    // guild parameter 5) is answered with the time the guild may call again,
+    // from which the client takes the same last call; the guild's record
+    // sends that time as well. A full guild is refused and nothing written.
+    [Test]
+    public void TheRecruitingCallWaitsItsCooldownAndAFullGuildIsRefused()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, Member))
+        {
+            int cooldown = GuildParamManager.GetInstance().GetInt(5);
+            Assert.Greater(cooldown, 0, "the table gives the call a cooldown");
+            GuildManager guilds = GuildManager.GetInstance();
+            Assert.AreEqual("guild_no_right", p.BeaStatus(ProtocolLiterals.GuildTimeCommand, null, null));
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.Less(GuildMainWindow.CooldownLeft(cooldown, guilds.guild.value15, GameUtil.GetServerTimeSeconds()), 0,
+                "a guild that never called may call");
+
+            p.Ask("the call", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
+            Match kept = Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)");
+            Assert.IsTrue(kept.Success, "the accepted call is kept: " + SharedGuild(p.server));
+            int calledAt = guilds.guild.value15;
+
+            // The answer's time is on the client's clock, which the player's
+            // data set: the last call it gives is the one the client took.
+            p.Ask("a call too soon", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
+            Assert.LessOrEqual(Math.Abs(guilds.guild.value15 - calledAt), 1, "the answer's time less the cooldown is the last call");
+            Assert.AreEqual(1, p.server.LinesStartingWith("GUILD recruit too soon").Count, p.server.Output);
+            Assert.AreEqual(kept.Value, Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)").Value, "the refused call wrote nothing");
+            int answered = guilds.guild.value15;
+            guilds.guild.value15 = 0;
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.AreEqual(answered, guilds.guild.value15, "the guild's record gives the same last call");
+        }
+        using (TwoPlayers p = new TwoPlayers(2, 1000, Member))
+        {
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            p.Refused(ProtocolLiterals.GuildTimeCommand, delegate { ServeSession.Port<GuildTimePort>().Access(null); });
+        }
+    }
 }

@@ -83,6 +83,61 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(shopCaption.text == "ShopLv.1" && main.pendingEffects.Count == 0 && shopImage.color == Color.white && Free(),
             "the close plays the effect: the shop's button shows level 1, built white, the lock free: " + shopCaption.text);
 
+        // The buildings' pictures are the looks of their levels, from their
+        // bundles; the unbuilt third building's marker sits at the first
+        // place the guild's parameter gives.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture hallPicture = main.hallButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
+        Texture shopPicture = main.shopButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
+        Check(hallPicture != null && hallPicture.name == "guild_building_hall1" && shopPicture != null && shopPicture.name == "guild_building_shop1"
+              && main.levelMarker.activeSelf && main.levelMarker.transform.localPosition == new Vector3(-60f, 60f, 0f),
+            "the hall and the built shop show their first look, the third building's marker its first place: "
+            + (hallPicture == null ? "none" : hallPicture.name) + " " + (shopPicture == null ? "none" : shopPicture.name));
+
+        // The leader's recruiting call: the server takes the first and the
+        // countdown runs from the hour the call waits; a second is told to
+        // wait, is still sent, and the server's answer keeps the countdown.
+        Check(main.cooldownGroup.activeSelf && !main.cooldownLabel.gameObject.activeSelf, "the leader sees the call, no countdown before it");
+        TapPath(main, "Content/Managers/Cooldown/recruit");
+        yield return StartCoroutine(Until(() => main.cooldownLabel.gameObject.activeSelf && Free()));
+        string clock = main.cooldownLabel.text;
+        Check(main.cooldownTimer != null && (clock == "01:00:00" || clock.StartsWith("00:59:")),
+            "the call is taken and its countdown of an hour starts: " + clock);
+        TapPath(main, "Content/Managers/Cooldown/recruit");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "The guild called for recruits a short while ago; wait for the countdown to end.",
+            "a second call inside the hour is told to wait");
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        // Within a few seconds: the server's clock and the client's are set
+        // at the log-in a moment apart.
+        clock = main.cooldownLabel.text;
+        long left = main.GetCooldownSeconds();
+        Check(main.cooldownLabel.gameObject.activeSelf && left > 3590 && left < 3605,
+            "the server's answer to the second call keeps the countdown: " + clock);
+
+        // The message log grows over the buildings on its arrow and back.
+        Transform panel = main.messagePanel.transform;
+        TapPath(main, "Content/MessagePanel/expand");
+        yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && panel.GetChild(0).localEulerAngles.z != 0f && Free()));
+        Check(Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && main.expanded && main.panelBackground.height == 470
+              && Mathf.Abs(Mathf.DeltaAngle(panel.GetChild(0).localEulerAngles.z, -90f)) < 0.5f,
+            "the arrow grows the log to its full height: y " + panel.localPosition.y + ", height " + main.panelBackground.height);
+        TapPath(main, "Content/MessagePanel/expand");
+        yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y + 305f) < 0.01f && Mathf.Abs(Mathf.DeltaAngle(panel.GetChild(0).localEulerAngles.z, 90f)) < 0.5f && Free()));
+        Check(!main.expanded && main.panelBackground.height == 152, "a second tap shrinks it back: height " + main.panelBackground.height);
+
+        // The chat opens over the guild and its close shows the guild again.
+        TapPath(main, "Content/chat");
+        ChatWindow chat = null;
+        yield return StartCoroutine(Until(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free()));
+        Check(chat != null && chat.channel == ChatWindow.WorldChannel, "the guild's chat opens on the world channel");
+        if (chat == null) { Finish(); yield break; }
+        TapPath(chat, "Content/Close");
+        yield return StartCoroutine(Until(() => Windows.FindWindow<ChatWindow>() == null && Settled(main) && Free()));
+        Check(Settled(main), "the chat's close shows the guild's main screen again");
+
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
         yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoView.lines.Count > 0));
