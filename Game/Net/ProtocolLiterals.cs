@@ -1497,4 +1497,7 @@ public static class ProtocolLiterals
     // EntryListKey.
     public const string LuckyDrawEntryInfoCommand = "lucky_draw_entry_info";
     public const string LuckyDrawEntryAwardSource = "lucky_draw_entry";
+
+    // The guild exchanges a member has taken: [{exchange id, times}].
+    public const string GuildExchangeCountsCommand = "guild.exchange_counts";
 }

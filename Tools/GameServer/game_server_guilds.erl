@@ -28,6 +28,8 @@
 -export([action/3]).
 %% What the secret realms (game_server_realms) share of a guild.
 -export([change/2, own/3, shared/2, key/1, funds/2, view/0]).
+%% What the shops take of a member's guild contribution.
+-export([spend_contribution/3]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_text/3, need_int/3]).
@@ -528,6 +530,15 @@ view() ->
        ({role, U}) -> game_server_roles:record(U);
        ({shared, N}) -> game_server_roles:shared(N)
     end.
+
+%% The contribution a member spends in the guild's shop, out of his record
+%% (the caller's change writes it); a player in no guild, or one whose
+%% contribution is short, is refused.
+spend_contribution(Amount, R, St) ->
+    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
+    Have = maps:get(contribution, M, 0),
+    Have >= Amount orelse throw({refuse, status(St, contribution_short), io_lib:format("contribution ~b short", [Amount - Have])}),
+    R#{guild => M#{contribution => Have - Amount}}.
 
 %% --- the guild's state ---------------------------------------------------------------------
 

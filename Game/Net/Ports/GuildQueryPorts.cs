@@ -299,3 +299,29 @@ public class GuildBattleStatePort : GuildQueryPort
         Call();
     }
 }
+
+// The guild exchanges the member has taken and how often: [{id, times}],
+// replacing the manager's counts; a reply that does not read is refused
+// whole and the counts held stay.
+public class GuildExchangeCountsPort : GuildQueryPort
+{
+    public void Access(Action callback) { SendCommand(ProtocolLiterals.GuildExchangeCountsCommand, callback); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = GuildReplies.Value(message);
+        if (GuildReplies.IsGone(value))
+        {
+            GuildReplies.ShowGoneNotice(true);
+            return;
+        }
+        Dictionary<int, int> counts = new Dictionary<int, int>();
+        foreach (ErlTerm t in ReplyTerms.Elements(value, "guild exchange counts"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(t, 2, "guild exchange count");
+            counts[ReplyTerms.Int(e[0], "exchange id")] = ReplyTerms.Int(e[1], "exchange times");
+        }
+        GuildManager.GetInstance().exchangeCounts = counts;
+        Call();
+    }
+}

@@ -352,4 +352,40 @@ public class ServeGuildTests
             p.Refused(ProtocolLiterals.GuildTimeCommand, delegate { ServeSession.Port<GuildTimePort>().Access(null); });
         }
     }
+
+    // The guild shop's goods and the guild's exchanges cost guild
+    // contribution: Ann, a member with 500, buys two tonics at 100 and has
+    // 300 left; more tonics than their limit of five leaves, or coins past
+    // her contribution, are refused and change nothing; so are exchanges
+    // past their limits, one that is no guild exchange, and both for a
+    // player in no guild.
+    [Test]
+    public void GuildGoodsAndExchangesAreTakenForTheMembersContribution()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 500, contribution_total => 500, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, Member))
+        {
+            p.Ask("two tonics", delegate(Action done) { ServeSession.Port<BuyCountPort>().Access(301, 2, delegate { done(); }); });
+            StringAssert.IsMatch("contribution=>300[,}]", Record(p.server, Ann));
+            p.Refused(ProtocolLiterals.BuyCountCommand, delegate { ServeSession.Port<BuyCountPort>().Access(301, 4, null); });
+            p.Refused(ProtocolLiterals.BuyCountCommand, delegate { ServeSession.Port<BuyCountPort>().Access(302, 7, null); });
+
+            // The guild's exchanges: two of the stamina exchange at 30, whose
+            // limit of three then leaves one; the times come back as the
+            // exchange counts.
+            GuildManager guilds = GuildManager.GetInstance();
+            p.Ask("two exchanges", delegate(Action done) { ServeSession.Port<GuildExchangePort>().Access(801, 2, delegate { done(); }); });
+            StringAssert.IsMatch("contribution=>240[,}]", Record(p.server, Ann));
+            p.Ask("the exchange counts", delegate(Action done) { ServeSession.Port<GuildExchangeCountsPort>().Access(done); });
+            Assert.AreEqual(2, guilds.ExchangedTimes(801));
+            Assert.AreEqual(0, guilds.ExchangedTimes(802));
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(801, 2, null); });
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(802, 4, null); });
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(1, 1, null); });
+
+            p.Ask("the leave", delegate(Action done) { ServeSession.Port<GuildQuitPort>().Access(done); });
+            p.Refused(ProtocolLiterals.BuyCountCommand, delegate { ServeSession.Port<BuyCountPort>().Access(302, 1, null); });
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(801, 1, null); });
+        }
+    }
 }

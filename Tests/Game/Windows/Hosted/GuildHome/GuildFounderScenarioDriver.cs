@@ -185,10 +185,37 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
         yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
         Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
+        // A row shows its price in contribution and what its limit leaves;
+        // the founder's contribution of 0 pays for nothing: the buy is told so
+        // and asks no count.
+        GuildShopGoodsRow tonic = home.shopListView.rows.Count > 0 ? home.shopListView.rows[0] : null;
+        Check(tonic != null && tonic.priceLabel.text == "100" && tonic.leftLabel.text == "5 left",
+            "the tonic's row shows its price and the five its limit leaves: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.leftLabel.text));
+        if (tonic != null)
+        {
+            Tap(tonic.buyButton);
+            MessageLineWindow shortLine = null;
+            yield return StartCoroutine(Until(() => (shortLine = Windows.FindPopup<MessageLineWindow>()) != null && shortLine.shownLines.Count > 0 && Free()));
+            Check(shortLine != null && shortLine.shownLines.Count > 0 && shortLine.shownLines[0].Key == "Your guild contribution is too low for these goods."
+                  && Windows.FindPopup<BuyWindow>() == null, "without the contribution the buy is told so and asks no count");
+            yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+        }
         foreach (object step in WalkShopFilter(home)) yield return step;
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
-        Check(home.tabState == 5, "the exchange tab shows its panel");
+        GuildExchangeRow stamina = home.exchangeView.rows.Count > 0 ? home.exchangeView.rows[0] : null;
+        Check(home.tabState == 5 && Lines(home.exchangeView) == "Guild stamina|Guild pouch" && stamina != null
+              && stamina.priceLabel.text == "30" && stamina.leftLabel.text == "3 left" && GuildManager.GetInstance().exchangeCounts != null,
+            "the exchange tab asks the member's exchange counts and lists the guild's exchanges with their prices and what is left: " + Lines(home.exchangeView));
+        if (stamina != null)
+        {
+            Tap(stamina.exchangeButton);
+            MessageLineWindow shortLine = null;
+            yield return StartCoroutine(Until(() => (shortLine = Windows.FindPopup<MessageLineWindow>()) != null && shortLine.shownLines.Count > 0 && Free()));
+            Check(shortLine != null && shortLine.shownLines.Count > 0 && shortLine.shownLines[0].Key == "Your guild contribution is too low for this exchange.",
+                "without the contribution the exchange is told so and not sent");
+            yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+        }
         TapPath(home, "Content/Tabs/realmTab");
         yield return StartCoroutine(Until(() => home.realmListView.lines.Count > 0 && Free()));
         Check(home.tabState == 6 && home.realmListView.gameObject.activeInHierarchy, "the realm tab lists the realms: " + Lines(home.realmListView));
