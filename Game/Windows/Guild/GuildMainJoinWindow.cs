@@ -44,6 +44,8 @@ public class GuildMainJoinWindow : WindowBase
     public const string RealmsName = "realms";
     public const string PrizesName = "prizes";
     public const string ShopSiftName = "shopSift";
+    public const string BattleRulesName = "battleRules";
+    public const string BattleRulesTextKey = "guild_battle_rules";
     public const string TeamName = "team";
     public const string BattleName = "battle";
     public const string BattleJoinedTextKey = "guild_battle_joined";
@@ -524,6 +526,9 @@ public class GuildMainJoinWindow : WindowBase
                 break;
             case BattleName:
                 Ports.GetPort<GuildBattleCheckPort>().Access(OnBattleCheckLoaded);
+                break;
+            case BattleRulesName:
+                MessageWindow.Show(Texts.GetTextWithTwoArgs(BattleRulesTextKey, Guilds.GetBattleName(), Guilds.GetBattleText()));
                 break;
             default:
                 MaskWindow.Unlock();

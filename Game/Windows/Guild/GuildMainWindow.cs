@@ -442,6 +442,8 @@ public class GuildMainWindow : WindowBase
     }
 
     [NonSerialized] public Action<GuildMsg> ownListener;
+    // The rules popup's fill, made once.
+    private static Action<MineDescWindow> fillRules;
 
     public override void ButtonClicked(string name)
     {
@@ -464,7 +466,8 @@ public class GuildMainWindow : WindowBase
                 OpenChat();
                 break;
             case RulesName:
-                MessageWindow.Show(WindowManager.Text(RulesTextKey));
+                if (fillRules == null) fillRules = delegate(MineDescWindow w) { w.Fill(WindowManager.Text(RulesTextKey)); };
+                WindowManager.get_Instance().OpenPopupWithCallback<MineDescWindow>(fillRules);
                 break;
             case ExpandName:
                 ToggleExpand();

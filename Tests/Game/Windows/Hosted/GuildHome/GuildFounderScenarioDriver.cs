@@ -117,10 +117,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(main.cooldownLabel.gameObject.activeSelf && left > 3590 && left < 3605,
             "the server's answer to the second call keeps the countdown: " + clock);
 
-        // The message log grows over the buildings on its arrow and back.
+        // The message log grows over the buildings on its arrow and back. A
+        // touch finds the arrow and the chat (the log's drag area lies under
+        // them), and, once the log has grown, the log over the hall.
         Transform panel = main.messagePanel.transform;
+        GameObject hit = TouchedAtCentre(panel.Find("expand").GetComponent<UIWidget>());
+        GameObject chatHit = TouchedAtCentre(main.transform.Find("Content/chat").GetComponent<UIWidget>());
+        Check(hit != null && hit.name == "expand" && chatHit != null && chatHit.name == "chat",
+            "a touch on the log's arrow and on the chat reaches them: " + (hit == null ? "nothing" : hit.name) + ", " + (chatHit == null ? "nothing" : chatHit.name));
         TapPath(main, "Content/MessagePanel/expand");
         yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && panel.GetChild(0).localEulerAngles.z != 0f && Free()));
+        GameObject overHall = TouchedAtCentre(main.hallButton.GetComponent<UIWidget>());
+        Check(overHall != null && overHall.name == "Drag", "the grown log lies over the hall: " + (overHall == null ? "nothing" : overHall.name));
         Check(Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && main.expanded && main.panelBackground.height == 470
               && Mathf.Abs(Mathf.DeltaAngle(panel.GetChild(0).localEulerAngles.z, -90f)) < 0.5f,
             "the arrow grows the log to its full height: y " + panel.localPosition.y + ", height " + main.panelBackground.height);
@@ -137,6 +145,16 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(chat, "Content/Close");
         yield return StartCoroutine(Until(() => Windows.FindWindow<ChatWindow>() == null && Settled(main) && Free()));
         Check(Settled(main), "the chat's close shows the guild's main screen again");
+
+        // The rules open the guild's rules text over the screen; its close
+        // shows the screen again.
+        TapPath(main, "Content/rules");
+        MineDescWindow rules = null;
+        yield return StartCoroutine(Until(() => Settled(rules = Windows.FindPopup<MineDescWindow>()) && Free()));
+        Check(Settled(rules) && rules.textLabel.text.Contains("Guild members donate to raise the guild's buildings."),
+            "the rules show the guild's rules text");
+        if (rules != null) TapPath(rules, "Content/close");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MineDescWindow>() == null && Free()));
 
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
@@ -156,6 +174,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
             "the battle tab names the served battle, no member in it yet: " + Lines(home.battleRankingView));
+        TapPath(home, "Content/BattlePanel/battleRules");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "The guild battle: Border skirmish. Hold the ford until the bell.",
+            "the battle's rules name the served battle and its text: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
         TapPath(home, "Content/BattlePanel/team");
         TeamEditWindow team = null;
         yield return StartCoroutine(Until(() => Settled(team = Windows.FindWindow<TeamEditWindow>())));
@@ -553,5 +578,15 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         }
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildMijingAwardApplyListWindow>() == null && Windows.FindPopup<MessageWindow>() == null && Free(), Patience))
             yield return step;
+    }
+
+    // What a touch at the widget's centre reaches, as the event camera finds it.
+    private static GameObject TouchedAtCentre(UIWidget w)
+    {
+        if (w == null) return null;
+        UICamera events = UICamera.FindCameraForLayer(w.gameObject.layer);
+        Vector3[] rc = w.worldCorners;
+        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
     }
 }
