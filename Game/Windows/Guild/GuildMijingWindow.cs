@@ -21,12 +21,14 @@ public class GuildMijingWindow : WindowBase
     public const string TimeLeftTextKey = "guild_realm_time_left";
     public const string EndedTextKey = "guild_realm_ended";
     public const string AttemptsTextKey = "guild_realm_attempts";
+    public const string MapPrefix = "Textures/guild_realm_";
 
     public GameObject pointItemPrefab;
     public Transform pointParent;
     public UITextLabel timeLabel;
     public UITextLabel attemptsLabel;
     public UITextLabel nameLabel;
+    public UITextureImage pictureTarget;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingInfo2 realmState;
     [NonSerialized] public List<GuildMijingPointInfo> points = new List<GuildMijingPointInfo>();
@@ -56,6 +58,8 @@ public class GuildMijingWindow : WindowBase
         }
         GuildMijingInfo2 configured = GuildMijingPointTable.GetInstance().CreateInfo(state.id);
         points = configured == null ? new List<GuildMijingPointInfo>() : configured.points;
+        if (pictureTarget != null && !string.IsNullOrEmpty(r.pictureName))
+            ResourcesManager.get_Instance().LoadBundle(MapPrefix + r.pictureName, pictureTarget);
         if (pointItemPrefab == null || pointParent == null) return;
         foreach (GuildMijingPointInfo point in points)
         {

@@ -128,7 +128,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(main, "Content/MessagePanel/expand");
         yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && panel.GetChild(0).localEulerAngles.z != 0f && Free()));
         GameObject overHall = TouchedAtCentre(main.hallButton.GetComponent<UIWidget>());
-        Check(overHall != null && overHall.name == "Drag", "the grown log lies over the hall: " + (overHall == null ? "nothing" : overHall.name));
+        GameObject chatOver = TouchedAtCentre(main.transform.Find("Content/chat").GetComponent<UIWidget>());
+        Check(overHall != null && overHall.name == "Drag" && chatOver != null && chatOver.name == "chat",
+            "the grown log lies over the hall, the chat above it still takes a touch: " + (overHall == null ? "nothing" : overHall.name)
+            + ", " + (chatOver == null ? "nothing" : chatOver.name));
         Check(Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && main.expanded && main.panelBackground.height == 470
               && Mathf.Abs(Mathf.DeltaAngle(panel.GetChild(0).localEulerAngles.z, -90f)) < 0.5f,
             "the arrow grows the log to its full height: y " + panel.localPosition.y + ", height " + main.panelBackground.height);
@@ -276,6 +279,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && map.pointItems[1].transform.localScale.x > 1.2f && map.attemptsLabel.text == "Attempts left: 3/3"
               && map.timeLabel.text.StartsWith("Time left:"),
             "entered, the map shows its gate and its larger boss, the time and the attempts left: " + (map == null ? "" : map.attemptsLabel.text));
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture mapPicture = map == null || map.pictureTarget == null ? null : map.pictureTarget.mainTexture;
+        Check(mapPicture != null && mapPicture.name == "guild_realm_barrow",
+            "the map shows the realm's own picture: " + (mapPicture == null ? "none" : mapPicture.name));
         if (!Settled(map)) { Finish(); yield break; }
         // The boss first: its point's fight is refused while the gate stands.
         map.pointItems[1].gameObject.SendMessage(UICamera.ClickEvent);
