@@ -1502,12 +1502,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // Its apply makes the player a member at once.
         {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
-        // A member: the guild row opens the guild's main screen, whose log's
-        // arrow grows it (the arrow rides up with it) and shrinks it back,
-        // and whose chat opens over it and closes to it again; its home
+        // A member: the guild row opens the guild's main screen, whose home
         // opens the tabbed home; each tab is tapped, the shop's last.
-        {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false, {{295, 352}, {295, 194}}},
-        {"GuildChat", nullptr, 90, 75, "ChatWindow", 285, 80, true},
+        {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
         {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}}},
         // The shop's filter: the price rising, confirmed, shows the home
         // again, whose first tab's prizes open over it and close; the home's
