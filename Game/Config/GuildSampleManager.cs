@@ -1,6 +1,7 @@
 // The guild building table: per building its name, one value per level (the
 // funds an upgrade from that level costs), the guild level each upgrade
-// needs, its maximum level, and the goods that its levels unlock.
+// needs, its maximum level, the goods that its levels unlock and the picture
+// of each level.
 using System.Collections.Generic;
 
 // One goods id that a building level unlocks: value is the goods id, group
@@ -21,7 +22,7 @@ public class GuildUnlockRecord : CloneableObject
 
 public class GuildSample : ConfigSample
 {
-    public const int DataFields = 7;
+    public const int DataFields = 8;
 
     public string name;
     public int[] levelValues;
@@ -31,11 +32,14 @@ public class GuildSample : ConfigSample
     public List<int> numberList6;
     // null when the row unlocks nothing.
     public List<GuildUnlockRecord> levelUnlocks;
+    // The picture number of each level, from level 0.
+    public int[] levelImages;
 
     public override void CopyTo(object target)
     {
         GuildSample t = (GuildSample)target;
         t.levelValues = CopyArray(levelValues);
+        t.levelImages = CopyArray(levelImages);
         t.levelRequirements = levelRequirements == null ? null : new List<int>(levelRequirements);
         t.numberList6 = numberList6 == null ? null : new List<int>(numberList6);
         if (levelUnlocks == null) { t.levelUnlocks = null; return; }
@@ -57,6 +61,7 @@ public class GuildSample : ConfigSample
         levelRequirements.AddRange(ConfigManagerBase.ParseInts(f[5], ','));
         if (numberList6 == null) numberList6 = new List<int>();
         numberList6.AddRange(ConfigManagerBase.ParseInts(f[6], ','));
+        levelImages = f[8].Length == 0 ? new int[0] : ConfigManagerBase.ParseInts(f[8], ',');
         if (f[7].Length < 2) return;
         if (levelUnlocks == null) levelUnlocks = new List<GuildUnlockRecord>();
         string[] groups = f[7].Split('#');
@@ -74,6 +79,14 @@ public class GuildSample : ConfigSample
         if (index < 0) index = 0;
         if (index >= levelValues.Length) index = levelValues.Length - 1;
         return levelValues[index];
+    }
+
+    // The picture number of a level, the level held within the list; 1 for
+    // an empty list.
+    public int GetLevelImage(int level)
+    {
+        if (levelImages == null || levelImages.Length == 0) return 1;
+        return levelImages[level < 0 ? 0 : level >= levelImages.Length ? levelImages.Length - 1 : level];
     }
 
     // 0 past the end of a list.

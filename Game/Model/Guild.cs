@@ -62,7 +62,7 @@ public class Guild
         Guild g = new Guild(GuildTerms.Text(v, 0), GuildTerms.Text(v, 1), GuildTerms.Int(v, 2), GuildTerms.Int(v, 3),
             GuildTerms.Int(v, 4), GuildTerms.Int(v, 5), GuildTerms.Int(v, 6), GuildTerms.Text(v, 7), GuildTerms.Text(v, 8),
             GuildTerms.Text(v, 9), GuildTerms.Int(v, 10), GuildTerms.Int(v, 11), GuildTerms.Int(v, 12), log, GuildTerms.Int(v, 14));
-        g.value15 = GuildTerms.Int(v, 15) - FunctionOpenManager.GetInstance().GetRowValue(FunctionOpenManager.GuildRow);
+        g.value15 = GuildTerms.Int(v, 15) - GuildParamManager.GetInstance().GetInt(GuildParamManager.CooldownId);
         return g;
     }
 

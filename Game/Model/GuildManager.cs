@@ -91,6 +91,15 @@ public class GuildManager
     public GuildBoard board;
     // Set when the server took the member's team for the guild battle.
     public bool battleAccepted;
+    // The guild exchanges the member has taken, times by exchange id; null
+    // until the server has sent them.
+    public Dictionary<int, int> exchangeCounts;
+
+    public int ExchangedTimes(int id)
+    {
+        int n;
+        return exchangeCounts != null && exchangeCounts.TryGetValue(id, out n) ? n : 0;
+    }
     // The guild battle record (its battle's id, 0 for none) and its
     // participants, as the battle state reply gave them.
     public int battleId;

@@ -1513,4 +1513,6 @@ public static class ProtocolLiterals
     public const string EquipRemakeClaimCommand = "equip_remake_claim";
     public const string EquipRemakeCommand = "equip_remake";
     public const string RemakeOfferKey = "remake_offer";
+    // The guild exchanges a member has taken: [{exchange id, times}].
+    public const string GuildExchangeCountsCommand = "guild.exchange_counts";
 }

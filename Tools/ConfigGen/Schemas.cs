@@ -130,7 +130,7 @@ namespace ConfigGen
             all.Add(new TableSchema(GuildSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("levelValues", FieldType.IntList, null).F("text3", T, "")
                 .F("maxLevel", I, null).F("levelRequirements", FieldType.IntList, null)
-                .F("numberList6", FieldType.IntList, "0").F("levelUnlocks", T, "0"));
+                .F("numberList6", FieldType.IntList, "0").F("levelUnlocks", T, "0").F("levelImages", FieldType.IntList, "1"));
             all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
@@ -177,6 +177,8 @@ namespace ConfigGen
                 .F("propId", I, null).F("count", I, "1").F("numbers", FieldType.IntList, "0"));
             // the guild battles
             all.Add(new TableSchema(GuildBattleTable.TableName, TableKind.Records).F("name", T, null).F("text", T, ""));
+            // the guild's parameters
+            all.Add(new TableSchema(GuildParamManager.TableName, TableKind.Records).F("value", T, null));
             return all;
         }
 

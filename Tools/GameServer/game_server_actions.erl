@@ -21,6 +21,8 @@
 
 %% A card's five attribute values.
 -define(ATTRS, [t1, t2, t3, t4, t5]).
+%% The exchange table's category of the guild's exchanges.
+-define(GUILD_EXCHANGES, 8).
 %% The clock the player's data gives the client (its server time in ms when
 %% the player's data was read, new_player.terms).
 -define(CLIENT_CLOCK_MS, 1700000000000).
@@ -676,6 +678,37 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
         {{item_pairs(Gains), R4}, R4}
     end),
     {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+
+%% A guild exchange (the exchange table's category 8) taken by a member, as
+%% many times as asked, up to its limit for him: its costs paid (guild
+%% contribution, cost type 11, or money and gems), its item granted; the
+%% member's record keeps the times under his guild's exchanged. The guild's
+%% exchange counts are those times.
+action(guild_exchange, Pairs, St = #{tables := T}) ->
+    Id = need_int(Pairs, 'IdKey', St),
+    N = need_int(Pairs, 'GuildCountKey', St),
+    N >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
+    Offer = case game_server_tables:exchange(T, Id) of
+                O = #{category := ?GUILD_EXCHANGES} -> O;
+                _ -> throw({refuse, status(St, no_exchange), "no such guild exchange"})
+            end,
+    {Items, R2} = update(St, fun(R) ->
+        M = case R of #{guild := M0} -> M0; _ -> throw({refuse, status(St, 'GuildGoneStatus'), "in no guild"}) end,
+        Taken = proplists:get_value(Id, maps:get(exchanged, M, []), 0),
+        Limit = maps:get(limit, Offer),
+        (Limit < 1 orelse Taken + N =< Limit) orelse throw({refuse, status(St, limit_reached), "the exchange's limit"}),
+        R1 = lists:foldl(fun({Type, _, Num}, Acc) -> spend(Type, Num * N, Acc, St) end, R, maps:get(costs, Offer)),
+        M1 = maps:get(guild, R1),
+        R3 = R1#{guild => M1#{exchanged => lists:keystore(Id, 1, maps:get(exchanged, M1, []), {Id, Taken + N})}},
+        {Gains, R4} = grant([{maps:get(kind, Offer), maps:get(sid, Offer), N}], R3, St),
+        {{item_pairs(Gains), R4}, R4}
+    end),
+    io:format("GUILD exchange ~b x~b~n", [Id, N]),
+    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+action(guild_exchange_counts, _, St) ->
+    R = record(St),
+    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, status(St, 'GuildGoneStatus'), "in no guild"}) end,
+    {ok, #{counts => [{Id, Times} || {Id, Times} <- maps:get(exchanged, M, [])]}, [], St};
 
 %% The plain shops' bought counts: one {goods id, count, 0} each, which the
 %% client reads as a pair or as the general shop's triple.
@@ -2578,6 +2611,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 %% Spends Amount of a cost type (1 money, 2 gems) or refuses.
 spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
+spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
 spend(Type, Amount, R, St) ->
     Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
     Have = maps:get(Field, R),

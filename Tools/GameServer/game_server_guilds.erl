@@ -16,7 +16,8 @@
 %%     leader => Uid (none, or a role no longer in the guild: the guild's own
 %%     leader, no player), whose job is 1 whatever his record says, notice and
 %%     declaration (none: the rules' texts), buildings => #{Id => Level} and
-%%     spent, the funds its upgrades took.
+%%     spent, the funds its upgrades took, and recruited, when a leader or
+%%     vice leader last called for recruits.
 %% A change that reads other records (the room left, another member's job)
 %% runs whole in the role keeper (game_server_roles:transact/1), so two
 %% sessions at the same moment cannot both pass a check one of them breaks.
@@ -27,6 +28,8 @@
 -export([action/3]).
 %% What the secret realms (game_server_realms) share of a guild.
 -export([change/2, own/3, shared/2, key/1, funds/2, view/0]).
+%% What the shops take of a member's guild contribution.
+-export([spend_contribution/3]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_text/3, need_int/3]).
@@ -186,7 +189,7 @@ action(guild_info, _, St = #{uid := Uid}) ->
     {ok, #{guild => {text(maps:get(id, G)), text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
                      maps:get(limit, G), Funds, Funds, text(guild_text(notice, G, V)), text(guild_text(declaration, G, V)),
                      text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
-                     [text(L) || L <- maps:get(log, shared(V, G), [])], 0, maps:get(joined, M, 0)}}, [], St};
+                     [text(L) || L <- maps:get(log, shared(V, G), [])], 0, recruit_ready_client(G, V, St)}}, [], St};
 
 %% The members, the guild's own leader first while no player leads: uid,
 %% level, VIP level, name, the contribution ever given, the job, 0, the
@@ -398,6 +401,34 @@ action(guild_battle_join, Pairs, St = #{uid := Uid}) ->
     io:format("GUILD battle joined with team ~b~n", [Team]),
     {ok, #{}, [], St};
 
+%% A call for recruits by a leader or vice leader, once a cooldown (the
+%% guild parameter 5, in seconds) after the guild's last: too soon, the
+%% answer is a refusal with the time the guild may call again; a full guild
+%% or a plain member is refused and nothing is written. The guild keeps the
+%% call on this server's clock; its times go out on the client's.
+action(guild_recruit, _, St = #{uid := Uid}) ->
+    Now = erlang:system_time(second),
+    Result = change(St, fun(V) ->
+        {G, R, M} = own(V, Uid, St),
+        manager(M) orelse throw(no_right(St)),
+        length(members(G, V)) < maps:get(limit, G) orelse throw({refuse, status(St, guild_full), "the guild is full"}),
+        Ready = recruit_ready(G, V, St),
+        case Now >= Ready of
+            false -> {{later, Ready}, []};
+            true ->
+                {shared, K, S} = logged(V, G, R, <<"called_for_recruits">>),
+                {{called, Now}, [{shared, K, S#{recruited => Now}}]}
+        end
+    end),
+    case Result of
+        {later, Ready} ->
+            io:format("GUILD recruit too soon, ready at ~b~n", [Ready]),
+            {ok, #{status => status(St, guild_recruit_wait), time => game_server_actions:client_time(Ready, St)}, [], St};
+        {called, At} ->
+            io:format("GUILD recruit called~n"),
+            {ok, #{status => atom_of(St, 'SuccessStatus'), time => game_server_actions:client_time(At, St)}, [], St}
+    end;
+
 %% The notice and the declaration, set by a leader or vice leader.
 action(guild_notice, Pairs, St) ->
     set_text(notice, need_text(Pairs, 'GuildNoticeKey', St), St);
@@ -500,7 +531,32 @@ view() ->
        ({shared, N}) -> game_server_roles:shared(N)
     end.
 
+%% The contribution a member spends in the guild's shop, out of his record
+%% (the caller's change writes it); a player in no guild, or one whose
+%% contribution is short, is refused.
+spend_contribution(Amount, R, St) ->
+    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
+    Have = maps:get(contribution, M, 0),
+    Have >= Amount orelse throw({refuse, status(St, contribution_short), io_lib:format("contribution ~b short", [Amount - Have])}),
+    R#{guild => M#{contribution => Have - Amount}}.
+
 %% --- the guild's state ---------------------------------------------------------------------
+
+%% When the guild may call for recruits again, on this server's clock: its
+%% last call and the cooldown; 0 for a guild that never called.
+recruit_ready(G, V, #{tables := T}) ->
+    case maps:get(recruited, shared(V, G), none) of
+        none -> 0;
+        At -> At + game_server_tables:guild_param(T, 5)
+    end;
+recruit_ready(_, _, _) -> 0.
+
+%% The same on the client's clock, as the guild's record sends it.
+recruit_ready_client(G, V, St) ->
+    case recruit_ready(G, V, St) of
+        0 -> 0;
+        Ready -> game_server_actions:client_time(Ready, St)
+    end.
 
 %% The rules' guilds, then those the players founded, in founding order.
 guilds(#{config := C}, V) ->

@@ -7,6 +7,7 @@
 -module(game_server_tables).
 -export([beast_chains/1]).
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
+-export([guild_param/2]).
 -export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2, equip_resolve/3]).
 -export([arena_awards/1, realms/1, isf/2]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
@@ -54,6 +55,7 @@ load(Dir) ->
                                                 requirements => ints(maps:get(<<"levelRequirements">>, F, <<>>)),
                                                 max => int(maps:get(<<"maxLevel">>, F, <<"0">>))}}
                                          || {Id, F} <- records(Dir, "guild_building.rec")]),
+      guild_params => maps:from_list([{int(Id), maps:get(<<"value">>, F, <<>>)} || {Id, F} <- records(Dir, "guild_param.rec")]),
       guild_skills => maps:from_list([{Id, #{required => int(maps:get(<<"requiredLevel">>, F, <<"1">>)),
                                              costs => ints(maps:get(<<"costs">>, F, <<>>))}}
                                       || {Id, F} <- records(Dir, "guild_skill.rec")]),
@@ -173,6 +175,11 @@ guild_donation(Tables, Id) -> maps:get(Id, maps:get(guild_donations, Tables, #{}
 %% The guild's buildings by their id text: per current level the funds of
 %% an upgrade and the main-hall level it needs, and the highest level.
 guild_buildings(Tables) -> maps:get(guild_buildings, Tables, #{}).
+
+%% A guild parameter as a number: 0 when the table lacks it or it is no
+%% number.
+guild_param(Tables, Id) ->
+    try int(maps:get(Id, maps:get(guild_params, Tables, #{}))) catch _:_ -> 0 end.
 
 %% A guild skill by its id text: the skill-hall level it needs and the
 %% contribution of each level (the first for learning it); undefined when

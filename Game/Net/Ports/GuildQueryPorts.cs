@@ -259,7 +259,7 @@ public class GuildTimePort : GuildQueryPort
             if (status == ProtocolLiterals.SuccessStatus) g.value15 = GameUtil.GetServerTimeSeconds();
             else if (time != null)
                 g.value15 = ReplyTerms.Int(time, ProtocolLiterals.TimeKey)
-                    - FunctionOpenManager.GetInstance().GetRowValue(FunctionOpenManager.GuildRow);
+                    - GuildParamManager.GetInstance().GetInt(GuildParamManager.CooldownId);
         }
         Call();
     }
@@ -296,6 +296,32 @@ public class GuildBattleStatePort : GuildQueryPort
         GuildManager m = GuildManager.GetInstance();
         m.battleId = id;
         m.battleParticipants = read;
+        Call();
+    }
+}
+
+// The guild exchanges the member has taken and how often: [{id, times}],
+// replacing the manager's counts; a reply that does not read is refused
+// whole and the counts held stay.
+public class GuildExchangeCountsPort : GuildQueryPort
+{
+    public void Access(Action callback) { SendCommand(ProtocolLiterals.GuildExchangeCountsCommand, callback); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = GuildReplies.Value(message);
+        if (GuildReplies.IsGone(value))
+        {
+            GuildReplies.ShowGoneNotice(true);
+            return;
+        }
+        Dictionary<int, int> counts = new Dictionary<int, int>();
+        foreach (ErlTerm t in ReplyTerms.Elements(value, "guild exchange counts"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(t, 2, "guild exchange count");
+            counts[ReplyTerms.Int(e[0], "exchange id")] = ReplyTerms.Int(e[1], "exchange times");
+        }
+        GuildManager.GetInstance().exchangeCounts = counts;
         Call();
     }
 }

@@ -180,6 +180,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildBattleJoinPort>();
         TypeFactory.Register<GuildBattleCheckPort>();
         TypeFactory.Register<GuildBattleStatePort>();
+        TypeFactory.Register<GuildExchangeCountsPort>();
         TypeFactory.Register<GuildIdCommandPort>();
         TypeFactory.Register<GuildCountPort>();
         TypeFactory.Register<GuildKickPort>();

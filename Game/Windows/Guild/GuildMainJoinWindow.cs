@@ -44,6 +44,8 @@ public class GuildMainJoinWindow : WindowBase
     public const string RealmsName = "realms";
     public const string PrizesName = "prizes";
     public const string ShopSiftName = "shopSift";
+    public const string BattleRulesName = "battleRules";
+    public const string BattleRulesTextKey = "guild_battle_rules";
     public const string TeamName = "team";
     public const string BattleName = "battle";
     public const string BattleJoinedTextKey = "guild_battle_joined";
@@ -80,9 +82,9 @@ public class GuildMainJoinWindow : WindowBase
     // The guild's message board on the info tab.
     public GuildMessageListView messageBoard;
     public GuildLinesView memberView;
-    public GuildLinesView shopListView;
+    public GuildShopGoodsView shopListView;
     public GuildLinesView battleRankingView;
-    public GuildLinesView exchangeView;
+    public GuildExchangeListView exchangeView;
     public GuildLinesView realmListView;
     public GameObject editView;
     public GameObject noticeEditView;
@@ -201,7 +203,10 @@ public class GuildMainJoinWindow : WindowBase
                     RefreshContributionLabel();
                     break;
                 case 4: Ports.GetPort<GuildBuildingListPort>().Access(RequestBattleTab); break;
-                case 5: Ports.GetPort<GuildBuildingListPort>().Access(OnExchangeTabLoaded); break;
+                case 5:
+                    if (Guilds.exchangeCounts == null) Ports.GetPort<GuildExchangeCountsPort>().Access(RequestExchangeTab);
+                    else RequestExchangeTab();
+                    break;
                 case 6: RequestRealmTab(); break;
             }
         }
@@ -297,11 +302,10 @@ public class GuildMainJoinWindow : WindowBase
     public void FillShopList(bool refreshButtons)
     {
         if (!Alive) return;
-        List<string> lines = new List<string>();
         GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
-        if (goods != null)
-            foreach (Goods g in ShownGoods(goods)) if (g != null) lines.Add(GoodsLine(g));
-        if (shopListView != null) shopListView.ShowLines(lines);
+        List<Goods> shown = new List<Goods>();
+        if (goods != null) foreach (Goods g in ShownGoods(goods)) if (g != null) shown.Add(g);
+        if (shopListView != null) shopListView.SetGoods(shown, GuildShopWindow.GuildGoodsKind, RefreshContributionLabel);
         if (refreshButtons) RefreshBuildingButtons();
         MaskWindow.Unlock();
     }
@@ -309,12 +313,6 @@ public class GuildMainJoinWindow : WindowBase
     public static List<Goods> ShownGoods(GoodsListKind3 goods)
     {
         return SortManager.GetInstance().SortGoods(goods.GetView(), SortConditionManager.GetInstance().GetCondition(GuildShopSiftWindow.ListKind));
-    }
-
-    private static string GoodsLine(Goods g)
-    {
-        try { return g.GetName(); }
-        catch (Exception) { return g.sid.ToString(); }
     }
 
     // The battle tab: the guild battle's state, then its name and the top
@@ -344,10 +342,22 @@ public class GuildMainJoinWindow : WindowBase
         return lines;
     }
 
+    public void RequestExchangeTab()
+    {
+        if (!Alive) return;
+        Ports.GetPort<GuildBuildingListPort>().Access(OnExchangeTabLoaded);
+    }
+
+    // The guild's exchanges with the times the member has taken each; an
+    // exchange shows the contribution left.
     public void OnExchangeTabLoaded()
     {
         if (!Alive) return;
-        if (exchangeView != null) exchangeView.ShowLines(new List<string> { WindowManager.Text(NoExchangeTextKey) });
+        if (exchangeView != null)
+        {
+            exchangeView.onExchanged = RefreshContributionLabel;
+            exchangeView.Refresh();
+        }
         RefreshBuildingButtons();
         MaskWindow.Unlock();
     }
@@ -516,6 +526,9 @@ public class GuildMainJoinWindow : WindowBase
                 break;
             case BattleName:
                 Ports.GetPort<GuildBattleCheckPort>().Access(OnBattleCheckLoaded);
+                break;
+            case BattleRulesName:
+                MessageWindow.Show(Texts.GetTextWithTwoArgs(BattleRulesTextKey, Guilds.GetBattleName(), Guilds.GetBattleText()));
                 break;
             default:
                 MaskWindow.Unlock();

@@ -4,7 +4,9 @@
 // itself from the reply; a level-up queued by the upgrade window plays when
 // the screen begins again. Its buildings' and members' windows are opened
 // over it, kept hidden, so their close shows it again; the home button
-// opens the guild's tabbed home.
+// opens the guild's tabbed home. Managers see the recruiting call's
+// countdown, which ticks each second while the screen is up; the message
+// log grows over the buildings and back on its arrow.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -23,6 +25,14 @@ public class GuildMainWindow : WindowBase
     public const string ShopName = "shop";
     public const string MembersName = "members";
     public const string DeclarationName = "declaration";
+    public const string ExpandName = "expand";
+    public const string RecruitName = "recruit";
+    public const string CooldownTextKey = "guild_recruit_cooldown";
+    public const string FullTextKey = "guild_recruit_full";
+    public const int ExpandedY = 12;
+    public const int CollapsedY = -305;
+    public const float ExpandTime = 0.2f;
+    public const float ArrowDelay = 0.25f;
     public const int NoticeLimit = 44;
     public const int DeclarationLimit = 22;
     public const string NoticeTitleTextKey = "guild_notice_title";
@@ -31,6 +41,7 @@ public class GuildMainWindow : WindowBase
     public const string CaptionChild = "Caption";
     public const string EffectChild = "EffectAnchor";
     public const string LevelPrefix = "Lv.";
+    public const string PicturePrefix = "Textures/guild_building_";
     public const string BackgroundName = "bg_guild";
     public const int UpgradeSound = 600063;
     public const float EffectDelay = 0.5f;
@@ -39,7 +50,6 @@ public class GuildMainWindow : WindowBase
     public const string NoWindowTextKey = "guild_window_missing";
     public static readonly Color BuiltColour = Color.white;
     public static readonly Color UnbuiltColour = new Color(0f, 0f, 1f, 1f);
-    public static readonly Color BuiltPressedColour = new Color(0.5f, 0.5f, 0.5f, 1f);
 
     public UITextLabel noticeLabel;
     public GuildLinesView messageView;
@@ -51,6 +61,16 @@ public class GuildMainWindow : WindowBase
     public GameObject applicationMark;
     public GameObject chatMark;
     public GameObject upgradeEffectPrefab;
+    public GameObject levelMarker;
+    public GameObject messagePanel;
+    public UIWidget panelBackground;
+    public UIPanel messageClip;
+    public BoxCollider panelCollider;
+    public GameObject cooldownGroup;
+    public UITextLabel cooldownLabel;
+    [NonSerialized] public Timer cooldownTimer;
+    [NonSerialized] public bool expanded;
+    [NonSerialized] public int cooldownLength = -1;
     // The guild value as the player-state push last gave it.
     [NonSerialized] public string valueLabel = "";
     [NonSerialized] public Guild guild;
@@ -86,6 +106,7 @@ public class GuildMainWindow : WindowBase
         SetupBuilding(thirdButton, GuildManager.SkillHallKey);
         SetupBuilding(shopButton, GuildManager.ShopKey);
         RefreshApplicationMark();
+        UpdateCooldown();
         MaskWindow.Unlock();
     }
 
@@ -113,20 +134,198 @@ public class GuildMainWindow : WindowBase
         return null;
     }
 
-    // The caption is the building's name and level; its picture is white
-    // once built and blue before (a missing level is level 0).
+    // The caption is the building's name and level; its picture is the
+    // level's look, white once built and blue before (a missing level is
+    // level 0).
     public void SetupBuilding(GameObject button, string key)
     {
         if (button == null) return;
         int level = Guilds.GetBuildingLevel(key);
+        ShowBuilding(button, key, level, levelMarker);
+        shownLevels[key] = level;
+    }
+
+    // One building button as the level shows it; the guild view's screen
+    // shows another guild's buildings the same way.
+    public static void ShowBuilding(GameObject button, string key, int level, GameObject marker)
+    {
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
         Transform caption = button.transform.Find(CaptionChild);
         UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();
         if (label != null) label.text = (sample == null ? "" : sample.name) + LevelPrefix + level;
         Transform image = button.transform.Find(ImageChild);
         UIWidget widget = image == null ? null : image.GetComponent<UIWidget>();
+        if (widget is UITextureImage)
+            ResourcesManager.get_Instance().LoadBundle(PicturePrefix + button.name + LevelImage(sample, level), (UITextureImage)widget);
         if (widget != null) widget.color = level >= 1 ? BuiltColour : UnbuiltColour;
-        shownLevels[key] = level;
+        if (key == GuildManager.SkillHallKey) PlaceLevelMarker(marker, sample, level);
+    }
+
+    // The marker sits over the third building where the guild's parameter
+    // puts it for the level's picture; a negative level hides it.
+    public static void PlaceLevelMarker(GameObject marker, GuildSample sample, int level)
+    {
+        if (marker == null) return;
+        if (level < 0)
+        {
+            marker.SetActive(false);
+            return;
+        }
+        Vector3 at;
+        if (MarkerPosition(GuildParamManager.GetInstance().GetString(GuildParamManager.MarkerPositionsId),
+            LevelImage(sample, level) - 1, out at))
+            marker.transform.localPosition = at;
+        marker.SetActive(true);
+    }
+
+    public static int LevelImage(GuildSample sample, int level)
+    {
+        return sample == null ? level : sample.GetLevelImage(level);
+    }
+
+    // The position of the index among "x,y" parts joined by "#", the index
+    // held within the parts; false for no parts or a part that does not read.
+    public static bool MarkerPosition(string positions, int index, out Vector3 at)
+    {
+        at = Vector3.zero;
+        if (string.IsNullOrEmpty(positions)) return false;
+        string[] parts = positions.Split('#');
+        string[] xy = parts[Mathf.Clamp(index, 0, parts.Length - 1)].Split(',');
+        float x, y;
+        if (xy.Length < 2 || !float.TryParse(xy[0], System.Globalization.NumberStyles.Float, System.Globalization.CultureInfo.InvariantCulture, out x)
+            || !float.TryParse(xy[1], System.Globalization.NumberStyles.Float, System.Globalization.CultureInfo.InvariantCulture, out y))
+        {
+            EngineLog.LogWarning("guild main: a marker position that does not read: " + positions);
+            return false;
+        }
+        at = new Vector3(x, y, 0f);
+        return true;
+    }
+
+    // ---- the recruiting call's countdown ----
+
+    public void UpdateCooldown()
+    {
+        Guild g = Guilds.guild;
+        if (g == null || !g.IsManager())
+        {
+            if (cooldownGroup != null) cooldownGroup.SetActive(false);
+            return;
+        }
+        if (cooldownGroup != null) cooldownGroup.SetActive(true);
+        TickCooldown();
+        if (GetCooldownSeconds() > 0)
+        {
+            if (cooldownTimer == null)
+            {
+                cooldownTimer = TimerManager.get_Instance().CreateTimer(1000);
+                cooldownTimer.SetOnTick(TickCooldown);
+            }
+            cooldownTimer.Start();
+        }
+    }
+
+    public void TickCooldown()
+    {
+        if (isDestroyed || this == null)
+        {
+            StopCooldown();
+            return;
+        }
+        long remaining = GetCooldownSeconds();
+        if (cooldownLabel == null) return;
+        if (remaining >= 0)
+        {
+            cooldownLabel.text = TimeKit.FormatClock(remaining * 1000.0);
+            if (!cooldownLabel.gameObject.activeSelf) cooldownLabel.gameObject.SetActive(true);
+        }
+        else
+        {
+            cooldownLabel.gameObject.SetActive(false);
+            StopCooldown();
+        }
+    }
+
+    // The seconds until the guild may call again: its cooldown from the
+    // guild's last call; negative once it has passed.
+    public long GetCooldownSeconds()
+    {
+        if (cooldownLength < 0) cooldownLength = GuildParamManager.GetInstance().GetInt(GuildParamManager.CooldownId);
+        Guild g = Guilds.guild;
+        return CooldownLeft(cooldownLength, g == null ? 0 : g.value15, GameUtil.GetServerTimeSeconds());
+    }
+
+    public static long CooldownLeft(int length, long lastCall, long now) { return length + lastCall - now; }
+
+    private void StopCooldown()
+    {
+        if (cooldownTimer == null) return;
+        cooldownTimer.Stop();
+        TimerManager.get_Instance().RemoveTimer(cooldownTimer);
+        cooldownTimer = null;
+    }
+
+    private void Recruit()
+    {
+        Guild g = Guilds.guild;
+        if (GetCooldownSeconds() > 0) MessageWindow.Show(WindowManager.Text(CooldownTextKey));
+        else if (g != null && g.memberCount >= g.memberLimit) MessageWindow.Show(WindowManager.Text(FullTextKey));
+        // The server decides; its answer corrects the last call's time.
+        PortRegistry.get_Instance().GetPort<GuildTimePort>().Access(OnTimedAction);
+    }
+
+    public void OnTimedAction()
+    {
+        if (!isDestroyed) UpdateCooldown();
+        MaskWindow.Unlock();
+    }
+
+    // ---- the message log's growing and shrinking ----
+
+    private void ToggleExpand()
+    {
+        expanded = !expanded;
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", expanded ? 0f : 1f, "target", expanded ? 1f : 0f,
+            "span", ExpandTime, "onstep", "OnExpandTween"));
+        StartCoroutine(After(ArrowDelay, delegate
+        {
+            if (!isDestroyed && messagePanel != null && messagePanel.transform.childCount > 0)
+                messagePanel.transform.GetChild(0).localEulerAngles = new Vector3(0f, 0f, expanded ? -90f : 90f);
+            MaskWindow.Unlock();
+        }));
+    }
+
+    public void OnExpandTween(float t)
+    {
+        if (isDestroyed) return;
+        if (messagePanel != null) messagePanel.transform.localPosition = new Vector3(0f, CollapsedY + (ExpandedY - CollapsedY) * t, 0f);
+        if (panelBackground != null) panelBackground.height = (int)(152 + 318 * t);
+        if (messageClip != null) messageClip.SetRect(-4f, -56f + 158f * t, 603f, 148f + 315f * t);
+        if (panelCollider != null)
+        {
+            panelCollider.center = new Vector3(0f, 27f + 161f * t, 0f);
+            panelCollider.size = new Vector3(600f, 147f + 314f * t, 1f);
+        }
+    }
+
+    // ---- the chat ----
+
+    // A chat open beneath is gone back to; otherwise one opens over the
+    // guild on the world channel.
+    private void OpenChat()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.FindWindow<ChatWindow>() != null)
+        {
+            CloseWindow();
+            return;
+        }
+        windows.OpenWindowHidePreviousWithCallback<ChatWindow>(delegate(ChatWindow w) { w.Init(ChatWindow.WorldChannel - 1); });
+    }
+
+    public void RefreshChatMark()
+    {
+        if (chatMark != null) chatMark.SetActive(ChatManager.GetInstance().GetNewMessageState() != 0);
     }
 
     // Called after a build or an upgrade: a shown building's key is queued
@@ -206,7 +405,17 @@ public class GuildMainWindow : WindowBase
         then();
     }
 
-    public override void OnBegin() { PlayUpgradeEffects(); }
+    public override void OnBegin()
+    {
+        PlayUpgradeEffects();
+        if (guild != null) UpdateCooldown();
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopCooldown();
+    }
 
     public override void PlayOpenSound()
     {
@@ -214,6 +423,7 @@ public class GuildMainWindow : WindowBase
         BackGroundWindow.ChangeTo(BackgroundName);
         foreach (GameObject b in new[] { hallButton, developButton, thirdButton, shopButton }) if (b != null) b.SetActive(true);
         RefreshApplicationMark();
+        RefreshChatMark();
     }
 
     public override void OnCloseBegin()
@@ -228,9 +438,12 @@ public class GuildMainWindow : WindowBase
     {
         base.OnDestroyHook();
         if (Guilds.messageListener == ownListener) Guilds.messageListener = null;
+        StopCooldown();
     }
 
     [NonSerialized] public Action<GuildMsg> ownListener;
+    // The rules popup's fill, made once.
+    private static Action<MineDescWindow> fillRules;
 
     public override void ButtonClicked(string name)
     {
@@ -249,8 +462,18 @@ public class GuildMainWindow : WindowBase
             case CloseName:
                 WindowManager.get_Instance().OpenWindow<MainMenuWindow>();
                 break;
+            case ChatName:
+                OpenChat();
+                break;
             case RulesName:
-                MessageWindow.Show(WindowManager.Text(RulesTextKey));
+                if (fillRules == null) fillRules = delegate(MineDescWindow w) { w.Fill(WindowManager.Text(RulesTextKey)); };
+                WindowManager.get_Instance().OpenPopupWithCallback<MineDescWindow>(fillRules);
+                break;
+            case ExpandName:
+                ToggleExpand();
+                break;
+            case RecruitName:
+                Recruit();
                 break;
             case HomeName:
                 GuildMainJoinWindow.ReopenAtFirstTab();

@@ -12,8 +12,8 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public const string GuildOptionName = "guildOption";
     public const string GemsOptionName = "gemsOption";
     public const string GemsPayment = "gems";
-    // The VIP level from which gems open a realm.
-    public const int DiamondVipLevel = 0;
+    // The VIP level from which a plain member pays gems to open a realm.
+    public static int DiamondVipLevel { get { return GuildParamManager.GetInstance().GetInt(GuildParamManager.DiamondVipId); } }
     public const int OpenSound = 600068;
     public const int ReopenSound = 600066;
     public const string FundsShortTextKey = "guild_realm_funds_short";

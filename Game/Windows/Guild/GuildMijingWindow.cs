@@ -15,18 +15,20 @@ public class GuildMijingWindow : WindowBase
     public const string AwardsName = "awards";
     public const string BossKind = "boss";
     public const float BossScale = 1.3f;
-    // The attempts a member has in a realm, as the local server gives them.
-    public const int AttemptLimit = 3;
+    // The attempts a member has in a realm, from the guild's parameters.
+    public static int AttemptLimit { get { return GuildParamManager.GetInstance().GetInt(GuildParamManager.RealmAttemptsId); } }
     public const string BackgroundName = "bg_guild";
     public const string TimeLeftTextKey = "guild_realm_time_left";
     public const string EndedTextKey = "guild_realm_ended";
     public const string AttemptsTextKey = "guild_realm_attempts";
+    public const string MapPrefix = "Textures/guild_realm_";
 
     public GameObject pointItemPrefab;
     public Transform pointParent;
     public UITextLabel timeLabel;
     public UITextLabel attemptsLabel;
     public UITextLabel nameLabel;
+    public UITextureImage pictureTarget;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingInfo2 realmState;
     [NonSerialized] public List<GuildMijingPointInfo> points = new List<GuildMijingPointInfo>();
@@ -50,9 +52,14 @@ public class GuildMijingWindow : WindowBase
         if (nameLabel != null) nameLabel.text = r.name;
         if (timeLabel != null) timeLabel.text = TimeText(remaining);
         if (attemptsLabel != null)
-            attemptsLabel.text = WindowManager.Text(AttemptsTextKey) + " " + AttemptsLeft(AttemptLimit, state.value2) + "/" + AttemptLimit;
+        {
+            int limit = AttemptLimit;
+            attemptsLabel.text = WindowManager.Text(AttemptsTextKey) + " " + AttemptsLeft(limit, state.value2) + "/" + limit;
+        }
         GuildMijingInfo2 configured = GuildMijingPointTable.GetInstance().CreateInfo(state.id);
         points = configured == null ? new List<GuildMijingPointInfo>() : configured.points;
+        if (pictureTarget != null && !string.IsNullOrEmpty(r.pictureName))
+            ResourcesManager.get_Instance().LoadBundle(MapPrefix + r.pictureName, pictureTarget);
         if (pointItemPrefab == null || pointParent == null) return;
         foreach (GuildMijingPointInfo point in points)
         {

@@ -18,6 +18,7 @@ public class GuildSeeMainWindow : WindowBase
     public GameObject developButton;
     public GameObject thirdButton;
     public GameObject shopButton;
+    public GameObject levelMarker;
     public UITextLabel levelLabel;
     public UITextLabel firstTextLabel;
     public UITextLabel secondTextLabel;
@@ -45,19 +46,11 @@ public class GuildSeeMainWindow : WindowBase
         SetupBuilding(shopButton, GuildManager.ShopKey);
     }
 
-    // The building's caption by the viewed guild's level, its picture white
-    // once built and blue before.
+    // The building's caption, picture and tint by the viewed guild's level.
     public void SetupBuilding(GameObject button, string key)
     {
         if (button == null || viewedGuild == null) return;
-        int level = viewedGuild.GetValue(key);
-        GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
-        Transform caption = button.transform.Find("Caption");
-        UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();
-        if (label != null) label.text = (sample == null ? "" : sample.name) + LevelPrefix + level;
-        Transform image = button.transform.Find("Image");
-        UIWidget widget = image == null ? null : image.GetComponent<UIWidget>();
-        if (widget != null) widget.color = level > 0 ? Color.white : Color.blue;
+        GuildMainWindow.ShowBuilding(button, key, viewedGuild.GetValue(key), levelMarker);
     }
 
     public override void PlayOpenSound()

@@ -16,7 +16,7 @@ public class GuildShopWindow : WindowBase
     public GameObject donateButton;
     public GameObject upgradeButton;
     public UITextLabel contributionLabel;
-    public GuildLinesView goodsList;
+    public GuildShopGoodsView goodsList;
     [NonSerialized] public Guild guild;
     [NonSerialized] public GuildSample shopSample;
 
@@ -58,13 +58,16 @@ public class GuildShopWindow : WindowBase
         });
     }
 
+    // The guild goods, bought for contribution; a purchase shows the
+    // contribution left.
+    public const int GuildGoodsKind = 3;
+
     public void FillGoods()
     {
         if (isDestroyed || goodsList == null) return;
-        List<string> lines = new List<string>();
         GoodsListKind3 goods = ShopManager.GetInstance().kind3Goods;
-        if (goods != null) foreach (Goods g in goods.view) if (g != null) lines.Add(g.sid.ToString());
-        goodsList.ShowLines(lines);
+        goodsList.SetGoods(goods == null ? new List<Goods>() : goods.GetView(), GuildGoodsKind, RefreshContribution);
+        MaskWindow.Unlock();
     }
 
     public void RefreshContribution()

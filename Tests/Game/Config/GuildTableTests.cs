@@ -14,11 +14,14 @@ public class GuildTableTests
     public void BuildingsClampTheirLevelValuesAndGroupTheirUnlocks()
     {
         ConfigFixture.Write(GuildSampleManager.TableName,
-            "1|Hall|10,20,30|t|3|0,0,0|0|0\n2|Shop|5,6|t|2|1,2|7|76005,76007##76006\n3|Skill|9|t|1|1||1");
+            "1|Hall|10,20,30|t|3|0,0,0|0|0|1,2,4\n2|Shop|5,6|t|2|1,2|7|76005,76007##76006|1\n3|Skill|9|t|1|1||1|");
         GuildSampleManager t = GuildSampleManager.GetInstance();
         GuildSample hall = t.GetSample(1);
         foreach (int[] c in new[] { new[] { -3, 10 }, new[] { 0, 10 }, new[] { 2, 30 }, new[] { 9, 30 } })
             Assert.AreEqual(c[1], hall.GetLevelValue(c[0]), "index " + c[0]);
+        foreach (int[] c in new[] { new[] { -1, 1 }, new[] { 0, 1 }, new[] { 2, 4 }, new[] { 7, 4 } })
+            Assert.AreEqual(c[1], hall.GetLevelImage(c[0]), "picture of level " + c[0]);
+        Assert.AreEqual(1, t.GetSample(3).GetLevelImage(2), "no pictures listed: the first");
         Assert.IsNull(hall.levelUnlocks, "\"0\" unlocks nothing");
         Assert.IsNull(t.GetSample(3).levelUnlocks, "a one-character text unlocks nothing");
         GuildSample shop = t.GetSample(2);

@@ -38,7 +38,7 @@ public class GuildTests
     {
         m.SetGuild(GuildReply(2, 300));
         Guild g = m.guild;
-        Assert.AreEqual(new object[] { "g1", "Dawn", 3, 10, 20, 5000, "", "We ride", 2, 9 - 3 },
+        Assert.AreEqual(new object[] { "g1", "Dawn", 3, 10, 20, 5000, "", "We ride", 2, 9 - GuildParamManager.GetInstance().GetInt(5) },
             new object[] { g.guildId, g.name, g.level, g.memberCount, g.memberLimit, g.funds, g.notice, g.declaration, g.position, g.value15 });
         Assert.AreEqual("oldest c d", g.messages[0].text);
         Assert.IsTrue(g.IsManager() && m.HasFreeSlot() && m.IsLevelAtLeast(3) && !m.IsLevelAtLeast15());
@@ -167,7 +167,7 @@ public class GuildTests
         ConfigFixture.Cleanup();
         ConfigFixture.Reset();
         ConfigFixture.CopyGenerated(TextTableManager.TableName);
-        ConfigFixture.Write(GuildSampleManager.TableName, "1|Hall|100,200||5|0,0,0,0,0|0|0");
+        ConfigFixture.Write(GuildSampleManager.TableName, "1|Hall|100,200||5|0,0,0,0,0|0|0|1");
         m = GuildManager.GetInstance();
         m.SetGuild(GuildReply(1, 0));
         Assert.IsTrue(m.CanUpgradeBuilding(GuildManager.HallKey, 1));

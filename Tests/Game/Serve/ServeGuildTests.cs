@@ -309,4 +309,83 @@ public class ServeGuildTests
             Directory.Delete(run, true);
         }
     }
+
+    // The recruiting call: a plain member may not call; the leader's call
+    // is kept as the guild's last, and a second inside the cooldown (the
+    // guild parameter 5) is answered with the time the guild may call again,
+    // from which the client takes the same last call; the guild's record
+    // sends that time as well. A full guild is refused and nothing written.
+    [Test]
+    public void TheRecruitingCallWaitsItsCooldownAndAFullGuildIsRefused()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, Member))
+        {
+            int cooldown = GuildParamManager.GetInstance().GetInt(5);
+            Assert.Greater(cooldown, 0, "the table gives the call a cooldown");
+            GuildManager guilds = GuildManager.GetInstance();
+            Assert.AreEqual("guild_no_right", p.BeaStatus(ProtocolLiterals.GuildTimeCommand, null, null));
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.Less(GuildMainWindow.CooldownLeft(cooldown, guilds.guild.value15, GameUtil.GetServerTimeSeconds()), 0,
+                "a guild that never called may call");
+
+            p.Ask("the call", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
+            Match kept = Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)");
+            Assert.IsTrue(kept.Success, "the accepted call is kept: " + SharedGuild(p.server));
+            int calledAt = guilds.guild.value15;
+
+            // The answer's time is on the client's clock, which the player's
+            // data set: the last call it gives is the one the client took.
+            p.Ask("a call too soon", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
+            Assert.LessOrEqual(Math.Abs(guilds.guild.value15 - calledAt), 1, "the answer's time less the cooldown is the last call");
+            Assert.AreEqual(1, p.server.LinesStartingWith("GUILD recruit too soon").Count, p.server.Output);
+            Assert.AreEqual(kept.Value, Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)").Value, "the refused call wrote nothing");
+            int answered = guilds.guild.value15;
+            guilds.guild.value15 = 0;
+            p.Ask("the guild", delegate(Action done) { ServeSession.Port<GuildInfoPort>().Access(done); });
+            Assert.AreEqual(answered, guilds.guild.value15, "the guild's record gives the same last call");
+        }
+        using (TwoPlayers p = new TwoPlayers(2, 1000, Member))
+        {
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            p.Refused(ProtocolLiterals.GuildTimeCommand, delegate { ServeSession.Port<GuildTimePort>().Access(null); });
+        }
+    }
+
+    // The guild shop's goods and the guild's exchanges cost guild
+    // contribution: Ann, a member with 500, buys two tonics at 100 and has
+    // 300 left; more tonics than their limit of five leaves, or coins past
+    // her contribution, are refused and change nothing; so are exchanges
+    // past their limits, one that is no guild exchange, and both for a
+    // player in no guild.
+    [Test]
+    public void GuildGoodsAndExchangesAreTakenForTheMembersContribution()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 500, contribution_total => 500, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, Member))
+        {
+            p.Ask("two tonics", delegate(Action done) { ServeSession.Port<BuyCountPort>().Access(301, 2, delegate { done(); }); });
+            StringAssert.IsMatch("contribution=>300[,}]", Record(p.server, Ann));
+            p.Refused(ProtocolLiterals.BuyCountCommand, delegate { ServeSession.Port<BuyCountPort>().Access(301, 4, null); });
+            p.Refused(ProtocolLiterals.BuyCountCommand, delegate { ServeSession.Port<BuyCountPort>().Access(302, 7, null); });
+
+            // The guild's exchanges: two of the stamina exchange at 30, whose
+            // limit of three then leaves one; the times come back as the
+            // exchange counts.
+            GuildManager guilds = GuildManager.GetInstance();
+            p.Ask("two exchanges", delegate(Action done) { ServeSession.Port<GuildExchangePort>().Access(801, 2, delegate { done(); }); });
+            StringAssert.IsMatch("contribution=>240[,}]", Record(p.server, Ann));
+            p.Ask("the exchange counts", delegate(Action done) { ServeSession.Port<GuildExchangeCountsPort>().Access(done); });
+            Assert.AreEqual(2, guilds.ExchangedTimes(801));
+            Assert.AreEqual(0, guilds.ExchangedTimes(802));
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(801, 2, null); });
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(802, 4, null); });
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(1, 1, null); });
+
+            p.Ask("the leave", delegate(Action done) { ServeSession.Port<GuildQuitPort>().Access(done); });
+            p.Refused(ProtocolLiterals.BuyCountCommand, delegate { ServeSession.Port<BuyCountPort>().Access(302, 1, null); });
+            p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(801, 1, null); });
+        }
+    }
 }

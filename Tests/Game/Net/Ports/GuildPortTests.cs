@@ -60,12 +60,16 @@ public class GuildPortTests
     [Test]
     public void GuildInfoAndTime()
     {
+        // The guild's last call is the time sent less the call's cooldown,
+        // the guild parameter 5.
+        int cooldown = GuildParamManager.GetInstance().GetInt(5);
+        Assert.Greater(cooldown, 0);
         GuildInfoPort info = Port<GuildInfoPort>();
         info.ReadReply(Value(GuildTuple(2)));
-        Assert.AreEqual(new object[] { "g1", 2, 9 - 3 }, new object[] { m.guild.guildId, m.guild.position, m.guild.value15 });
+        Assert.AreEqual(new object[] { "g1", 2, 9 - cooldown }, new object[] { m.guild.guildId, m.guild.position, m.guild.value15 });
         GuildTimePort time = Port<GuildTimePort>();
         time.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom("later"), ProtocolLiterals.TimeKey, N(50)));
-        Assert.AreEqual(47, m.guild.value15);
+        Assert.AreEqual(50 - cooldown, m.guild.value15);
         time.ReadReply(Status(ProtocolLiterals.SuccessStatus));
         Assert.AreEqual(Now, m.guild.value15);
         info.ReadReply(Status(ProtocolLiterals.SuccessStatus));

@@ -76,4 +76,33 @@ public class GuildHomeRulesTests
         TextTableManager.GetInstance().SetText(GuildMainJoinWindow.EmptyNoticeTextKey, "write one");
         Assert.AreEqual(shown, GuildMainJoinWindow.ShownNotice(notice, position));
     }
+
+    // The third building's marker: the part of the level's picture number
+    // less one, held within the parts; nothing placed for no parts or a part
+    // that does not read.
+    [TestCase("-60,60#-40,64#-20,68", 0, true, -60f, 60f, TestName = "the first picture's place")]
+    [TestCase("-60,60#-40,64#-20,68", 2, true, -20f, 68f, TestName = "the last picture's place")]
+    [TestCase("-60,60#-40,64#-20,68", -1, true, -60f, 60f, TestName = "level 0's picture before the first: the first")]
+    [TestCase("-60,60#-40,64#-20,68", 9, true, -20f, 68f, TestName = "past the last: the last")]
+    [TestCase("5,7", 3, true, 5f, 7f, TestName = "one place for every picture")]
+    [TestCase("", 0, false, 0f, 0f, TestName = "no places: nothing placed")]
+    [TestCase("-60,60#oops", 1, false, 0f, 0f, TestName = "a part that does not read: nothing placed")]
+    [TestCase("12", 0, false, 0f, 0f, TestName = "a part without its second number: nothing placed")]
+    public void TheLevelMarkerIsPlacedByThePictureOfTheLevel(string positions, int index, bool placed, float x, float y)
+    {
+        RecordingSink sink = new RecordingSink();
+        EngineLog.Sink = sink;
+        try
+        {
+            NuvraEngine.Vector3 at;
+            Assert.AreEqual(placed, GuildMainWindow.MarkerPosition(positions, index, out at));
+            Assert.AreEqual(new[] { x, y, 0f }, new[] { at.x, at.y, at.z });
+            Assert.AreEqual(placed || positions == "" ? 0 : 1, sink.lines.FindAll(l => l.StartsWith("warn:")).Count,
+                "a part that does not read is told in the log");
+        }
+        finally
+        {
+            EngineLog.Sink = null;
+        }
+    }
 }

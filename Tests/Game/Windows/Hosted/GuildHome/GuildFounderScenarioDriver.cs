@@ -83,6 +83,82 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(shopCaption.text == "ShopLv.1" && main.pendingEffects.Count == 0 && shopImage.color == Color.white && Free(),
             "the close plays the effect: the shop's button shows level 1, built white, the lock free: " + shopCaption.text);
 
+        // The buildings' pictures are the looks of their levels, from their
+        // bundles; the unbuilt third building's marker sits at the first
+        // place the guild's parameter gives.
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture hallPicture = main.hallButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
+        Texture shopPicture = main.shopButton.transform.Find("Image").GetComponent<UITextureImage>().mainTexture;
+        Check(hallPicture != null && hallPicture.name == "guild_building_hall1" && shopPicture != null && shopPicture.name == "guild_building_shop1"
+              && main.levelMarker.activeSelf && main.levelMarker.transform.localPosition == new Vector3(-60f, 60f, 0f),
+            "the hall and the built shop show their first look, the third building's marker its first place: "
+            + (hallPicture == null ? "none" : hallPicture.name) + " " + (shopPicture == null ? "none" : shopPicture.name));
+
+        // The leader's recruiting call: the server takes the first and the
+        // countdown runs from the hour the call waits; a second is told to
+        // wait, is still sent, and the server's answer keeps the countdown.
+        Check(main.cooldownGroup.activeSelf && !main.cooldownLabel.gameObject.activeSelf, "the leader sees the call, no countdown before it");
+        TapPath(main, "Content/Managers/Cooldown/recruit");
+        yield return StartCoroutine(Until(() => main.cooldownLabel.gameObject.activeSelf && Free()));
+        string clock = main.cooldownLabel.text;
+        Check(main.cooldownTimer != null && (clock == "01:00:00" || clock.StartsWith("00:59:")),
+            "the call is taken and its countdown of an hour starts: " + clock);
+        TapPath(main, "Content/Managers/Cooldown/recruit");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "The guild called for recruits a short while ago; wait for the countdown to end.",
+            "a second call inside the hour is told to wait");
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
+        // Within a few seconds: the server's clock and the client's are set
+        // at the log-in a moment apart.
+        clock = main.cooldownLabel.text;
+        long left = main.GetCooldownSeconds();
+        Check(main.cooldownLabel.gameObject.activeSelf && left > 3590 && left < 3605,
+            "the server's answer to the second call keeps the countdown: " + clock);
+
+        // The message log grows over the buildings on its arrow and back. A
+        // touch finds the arrow and the chat (the log's drag area lies under
+        // them), and, once the log has grown, the log over the hall.
+        Transform panel = main.messagePanel.transform;
+        GameObject hit = TouchedAtCentre(panel.Find("expand").GetComponent<UIWidget>());
+        GameObject chatHit = TouchedAtCentre(main.transform.Find("Content/chat").GetComponent<UIWidget>());
+        Check(hit != null && hit.name == "expand" && chatHit != null && chatHit.name == "chat",
+            "a touch on the log's arrow and on the chat reaches them: " + (hit == null ? "nothing" : hit.name) + ", " + (chatHit == null ? "nothing" : chatHit.name));
+        TapPath(main, "Content/MessagePanel/expand");
+        yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && panel.GetChild(0).localEulerAngles.z != 0f && Free()));
+        GameObject overHall = TouchedAtCentre(main.hallButton.GetComponent<UIWidget>());
+        GameObject chatOver = TouchedAtCentre(main.transform.Find("Content/chat").GetComponent<UIWidget>());
+        Check(overHall != null && overHall.name == "Drag" && chatOver != null && chatOver.name == "chat",
+            "the grown log lies over the hall, the chat above it still takes a touch: " + (overHall == null ? "nothing" : overHall.name)
+            + ", " + (chatOver == null ? "nothing" : chatOver.name));
+        Check(Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && main.expanded && main.panelBackground.height == 470
+              && Mathf.Abs(Mathf.DeltaAngle(panel.GetChild(0).localEulerAngles.z, -90f)) < 0.5f,
+            "the arrow grows the log to its full height: y " + panel.localPosition.y + ", height " + main.panelBackground.height);
+        TapPath(main, "Content/MessagePanel/expand");
+        yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y + 305f) < 0.01f && Mathf.Abs(Mathf.DeltaAngle(panel.GetChild(0).localEulerAngles.z, 90f)) < 0.5f && Free()));
+        Check(!main.expanded && main.panelBackground.height == 152, "a second tap shrinks it back: height " + main.panelBackground.height);
+
+        // The chat opens over the guild and its close shows the guild again.
+        TapPath(main, "Content/chat");
+        ChatWindow chat = null;
+        yield return StartCoroutine(Until(() => (chat = Windows.FindWindow<ChatWindow>()) != null && chat.IsOpen && !chat.IsOpenPending() && Free()));
+        Check(chat != null && chat.channel == ChatWindow.WorldChannel, "the guild's chat opens on the world channel");
+        if (chat == null) { Finish(); yield break; }
+        TapPath(chat, "Content/Close");
+        yield return StartCoroutine(Until(() => Windows.FindWindow<ChatWindow>() == null && Settled(main) && Free()));
+        Check(Settled(main), "the chat's close shows the guild's main screen again");
+
+        // The rules open the guild's rules text over the screen; its close
+        // shows the screen again.
+        TapPath(main, "Content/rules");
+        MineDescWindow rules = null;
+        yield return StartCoroutine(Until(() => Settled(rules = Windows.FindPopup<MineDescWindow>()) && Free()));
+        Check(Settled(rules) && rules.textLabel.text.Contains("Guild members donate to raise the guild's buildings."),
+            "the rules show the guild's rules text");
+        if (rules != null) TapPath(rules, "Content/close");
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MineDescWindow>() == null && Free()));
+
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
         yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoView.lines.Count > 0));
@@ -101,6 +177,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
             "the battle tab names the served battle, no member in it yet: " + Lines(home.battleRankingView));
+        TapPath(home, "Content/BattlePanel/battleRules");
+        box = null;
+        yield return StartCoroutine(Until(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending()));
+        Check(box != null && box.messageLabel.text == "The guild battle: Border skirmish. Hold the ford until the bell.",
+            "the battle's rules name the served battle and its text: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
         TapPath(home, "Content/BattlePanel/team");
         TeamEditWindow team = null;
         yield return StartCoroutine(Until(() => Settled(team = Windows.FindWindow<TeamEditWindow>())));
@@ -130,10 +213,37 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
         yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
         Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
+        // A row shows its price in contribution and what its limit leaves;
+        // the founder's contribution of 0 pays for nothing: the buy is told so
+        // and asks no count.
+        GuildShopGoodsRow tonic = home.shopListView.rows.Count > 0 ? home.shopListView.rows[0] : null;
+        Check(tonic != null && tonic.priceLabel.text == "100" && tonic.leftLabel.text == "5 left",
+            "the tonic's row shows its price and the five its limit leaves: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.leftLabel.text));
+        if (tonic != null)
+        {
+            Tap(tonic.buyButton);
+            MessageLineWindow shortLine = null;
+            yield return StartCoroutine(Until(() => (shortLine = Windows.FindPopup<MessageLineWindow>()) != null && shortLine.shownLines.Count > 0 && Free()));
+            Check(shortLine != null && shortLine.shownLines.Count > 0 && shortLine.shownLines[0].Key == "Your guild contribution is too low for these goods."
+                  && Windows.FindPopup<BuyWindow>() == null, "without the contribution the buy is told so and asks no count");
+            yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+        }
         foreach (object step in WalkShopFilter(home)) yield return step;
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
-        Check(home.tabState == 5, "the exchange tab shows its panel");
+        GuildExchangeRow stamina = home.exchangeView.rows.Count > 0 ? home.exchangeView.rows[0] : null;
+        Check(home.tabState == 5 && Lines(home.exchangeView) == "Guild stamina|Guild pouch" && stamina != null
+              && stamina.priceLabel.text == "30" && stamina.leftLabel.text == "3 left" && GuildManager.GetInstance().exchangeCounts != null,
+            "the exchange tab asks the member's exchange counts and lists the guild's exchanges with their prices and what is left: " + Lines(home.exchangeView));
+        if (stamina != null)
+        {
+            Tap(stamina.exchangeButton);
+            MessageLineWindow shortLine = null;
+            yield return StartCoroutine(Until(() => (shortLine = Windows.FindPopup<MessageLineWindow>()) != null && shortLine.shownLines.Count > 0 && Free()));
+            Check(shortLine != null && shortLine.shownLines.Count > 0 && shortLine.shownLines[0].Key == "Your guild contribution is too low for this exchange.",
+                "without the contribution the exchange is told so and not sent");
+            yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
+        }
         TapPath(home, "Content/Tabs/realmTab");
         yield return StartCoroutine(Until(() => home.realmListView.lines.Count > 0 && Free()));
         Check(home.tabState == 6 && home.realmListView.gameObject.activeInHierarchy, "the realm tab lists the realms: " + Lines(home.realmListView));
@@ -169,6 +279,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && map.pointItems[1].transform.localScale.x > 1.2f && map.attemptsLabel.text == "Attempts left: 3/3"
               && map.timeLabel.text.StartsWith("Time left:"),
             "entered, the map shows its gate and its larger boss, the time and the attempts left: " + (map == null ? "" : map.attemptsLabel.text));
+        yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0));
+        Texture mapPicture = map == null || map.pictureTarget == null ? null : map.pictureTarget.mainTexture;
+        Check(mapPicture != null && mapPicture.name == "guild_realm_barrow",
+            "the map shows the realm's own picture: " + (mapPicture == null ? "none" : mapPicture.name));
         if (!Settled(map)) { Finish(); yield break; }
         // The boss first: its point's fight is refused while the gate stands.
         map.pointItems[1].gameObject.SendMessage(UICamera.ClickEvent);
@@ -471,5 +585,15 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         }
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildMijingAwardApplyListWindow>() == null && Windows.FindPopup<MessageWindow>() == null && Free(), Patience))
             yield return step;
+    }
+
+    // What a touch at the widget's centre reaches, as the event camera finds it.
+    private static GameObject TouchedAtCentre(UIWidget w)
+    {
+        if (w == null) return null;
+        UICamera events = UICamera.FindCameraForLayer(w.gameObject.layer);
+        Vector3[] rc = w.worldCorners;
+        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
     }
 }

@@ -1,0 +1,35 @@
+// One row of the guild's exchanges: what it gives, its price in guild
+// contribution, what its limit leaves, and its exchange button.
+using System;
+using NuvraEngine;
+
+public class GuildExchangeRow : MonoBehaviour
+{
+    public const string LeftTextKey = "guild_goods_left";
+
+    public UITextLabel nameLabel;
+    public UITextLabel priceLabel;
+    public UITextLabel leftLabel;
+    public ButtonBase exchangeButton;
+    [NonSerialized] public ExchangeSample exchange;
+    [NonSerialized] public GuildExchangeListView owner;
+
+    public void SetExchange(ExchangeSample e, GuildExchangeListView view)
+    {
+        exchange = e;
+        owner = view;
+        if (exchangeButton != null)
+            exchangeButton.clickCallback = delegate { if (owner != null) owner.Exchange(exchange); else MaskWindow.Unlock(); };
+        Refresh();
+    }
+
+    public void Refresh()
+    {
+        if (exchange == null) return;
+        if (nameLabel != null) nameLabel.text = exchange.name;
+        if (priceLabel != null) priceLabel.text = GuildExchangeListView.Price(exchange).ToString();
+        int left = GuildExchangeListView.Left(exchange.limit, GuildManager.GetInstance().ExchangedTimes(exchange.sid));
+        if (leftLabel != null) leftLabel.text = left < 0 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(LeftTextKey, left);
+        if (exchangeButton != null) exchangeButton.SetDisabled(left == 0);
+    }
+}
