@@ -44,6 +44,9 @@ public class GuildMainJoinWindow : WindowBase
     public const string RealmsName = "realms";
     public const string PrizesName = "prizes";
     public const string ShopSiftName = "shopSift";
+    public const string GoodsLeftName = "goodsLeft";
+    public const string GoodsRightName = "goodsRight";
+    public const string GoodsListName = "goodsList";
     public const string TeamName = "team";
     public const string BattleName = "battle";
     public const string BattleJoinedTextKey = "guild_battle_joined";
@@ -81,6 +84,8 @@ public class GuildMainJoinWindow : WindowBase
     public GuildMessageListView messageBoard;
     public GuildLinesView memberView;
     public GuildLinesView shopListView;
+    // The guild's goods for contribution, a page each.
+    public GuildShopGoodsGrid shopGoodsGrid;
     public GuildLinesView battleRankingView;
     public GuildLinesView exchangeView;
     public GuildLinesView realmListView;
@@ -112,6 +117,14 @@ public class GuildMainJoinWindow : WindowBase
     {
         base.OnInit();
         if (tabStrip != null) tabStrip.listener = this;
+        // The goods' arrows are the grid's neighbours, the window's buttons.
+        if (shopGoodsGrid != null && shopGoodsGrid.transform.parent != null)
+        {
+            Transform panel = shopGoodsGrid.transform.parent;
+            Transform left = panel.Find(GoodsLeftName), right = panel.Find(GoodsRightName);
+            if (left != null) shopGoodsGrid.leftArrow = left.gameObject;
+            if (right != null) shopGoodsGrid.rightArrow = right.gameObject;
+        }
     }
 
     public override void OnBegin()
@@ -199,6 +212,7 @@ public class GuildMainJoinWindow : WindowBase
                 case 3:
                     Ports.GetPort<GuildBuildingListPort>().Access(RequestShopList);
                     RefreshContributionLabel();
+                    if (shopGoodsGrid != null) shopGoodsGrid.Init();
                     break;
                 case 4: Ports.GetPort<GuildBuildingListPort>().Access(RequestBattleTab); break;
                 case 5: Ports.GetPort<GuildBuildingListPort>().Access(OnExchangeTabLoaded); break;
@@ -510,6 +524,14 @@ public class GuildMainJoinWindow : WindowBase
             // Over the home, so the team's close shows it again.
             case TeamName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(TeamEditMode); });
+                break;
+            case GoodsLeftName:
+            case GoodsRightName:
+                if (shopGoodsGrid != null) shopGoodsGrid.StepPage(name == GoodsRightName ? 1 : -1);
+                MaskWindow.Unlock();
+                break;
+            case GoodsListName:
+                WindowManager.get_Instance().OpenPopupWithCallback<GuildPrizePanelWindow>(delegate(GuildPrizePanelWindow w) { w.ShowGoods(); });
                 break;
             case ShopSiftName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildShopSiftWindow>(delegate(GuildShopSiftWindow w) { w.Init(); });

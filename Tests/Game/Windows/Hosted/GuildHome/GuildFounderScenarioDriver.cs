@@ -130,6 +130,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
         yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
         Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
+        foreach (object step in WalkGuildGoods(home)) yield return step;
         foreach (object step in WalkShopFilter(home)) yield return step;
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
@@ -393,6 +394,69 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
     }
 
     private static UICheckToggle Toggle(GuildShopSiftWindow w, string path) { return w.transform.Find("Content/" + path).GetComponent<UICheckToggle>(); }
+
+    private static GuildShopGoodsItem GoodsOnPage(GuildMainJoinWindow home, int page)
+    {
+        Transform cell = home.shopGoodsGrid.transform.Find(GameUtil.FormatNumber(page) + "/goodsItem");
+        return cell == null ? null : cell.GetComponent<GuildShopGoodsItem>();
+    }
+
+    private static string CellNames(GuildMainJoinWindow home)
+    {
+        List<string> names = new List<string>();
+        foreach (Transform c in home.shopGoodsGrid.transform) names.Add(c.name + "(" + c.childCount + (c.childCount > 0 ? ":" + c.GetChild(0).name : "") + ")");
+        return string.Join(",", names.ToArray());
+    }
+
+    private static string Arrows(GuildMainJoinWindow home)
+    {
+        return (home.shopGoodsGrid.leftArrow.activeSelf ? "<" : "-") + (home.shopGoodsGrid.rightArrow.activeSelf ? ">" : "-");
+    }
+
+    // The guild's goods a page each: the arrows step through them, the last
+    // page's goods opens its details, and the goods list shows them all with
+    // the member's contribution alone.
+    private IEnumerable WalkGuildGoods(GuildMainJoinWindow home)
+    {
+        GuildShopGoodsItem first = null;
+        foreach (object step in UntilInPlace(() => (first = GoodsOnPage(home, 1)) != null && first.goods != null && Free(), Patience)) yield return step;
+        Check(first != null && first.nameLabel.text == "Breakthrough Stonex2" && first.priceShortLabel.text == "$50"
+            && first.priceLabel.text == "Price: 50 contribution" && first.balanceLabel.text == "0/50" && Arrows(home) == "->",
+            "the shop's first goods page shows its prop, count, price and the contribution held, with only the right arrow: "
+            + (first == null ? "no goods under " + CellNames(home) : first.nameLabel.text + " " + first.balanceLabel.text + " " + Arrows(home)));
+        Check(first != null && first.affordabilityView.state.spriteName == AffordabilityBar.ShortSprite, "no contribution is short of the price");
+        TapPath(home, "Content/ShopPanel/goodsRight");
+        GuildShopGoodsItem second = null;
+        foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 1 && (second = GoodsOnPage(home, 2)) != null && second.goods != null && Free(), Patience)) yield return step;
+        Check(second != null && second.nameLabel.text == "Dawn Blade" && Arrows(home) == "<>",
+            "the right arrow brings the equipment's page, both arrows shown: " + (second == null ? "none" : second.nameLabel.text + " " + Arrows(home)));
+        TapPath(home, "Content/ShopPanel/goodsRight");
+        GuildShopGoodsItem third = null;
+        foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 2 && (third = GoodsOnPage(home, 3)) != null && third.goods != null && Free(), Patience)) yield return step;
+        Check(third != null && third.nameLabel.text == "Brann" && third.priceShortLabel.text == "$300" && Arrows(home) == "<-",
+            "the last page shows the card and no right arrow: " + (third == null ? "none" : third.nameLabel.text + " " + Arrows(home)));
+        TapPath(home, "Content/ShopPanel/GoodsGrid/" + GameUtil.FormatNumber(3) + "/goodsItem");
+        PropAttrWindow detail = null;
+        foreach (object step in UntilInPlace(() => (detail = Windows.FindPopup<PropAttrWindow>()) != null && Settled(detail), Patience)) yield return step;
+        Check(detail != null && detail.prize != null && detail.prize.type == PrizeSample.TypeCard && detail.nameLabel.text == "Brann",
+            "the card's goods opens the card's details: " + (detail == null ? "no popup" : detail.nameLabel.text));
+        if (detail != null) TapPath(detail, "Content/Tap");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        TapPath(home, "Content/ShopPanel/goodsLeft");
+        foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 1 && Free(), Patience)) yield return step;
+        Check(Arrows(home) == "<>", "the left arrow steps back a page: " + Arrows(home));
+
+        TapPath(home, "Content/ShopPanel/goodsList");
+        GuildPrizePanelWindow list = null;
+        foreach (object step in UntilInPlace(() => (list = Windows.FindPopup<GuildPrizePanelWindow>()) != null && Settled(list)
+            && list.list.items != null && list.list.items.FindAll(i => i != null).Count == 3, Patience)) yield return step;
+        GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
+        Check(row != null && row.priceShortLabel.text == "$50" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
+            "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
+        if (list != null) TapPath(list, "Content/goodsClose");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildPrizePanelWindow>() == null && Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
+    }
 
     private IEnumerable OpenShopFilter(GuildMainJoinWindow home, Action<GuildShopSiftWindow> found)
     {
