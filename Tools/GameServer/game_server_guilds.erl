@@ -398,6 +398,25 @@ action(guild_battle_join, Pairs, St = #{uid := Uid}) ->
     io:format("GUILD battle joined with team ~b~n", [Team]),
     {ok, #{}, [], St};
 
+%% The guild activity for the role: the activity's level (the guild's
+%% activity_level, 1 until one is kept), the role's contribution to spend,
+%% the attempts he used today (activity_attempts on his membership, three a
+%% day) and every member with the contribution he ever gave. An enter uses
+%% one attempt; a fourth is refused and changes nothing.
+action(guild_activity, _, St = #{uid := Uid}) ->
+    V = view(),
+    {G, _, M} = own(V, Uid, St),
+    {ok, #{activity => activity_record(G, M, V)}, [], St};
+action(guild_activity_enter, _, St = #{uid := Uid}) ->
+    change(St, fun(V) ->
+        {_, R, M} = own(V, Uid, St),
+        Used = maps:get(activity_attempts, M, 0),
+        Used < 3 orelse throw({refuse, status(St, guild_activity_no_attempt), "no attempt left"}),
+        {ok, [{role, Uid, R#{guild => (maps:get(guild, R))#{activity_attempts => Used + 1}}}]}
+    end),
+    io:format("GUILD activity entered~n"),
+    {ok, #{}, [], St};
+
 %% The notice and the declaration, set by a leader or vice leader.
 action(guild_notice, Pairs, St) ->
     set_text(notice, need_text(Pairs, 'GuildNoticeKey', St), St);
@@ -522,6 +541,10 @@ own(V, Uid, St) ->
         [G | _] -> {G, R, effective(Uid, M, G, V)};
         [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
     end.
+
+activity_record(G, M, V) ->
+    {maps:get(activity_level, G, 1), maps:get(contribution, M, 0), maps:get(activity_attempts, M, 0),
+     [{text(U), maps:get(name, R, <<>>), maps:get(contribution_total, MM, 0)} || {U, R = #{guild := MM}} <- members(G, V)]}.
 
 %% Another member of the same guild, by uid.
 fellow(Uid, G = #{id := Id}, V, Refusal) ->

@@ -47,6 +47,8 @@ public class GuildMainJoinWindow : WindowBase
     public const string GoodsLeftName = "goodsLeft";
     public const string GoodsRightName = "goodsRight";
     public const string GoodsListName = "goodsList";
+    public const string ActivityEnterName = "activityEnter";
+    public const string ActivityRefreshName = "activityRefresh";
     public const string TeamName = "team";
     public const string BattleName = "battle";
     public const string BattleJoinedTextKey = "guild_battle_joined";
@@ -86,6 +88,8 @@ public class GuildMainJoinWindow : WindowBase
     public GuildLinesView shopListView;
     // The guild's goods for contribution, a page each.
     public GuildShopGoodsGrid shopGoodsGrid;
+    // The guild activity beside the goods.
+    public GuildActivityPanel activityPanel;
     public GuildLinesView battleRankingView;
     public GuildLinesView exchangeView;
     public GuildLinesView realmListView;
@@ -213,6 +217,7 @@ public class GuildMainJoinWindow : WindowBase
                     Ports.GetPort<GuildBuildingListPort>().Access(RequestShopList);
                     RefreshContributionLabel();
                     if (shopGoodsGrid != null) shopGoodsGrid.Init();
+                    RequestActivity(false);
                     break;
                 case 4: Ports.GetPort<GuildBuildingListPort>().Access(RequestBattleTab); break;
                 case 5: Ports.GetPort<GuildBuildingListPort>().Access(OnExchangeTabLoaded); break;
@@ -296,6 +301,22 @@ public class GuildMainJoinWindow : WindowBase
     }
 
     public static string JobText(int job) { return WindowManager.Text("guild_job_" + Math.Max(1, Math.Min(4, job))); }
+
+    // The activity's record, then the panel; a tap's request frees the
+    // screen when it has been shown.
+    public void RequestActivity(bool thenUnlock)
+    {
+        if (activityPanel == null)
+        {
+            if (thenUnlock) MaskWindow.Unlock();
+            return;
+        }
+        Ports.GetPort<GuildActivityPort>().Access(delegate
+        {
+            if (Alive) activityPanel.Refresh();
+            if (thenUnlock) MaskWindow.Unlock();
+        });
+    }
 
     public void RequestShopList()
     {
@@ -529,6 +550,12 @@ public class GuildMainJoinWindow : WindowBase
             case GoodsRightName:
                 if (shopGoodsGrid != null) shopGoodsGrid.StepPage(name == GoodsRightName ? 1 : -1);
                 MaskWindow.Unlock();
+                break;
+            case ActivityEnterName:
+                Ports.GetPort<GuildActivityEnterPort>().Access(delegate { RequestActivity(true); });
+                break;
+            case ActivityRefreshName:
+                RequestActivity(true);
                 break;
             case GoodsListName:
                 WindowManager.get_Instance().OpenPopupWithCallback<GuildPrizePanelWindow>(delegate(GuildPrizePanelWindow w) { w.ShowGoods(); });

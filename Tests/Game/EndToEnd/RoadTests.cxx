@@ -1504,9 +1504,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
         // opens the tabbed home; each tab is tapped, the shop's last, whose
-        // goods' arrows step a page on and back.
+        // goods' arrows step a page on and back and the activity is entered
+        // once.
         {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
-        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}}},
+        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
         // The shop's goods list over the home, its rows the guild's goods,
         // and its close.
         {"GuildGoods", nullptr, 60, 300, "GuildPrizePanelWindow", 285, 65, true},

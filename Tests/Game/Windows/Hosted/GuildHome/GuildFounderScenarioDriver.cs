@@ -131,6 +131,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
         Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
         foreach (object step in WalkGuildGoods(home)) yield return step;
+        foreach (object step in WalkGuildActivity(home)) yield return step;
         foreach (object step in WalkShopFilter(home)) yield return step;
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
@@ -456,6 +457,40 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (list != null) TapPath(list, "Content/goodsClose");
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildPrizePanelWindow>() == null && Free(), Patience)) yield return step;
         Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
+    }
+
+    private static string Ranking(GuildActivityPanel p)
+    {
+        List<string> rows = new List<string>();
+        foreach (GuildActivityRankRow r in p.rankRows) if (r.gameObject.activeSelf) rows.Add(r.nameLabel.text + " " + r.valueLabel.text);
+        return string.Join("|", rows.ToArray());
+    }
+
+    // The guild activity beside the goods at the served clock's hour six:
+    // open, three attempts, the members best first; each enter uses one,
+    // and with none left the enter is off and the panel says so.
+    private IEnumerable WalkGuildActivity(GuildMainJoinWindow home)
+    {
+        GuildActivityPanel p = home.activityPanel;
+        foreach (object step in UntilInPlace(() => p.nameLabel.text == "Muster" && Free(), Patience)) yield return step;
+        Check(!p.closedNotice.activeSelf && p.attemptsLabel.text == "3/3" && !p.enterButton.disabled && !p.secondButton.disabled
+            && p.balanceLabel.text == "0" && p.ownValueLabel.text == "0",
+            "the open activity shows three attempts and the founder's contribution and value: "
+            + p.attemptsLabel.text + " " + p.balanceLabel.text + " " + p.ownValueLabel.text + (p.closedNotice.activeSelf ? " closed" : ""));
+        Check(Ranking(p) == "Bram 5|" + PlayerManager.GetInstance().player.name + " 0" && !p.rankRows[2].gameObject.activeSelf,
+            "the members ranked by their value, the rows past them left hidden: " + Ranking(p));
+        for (int left = 2; left >= 0; left--)
+        {
+            TapPath(home, "Content/ShopPanel/Activity/activityEnter");
+            int expected = left;
+            foreach (object step in UntilInPlace(() => (expected > 0 ? p.attemptsLabel.text == expected + "/3" : p.statusLabel.gameObject.activeSelf) && Free(), Patience)) yield return step;
+        }
+        Check(p.enterButton.disabled && !p.attemptsLabel.gameObject.activeSelf && p.statusLabel.gameObject.activeSelf
+            && p.statusLabel.text == "No attempt left today.",
+            "three enters use every attempt: the enter is off and the panel says none is left: " + p.statusLabel.text);
+        TapPath(home, "Content/ShopPanel/Activity/activityEnter");
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<MessageWindow>() == null && p.statusLabel.gameObject.activeSelf, "the enter that is off sends nothing");
     }
 
     private IEnumerable OpenShopFilter(GuildMainJoinWindow home, Action<GuildShopSiftWindow> found)
