@@ -234,10 +234,20 @@ action(guild_skills, _, St = #{uid := Uid}) ->
     {_, _, M} = own(view(), Uid, St),
     {ok, #{skills => [{text(S), L} || {S, L} <- lists:sort(maps:to_list(maps:get(skills, M, #{})))]}, [], St};
 
-%% No applications wait: the server's guilds take an applicant at once.
-action(guild_pending, _, St = #{uid := Uid}) ->
-    _ = own(view(), Uid, St),
-    {ok, #{entries => []}, [], St};
+%% The applications waiting for the role's guild: the roles whose record
+%% names the guild under guild_application and who joined none since (an
+%% apply from the list joins at once, so only served roles wait), each
+%% {uid, name, level, mark, picture index}.
+action(guild_pending, _, St = #{uid := Uid, tables := T}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    {ok, #{entries => [{text(U), maps:get(name, R, <<>>), level(R, T), maps:get(guild_mark, R, 0),
+                        integer_to_list(maps:get(head, R, 1))} || {U, R} <- applicants(G, V)]}, [], St};
+%% An application answered by a leader or vice leader: accepted, the
+%% applicant joins while the guild has room; refused, his application is
+%% dropped. One that no longer waits is refused with the pending status.
+action(guild_pending_accept, Pairs, St) -> answer_application(true, Pairs, St);
+action(guild_pending_refuse, Pairs, St) -> answer_application(false, Pairs, St);
 
 action(guild_pending_gone, _, St = #{uid := Uid}) ->
     _ = own(view(), Uid, St),
@@ -541,6 +551,28 @@ own(V, Uid, St) ->
         [G | _] -> {G, R, effective(Uid, M, G, V)};
         [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
     end.
+
+applicants(#{id := Id}, V) ->
+    [{U, R} || U <- V(uids), R <- [V({role, U})], maps:get(guild_application, R, undefined) =:= Id, not maps:is_key(guild, R)].
+
+answer_application(Accept, Pairs, St = #{uid := Uid}) ->
+    Target = need_text(Pairs, 'GuildEntryKey', St),
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        manager(M) orelse throw(no_right(St)),
+        R = case [AR || {U, AR} <- applicants(G, V), U =:= Target] of
+                [AR | _] -> AR;
+                [] -> throw({refuse, atom_of(St, 'GuildPendingStatus'), "no such application"})
+            end,
+        Accept andalso (has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildFullStatus'), "the guild is full"})),
+        R1 = maps:remove(guild_application, R),
+        case Accept of
+            true -> {ok, [{role, Target, join(G, R1)}, logged(V, G, R1, <<"joined">>)]};
+            false -> {ok, [{role, Target, R1}]}
+        end
+    end),
+    io:format("GUILD application ~s~n", [case Accept of true -> "accepted"; false -> "refused" end]),
+    {ok, #{}, [], St}.
 
 activity_record(G, M, V) ->
     {maps:get(activity_level, G, 1), maps:get(contribution, M, 0), maps:get(activity_attempts, M, 0),

@@ -503,8 +503,10 @@ public class GuildMainJoinWindow : WindowBase
             case InviteName:
                 WindowManager.get_Instance().OpenPopupWithCallback<GuildInviteMinWindow>(delegate { });
                 break;
+            // Over the home, kept hidden, so the applications' close shows it
+            // again on its member tab.
             case ApplicationsName:
-                WindowManager.get_Instance().OpenWindowWithCallback<GuildAppWindow>(delegate(GuildAppWindow w) { w.Refresh(); });
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildAppWindow>(delegate(GuildAppWindow w) { w.Refresh(); });
                 break;
             case RankingName:
                 RequestInsideRanking();

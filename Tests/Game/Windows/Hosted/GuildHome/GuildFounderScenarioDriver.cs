@@ -94,9 +94,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
         yield return StartCoroutine(Until(() => home.memberView.lines.Count > 0 && Free()));
-        Check(home.tabState == 2 && home.memberView.lines.Count == 2 && home.memberView.lines[0].StartsWith(name + "  Leader")
-              && home.memberView.lines[1].StartsWith("Bram  Member"),
-            "the members tab lists the founder as leader and the other member: " + Lines(home.memberView));
+        Check(home.tabState == 2 && home.memberView.lines.Count == 4 && home.memberView.lines[0].StartsWith(name + "  Leader")
+              && home.memberView.lines[1].StartsWith("Bram  Member") && home.memberView.lines[2] == "Applies: Cass"
+              && home.memberView.lines[3] == "Applies: Dara",
+            "the members tab lists the founder as leader, the other member and the two applicants: " + Lines(home.memberView));
+        foreach (object step in AnswerApplications(home, name, h => home = h)) yield return step;
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
@@ -322,8 +324,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
         TapPath(main, "Content/members");
         GuildMemberWindow members = null;
-        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 2));
-        GuildMemberRow bram = members == null || members.memberList.rows.Count < 2 ? null : members.memberList.rows[1];
+        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 3));
+        GuildMemberRow bram = members == null ? null : members.memberList.rows.Find(r => r.member != null && r.member.name == "Bram");
         Check(bram != null && bram.member.name == "Bram" && bram.jobLabel.text == "Member" && !bram.nameLabel.markupEnabled,
             "the main screen's members list the other member, his name as plain text");
         if (bram == null) { Finish(); yield break; }
@@ -459,6 +461,54 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
     }
 
+    private static List<GuildApplicantRow> ShownApplicants(GuildAppWindow w)
+    {
+        List<GuildApplicantRow> rows = new List<GuildApplicantRow>();
+        if (w.applicantList.items != null)
+            foreach (GameObject o in w.applicantList.items)
+                if (o != null && o.activeSelf && o.GetComponent<GuildApplicantRow>().entry != null) rows.Add(o.GetComponent<GuildApplicantRow>());
+        return rows;
+    }
+
+    private static string Names(List<GuildApplicantRow> rows) { return string.Join(",", rows.ConvertAll(r => r.nameLabel.text).ToArray()); }
+
+    // The applications, from the information tab: a row each with its level
+    // and mark; the first is
+    // accepted and joins, the second refused, and with none left the window
+    // says so; its close shows the members tab with the new member.
+    private IEnumerable AnswerApplications(GuildMainJoinWindow home, string founder, Action<GuildMainJoinWindow> shown)
+    {
+        TapPath(home, "Content/Tabs/infoTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 1 && Free(), Patience)) yield return step;
+        TapPath(home, "Content/InfoPanel/applications");
+        GuildAppWindow apps = null;
+        foreach (object step in UntilInPlace(() => Settled(apps = Windows.FindWindow<GuildAppWindow>()) && ShownApplicants(apps).Count == 2, Patience)) yield return step;
+        List<GuildApplicantRow> rows = apps == null ? new List<GuildApplicantRow>() : ShownApplicants(apps);
+        Check(Names(rows) == "Cass,Dara" && rows[0].levelLabel.text.StartsWith("Lv.") && rows[0].markSprite.gameObject.activeSelf
+            && rows[0].markSprite.spriteName == "mark2" && !rows[1].markSprite.gameObject.activeSelf && !rows[0].markLabel.gameObject.activeSelf
+            && !apps.emptyLabel.gameObject.activeSelf,
+            "the applications list each applicant with his level, a mark only for one who has one: " + Names(rows));
+        if (rows.Count < 2) yield break;
+        TapPath(rows[0], "accept");
+        foreach (object step in UntilInPlace(() => Names(ShownApplicants(apps)) == "Dara" && Free(), Patience)) yield return step;
+        Check(Names(ShownApplicants(apps)) == "Dara" && GuildManager.GetInstance().guild.memberCount == 3,
+            "the accept takes the applicant into the guild and his row away: " + Names(ShownApplicants(apps)));
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience)) yield return step;
+        TapPath(ShownApplicants(apps)[0], "refuse");
+        foreach (object step in UntilInPlace(() => ShownApplicants(apps).Count == 0 && Free(), Patience)) yield return step;
+        Check(ShownApplicants(apps).Count == 0 && apps.emptyLabel.gameObject.activeSelf && apps.emptyLabel.text == "No application waits.",
+            "the refusal takes the last row away and the window says none waits: " + apps.emptyLabel.text);
+        // The applications took the home's place; the close brings it back.
+        TapPath(apps, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildAppWindow>() == null && Settled(home = Windows.FindWindow<GuildMainJoinWindow>()), Patience)) yield return step;
+        shown(home);
+        if (home == null) yield break;
+        if (home.tabState != 2) TapPath(home, "Content/Tabs/memberTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 2 && home.memberView.lines.Count == 3 && Free(), Patience)) yield return step;
+        Check(Lines(home.memberView).StartsWith(founder + "  Leader") && Lines(home.memberView).Contains("Cass  Member") && !Lines(home.memberView).Contains("Applies"),
+            "the close shows the members tab, the accepted applicant a member and no application left: " + Lines(home.memberView));
+    }
+
     private static string Ranking(GuildActivityPanel p)
     {
         List<string> rows = new List<string>();
@@ -477,7 +527,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             && p.balanceLabel.text == "0" && p.ownValueLabel.text == "0",
             "the open activity shows three attempts and the founder's contribution and value: "
             + p.attemptsLabel.text + " " + p.balanceLabel.text + " " + p.ownValueLabel.text + (p.closedNotice.activeSelf ? " closed" : ""));
-        Check(Ranking(p) == "Bram 5|" + PlayerManager.GetInstance().player.name + " 0" && !p.rankRows[2].gameObject.activeSelf,
+        Check(Ranking(p).StartsWith("Bram 5|") && Ranking(p).Contains(PlayerManager.GetInstance().player.name + " 0") && Ranking(p).Contains("Cass 0")
+            && !p.rankRows[3].gameObject.activeSelf,
             "the members ranked by their value, the rows past them left hidden: " + Ranking(p));
         for (int left = 2; left >= 0; left--)
         {
