@@ -1517,6 +1517,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildShopSift", nullptr, 260, 300, "GuildShopSiftWindow", -2, -2, false, {{95, 240}}},
         {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
         {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
+        // The applications over the home (none waits for the served guild),
+        // whose close shows the home again.
+        {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},
+        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false},
         {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
