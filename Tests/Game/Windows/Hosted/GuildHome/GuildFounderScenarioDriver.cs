@@ -494,6 +494,14 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(Names(ShownApplicants(apps)) == "Dara" && GuildManager.GetInstance().guild.memberCount == 3,
             "the accept takes the applicant into the guild and his row away: " + Names(ShownApplicants(apps)));
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience)) yield return step;
+        // A tap on the row shows the applicant; the view's close leaves the
+        // applications as they were.
+        ShownApplicants(apps)[0].gameObject.SendMessage(UICamera.ClickEvent);
+        PvpPlayerWindow view = null;
+        foreach (object step in UntilInPlace(() => (view = Windows.FindWindow<PvpPlayerWindow>()) != null && Settled(view) && view.player != null, Patience)) yield return step;
+        Check(view != null && view.player != null && view.player.name == "Dara", "the row's tap shows the applicant: " + (view == null || view.player == null ? "no view" : view.player.name));
+        if (view != null) view.Close(false, 0, 0);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<PvpPlayerWindow>() == null && Settled(apps) && Free(), Patience)) yield return step;
         TapPath(ShownApplicants(apps)[0], "refuse");
         foreach (object step in UntilInPlace(() => ShownApplicants(apps).Count == 0 && Free(), Patience)) yield return step;
         Check(ShownApplicants(apps).Count == 0 && apps.emptyLabel.gameObject.activeSelf && apps.emptyLabel.text == "No application waits.",
