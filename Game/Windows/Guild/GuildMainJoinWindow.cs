@@ -420,9 +420,10 @@ public class GuildMainJoinWindow : WindowBase
         SwitchTab(MemberTab);
     }
 
+    // Over the home, kept hidden, so the list's back shows it again.
     public void OpenBuildWindow()
     {
-        WindowManager.get_Instance().OpenWindowWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
     }
 
     public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }

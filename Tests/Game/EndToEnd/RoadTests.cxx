@@ -1517,6 +1517,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildShopSift", nullptr, 260, 300, "GuildShopSiftWindow", -2, -2, false, {{95, 240}}},
         {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
         {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
+        // The guild's buildings, a row each, whose back shows the home
+        // again on its first tab.
+        {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
+        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false},
         // The applications over the home (none waits for the served guild),
         // whose close shows the home again.
         {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},

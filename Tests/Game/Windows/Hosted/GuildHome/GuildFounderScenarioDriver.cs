@@ -90,6 +90,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
         if (!Settled(home)) { Finish(); yield break; }
+        foreach (object step in WalkBuildings(home)) yield return step;
 
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
@@ -459,6 +460,57 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (list != null) TapPath(list, "Content/goodsClose");
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildPrizePanelWindow>() == null && Free(), Patience)) yield return step;
         Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
+    }
+
+    private static Dictionary<string, GuildBuildItem> ShownBuildings(GuildBuildWindow w)
+    {
+        Dictionary<string, GuildBuildItem> rows = new Dictionary<string, GuildBuildItem>();
+        if (w.buildList.items != null)
+            foreach (GameObject o in w.buildList.items)
+                if (o != null && o.activeSelf && o.GetComponent<GuildBuildItem>().sample != null) rows[o.GetComponent<GuildBuildItem>().sample.name] = o.GetComponent<GuildBuildItem>();
+        return rows;
+    }
+
+    private static string RowText(GuildBuildItem r)
+    {
+        return string.Join(" ", new[] { r.levelLabel.text, r.costRow.activeSelf ? r.costLabel.text : "-", r.requirementObject.activeSelf ? r.requirementLabel.text : "-",
+            r.buildButton.gameObject.activeSelf ? r.buildButton.label.text + (r.buildButton.disabled ? " off" : " on") : "-", r.maxMark.activeSelf ? "max" : "" });
+    }
+
+    // The info tab's building list, with 500 funds left after the shop: a
+    // row per building; the hall's row needs no hall; the secret realm,
+    // free, is built after its question and the reply tells it; the back
+    // shows the home again on its first tab.
+    private IEnumerable WalkBuildings(GuildMainJoinWindow home)
+    {
+        TapPath(home, "Content/InfoPanel/building");
+        GuildBuildWindow build = null;
+        foreach (object step in UntilInPlace(() => Settled(build = Windows.FindWindow<GuildBuildWindow>()) && ShownBuildings(build).Count == 4 && Free(), Patience)) yield return step;
+        Check(Settled(build), "the info tab's building opens the building list");
+        if (!Settled(build)) { Finish(); yield break; }
+        Dictionary<string, GuildBuildItem> rows = ShownBuildings(build);
+        string all = string.Join("|", new List<GuildBuildItem>(rows.Values).ConvertAll(RowText).ToArray());
+        Check(build.fundsLabel.text == "500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
+              && RowText(rows["Shop"]) == "Lv.1 1000 Needs main hall level 2 Upgrade off "
+              && RowText(rows["Skill hall"]) == "Lv.0 800 Needs main hall level 1 Build off "
+              && RowText(rows["Secret realm"]) == "Lv.0 0 Needs main hall level 0 Build on "
+              && rows["Shop"].descriptionLabel.text == "Sells goods for contribution.",
+            "each building shows its level, the next level's cost and hall level, and its build or upgrade, off while the funds fall short: " + all);
+        Tap(rows["Secret realm"].buildButton);
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience)) yield return step;
+        Check(box != null && box.messageLabel.text == "Build Secret realm for the guild?", "the build asks first: " + (box == null ? "(none)" : box.messageLabel.text));
+        if (box != null) Tap(box.confirmButton);
+        MessageWindow told = null;
+        foreach (object step in UntilInPlace(() => (told = Windows.FindPopup<MessageWindow>()) != null
+                                                   && told.messageLabel.text == "Building Secret realm was raised." && told.IsOpen && !told.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(told != null && told.messageLabel.text == "Building Secret realm was raised.", "the reply tells the building was raised: " + (told == null ? "(none)" : told.messageLabel.text));
+        if (told != null) Tap(told.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        Check(build.fundsLabel.text == "500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
+        TapPath(build, "Content/back");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
+        Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");
     }
 
     private static List<GuildApplicantRow> ShownApplicants(GuildAppWindow w)
