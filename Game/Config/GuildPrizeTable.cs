@@ -2,7 +2,7 @@
 // id|count|further numbers", in table order.
 using System.Collections.Generic;
 
-public class GuildPrizeRow
+public class GuildPrizeRecord
 {
     public int id;
     public int propId;
@@ -18,7 +18,7 @@ public class GuildPrizeTable : ConfigManagerBase
 
     private static GuildPrizeTable instance;
 
-    public readonly List<GuildPrizeRow> rows = new List<GuildPrizeRow>();
+    public readonly List<GuildPrizeRecord> rows = new List<GuildPrizeRecord>();
 
     public static GuildPrizeTable GetInstance()
     {
@@ -37,12 +37,12 @@ public class GuildPrizeTable : ConfigManagerBase
         int propId = GameUtil.ParseInt(f[1]);
         int count = GameUtil.ParseInt(f[2]);
         if (propId <= 0 || count <= 0) throw new ConfigException("guild prize row needs a prop id and a count above 0: " + row);
-        rows.Add(new GuildPrizeRow
+        rows.Add(new GuildPrizeRecord
         {
             id = GameUtil.ParseInt(f[0]), propId = propId, count = count,
             numbers = f[3].Length > 0 ? ParseInts(f[3], ',') : new int[0],
         });
     }
 
-    public List<GuildPrizeRow> GetRows() { return new List<GuildPrizeRow>(rows); }
+    public List<GuildPrizeRecord> GetRows() { return new List<GuildPrizeRecord>(rows); }
 }

@@ -274,6 +274,10 @@ public static class ProtocolLiterals
     public const string GuildIntCommand = "guild.int";
     public const string GuildBattleCheckCommand = "guild.battle_check";
     public const string GuildBattleStateCommand = "guild.battle_state";
+    // The guild activity: its record ({level, the member's contribution,
+    // attempts used, [{uid, name, value}]}), and an enter using an attempt.
+    public const string GuildActivityCommand = "guild.activity";
+    public const string GuildActivityEnterCommand = "guild.activity_enter";
     public const string GuildInvitationAnswerCommand = "guild.invitation_answer";
     public const string GuildInvitationDropCommand = "guild.invitation_drop";
     public const string GuildInvitationListCommand = "guild.invitation_list";

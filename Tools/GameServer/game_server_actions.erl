@@ -779,7 +779,7 @@ action(player_profile, Pairs, St = #{config := C}) ->
         [P | _] ->
             Profile = setelement(3, cup_player(P), "Ready for the cup."),
             {ok, #{profile => Profile}, [], St};
-        [] -> throw({refuse, status(St, player_unknown), "no such player"})
+        [] -> role_profile(Uid, St)
     end;
 
 %% --- VIP -------------------------------------------------------------------------
@@ -1911,6 +1911,18 @@ cup_player({Uid, Name, Exp, Power, Cards}) ->
               end || Place <- lists:seq(0, lists:max([-1 | [P || {_, P} <- Cards]]))],
     Leader = case Cards of [{S, _} | _] -> S; [] -> 0 end,
     {Uid, Name, "-", 0, integer_to_list(Exp), 1, {0, {}, Lineup}, Power, 0, Leader, 0}.
+
+%% Another role of the server (a guild's member or applicant), as the cup
+%% shows a player without a team; an unknown uid is refused.
+role_profile(Uid, St) ->
+    V = game_server_guilds:view(),
+    case lists:member(Uid, V(uids)) of
+        true ->
+            R = V({role, Uid}),
+            Profile = cup_player({client(Uid), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0), 0, []}),
+            {ok, #{profile => setelement(3, Profile, "A player of this server.")}, [], St};
+        false -> throw({refuse, status(St, player_unknown), "no such player"})
+    end.
 
 %% The player himself in the cup: his team's cards at their places.
 own_cup_player(R, _St) ->

@@ -237,10 +237,20 @@ action(guild_skills, _, St = #{uid := Uid}) ->
     {_, _, M} = own(view(), Uid, St),
     {ok, #{skills => [{text(S), L} || {S, L} <- lists:sort(maps:to_list(maps:get(skills, M, #{})))]}, [], St};
 
-%% No applications wait: the server's guilds take an applicant at once.
-action(guild_pending, _, St = #{uid := Uid}) ->
-    _ = own(view(), Uid, St),
-    {ok, #{entries => []}, [], St};
+%% The applications waiting for the role's guild: the roles whose record
+%% names the guild under guild_application and who joined none since (an
+%% apply from the list joins at once, so only served roles wait), each
+%% {uid, name, level, mark, picture index}.
+action(guild_pending, _, St = #{uid := Uid, tables := T}) ->
+    V = view(),
+    {G, _, _} = own(V, Uid, St),
+    {ok, #{entries => [{text(U), maps:get(name, R, <<>>), level(R, T), maps:get(guild_mark, R, 0),
+                        integer_to_list(maps:get(head, R, 1))} || {U, R} <- applicants(G, V)]}, [], St};
+%% An application answered by a leader or vice leader: accepted, the
+%% applicant joins while the guild has room; refused, his application is
+%% dropped. One that no longer waits is refused with the pending status.
+action(guild_pending_accept, Pairs, St) -> answer_application(true, Pairs, St);
+action(guild_pending_refuse, Pairs, St) -> answer_application(false, Pairs, St);
 
 action(guild_pending_gone, _, St = #{uid := Uid}) ->
     _ = own(view(), Uid, St),
@@ -428,6 +438,24 @@ action(guild_recruit, _, St = #{uid := Uid}) ->
             io:format("GUILD recruit called~n"),
             {ok, #{status => atom_of(St, 'SuccessStatus'), time => game_server_actions:client_time(At, St)}, [], St}
     end;
+%% The guild activity for the role: the activity's level (the guild's
+%% activity_level, 1 until one is kept), the role's contribution to spend,
+%% the attempts he used today (activity_attempts on his membership, three a
+%% day) and every member with the contribution he ever gave. An enter uses
+%% one attempt; a fourth is refused and changes nothing.
+action(guild_activity, _, St = #{uid := Uid}) ->
+    V = view(),
+    {G, _, M} = own(V, Uid, St),
+    {ok, #{activity => activity_record(G, M, V)}, [], St};
+action(guild_activity_enter, _, St = #{uid := Uid}) ->
+    change(St, fun(V) ->
+        {_, R, M} = own(V, Uid, St),
+        Used = maps:get(activity_attempts, M, 0),
+        Used < 3 orelse throw({refuse, status(St, guild_activity_no_attempt), "no attempt left"}),
+        {ok, [{role, Uid, R#{guild => (maps:get(guild, R))#{activity_attempts => Used + 1}}}]}
+    end),
+    io:format("GUILD activity entered~n"),
+    {ok, #{}, [], St};
 
 %% The notice and the declaration, set by a leader or vice leader.
 action(guild_notice, Pairs, St) ->
@@ -578,6 +606,32 @@ own(V, Uid, St) ->
         [G | _] -> {G, R, effective(Uid, M, G, V)};
         [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})
     end.
+
+applicants(#{id := Id}, V) ->
+    [{U, R} || U <- V(uids), R <- [V({role, U})], maps:get(guild_application, R, undefined) =:= Id, not maps:is_key(guild, R)].
+
+answer_application(Accept, Pairs, St = #{uid := Uid}) ->
+    Target = need_text(Pairs, 'GuildEntryKey', St),
+    change(St, fun(V) ->
+        {G, _, M} = own(V, Uid, St),
+        manager(M) orelse throw(no_right(St)),
+        R = case [AR || {U, AR} <- applicants(G, V), U =:= Target] of
+                [AR | _] -> AR;
+                [] -> throw({refuse, atom_of(St, 'GuildPendingStatus'), "no such application"})
+            end,
+        Accept andalso (has_room(G, V) orelse throw({refuse, atom_of(St, 'GuildFullStatus'), "the guild is full"})),
+        R1 = maps:remove(guild_application, R),
+        case Accept of
+            true -> {ok, [{role, Target, join(G, R1)}, logged(V, G, R1, <<"joined">>)]};
+            false -> {ok, [{role, Target, R1}]}
+        end
+    end),
+    io:format("GUILD application ~s~n", [case Accept of true -> "accepted"; false -> "refused" end]),
+    {ok, #{}, [], St}.
+
+activity_record(G, M, V) ->
+    {maps:get(activity_level, G, 1), maps:get(contribution, M, 0), maps:get(activity_attempts, M, 0),
+     [{text(U), maps:get(name, R, <<>>), maps:get(contribution_total, MM, 0)} || {U, R = #{guild := MM}} <- members(G, V)]}.
 
 %% Another member of the same guild, by uid.
 fellow(Uid, G = #{id := Id}, V, Refusal) ->

@@ -371,3 +371,22 @@ public class GuildMijingAllocationListPort : PortBase
         if (callback != null) callback(list);
     }
 }
+
+// An enter of the guild activity, using one of the member's attempts; a
+// refusal is shown and frees the screen.
+public class GuildActivityEnterPort : GuildCommandPort
+{
+    public void Access(Action callback) { SendText(ProtocolLiterals.GuildActivityEnterCommand, null, null, callback); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = GuildReplies.Status(message);
+        if (Gone(status, false)) return;
+        if (status != ProtocolLiterals.SuccessStatus)
+        {
+            GuildBattleJoinPort.Refused(status);
+            return;
+        }
+        Call();
+    }
+}

@@ -325,3 +325,22 @@ public class GuildExchangeCountsPort : GuildQueryPort
         Call();
     }
 }
+
+// The guild activity's record, kept by the guild manager; a record that
+// does not read leaves the kept one as it was.
+public class GuildActivityPort : GuildQueryPort
+{
+    public void Access(Action callback) { SendCommand(ProtocolLiterals.GuildActivityCommand, callback); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = GuildReplies.Value(message);
+        if (GuildReplies.IsGone(value))
+        {
+            GuildReplies.ShowGoneNotice(true);
+            return;
+        }
+        GuildManager.GetInstance().SetActivity(value);
+        Call();
+    }
+}

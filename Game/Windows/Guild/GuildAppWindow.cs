@@ -1,5 +1,6 @@
-// The join applications waiting for the guild. Its close sends the guild's
-// home below it back to its member tab.
+// The join applications waiting for the guild, a row each with its accept
+// and refuse. Its close sends the guild's home below it back to its member
+// tab.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -9,16 +10,24 @@ public class GuildAppWindow : WindowBase
     public const string CloseName = "close";
     public const string NoApplicationsTextKey = "guild_no_applications";
 
-    public GuildLinesView applicationList;
+    public GuildApplicantList applicantList;
+    public GameObject rowPrefab;
+    // Shown while no application waits.
+    public UITextLabel emptyLabel;
 
     public override void Refresh()
     {
-        if (applicationList == null) return;
-        List<string> lines = new List<string>();
         List<GuildApplicant> waiting = GuildManager.GetInstance().applicants;
-        if (waiting != null) foreach (GuildApplicant a in waiting) lines.Add(a.name);
-        if (lines.Count == 0) lines.Add(WindowManager.Text(NoApplicationsTextKey));
-        applicationList.ShowLines(lines);
+        bool none = waiting == null || waiting.Count == 0;
+        if (emptyLabel != null)
+        {
+            emptyLabel.gameObject.SetActive(none);
+            emptyLabel.text = WindowManager.Text(NoApplicationsTextKey);
+        }
+        if (applicantList == null) return;
+        applicantList.ownerWindow = this;
+        if (none) applicantList.Reload(0);
+        else applicantList.Init();
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -46,6 +46,11 @@ public class GuildMainJoinWindow : WindowBase
     public const string ShopSiftName = "shopSift";
     public const string BattleRulesName = "battleRules";
     public const string BattleRulesTextKey = "guild_battle_rules";
+    public const string GoodsLeftName = "goodsLeft";
+    public const string GoodsRightName = "goodsRight";
+    public const string GoodsListName = "goodsList";
+    public const string ActivityEnterName = "activityEnter";
+    public const string ActivityRefreshName = "activityRefresh";
     public const string TeamName = "team";
     public const string BattleName = "battle";
     public const string BattleJoinedTextKey = "guild_battle_joined";
@@ -83,6 +88,10 @@ public class GuildMainJoinWindow : WindowBase
     public GuildMessageListView messageBoard;
     public GuildLinesView memberView;
     public GuildShopGoodsView shopListView;
+    // The guild's goods for contribution, a page each.
+    public GuildShopGoodsGrid shopGoodsGrid;
+    // The guild activity beside the goods.
+    public GuildActivityPanel activityPanel;
     public GuildLinesView battleRankingView;
     public GuildExchangeListView exchangeView;
     public GuildLinesView realmListView;
@@ -114,6 +123,14 @@ public class GuildMainJoinWindow : WindowBase
     {
         base.OnInit();
         if (tabStrip != null) tabStrip.listener = this;
+        // The goods' arrows are the grid's neighbours, the window's buttons.
+        if (shopGoodsGrid != null && shopGoodsGrid.transform.parent != null)
+        {
+            Transform panel = shopGoodsGrid.transform.parent;
+            Transform left = panel.Find(GoodsLeftName), right = panel.Find(GoodsRightName);
+            if (left != null) shopGoodsGrid.leftArrow = left.gameObject;
+            if (right != null) shopGoodsGrid.rightArrow = right.gameObject;
+        }
     }
 
     public override void OnBegin()
@@ -201,6 +218,8 @@ public class GuildMainJoinWindow : WindowBase
                 case 3:
                     Ports.GetPort<GuildBuildingListPort>().Access(RequestShopList);
                     RefreshContributionLabel();
+                    if (shopGoodsGrid != null) shopGoodsGrid.Init();
+                    RequestActivity(false);
                     break;
                 case 4: Ports.GetPort<GuildBuildingListPort>().Access(RequestBattleTab); break;
                 case 5:
@@ -287,6 +306,22 @@ public class GuildMainJoinWindow : WindowBase
     }
 
     public static string JobText(int job) { return WindowManager.Text("guild_job_" + Math.Max(1, Math.Min(4, job))); }
+
+    // The activity's record, then the panel; a tap's request frees the
+    // screen when it has been shown.
+    public void RequestActivity(bool thenUnlock)
+    {
+        if (activityPanel == null)
+        {
+            if (thenUnlock) MaskWindow.Unlock();
+            return;
+        }
+        Ports.GetPort<GuildActivityPort>().Access(delegate
+        {
+            if (Alive) activityPanel.Refresh();
+            if (thenUnlock) MaskWindow.Unlock();
+        });
+    }
 
     public void RequestShopList()
     {
@@ -395,9 +430,10 @@ public class GuildMainJoinWindow : WindowBase
         SwitchTab(MemberTab);
     }
 
+    // Over the home, kept hidden, so the list's back shows it again.
     public void OpenBuildWindow()
     {
-        WindowManager.get_Instance().OpenWindowWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
     }
 
     public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }
@@ -478,8 +514,10 @@ public class GuildMainJoinWindow : WindowBase
             case InviteName:
                 WindowManager.get_Instance().OpenPopupWithCallback<GuildInviteMinWindow>(delegate { });
                 break;
+            // Over the home, kept hidden, so the applications' close shows it
+            // again on its member tab.
             case ApplicationsName:
-                WindowManager.get_Instance().OpenWindowWithCallback<GuildAppWindow>(delegate(GuildAppWindow w) { w.Refresh(); });
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildAppWindow>(delegate(GuildAppWindow w) { w.Refresh(); });
                 break;
             case RankingName:
                 RequestInsideRanking();
@@ -520,6 +558,20 @@ public class GuildMainJoinWindow : WindowBase
             // Over the home, so the team's close shows it again.
             case TeamName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(TeamEditMode); });
+                break;
+            case GoodsLeftName:
+            case GoodsRightName:
+                if (shopGoodsGrid != null) shopGoodsGrid.StepPage(name == GoodsRightName ? 1 : -1);
+                MaskWindow.Unlock();
+                break;
+            case ActivityEnterName:
+                Ports.GetPort<GuildActivityEnterPort>().Access(delegate { RequestActivity(true); });
+                break;
+            case ActivityRefreshName:
+                RequestActivity(true);
+                break;
+            case GoodsListName:
+                WindowManager.get_Instance().OpenPopupWithCallback<GuildPrizePanelWindow>(delegate(GuildPrizePanelWindow w) { w.ShowGoods(); });
                 break;
             case ShopSiftName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildShopSiftWindow>(delegate(GuildShopSiftWindow w) { w.Init(); });

@@ -12,10 +12,10 @@ public class GuildPrizeItem : MonoBehaviour
     public UITextLabel countLabel;
     public UITextLabel numbersLabel;
     public UIAtlasSprite qualityFrame;
-    [NonSerialized] public GuildPrizeRow prize;
+    [NonSerialized] public GuildPrizeRecord prize;
     [NonSerialized] public Prop prop;
 
-    public void SetPrize(GuildPrizeRow row)
+    public void SetPrize(GuildPrizeRecord row)
     {
         prize = row;
         prop = PropManager.GetInstance().CreatePropBySidCount(row.propId, row.count);

@@ -15,17 +15,17 @@ public class GuildPrizeListView : MonoBehaviour
     public GuildPrizeWindow owner;
     [NonSerialized] public List<GuildPrizeItem> rows = new List<GuildPrizeItem>();
 
-    public void Fill(List<GuildPrizeRow> prizes)
+    public void Fill(List<GuildPrizeRecord> prizes)
     {
-        List<GuildPrizeRow> known = new List<GuildPrizeRow>();
+        List<GuildPrizeRecord> known = new List<GuildPrizeRecord>();
         if (prizes != null)
-            foreach (GuildPrizeRow p in prizes)
+            foreach (GuildPrizeRecord p in prizes)
             {
                 if (p != null && !PropSampleManager.GetInstance().IsRowMissing(p.propId)) known.Add(p);
                 else EngineLog.LogWarning("guild prizes: no prop " + (p == null ? "(none)" : p.propId.ToString()) + ", its row left out");
             }
-        List<GuildPrizeRow> shown = GuildRows.Capped(known, MaxRows, n => "guild prizes: " + n + " rows for " + MaxRows + ", the rest left out");
+        List<GuildPrizeRecord> shown = GuildRows.Capped(known, MaxRows, n => "guild prizes: " + n + " rows for " + MaxRows + ", the rest left out");
         GameObject template = owner == null ? null : owner.prizeRowPrefab;
-        GuildRows.Fill<GuildPrizeItem, GuildPrizeRow>(rows, shown, template, rowRoot, rowSpacing, (item, prize) => item.SetPrize(prize));
+        GuildRows.Fill<GuildPrizeItem, GuildPrizeRecord>(rows, shown, template, rowRoot, rowSpacing, (item, prize) => item.SetPrize(prize));
     }
 }

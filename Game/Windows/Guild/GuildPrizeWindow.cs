@@ -16,12 +16,12 @@ public class GuildPrizeWindow : WindowBase
     {
         if (prizeListView == null) return;
         prizeListView.owner = this;
-        List<GuildPrizeRow> rows;
+        List<GuildPrizeRecord> rows;
         try { rows = GuildPrizeTable.GetInstance().GetRows(); }
         catch (ConfigException e)
         {
             EngineLog.LogError("guild prizes: " + e.Message);
-            rows = new List<GuildPrizeRow>();
+            rows = new List<GuildPrizeRecord>();
         }
         prizeListView.Fill(rows);
     }

@@ -111,7 +111,7 @@ public class GuildTableTests
     public void PrizesKeepTheirOrderAndNumbers()
     {
         ConfigFixture.Write(GuildPrizeTable.TableName, "2|71200|5|2,120\n1|71150|2|1,50\n3|71151|1|");
-        System.Collections.Generic.List<GuildPrizeRow> rows = GuildPrizeTable.GetInstance().GetRows();
+        System.Collections.Generic.List<GuildPrizeRecord> rows = GuildPrizeTable.GetInstance().GetRows();
         Assert.AreEqual(new[] { "71200x5:2,120", "71150x2:1,50", "71151x1:" },
             rows.ConvertAll(r => r.propId + "x" + r.count + ":" + string.Join(",", System.Array.ConvertAll(r.numbers, n => n.ToString()))).ToArray(),
             "the table's order, not the ids'; a row without numbers has none");

@@ -1570,15 +1570,28 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
-        // opens the tabbed home; each tab is tapped, the shop's last.
+        // opens the tabbed home; each tab is tapped, the shop's last, whose
+        // goods' arrows step a page on and back and the activity is entered
+        // once.
         {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
-        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}}},
+        {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
+        // The shop's goods list over the home, its rows the guild's goods,
+        // and its close.
+        {"GuildGoods", nullptr, 60, 300, "GuildPrizePanelWindow", 285, 65, true},
         // The shop's filter: the price rising, confirmed, shows the home
         // again, whose first tab's prizes open over it and close; the home's
         // close leads back.
         {"GuildShopSift", nullptr, 260, 300, "GuildShopSiftWindow", -2, -2, false, {{95, 240}}},
         {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
         {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
+        // The guild's buildings, a row each, whose back shows the home
+        // again on its first tab.
+        {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
+        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false},
+        // The applications over the home (none waits for the served guild),
+        // whose close shows the home again.
+        {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},
+        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false},
         {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},

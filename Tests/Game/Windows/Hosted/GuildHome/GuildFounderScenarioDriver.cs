@@ -166,13 +166,16 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
         if (!Settled(home)) { Finish(); yield break; }
+        foreach (object step in WalkBuildings(home)) yield return step;
 
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
         yield return StartCoroutine(Until(() => home.memberView.lines.Count > 0 && Free()));
-        Check(home.tabState == 2 && home.memberView.lines.Count == 2 && home.memberView.lines[0].StartsWith(name + "  Leader")
-              && home.memberView.lines[1].StartsWith("Bram  Member"),
-            "the members tab lists the founder as leader and the other member: " + Lines(home.memberView));
+        Check(home.tabState == 2 && home.memberView.lines.Count == 4 && home.memberView.lines[0].StartsWith(name + "  Leader")
+              && home.memberView.lines[1].StartsWith("Bram  Member") && home.memberView.lines[2] == "Applies: Cass"
+              && home.memberView.lines[3] == "Applies: Dara",
+            "the members tab lists the founder as leader, the other member and the two applicants: " + Lines(home.memberView));
+        foreach (object step in AnswerApplications(home, name, h => home = h)) yield return step;
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
@@ -228,6 +231,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
                   && Windows.FindPopup<BuyWindow>() == null, "without the contribution the buy is told so and asks no count");
             yield return StartCoroutine(Until(() => Windows.FindPopup<MessageLineWindow>() == null && Free()));
         }
+        foreach (object step in WalkGuildGoods(home)) yield return step;
+        foreach (object step in WalkGuildActivity(home)) yield return step;
         foreach (object step in WalkShopFilter(home)) yield return step;
         TapPath(home, "Content/Tabs/exchangeTab");
         yield return StartCoroutine(Until(() => home.exchangeView.lines.Count > 0 && Free()));
@@ -434,8 +439,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
         TapPath(main, "Content/members");
         GuildMemberWindow members = null;
-        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 2));
-        GuildMemberRow bram = members == null || members.memberList.rows.Count < 2 ? null : members.memberList.rows[1];
+        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 3));
+        GuildMemberRow bram = members == null ? null : members.memberList.rows.Find(r => r.member != null && r.member.name == "Bram");
         Check(bram != null && bram.member.name == "Bram" && bram.jobLabel.text == "Member" && !bram.nameLabel.markupEnabled,
             "the main screen's members list the other member, his name as plain text");
         if (bram == null) { Finish(); yield break; }
@@ -507,6 +512,211 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
     }
 
     private static UICheckToggle Toggle(GuildShopSiftWindow w, string path) { return w.transform.Find("Content/" + path).GetComponent<UICheckToggle>(); }
+
+    private static GuildShopGoodsItem GoodsOnPage(GuildMainJoinWindow home, int page)
+    {
+        Transform cell = home.shopGoodsGrid.transform.Find(GameUtil.FormatNumber(page) + "/goodsItem");
+        return cell == null ? null : cell.GetComponent<GuildShopGoodsItem>();
+    }
+
+    private static string CellNames(GuildMainJoinWindow home)
+    {
+        List<string> names = new List<string>();
+        foreach (Transform c in home.shopGoodsGrid.transform) names.Add(c.name + "(" + c.childCount + (c.childCount > 0 ? ":" + c.GetChild(0).name : "") + ")");
+        return string.Join(",", names.ToArray());
+    }
+
+    private static string Arrows(GuildMainJoinWindow home)
+    {
+        return (home.shopGoodsGrid.leftArrow.activeSelf ? "<" : "-") + (home.shopGoodsGrid.rightArrow.activeSelf ? ">" : "-");
+    }
+
+    // The guild's goods a page each: the arrows step through them, the last
+    // page's goods opens its details, and the goods list shows them all with
+    // the member's contribution alone.
+    private IEnumerable WalkGuildGoods(GuildMainJoinWindow home)
+    {
+        GuildShopGoodsItem first = null;
+        foreach (object step in UntilInPlace(() => (first = GoodsOnPage(home, 1)) != null && first.goods != null && Free(), Patience)) yield return step;
+        Check(first != null && first.nameLabel.text == "Breakthrough Stonex2" && first.priceShortLabel.text == "$50"
+            && first.priceLabel.text == "Price: 50 contribution" && first.balanceLabel.text == "0/50" && Arrows(home) == "->",
+            "the shop's first goods page shows its prop, count, price and the contribution held, with only the right arrow: "
+            + (first == null ? "no goods under " + CellNames(home) : first.nameLabel.text + " " + first.balanceLabel.text + " " + Arrows(home)));
+        Check(first != null && first.affordabilityView.state.spriteName == AffordabilityBar.ShortSprite, "no contribution is short of the price");
+        TapPath(home, "Content/ShopPanel/goodsRight");
+        GuildShopGoodsItem second = null;
+        foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 1 && (second = GoodsOnPage(home, 2)) != null && second.goods != null && Free(), Patience)) yield return step;
+        Check(second != null && second.nameLabel.text == "Dawn Blade" && Arrows(home) == "<>",
+            "the right arrow brings the equipment's page, both arrows shown: " + (second == null ? "none" : second.nameLabel.text + " " + Arrows(home)));
+        TapPath(home, "Content/ShopPanel/goodsRight");
+        GuildShopGoodsItem third = null;
+        foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 2 && (third = GoodsOnPage(home, 3)) != null && third.goods != null && Free(), Patience)) yield return step;
+        Check(third != null && third.nameLabel.text == "Brann" && third.priceShortLabel.text == "$300" && Arrows(home) == "<-",
+            "the last page shows the card and no right arrow: " + (third == null ? "none" : third.nameLabel.text + " " + Arrows(home)));
+        TapPath(home, "Content/ShopPanel/GoodsGrid/" + GameUtil.FormatNumber(3) + "/goodsItem");
+        PropAttrWindow detail = null;
+        foreach (object step in UntilInPlace(() => (detail = Windows.FindPopup<PropAttrWindow>()) != null && Settled(detail), Patience)) yield return step;
+        Check(detail != null && detail.prize != null && detail.prize.type == PrizeSample.TypeCard && detail.nameLabel.text == "Brann",
+            "the card's goods opens the card's details: " + (detail == null ? "no popup" : detail.nameLabel.text));
+        if (detail != null) TapPath(detail, "Content/Tap");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<PropAttrWindow>() == null && Free(), Patience)) yield return step;
+        TapPath(home, "Content/ShopPanel/goodsLeft");
+        foreach (object step in UntilInPlace(() => home.shopGoodsGrid.currentPage == 1 && Free(), Patience)) yield return step;
+        Check(Arrows(home) == "<>", "the left arrow steps back a page: " + Arrows(home));
+
+        TapPath(home, "Content/ShopPanel/goodsList");
+        GuildPrizePanelWindow list = null;
+        foreach (object step in UntilInPlace(() => (list = Windows.FindPopup<GuildPrizePanelWindow>()) != null && Settled(list)
+            && list.list.items != null && list.list.items.FindAll(i => i != null).Count == 3, Patience)) yield return step;
+        GuildPrizeRow row = list == null || list.list.items == null || list.list.items[0] == null ? null : list.list.items[0].GetComponent<GuildPrizeRow>();
+        Check(row != null && row.priceShortLabel.text == "$50" && row.plainPriceLabel.text == "50" && row.balanceLabel.text == "0",
+            "the goods list has a row a goods, its contribution alone: " + (row == null ? "no rows" : row.plainPriceLabel.text + " / " + row.balanceLabel.text));
+        if (list != null) TapPath(list, "Content/goodsClose");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildPrizePanelWindow>() == null && Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<GuildPrizePanelWindow>() == null && !MaskWindow.instance.IsLocked, "the list's close leaves the shop tab free");
+    }
+
+    private static Dictionary<string, GuildBuildItem> ShownBuildings(GuildBuildWindow w)
+    {
+        Dictionary<string, GuildBuildItem> rows = new Dictionary<string, GuildBuildItem>();
+        if (w.buildList.items != null)
+            foreach (GameObject o in w.buildList.items)
+                if (o != null && o.activeSelf && o.GetComponent<GuildBuildItem>().sample != null) rows[o.GetComponent<GuildBuildItem>().sample.name] = o.GetComponent<GuildBuildItem>();
+        return rows;
+    }
+
+    private static string RowText(GuildBuildItem r)
+    {
+        return string.Join(" ", new[] { r.levelLabel.text, r.costRow.activeSelf ? r.costLabel.text : "-", r.requirementObject.activeSelf ? r.requirementLabel.text : "-",
+            r.buildButton.gameObject.activeSelf ? r.buildButton.label.text + (r.buildButton.disabled ? " off" : " on") : "-", r.maxMark.activeSelf ? "max" : "" });
+    }
+
+    // The info tab's building list, with 500 funds left after the shop: a
+    // row per building; the hall's row needs no hall; the secret realm,
+    // free, is built after its question and the reply tells it; the back
+    // shows the home again on its first tab.
+    private IEnumerable WalkBuildings(GuildMainJoinWindow home)
+    {
+        TapPath(home, "Content/InfoPanel/building");
+        GuildBuildWindow build = null;
+        foreach (object step in UntilInPlace(() => Settled(build = Windows.FindWindow<GuildBuildWindow>()) && ShownBuildings(build).Count == 4 && Free(), Patience)) yield return step;
+        Check(Settled(build), "the info tab's building opens the building list");
+        if (!Settled(build)) { Finish(); yield break; }
+        Dictionary<string, GuildBuildItem> rows = ShownBuildings(build);
+        string all = string.Join("|", new List<GuildBuildItem>(rows.Values).ConvertAll(RowText).ToArray());
+        Check(build.fundsLabel.text == "500" && RowText(rows["Main hall"]) == "Lv.1 2000 - Upgrade off "
+              && RowText(rows["Shop"]) == "Lv.1 1000 Needs main hall level 2 Upgrade off "
+              && RowText(rows["Skill hall"]) == "Lv.0 800 Needs main hall level 1 Build off "
+              && RowText(rows["Secret realm"]) == "Lv.0 0 Needs main hall level 0 Build on "
+              && rows["Shop"].descriptionLabel.text == "Sells goods for contribution.",
+            "each building shows its level, the next level's cost and hall level, and its build or upgrade, off while the funds fall short: " + all);
+        Tap(rows["Secret realm"].buildButton);
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience)) yield return step;
+        Check(box != null && box.messageLabel.text == "Build Secret realm for the guild?", "the build asks first: " + (box == null ? "(none)" : box.messageLabel.text));
+        if (box != null) Tap(box.confirmButton);
+        MessageWindow told = null;
+        foreach (object step in UntilInPlace(() => (told = Windows.FindPopup<MessageWindow>()) != null
+                                                   && told.messageLabel.text == "Building Secret realm was raised." && told.IsOpen && !told.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(told != null && told.messageLabel.text == "Building Secret realm was raised.", "the reply tells the building was raised: " + (told == null ? "(none)" : told.messageLabel.text));
+        if (told != null) Tap(told.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
+        Check(build.fundsLabel.text == "500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
+        TapPath(build, "Content/back");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
+        Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");
+    }
+
+    private static List<GuildApplicantRow> ShownApplicants(GuildAppWindow w)
+    {
+        List<GuildApplicantRow> rows = new List<GuildApplicantRow>();
+        if (w.applicantList.items != null)
+            foreach (GameObject o in w.applicantList.items)
+                if (o != null && o.activeSelf && o.GetComponent<GuildApplicantRow>().entry != null) rows.Add(o.GetComponent<GuildApplicantRow>());
+        return rows;
+    }
+
+    private static string Names(List<GuildApplicantRow> rows) { return string.Join(",", rows.ConvertAll(r => r.nameLabel.text).ToArray()); }
+
+    // The applications, from the information tab: a row each with its level
+    // and mark; the first is
+    // accepted and joins, the second refused, and with none left the window
+    // says so; its close shows the members tab with the new member.
+    private IEnumerable AnswerApplications(GuildMainJoinWindow home, string founder, Action<GuildMainJoinWindow> shown)
+    {
+        TapPath(home, "Content/Tabs/infoTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 1 && Free(), Patience)) yield return step;
+        TapPath(home, "Content/InfoPanel/applications");
+        GuildAppWindow apps = null;
+        foreach (object step in UntilInPlace(() => Settled(apps = Windows.FindWindow<GuildAppWindow>()) && ShownApplicants(apps).Count == 2, Patience)) yield return step;
+        List<GuildApplicantRow> rows = apps == null ? new List<GuildApplicantRow>() : ShownApplicants(apps);
+        Check(Names(rows) == "Cass,Dara" && rows[0].levelLabel.text.StartsWith("Lv.") && rows[0].markSprite.gameObject.activeSelf
+            && rows[0].markSprite.spriteName == "mark2" && !rows[1].markSprite.gameObject.activeSelf && !rows[0].markLabel.gameObject.activeSelf
+            && !apps.emptyLabel.gameObject.activeSelf,
+            "the applications list each applicant with his level, a mark only for one who has one: " + Names(rows));
+        if (rows.Count < 2) yield break;
+        TapPath(rows[0], "accept");
+        foreach (object step in UntilInPlace(() => Names(ShownApplicants(apps)) == "Dara" && Free(), Patience)) yield return step;
+        Check(Names(ShownApplicants(apps)) == "Dara" && GuildManager.GetInstance().guild.memberCount == 3,
+            "the accept takes the applicant into the guild and his row away: " + Names(ShownApplicants(apps)));
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience)) yield return step;
+        // A tap on the row shows the applicant; the view's close leaves the
+        // applications as they were.
+        ShownApplicants(apps)[0].gameObject.SendMessage(UICamera.ClickEvent);
+        PvpPlayerWindow view = null;
+        foreach (object step in UntilInPlace(() => (view = Windows.FindWindow<PvpPlayerWindow>()) != null && Settled(view) && view.player != null, Patience)) yield return step;
+        Check(view != null && view.player != null && view.player.name == "Dara", "the row's tap shows the applicant: " + (view == null || view.player == null ? "no view" : view.player.name));
+        if (view != null) view.Close(false, 0, 0);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<PvpPlayerWindow>() == null && Settled(apps) && Free(), Patience)) yield return step;
+        TapPath(ShownApplicants(apps)[0], "refuse");
+        foreach (object step in UntilInPlace(() => ShownApplicants(apps).Count == 0 && Free(), Patience)) yield return step;
+        Check(ShownApplicants(apps).Count == 0 && apps.emptyLabel.gameObject.activeSelf && apps.emptyLabel.text == "No application waits.",
+            "the refusal takes the last row away and the window says none waits: " + apps.emptyLabel.text);
+        // The applications took the home's place; the close brings it back.
+        TapPath(apps, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildAppWindow>() == null && Settled(home = Windows.FindWindow<GuildMainJoinWindow>()), Patience)) yield return step;
+        shown(home);
+        if (home == null) yield break;
+        if (home.tabState != 2) TapPath(home, "Content/Tabs/memberTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 2 && home.memberView.lines.Count == 3 && Free(), Patience)) yield return step;
+        Check(Lines(home.memberView).StartsWith(founder + "  Leader") && Lines(home.memberView).Contains("Cass  Member") && !Lines(home.memberView).Contains("Applies"),
+            "the close shows the members tab, the accepted applicant a member and no application left: " + Lines(home.memberView));
+    }
+
+    private static string Ranking(GuildActivityPanel p)
+    {
+        List<string> rows = new List<string>();
+        foreach (GuildActivityRankRow r in p.rankRows) if (r.gameObject.activeSelf) rows.Add(r.nameLabel.text + " " + r.valueLabel.text);
+        return string.Join("|", rows.ToArray());
+    }
+
+    // The guild activity beside the goods at the served clock's hour six:
+    // open, three attempts, the members best first; each enter uses one,
+    // and with none left the enter is off and the panel says so.
+    private IEnumerable WalkGuildActivity(GuildMainJoinWindow home)
+    {
+        GuildActivityPanel p = home.activityPanel;
+        foreach (object step in UntilInPlace(() => p.nameLabel.text == "Muster" && Free(), Patience)) yield return step;
+        Check(!p.closedNotice.activeSelf && p.attemptsLabel.text == "3/3" && !p.enterButton.disabled && !p.secondButton.disabled
+            && p.balanceLabel.text == "0" && p.ownValueLabel.text == "0",
+            "the open activity shows three attempts and the founder's contribution and value: "
+            + p.attemptsLabel.text + " " + p.balanceLabel.text + " " + p.ownValueLabel.text + (p.closedNotice.activeSelf ? " closed" : ""));
+        Check(Ranking(p).StartsWith("Bram 5|") && Ranking(p).Contains(PlayerManager.GetInstance().player.name + " 0") && Ranking(p).Contains("Cass 0")
+            && !p.rankRows[3].gameObject.activeSelf,
+            "the members ranked by their value, the rows past them left hidden: " + Ranking(p));
+        for (int left = 2; left >= 0; left--)
+        {
+            TapPath(home, "Content/ShopPanel/Activity/activityEnter");
+            int expected = left;
+            foreach (object step in UntilInPlace(() => (expected > 0 ? p.attemptsLabel.text == expected + "/3" : p.statusLabel.gameObject.activeSelf) && Free(), Patience)) yield return step;
+        }
+        Check(p.enterButton.disabled && !p.attemptsLabel.gameObject.activeSelf && p.statusLabel.gameObject.activeSelf
+            && p.statusLabel.text == "No attempt left today.",
+            "three enters use every attempt: the enter is off and the panel says none is left: " + p.statusLabel.text);
+        TapPath(home, "Content/ShopPanel/Activity/activityEnter");
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<MessageWindow>() == null && p.statusLabel.gameObject.activeSelf, "the enter that is off sends nothing");
+    }
 
     private IEnumerable OpenShopFilter(GuildMainJoinWindow home, Action<GuildShopSiftWindow> found)
     {

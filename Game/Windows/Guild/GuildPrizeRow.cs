@@ -1,0 +1,35 @@
+// A row of the guild's goods list: the goods item's price texts and frame,
+// the price alone, and the member's contribution alone with its bar. It
+// shows no name. A tap shows the goods' details.
+using System;
+using NuvraEngine;
+
+public class GuildPrizeRow : ButtonBase
+{
+    [NonSerialized] public GuildGoods goods;
+    [NonSerialized] public Prop prop;
+    public UIAtlasSprite qualityFrame;
+    public UITextLabel priceLabel;
+    public UITextLabel priceShortLabel;
+    public UITextLabel plainPriceLabel;
+    public UITextLabel balanceLabel;
+    public AffordabilityBar affordabilityView;
+
+    public void SetData(GuildGoods record)
+    {
+        goods = record;
+        if (record == null) return;
+        prop = PropManager.GetInstance().CreatePropBySidCount(record.sid, record.count);
+        GuildShopGoodsItem.ShowPrice(record, priceLabel, priceShortLabel, qualityFrame);
+        if (plainPriceLabel != null) plainPriceLabel.text = record.price.ToString();
+        long owned = GuildShopGoodsItem.Contribution();
+        if (balanceLabel != null) balanceLabel.text = owned.ToString();
+        if (affordabilityView != null) affordabilityView.Show(owned, record.price);
+    }
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        GuildShopGoodsItem.ShowDetails(goods, prop);
+    }
+}
