@@ -1417,8 +1417,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", -1, -1, true, {}, 13},
         // Escape asks whether to leave the game; Stay, or Return, keeps the
         // player on the menu.
-        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", 205, 270, true, {}, 0, 27},
-        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
+        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
+        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities; its growth-fund tab shows the
         // fund's page, then its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
@@ -1587,7 +1587,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The friends window's three tabs.
     for (const char* tab : {"Friends", "Requests", "Players"})
         EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
