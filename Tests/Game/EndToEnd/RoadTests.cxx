@@ -1434,8 +1434,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
-        // The expedition's route on the served state, and its close.
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", 285, 50, false},
+        // The expedition's route on the served state; its rules page, closed
+        // back to the route, and the route's close.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
+        {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
         // The honour: its level, bonuses, points and the rise's cost, and
@@ -1588,6 +1592,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     for (const char* tab : {"Friends", "Requests", "Players"})
         EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << LogLines();
+    // The expedition's rules, a line each.
+    EXPECT_TRUE(said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
