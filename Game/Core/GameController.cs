@@ -759,7 +759,7 @@ public partial class GameController : BehaviourBase
     public void WatchFrame()
     {
         if (Debug.isDebugBuild && Input.GetKeyDown(FreezeNetworkKey)) freezeNetwork = !freezeNetwork;
-        if (Input.GetKeyDown((KeyCode)EscapeKeyCode) && !escapePending) OnEscape();
+        if (Input.GetKeyDown((KeyCode)EscapeKeyCode)) BackKeyPressed();
         long now = TimeKit.NowMs;
         switch (SuspensionAction(inGame, lastFrameMs, now))
         {
@@ -788,8 +788,11 @@ public partial class GameController : BehaviourBase
         return gap > DisconnectMs ? Suspension.Disconnect : Suspension.Ping;
     }
 
-    private void OnEscape()
+    // The back key: opens the quit box unless one is already up, or hands
+    // the exit to a channel that asks the player itself.
+    public void BackKeyPressed()
     {
+        if (escapePending) return;
         escapePending = true;
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
         if (sdk != null && Array.IndexOf(ChannelExitCodes, sdk.platform) >= 0)
@@ -798,7 +801,7 @@ public partial class GameController : BehaviourBase
             escapePending = false;
             return;
         }
-        WindowManager.get_Instance().OpenPopup<ExitConfirmWindow>();
+        WindowManager.get_Instance().OpenPopup<QuitConfirmWindow>();
     }
 
     public void PingIfLoggedIn()

@@ -159,7 +159,35 @@ public class GuideManager
         doneSubSteps = new List<int>(done ?? new int[0]);
         GameController c = GameController.instance;
         if (c != null && c.skipTutorial) stepId = Math.Max(EndStep, step);
+        loginStep = stepId;
         ResyncStep();
+        resyncedStep = stepId;
+    }
+
+    // The step the login's reply gave, before the resync moved it, kept
+    // until the main chapter's data has been read; 0 then.
+    [NonSerialized] public int loginStep;
+    // Where the last resync left the guide.
+    [NonSerialized] private int resyncedStep;
+
+    // The login reads the guide before the teams, and the main chapter's
+    // data come only with the login's way to the first window, so the
+    // resync's rules by the team and the cleared missions cannot hold at
+    // the guide's reply: when the login chain ends, and again when the main
+    // chapter's data are read, the step is brought into line again from the
+    // step the reply gave, unless the guide has moved on meanwhile.
+    public void ResyncAfterLogin(bool chapterRead)
+    {
+        if (loginStep == 0) return;
+        if (stepId != resyncedStep)
+        {
+            loginStep = 0;
+            return;
+        }
+        SetStep(loginStep);
+        ResyncStep();
+        resyncedStep = stepId;
+        if (chapterRead) loginStep = 0;
     }
 
     public void SetStep(int step)

@@ -651,7 +651,7 @@ using namespace ContentBuildDetail;
 
 std::string ContentResourcePath(const ContentPrefab& prefab)
 {
-    return prefab.area + "/" + prefab.name;
+    return prefab.area + "/" + (prefab.folder.empty() ? "" : prefab.folder + "/") + prefab.name;
 }
 
 namespace
@@ -891,34 +891,54 @@ bool ReadContentSet(const std::string& folder, ContentSet& out, bool development
             ErrorString("Content build: the prefab area '" + area.string() + "' is not a plain folder name");
             return false;
         }
-        for (const fs::path& file : SortedEntries(area))
+        // An area's prefabs are its files and those of the folders below it,
+        // each under its path inside the area; all go into the area's bundle.
+        std::vector<std::pair<fs::path, std::string>> folders = { { area, "" } };
+        for (size_t next = 0; next < folders.size(); ++next)
         {
-            if (file.extension() != ".prefab")
-                continue;
-            ContentPrefab prefab;
-            prefab.area = areaName;
-            prefab.name = file.stem().string();
-            if (!IsPlainName(prefab.name))
+            const fs::path folderPath = folders[next].first;
+            const std::string inside = folders[next].second;
+            for (const fs::path& file : SortedEntries(folderPath))
             {
-                ErrorString("Content build: the prefab file name '" + file.string() + "' is not a plain name");
-                return false;
+                if (fs::is_directory(file))
+                {
+                    const std::string name = file.filename().string();
+                    if (!IsPlainName(name))
+                    {
+                        ErrorString("Content build: the prefab folder '" + file.string() + "' is not a plain folder name");
+                        return false;
+                    }
+                    folders.emplace_back(file, inside.empty() ? name : inside + "/" + name);
+                    continue;
+                }
+                if (file.extension() != ".prefab")
+                    continue;
+                ContentPrefab prefab;
+                prefab.area = areaName;
+                prefab.folder = inside;
+                prefab.name = file.stem().string();
+                if (!IsPlainName(prefab.name))
+                {
+                    ErrorString("Content build: the prefab file name '" + file.string() + "' is not a plain name");
+                    return false;
+                }
+                if (!ReadContentFile(file.string(), prefab.file))
+                    return false;
+                if (prefab.file.roots.size() != 1)
+                {
+                    ReportDescriptionError(file.string(), prefab.file.roots.size() > 1 ? prefab.file.roots[1].line : 1,
+                        "a prefab has exactly one root node");
+                    return false;
+                }
+                auto existing = out.prefabs.find(prefab.name);
+                if (existing != out.prefabs.end())
+                {
+                    ReportDescriptionError(file.string(), 1, "the prefab name '" + prefab.name + "' is taken by " +
+                        existing->second.file.fileName);
+                    return false;
+                }
+                out.prefabs[prefab.name] = std::move(prefab);
             }
-            if (!ReadContentFile(file.string(), prefab.file))
-                return false;
-            if (prefab.file.roots.size() != 1)
-            {
-                ReportDescriptionError(file.string(), prefab.file.roots.size() > 1 ? prefab.file.roots[1].line : 1,
-                    "a prefab has exactly one root node");
-                return false;
-            }
-            auto existing = out.prefabs.find(prefab.name);
-            if (existing != out.prefabs.end())
-            {
-                ReportDescriptionError(file.string(), 1, "the prefab name '" + prefab.name + "' is taken by " +
-                    existing->second.file.fileName);
-                return false;
-            }
-            out.prefabs[prefab.name] = std::move(prefab);
         }
     }
 
@@ -1062,7 +1082,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                            const std::string& fileName) -> bool {
         // The container is kept in the order of its lower-case keys.
         std::stable_sort(prefabs.begin(), prefabs.end(), [](const ContentPrefab* a, const ContentPrefab* b) {
-            return Lower(a->name) < Lower(b->name);
+            return Lower(ContentResourcePath(*a)) < Lower(ContentResourcePath(*b));
         });
         DataDescription bundle;
         bundle.fileName = fileName;

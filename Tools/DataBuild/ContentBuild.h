@@ -56,6 +56,9 @@ class ScriptClassCatalog;
 struct ContentPrefab
 {
     std::string area;
+    // The folders between the area and the file ("UiEffect" for
+    // Prefabs/Effect/UiEffect/<name>.prefab), empty for a file of the area.
+    std::string folder;
     std::string name;
     ContentFile file;
 };

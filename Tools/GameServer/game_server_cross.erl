@@ -31,29 +31,29 @@
 
 %% The season's start on the client's clock and whether the mode is open.
 action(isf_time, _, St) ->
-    Start = season_start(now_s()),
-    {ok, #{time => {0, game_server_actions:client_time(Start, St), 0, 0, 0, flag(true, St)}}, [], St};
+    Start = season_start(now_s(St)),
+    {ok, #{time => {0, client_time(Start, St), 0, 0, 0, flag(true, St)}}, [], St};
 
 %% The state snapshot: rank, own figures, the opponent, purchases, the
 %% award (none yet), no notices, the rank inside the own division; a
 %% promotion the last fight earned is pushed with it, once.
 action(isf_state, _, St = #{uid := Uid}) ->
     R0 = matched(St),
-    {R, Promotion} = case maps:get(promoted, cross(R0), 0) of
+    {R, Promotion} = case maps:get(promoted, cross(R0, St), 0) of
                          0 -> {R0, []};
                          D ->
                              R1 = game_server_actions:update(St, fun(Rec) ->
-                                 Rec1 = Rec#{cross => maps:remove(promoted, cross(Rec))},
+                                 Rec1 = Rec#{cross => maps:remove(promoted, cross(Rec, St))},
                                  {Rec1, Rec1}
                              end),
                              {R1, [{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', D}]}]}
                      end,
-    C = cross(R),
+    C = cross(R, St),
     Award = case maps:get(award, C) of
                 #{score := S, taken := T} -> {S, flag(T, St)};
                 _ -> {}
             end,
-    {ok, #{state => {rank(Uid), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
+    {ok, #{state => {rank(Uid, St), own(R, C, St), opponent(maps:get(opponent, C, none)), maps:get(purchases, C, 0), 0, Award, {},
                      division_rank(Uid, C, St)}}, Promotion, St};
 
 %% The sign-up into the zone, once a season: answered with the zone, and
@@ -61,8 +61,8 @@ action(isf_state, _, St = #{uid := Uid}) ->
 action(isf_award, _, St) ->
     Prize = signup_prize(St),
     R2 = game_server_actions:update(St, fun(R) ->
-        signed_up_now(R) andalso throw({refuse, status(St, isf_signed_up), "signed up already"}),
-        {_, R1} = game_server_actions:grant([Prize], R#{cross => (fresh())#{award => maps:get(award, cross(R))}}, St),
+        signed_up_now(R, St) andalso throw({refuse, status(St, isf_signed_up), "signed up already"}),
+        {_, R1} = game_server_actions:grant([Prize], R#{cross => (fresh(St))#{award => maps:get(award, cross(R, St))}}, St),
         {R1, R1}
     end),
     {ok, #{signup => {0, binary_to_list(?ZONE)}}, game_server_actions:currency_pushes([money, gems], R2), St};
@@ -71,21 +71,21 @@ action(isf_award, _, St) ->
 %% client's clock, or the no-zone answer before the sign-up.
 action(isf_award_state, _, St) ->
     R = game_server_actions:record(St),
-    Zone = case signed_up_now(R) of
+    Zone = case signed_up_now(R, St) of
                false -> binary_to_atom(lit(maps:get(lit, St), 'IsfNoAwardStatus'), utf8);
-               true -> C = cross(R), {binary_to_list(maps:get(zone, C)), client_time(maps:get(last_search, C), St)}
+               true -> C = cross(R, St), {binary_to_list(maps:get(zone, C)), client_time(maps:get(last_search, C), St)}
            end,
     {ok, #{zone => Zone}, [], St};
 
 %% The exchange points.
 action(isf_count, _, St) ->
-    {ok, #{count => maps:get(points, cross(game_server_actions:record(St)), 0)}, [], St};
+    {ok, #{count => maps:get(points, cross(game_server_actions:record(St), St), 0)}, [], St};
 
 %% The search for an opponent: signed up, not within the cooldown of the
 %% last search; another signed-up role of this server, the one whose score
 %% is nearest, or the far server's guard.
 action(isf_entry, _, St) ->
-    Now = now_s(),
+    Now = now_s(St),
     Others = others(St),
     game_server_actions:update(St, fun(R) ->
         C = signed_up(R, St),
@@ -128,7 +128,7 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
                 head(R), replay_key(N + 1), #{own => Own, enemy => Enemy, seed => Seed}},
         C1 = C#{score => max(0, maps:get(score, C) + Delta), WinsKey => maps:get(WinsKey, C) + 1,
                 points => maps:get(points, C) + Points, opponent => none, fights => N + 1,
-                fought_round => round_of(now_s(), St),
+                fought_round => round_of(now_s(St), St),
                 logs => lists:sublist([Line | maps:get(logs, C)], ?MOST_LOGS)},
         %% A fight that lifts the role into a higher division is announced
         %% once the battle is over: with the next state the hub reads.
@@ -153,7 +153,7 @@ action(isf_lineup, Pairs, St = #{lit := Lit}) ->
               {ok, K0} -> K0;
               _ -> none
           end,
-    C = cross(game_server_actions:record(St)),
+    C = cross(game_server_actions:record(St), St),
     Kept = [K || {_, _, _, _, _, _, _, LineKey, K} <- maps:get(logs, C), iolist_to_binary(LineKey) =:= Key],
     case Kept of
         [#{own := Own, enemy := Enemy, seed := Seed} | _] ->
@@ -181,7 +181,7 @@ action(isf_action, _, St) ->
 %% the role's zone, as money.
 action(isf_command, _, St) ->
     R2 = game_server_actions:update(St, fun(R) ->
-        C = cross(R),
+        C = cross(R, St),
         case maps:get(award, C) of
             #{score := Score, taken := false} ->
                 Amount = zone_award(division(Score, St), maps:get(zone, C), St),
@@ -206,7 +206,7 @@ action(isf_log, _, St) ->
 %% unused values.
 action(isf_rank, Pairs, St) ->
     Division = list_to_integer_or(game_server_actions:need_text(Pairs, 'IsfRankKey', St), 0),
-    In = [E || E = {_, _, C} <- ranked(), division(maps:get(score, C), St) =:= Division],
+    In = [E || E = {_, _, C} <- ranked(St), division(maps:get(score, C), St) =:= Division],
     {ok, #{ranks => [{I, maps:get(wins, C), maps:get(losses, C), text(maps:get(name, R, <<"Role">>)), maps:get(score, C), 0, 0}
                      || {I, {_, R, C}} <- lists:zip(lists:seq(1, length(In)), In)]}, [], St}.
 
@@ -243,13 +243,13 @@ opponent_team(#{id := Id}, St) ->
 %% fought this round.
 matched(St) ->
     R = game_server_actions:record(St),
-    Now = now_s(),
-    case signed_up_now(R) andalso round_open(cross(R), Now, St) andalso maps:get(opponent, cross(R)) =:= none of
+    Now = now_s(St),
+    case signed_up_now(R, St) andalso round_open(cross(R, St), Now, St) andalso maps:get(opponent, cross(R, St)) =:= none of
         false -> R;
         true ->
             Others = others(St),
             game_server_actions:update(St, fun(R0) ->
-                C = cross(R0),
+                C = cross(R0, St),
                 R1 = R0#{cross => C#{opponent => nearest(C, Others, St)}},
                 {R1, R1}
             end)
@@ -260,8 +260,8 @@ round_open(C, Now, St) ->
     stage_of(Now, St) =:= 1 andalso maps:get(fought_round, C, -1) =/= round_of(Now, St).
 
 %% The other signed-up roles of this server with their figures.
-others(#{uid := Uid}) ->
-    [{U, cross(O)} || U <- game_server_roles:uids(), U =/= Uid, O <- [game_server_roles:record(U)], is_map(O), signed_up_now(O)].
+others(St = #{uid := Uid}) ->
+    [{U, cross(O, St)} || U <- game_server_roles:uids(), U =/= Uid, O <- [game_server_roles:record(U)], is_map(O), signed_up_now(O, St)].
 
 %% The other role whose score is nearest, or the far server's guard.
 nearest(C, Others, St) ->
@@ -303,29 +303,29 @@ stage_of(Now, St) ->
             end
     end.
 
-fresh() ->
-    #{season => season_start(now_s()), zone => ?ZONE, score => 0, wins => 0, losses => 0, points => 0, purchases => 0,
+fresh(St) ->
+    #{season => season_start(now_s(St)), zone => ?ZONE, score => 0, wins => 0, losses => 0, points => 0, purchases => 0,
       opponent => none, last_search => 0, logs => [], fights => 0, award => none}.
 
 %% The role's figures of this season. A record of an earlier season is
 %% read as not signed up, its score kept as the award still to take.
-cross(R) ->
-    Now = season_start(now_s()),
+cross(R, St) ->
+    Now = season_start(now_s(St)),
     case maps:get(cross, R, none) of
-        none -> fresh();
+        none -> fresh(St);
         C0 ->
-            C = maps:merge(fresh(), C0#{season => maps:get(season, C0, Now)}),
+            C = maps:merge(fresh(St), C0#{season => maps:get(season, C0, Now)}),
             case maps:get(season, C) of
                 Now -> C;
-                _ -> (fresh())#{award => #{score => maps:get(score, C), taken => false}, ended => true}
+                _ -> (fresh(St))#{award => #{score => maps:get(score, C), taken => false}, ended => true}
             end
     end.
 
-signed_up_now(R) -> maps:is_key(cross, R) andalso not maps:get(ended, cross(R), false).
+signed_up_now(R, St) -> maps:is_key(cross, R) andalso not maps:get(ended, cross(R, St), false).
 
 signed_up(R, St) ->
-    signed_up_now(R) orelse throw({refuse, status(St, isf_not_signed_up), "not signed up"}),
-    cross(R).
+    signed_up_now(R, St) orelse throw({refuse, status(St, isf_not_signed_up), "not signed up"}),
+    cross(R, St).
 
 %% The table's parameters: the purchase levels ([value, price] each) and
 %% the first zone's sign-up award.
@@ -372,14 +372,15 @@ list_to_integer_or(V, Default) ->
     try list_to_integer(string:trim(text(V))) catch _:_ -> Default end.
 
 %% The signed-up roles, best score first (ties by uid).
-ranked() ->
+ranked(St) ->
     lists:sort(fun({U1, _, C1}, {U2, _, C2}) -> {-maps:get(score, C1), U1} =< {-maps:get(score, C2), U2} end,
-               [{U, R, cross(R)} || U <- game_server_roles:uids(), R <- [game_server_roles:record(U)], is_map(R),
-                                    signed_up_now(R)]).
+               [{U, R, cross(R, St)} || U <- game_server_roles:uids(), R <- [game_server_roles:record(U)], is_map(R),
+                                    signed_up_now(R, St)]).
 
 %% The role's overall rank; 0 when not signed up.
-rank(Uid) ->
-    case [I || {I, {U, _, _}} <- lists:zip(lists:seq(1, length(ranked())), ranked()), U =:= Uid] of
+rank(Uid, St) ->
+    Ranked = ranked(St),
+    case [I || {I, {U, _, _}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked), U =:= Uid] of
         [I] -> I;
         _ -> 0
     end.
@@ -410,21 +411,31 @@ flag(false, _) -> "0".
 %% not signed up.
 division_rank(Uid, C, St) ->
     D = division(maps:get(score, C), St),
-    In = [U || {U, _, OC} <- ranked(), division(maps:get(score, OC), St) =:= D],
+    In = [U || {U, _, OC} <- ranked(St), division(maps:get(score, OC), St) =:= D],
     case lists:takewhile(fun(U) -> U =/= Uid end, In) of
         Before when length(Before) < length(In) -> length(Before) + 1;
         _ -> 0
     end.
 
 client_time(0, _) -> 0;
-client_time(T, St) -> game_server_actions:client_time(T, St).
+client_time(T, St) -> game_server_actions:client_time(T - now_s(St) + wall_s(), St).
 
 %% Monday 00:00 UTC of the week that holds the second.
 season_start(Now) ->
     Days = Now div 86400,
     (Days - ((Days + 3) rem 7)) * 86400.
 
-now_s() -> erlang:system_time(second).
+%% The mode's clock in seconds: the wall clock, or, when the rules set
+%% {cross_clock, Seconds}, that second at the login and running on from
+%% there, so a run can stand at a chosen moment of the season.
+now_s(St = #{config := C}) ->
+    case maps:get(cross_clock, C, none) of
+        none -> wall_s();
+        Clock when is_integer(Clock) -> Now = erlang:system_time(millisecond),
+            Clock + (Now - maps:get(clock_at, St, Now)) div 1000
+    end.
+
+wall_s() -> erlang:system_time(second).
 
 text(B) when is_binary(B) -> unicode:characters_to_list(B);
 text(L) when is_list(L) -> L;

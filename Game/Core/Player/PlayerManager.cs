@@ -261,6 +261,7 @@ public class PlayerManager
 
     private void OnLoginComplete()
     {
+        GuideManager.GetInstance().ResyncAfterLogin(false);
         Ports.GetPort<EnterGamePort>().Access();
         Log.Debug("login chain complete");
         GameController controller = GameController.instance;

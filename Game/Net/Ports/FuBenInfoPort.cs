@@ -57,6 +57,7 @@ public class FuBenInfoPort : PortBase
         if (kind == FuBenManager.MainKind)
         {
             f.SetNormalCompleted(ReadMainTable(message));
+            GuideManager.GetInstance().ResyncAfterLogin(true);
             return;
         }
         if (kind == FuBenManager.ActivityKind || kind == FuBenManager.SpecialKind)

@@ -1,12 +1,13 @@
 // The expedition's route: its stage buttons and reward boxes, the supply
 // left and the way out. This form lays out the route's controls and shows
-// the state; the reset, the shop and the advance effect belong to the full
+// the state, and opens the rules; the reset, the shop and the advance effect belong to the full
 // window.
 using NuvraEngine;
 
 public class ExpeditionWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string RulesName = "rules";
 
     public ExpeditionStageButton[] stageButtons = new ExpeditionStageButton[0];
     public ExpeditionBoxButton[] boxButtons = new ExpeditionBoxButton[0];
@@ -43,5 +44,17 @@ public class ExpeditionWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == RulesName) OpenRules();
+        else MaskWindow.Unlock();
+    }
+
+    private void OpenRules()
+    {
+        // Only a tutorial step that points at this button moves on: a
+        // step elsewhere in the tutorial must not be passed by a tap here.
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.view != null && guide.view.target != null && guide.view.target.name == RulesName)
+            guide.NextGuideStepAndShow();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ExpeditionRuleWindow>(delegate(ExpeditionRuleWindow w) { w.ShowRules(); });
     }
 }

@@ -365,4 +365,52 @@ public class DataLintTests
         ConfigFixture.Write(GuideStepTable.TableName, "104|1|0|2,close|t\n6002000|6002000|0|2,no_such_node#1,5|u");
         CollectionAssert.AreEqual(new[] { "6002000: no_such_node" }, UnbuiltGuideObjects(nodes));
     }
+
+    // The steps a login's resync moves a stored step to: its resume step,
+    // then the moves by what the player has done (a mission cleared, the
+    // team filled, a skill trained, a beast owned), each from the step the
+    // one before left. Each must be a row of the sequence before the end
+    // step, or a lost step report would leave the tutorial on a row that
+    // nothing leads on from, or back at the first row.
+    private static readonly int[][] ResyncMoves =
+    {
+        new[] { 20001000, 23001000 }, new[] { 13001000, 16001000 }, new[] { 9001000, 12001000 }, new[] { 7001000, 8001000 },
+        new[] { 8001000, 9001000 }, new[] { 9001000, 8001000 }, new[] { 12001000, 13001000 }, new[] { 16001000, 17001000 },
+        new[] { 17001000, 16001000 }, new[] { 101001000, 108001000 }, new[] { 110001000, 103001000 },
+    };
+
+    private static List<string> ResyncStepsOffTheSequence()
+    {
+        GuideStepTable guide = GuideStepTable.GetInstance();
+        int end = guide.stepIds.IndexOf(GuideManager.EndStep);
+        HashSet<int> reached = new HashSet<int>();
+        for (int i = 1; i < guide.stepIds.Count; i++) reached.Add(guide.values1[i]);
+        for (bool grew = true; grew;)
+        {
+            grew = false;
+            foreach (int[] move in ResyncMoves)
+                if (reached.Contains(move[0]) && reached.Add(move[1])) grew = true;
+        }
+        List<string> off = new List<string>();
+        foreach (int step in reached)
+        {
+            int at = guide.stepIds.IndexOf(step);
+            if (step != GuideManager.EndStep && (at <= 0 || at > end)) off.Add(step.ToString());
+        }
+        off.Sort();
+        return off;
+    }
+
+    [Test]
+    public void EveryStepALoginResyncsToIsARowOfTheSequence()
+    {
+        CollectionAssert.IsEmpty(ResyncStepsOffTheSequence());
+        // A resume at the team's step with the second mission cleared moves
+        // to a step that stands after the end, and one whose skill is
+        // trained to a step the table lacks: both are named.
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuideStepTable.TableName,
+            "104|1|0|2,close|t\n8001000|8001000|0|-|b\n9001000|9001000|0|-|a\n16001000|16001000|0|-|c\n17001000|17001000|0|-|d\n200001000|200001000|0|1,1000|e\n12001000|12001000|0|-|s");
+        CollectionAssert.AreEqual(new[] { "12001000", "13001000" }, ResyncStepsOffTheSequence());
+    }
 }

@@ -1475,8 +1475,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", -1, -1, true, {}, 13},
         // Escape asks whether to leave the game; Stay, or Return, keeps the
         // player on the menu.
-        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", 205, 270, true, {}, 0, 27},
-        {"Escape", "Panel1", -1, -1, "ExitConfirmWindow", -1, -1, true, {}, 13, 27},
+        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
+        {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
         // The notices' list of activities; its growth-fund tab shows the
         // fund's page, then its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
@@ -1495,8 +1495,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"IntensifyClose", "Panel1", 295, 35, "MainMenuWindow", -2, -2, false},
         {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
         {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
-        // The expedition's route on the served state, and its close.
-        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", 285, 50, false},
+        // The expedition's route on the served state; its rules page, closed
+        // back to the route, and the route's close.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
+        {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
         // The honour: its level, bonuses, points and the rise's cost, and
@@ -1667,7 +1671,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The friends window's three tabs.
     for (const char* tab : {"Friends", "Requests", "Players"})
         EXPECT_TRUE(said(std::string("probe: shown Label \"") + tab + "\" in FriendsWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in ExitConfirmWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << LogLines();
+    // The expedition's rules, a line each.
+    EXPECT_TRUE(said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
@@ -3754,8 +3760,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"MainMenuWindow.settled.4", 35, 390, nullptr},
         // The third mission under the pointer, the team's start, its road
         // walked to its word and the way back to town.
-        {"guide.pointer.11002000", 160, 180, nullptr},
-        {"guide.pointer.11003000", 105, 370, nullptr},
+        {"guide.pointer.13001000", 160, 180, nullptr},
+        {"guide.pointer.13002000", 105, 370, nullptr},
         {"road.free.4", 260, 450, nullptr},
         {"road.free.5", 260, 450, nullptr},
         {"talk.typed.7", 160, 430, nullptr},
@@ -3817,8 +3823,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 320x70",
                                 "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
                                 "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
-                                "probe: guide pointer at Mission1 in MissionWindow step 11002000 hole 320x70",
-                                "probe: guide pointer at start in TeamPrepareWindow step 11003000 hole 180x64",
+                                "probe: guide pointer at Mission1 in MissionWindow step 13001000 hole 320x70",
+                                "probe: guide pointer at start in TeamPrepareWindow step 13002000 hole 180x64",
                                 "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
     // A feature the tutorial has not reached stays shut and says so.
@@ -3847,10 +3853,14 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // on the menu after the guide-over talk.
     EXPECT_TRUE(said("probe: main menu Rhea level 1 money 1100 gems 20")) << lines;
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.1 locked False open True")) << lines;
-    // The third road's way back leads to the menu and the beast: the
-    // pointer over each control the summon goes through, the beast's
-    // narration, the guide-over talk, then the second narration and the
-    // pointer on the menu's missions, whose tap ends the tutorial.
+    // The third road's way back leads to the menu, its narration and the
+    // beast: the pointer over each control the summon goes through, the
+    // beast's narration, the guide-over talk, then the last narration and
+    // the pointer on the menu's missions, whose tap ends the tutorial.
+    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.2 locked False open True")) << lines;
+    const size_t townNarration = lines.find("probe: mark GuideTextWindow.open.2");
+    const size_t beastPointer = lines.find("probe: guide pointer at Panel4 in MainMenuWindow step 16001000");
+    EXPECT_TRUE(townNarration != std::string::npos && beastPointer != std::string::npos && townNarration < beastPointer) << lines;
     for (const char* pointer : {"probe: guide pointer at Panel4 in MainMenuWindow step 16001000",
                                 "probe: guide pointer at Beast in MainMenuWindow step 16002000",
                                 "probe: guide pointer at summon in BeastAttrWindow step 16004000",
@@ -3859,10 +3869,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled GuideOverTalkWindw.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.3 locked False open True")) << lines;
-    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideOverTalkWindw.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled GuideTextWindow.open.4 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideTextWindow.open.5")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
     EXPECT_TRUE(said("probe: guide at 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
@@ -3873,8 +3883,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
                                                "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
-                                               "kind 2 step 11001000", "kind 2 step 11002000", "kind 2 step 11003000", "kind 2 step 11004000",
-                                               "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
+                                               "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
+                                               "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
                                                "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 200001000"}))
         << ::testing::PrintToString(guide);

@@ -89,6 +89,26 @@ public class GuideManagerTests
         Assert.AreEqual(GuideManager.IndexOf(expected), g.stepIndex);
     }
 
+    // The login reads the guide before the teams and the main chapter: the
+    // resync runs again from the reply's step as they come in, and not once
+    // the guide has moved on since.
+    [TestCase(false, 12001000, TestName = "the team and the cleared mission read later move the step")]
+    [TestCase(true, 13001000, TestName = "a step moved on before they came stays")]
+    public void LoginResyncOnceTheTeamAndTheChapterAreIn(bool movedOn, int expected)
+    {
+        g.InitGuide(9001000, null);
+        Assert.AreEqual(8001000, g.stepId, "no team read yet: back to putting cards in");
+        if (movedOn) g.SetStep(13001000);
+        Team(3);
+        g.ResyncAfterLogin(false);
+        FuBenManager.GetInstance().SetNormalCompleted(new[] { new[] { 41002, 1, 0 } });
+        g.ResyncAfterLogin(true);
+        Assert.AreEqual(expected, g.stepId);
+        g.SetStep(17001000);
+        g.ResyncAfterLogin(true);
+        Assert.AreEqual(17001000, g.stepId, "the login's resync runs once the chapter is read, not again");
+    }
+
     // Trigger levels 10, 20, 30 on steps A, B, C.
     [TestCase(30, 301001000, GuideManager.EndStep, TestName = "at the last level past its step")]
     [TestCase(25, 301001000, 303001000, TestName = "between levels waits at the next one")]

@@ -12,6 +12,19 @@ public class ServeCrossFightTests
 {
     private const string Uid = "p1001";
 
+    // The fights run on the server's cross clock set to a chosen second, so
+    // no test meets the closing minute of a day's round or the week's new
+    // season: Tuesday 29 December 2026, 12:00 UTC, a round's matching stage.
+    private const long Midday = 1798545600;
+
+    private static ServeServer At(long clock, string roleFields)
+    {
+        return ServeServer.WithRules("{cross_clock, " + clock + "}.\n"
+                                     + (roleFields == null ? "" : "{new_role_with, #{" + roleFields + "}}.\n"));
+    }
+
+    private static ServeServer WithRole(string roleFields) { return At(Midday, roleFields); }
+
     private static string Record(ServeServer server) { return Regex.Replace(server.RecordText(Uid) ?? "", @"\s", ""); }
 
     private static void Call<T>(ServeSession s, string what) where T : InterServiceFightPort, new()
@@ -19,7 +32,7 @@ public class ServeCrossFightTests
         bool answered = false;
         ServeSession.Port<T>().Access(delegate { answered = true; });
         s.Pump(delegate { return answered; }, what);
-        TestWorld.Windows.RemoveAll(w => w is MessageWindow);
+        TestWorld.Dismiss(w => w is MessageWindow);
     }
 
     // A request the server refuses: the refusal's text shown, nothing
@@ -33,7 +46,7 @@ public class ServeCrossFightTests
         s.Pump(delegate { return s.server.LinesStartingWith("REFUSED " + command).Count > refused; }, "the refusal of " + command);
         s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == text); },
                "the refusal's text " + text);
-        TestWorld.Windows.RemoveAll(w => w is MessageWindow);
+        TestWorld.Dismiss(w => w is MessageWindow);
         Assert.IsFalse(called, command + " refused calls nothing back");
         Assert.AreEqual(before, Record(s.server), command + " refused changes nothing");
     }
@@ -67,7 +80,7 @@ public class ServeCrossFightTests
     [Test]
     public void APlayerSignsUpIsMatchedFightsAndReadsHisLogAndRank()
     {
-        using (ServeServer server = new ServeServer())
+        using (ServeServer server = WithRole(null))
         using (ServeSession s = ServeSession.Enter(server, "fighter"))
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();
@@ -154,6 +167,20 @@ public class ServeCrossFightTests
         }
     }
 
+    // A day's round takes searches until 23:59 UTC; in its last minute, and
+    // on any machine whatever its wall clock says, the search is refused.
+    [Test]
+    public void ASearchInTheLastMinuteOfTheDaysRoundIsRefused()
+    {
+        using (ServeServer server = At(Midday + 11 * 3600 + 59 * 60 + 30, "cross => #{zone => <<\"z1\">>}"))
+        using (ServeSession s = ServeSession.Enter(server, "late"))
+        {
+            Refused<InterServiceFightEntryPort>(s, ProtocolLiterals.IsfEntryCommand, "This round is over for you; search again in the next one.");
+            Call<InterServiceFightStatePort>(s, "the state");
+            Assert.IsNull(InterServiceFightManager.GetInstance().opponentName, "nobody is matched once the round has closed");
+        }
+    }
+
     // A signed-up role at 20 (below the first division's 30) whose second
     // fight is won: the win's 30 lift it into division 1, announced by the
     // promotion window once the battle is over, with the state the hub
@@ -161,7 +188,7 @@ public class ServeCrossFightTests
     [Test]
     public void AFightThatReachesAHigherDivisionShowsThePromotion()
     {
-        using (ServeServer server = ServeServer.WithNewRole("cross => #{zone => <<\"z1\">>, score => 20, fights => 1}"))
+        using (ServeServer server = WithRole("cross => #{zone => <<\"z1\">>, score => 20, fights => 1}"))
         using (ServeSession s = ServeSession.Enter(server, "climber"))
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();
@@ -186,7 +213,7 @@ public class ServeCrossFightTests
     [Test]
     public void PurchaseLevelsCostTheirGemsUpToTheLast()
     {
-        using (ServeServer server = ServeServer.WithNewRole("gems => 349"))
+        using (ServeServer server = WithRole("gems => 349"))
         using (ServeSession s = ServeSession.Enter(server, "buyer"))
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();
@@ -199,7 +226,7 @@ public class ServeCrossFightTests
             Assert.AreEqual(2, isf.purchaseCount);
             Assert.AreEqual(199, PlayerManager.GetInstance().player.currency2);
         }
-        using (ServeServer server = ServeServer.WithNewRole("gems => 350"))
+        using (ServeServer server = WithRole("gems => 350"))
         using (ServeSession s = ServeSession.Enter(server, "buyer"))
         {
             Call<InterServiceFightAwardPort>(s, "the sign-up");
@@ -215,7 +242,7 @@ public class ServeCrossFightTests
     [Test]
     public void TheAwardOfAnEndedSeasonIsTakenOnce()
     {
-        using (ServeServer server = ServeServer.WithNewRole("cross => #{season => 0, zone => <<\"z1\">>, score => 120, wins => 4}"))
+        using (ServeServer server = WithRole("cross => #{season => 0, zone => <<\"z1\">>, score => 120, wins => 4}"))
         using (ServeSession s = ServeSession.Enter(server, "veteran"))
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();
@@ -237,7 +264,7 @@ public class ServeCrossFightTests
     [Test]
     public void TheExchangeShopSellsForExchangePoints()
     {
-        using (ServeServer server = ServeServer.WithNewRole("cross => #{zone => <<\"z1\">>, points => 30}"))
+        using (ServeServer server = WithRole("cross => #{zone => <<\"z1\">>, points => 30}"))
         using (ServeSession s = ServeSession.Enter(server, "trader"))
         {
             InterServiceFightManager isf = InterServiceFightManager.GetInstance();

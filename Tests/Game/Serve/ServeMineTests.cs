@@ -37,7 +37,7 @@ public class ServeMineTests
         string shown = TextTableManager.GetInstance().GetText(status);
         s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == shown); },
                "the refusal's message for " + status);
-        TestWorld.Windows.RemoveAll(w => w is MessageWindow);
+        TestWorld.Dismiss(w => w is MessageWindow);
         Assert.AreEqual(before, Record(s.server, Uid), command + " refused changes nothing");
     }
 

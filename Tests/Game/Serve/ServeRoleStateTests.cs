@@ -109,6 +109,36 @@ public class ServeRoleStateTests
         }
     }
 
+    // A login brings the stored step into line with what the role has done,
+    // so a step report the server never got is repaired: a role still at
+    // the battle's start with the second mission cleared goes on at the
+    // narration back in town, one on the third road with it cleared at the
+    // beast; a role on the third road that has not cleared it starts again
+    // at its mission's tap.
+    [TestCase("9003000", "41001, 41002", 12001000)]
+    [TestCase("13002000", "41001, 41002, 41003", 16001000)]
+    [TestCase("13008000", "41001, 41002", 13001000)]
+    [TestCase("15001000", "41001, 41002, 41003", 16001000)]
+    public void ALoginResumesTheTutorialByWhatTheRoleHasDone(string stored, string cleared, int resumed)
+    {
+        string missions = string.Join(", ", Array.ConvertAll(cleared.Split(','), m => "#{id => " + m.Trim() + ", stars => 3}"));
+        using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n{new_role_with, #{guide => <<\"" + stored
+                                                          + "\">>, missions => [" + missions + "], team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]}}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "returning"))
+        {
+            // The player's login chain, which reads the guide before the
+            // teams, then the main chapter's data, as the login's way to its
+            // first window asks for them.
+            GuideManager guide = GuideManager.GetInstance();
+            PlayerManager.GetInstance().Login();
+            s.Pump(delegate { return server.LinesStartingWith("REQUEST " + ProtocolLiterals.EnterGameCommand).Count > 0; }, "the login chain's end", 20000);
+            bool read = false;
+            ServeSession.Port<FuBenInfoPort>().Access(delegate { read = true; }, FuBenManager.MainKind);
+            s.Pump(delegate { return read; }, "the main chapter's data");
+            Assert.AreEqual(resumed, guide.stepId);
+        }
+    }
+
     // The tutorial's first battle: while the guide is at the battle's step
     // the start of mission 41002 is fought at once (the mission has a road)
     // against the first battle's own opponent and seed, a win; the clear

@@ -42,6 +42,17 @@ public class RecordingController : GameController
     public override void BackToLogin() { loginResets++; }
 }
 
+public sealed class LiveWindows : System.Collections.ObjectModel.ReadOnlyCollection<WindowBase>
+{
+    private readonly List<WindowBase> list;
+
+    public LiveWindows(List<WindowBase> list) : base(list) { this.list = list; }
+
+    public bool Exists(Predicate<WindowBase> match) { return list.Exists(match); }
+    public WindowBase Find(Predicate<WindowBase> match) { return list.Find(match); }
+    public List<WindowBase> FindAll(Predicate<WindowBase> match) { return list.FindAll(match); }
+}
+
 public static class TestWorld
 {
     public static long now;
@@ -97,10 +108,20 @@ public static class TestWorld
     public static RecordingWindowLoader Loader { get { return RecordingWindowLoader.Current; } }
     public static RecordingMaskWindow Mask { get { return (RecordingMaskWindow)MaskWindow.instance; } }
 
-    // The opened windows that are not destroyed yet, oldest first.
-    public static List<WindowBase> Windows
+    // The opened windows that are not destroyed yet, oldest first. A view
+    // taken at the call, read-only so that no test believes it removes a
+    // window by removing it from the view: Dismiss does that.
+    public static LiveWindows Windows
     {
-        get { return Loader.made.FindAll(delegate(WindowBase w) { return !w.isDestroyed; }); }
+        get { return new LiveWindows(Loader.made.FindAll(delegate(WindowBase w) { return !w.isDestroyed; })); }
+    }
+
+    // Destroys every live window that matches, as the window manager
+    // would, so later looks at the windows no longer see it.
+    public static void Dismiss(Predicate<WindowBase> match)
+    {
+        foreach (WindowBase w in Windows)
+            if (match(w)) w.DestroyWindow();
     }
 
     // Every floating line shown, oldest first.

@@ -634,6 +634,36 @@ TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
                     "Test/panel\tPanel\tFixturePanel\trows\tA\n"
                     "Test/panel\tPanel\tFixturePanel\trows\tA\n");
 }
+// A prefab in a folder below its area is built into the area's bundle under
+// its whole path, as the game loads it ("Effect/UiEffect/cardLevelUp"); a
+// folder whose name is not plain stops the build.
+TEST_F(ContentBuildTest, PrefabsInFoldersBelowAnAreaAreBuiltUnderTheirPaths)
+{
+    Write("Prefabs/Effect/glow.prefab", "Glow\n  + FixturePanel\n    .target = A\n  A\n");
+    Write("Prefabs/Effect/UiEffect/cardLevelUp.prefab", "LevelUp\n  + FixturePanel\n    .target = B\n  B\n");
+    Write("Prefabs/Effect/UiEffect/Deep/spark.prefab", "Spark\n  + FixturePanel\n    .target = C\n  C\n");
+    int status = 0;
+    std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    std::ifstream record(m_Root / "Data/prefab-paths.rec");
+    const std::string text((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Effect/UiEffect/cardLevelUp\tLevelUp\tFixturePanel\ttarget\tB\n"
+                    "Effect/glow\tGlow\tFixturePanel\ttarget\tA\n"
+                    "Effect/UiEffect/Deep/spark\tSpark\tFixturePanel\ttarget\tC\n");
+    const fs::path file = m_Root / "Data/Raw/Effect.nuvra3d";
+    ASSERT_TRUE(fs::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bundle((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bundle.find("effect/glow"), std::string::npos);
+    EXPECT_NE(bundle.find("effect/uieffect/cardlevelup"), std::string::npos);
+    EXPECT_NE(bundle.find("effect/uieffect/deep/spark"), std::string::npos);
+
+    Write("Prefabs/Effect/Ui Effect/flash.prefab", "Flash\n");
+    output = Build(status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("the prefab folder"), std::string::npos) << output;
+}
+
 struct PlantedFault
 {
     const char* name;

@@ -605,9 +605,36 @@ public class RoadProbe : MonoBehaviour
     private const int SuitPageFrames = 45;
     private const int ChoiceShownFrames = 10;
 
+    // What the road's frame draws that the virtual clock does not decide:
+    // the head-up countdowns follow the server's wall clock (a loaded
+    // machine answers a second later), and a flipbook's cell depends on the
+    // frame its effect began on, which follows the replies. The countdowns
+    // are hidden, as the menu's golden hides its timers, and each flipbook
+    // is shown at its first cell.
+    private static void HoldRoadStill()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow road = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (road != null)
+            foreach (UITextLabel countdown in new[] { road.staminaCountdown, road.resource2Countdown, road.countdownLabel })
+                if (countdown != null) countdown.gameObject.SetActive(false);
+        foreach (TextureFrameAnimator flipbook in NuvraEngine.Object.FindObjectsOfType<TextureFrameAnimator>())
+        {
+            Renderer shown = flipbook.GetComponent<Renderer>();
+            if (shown == null || shown.material == null) continue;
+            flipbook.StopAllCoroutines();
+            shown.material.SetTextureOffset(TextureFrameAnimator.TextureProperty,
+                TextureFrameAnimator.CellOffsets(Math.Max(1, flipbook.columns), Math.Max(1, flipbook.rows))[0]);
+        }
+    }
+
     private void WatchRoadGoldens()
     {
-        if (FramesSince("road.free.1") == RoadFrames) Keep("mission-road");
+        if (FramesSince("road.free.1") == RoadFrames)
+        {
+            HoldRoadStill();
+            Keep("mission-road");
+        }
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
         WindowManager windows = WindowManager.get_Instance();
         // The sell screen's card tab with the cheap cards ticked (its sell

@@ -65,14 +65,14 @@ public class TutorialRoadDriver : ActivityPageDriver
         yield return StartCoroutine(PlayMission(41001, 4, 6004000, 1));
         // Between the first two roads the tutorial's other windows take the
         // guide on; the run puts it where they leave it.
-        // The second road's word at the third road's steps moves the guide
-        // twice, onto the beast.
-        guide.SetStep(11003000);
-        yield return StartCoroutine(PlayMission(41002, 6, 16001000, 0));
+        // The second road's word at the battle's start moves the guide
+        // twice, onto the step back in town, where it waits.
+        guide.SetStep(9003000);
+        yield return StartCoroutine(PlayMission(41002, 6, 12001000, 1));
         // The third road walked at its own step: its word moves the guide on
-        // to the beast.
-        guide.SetStep(11004000);
-        yield return StartCoroutine(PlayMission(41003, 6, 16001000, 1));
+        // to the step back in town after it.
+        guide.SetStep(13008000);
+        yield return StartCoroutine(PlayMission(41003, 6, 15001000, 1));
         // Played again, not yet done in the chapter's data the server would
         // send, once the roads' part of the guide is behind it: the first
         // mission's end moves no step and reports none.

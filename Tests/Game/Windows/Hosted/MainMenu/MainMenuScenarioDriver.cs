@@ -21,13 +21,6 @@ public class MainMenuScenarioDriver : ActivityPageDriver
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
-    // The live menu once it has begun, other than the one given.
-    private static MainMenuWindow NewMenu(MainMenuWindow old)
-    {
-        MainMenuWindow m = Windows.mainMenuWindow;
-        return m != null && m != old && m.IsOpen && m.runBegins > 0 ? m : null;
-    }
-
     private static GameObject Entry(MainMenuWindow menu, string path)
     {
         Transform t = menu.transform.Find(path);
@@ -36,21 +29,20 @@ public class MainMenuScenarioDriver : ActivityPageDriver
 
     protected override IEnumerator Run()
     {
-        yield return StartCoroutine(LogIn());
-
         // The start-up data of a player past the tutorial: level 6, VIP 3,
         // stamina 30 of 60, no guild.
-        GuideManager.GetInstance().stepIndex = int.MaxValue;
+        yield return StartCoroutine(LogInPastTheTutorial(me =>
+        {
+            me.name = "Ayla";
+            me.level = 6;
+            me.vipLevel = 3;
+            me.stamina = 30;
+            me.staminaMax = 60;
+        }));
         Player p = PlayerManager.GetInstance().player;
-        p.name = "Ayla";
-        p.level = 6;
-        p.vipLevel = 3;
-        p.stamina = 30;
-        p.staminaMax = 60;
-        NoticeManager.requested = true;
         Windows.OpenMainWindow();
         MainMenuWindow menu = null;
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && Free(), 10f)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(null)) != null && Free(), 10f)) yield return step;
         Check(menu != null, "the main menu opened and began");
         if (menu == null) { Finish(); yield break; }
         // Its begin requests are answered before the first touch.
@@ -114,7 +106,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(wasNew && GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 1, "the first touch counted the feature as seen");
         if (feature != null) feature.ButtonClicked(TitledWindow.CloseButton);
         MainMenuWindow old = menu;
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "a new menu after the switch-4 window");
         if (menu == null) { Finish(); yield break; }
 
@@ -139,7 +131,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         }
         old = menu;
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null && BulletinManager.GetInstance().newBulletins[0].unread == 0, "its close button marked it read and a new menu began");
         if (menu == null) { Finish(); yield break; }
 
@@ -175,7 +167,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Transform shut = bulletins == null ? null : bulletins.transform.Find("Content/Close");
         if (shut != null) shut.gameObject.SendMessage(UICamera.ClickEvent);
         old = menu;
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "the board's close button brought a new menu");
         if (menu == null) { Finish(); yield break; }
 
@@ -192,7 +184,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             "the online award list shows the table's three awards, the shortest wait first, 160 apart");
         if (list != null) list.ButtonClicked(TitledWindow.CloseButton);
         old = menu;
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free() && OnlineAwardManager.GetInstance().loaded, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(old)) != null && Free() && OnlineAwardManager.GetInstance().loaded, Patience)) yield return step;
         Check(menu != null && OnlineAwardManager.GetInstance().loaded, "a new menu asked for the award state");
         if (menu == null) { Finish(); yield break; }
         OnlineAwardTip tip = menu.onlineAwardWidget;
@@ -397,7 +389,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Transform close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         MainMenuWindow m = null;
-        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (m = BegunMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null && team.saveRequests == 2 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
             "the close sent one save more and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
         if (m == null) { p.level = level; next(null); yield break; }
@@ -442,7 +434,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         m = null;
-        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (m = BegunMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null && team.saveRequests == 0, "closed unchanged it sent nothing and the menu came back");
         p.level = level;
         next(m);
@@ -498,7 +490,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Transform close = route.transform.Find("Content/" + ExpeditionWindow.CloseName);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         MainMenuWindow m = null;
-        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (m = BegunMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null && Windows.FindWindow<ExpeditionWindow>() == null, "the route's close brought a new menu");
         next(m);
     }
@@ -545,7 +537,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(0.2f)) yield return step;
         w.CloseWindow();
         MainMenuWindow m = null;
-        foreach (object step in UntilInPlace(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (m = BegunMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null, "a new menu began after " + what);
         next(m ?? menu);
     }

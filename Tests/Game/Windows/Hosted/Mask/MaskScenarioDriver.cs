@@ -18,20 +18,18 @@ public class MaskScenarioDriver : ActivityPageDriver
 
     protected override IEnumerator Run()
     {
-        yield return StartCoroutine(LogIn());
-
-        GuideManager.GetInstance().stepIndex = int.MaxValue;
-        Player p = PlayerManager.GetInstance().player;
-        p.level = 6;
-        // A full pool: no time label counts on the real clock in the frames.
-        p.stamina = 60;
-        p.staminaMax = 60;
-        NoticeManager.requested = true;
+        yield return StartCoroutine(LogInPastTheTutorial(me =>
+        {
+            me.level = 6;
+            // A full pool: no time label counts on the real clock in the frames.
+            me.stamina = 60;
+            me.staminaMax = 60;
+        }));
         // In the game from here on, as the login road leaves it.
         GameController.instance.inGame = true;
         Windows.OpenMainWindow();
         MainMenuWindow menu = null;
-        yield return StartCoroutine(Until(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0
+        yield return StartCoroutine(Until(() => (menu = BegunMenu(null)) != null
             && InviteCodeManager.GetInstance().ownCode == "CODE9" && !Mask.IsLocked && !Mask.IsWaiting, 15f));
         Check(menu != null && !Mask.IsLocked && !Mask.IsWaiting, "the menu began and its requests were answered");
         if (menu == null) { Finish(); yield break; }

@@ -23,12 +23,6 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
 
     private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
 
-    private static MainMenuWindow NewMenu(MainMenuWindow old)
-    {
-        MainMenuWindow m = Windows.mainMenuWindow;
-        return m != null && m != old && m.IsOpen && m.runBegins > 0 ? m : null;
-    }
-
     private static bool Opened<T>() where T : WindowBase
     {
         T w = Windows.FindWindow<T>();
@@ -75,7 +69,13 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
 
     protected override IEnumerator Run()
     {
-        yield return StartCoroutine(LogIn());
+        // A level-7 player past the tutorial, with the start-up bulletins of
+        // this login still to show.
+        yield return StartCoroutine(LogInPastTheTutorial(me =>
+        {
+            me.name = "Ayla";
+            me.level = 7;
+        }));
 
         // The login's extra data: the server keeps the first unlock flag, an
         // unlock counter of 1, the popup flag and the favoured wearer for
@@ -86,12 +86,6 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         Check(flagsRead && p.firstUnlockFlag && p.unlockCounter == 1 && p.popupFlag && p.favouredWearer == "1", "the extra data set the player's flags");
         Check(GameController.instance.showBulletins, "the extra data said the start-up board is due this login");
 
-        // A level-7 player past the tutorial, with the start-up bulletins of
-        // this login still to show.
-        GuideManager.GetInstance().stepIndex = int.MaxValue;
-        p.name = "Ayla";
-        p.level = 7;
-        NoticeManager.requested = true;
         PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(OnListed);
         foreach (object step in UntilInPlace(() => listed, Patience)) yield return step;
         Windows.OpenMainWindow();
@@ -110,7 +104,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(0.5f)) yield return step;
         MainMenuWindow old = Windows.mainMenuWindow;
         notice.CloseWindow();
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && Free() && Windows.FindWindow<NoticeWindow>() == null, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(null)) != null && Free() && Windows.FindWindow<NoticeWindow>() == null, Patience)) yield return step;
         foreach (object step in HoldInPlace(1f)) yield return step;
         Check(menu != null && Windows.FindWindow<NoticeWindow>() == null && Windows.FindWindow<BulletinWindow>() == null && Free(),
             "back at the menu nothing opens again this login");
@@ -205,7 +199,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
             "the level shop's list came: five goods in the list, the potion bought out, a free renewal: " + levelGoods.Count);
         old = menu;
         if (store != null) Tap(store, "Content/close");
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "the store's close brought a new menu");
         if (menu == null) { Finish(); yield break; }
         menu.badges.TryGetValue("activity", out activity);
@@ -240,7 +234,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         ChatEntry entryAtClose = chatEntry;
         chat.onClosedCallbacks.Add(delegate { chatEntryShownAtClose = entryAtClose != null && entryAtClose.IsShown; });
         Tap(chat, "Content/Close");
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null && chatEntryShownAtClose, "the chat's close showed the chat button");
         if (menu == null) { Finish(); yield break; }
         Check(chatEntry != null && !chatEntry.IsShown, "the new menu's refresh hid the chat button");
@@ -458,7 +452,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         // The menu has begun again under the closed page; the book's own
         // close ends with it shown.
         book.CloseWindow();
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && bookClosed && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(null)) != null && bookClosed && Free(), Patience)) yield return step;
         Check(menu != null && bookClosed, "the book's close brought the menu back, begun again");
         if (menu == null) { Finish(); yield break; }
 
@@ -561,7 +555,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
             && savedTeam.mainUids[1] == "o2", "the swap put the card behind its position, and the saved team waits for the server");
         begunBefore = menu.runBegins;
         Tap(team, "Content/Close");
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null && savedTeam.mainUids[1] == "-" && savedTeam.substituteUids[1] == "o2",
             "the close saved the swapped team at the server's yes and returned to the menu: " + (menu != null) + " "
             + (Windows.FindWindow<TeamAlternateWindow>() == null) + " " + savedTeam.mainUids[1] + " " + savedTeam.substituteUids[1]);
@@ -578,7 +572,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         if (team == null) { Finish(); yield break; }
         begunBefore = menu.runBegins;
         Tap(team, "Content/Leave");
-        foreach (object step in UntilInPlace(() => (menu = NewMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => (menu = BegunMenu(null)) != null && menu.runBegins > begunBefore && Free(), Patience)) yield return step;
         Check(menu != null && Windows.FindWindow<TeamAlternateWindow>() == null, "leave closed the team window without a request");
         foreach (object step in HoldInPlace(1f)) yield return step;
         Finish();

@@ -181,6 +181,25 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     public const int StandInGuideStep = 6002000;
 
+    // The login of a scripted run whose player is past the tutorial: logged
+    // in, the guide over, the player as the run sets it up, and the notices
+    // taken as asked for, so the main menu the run opens next asks the
+    // scenario only for its own data.
+    protected IEnumerator LogInPastTheTutorial(Action<Player> setUp)
+    {
+        yield return StartCoroutine(LogIn());
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
+        if (setUp != null) setUp(PlayerManager.GetInstance().player);
+        NoticeManager.requested = true;
+    }
+
+    // The live main menu once it has begun, other than the one given.
+    protected static MainMenuWindow BegunMenu(MainMenuWindow old)
+    {
+        MainMenuWindow m = WindowManager.get_Instance().mainMenuWindow;
+        return m != null && m != old && m.IsOpen && m.runBegins > 0 ? m : null;
+    }
+
     // Logs the summary, closes the game's connections, if it has its pool,
     // and quits.
     protected void Finish()

@@ -54,12 +54,23 @@ public class MissionContinuationScenarioDriver : ActivityPageDriver
         Check(ArmyManager.GetInstance().FirstArmy().isActive == 1 && Free(), "a dismiss changes nothing and leaves the screen free");
 
         yield return StartCoroutine(AskBox(windows, b => box = b));
+        // What the choice leaves, read in the box's own answer as soon as
+        // the game has handled it: its request is sent then and no reply can
+        // have been read (a look on a later frame could come after the
+        // answer on a busy machine, however long the server holds it).
+        bool answered = false, teamOut = false;
+        string lineThen = null;
+        Action<MessageHandle> choice = box.handle.callback;
+        box.handle.callback = h =>
+        {
+            if (choice != null) choice(h);
+            answered = true;
+            teamOut = ArmyManager.GetInstance().FirstArmy().isActive == 0;
+            lineThen = LastLine();
+        };
         Tap(box.thirdButton);
-        // The server holds its answer 1.5 s: the team has left as soon as
-        // the choice is made (a fixed wait here could outlast the hold on a
-        // busy machine, whose frames stretch the game's clock).
-        yield return StartCoroutine(Until(() => ArmyManager.GetInstance().FirstArmy().isActive == 0, 5f));
-        Check(ArmyManager.GetInstance().FirstArmy().isActive == 0 && LastLine() == "", "giving up takes the first team out before the answer");
+        yield return StartCoroutine(Until(() => answered, 5f));
+        Check(teamOut && lineThen == "", "giving up takes the first team out before the answer: " + lineThen);
         yield return StartCoroutine(Until(() => LastLine() == "The mission was given up." && Free(), 8f));
         Check(LastLine() == "The mission was given up.", "the answer ends the mission with its line: " + LastLine());
 
