@@ -8,8 +8,9 @@ using NuvraEngine;
 
 public class GuildShopGoodsGrid : ChildGridLayout
 {
-    public GameObject leftArrow;
-    public GameObject rightArrow;
+    // The arrows lie beside the clipped grid, so its window hands them over.
+    [NonSerialized] public GameObject leftArrow;
+    [NonSerialized] public GameObject rightArrow;
     [NonSerialized] public List<GuildGoods> goods = new List<GuildGoods>();
 
     public void Init()
