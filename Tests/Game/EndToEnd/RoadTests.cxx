@@ -2676,7 +2676,7 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 350) +
                            TapAt("InterServiceFightWindow.settled.1", 20, 160, 340) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
-                           TapAt("MessageWindow.left.1", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
+                           TapAt("isf.search.ready", 20, 160, 300) + TapAt("MessageWindow.settled.2", 20, 160, 268) +
                            TapAt("MessageWindow.left.2", 20, 235, 230) +
                            TapAt("MessageWindow.settled.3", 20, 160, 268) +
                            TapAt("MessageWindow.left.3", 20, 270, 425) + TapAt("InterServiceFightLogWindow.settled.1", 20, 265, 120) +

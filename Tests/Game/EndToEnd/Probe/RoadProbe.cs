@@ -176,6 +176,7 @@ public class RoadProbe : MonoBehaviour
         WatchRoad();
         WatchMines();
         WatchHonour();
+        WatchCrossServerSearch();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -702,6 +703,17 @@ public class RoadProbe : MonoBehaviour
     private int honourReveals;
     private HonorWindow seenHonour;
     private int seenHonourAt;
+
+    // The cross-server hub's search takes taps once the sign-up's state has
+    // come back and switched it on: "isf.search.ready" marks the first frame
+    // after the sign-up's message is gone that it is on.
+    private void WatchCrossServerSearch()
+    {
+        if (marks.Contains("isf.search.ready") || !marks.Contains("MessageWindow.left.1")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        InterServiceFightWindow hub = windows == null ? null : windows.FindWindow<InterServiceFightWindow>();
+        if (hub != null && hub.IsOpen && hub.searchButton != null && !hub.searchButton.disabled && !Locked()) Mark("isf.search.ready");
+    }
 
     private void WatchHonour()
     {
