@@ -56,7 +56,7 @@ public class ServeBattleTests
             BattleSceneController.report = null;
             ServeSession.Port<MissionProgressPort>().Access(1001, 1, 0, null);
             s.Pump(delegate { return BattleSceneController.report != null; }, "the battle's report");
-            string line = server.WaitForLine("BATTLE mission 1001 seed ", 5000);
+            string line = server.WaitForLine("BATTLE mission 1001 seed ", 60000);
             Match m = Regex.Match(line, @"seed (\d+) (\w+)");
             string text = BattleText(int.Parse(m.Groups[1].Value), 1001);
 

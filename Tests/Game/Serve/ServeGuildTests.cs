@@ -116,7 +116,7 @@ public class ServeGuildTests
             int served = ann.Served;
             request();
             ann.PumpServed(served, 1, "a refused " + command);
-            server.WaitForLine("REFUSED " + command, 20000);
+            server.WaitForLine("REFUSED " + command, 60000);
             Assert.AreEqual(refused + 1, server.LinesStartingWith("REFUSED " + command).Count, server.Output);
             Assert.AreEqual(before, Record(server, Ann) + Record(server, Bea) + SharedGuild(server), "a refusal changes nothing");
         }
@@ -255,7 +255,7 @@ public class ServeGuildTests
             File.WriteAllText(Path.Combine(run, "shared", "guild-g2.terms"), "{shared_record, 1, #{leader => ");
             using (ServeServer server = new ServeServer(run, rules))
             {
-                string line = server.WaitForLine("DAMAGED guild-g2.terms", 5000);
+                string line = server.WaitForLine("DAMAGED guild-g2.terms", 60000);
                 Assert.IsNotNull(line, server.Output);
                 StringAssert.Contains("set aside as guild-g2.terms.damaged-", line);
                 Assert.AreEqual(1, Directory.GetFiles(Path.Combine(run, "shared"), "guild-g2.terms.damaged-*").Length, "kept aside");

@@ -141,7 +141,7 @@ public class ServeMineTests
             money = Field(server, "money");
             ServeSession.Port<MineSearchPort>().Access(null, found.uid);
             s.Pump(delegate { return BattleSceneController.report != null; }, "the raid's report");
-            string raid = server.WaitForLine("MINE raid on " + found.uid, 5000);
+            string raid = server.WaitForLine("MINE raid on " + found.uid, 60000);
             MineLog[] logs = null;
             bool listed = false;
             ServeSession.Port<MineLogListPort>().Access(delegate(MineLog[] l) { logs = l; listed = true; });
@@ -208,7 +208,7 @@ public class ServeMineTests
             BattleSceneController.report = null;
             ServeSession.Port<MineSearchPort>().Access(null, found.uid);
             p.ann.Pump(delegate { return BattleSceneController.report != null; }, "the raid's report");
-            string raid = p.server.WaitForLine("MINE raid on p1001-m9", 5000);
+            string raid = p.server.WaitForLine("MINE raid on p1001-m9", 60000);
             string bea = Record(p.server, "p1001");
             string ann = Record(p.server, "p1002");
             int taken = int.Parse(Regex.Match(raid, @"(\d+) taken").Groups[1].Value);

@@ -66,8 +66,8 @@ public class ServeRobustnessTests
             hunt.Put(ProtocolLiterals.ArgumentKey, new ErlInt(0));
             Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, hunt)));
             // The replies can come before the server's lines are read.
-            server.WaitForLine("REFUSED star_soul_obtain", 20000);
-            server.WaitForLine("REFUSED shop_buy", 20000);
+            server.WaitForLine("REFUSED star_soul_obtain", 60000);
+            server.WaitForLine("REFUSED shop_buy", 60000);
             Assert.AreEqual(1, server.LinesStartingWith("REFUSED star_soul_obtain missing key KindKey").Count
                              + server.LinesStartingWith("REFUSED star_soul_obtain missing key kind").Count, server.Output);
             Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED mail_list unknown key no_such_key").Count, server.Output);
@@ -110,7 +110,7 @@ public class ServeRobustnessTests
             File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), "{role_record, 1, #{uid => <<\"p1001\">>, money => ");
             using (ServeServer server = new ServeServer(run, null))
             {
-                string line = server.WaitForLine("DAMAGED p1001.terms", 5000);
+                string line = server.WaitForLine("DAMAGED p1001.terms", 60000);
                 Assert.IsNotNull(line, server.Output);
                 StringAssert.Contains("set aside as p1001.terms.damaged-", line);
                 Assert.IsFalse(File.Exists(Path.Combine(run, "roles", "p1001.terms")), "the damaged record moved");

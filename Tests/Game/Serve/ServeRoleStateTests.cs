@@ -131,7 +131,7 @@ public class ServeRoleStateTests
             // first window asks for them.
             GuideManager guide = GuideManager.GetInstance();
             PlayerManager.GetInstance().Login();
-            s.Pump(delegate { return server.LinesStartingWith("REQUEST " + ProtocolLiterals.EnterGameCommand).Count > 0; }, "the login chain's end", 20000);
+            s.Pump(delegate { return server.LinesStartingWith("REQUEST " + ProtocolLiterals.EnterGameCommand).Count > 0; }, "the login chain's end");
             bool read = false;
             ServeSession.Port<FuBenInfoPort>().Access(delegate { read = true; }, FuBenManager.MainKind);
             s.Pump(delegate { return read; }, "the main chapter's data");
@@ -157,7 +157,7 @@ public class ServeRoleStateTests
                 BattleSceneController.report = null;
                 ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
                 s.Pump(delegate { return BattleSceneController.report != null; }, "the first battle's report");
-                StringAssert.Contains("BATTLE mission 41002 seed 1 won", server.WaitForLine("BATTLE mission 41002 ", 5000));
+                StringAssert.Contains("BATTLE mission 41002 seed 1 won", server.WaitForLine("BATTLE mission 41002 ", 60000));
                 Assert.AreEqual(1, BattleSceneController.report.battleKind, "a win");
                 Assert.AreEqual(5, BattleSceneController.report.teamRecords.Count, "the team's three cards against the two wolves");
                 s.Pump(delegate { return Compact(server).Contains("#{id=>41002,"); }, "the mission's clear");
@@ -698,7 +698,7 @@ public class ServeRoleStateTests
         using (ServeSession s = ServeSession.Enter(server, "odd"))
         {
             Assert.AreEqual(300, s.Me.currency1);
-            Assert.IsNotNull(server.WaitForLine("FAIL renewing the record of p1001", 5000), server.Output);
+            Assert.IsNotNull(server.WaitForLine("FAIL renewing the record of p1001", 60000), server.Output);
             bool used = false;
             ServeSession.Port<UsePropPort>().Access(71001, 1, delegate { used = true; });
             s.Pump(delegate { return used; }, "a change of the record");

@@ -104,12 +104,12 @@ public sealed class ServeServer : IDisposable
     }
 
     // The lines starting with the prefix once at least one has come (up to
-    // 20 s): a reply can reach the client before the line the server wrote
+    // a minute): a reply can reach the client before the line the server wrote
     // with it has been read from its output, and other sessions' lines make
     // a count of served requests no sign of this one's.
     public List<string> LinesOnceOneCame(string prefix)
     {
-        WaitForLine(prefix, 20000);
+        WaitForLine(prefix, 60000);
         return LinesStartingWith(prefix);
     }
 

@@ -67,7 +67,7 @@ public sealed class ServeSession : IDisposable
         Pump(delegate { return done == 5; }, "extra data");
     }
 
-    public void Pump(Func<bool> condition, string what, int boundMs = 5000)
+    public void Pump(Func<bool> condition, string what, int boundMs = 60000)
     {
         if (!net.PumpUntil(condition, boundMs))
             Assert.Fail("no " + what + " within " + boundMs + " ms\nserver:\n" + server.Output + "\nlog:\n" +

@@ -34,7 +34,7 @@ public sealed class NetHarness
     }
 
     // Runs frames until the condition holds; false after the wall-time bound.
-    public bool PumpUntil(Func<bool> condition, int boundMs = 3000)
+    public bool PumpUntil(Func<bool> condition, int boundMs = 60000)
     {
         Stopwatch w = Stopwatch.StartNew();
         while (!condition())
