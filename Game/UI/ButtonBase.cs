@@ -129,6 +129,15 @@ public class ButtonBase : BehaviourBase
         if (playClickSound) PlayClickSound();
     }
 
+    // Whether a tap now would reach the button's work: the guard a click
+    // passes (no other click running, switched on, ready, its window open).
+    public bool TakesTap()
+    {
+        if (clickBusy || disabled || readyState != Ready) return false;
+        WindowBase window = ownerWindow != null ? ownerWindow : WindowAbove();
+        return window == null || window.GetState() == (int)WindowState.Open;
+    }
+
     // The window a button sits in. A button given to no window (a row made
     // inside a window after the window gave its own buttons to itself, or a
     // control floating over every window, like the chat entry) runs only its

@@ -13,11 +13,28 @@ public abstract class ServedMenuDriver : ActivityPageDriver
 
     protected static bool Settled(WindowBase w) { return Shown(w) && !w.IsOpenPending() && Free(); }
 
+    // A tap as a player's finger makes it: on a button that would drop it
+    // now (another click still running, its window still opening, the
+    // button not yet ready) the finger comes down once the button takes
+    // taps, as a player taps again on what did not answer.
     protected void TapPath(Component root, string path)
     {
         Transform t = root == null ? null : root.transform.Find(path);
-        if (t != null) t.gameObject.SendMessage(UICamera.ClickEvent);
-        else Debug.Log(Tag + " scenario: no object at " + path);
+        if (t == null)
+        {
+            Debug.Log(Tag + " scenario: no object at " + path);
+            return;
+        }
+        ButtonBase button = t.GetComponent<ButtonBase>();
+        if (button == null || button.TakesTap()) t.gameObject.SendMessage(UICamera.ClickEvent);
+        else StartCoroutine(TapOnceItTakes(button, path));
+    }
+
+    private IEnumerator TapOnceItTakes(ButtonBase button, string path)
+    {
+        Debug.Log(Tag + " scenario: " + path + " takes no tap yet; tapping once it does");
+        foreach (object step in UntilInPlace(() => button == null || button.TakesTap(), Patience)) yield return step;
+        if (button != null) button.gameObject.SendMessage(UICamera.ClickEvent);
     }
 
     // The cards the run's role holds once the login has loaded them: a new
