@@ -245,22 +245,11 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
     public void ShowButtons(List<Card> cards)
     {
         foreach (IntensifyMaterialButton b in buttons) if (b != null) Destroy(b.gameObject);
-        buttons.Clear();
-        if (emptyHint != null) emptyHint.SetActive(cards.Count == 0);
-        passObj handle = cards.Count == 0 || listRoot == null ? null : LoadPrefab(ButtonPrefab);
-        if (handle == null || handle.prefab == null) return;
-        for (int i = 0; i < cards.Count; i++)
+        buttons = LayOutCards<IntensifyMaterialButton>(cards, ButtonPrefab, delegate(IntensifyMaterialButton button, Card card)
         {
-            GameObject made = UIToolkitUtil.AddChild(listRoot, handle.prefab);
-            made.name = GameUtil.FormatNumber(i + 1);
-            made.SetActive(true);
-            made.transform.localPosition = new Vector3((i % Columns - (Columns - 1) / 2f) * ColumnSpacing, -(i / Columns) * RowSpacing, 0);
-            IntensifyMaterialButton button = made.GetComponent<IntensifyMaterialButton>();
-            if (button == null) continue;
             button.SetOwnerWindow(this);
-            button.Init(cards[i], mode, kind);
-            buttons.Add(button);
-        }
+            button.Init(card, mode, kind);
+        });
     }
 
     public IntensifyMaterialButton FindButton(string uid)
