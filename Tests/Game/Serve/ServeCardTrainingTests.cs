@@ -18,9 +18,11 @@ public class ServeCardTrainingTests
             int before = GameUtil.GetServerTimeSeconds();
             ServeSession.Port<CardTrainingTimePort>().AccessWithSlot(delegate(int sl, int e) { slot = sl; end = e; }, 1, "c1", 0, 1);
             s.Pump(() => slot >= 0 && StorageManager.GetInstance().GetCard("c1").exp > 0, "the training reply and the card's push");
+            int after = GameUtil.GetServerTimeSeconds();
             Assert.AreEqual(0, slot, "the reply's slot 3 is slot 0");
-            // The second choice is 4 hours on the client's clock.
-            Assert.That(end - before, Is.InRange(4 * 3600 - 2, 4 * 3600 + 2));
+            // The second choice is 4 hours on the client's clock from the
+            // moment the server took it, between the request and the reply.
+            Assert.That(end, Is.InRange(before + 4 * 3600 - 1, after + 4 * 3600 + 1));
             // Level 5's base EXP is 90, the second choice's multiplier 4,
             // doubled.
             Assert.AreEqual(720, StorageManager.GetInstance().GetCard("c1").exp);

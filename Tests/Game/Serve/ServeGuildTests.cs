@@ -330,15 +330,21 @@ public class ServeGuildTests
             Assert.Less(GuildMainWindow.CooldownLeft(cooldown, guilds.guild.value15, GameUtil.GetServerTimeSeconds()), 0,
                 "a guild that never called may call");
 
+            // The client takes an accepted call's time from its own clock as
+            // the reply comes; the server's moment of the call lies between
+            // the request and the reply.
+            int sent = GameUtil.GetServerTimeSeconds();
             p.Ask("the call", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
+            int replied = GameUtil.GetServerTimeSeconds();
             Match kept = Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)");
             Assert.IsTrue(kept.Success, "the accepted call is kept: " + SharedGuild(p.server));
-            int calledAt = guilds.guild.value15;
+            Assert.That(guilds.guild.value15, Is.InRange(sent, replied), "an accepted call's time is the client's clock at the reply");
 
             // The answer's time is on the client's clock, which the player's
-            // data set: the last call it gives is the one the client took.
+            // data set: less the cooldown, it is the moment the server took
+            // the last call (a second's rounding either way).
             p.Ask("a call too soon", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
-            Assert.LessOrEqual(Math.Abs(guilds.guild.value15 - calledAt), 1, "the answer's time less the cooldown is the last call");
+            Assert.That(guilds.guild.value15, Is.InRange(sent - 1, replied + 1), "the answer's time less the cooldown is the last call");
             Assert.AreEqual(1, p.server.LinesStartingWith("GUILD recruit too soon").Count, p.server.Output);
             Assert.AreEqual(kept.Value, Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)").Value, "the refused call wrote nothing");
             int answered = guilds.guild.value15;
