@@ -32,11 +32,13 @@ public class MailManagerTests
     public void MailboxStatesOrderAndRemovals()
     {
         PortRecordA[] gift = Part(2, 1, 0, 5);
+        int before = GameUtil.GetServerTimeSeconds();
         m.AddMail("a", 1, 2, 5, 60, "A", "a text", null, Mail.Unread);
+        int after = GameUtil.GetServerTimeSeconds();
         m.AddMail("b", 0, 0, 9, 0, "B", "", gift, Mail.Done);
         m.AddMail("c", 0, 0, 5, 0, "C", "", null, Mail.Read);
         m.AddMail("d", 0, 0, 7, 0, "D", "", null, Mail.Unread);
-        Assert.AreEqual(GameUtil.GetServerTimeSeconds() + 60, m.FindMail("a").expiryTime);
+        Assert.That(m.FindMail("a").expiryTime, Is.InRange(before + 60, after + 60), "a minute from the clock as it came");
         Assert.AreEqual("b,d,a,c", Ids(m.SortBySendTime()), "newest first, equal times in their order");
         Assert.AreEqual(2, m.CountUnread());
         Assert.IsTrue(m.HasAttachments("b"));
