@@ -409,8 +409,22 @@ public class WindowManager
         }
         if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
         else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
-        else if (LoadsAheadOfThePlayer(closing)) return;
+        else if (LoadsAheadOfThePlayer(closing)) mainWindowOwed = true;
         else if (!NoticeUp()) OpenMainWindow();
+    }
+
+    // The main menu a way back owed while the player's record was still on
+    // its way: it opens once the record is read, as it would have had the
+    // record come first, so that what stands behind the first windows of
+    // the game (the menu, and the background it hides) is the same in
+    // either order.
+    private bool mainWindowOwed;
+
+    public void PlayerRecordRead()
+    {
+        if (!mainWindowOwed) return;
+        mainWindowOwed = false;
+        if (windowStack.Count == 0 && !NoticeUp()) OpenMainWindow();
     }
 
     // The login's loading window closes when the start scene has loaded,

@@ -17,6 +17,7 @@ public class PlayerInfoPort : PortBase
     {
         ReadPlayer(message);
         callback();
+        WindowManager.get_Instance().PlayerRecordRead();
     }
 
     public static void ReadPlayer(ErlKVMessage message)

@@ -383,9 +383,13 @@ protected:
 
     void TearDown() override
     {
-        // NUVRA_ROAD_KEEP keeps the run folder and the servers' output.
+        // NUVRA_ROAD_KEEP keeps the run folder, the servers' output and the
+        // player's.
         if (getenv("NUVRA_ROAD_KEEP") != nullptr)
+        {
+            std::ofstream(fs::path(root) / "player-output.txt") << output;
             std::printf("road run kept in %s\n", root.c_str());
+        }
         unsetenv("NUVRA_ROAD_STAND_INS");
         unsetenv("NUVRA_ROAD_END");
         unsetenv("NUVRA_ROAD_FRAMES");

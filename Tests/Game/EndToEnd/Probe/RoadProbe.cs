@@ -264,8 +264,20 @@ public class RoadProbe : MonoBehaviour
         // Past the channel's login its banner and button are shown as
         // their timers leave them, however soon the road came here.
         if (name != "channel-login") _roadChannelSettle();
-        Debug.Log("probe: golden " + name + " at frame " + frame);
+        Debug.Log("probe: golden " + name + " at frame " + frame + ", " + BackgroundState());
         _roadGoldenFrame(name);
+    }
+
+    // What stands behind every window as a frame is kept: the background's
+    // picture, whether it shows, and its texture.
+    private static string BackgroundState()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        BackGroundWindow b = windows == null ? null : windows.backgroundWindow;
+        if (b == null || b.isDestroyed) return "no background (asked " + BackGroundWindow.background + ", hidden " + BackGroundWindow.hidden + ")";
+        UITextureImage image = b.backgroundImage;
+        return "background " + b.currentName + " hidden " + BackGroundWindow.hidden + " shown "
+            + (image != null && image.gameObject.activeInHierarchy) + " texture " + (image != null && image.mainTexture != null);
     }
 
     // The loading window is the manager's slot, not a stacked window: it is

@@ -22,7 +22,51 @@ public class PlayerInfoPortTests
         return new ErlArray(record);
     }
 
+    // The player's own record: its 38 places, the VIP table a list.
+    private static ErlArray OwnRecord()
+    {
+        ErlTerm[] e = new ErlTerm[PlayerInfoPort.ElementCount];
+        for (int i = 0; i < e.Length; i++) e[i] = new ErlString("0");
+        e[0] = S("p1");
+        e[21] = S("Ann");
+        e[33] = new ErlArray(new ErlTerm[0]);
+        return new ErlArray(e);
+    }
+
     private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
+
+    // The start scene's loading window may close before the player's own
+    // record has come: no menu then (it would show no player), but the one
+    // owed opens as the record is read, as it does when the record comes
+    // first, so the first windows of the game stand over the same screen
+    // in either order.
+    [Test]
+    public void AMenuOwedByALoadingWindowClosedAheadOfTheRecordOpensWhenTheRecordIsRead()
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.CopyGenerated(LevelExpSampleManager.TableName);
+            WindowManager manager = WindowManager.get_Instance();
+            PlayerManager.GetInstance().hasPlayer = false;
+            TestWorld.Open<LoadingWindow>();
+            manager.CloseLoadingWindow();
+            Assert.IsNull(manager.FindWindow<MainMenuWindow>(), "no menu while the record is on its way");
+
+            PlayerInfoPort port = new PlayerInfoPort();
+            bool chained = false;
+            PortSession.SetField(port, "callback", (Action)delegate { chained = true; });
+            port.ReadReply(Value(OwnRecord()));
+            MainMenuWindow menu = manager.FindWindow<MainMenuWindow>();
+            Assert.IsTrue(chained && menu != null && !menu.isDestroyed, "the owed menu opens with the record, the login chain goes on");
+
+            // Owed once: a later record (a refresh) opens no second menu.
+            TestWorld.Dismiss(w => w == menu);
+            port.ReadReply(Value(OwnRecord()));
+            Assert.IsNull(manager.FindWindow<MainMenuWindow>(), "a record read with no menu owed opens none");
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
 
     [Test]
     public void PlayerViewOpensOnTheRecordAndReportsAConfirmedClose()
