@@ -7,6 +7,7 @@
 #include "PlatformKit/Input/MotionManager.h"
 #include "PlatformKit/Notifications/RemotePayload.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/Window.h"
 
 #include <algorithm>
 #include <set>
@@ -19,7 +20,34 @@ namespace TimelinePlayerDetail
 // Marks raised and not yet taken by the player, and those already seen.
 std::vector<std::string> g_Raised;
 std::set<std::string> g_Seen;
+// The player being played, for the scripts' queries, and whether the
+// scripts hold its marked events.
+TimelinePlayer* g_Current = nullptr;
+bool g_Held = false;
 } // namespace TimelinePlayerDetail
+
+void TimelinePlayer::setHeld(bool held)
+{
+    TimelinePlayerDetail::g_Held = held;
+}
+
+Rect TimelinePlayer::windowBounds() const
+{
+    Window* w = m_App.keyWindow();
+    return w != nullptr ? w->bounds() : Rect();
+}
+
+int64_t TimelinePlayer::nextMarkedTouch(Point& location) const
+{
+    for (const TimelineEvent& e : m_Scheduled)
+    {
+        if (e.kind != TimelineEvent::Kind::TouchBegin)
+            continue;
+        location = e.location;
+        return e.frame > m_Frame + 1 ? static_cast<int64_t>(e.frame - m_Frame - 1) : 0;
+    }
+    return -1;
+}
 
 void RaiseTimelineMark(const std::string& name)
 {
@@ -31,6 +59,8 @@ TimelinePlayer::TimelinePlayer(Application& app, Timeline timeline) : m_App(app)
 {
     TimelinePlayerDetail::g_Raised.clear();
     TimelinePlayerDetail::g_Seen.clear();
+    TimelinePlayerDetail::g_Held = false;
+    TimelinePlayerDetail::g_Current = this;
     auto marked = std::stable_partition(m_Timeline.events.begin(), m_Timeline.events.end(),
                                         [](const TimelineEvent& e) { return e.mark.empty(); });
     m_Waiting.assign(std::make_move_iterator(marked), std::make_move_iterator(m_Timeline.events.end()));
@@ -63,8 +93,22 @@ void TimelinePlayer::scheduleRaisedMarks(uint64_t frame)
     });
 }
 
+TimelinePlayer::~TimelinePlayer()
+{
+    if (TimelinePlayerDetail::g_Current == this)
+        TimelinePlayerDetail::g_Current = nullptr;
+}
+
 void TimelinePlayer::deliverThrough(uint64_t frame)
 {
+    // A held frame moves every scheduled event one frame on.
+    if (TimelinePlayerDetail::g_Held)
+        for (TimelineEvent& e : m_Scheduled)
+            if (e.frame <= frame)
+                e.frame = frame + 1;
+            else
+                ++e.frame;
+    m_Frame = frame;
     scheduleRaisedMarks(frame);
     while (!m_Quit)
     {
@@ -90,6 +134,29 @@ extern "C" __attribute__((visibility("default"), used)) void _timelineMark(const
 {
     if (name != nullptr)
         RaiseTimelineMark(name);
+}
+
+// The scripts' view of the next touch a mark scheduled: frames until it is
+// due, or -1; its location as fractions of the key window's width and
+// height from the top left.
+extern "C" __attribute__((visibility("default"), used)) int _timelineNextTouch(float* x, float* y)
+{
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr || x == nullptr || y == nullptr)
+        return -1;
+    Point at;
+    const int64_t due = player->nextMarkedTouch(at);
+    if (due < 0)
+        return -1;
+    Rect bounds = player->windowBounds();
+    *x = bounds.size.width > 0 ? static_cast<float>((at.x - bounds.origin.x) / bounds.size.width) : 0.f;
+    *y = bounds.size.height > 0 ? static_cast<float>((at.y - bounds.origin.y) / bounds.size.height) : 0.f;
+    return static_cast<int>(std::min<int64_t>(due, 1 << 30));
+}
+
+extern "C" __attribute__((visibility("default"), used)) void _timelineHoldTouches(int held)
+{
+    TimelinePlayer::setHeld(held != 0);
 }
 
 void TimelinePlayer::deliver(const TimelineEvent& e)

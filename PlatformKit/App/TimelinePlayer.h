@@ -17,12 +17,31 @@ class TimelinePlayer
 {
 public:
     TimelinePlayer(Application& app, Timeline timeline);
+    ~TimelinePlayer();
+    TimelinePlayer(const TimelinePlayer&) = delete;
+    TimelinePlayer& operator=(const TimelinePlayer&) = delete;
 
     // Delivers every not yet delivered event whose frame is <= `frame`.
     // A "quit" sets quitRequested and stops the run loop.
     void deliverThrough(uint64_t frame);
 
     bool quitRequested() const { return m_Quit; }
+
+    // The first touch begin still to come among the events waiting on marks
+    // (those the running program's marks scheduled): frames until it is due
+    // (0: delivered with the next frame) and its location, or -1 when none
+    // is scheduled.
+    int64_t nextMarkedTouch(Point& location) const;
+
+    // While held, the events scheduled from marks wait a frame for every
+    // frame held; their order and spacing stay as the timeline gave them.
+    // A program holds them while what a touch would land on cannot take it
+    // yet (a test's probe; nothing holds them in a normal run).
+    static void setHeld(bool held);
+
+    // The key window's bounds, in the points touches are given in (empty
+    // without a key window).
+    Rect windowBounds() const;
     bool finished() const { return m_Next >= m_Timeline.events.size() && m_Waiting.empty() && m_Scheduled.empty(); }
 
 private:
@@ -37,5 +56,6 @@ private:
     Point m_MouseLocation;
     std::vector<TimelineEvent> m_Waiting;   // mark events whose mark is not raised
     std::vector<TimelineEvent> m_Scheduled; // by frame, then line
+    uint64_t m_Frame = 0;                   // the last frame delivered
 };
 } // namespace plat

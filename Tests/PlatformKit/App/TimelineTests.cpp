@@ -374,3 +374,49 @@ TEST(Timeline, MarkEventsWaitForTheirMarkAndCountFromIt)
     EXPECT_FALSE(player.finished());     // the mark "never" still waits
     EXPECT_FALSE(app.terminated());
 }
+
+extern "C" int _timelineNextTouch(float* x, float* y);
+extern "C" void _timelineHoldTouches(int held);
+
+// The scripts see the next touch a mark scheduled (frames until it is due,
+// where as fractions of the window) and may hold the marked events while
+// what it would land on cannot take it: held frames move them all on, in
+// their order and spacing; frame events are not held.
+TEST(Timeline, MarkedTouchesWaitWhileTheProgramHoldsThem)
+{
+    plat::Timeline t = plat::ParseTimeline("at mark menu.settled +2 begin touch 1 at 80,120\n"
+                                           "at mark menu.settled +3 end touch 1\n"
+                                           "at mark menu.settled +5 resign\n"
+                                           "at frame 6 key 13\n",
+                                           "held.txt");
+    ASSERT_TRUE(t.ok());
+    plat::VirtualClock clock;
+    plat::RunLoop loop(&clock);
+    plat::Application app(loop, nullptr);
+    ASSERT_TRUE(app.launch());
+    app.activate();
+    plat::TimelinePlayer player(app, std::move(t));
+    float x = -1, y = -1;
+    player.deliverThrough(1);
+    EXPECT_EQ(_timelineNextTouch(&x, &y), -1); // nothing scheduled before the mark
+    plat::RaiseTimelineMark("menu.settled");
+    player.deliverThrough(2); // the touch is due at frame 4
+    EXPECT_EQ(_timelineNextTouch(&x, &y), 1);
+    player.deliverThrough(3);
+    EXPECT_EQ(_timelineNextTouch(&x, &y), 0); // with the next frame
+    _timelineHoldTouches(1);
+    for (uint64_t frame = 4; frame <= 8; ++frame)
+    {
+        player.deliverThrough(frame);
+        EXPECT_EQ(_timelineNextTouch(&x, &y), 0) << frame;
+        EXPECT_EQ(app.state(), plat::ApplicationState::Active) << frame; // the resign waits with the touch
+    }
+    _timelineHoldTouches(0);
+    player.deliverThrough(9); // the touch comes now, its end with the next frame, the resign two after
+    EXPECT_EQ(_timelineNextTouch(&x, &y), -1);
+    player.deliverThrough(10);
+    player.deliverThrough(11);
+    EXPECT_EQ(app.state(), plat::ApplicationState::Active);
+    player.deliverThrough(12);
+    EXPECT_EQ(app.state(), plat::ApplicationState::Inactive);
+}

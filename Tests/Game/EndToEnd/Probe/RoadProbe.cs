@@ -53,6 +53,12 @@ public class RoadProbe : MonoBehaviour
     [DllImport("__Internal")]
     private static extern void _roadChannelSettle();
 
+    [DllImport("__Internal")]
+    private static extern int _timelineNextTouch(out float x, out float y);
+
+    [DllImport("__Internal")]
+    private static extern void _timelineHoldTouches(int held);
+
     // Frames after a mark at which a golden is kept; the login screen is
     // typed into from +40, the role name from +260 (once the channel's
     // banner and button fade, 3 s after its login, are over).
@@ -220,6 +226,7 @@ public class RoadProbe : MonoBehaviour
     // After every Update, so that what the frame draws is what was held.
     void LateUpdate()
     {
+        HoldTapsUntilTaken();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
@@ -266,6 +273,69 @@ public class RoadProbe : MonoBehaviour
         if (name != "channel-login") _roadChannelSettle();
         Debug.Log("probe: golden " + name + " at frame " + frame + ", " + BackgroundState());
         _roadGoldenFrame(name);
+    }
+
+    // A tap the road is about to make waits while what it would land on
+    // cannot take it: a request's wait is up, another click is running, or
+    // the button under it would drop it (switched off, not ready, its
+    // window not open), as a player waits for the screen before tapping.
+    // The road's later events wait with it. Only a hang reaches the limit:
+    // the tap then comes as it is.
+    private const int TapHoldLimit = 3600;
+    private int tapHeldFrames;
+
+    private void HoldTapsUntilTaken()
+    {
+        float fx, fy;
+        bool hold = false;
+        if (!quitting && _timelineNextTouch(out fx, out fy) == 0)
+        {
+            Vector3 at = new Vector3(fx * Screen.width, (1f - fy) * Screen.height, 0f);
+            string why = WhyATapWouldBeDropped(at);
+            if (why != null && tapHeldFrames < TapHoldLimit)
+            {
+                if (tapHeldFrames == 0) Debug.Log("probe: tap at " + (int)at.x + "," + (int)at.y + " held, frame " + frame + ": " + why);
+                tapHeldFrames++;
+                hold = true;
+            }
+            else if (tapHeldFrames > 0)
+            {
+                Debug.Log("probe: tap let go after " + tapHeldFrames + " frames" + (why != null ? ", still " + why : ""));
+                tapHeldFrames = 0;
+            }
+        }
+        _timelineHoldTouches(hold ? 1 : 0);
+    }
+
+    private static string WhyATapWouldBeDropped(Vector3 screenPoint)
+    {
+        if (Waiting()) return "a request's wait is up";
+        if (ButtonBase.clickBusy) return "a click is running";
+        GameObject target = ObjectUnder(screenPoint);
+        ButtonBase button = target == null ? null : target.GetComponent<ButtonBase>();
+        if (button == null || button.TakesTap()) return null;
+        return "button " + target.name + " takes no tap";
+    }
+
+    // What a touch at the point would land on, found as the toolkit finds
+    // it, without disturbing what the toolkit last found.
+    private static GameObject ObjectUnder(Vector3 screenPoint)
+    {
+        GameObject keptTarget = UICamera.pointerTarget;
+        RaycastHit keptHit = UICamera.lastRaycastHit;
+        Vector3 keptPoint = UICamera.lastHitWorldPoint;
+        Camera keptCamera = UICamera.activeCamera;
+        GameObject found = UICamera.Raycast(screenPoint) ? UICamera.pointerTarget : null;
+        UICamera.pointerTarget = keptTarget;
+        UICamera.lastRaycastHit = keptHit;
+        UICamera.lastHitWorldPoint = keptPoint;
+        UICamera.activeCamera = keptCamera;
+        return found;
+    }
+
+    void OnDestroy()
+    {
+        _timelineHoldTouches(0);
     }
 
     // What stands behind every window as a frame is kept: the background's
