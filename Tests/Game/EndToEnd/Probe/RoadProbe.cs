@@ -307,14 +307,20 @@ public class RoadProbe : MonoBehaviour
         _timelineHoldTouches(hold ? 1 : 0);
     }
 
+    // Only what passes by itself holds a tap: a switched-off button, or one
+    // whose window is closed or hidden, may stay so (a guide's hole passes
+    // the tap on to its target), and the tap goes as it is.
     private static string WhyATapWouldBeDropped(Vector3 screenPoint)
     {
         if (Waiting()) return "a request's wait is up";
         if (ButtonBase.clickBusy) return "a click is running";
         GameObject target = ObjectUnder(screenPoint);
         ButtonBase button = target == null ? null : target.GetComponent<ButtonBase>();
-        if (button == null || button.TakesTap()) return null;
-        return "button " + target.name + " takes no tap";
+        if (button == null || button.TakesTap() || button.disabled) return null;
+        if (button.readyState != ButtonBase.Ready) return "button " + target.name + " is not ready";
+        WindowBase owner = button.ownerWindow;
+        if (owner != null && !owner.isDestroyed && owner.GetState() == (int)WindowState.Opening) return "the window of " + target.name + " is opening";
+        return null;
     }
 
     // What a touch at the point would land on, found as the toolkit finds
