@@ -180,7 +180,7 @@ public class ServeFeatureStateTests
                 FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
                 Assert.IsTrue(received != null && received.Length == 1 && received[0].text0 == "p1002"
                               && received[0].term1.GetValueText() == "Ann", "Bea's received shares hold Ann's");
-                Assert.AreEqual(3, server.LinesStartingWith("DELIVERED 1").Count, server.Output);
+                Assert.AreEqual(3, server.CountOnceAtLeast("DELIVERED 1", 3), server.Output);
                 Assert.IsFalse(pushes.Contains(ann.net.Host + " " + ProtocolLiterals.FriendSharePush), "the sharer is not told of her own share");
             }
         }

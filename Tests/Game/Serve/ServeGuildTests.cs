@@ -345,7 +345,7 @@ public class ServeGuildTests
             // the last call (a second's rounding either way).
             p.Ask("a call too soon", delegate(Action done) { ServeSession.Port<GuildTimePort>().Access(done); });
             Assert.That(guilds.guild.value15, Is.InRange(sent - 1, replied + 1), "the answer's time less the cooldown is the last call");
-            Assert.AreEqual(1, p.server.LinesStartingWith("GUILD recruit too soon").Count, p.server.Output);
+            Assert.AreEqual(1, p.server.CountOnceAtLeast("GUILD recruit too soon", 1), p.server.Output);
             Assert.AreEqual(kept.Value, Regex.Match(SharedGuild(p.server), @"recruited=>(\d+)").Value, "the refused call wrote nothing");
             int answered = guilds.guild.value15;
             guilds.guild.value15 = 0;

@@ -40,7 +40,7 @@ public class ServeHeroRoadTests
             ServeSession.Port<PlayerRefreshPort>().Access(PlayerRefreshPort.PlayerKind, delegate { refreshed = true; });
             s.Pump(delegate { return refreshed; }, "the player's refresh");
             Assert.AreEqual(1, PlayerManager.GetInstance().player.resource3, "the challenge the fight spent");
-            StringAssert.Contains("player_refresh", string.Join("\n", server.LinesStartingWith("REQUEST player_refresh")));
+            StringAssert.Contains("player_refresh", string.Join("\n", server.LinesOnceOneCame("REQUEST player_refresh")));
         }
     }
 

@@ -113,6 +113,16 @@ public sealed class ServeServer : IDisposable
         return LinesStartingWith(prefix);
     }
 
+    // The count of lines starting with the prefix once at least n have come
+    // (up to a minute), for a count checked after a reply: the client may
+    // read the reply before the lines the server wrote with it are read.
+    public int CountOnceAtLeast(string prefix, int n)
+    {
+        Stopwatch w = Stopwatch.StartNew();
+        while (LinesStartingWith(prefix).Count < n && w.ElapsedMilliseconds < 60000 && !process.HasExited) Thread.Sleep(5);
+        return LinesStartingWith(prefix).Count;
+    }
+
     public List<string> LinesStartingWith(string prefix)
     {
         return Lines.FindAll(delegate(string l) { return l.StartsWith(prefix, StringComparison.Ordinal); });
