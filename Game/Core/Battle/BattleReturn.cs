@@ -388,10 +388,14 @@ public partial class BattleSceneController
                 return delegate { if (GameController.instance != null) GameController.instance.OnRecordBattleReturn(); };
             case ReturnBranch.Ladder:
                 LoadingWindow.loading = false;
+                // The ladder again, over the menu, with the fight's result
+                // over it once the ladder has been read again.
+                LaddersWindow.resultPending = true;
+                LaddersWindow.resultWon = m.battleKind == WonKind;
                 return delegate
                 {
-                    if (RefreshesLadder(m)) LadderManager.GetInstance().RequestRefresh();
-                    wm.OpenWindow<LadderWindow>();
+                    wm.OpenMainWindow();
+                    PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate { wm.OpenWindow<LaddersWindow>(); });
                 };
             case ReturnBranch.Pvp:
                 BattleVisualsState.pendingPvpReturn = 0;

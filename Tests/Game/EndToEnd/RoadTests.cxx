@@ -1541,7 +1541,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
         {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
         {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
-        {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
+        // The ladder's hub on the served seats; over it the standing, the
+        // rank reward, the friends, the rank rewards' list, the titles and
+        // the grades, each closed back to it, and the hub's close.
+        {"Ladder", "Panel2", 85, 390, "LaddersWindow", -2, -2, false},
+        {"LadderStanding", "Panel2", 35, 100, "LadderStatusWindow", 245, 405, true},
+        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 340, true},
+        {"LadderFriends", "Panel2", 135, 100, "LadderFriendsWindow", 160, 405, true},
+        {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
+        {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
+        {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
+        {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters.
         {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
@@ -3946,4 +3956,54 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
+}
+
+// The ladder from the menu's second group: the hub shows the served seats,
+// three chests and the player's standing; the first column's three seats
+// are fought one after another, each a battle played to its end that comes
+// back to the hub with the won fight's result over it. The first win lifts
+// the honour from 90 to 100, the Fighter's threshold, so the title window
+// follows its result. The three beaten seats mark the first chest, whose
+// claim is taken on the server; the hub's close leads back to the menu.
+TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                           TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
+                           TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
+                           TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
+                           TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
+                           TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersWindow.left.4", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LaddersWindow.open.1", "LadderAwardWindow.open.1", "LaddersTitleWindow.open.1", "LadderAwardWindow.open.3",
+                                "LaddersChestsWindow.open.1", "LadderRecordsWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The standing before the first fight: ten fights, 90 honour, rank 500.
+    for (const char* shown : {"Fights \"Fights 10/10\"", "Honour \"Honour: 90\"", "Rank \"Rank: 500\"", "Title \"Novice\"", "Name \"Guard\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Bronze chest\" in LaddersWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4")) << lines;
+    // The records, newest first: the third win took the rank from 480 to 470.
+    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
+    EXPECT_NE(lines.find("You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"), std::string::npos) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 3u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.4")) << lines;
+    ExpectTheGoldens({"ladders"});
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 3) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_chest"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat won").size(), 3u) << served;
+    EXPECT_NE(served.find("LADDER chest 1 claimed"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honour => 140"), std::string::npos) << record;
+    EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
 }

@@ -600,6 +600,7 @@ public class RoadProbe : MonoBehaviour
     // The store's bag as it is opened the second time (after a purchase in
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
+    private const int LadderFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
     // The store's suit page, its tab tapped at +20.
@@ -637,6 +638,8 @@ public class RoadProbe : MonoBehaviour
             Keep("mission-road");
         }
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
+        // The ladder's hub at rest: its seats, chests and standing.
+        if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
         WindowManager windows = WindowManager.get_Instance();
         // The sell screen's card tab with the cheap cards ticked (its sell
         // is tapped at +20).
