@@ -39,7 +39,8 @@ public partial class BattleSceneController
                 mineLog = mines != null && mines.pendingLogRecord != null,
                 mineView = mines != null && mines.pendingViewRecord != null,
                 expedition = ExpeditionManager.expeditionBattle,
-                guild = GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle,
+                guild = (GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle)
+                        || GuildMijingManager.GetInstance().fightingPoint != null,
                 heroRoad = HeroRoadManager.GetInstance().IsActive(),
                 pvp = BattleVisualsState.pendingPvpReturn == 1,
                 window = GameController.BattleWindowWaits(),
@@ -376,7 +377,23 @@ public partial class BattleSceneController
                 ExpeditionManager.expeditionBattle = false;
                 return ExpeditionManager.get_Instance().ReturnFromBattle;
             case ReturnBranch.Guild:
+            {
+                // A secret realm's fight: its awards over the menu, whose
+                // close leads back into the realm.
+                GuildMijingManager realms = GuildMijingManager.GetInstance();
+                GuildMijingPointInfo point = realms.fightingPoint;
+                if (point != null)
+                {
+                    realms.fightingPoint = null;
+                    PrizeSample[] won = m.battleKind == WonKind ? point.prizes.ToArray() : new PrizeSample[0];
+                    return delegate
+                    {
+                        wm.OpenMainWindow();
+                        wm.OpenPopupWithCallback<GuildFightAwardWindow>(delegate(GuildFightAwardWindow w) { w.Init(won, null); });
+                    };
+                }
                 return delegate { if (GameController.instance != null) GameController.instance.OnGuildBattleReturn(); };
+            }
             case ReturnBranch.HeroRoad:
                 if (m.battleKind == 1)
                 {

@@ -4007,3 +4007,74 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     EXPECT_NE(record.find("honour => 140"), std::string::npos) << record;
     EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
 }
+
+// A member of the wardens (level 15, with 500 gems) opens their first
+// secret realm with gems from the home's realm tab and enters it under the
+// blank cover as the main scene loads again; the realm's gate is fought
+// through to a battle, whose way back shows the fight's awards over the
+// menu; their close enters the realm again, its map counting the fight
+// spent, and its close leads back.
+TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheRealm)
+{
+    // At level 15 the notices show at the login, before or after the first
+    // menu; their close shows the menu.
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 160, 115) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 220, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMijingOpenSelectWindow.open.1", "GuildMijingWindow.open.1", "GuildMijingFightPointWindow.open.1",
+                                "GuildFightAwardWindow.open.1", "GuildMijingWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // Both entries came under the blank cover.
+    EXPECT_TRUE(said("probe: settled EmptyWindow.gone.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point gate").size(), 1u) << served;
+}
+
+// The scout's first stage played on: its road's go walks to the stage's
+// battle, won, whose award window carries the hero road's part over the
+// awards: a tap a step, each once the step before has played (the probe's
+// marks), the road's progress one stage on; its close takes the battle
+// back to the road.
+TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
+                           TapAt("road.free.1", 20, 260, 450);
+    for (int step = 1; step <= 5; ++step)
+        timeline += TapAt("heroRoad.ready." + std::to_string(step), 5, 160, 240);
+    timeline += TapAt("heroRoad.done", 5, 160, 345);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, 6101, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "FubenAwardWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled FubenAwardWindow.open.1 locked False open True")) << lines;
+    for (int step = 1; step <= 5; ++step)
+        EXPECT_TRUE(said("probe: mark heroRoad.ready." + std::to_string(step))) << step << "\n" << lines;
+    // Its progress one stage on, and no award text after a plain stage.
+    EXPECT_TRUE(said("probe: shown Progress \"Stage 1 cleared\" in heroRoad.done")) << lines;
+    EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end").size() > 0, true) << output;
+}

@@ -176,6 +176,7 @@ public class RoadProbe : MonoBehaviour
         WatchRoad();
         WatchMines();
         WatchHonour();
+        WatchHeroRoadAward();
         WatchCrossServerSearch();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
@@ -716,6 +717,42 @@ public class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         InterServiceFightWindow hub = windows == null ? null : windows.FindWindow<InterServiceFightWindow>();
         if (hub != null && hub.IsOpen && hub.searchButton != null && !hub.searchButton.disabled && !Locked()) Mark("isf.search.ready");
+    }
+
+    // The hero road's part of a won stage's award window takes a tap a
+    // step once the step before has played: "heroRoad.ready.<n>" marks the
+    // first free frame at which n steps may run, and "heroRoad.done" the
+    // one at which the part has played its last step with its close shown.
+    private int heroRoadReady;
+    private FubenAwardWindow seenHeroRoadWindow;
+
+    private void WatchHeroRoadAward()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        FubenAwardWindow award = windows == null ? null : windows.FindPopup<FubenAwardWindow>();
+        HeroRoadAwardPanel panel = award == null ? null : award.heroRoadPanel;
+        if (panel == null || !award.IsOpen || Locked()) return;
+        if (award != seenHeroRoadWindow)
+        {
+            seenHeroRoadWindow = award;
+            heroRoadReady = 0;
+        }
+        if (panel.stepsReady > heroRoadReady && panel.step < panel.stepsReady)
+        {
+            heroRoadReady = panel.stepsReady;
+            Mark("heroRoad.ready." + heroRoadReady);
+        }
+        if (panel.IsFinished() && panel.step > HeroRoadAwardPanel.LastStep && !marks.Contains("heroRoad.done")
+            && panel.closeButton != null && panel.closeButton.gameObject.activeInHierarchy)
+        {
+            foreach (Component c in panel.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+            {
+                UITextLabel label = (UITextLabel)c;
+                if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                    Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in heroRoad.done");
+            }
+            Mark("heroRoad.done");
+        }
     }
 
     private void WatchHonour()
