@@ -155,6 +155,9 @@ public class GuildMijingManager
         PortRegistry.get_Instance().GetPort<GuildMijingInfoPort>().Access(OnEnterReply, current.id);
     }
 
+    public const string EnteredLine = "guild realm: entered, the main scene loads under the cover for realm ";
+    public const string NoSceneLoaderLine = "guild realm: no scene loader, the map opens over what stands";
+
     // Entered, the realm's map opens in the main scene loaded anew under
     // the blank cover; refused, the list asks for the realms' state again
     // once the scene is in.
@@ -166,12 +169,14 @@ public class GuildMijingManager
         if (loader == null)
         {
             // No scene to load: the map opens over what stands.
+            Log.Warn(NoSceneLoaderLine);
             if (state != null && realm != null) windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
             else RequestListState();
             return;
         }
         if (state != null && realm != null)
         {
+            Log.Debug(EnteredLine + realm.id);
             windows.OpenWindowWithCallback<EmptyWindow>(delegate
             {
                 loader.LoadScene(SceneLoader.MainScene, null, delegate

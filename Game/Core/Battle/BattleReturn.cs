@@ -210,11 +210,13 @@ public partial class BattleSceneController
     }
 
     // The kind of award part this battle shows: a PvP fight's, a mission's
-    // or a plain battle's.
+    // (a hero road stage's too) or a plain battle's.
     public static string AwardKind()
     {
         if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
-        if (IsMissionBattle()) return AwardPopupChain.MissionKind;
+        // A hero road stage is a mission's battle: its awards show whole in
+        // the mission's award window, which carries the road's own part.
+        if (IsMissionBattle() || HeroRoadManager.GetInstance().IsActive()) return AwardPopupChain.MissionKind;
         return AwardPopupChain.BattleKind;
     }
 

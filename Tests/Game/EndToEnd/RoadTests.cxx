@@ -4026,7 +4026,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
                            TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
                            TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
                            TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
-                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 220, 240) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
                            TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
                            TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
                            TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
@@ -4040,15 +4040,16 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     for (const char* settled : {"GuildMijingOpenSelectWindow.open.1", "GuildMijingWindow.open.1", "GuildMijingFightPointWindow.open.1",
                                 "GuildFightAwardWindow.open.1", "GuildMijingWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // Both entries came under the blank cover.
-    EXPECT_TRUE(said("probe: settled EmptyWindow.gone.2")) << lines;
+    // Both entries came under the blank cover with the main scene loaded
+    // again.
+    EXPECT_EQ(LinesStartingWith(output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << output;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
-    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point gate").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate").size(), 1u) << served;
 }
 
 // The scout's first stage played on: its road's go walks to the stage's
@@ -4072,7 +4073,7 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled FubenAwardWindow.open.1 locked False open True")) << lines;
     for (int step = 1; step <= 5; ++step)
-        EXPECT_TRUE(said("probe: mark heroRoad.ready." + std::to_string(step))) << step << "\n" << lines;
+        EXPECT_TRUE(said("probe: mark heroRoad.ready." + std::to_string(step))) << step << "\n" << output;
     // Its progress one stage on, and no award text after a plain stage.
     EXPECT_TRUE(said("probe: shown Progress \"Stage 1 cleared\" in heroRoad.done")) << lines;
     EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
