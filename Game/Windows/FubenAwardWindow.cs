@@ -84,7 +84,7 @@ public class FubenAwardWindow : WindowBase
                 heroRoadPanel.NextStep();
                 // Its last step played, the part's tap catcher goes, or it
                 // would take the taps meant for its close.
-                if (heroRoadPanel.IsFinished() && heroRoadPanel.HasObject())
+                if (heroRoadPanel.step > HeroRoadAwardPanel.LastStep && heroRoadPanel.HasObject())
                 {
                     Transform catcher = heroRoadPanel.transform.Find(HeroRoadTapName);
                     if (catcher != null) catcher.gameObject.SetActive(false);

@@ -36,13 +36,14 @@ action(ladder_hub_info, _Pairs, St) ->
     end;
 
 %% A seat named by its group and its place in it; a fight that names no
-%% seat (a friend's, or a player's by his id) is the other fights' battle.
+%% seat (a friend's, or a player's by his id) is the other fights' battle,
+%% reported as a ladder battle so that it comes back to the ladder.
 action(ladder_hub_fight, Pairs, St) ->
     Group = case arg_int(Pairs, 'LadderSlotKey', St) of {ok, G0} -> G0; _ -> 0 end,
     case Group of
         0 -> case game_server_actions:act(pvp_battle, Pairs, St) of
                  {refused, Status, Why, _} -> throw({refuse, Status, Why});
-                 Done -> Done
+                 {ok, Binds, Pushes, St2} -> {ok, Binds, [as_ladder_battle(P, St) || P <- Pushes], St2}
              end;
         _ -> seat_fight(Group, need_int(Pairs, 'IdKey', St), St)
     end;
@@ -137,3 +138,8 @@ seat_fight(Group, Place, St) ->
     Award = {"ladder", {{"win", {{binary_to_list(lit(Lit, 'AwardCounterKind16')), maps:get(honour, L2)},
                                  {binary_to_list(lit(Lit, 'AwardMoneyName')), maps:get(money, R2)}}}}},
     {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', Award}]}], St}.
+
+as_ladder_battle({push, 'BattleReportPush', Pairs}, St) ->
+    Kind = {binary_to_list(lit(maps:get(lit, St), 'BattleKind6')), 1},
+    {push, 'BattleReportPush', lists:keystore('ArgumentKey', 1, Pairs, {'ArgumentKey', Kind})};
+as_ladder_battle(Push, _) -> Push.

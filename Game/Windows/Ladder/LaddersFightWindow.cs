@@ -39,7 +39,7 @@ public class LaddersFightWindow : WindowBase
         string hint = texts.GetText(HintKey);
         if (!friendly)
         {
-            hint += texts.GetText(LadderHintKey);
+            hint += " " + texts.GetText(LadderHintKey);
             LaddersWindow.firstLadderFightSeen = true;
         }
         if (hintLabel != null)

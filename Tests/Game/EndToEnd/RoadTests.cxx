@@ -4079,3 +4079,29 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end").size() > 0, true) << output;
 }
+
+// A guard too strong for the player (the first column's, at level 40):
+// the fight is lost, the hub comes back with the fight's result window,
+// its ladder title and hint, whose close leaves the hub with the seat still
+// standing and one fight spent; the hub's close leads back to the menu.
+TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowOverTheHub)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
+                           TapAt("LaddersFightWindow.left.1", 20, 280, 455);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersWindow.left.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: settled LadderAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
+}

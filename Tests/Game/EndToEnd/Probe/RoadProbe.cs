@@ -720,7 +720,8 @@ public class RoadProbe : MonoBehaviour
     }
 
     // The hero road's part of a won stage's award window takes a tap a
-    // step once the step before has played: "heroRoad.ready.<n>" marks the
+    // step once the step before has played (and the battle's result has
+    // gone): "heroRoad.ready.<n>" marks the
     // first free frame at which n steps may run, and "heroRoad.done" the
     // one at which the part has played its last step with its close shown.
     private int heroRoadReady;
@@ -731,7 +732,9 @@ public class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         FubenAwardWindow award = windows == null ? null : windows.FindPopup<FubenAwardWindow>();
         HeroRoadAwardPanel panel = award == null ? null : award.heroRoadPanel;
-        if (panel == null || !award.IsOpen || Locked()) return;
+        // Over a battle the part takes taps once the battle's result has
+        // gone: until then the result takes them.
+        if (panel == null || !award.IsOpen || Locked() || !BattleSceneController.ResultOver()) return;
         if (award != seenHeroRoadWindow)
         {
             seenHeroRoadWindow = award;
