@@ -55,8 +55,9 @@ public class VipSample : ConfigSample
 
     public int GetGainBonus() { return GetPrivilege(GainBonusPrivilege); }
 
-    // The ladder fights a day the level may buy (the fifth privilege).
-    public const int LadderPurchasePrivilege = 4;
+    // The ladder fights a day the level may buy (the thirteenth privilege,
+    // the ladder window's).
+    public const int LadderPurchasePrivilege = 12;
     public int ladderFightPurchases { get { return GetPrivilege(LadderPurchasePrivilege); } }
 
     // The bonus on the EXP that strengthening materials give, in

@@ -227,11 +227,19 @@ public class LaddersWindow : WindowBase
         }
         SetText(levelLabel, LevelPrefix + player.level);
         SetText(rankLabel, Texts.GetTextWithOneArg(RankCaptionKey, ladder.ownRank));
-        SetText(powerLabel, Texts.GetTextWithOneArg(PowerCaptionKey, ArmyManager.GetInstance().GetFirstArmyPower()));
+        SetText(powerLabel, Texts.GetTextWithOneArg(PowerCaptionKey, FirstArmyPower()));
         SetText(honourLabel, Texts.GetTextWithOneArg(HonourCaptionKey, player.attrB));
         SetText(fightsLabel, Texts.GetTextWithArgs(FightsKey, new object[] { ladder.GetFightsLeft(), ladder.GetDailyAllowance() }));
         LadderLogEntry latest = ladder.GetLatestRecord();
         SetText(latestRecordLabel, latest == null ? "" : latest.text ?? "");
+    }
+
+    // No army read yet counts as no power.
+    private static int FirstArmyPower()
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        Army first = armies == null ? null : armies.FirstArmy();
+        return first == null ? 0 : first.GetCombatPower();
     }
 
     private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }
@@ -442,7 +450,8 @@ public class LaddersWindow : WindowBase
 
     public void OnBuyResult(MessageHandle h)
     {
-        if (h == null || h.resultCode != 1 || h.value <= 0)
+        // The buy box tells a cancel by its dismissed flag.
+        if (h == null || h.dismissed != 0 || h.value <= 0)
         {
             MaskWindow.Unlock();
             return;
