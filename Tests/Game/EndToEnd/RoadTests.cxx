@@ -4083,12 +4083,15 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 // A guard too strong for the player (the first column's, at level 40):
 // the fight is lost, the hub comes back with the fight's result window,
 // its ladder title and hint, whose close leaves the hub with the seat still
-// standing and one fight spent; the hub's close leads back to the menu.
+// standing and one fight spent. A fight used, the buy asks the VIP level,
+// whose ladder privilege at level 1 buys none: the box says so. The hub's
+// close leads back to the menu.
 TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowOverTheHub)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
                            TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
-                           TapAt("LaddersFightWindow.left.1", 20, 280, 455);
+                           TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 280, 455);
     seedReturningMember("Ann");
     startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -4101,6 +4104,7 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowOverTheHub)
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: settled LadderAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("\"No more fights can be bought today.\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
