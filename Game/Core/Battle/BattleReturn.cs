@@ -380,7 +380,8 @@ public partial class BattleSceneController
                 return ExpeditionManager.get_Instance().ReturnFromBattle;
             case ReturnBranch.Guild:
             {
-                // A secret realm's fight: its awards over the menu, whose
+                // A secret realm's fight: its awards over the menu, then
+                // (when it brought some) the realm's prize window; their
                 // close leads back into the realm.
                 GuildMijingManager realms = GuildMijingManager.GetInstance();
                 GuildMijingPointInfo point = realms.fightingPoint;
@@ -388,6 +389,9 @@ public partial class BattleSceneController
                 {
                     realms.fightingPoint = null;
                     PrizeSample[] won = m.battleKind == WonKind ? point.prizes.ToArray() : new PrizeSample[0];
+                    // What the fight brought waits for the realm's own prize
+                    // window, which the awards' close opens.
+                    realms.pendingFightPrizes = won.Length > 0 ? won : null;
                     return delegate
                     {
                         wm.OpenMainWindow();

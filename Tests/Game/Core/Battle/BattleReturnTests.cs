@@ -103,7 +103,7 @@ public class BattleReturnTests
 
     // A secret realm's fight picks the guild's way back, which spends the
     // fight's point and shows the fight's awards: the point's prizes when
-    // won, none when lost.
+    // won (and keeps them for the realm's prize window), none when lost.
     [TestCase(1, 1)]
     [TestCase(2, 0)]
     public void ARealmFightComesBackThroughItsAwards(int kind, int shown)
@@ -119,6 +119,7 @@ public class BattleReturnTests
         GuildFightAwardWindow awards = TestWorld.Loader.made.Find(w => w is GuildFightAwardWindow) as GuildFightAwardWindow;
         Assert.IsNotNull(awards);
         Assert.AreEqual(shown, awards.shownPrizes.Length);
+        Assert.AreEqual(shown, realms.pendingFightPrizes == null ? 0 : realms.pendingFightPrizes.Length, "the prizes wait for the realm's prize window");
     }
 
     [Test]
