@@ -4084,28 +4084,41 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 // the fight is lost, the hub comes back with the fight's result window,
 // its ladder title and hint, whose close leaves the hub with the seat still
 // standing and one fight spent. A fight used, the buy asks the VIP level,
-// whose ladder privilege at level 1 buys none: the box says so. The hub's
-// close leads back to the menu.
-TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowOverTheHub)
+// whose ladder privilege at level 1 buys none: the box says so. The lost
+// fight's record fights back under the blank cover, a battle that comes
+// back to the hub again with its (won) result.
+TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
                            TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
                            TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 280, 455);
+                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105);
     seedReturningMember("Ann");
     startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "LaddersWindow.left.2", 1);
+    setenv("NUVRA_ROAD_END", "LaddersWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
     for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: settled LadderAwardWindow.open.1")) << lines;
+    // The fight back, won against the server's own opponent, comes back
+    // with the won result over the third hub.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
+    EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
     EXPECT_TRUE(said("\"No more fights can be bought today.\" in MessageWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.settled.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 2) << ::testing::PrintToString(commands);
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
 }
