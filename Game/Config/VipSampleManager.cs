@@ -55,6 +55,11 @@ public class VipSample : ConfigSample
 
     public int GetGainBonus() { return GetPrivilege(GainBonusPrivilege); }
 
+    // The ladder fights a day the level may buy (the thirteenth privilege,
+    // the ladder window's).
+    public const int LadderPurchasePrivilege = 12;
+    public int ladderFightPurchases { get { return GetPrivilege(LadderPurchasePrivilege); } }
+
     // The bonus on the EXP that strengthening materials give, in
     // ten-thousandths (the ninth privilege, read by the card rings).
     public const int CardExpBonusPrivilege = 8;

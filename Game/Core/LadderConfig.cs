@@ -8,6 +8,7 @@ public class LadderConfig
     public LadderAwardTable awardTable;
     public LadderTitleTable titleTable;
     public LadderBaseConfig baseConfig;
+    public LadderGradeTable gradeTable;
 
     // What the dungeon map's ladder entrance and name plates show: the
     // entrance's value, and the opponent's name (empty for none) and rank
@@ -21,6 +22,7 @@ public class LadderConfig
     public LadderRankPrizeTable GetRankPrizeTable() { return rankPrizeTable ?? (rankPrizeTable = new LadderRankPrizeTable()); }
     public LadderAwardTable GetAwardTable() { return awardTable ?? (awardTable = new LadderAwardTable()); }
     public LadderTitleTable GetTitleTable() { return titleTable ?? (titleTable = new LadderTitleTable()); }
+    public LadderGradeTable GetGradeTable() { return gradeTable ?? (gradeTable = new LadderGradeTable()); }
     public LadderBaseConfig GetBaseConfig() { return baseConfig ?? (baseConfig = new LadderBaseConfig()); }
 }
 
@@ -74,6 +76,13 @@ public class LadderBaseConfig : ConfigManagerBase
 public static class LadderRows
 {
     public const char PrizeSeparator = '#';
+
+    // "#"-separated description lines; an empty field or "0" has none.
+    public static string[] Lines(string field)
+    {
+        if (string.IsNullOrEmpty(field) || field == "0") return new string[0];
+        return field.Split(PrizeSeparator);
+    }
 
     public static string[] Fields(string row, int count, string table)
     {
@@ -133,6 +142,7 @@ public class LadderTitleRow
     public int threshold;
     public string name;
     public string[] prizeTexts;
+    public string[] lines = new string[0];
     public int bonusPercent;
     public int index;
 }
@@ -156,9 +166,14 @@ public class LadderTitleTable : ConfigManagerBase
         rows.Add(new LadderTitleRow
         {
             key = GameUtil.ParseInt(f[0]), threshold = GameUtil.ParseInt(f[1]), name = f[2],
-            prizeTexts = f[3].Split(LadderRows.PrizeSeparator), bonusPercent = GameUtil.ParseInt(f[5]), index = counter++,
+            prizeTexts = f[3].Split(LadderRows.PrizeSeparator), lines = LadderRows.Lines(f[4]), bonusPercent = GameUtil.ParseInt(f[5]),
+            index = counter++,
         });
     }
+
+    public LadderTitleRow GetAt(int i) { return RowAt(i); }
+    public LadderTitleRow FindByHonour(int honour) { return RowForValue(honour); }
+    public int IndexOfHonour(int honour) { return IndexForValue(honour); }
 
     public LadderTitleRow RowAt(int i) { return i >= 0 && i < rows.Count ? rows[i] : null; }
 
@@ -176,6 +191,36 @@ public class LadderTitleTable : ConfigManagerBase
     public LadderTitleRow RowForValue(int v) { return RowAt(IndexForValue(v)); }
 
     public LadderTitleRow FindByKey(int key) { return rows.Find(r => r.key == key); }
+}
+
+public class LadderGradeRow
+{
+    public int id;
+    public string name;
+    public string[] lines = new string[0];
+    public int index;
+}
+
+// The ladder's grades in table order, numbered from 0.
+public class LadderGradeTable : ConfigManagerBase
+{
+    public const string TableName = "ladder_grade";
+
+    public readonly List<LadderGradeRow> rows = new List<LadderGradeRow>();
+
+    public LadderGradeTable() { Load(TableName); }
+
+    public static LadderGradeTable get_Instance() { return LadderConfig.GetInstance().GetGradeTable(); }
+
+    public override void ParseRow(string row)
+    {
+        string[] f = LadderRows.Fields(row, 3, TableName);
+        rows.Add(new LadderGradeRow { id = GameUtil.ParseInt(f[0]), name = f[1], lines = LadderRows.Lines(f[2]), index = rows.Count });
+    }
+
+    public LadderGradeRow FindById(int id) { return id == 0 ? null : rows.Find(r => r.id == id); }
+
+    public int IndexOfId(int id) { return id == 0 ? -1 : rows.FindIndex(r => r.id == id); }
 }
 
 public class LadderRankPrizeRow

@@ -48,6 +48,47 @@ public class LadderManager
     // Set after a won ladder battle: the ladder state is asked anew.
     public bool refreshFlag;
 
+    // The best rank reached; none is read as 5000.
+    public const int NoBestRank = 5000;
+    public int bestRank;
+    // The player's grade id, 0 for none.
+    public int gradeId;
+    // The seat the player last chose, and whether the fight that follows is
+    // a friendly one.
+    public LadderOpponent selectedSeat;
+    public bool friendlyFight;
+    public int friendFightsDay, friendFightsToday;
+
+    public int GetBestRank() { return bestRank > 0 ? bestRank : NoBestRank; }
+    public void SetBestRank(int rank) { bestRank = rank; }
+
+    // The day's ladder fights: the allowance, those used and those bought.
+    public int GetDailyAllowance() { return dailyLimitC; }
+    public int GetFightsUsedToday() { return GetCountC(); }
+    public void SetFightsUsedToday(int v) { GetCountC(); countC = v; }
+    public int GetFightsBoughtToday() { return GetCountB(); }
+    public void SetFightsBoughtToday(int v) { GetCountB(); countB = v; }
+    public int GetFightsLeft() { return dailyLimitC - GetCountC(); }
+    public int GetFriendFightsToday() { return Today(ref friendFightsToday, ref friendFightsDay); }
+    public void SetFriendFightsToday(int v) { GetFriendFightsToday(); friendFightsToday = v; }
+
+    public LadderLogEntry GetLatestRecord() { return logs.First(); }
+
+    // A robot's seat holds the one-character placeholder id.
+    public static bool IsRobot(LadderOpponent seat) { return seat != null && seat.idText == ProtocolLiterals.PlaceholderId; }
+
+    // A chest is marked (claimable) once its group of seats is beaten.
+    public bool AnyChestMarked()
+    {
+        foreach (LadderGroup g in groups) if (g != null && g.complete) return true;
+        return false;
+    }
+
+    public LadderGroup GetChest(int number) { return number >= 1 && number <= GroupCount ? groups[number - 1] : null; }
+
+    public int ComputeChestMoney(LadderGroup chest) { return ComputeCoinReward(chest); }
+    public int ComputeChestSecondPrize(LadderGroup chest) { return ComputeHonourReward(chest); }
+
     public static LadderManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("LadderManager") as LadderManager;
@@ -282,7 +323,12 @@ public class LadderRewardState
 
     public void Reset() { Set(true, 0, 0); }
 
-    public bool CanClaim() { return !claimed && deadline >= GameUtil.GetServerTimeSeconds(); }
+    public bool CanClaim() { return IsClaimableAt(GameUtil.GetServerTimeSeconds()); }
+
+    // Claimable up to its deadline's own second.
+    public bool IsClaimableAt(int serverSeconds) { return !claimed && serverSeconds <= deadline; }
+
+    public void MarkClaimed() { Set(true, 0, 0); }
 }
 
 // A timed ladder bonus: its attribute values, its percent bonuses and the

@@ -337,11 +337,14 @@ public class GuildManager
             foreach (GuildRankInfo g in guildList) g.applied = false;
     }
 
+    // A building not yet listed is added, the secret realm's (the fourth)
+    // too: it is a building of the table that is built like the others, and
+    // left out its level would read 0 after it was built.
     public void SetBuildingLevel(string key, int level)
     {
         GuildBuilding b = GetBuilding(key);
         if (b != null) b.level = level;
-        else if (key != FourthKey) buildings.Add(new GuildBuilding(key, level));
+        else buildings.Add(new GuildBuilding(key, level));
     }
 
     public GuildBuilding GetBuilding(string key) { return buildings.Find(b => b.key == key); }

@@ -126,6 +126,9 @@ public class GuildMijingManager
     // The prizes a realm fight left for the fight-prize window, which the
     // fight's award window hands on as it closes.
     [NonSerialized] public PrizeSample[] pendingFightPrizes;
+    // The point whose fight was asked for, until the battle came back (or
+    // the fight was refused): the battle's way back leads to its awards.
+    [NonSerialized] public GuildMijingPointInfo fightingPoint;
 
     // The prize of that leading number among the realms' prizes, the
     // current realm's first; null when none has it.
@@ -152,15 +155,42 @@ public class GuildMijingManager
         PortRegistry.get_Instance().GetPort<GuildMijingInfoPort>().Access(OnEnterReply, current.id);
     }
 
+    public const string EnteredLine = "guild realm: entered, the main scene loads under the cover for realm ";
+    public const string NoSceneLoaderLine = "guild realm: no scene loader, the map opens over what stands";
+
+    // Entered, the realm's map opens in the main scene loaded anew under
+    // the blank cover; refused, the list asks for the realms' state again
+    // once the scene is in.
     public void OnEnterReply(GuildMijingInfo2 state)
     {
         WindowManager windows = WindowManager.get_Instance();
         GuildMijingInfo realm = current;
-        if (state != null && realm != null)
+        SceneLoader loader = SceneLoader.Instance;
+        if (loader == null)
         {
-            windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+            // No scene to load: the map opens over what stands.
+            Log.Warn(NoSceneLoaderLine);
+            if (state != null && realm != null) windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+            else RequestListState();
             return;
         }
+        if (state != null && realm != null)
+        {
+            Log.Debug(EnteredLine + realm.id);
+            windows.OpenWindowWithCallback<EmptyWindow>(delegate
+            {
+                loader.LoadScene(SceneLoader.MainScene, null, delegate
+                {
+                    windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+                });
+            });
+            return;
+        }
+        windows.OpenWindowWithCallback<EmptyWindow>(delegate { loader.LoadScene(SceneLoader.MainScene, null, RequestListState); });
+    }
+
+    private static void RequestListState()
+    {
         GuildMijingListWindow list = GuildMijingListWindow.current;
         if (list != null && !list.isDestroyed) list.RequestState();
         MaskWindow.Unlock();

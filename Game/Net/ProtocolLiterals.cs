@@ -899,12 +899,15 @@ public static class ProtocolLiterals
     public const string LadderEntryK = "ladder_k";
     public const string LadderEntryL = "ladder_l";
     public const string LadderEntryM = "ladder_m";
+    public const string LadderEntryRank = "ladder_rank";
     public const string PlaceholderId = "0";
     public const string LadderLogWonLiteral = "win";
     public const string LadderBonusCommand = "ladder_bonus";
     public const string LadderBonusAttrKey = "ladder_attrs";
     public const string LadderSecondKind = "ladder_bonus_b";
     public const string LadderSlotRefreshCommand = "ladder_slot_refresh";
+    // The nine seats drawn anew: kind 1 free, 2 paid (the cooldown cleared).
+    public const string LadderRefreshCommand = "ladder_refresh";
 
     // Activity notice data, limits and server-defined records, and the
     // notice update.

@@ -79,7 +79,17 @@ public class FubenAwardWindow : WindowBase
         // once it is done, the window's buttons act.
         if (buttonName == HeroRoadTapName || (heroRoadPanel != null && !heroRoadPanel.IsFinished()))
         {
-            if (heroRoadPanel != null) heroRoadPanel.NextStep();
+            if (heroRoadPanel != null)
+            {
+                heroRoadPanel.NextStep();
+                // Its last step played, the part's tap catcher goes, or it
+                // would take the taps meant for its close.
+                if (heroRoadPanel.step > HeroRoadAwardPanel.LastStep && heroRoadPanel.HasObject())
+                {
+                    Transform catcher = heroRoadPanel.transform.Find(HeroRoadTapName);
+                    if (catcher != null) catcher.gameObject.SetActive(false);
+                }
+            }
             MaskWindow.Unlock();
             return;
         }

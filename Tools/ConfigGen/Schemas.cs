@@ -205,7 +205,8 @@ namespace ConfigGen
             Lines(all, QuizAwardConfig.TableName, "id:I type:I threshold:I prizes:P");
             Lines(all, LadderBaseConfig.TableName, "baseValues:IL buyCost:I number2:I number3:I").Unkeyed();
             Lines(all, LadderAwardTable.TableName, "key:I threshold:I name:T prizes:T").Unkeyed();
-            Lines(all, LadderTitleTable.TableName, "key:I threshold:I name:T prizes:T unused:I bonusPercent:I").Unkeyed();
+            Lines(all, LadderTitleTable.TableName, "key:I threshold:I name:T prizes:T lines:T bonusPercent:I").Unkeyed();
+            Lines(all, LadderGradeTable.TableName, "id:I name:T lines:T").Unkeyed();
             Lines(all, LadderRankPrizeTable.TableName, "number:I rankLimit:I name:T prizes:T").Unkeyed();
             Lines(all, SweepTable.TableName,
                 "listLevel:I windowLevel:I instantVipActivity:I instantVipMain:I activitySeconds:I mainSeconds:I instantLevelActivity:I instantLevelMain:I").Unkeyed();

@@ -442,6 +442,7 @@ action(Name, Pairs, St) ->
         "isf_" ++ _ -> game_server_cross:action(Name, Pairs, St);
         "hero_road_" ++ _ -> game_server_hero_roads:action(Name, Pairs, St);
         "honor_" ++ _ -> game_server_honour:action(Name, Pairs, St);
+        "ladder_hub_" ++ _ -> game_server_ladder:action(Name, Pairs, St);
         "divine_" ++ _ -> game_server_divine:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.

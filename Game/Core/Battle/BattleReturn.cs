@@ -39,7 +39,8 @@ public partial class BattleSceneController
                 mineLog = mines != null && mines.pendingLogRecord != null,
                 mineView = mines != null && mines.pendingViewRecord != null,
                 expedition = ExpeditionManager.expeditionBattle,
-                guild = GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle,
+                guild = (GuildManager.GetInstance() != null && GuildManager.GetInstance().guildBattle)
+                        || GuildMijingManager.GetInstance().fightingPoint != null,
                 heroRoad = HeroRoadManager.GetInstance().IsActive(),
                 pvp = BattleVisualsState.pendingPvpReturn == 1,
                 window = GameController.BattleWindowWaits(),
@@ -209,11 +210,13 @@ public partial class BattleSceneController
     }
 
     // The kind of award part this battle shows: a PvP fight's, a mission's
-    // or a plain battle's.
+    // (a hero road stage's too) or a plain battle's.
     public static string AwardKind()
     {
         if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
-        if (IsMissionBattle()) return AwardPopupChain.MissionKind;
+        // A hero road stage is a mission's battle: its awards show whole in
+        // the mission's award window, which carries the road's own part.
+        if (IsMissionBattle() || HeroRoadManager.GetInstance().IsActive()) return AwardPopupChain.MissionKind;
         return AwardPopupChain.BattleKind;
     }
 
@@ -376,7 +379,27 @@ public partial class BattleSceneController
                 ExpeditionManager.expeditionBattle = false;
                 return ExpeditionManager.get_Instance().ReturnFromBattle;
             case ReturnBranch.Guild:
+            {
+                // A secret realm's fight: its awards over the menu, then
+                // (when it brought some) the realm's prize window; their
+                // close leads back into the realm.
+                GuildMijingManager realms = GuildMijingManager.GetInstance();
+                GuildMijingPointInfo point = realms.fightingPoint;
+                if (point != null)
+                {
+                    realms.fightingPoint = null;
+                    PrizeSample[] won = m.battleKind == WonKind ? point.prizes.ToArray() : new PrizeSample[0];
+                    // What the fight brought waits for the realm's own prize
+                    // window, which the awards' close opens.
+                    realms.pendingFightPrizes = won.Length > 0 ? won : null;
+                    return delegate
+                    {
+                        wm.OpenMainWindow();
+                        wm.OpenPopupWithCallback<GuildFightAwardWindow>(delegate(GuildFightAwardWindow w) { w.Init(won, null); });
+                    };
+                }
                 return delegate { if (GameController.instance != null) GameController.instance.OnGuildBattleReturn(); };
+            }
             case ReturnBranch.HeroRoad:
                 if (m.battleKind == 1)
                 {
@@ -388,10 +411,14 @@ public partial class BattleSceneController
                 return delegate { if (GameController.instance != null) GameController.instance.OnRecordBattleReturn(); };
             case ReturnBranch.Ladder:
                 LoadingWindow.loading = false;
+                // The ladder again, over the menu, with the fight's result
+                // over it once the ladder has been read again.
+                LaddersWindow.resultPending = true;
+                LaddersWindow.resultWon = m.battleKind == WonKind;
                 return delegate
                 {
-                    if (RefreshesLadder(m)) LadderManager.GetInstance().RequestRefresh();
-                    wm.OpenWindow<LadderWindow>();
+                    wm.OpenMainWindow();
+                    PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate { wm.OpenWindow<LaddersWindow>(); });
                 };
             case ReturnBranch.Pvp:
                 BattleVisualsState.pendingPvpReturn = 0;

@@ -133,7 +133,12 @@ public class StorageManager
         int n;
         changeCounters.TryGetValue(key, out n);
         changeCounters[key] = n + 1;
+        changeMark++;
     }
+
+    // Grows with every change of any storage, for a window that tells
+    // whether something came in while it was shown.
+    [System.NonSerialized] public int changeMark;
 
     public void CountChange(Storage storage)
     {

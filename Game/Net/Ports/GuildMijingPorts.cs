@@ -167,12 +167,18 @@ public class GuildMijingFightPointPort : PortBase
         if (tuple != null)
         {
             ErlTerm[] e = ReplyTerms.Elements(tuple, "fight point refusal");
+            GuildMijingManager.GetInstance().fightingPoint = null;
             if (e.Length >= 2 && e[0] is ErlAtom && e[0].GetValueText() == ProtocolLiterals.RefusedStatus)
                 GuildMijingReplies.ShowLine(TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.RealmRefusedTextId,
                     ReplyTerms.Text(e[1], "fight point refusal")));
             return;
         }
-        if (!ArenaReplies.IsSuccess(value)) return;
+        if (!ArenaReplies.IsSuccess(value))
+        {
+            // No battle follows a refusal: nothing waits for one.
+            GuildMijingManager.GetInstance().fightingPoint = null;
+            return;
+        }
         GuildMijingReplies.ShowLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.RealmFightPointTextId));
         PortRegistry.get_Instance().GetPort<GuildMijingInfoPort>().Access(delegate(GuildMijingInfo2 info)
         {

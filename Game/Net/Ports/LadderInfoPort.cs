@@ -88,6 +88,7 @@ public class LadderInfoPort : PortBase
                 a = Int(e, 1, name); b = Int(e, 2, name);
                 return l => { l.dayC = a; l.countC = b; };
             case ProtocolLiterals.LadderEntryM: a = Int(e, 1, name); return l => l.cooldownEnd = a;
+            case ProtocolLiterals.LadderEntryRank: a = Int(e, 1, name); return l => l.ownRank = a;
             default: return null;
         }
     }

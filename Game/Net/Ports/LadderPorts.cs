@@ -64,7 +64,7 @@ public class LadderRankRewardPort : LadderStatusPort
 {
     public void Access(Action<string> callback) { Start(ProtocolLiterals.LadderRankRewardCommand, callback); }
 
-    protected override void Report(string status) { MessageWindow.Show(status); }
+    protected override void Report(string status) { MessageWindow.Show(TextTableManager.GetInstance().GetTextOrSelf(status)); }
 }
 
 public class LadderChestClaimPort : LadderRankRewardPort
@@ -75,6 +75,44 @@ public class LadderChestClaimPort : LadderRankRewardPort
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderChestCommand);
         m.Put(ProtocolLiterals.LadderSlotKey, new ErlInt(slot));
         Send(m);
+    }
+}
+
+// The seats drawn anew, free or paid; the server's refusal is shown.
+public class LadderRefreshPort : LadderRankRewardPort
+{
+    public const int Free = 1;
+    public const int Paid = 2;
+
+    public void Refresh(bool paid, Action<string> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderRefreshCommand);
+        m.Put(ProtocolLiterals.KindKey, new ErlInt(paid ? Paid : Free));
+        Send(m);
+    }
+}
+
+// A fight against a player named by his id, from a record or the battle
+// scene; the battle follows from the server's report. A refused fight
+// takes the blank cover away and says so, so the player is never left
+// under it.
+public class ChallengeByIdPort : LadderFightPort
+{
+    public const string RefusedKey = "ladder_fight_failed";
+
+    public void Send(string playerId)
+    {
+        LadderManager.GetInstance().friendlyFight = false;
+        Access(OnReply, playerId ?? "", 0, 0);
+    }
+
+    public static void OnReply(string status)
+    {
+        if (status == ProtocolLiterals.SuccessStatus) return;
+        WindowManager wm = WindowManager.get_Instance();
+        if (wm.emptyWindow != null) wm.emptyWindow.CloseWindow();
+        MessageWindow.Show(TextTableManager.GetInstance().GetText(RefusedKey));
     }
 }
 

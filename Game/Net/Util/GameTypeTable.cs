@@ -276,6 +276,8 @@ public static class GameTypeTable
         TypeFactory.Register<TimeActivityAwardPort>();
         TypeFactory.Register<TimeActivityChoicePort>();
         TypeFactory.Register<LadderEnterPort>();
+        TypeFactory.Register<LadderRefreshPort>();
+        TypeFactory.Register<ChallengeByIdPort>();
         TypeFactory.Register<LadderRankRewardPort>();
         TypeFactory.Register<LadderChestClaimPort>();
         TypeFactory.Register<LadderTogglePort>();

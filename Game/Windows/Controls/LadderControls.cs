@@ -19,6 +19,8 @@ public class LadderEntryRecord
     public int column;
     public bool beaten;
     public int value;
+    // The ladder seat the entry shows, none for an entry of another list.
+    public LadderOpponent seat;
 }
 
 // The shared part of the two lists: the items made from the prefab under

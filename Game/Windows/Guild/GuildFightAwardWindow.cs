@@ -15,11 +15,13 @@ public class GuildFightAwardWindow : WindowBase
     public GameObject prizeGrid;
     public GameObject awardGrid;
     [NonSerialized] public List<GoodsIconButton> awardItems = new List<GoodsIconButton>();
-    // What the award icons show, in their order.
+    // What the award icons show, in their order, and the fight's prizes.
     [NonSerialized] public List<PrizeSample> shownAwards = new List<PrizeSample>();
+    [NonSerialized] public PrizeSample[] shownPrizes = new PrizeSample[0];
 
     public void Init(PrizeSample[] prizes, AwardRecord[] records)
     {
+        shownPrizes = prizes ?? new PrizeSample[0];
         awardItems = new List<GoodsIconButton>();
         shownAwards = new List<PrizeSample>();
         if (prizes != null)

@@ -98,8 +98,12 @@ public class GuildMijingFightPointWindow : WindowBase
                 string refusal = FightRefusal(ValueOf(realmState, point), realmState.value2, GuildMijingWindow.AttemptLimit,
                     point.text8 == BossWord, others);
                 if (refusal != null) windows.ShowMessageLine(WindowManager.Text(refusal));
-                else PortRegistry.get_Instance().GetPort<GuildMijingFightPointPort>().Access(realm,
-                    new GuildMijingRankData { textA = point.text8, textB = point.text1 });
+                else
+                {
+                    GuildMijingManager.GetInstance().fightingPoint = point;
+                    PortRegistry.get_Instance().GetPort<GuildMijingFightPointPort>().Access(realm,
+                        new GuildMijingRankData { textA = point.text8, textB = point.text1 });
+                }
                 break;
             case RankingName:
                 PortRegistry.get_Instance().GetPort<GuildMijingRankPort>().Access(realmState.id, point.text1, OnRankLoaded);

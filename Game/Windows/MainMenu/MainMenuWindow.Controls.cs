@@ -305,7 +305,11 @@ public partial class MainMenuWindow
             case LadderButton:
                 ReportAtLevelSix(ReportNotice);
                 guide.NextGuideStep();
-                windows.OpenWindow<LadderWindow>();
+                // The ladder's seats are asked for as it is entered.
+                Ports.GetPort<LadderEnterPort>().Access(delegate
+                {
+                    Ports.GetPort<LadderInfoPort>().Access(delegate { windows.OpenWindow<LaddersWindow>(); });
+                });
                 return;
             // The expedition: the manager checks the level and opens its
             // route on its kept state, asking for it when it has none.

@@ -1545,7 +1545,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
         {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
         {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
-        {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
+        // The ladder's hub on the served seats; over it the standing, the
+        // rank reward, the friends, the rank rewards' list, the titles and
+        // the grades, each closed back to it, and the hub's close.
+        {"Ladder", "Panel2", 85, 390, "LaddersWindow", -2, -2, false},
+        {"LadderStanding", "Panel2", 35, 100, "LadderStatusWindow", 245, 405, true},
+        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 340, true},
+        {"LadderFriends", "Panel2", 135, 100, "LadderFriendsWindow", 160, 405, true},
+        {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
+        {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
+        {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
+        {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters.
         {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
@@ -3950,4 +3960,169 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
+}
+
+// The ladder from the menu's second group: the hub shows the served seats,
+// three chests and the player's standing; the first column's three seats
+// are fought one after another, each a battle played to its end that comes
+// back to the hub with the won fight's result over it. The first win lifts
+// the honour from 90 to 100, the Fighter's threshold, so the title window
+// follows its result. The three beaten seats mark the first chest, whose
+// claim is taken on the server; the hub's close leads back to the menu.
+TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                           TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
+                           TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
+                           TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
+                           TapAt("LaddersChestsWindow.settled.1", 20, 105, 350) + TapAt("LaddersChestsWindow.left.1", 20, 40, 455) +
+                           TapAt("LadderRecordsWindow.settled.1", 20, 160, 405) + TapAt("LadderRecordsWindow.left.1", 20, 280, 455);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersWindow.left.4", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LaddersWindow.open.1", "LadderAwardWindow.open.1", "LaddersTitleWindow.open.1", "LadderAwardWindow.open.3",
+                                "LaddersChestsWindow.open.1", "LadderRecordsWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The standing before the first fight: ten fights, 90 honour, rank 500.
+    for (const char* shown : {"Fights \"Fights 10/10\"", "Honour \"Honour: 90\"", "Rank \"Rank: 500\"", "Title \"Novice\"", "Name \"Guard\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Bronze chest\" in LaddersWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 7/10\" in LaddersWindow.open.4")) << lines;
+    // The records, newest first: the third win took the rank from 480 to 470.
+    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
+    EXPECT_NE(lines.find("You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"), std::string::npos) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 3u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.4")) << lines;
+    ExpectTheGoldens({"ladders"});
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 3) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_chest"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat won").size(), 3u) << served;
+    EXPECT_NE(served.find("LADDER chest 1 claimed"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("honour => 140"), std::string::npos) << record;
+    EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
+}
+
+// A member of the wardens (level 15, with 500 gems) opens their first
+// secret realm with gems from the home's realm tab and enters it under the
+// blank cover as the main scene loads again; the realm's gate is fought
+// through to a battle, whose way back shows the fight's awards over the
+// menu; their close enters the realm again, its map counting the fight
+// spent, and its close leads back.
+TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheRealm)
+{
+    // At level 15 the notices show at the login, before or after the first
+    // menu; their close shows the menu.
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 160, 115) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMijingOpenSelectWindow.open.1", "GuildMijingWindow.open.1", "GuildMijingFightPointWindow.open.1",
+                                "GuildFightAwardWindow.open.1", "GuildMijingWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // Both entries came under the blank cover with the main scene loaded
+    // again.
+    EXPECT_EQ(LinesStartingWith(output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << output;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate").size(), 1u) << served;
+}
+
+// The scout's first stage played on: its road's go walks to the stage's
+// battle, won, whose award window carries the hero road's part over the
+// awards: a tap a step, each once the step before has played (the probe's
+// marks), the road's progress one stage on; its close takes the battle
+// back to the road.
+TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
+                           TapAt("road.free.1", 20, 260, 450);
+    for (int step = 1; step <= 5; ++step)
+        timeline += TapAt("heroRoad.ready." + std::to_string(step), 5, 160, 240);
+    timeline += TapAt("heroRoad.done", 5, 160, 345);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, 6101, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "FubenAwardWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled FubenAwardWindow.open.1 locked False open True")) << lines;
+    for (int step = 1; step <= 5; ++step)
+        EXPECT_TRUE(said("probe: mark heroRoad.ready." + std::to_string(step))) << step << "\n" << output;
+    // Its progress one stage on, and no award text after a plain stage.
+    EXPECT_TRUE(said("probe: shown Progress \"Stage 1 cleared\" in heroRoad.done")) << lines;
+    EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end").size() > 0, true) << output;
+}
+
+// A guard too strong for the player (the first column's, at level 40):
+// the fight is lost, the hub comes back with the fight's result window,
+// its ladder title and hint, whose close leaves the hub with the seat still
+// standing and one fight spent. A fight used, the buy asks the VIP level,
+// whose ladder privilege at level 1 buys none: the box says so. The lost
+// fight's record fights back under the blank cover, a battle that comes
+// back to the hub again with its (won) result.
+TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
+                           TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
+    // The fight back, won against the server's own opponent, comes back
+    // with the won result over the third hub.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("LaddersWindow.open.3"), 0) << lines;
+    EXPECT_GT(frameOf("LadderAwardWindow.open.1"), frameOf("LaddersWindow.open.3")) << lines;
+    EXPECT_TRUE(said("\"No more fights can be bought today.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LaddersWindow.settled.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_fight"), 2) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
 }

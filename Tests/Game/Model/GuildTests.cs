@@ -129,8 +129,8 @@ public class GuildTests
     {
         m.SetGuild(GuildReply(2, 1000));
         m.SetBuildingLevel(GuildManager.SkillHallKey, 5);
-        m.SetBuildingLevel(GuildManager.FourthKey, 9);
-        Assert.IsNull(m.GetBuilding(GuildManager.FourthKey));
+        m.SetBuildingLevel(GuildManager.FourthKey, 1);
+        Assert.AreEqual(1, m.GetBuildingLevel(GuildManager.FourthKey), "the secret realm's level, built, is kept");
         Assert.IsNull(m.GetSkillAttributes(), "no skills known");
         m.AddSkill(new GuildSkill("301", 8));
         Assert.AreEqual(250, m.GetSkillAttributeBonus(AttrKeys.Hp), "level 5's value: 50 + 4 * 50");

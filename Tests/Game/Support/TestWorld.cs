@@ -87,6 +87,9 @@ public static class TestWorld
         MainMenuWindow.returnTarget = 0;
         MainMenuWindow.chatSeenCount = 0;
         MainMenuWindow.dungeonEntrySource = 1;
+        LaddersWindow.resultPending = LaddersWindow.resultWon = LaddersWindow.firstLadderFightSeen = LaddersWindow.subGuideSeen = false;
+        LaddersWindow.lastClickedSeat = null;
+        LaddersWindow.lastTitleIndex = -1;
         EquipChangeWindow.showEmptyMaterialHint = true;
         EquipStarTable.ResetInstance();
         CardInheritPanel.ClearCachedCallbacks();

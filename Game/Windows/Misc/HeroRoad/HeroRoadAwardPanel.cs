@@ -122,7 +122,7 @@ public class HeroRoadAwardPanel : MonoBehaviour
         else then();
     }
 
-    private bool HasObject() { return GetInstanceID() != 0; }
+    public bool HasObject() { return GetInstanceID() != 0; }
 
     private static void Then(UIPropertyAnimator a, Action then)
     {

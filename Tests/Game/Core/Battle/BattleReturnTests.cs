@@ -91,6 +91,37 @@ public class BattleReturnTests
         Assert.AreEqual(wins, road.wins);
     }
 
+    // A ladder battle comes back to the ladder with its result waiting,
+    // won for a battle of the first kind.
+    [TestCase(1, true)]
+    [TestCase(2, false)]
+    public void ALadderReturnLeavesItsResultToTheLadder(int kind, bool won)
+    {
+        BattleSceneController.PrepareBranch(Branch.Ladder, M("I", kind));
+        Assert.AreEqual(new[] { true, won }, new[] { LaddersWindow.resultPending, LaddersWindow.resultWon });
+    }
+
+    // A secret realm's fight picks the guild's way back, which spends the
+    // fight's point and shows the fight's awards: the point's prizes when
+    // won (and keeps them for the realm's prize window), none when lost.
+    [TestCase(1, 1)]
+    [TestCase(2, 0)]
+    public void ARealmFightComesBackThroughItsAwards(int kind, int shown)
+    {
+        GuildMijingManager realms = GuildMijingManager.GetInstance();
+        GuildMijingPointInfo point = new GuildMijingPointInfo();
+        point.prizes.Add(PrizeSample.ConstructFromValues(1, 0, 500));
+        realms.fightingPoint = point;
+        Assert.AreEqual(Branch.Guild, BattleSceneController.ChooseReturn(Markers.Read(new BattleReport { battleKind = kind })));
+        System.Action back = BattleSceneController.PrepareBranch(Branch.Guild, M("guild", kind));
+        Assert.IsNull(realms.fightingPoint, "the point is spent before the scene loads");
+        back();
+        GuildFightAwardWindow awards = TestWorld.Loader.made.Find(w => w is GuildFightAwardWindow) as GuildFightAwardWindow;
+        Assert.IsNotNull(awards);
+        Assert.AreEqual(shown, awards.shownPrizes.Length);
+        Assert.AreEqual(shown, realms.pendingFightPrizes == null ? 0 : realms.pendingFightPrizes.Length, "the prizes wait for the realm's prize window");
+    }
+
     [Test]
     public void ACupReturnIsTakenOnceAndItsMarkerClearedBeforeTheSceneLoads()
     {

@@ -182,6 +182,7 @@ public class RoadProbe : MonoBehaviour
         WatchRoad();
         WatchMines();
         WatchHonour();
+        WatchHeroRoadAward();
         WatchCrossServerSearch();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
@@ -705,6 +706,7 @@ public class RoadProbe : MonoBehaviour
     // The store's bag as it is opened the second time (after a purchase in
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
+    private const int LadderFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
     // The store's suit page, its tab tapped at +20.
@@ -742,6 +744,8 @@ public class RoadProbe : MonoBehaviour
             Keep("mission-road");
         }
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
+        // The ladder's hub at rest: its seats, chests and standing.
+        if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
         WindowManager windows = WindowManager.get_Instance();
         // The sell screen's card tab with the cheap cards ticked (its sell
         // is tapped at +20).
@@ -818,6 +822,45 @@ public class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         InterServiceFightWindow hub = windows == null ? null : windows.FindWindow<InterServiceFightWindow>();
         if (hub != null && hub.IsOpen && hub.searchButton != null && !hub.searchButton.disabled && !Locked()) Mark("isf.search.ready");
+    }
+
+    // The hero road's part of a won stage's award window takes a tap a
+    // step once the step before has played (and the battle's result has
+    // gone): "heroRoad.ready.<n>" marks the
+    // first free frame at which n steps may run, and "heroRoad.done" the
+    // one at which the part has played its last step with its close shown.
+    private int heroRoadReady;
+    private FubenAwardWindow seenHeroRoadWindow;
+
+    private void WatchHeroRoadAward()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        FubenAwardWindow award = windows == null ? null : windows.FindPopup<FubenAwardWindow>();
+        HeroRoadAwardPanel panel = award == null ? null : award.heroRoadPanel;
+        // Over a battle the part takes taps once the battle's result has
+        // gone: until then the result takes them.
+        if (panel == null || !award.IsOpen || Locked() || !BattleSceneController.ResultOver()) return;
+        if (award != seenHeroRoadWindow)
+        {
+            seenHeroRoadWindow = award;
+            heroRoadReady = 0;
+        }
+        if (panel.stepsReady > heroRoadReady && panel.step < panel.stepsReady)
+        {
+            heroRoadReady = panel.stepsReady;
+            Mark("heroRoad.ready." + heroRoadReady);
+        }
+        if (panel.IsFinished() && panel.step > HeroRoadAwardPanel.LastStep && !marks.Contains("heroRoad.done")
+            && panel.closeButton != null && panel.closeButton.gameObject.activeInHierarchy)
+        {
+            foreach (Component c in panel.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+            {
+                UITextLabel label = (UITextLabel)c;
+                if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                    Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in heroRoad.done");
+            }
+            Mark("heroRoad.done");
+        }
     }
 
     private void WatchHonour()

@@ -34,6 +34,20 @@ public class LadderPortTests
         CollectionAssert.AreEqual(new[] { got }, answers, "called once");
     }
 
+    // A fight by id goes under the blank cover; refused, the cover goes
+    // and the player is told, so he is never left under it.
+    [TestCase(ProtocolLiterals.SuccessStatus, true)]
+    [TestCase("ladder_no_seat", false)]
+    public void AChallengeByIdThatIsRefusedTakesTheCoverAway(string reply, bool refusedNot)
+    {
+        TextTableManager.GetInstance().SetText(ChallengeByIdPort.RefusedKey, "no fight");
+        EmptyWindow cover = TestWorld.Open<EmptyWindow>();
+        Assert.AreSame(cover, WindowManager.get_Instance().emptyWindow);
+        ChallengeByIdPort.OnReply(reply);
+        Assert.AreEqual(refusedNot, cover.IsOpen, "the cover stays only for the battle");
+        Assert.AreEqual(!refusedNot, PortSession.Windows().Contains("no fight"), string.Join(",", PortSession.Windows().ToArray()));
+    }
+
     [Test]
     public void BuyTimesShowsItsTextsForKnownRefusals()
     {

@@ -240,7 +240,6 @@ public class MainMenuWindowTests
         yield return new TestCaseData(MainMenuWindow.ChatButton, typeof(ChatWindow), none, "").SetName("ChatOpensTheChat");
         yield return new TestCaseData(MainMenuWindow.ShareButton, typeof(FriendsShareWindow), none, "").SetName("ShareOpensSharing");
         yield return new TestCaseData(MainMenuWindow.HonourButton, typeof(HonorWindow), none, "").SetName("HonourOpensHonour");
-        yield return new TestCaseData(MainMenuWindow.LadderButton, typeof(LadderWindow), none, "").SetName("LadderOpensTheLadder");
         yield return new TestCaseData(MainMenuWindow.BeastButton, typeof(BeastAttrWindow), none, "").SetName("BeastOpensTheBeast");
         yield return new TestCaseData("NoSuchEntry", typeof(MessageWindow), (Func<WindowBase, string>)(w => ((MessageWindow)w).text), "This function is not available yet.").SetName("AnUnknownEntrySaysItIsNotAvailable");
         yield return new TestCaseData(MainMenuWindow.BulletinButton, typeof(MessageWindow), (Func<WindowBase, string>)(w => ((MessageWindow)w).text), "There is no bulletin at the moment.").SetName("NoBulletinsSayThereIsNone");

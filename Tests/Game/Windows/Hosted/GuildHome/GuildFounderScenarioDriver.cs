@@ -622,6 +622,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (told != null) Tap(told.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         Check(build.fundsLabel.text == "500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
+        Check(GuildManager.GetInstance().GetBuildingLevel(GuildManager.FourthKey) == 1,
+            "the built secret realm's level is kept: " + GuildManager.GetInstance().GetBuildingLevel(GuildManager.FourthKey));
         TapPath(build, "Content/back");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
         Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");

@@ -1,0 +1,108 @@
+// The player's friends for friendly ladder fights, counted per day, with a
+// friend's details; fetched and listed on the first showing only.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LadderFriendsWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string FightName = "fight";
+    public const string DetailsName = "details";
+    public const string CountSeparator = "/";
+
+    public UITextLabel countLabel;
+    public UITextLabel uidLabel;
+    public GameObject friendList;
+    public GameObject template;
+    [NonSerialized] public FriendsData friends;
+    [NonSerialized] public List<LadderFriendItem> rows = new List<LadderFriendItem>();
+    [NonSerialized] public string fightingId;
+
+    public override void OnInit() { if (template != null) template.SetActive(false); }
+
+    public override void OnBegin()
+    {
+        if (friends == null)
+        {
+            FriendsManager manager = FriendsManager.GetInstance();
+            if (!manager.IsLoaded()) PortRegistry.get_Instance().GetPort<FriendPort>().Access(ShowFriends);
+            else ShowFriends();
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void Refresh() { }
+
+    public override void PlayOpenSound() { }
+
+    public void ShowFriends()
+    {
+        friends = FriendsManager.GetInstance().GetData();
+        if (friends == null) return;
+        rows.Clear();
+        if (friendList != null && template != null)
+        {
+            FriendInfo[] all = FriendsManager.GetInstance().GetSortedFriends() ?? new FriendInfo[0];
+            for (int i = 0; i < all.Length; i++)
+            {
+                GameObject row = UIToolkitUtil.AddChild(friendList, template);
+                row.SetActive(true);
+                row.name = GameUtil.FormatNumber(i + 1);
+                LadderFriendItem item = row.GetComponent<LadderFriendItem>();
+                if (item == null) continue;
+                item.SetFriend(all[i]);
+                foreach (ButtonBase b in row.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
+                rows.Add(item);
+            }
+            LadderLines.Reposition(friendList);
+        }
+        if (countLabel != null) countLabel.text = friends.friendCount + CountSeparator + friends.friendLimit;
+        if (uidLabel != null) uidLabel.text = GameUtil.FormatPlayerUid(PlayerManager.GetInstance().player.uid);
+        GuideManager.GetInstance().ShowGuide();
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string name = button == null ? "" : button.name;
+        if (name == CloseName)
+        {
+            PvpPlayerWindow.openMode = PvpPlayerWindow.LadderMode;
+            CloseWindow();
+            return;
+        }
+        Transform parent = button == null ? null : button.transform.parent;
+        LadderFriendItem row = parent == null ? null : parent.GetComponent<LadderFriendItem>();
+        if ((name != FightName && name != DetailsName) || row == null || row.friend == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        string id = row.friend.uid;
+        if (name == FightName)
+        {
+            fightingId = id;
+            WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate
+            {
+                LaddersWindow.StartLadderFight(id, null, OnFriendFightReply);
+            });
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<LadderPlayerDetailPort>().Access(id, OnFriendDetails);
+    }
+
+    // The count goes up whatever the server answered.
+    public void OnFriendFightReply(string reply)
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        ladder.friendlyFight = true;
+        ladder.SetFriendFightsToday(ladder.GetFriendFightsToday() + 1);
+        CloseWindow();
+    }
+
+    public void OnFriendDetails(PvpOppInfo details)
+    {
+        PvpPlayerWindow.openMode = PvpPlayerWindow.LadderViewMode;
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(delegate(PvpPlayerWindow w) { w.SetPlayer(details); });
+    }
+}

@@ -1,0 +1,87 @@
+// The rank reward the player has earned: its prizes, the player's title and
+// the claim, allowed up to the reward's deadline.
+using System;
+using NuvraEngine;
+
+public class LaddersRankRewardWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string ClaimName = "claim";
+    public const string ClaimedKey = "ladder_rank_reward_claimed";
+    public const string FirstPicture = "ladder/rewardBack";
+    public const string SecondPicture = "ladder/rewardBanner";
+
+    public GameObject iconPrefab;
+    public GameObject prizeGrid;
+    public ButtonBase claimButton;
+    public UITextureImage firstPicture;
+    public UITextureImage secondPicture;
+    public UITextLabel titleLabel;
+    [NonSerialized] public Action closeCallback;
+    [NonSerialized] public bool claimedHere;
+
+    public override void OnInit()
+    {
+        ResourcesManager r = ResourcesManager.get_Instance();
+        if (r == null) return;
+        if (firstPicture != null) r.LoadBundle(FirstPicture, firstPicture);
+        if (secondPicture != null) r.LoadBundle(SecondPicture, secondPicture);
+    }
+
+    public override void OnBegin()
+    {
+        Show();
+        claimedHere = false;
+        MaskWindow.Unlock();
+    }
+
+    public void Show()
+    {
+        LadderRewardState record = LadderManager.GetInstance().rankReward;
+        if (claimButton != null) claimButton.SetDisabled(!record.CanClaim());
+        LadderRankPrizeRow row = LadderRankPrizeTable.get_Instance().FindFirstAtLeast(record.value);
+        if (row != null && prizeGrid != null)
+        {
+            TransformUtil.DestroyChildren(prizeGrid);
+            LadderLines.ShowPrizes(this, prizeGrid, iconPrefab, row.prizes, 0.9f);
+        }
+        LadderTitleRow title = LadderManager.GetCurrentTitle();
+        if (titleLabel != null) titleLabel.text = title == null ? "" : title.name;
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        if (name == CloseName)
+        {
+            if (claimedHere)
+            {
+                LaddersWindow ladder = WindowManager.get_Instance().FindWindow<LaddersWindow>();
+                if (ladder != null) ladder.UpdateLabels();
+                Action c = closeCallback;
+                closeCallback = null;
+                if (c != null) c();
+            }
+            CloseWindow();
+            return;
+        }
+        if (name == ClaimName) PortRegistry.get_Instance().GetPort<LadderRankRewardPort>().Access(OnClaimReply);
+        else MaskWindow.Unlock();
+    }
+
+    public void OnClaimReply(string reply)
+    {
+        if (reply != ProtocolLiterals.SuccessStatus)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        claimedHere = true;
+        WindowManager wm = WindowManager.get_Instance();
+        wm.ShowMessageLine(TextTableManager.GetInstance().GetText(ClaimedKey), false);
+        if (claimButton != null) claimButton.SetDisabled(true);
+        LadderManager.GetInstance().rankReward.MarkClaimed();
+        CloseWindow();
+        LaddersWindow ladder = wm.FindWindow<LaddersWindow>();
+        if (ladder != null) ladder.RefreshViews();
+    }
+}

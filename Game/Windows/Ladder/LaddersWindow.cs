@@ -1,0 +1,647 @@
+// The ladder's hub: the player's standing (rank, title, grade, honour, VIP,
+// power, fights left), the nine seats of the ladder and the three chests the
+// fights fill, the latest fight record and the challenge cooldown; from it
+// a seat is challenged, a chest opened, the opponents drawn anew, fights
+// bought and the ladder's other windows opened. After a fight the result
+// window shows, then the title-raised window when the title rose. The top
+// three and the battles' page of the ladder list stay as they were.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LaddersWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string RankingName = "ranking";
+    public const string RecordsName = "records";
+    public const string InfoName = "info";
+    public const string TitlesName = "titles";
+    public const string GradesName = "grades";
+    public const string RefreshName = "refresh";
+    public const string TeamName = "team";
+    public const string LogName = "log";
+    public const string BuyName = "buy";
+    public const string StatusName = "status";
+    public const string RankRewardName = "rankReward";
+    public const string FriendsName = "friends";
+    public const string AwardKey = "ladder";
+    public const string VipPrefix = "vip_";
+    public const string Background = "ladder_back";
+    public const int RefreshSound = 600041;
+    public const int TitleSound = 600048;
+    public const int TeamMode = 4;
+    public const int LadderRankTab = 8;
+    public const int LadderSubGuide = 9;
+    public const int ClockFrames = 30;
+    public const string LevelPrefix = "Lv.";
+    public const string NoTitleKey = "ladder_no_title";
+    public const string RankCaptionKey = "ladder_rank_caption";
+    public const string PowerCaptionKey = "ladder_power_caption";
+    public const string HonourCaptionKey = "ladder_honour_caption";
+    public const string FightsKey = "ladder_fights_left";
+    public const string ChestFirstKey = "ladder_chest_first";
+    public const string PaidRefreshKey = "ladder_paid_refresh";
+    public const string NoCurrencyKey = "ladder_no_gems";
+    public const string NothingToBuyKey = "ladder_nothing_to_buy";
+    public const string PurchaseLimitKey = "ladder_purchase_limit";
+    public const string OutOfFightsKey = "ladder_out_of_fights";
+    public const string FightFailedKey = "ladder_fight_failed";
+    public const string StorageNoticeKey = "ladder_storage_notice";
+    public const string NoRecordsKey = "ladder_no_records";
+    public const string RobotNameKey = "ladder_robot_name";
+
+    // Set by whoever opens the window after a ladder fight: a result waits
+    // to be shown, and whether it was won.
+    public static bool resultPending;
+    public static bool resultWon;
+    // The title last celebrated, kept across the window's showings and the
+    // battles between them (-1 until the first showing); it only grows.
+    public static int lastTitleIndex = -1;
+    // Set once a real ladder fight's result has been shown; the seat the
+    // guide's pointer aims at.
+    public static bool firstLadderFightSeen;
+    public static LadderOpponentButton lastClickedSeat;
+    public static bool subGuideSeen;
+
+    public LadderChestButton[] chestButtons = new LadderChestButton[0];
+    public UITextLabel cooldownLabel;
+    public UITextureImage portrait;
+    public UITextLabel nameLabel, levelLabel, rankLabel, powerLabel, fightsLabel, honourLabel, latestRecordLabel, titleLabel;
+    public UIAtlasSprite vipSprite;
+    public UITextLabel vipLabel;
+    public UIAtlasSprite gradeSprite;
+    [NonSerialized] public bool cooldownRunning;
+    [NonSerialized] public int storageMark;
+    [NonSerialized] public bool shownOnce;
+    // The chest window's prizes, as the chest's click built them.
+    [NonSerialized] public PrizeSample[] shownChestPrizes;
+
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+    private static LadderManager Ladder { get { return LadderManager.GetInstance(); } }
+    public const string RecordRowPrefab = "Controls/ladderRecordRow";
+    public const int RecordRowHeight = 96;
+
+    public LadderTopList topList;
+    public LadderOpponentGrid opponentGrid;
+    [NonSerialized] public LadderEntryButton lastTopEntry;
+    [NonSerialized] public LadderOpponentButton lastChallenge;
+    // The page of the player's ladder battles, one row each.
+    public GameObject recordsPage;
+    [NonSerialized] public List<LadderRecordRow> recordRows = new List<LadderRecordRow>();
+    [NonSerialized] public int lastRecordId;
+
+    // A link clicked in one of the window's labels opens what it names, as
+    // a link in the chat does; the ladders stay open under it.
+    public void OpenLink(string link)
+    {
+        string[] parts;
+        if (!ChatLinkHandler.TrySplit(link, out parts)) return;
+        ChatLinkHandler handler = GetComponent<ChatLinkHandler>() ?? gameObject.AddComponent<ChatLinkHandler>();
+        handler.HandleLink(parts[0], parts[1]);
+    }
+
+    public void OnTopEntry(LadderEntryButton button)
+    {
+        lastTopEntry = button;
+        MaskWindow.Unlock();
+    }
+
+    // A seat of the ladder goes to its challenge; an entry of another list
+    // is only remembered.
+    public void OnChallenge(LadderOpponentButton button)
+    {
+        lastChallenge = button;
+        if (button != null && button.entry != null && button.entry.seat != null) OnSeatClicked(button);
+        else MaskWindow.Unlock();
+    }
+
+    // The top three are asked once per screen; coming back to it from the
+    // ranking keeps what it shows.
+    public override void OnInit()
+    {
+        if (topList != null) PortRegistry.get_Instance().GetPort<LadderListPort>().Access(ShowLists);
+    }
+
+    public override void OnBegin()
+    {
+        MaskWindow.Unlock();
+        if (lastTitleIndex < 0)
+        {
+            LadderTitleRow title = LadderManager.GetCurrentTitle();
+            lastTitleIndex = title == null ? 0 : title.index;
+        }
+        RefreshViews();
+        ShowPendingFightResult();
+        GuideManager.GetInstance().ShowGuide();
+        if (!shownOnce)
+        {
+            shownOnce = true;
+            storageMark = StorageManager.GetInstance().changeMark;
+        }
+    }
+
+    public override void Refresh()
+    {
+        storageMark = StorageManager.GetInstance().changeMark;
+        PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate { RefreshViews(); });
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow back = WindowManager.get_Instance().FindWindow<BackGroundWindow>();
+        if (back != null) back.ChangeBackground(Background);
+    }
+
+    // The seats and the chests as the ladder holds them, then the labels
+    // and the clock.
+    public void RefreshViews()
+    {
+        LadderManager ladder = Ladder;
+        if (opponentGrid != null)
+        {
+            opponentGrid.ownerWindow = this;
+            List<LadderEntryRecord> seats = SeatEntries(ladder);
+            if (seats.Count == LadderManager.OpponentCount) opponentGrid.SetEntries(seats);
+        }
+        for (int i = 0; i < chestButtons.Length; i++)
+        {
+            if (chestButtons[i] == null) continue;
+            chestButtons[i].ownerWindow = this;
+            chestButtons[i].SetChest(i < ladder.groups.Length ? ladder.groups[i] : null);
+        }
+        UpdateLabels();
+        UpdateCooldown();
+    }
+
+    // The seats as the grid shows them: the group is the column, the place
+    // in it the row. A robot goes by the ladder's guard name with the head
+    // its seat drew.
+    public static List<LadderEntryRecord> SeatEntries(LadderManager ladder)
+    {
+        List<LadderEntryRecord> seats = new List<LadderEntryRecord>();
+        foreach (LadderOpponent o in ladder.opponents)
+        {
+            if (o == null) continue;
+            bool robot = LadderManager.IsRobot(o);
+            seats.Add(new LadderEntryRecord
+            {
+                name = (robot ? Texts.GetText(RobotNameKey) : o.GetName()) ?? "", level = robot ? 0 : o.value40,
+                headPath = robot ? PlayerManager.GetInstance().GetIndexedText(o.nameIndex) ?? "" : "",
+                row = o.position, column = o.groupId, beaten = o.defeated, seat = o,
+            });
+        }
+        return seats;
+    }
+
+    public void UpdateLabels()
+    {
+        LadderManager ladder = Ladder;
+        Player player = PlayerManager.GetInstance().player;
+        LadderTitleRow title = LadderManager.GetCurrentTitle();
+        SetText(titleLabel, title != null ? title.name : Texts.GetText(NoTitleKey));
+        LadderGradeRow grade = LadderGradeTable.get_Instance().FindById(ladder.gradeId);
+        if (gradeSprite != null)
+        {
+            gradeSprite.gameObject.SetActive(grade != null);
+            if (grade != null) gradeSprite.spriteName = LadderRules.GradeIconName(LadderRules.GradeIconPrefix, grade.index);
+        }
+        SetText(nameLabel, player.name);
+        if (player.vipLevel > 0)
+        {
+            if (vipLabel != null)
+            {
+                vipLabel.text = player.vipLevel.ToString();
+                vipLabel.gameObject.SetActive(false);
+            }
+            if (vipSprite != null)
+            {
+                vipSprite.spriteName = VipPrefix + player.vipLevel;
+                vipSprite.gameObject.SetActive(true);
+            }
+        }
+        else
+        {
+            if (vipLabel != null) vipLabel.gameObject.SetActive(false);
+            if (vipSprite != null) vipSprite.gameObject.SetActive(false);
+        }
+        SetText(levelLabel, LevelPrefix + player.level);
+        SetText(rankLabel, Texts.GetTextWithOneArg(RankCaptionKey, ladder.ownRank));
+        SetText(powerLabel, Texts.GetTextWithOneArg(PowerCaptionKey, FirstArmyPower()));
+        SetText(honourLabel, Texts.GetTextWithOneArg(HonourCaptionKey, player.attrB));
+        SetText(fightsLabel, Texts.GetTextWithArgs(FightsKey, new object[] { ladder.GetFightsLeft(), ladder.GetDailyAllowance() }));
+        LadderLogEntry latest = ladder.GetLatestRecord();
+        SetText(latestRecordLabel, latest == null ? "" : latest.text ?? "");
+    }
+
+    // No army read yet counts as no power.
+    private static int FirstArmyPower()
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        Army first = armies == null ? null : armies.FirstArmy();
+        return first == null ? 0 : first.GetCombatPower();
+    }
+
+    private static void SetText(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }
+
+    public void UpdateCooldown()
+    {
+        int r = Ladder.GetCooldownLeft();
+        cooldownRunning = r > 0;
+        SetText(cooldownLabel, TimeKit.FormatClock((long)r * 1000));
+    }
+
+    public void Update()
+    {
+        if (cooldownRunning && Time.frameCount % ClockFrames == 0) UpdateCooldown();
+    }
+
+    // The fight's awards come under the ladder's key; none waiting shows
+    // the result all the same, empty, so the player is never left without
+    // it.
+    public void ShowPendingFightResult()
+    {
+        if (!resultPending) return;
+        resultPending = false;
+        AwardMailbox box = AwardMailboxes.GetMailbox(AwardKey);
+        if (box.PeekAll() == null)
+        {
+            box.Reset();
+            OnFightAwards(new[] { new AwardRecord() });
+            return;
+        }
+        AwardDisplayHelper.GetInstance().AttachAwards(AwardKey, OnFightAwards);
+    }
+
+    public void OnFightAwards(AwardRecord[] awards)
+    {
+        AwardRecord award = awards != null && awards.Length > 0 ? awards[0] : new AwardRecord();
+        WindowManager wm = WindowManager.get_Instance();
+        if (resultWon)
+        {
+            wm.OpenPopupWithCallback<LadderAwardWindow>(delegate(LadderAwardWindow w) { w.Init(award, OnResultWindowClosed); });
+            return;
+        }
+        bool friendly = Ladder.friendlyFight;
+        wm.OpenPopupWithCallback<LaddersFightWindow>(delegate(LaddersFightWindow w)
+        {
+            w.InitFromAward(award, OnResultWindowClosed);
+            w.ShowLadderResult(friendly);
+        });
+    }
+
+    public void OnResultWindowClosed()
+    {
+        int mark = StorageManager.GetInstance().changeMark;
+        bool changed = mark != storageMark;
+        storageMark = mark;
+        if (changed) MessageWindow.ShowWithCallback(Texts.GetText(StorageNoticeKey), delegate { CheckTitleRaised(); });
+        else CheckTitleRaised();
+    }
+
+    public void OnChestWindowClosed() { CheckTitleRaised(); }
+
+    public void CheckTitleRaised()
+    {
+        LadderTitleRow title = LadderManager.GetCurrentTitle();
+        if (title != null && title.index > lastTitleIndex)
+        {
+            lastTitleIndex = title.index;
+            WindowManager.get_Instance().OpenPopupWithCallback<LaddersTitleWindow>(delegate(LaddersTitleWindow w)
+            {
+                SoundManager.GetInstance().PlaySound(TitleSound);
+                w.ShowEffect();
+                w.closeCallback = StartLadderSubGuide;
+            });
+            return;
+        }
+        StartLadderSubGuide();
+    }
+
+    // Once per player, after a real ladder fight whose seat the pointer can
+    // aim at.
+    public void StartLadderSubGuide()
+    {
+        if (!subGuideSeen && firstLadderFightSeen && lastClickedSeat != null)
+        {
+            subGuideSeen = true;
+            GuideManager.SetSubGuideType(LadderSubGuide);
+            GuideManager.GetInstance().ContinueSubGuide();
+        }
+        MaskWindow.Unlock();
+    }
+
+    // A robot's seat is fought at once under the blank cover, when a fight
+    // is left; a player's seat shows the player first.
+    public void OnSeatClicked(LadderOpponentButton button)
+    {
+        LadderManager ladder = Ladder;
+        LadderOpponent seat = button.entry.seat;
+        ladder.selectedSeat = seat;
+        if (LadderManager.IsRobot(seat))
+        {
+            if (ladder.GetFightsLeft() <= 0)
+            {
+                PromptBuyFights();
+                return;
+            }
+            WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow w)
+            {
+                w.onOpenedCallbacks.Add(OnEmptyWindowShown);
+            });
+            return;
+        }
+        lastClickedSeat = button;
+        PortRegistry.get_Instance().GetPort<LadderPlayerDetailPort>().Access(seat.idText, OnPlayerDetails);
+    }
+
+    public void OnEmptyWindowShown()
+    {
+        LadderManager ladder = Ladder;
+        ladder.friendlyFight = false;
+        LadderOpponent seat = ladder.selectedSeat;
+        StartLadderFight(PlayerManager.GetInstance().player.uid, seat, OnFightStartReply);
+    }
+
+    // The fight request names the seat by its place: its place in its
+    // group and the group.
+    public static void StartLadderFight(string idText, LadderOpponent seat, Action<string> reply)
+    {
+        PortRegistry.get_Instance().GetPort<LadderFightPort>().Access(reply, idText ?? "", seat == null ? 0 : seat.position, seat == null ? 0 : seat.groupId);
+    }
+
+    public void OnFightStartReply(string reply)
+    {
+        if (reply == ProtocolLiterals.SuccessStatus) return;
+        MessageWindow.Show(Texts.GetText(FightFailedKey));
+        WindowManager wm = WindowManager.get_Instance();
+        if (wm.emptyWindow != null) wm.emptyWindow.CloseWindow();
+        Refresh();
+    }
+
+    public void OnPlayerDetails(PvpOppInfo details)
+    {
+        PvpPlayerWindow.openMode = PvpPlayerWindow.LadderMode;
+        LadderOpponent seat = Ladder.selectedSeat;
+        LaddersWindow self = this;
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(delegate(PvpPlayerWindow w)
+        {
+            w.SetPlayer(details);
+            w.SetPreviousWindow(self);
+            if (seat != null) w.playerId = seat.idText;
+            GuideManager.GetInstance().ContinueSubGuide();
+        });
+    }
+
+    // A marked chest is opened on the server first, then shown as the
+    // ladder holds it afterwards.
+    public void OnChestClicked(LadderChestButton button)
+    {
+        LadderGroup chest = button == null ? null : button.chest;
+        if (chest == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ShowChest(chest);
+    }
+
+    public void ShowChest(LadderGroup chest)
+    {
+        LadderManager ladder = Ladder;
+        PrizeSample[] prizes =
+        {
+            PrizeSample.ConstructFromValues(1, 0, ladder.ComputeChestMoney(chest)),
+            PrizeSample.ConstructFromValues(16, 0, ladder.ComputeChestSecondPrize(chest)),
+        };
+        shownChestPrizes = prizes;
+        WindowManager.get_Instance().OpenPopupWithCallback<LaddersChestsWindow>(delegate(LaddersChestsWindow w) { w.Init(chest, prizes); });
+    }
+
+    public void PromptBuyFights()
+    {
+        WindowManager.get_Instance().ShowConfirm(Texts.GetText(OutOfFightsKey), delegate(MessageHandle h)
+        {
+            if (h.resultCode == 1) OnBuyPromptResult();
+            else MaskWindow.Unlock();
+        });
+    }
+
+    public void OnBuyPromptResult()
+    {
+        LadderManager ladder = Ladder;
+        int used = ladder.GetFightsUsedToday();
+        if (used < 1)
+        {
+            MessageWindow.Show(Texts.GetText(NothingToBuyKey));
+            return;
+        }
+        VipSample vip = VipManager.GetInstance().GetVipSample(PlayerManager.GetInstance().player.vipLevel);
+        int bought = ladder.GetFightsBoughtToday();
+        if (vip == null || bought >= vip.ladderFightPurchases)
+        {
+            MessageWindow.Show(Texts.GetText(PurchaseLimitKey));
+            return;
+        }
+        int max = Math.Min(used, vip.ladderFightPurchases - bought);
+        BuyItemSpec goods = BuyItemSpec.Fixed(LadderBuyHelper.GetBuyTitle(), "", 0, LadderConfig.GetInstance().GetBaseConfig().buyCost);
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w) { w.Init(goods, max, 1, 2, OnBuyResult); });
+    }
+
+    public void OnBuyResult(MessageHandle h)
+    {
+        // The buy box tells a cancel by its dismissed flag.
+        if (h == null || h.dismissed != 0 || h.value <= 0)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        int count = h.value;
+        if (LadderBuyHelper.GetBuyCost(count) > PlayerManager.GetInstance().player.currency2)
+        {
+            MessageWindow.ShowAltConfirm(Texts.GetText(NoCurrencyKey));
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<LadderBuyTimesPort>().Access(count, delegate(bool ok)
+        {
+            if (ok)
+            {
+                LadderManager ladder = Ladder;
+                ladder.SetFightsUsedToday(ladder.GetFightsUsedToday() - count);
+                ladder.SetFightsBoughtToday(ladder.GetFightsBoughtToday() + count);
+                UpdateLabels();
+            }
+            MaskWindow.Unlock();
+        });
+    }
+
+    // A marked chest is claimed first; while the cooldown runs the draw is
+    // paid, asked first.
+    public void RefreshOpponentsClicked()
+    {
+        if (Ladder.AnyChestMarked())
+        {
+            MessageWindow.Show(Texts.GetText(ChestFirstKey));
+            return;
+        }
+        if (!cooldownRunning)
+        {
+            RefreshOpponents();
+            return;
+        }
+        int cost = LadderConfig.GetInstance().GetBaseConfig().number2;
+        WindowManager.get_Instance().ShowConfirm(Texts.GetTextWithOneArg(PaidRefreshKey, cost.ToString()), delegate(MessageHandle h)
+        {
+            if (h.resultCode == 0)
+            {
+                MaskWindow.Unlock();
+                return;
+            }
+            if (cost > PlayerManager.GetInstance().player.currency2) MessageWindow.ShowAltConfirm(Texts.GetText(NoCurrencyKey));
+            else RefreshOpponents();
+        });
+    }
+
+    public void RefreshOpponents()
+    {
+        SoundManager.GetInstance().PlaySound(RefreshSound);
+        PortRegistry.get_Instance().GetPort<LadderRefreshPort>().Refresh(cooldownRunning, delegate(string reply)
+        {
+            if (reply != ProtocolLiterals.SuccessStatus)
+            {
+                MaskWindow.Unlock();
+                return;
+            }
+            PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate
+            {
+                RefreshViews();
+                MaskWindow.Unlock();
+            });
+        });
+    }
+
+    // Challenges the player of an id from the battle scene's code.
+    public static void ChallengeById(string idText)
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate
+        {
+            PortRegistry.get_Instance().GetPort<ChallengeByIdPort>().Send(idText);
+        });
+    }
+
+    // A list of another length than the screen's leaves it as it was.
+    public void ShowLists(List<LadderEntryRecord> top, List<LadderEntryRecord> opponents)
+    {
+        if (topList != null)
+        {
+            topList.ownerWindow = this;
+            topList.SetEntries(top);
+        }
+        if (opponentGrid != null)
+        {
+            opponentGrid.ownerWindow = this;
+            opponentGrid.SetEntries(opponents);
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        switch (buttonName)
+        {
+            case CloseName:
+                CloseWindow();
+                return;
+            // The rank rewards, part of the ladder's guide.
+            case InfoName:
+                wm.OpenPopupWithCallback<LaddersAwardWindow>(delegate { GuideManager.GetInstance().NextGuideStepAndShow(); });
+                return;
+            case StatusName:
+                wm.OpenPopup<LadderStatusWindow>();
+                return;
+            case RankRewardName:
+                wm.OpenPopup<LaddersRankRewardWindow>();
+                return;
+            case FriendsName:
+                wm.OpenPopup<LadderFriendsWindow>();
+                return;
+            case GradesName:
+                wm.OpenPopup<LadderGradesWindow>();
+                return;
+            case TitlesName:
+                wm.OpenPopup<LadderTitlesWindow>();
+                return;
+            case RefreshName:
+                RefreshOpponentsClicked();
+                return;
+            case TeamName:
+                wm.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w)
+                {
+                    w.SetMode(TeamMode);
+                    GuideManager.GetInstance().NextGuideStepAndShow();
+                });
+                return;
+            case RankingName:
+                OpenRanking();
+                return;
+            case LogName:
+                if (Ladder.logs.Count > 0) wm.OpenPopup<LadderRecordsWindow>();
+                else
+                {
+                    wm.ShowMessageLine(Texts.GetText(NoRecordsKey));
+                    MaskWindow.Unlock();
+                }
+                return;
+            case BuyName:
+                OnBuyPromptResult();
+                return;
+            case RecordsName:
+                PortRegistry.get_Instance().GetPort<LadderRecordPort>().Access(ShowRecords);
+                return;
+            default:
+                MaskWindow.Unlock();
+                return;
+        }
+    }
+
+    // The battles, newest as the server orders them, each row made anew.
+    public void ShowRecords(List<LadderBattleRecord> records)
+    {
+        foreach (LadderRecordRow r in recordRows) if (r != null) Destroy(r.gameObject);
+        recordRows.Clear();
+        passObj handle = recordsPage == null ? null : LoadPrefab(RecordRowPrefab);
+        if (handle != null && handle.prefab != null)
+        {
+            recordsPage.SetActive(true);
+            for (int i = 0; i < records.Count; i++)
+            {
+                GameObject made = UIToolkitUtil.AddChild(recordsPage, handle.prefab);
+                made.name = GameUtil.FormatNumber(i + 1);
+                made.SetActive(true);
+                made.transform.localPosition = new Vector3(0, -i * RecordRowHeight, 0);
+                LadderRecordRow row = made.GetComponent<LadderRecordRow>();
+                if (row == null) continue;
+                row.Set(records[i], OnRecordChosen);
+                recordRows.Add(row);
+            }
+        }
+        MaskWindow.Unlock();
+    }
+
+    public void OnRecordChosen(int recordId)
+    {
+        lastRecordId = recordId;
+        MaskWindow.Unlock();
+    }
+
+    // The ranking window on its ladder page, filled from the ladder ranking
+    // reply.
+    public void OpenRanking()
+    {
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<RankWindow>(delegate(RankWindow w)
+        {
+            PortRegistry.get_Instance().GetPort<LadderRankPort>().Access(w.ShowLadderPage);
+        });
+    }
+}

@@ -1,0 +1,145 @@
+%% The ladder of the serve mode, kept per role under ladder => #{...}: the
+%% nine seats (three groups of three, each a robot beaten or not), the fights
+%% used on the day, the ladder honour, the rank and the fight records, newest
+%% first. The seats show once the ladder has been entered in the session
+%% (the login's own ladder request is answered with nothing, as before). A
+%% seat's fight takes one of the day's fights and is a battle against the
+%% seat's team (its group's {opponent, {ladder, Group}, ...} of the rules, or
+%% the default one); a won seat is beaten, and a group of three beaten seats
+%% marks its chest, whose claim gives its prizes and puts three new robots in
+%% the group. A refusal changes nothing.
+-module(game_server_ladder).
+-export([action/3]).
+
+-import(game_server_rules, [status/2, arg_int/3, arg_text/3, lit/2]).
+-import(game_server_actions, [record/1, update/2, need_int/3, need_text/3, client_time/2]).
+
+-define(DAILY_FIGHTS, 10).
+-define(START_HONOUR, 90).
+-define(START_RANK, 500).
+-define(WIN_HONOUR, 10).
+-define(LOSS_HONOUR, 2).
+-define(WIN_MONEY, 200).
+%% The chests' percentages: the third is the enhanced one.
+-define(CHEST_PERCENT, #{1 => 100, 2 => 100, 3 => 120}).
+%% A chest gives money and honour by its group.
+-define(CHEST_MONEY, 1000).
+-define(CHEST_HONOUR, 20).
+
+action(ladder_hub_enter, _Pairs, St) ->
+    {ok, #{}, [], St#{ladder_entered => true}};
+
+action(ladder_hub_info, _Pairs, St) ->
+    case maps:get(ladder_entered, St, false) of
+        false -> {ok, #{state => {}}, [], St};
+        true -> {ok, #{state => state(ladder(record(St)), St)}, [], St}
+    end;
+
+%% A seat named by its group and its place in it; a fight that names no
+%% seat (a friend's, or a player's by his id) is the other fights' battle,
+%% reported as a ladder battle so that it comes back to the ladder.
+action(ladder_hub_fight, Pairs, St) ->
+    Group = case arg_int(Pairs, 'LadderSlotKey', St) of {ok, G0} -> G0; _ -> 0 end,
+    case Group of
+        0 -> case game_server_actions:act(pvp_battle, Pairs, St) of
+                 {refused, Status, Why, _} -> throw({refuse, Status, Why});
+                 {ok, Binds, Pushes, St2} -> {ok, Binds, [as_ladder_battle(P, St) || P <- Pushes], St2}
+             end;
+        _ -> seat_fight(Group, need_int(Pairs, 'IdKey', St), St)
+    end;
+
+%% A chest whose three seats are beaten: its money and honour, and three new
+%% robots in its group.
+action(ladder_hub_chest, Pairs, St) ->
+    Group = need_int(Pairs, 'LadderSlotKey', St),
+    R2 = update(St, fun(R) ->
+        L = ladder(R),
+        Seats = [S || S = #{group := G} <- maps:get(seats, L), G =:= Group],
+        (Seats =/= [] andalso lists:all(fun(#{beaten := B}) -> B end, Seats))
+            orelse throw({refuse, status(St, chest_not_ready), "the chest's seats are not all beaten"}),
+        Percent = maps:get(Group, ?CHEST_PERCENT, 100),
+        L2 = L#{seats => [case S of #{group := Group} -> S#{beaten => false}; _ -> S end || S <- maps:get(seats, L)],
+                honour => maps:get(honour, L) + ?CHEST_HONOUR * Percent div 100},
+        R1 = R#{ladder => L2, money => maps:get(money, R) + ?CHEST_MONEY * Percent div 100},
+        {R1, R1}
+    end),
+    io:format("LADDER chest ~b claimed~n", [Group]),
+    {ok, #{}, game_server_actions:currency_pushes([money], R2), St};
+
+%% New seats: the beaten ones stand again.
+action(ladder_hub_refresh, _Pairs, St) ->
+    update(St, fun(R) ->
+        L = ladder(R),
+        [throw({refuse, status(St, chest_not_ready), "a chest waits to be claimed"}) || G <- [1, 2, 3], chest_ready(L, G)],
+        {ok, R#{ladder => L#{seats => seats()}}}
+    end),
+    io:format("LADDER seats drawn~n"),
+    {ok, #{}, [], St}.
+
+%% --- the state -------------------------------------------------------------
+
+ladder(R) ->
+    Default = #{seats => seats(), honour => ?START_HONOUR, rank => ?START_RANK, used => 0, day => today(), logs => [], fights => 0},
+    maps:merge(Default, maps:get(ladder, R, #{})).
+
+seats() -> [#{group => G, place => P, beaten => false} || G <- [1, 2, 3], P <- [1, 2, 3]].
+
+today() -> (erlang:system_time(second) + 28800) div 86400.
+
+used(L, _St) ->
+    case maps:get(day, L, today()) =:= today() of true -> maps:get(used, L, 0); false -> 0 end.
+
+chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group := X} <- maps:get(seats, L), X =:= G]).
+
+%% The ladder reply's entries: the chests, the seats by group, the honour,
+%% the day's allowance, the fights used on the client's day, the rank
+%% reward (claimed), the records, no cooldown and the rank.
+state(L, St) ->
+    ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
+    Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
+    Groups = [{G, [{"0", case B of true -> 1; false -> 0 end, 0}
+                   || #{group := X, beaten := B} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
+    {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
+     {"ladder_l", ClientDay, used(L, St)}, {"ladder_state", {maps:get(rank, L), 0, 1}},
+     {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)}}.
+
+%% A seat's fight: one of the day's fights, a battle against the seat's
+%% team; a won seat is beaten; the honour, the rank and the records follow.
+seat_fight(Group, Place, St) ->
+    R = record(St),
+    L = ladder(R),
+    Seat = case [X || X = #{group := G, place := P} <- maps:get(seats, L), G =:= Group, P =:= Place] of
+               [X] -> X;
+               [] -> throw({refuse, status(St, no_seat), "no such ladder seat"})
+           end,
+    maps:get(beaten, Seat) andalso throw({refuse, status(St, seat_beaten), "the seat is beaten already"}),
+    used(L, St) < ?DAILY_FIGHTS orelse throw({refuse, status(St, no_fights), "no ladder fights left today"}),
+    Fights = maps:get(fights, L, 0),
+    Enemy = game_server_actions:opponent({ladder, Group}, St),
+    Fight = game_server_battle:fight(game_server_actions:side_team(R, 1, St), Enemy, erlang:phash2({maps:get(uid, R), Group, Place, Fights})),
+    Won = maps:get(result, Fight) =:= won,
+    R2 = update(St, fun(Rec) ->
+        L0 = ladder(Rec),
+        Gain = case Won of true -> ?WIN_HONOUR; false -> ?LOSS_HONOUR end,
+        Rank0 = maps:get(rank, L0),
+        Rank = case Won of true -> max(1, Rank0 - 10); false -> Rank0 end,
+        Log = {client_time(erlang:system_time(second), St), "0", case Won of true -> "win"; false -> "lose" end, Gain, "a guard", Rank0 - Rank},
+        L1 = L0#{seats => [case X of Seat -> X#{beaten => Won}; _ -> X end || X <- maps:get(seats, L0)],
+                 used => used(L0, St) + 1, day => today(), fights => Fights + 1,
+                 honour => maps:get(honour, L0) + Gain, rank => Rank, logs => lists:sublist([Log | maps:get(logs, L0, [])], 20)},
+        R1 = Rec#{ladder => L1, money => maps:get(money, Rec) + case Won of true -> ?WIN_MONEY; false -> 0 end},
+        {R1, R1}
+    end),
+    L2 = maps:get(ladder, R2),
+    io:format("LADDER fight seat ~p~n", [maps:get(result, Fight)]),
+    Lit = maps:get(lit, St),
+    Kind = {binary_to_list(lit(Lit, 'BattleKind6')), 1},
+    {push, Push, ReportPairs} = game_server_actions:report_push(Fight, Kind, St),
+    Award = {"ladder", {{"win", {{binary_to_list(lit(Lit, 'AwardCounterKind16')), maps:get(honour, L2)},
+                                 {binary_to_list(lit(Lit, 'AwardMoneyName')), maps:get(money, R2)}}}}},
+    {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', Award}]}], St}.
+
+as_ladder_battle({push, 'BattleReportPush', Pairs}, St) ->
+    Kind = {binary_to_list(lit(maps:get(lit, St), 'BattleKind6')), 1},
+    {push, 'BattleReportPush', lists:keystore('ArgumentKey', 1, Pairs, {'ArgumentKey', Kind})};
+as_ladder_battle(Push, _) -> Push.
