@@ -1614,6 +1614,25 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
         {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
         {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
+        // The map's entries, each over the map and closed back to it: the
+        // gold cave's missions (the team editor over them and back, its
+        // mission's preparation and back), the timed chapters with the
+        // trial halls' missions, the summit's preparation and the hero
+        // roads.
+        {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
+        {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"ElitePrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
+        {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
+        {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"TrialsMissionsClose", nullptr, 220, 405, "FuBenChapterListWindow", -2, -2, false},
+        {"TrialsClose", nullptr, 160, 405, "ChapterSelectWindow", -2, -2, false},
+        {"StagesSummit", nullptr, 196, 410, "TeamPrepareWindow", -2, -2, false},
+        {"SummitClose", nullptr, 215, 370, "ChapterSelectWindow", -2, -2, false},
+        {"StagesRoads", nullptr, 268, 410, "HeroRoadWindow", -2, -2, false},
+        {"RoadsClose", nullptr, 160, 445, "ChapterSelectWindow", -2, -2, false},
         {"StagesClose", nullptr, 285, 75, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
@@ -1716,6 +1735,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1")) << LogLines();
     // The chapter map names its chapter.
     EXPECT_TRUE(said("probe: shown Name \"Forest road")) << LogLines();
+    // The dungeon map's entries: the gold cave's one mission, the timed
+    // chapters' trial halls with both their times left and its mission,
+    // and the summit's mission prepared.
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.4")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in TeamPrepareWindow")) << LogLines();
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
@@ -1723,9 +1750,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // the three ways back to a dungeon screen ask the same before they
     // choose theirs; so do the book's hero road and the road's challenge.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 9) << ::testing::PrintToString(commands);
-    // The road list asks for the roads once, and the scout's road stood in
-    // it with its first stage open.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 1) << ::testing::PrintToString(commands);
+    // The road list asks for the roads once each time it is made, from the
+    // book and from the dungeon map, and the scout's road stood in it with
+    // its first stage open.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 2) << ::testing::PrintToString(commands);
     EXPECT_TRUE(said("probe: settled HeroRoadWindow.open.2 locked False open True")) << LogLines();
     // The holiday window asks its holiday's state right after the activity
     // list; the dungeon's way in asks it alone.
