@@ -1957,7 +1957,7 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
     // The count box starts at one: its max, then its use; the potions'
     // window's close once the box has gone.
-    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 210) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
+    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 195) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
                      TapAt("BuyWindow.left.1", 20, 160, 355);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -2892,6 +2892,29 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
+}
+
+// A member with gold for 150 draughts: the buy box opens at the most he can
+// take, its Min (tapped at its middle, clear of the channel's floating
+// button that took the tap when the row sat lower) brings the count down to
+// one, and the exchange asks for and takes one draught's worth.
+TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
+                           TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 30100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"150\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 29900,"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // A member whose record keeps the beast a summon gave him starts again:
