@@ -2917,6 +2917,47 @@ TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
     EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
+// Ann and Fin are friends, and Fin's share waits for Ann: the sharing
+// window (the menu's more group) lists Fin among the shares received, its
+// receive-all brings the share's draught in the award overview; its send
+// tab lists Fin, whose send-all sends him a share for 100 gold; its close
+// leads back to the menu. The server keeps both shares in the roles'
+// records.
+TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+                           TapAt("FriendsShareWindow.settled.1", 20, 105, 305) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+                           TapAt("FriendsShareWindow.settled.2", 20, 210, 90) + TapAt("FriendsShareWindow.settled.2", 50, 215, 305) +
+                           TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) + TapAt("FriendsShareWindow.settled.3", 20, 215, 340);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"FriendsShareWindow.open.1", "AllAwardViewWindow.open.1", "FriendsShareWindow.open.3", "AllAwardViewWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The list of shares came after the window had settled; the send-all
+    // button names the shares left once one was sent.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "share_list"), 1) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(said("probe: shown Label \"Send all (49)\" in FriendsShareWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Received Healing Draught x1 from your friends.\" in AllAwardViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Sent 1 shares: 100 gold back; 9 more to the next gift.\" in AllAwardViewWindow.open.2")) << lines;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("shares_in => []"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("shares_sent => [<<\"p1002\">>]"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("#{count => 4,sid => 71001}"), std::string::npos) << ann;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
