@@ -9,6 +9,7 @@ public class FriendsWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string RecommendName = "recommend";
+    public const string SearchName = "search";
     public const int FriendsPage = 0;
     public const int RequestsPage = 1;
     public const int OfferedPage = 2;
@@ -21,6 +22,9 @@ public class FriendsWindow : WindowBase
     public GameObject friendItemPrefab;
     public GameObject recommendButton;
     public UITextLabel requestCountLabel;
+    // The players' tab's search: the text typed, and its row.
+    public GameObject searchRow;
+    public UITextInput searchInput;
 
     public static int ModeOfPage(int p)
     {
@@ -90,6 +94,7 @@ public class FriendsWindow : WindowBase
     {
         page = PageOfMode(mode);
         if (recommendButton != null) recommendButton.SetActive(mode == FriendListView.OfferedMode);
+        if (searchRow != null) searchRow.SetActive(mode == FriendListView.OfferedMode);
         if (mode == FriendListView.RequestsMode)
         {
             PortRegistry.get_Instance().GetPort<FriendPort>().AccessRequestList(delegate
@@ -176,6 +181,32 @@ public class FriendsWindow : WindowBase
     {
         if (buttonName == CloseName) CloseWindow();
         else if (buttonName == RecommendName) PortRegistry.get_Instance().GetPort<FriendPort>().AccessRecommend(ShowRecommended);
+        else if (buttonName == SearchName) AskSearch();
         else MaskWindow.Unlock();
+    }
+
+    // A typed text asks how to look it up; the players found take the
+    // players' list. Nothing typed asks nothing.
+    private void AskSearch()
+    {
+        string text = searchInput == null ? null : searchInput.value;
+        if (!FriendFindWindow.IsNotBlank(text))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        FriendsWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<FriendFindWindow>(delegate(FriendFindWindow w)
+        {
+            w.SetUp(text, self.ShowFound, delegate { if (self != null && self.searchInput != null) self.searchInput.value = ""; });
+        });
+    }
+
+    public void ShowFound()
+    {
+        if (this == null) return;
+        page = OfferedPage;
+        if (friendList != null) friendList.SetMode(FriendListView.FoundMode);
+        MaskWindow.Unlock();
     }
 }

@@ -2958,6 +2958,42 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
     EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
 }
 
+// Two more players on the server, Fin and Gus: the friends window's
+// players tab takes a typed name, its search asks how to look it up, by
+// name finds Gus alone, and his row's add-friend button asks him; the
+// server keeps the request in Gus's record.
+TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("FriendsWindow.settled.1", 50, 115, 412) +
+                           "at mark FriendsWindow.settled.1 +55 text \"Gus\"\n" + TapAt("FriendsWindow.settled.1", 60, 245, 412) +
+                           TapAt("FriendFindWindow.settled.1", 20, 215, 260) + TapAt("FriendFindWindow.left.1", 20, 275, 90) +
+                           TapAt("FriendFindWindow.left.1", 50, 260, 440);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                           << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    for (const char* role : {"p1002 Fin", "p1003 Gus"})
+        std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
+            << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"FriendsWindow.open.1", "FriendFindWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 1) << ::testing::PrintToString(commands);
+    const std::string gus = ReadText(root / "run/roles/p1003.terms");
+    EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
+}
+
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
