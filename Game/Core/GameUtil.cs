@@ -358,6 +358,15 @@ public static class GameUtil
         return text != null && DisplayNumberPattern.IsMatch(text);
     }
 
+    // The display number of a player id: the id's digits after the
+    // prefix, the id itself when it has none.
+    public static string DisplayNumberOf(string uid)
+    {
+        if (uid != null && uid.StartsWith(PlayerIdPrefix, StringComparison.Ordinal) && IsValidNumberText(uid.Substring(PlayerIdPrefix.Length)))
+            return uid.Substring(PlayerIdPrefix.Length);
+        return uid ?? "";
+    }
+
     // The full player id of a display number; the invalid marker for one
     // that names nobody (not a number, or 0).
     public static string ParseDisplayUid(string text)

@@ -25,6 +25,13 @@ public class FriendsWindow : WindowBase
     // The players' tab's search: the text typed, and its row.
     public GameObject searchRow;
     public UITextInput searchInput;
+    // The header: the friends against the most a player may have, and the
+    // player's own number that others search him by.
+    public UITextLabel friendCountLabel;
+    public UITextLabel myIdLabel;
+    public const string CountSeparator = "/";
+    public const string NoSearchTextKey = "friend_find_no_text";
+    public const string MyNumberTextKey = "friend_my_number";
 
     public static int ModeOfPage(int p)
     {
@@ -51,7 +58,18 @@ public class FriendsWindow : WindowBase
     public override void OnBegin()
     {
         if (tabBar != null && tabBar.selectedTab == null) ShowPage(page);
+        ShowCounts();
         MaskWindow.Unlock();
+    }
+
+    public void ShowCounts()
+    {
+        FriendsData d = FriendsManager.GetInstance().GetData();
+        int count = d == null || d.friends == null ? 0 : d.friends.Length;
+        if (friendCountLabel != null) friendCountLabel.text = count + CountSeparator + (d == null ? 0 : d.friendLimit);
+        Player me = PlayerManager.GetInstance().player;
+        if (myIdLabel != null && me != null)
+            myIdLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(MyNumberTextKey, GameUtil.DisplayNumberOf(me.uid));
     }
 
     // The shown page's list again from the manager.
@@ -112,6 +130,7 @@ public class FriendsWindow : WindowBase
         }
         if (friendList != null) friendList.SetMode(mode);
         RefreshRequestMark();
+        ShowCounts();
     }
 
     public void ShowRecommended()
@@ -148,6 +167,7 @@ public class FriendsWindow : WindowBase
                 {
                     if (this == null) { MaskWindow.Unlock(); return; }
                     SelectFriendsAfterAnswer();
+                    ShowCounts();
                     MaskWindow.Unlock();
                 });
                 return;
@@ -186,12 +206,13 @@ public class FriendsWindow : WindowBase
     }
 
     // A typed text asks how to look it up; the players found take the
-    // players' list. Nothing typed asks nothing.
+    // players' list. Nothing typed (or only blanks) asks for a name.
     private void AskSearch()
     {
         string text = searchInput == null ? null : searchInput.value;
         if (!FriendFindWindow.IsNotBlank(text))
         {
+            WindowManager.get_Instance().ShowMessage(TextTableManager.GetInstance().GetText(NoSearchTextKey), null);
             MaskWindow.Unlock();
             return;
         }

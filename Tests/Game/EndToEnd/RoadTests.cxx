@@ -2988,6 +2988,9 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 1) << ::testing::PrintToString(commands);
+    // The header: no friend yet, and Ann's own number for others to find.
+    EXPECT_TRUE(said("probe: shown Count \"0/")) << lines;
+    EXPECT_TRUE(said("probe: shown MyNumber \"My number: 1001\" in FriendsWindow.open.1")) << lines;
     const std::string gus = ReadText(root / "run/roles/p1003.terms");
     EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
