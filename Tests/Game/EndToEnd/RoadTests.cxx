@@ -1617,8 +1617,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The map's entries, each over the map and closed back to it: the
         // gold cave's missions (the team editor over them and back, its
         // mission's preparation and back), the timed chapters with the
-        // trial halls' missions, the summit's preparation and the hero
-        // roads.
+        // trial halls' missions and its mission's preparation, the summit's
+        // preparation and the hero roads.
         {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
         {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
         {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
@@ -1627,6 +1627,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
         {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
         {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"TrialsMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"TrialsPrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
         {"TrialsMissionsClose", nullptr, 220, 405, "FuBenChapterListWindow", -2, -2, false},
         {"TrialsClose", nullptr, 160, 405, "ChapterSelectWindow", -2, -2, false},
         {"StagesSummit", nullptr, 196, 410, "TeamPrepareWindow", -2, -2, false},
@@ -1743,6 +1745,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.4")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Summit path\" in TeamPrepareWindow")) << LogLines();
+    // The trial hall's preparation shows its chapter with both times left
+    // and the team's card.
+    EXPECT_TRUE(said("probe: shown Times \"2/2\" in TeamPrepareWindow")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in TeamPrepareWindow")) << LogLines();
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
