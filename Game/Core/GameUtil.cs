@@ -347,6 +347,36 @@ public static class GameUtil
         return text != null && NumericPattern.IsMatch(text);
     }
 
+    // A player's display number: the digits of his id ("1002" for p1002).
+    public const string PlayerIdPrefix = "p";
+    public const string InvalidUid = "";
+    private static readonly System.Text.RegularExpressions.Regex DisplayNumberPattern =
+        new System.Text.RegularExpressions.Regex("^[0-9]{1,9}$");
+
+    public static bool IsValidNumberText(string text)
+    {
+        return text != null && DisplayNumberPattern.IsMatch(text);
+    }
+
+    // The display number of a player id: the id's digits after the
+    // prefix, the id itself when it has none.
+    public static string DisplayNumberOf(string uid)
+    {
+        if (uid != null && uid.StartsWith(PlayerIdPrefix, StringComparison.Ordinal) && IsValidNumberText(uid.Substring(PlayerIdPrefix.Length)))
+            return uid.Substring(PlayerIdPrefix.Length);
+        return uid ?? "";
+    }
+
+    // The full player id of a display number; the invalid marker for one
+    // that names nobody (not a number, or 0).
+    public static string ParseDisplayUid(string text)
+    {
+        int n;
+        if (!IsValidNumberText(text) || !int.TryParse(text, System.Globalization.NumberStyles.None,
+                System.Globalization.CultureInfo.InvariantCulture, out n) || n <= 0) return InvalidUid;
+        return PlayerIdPrefix + n.ToString(System.Globalization.CultureInfo.InvariantCulture);
+    }
+
     // The part after the last '/': the whole path when it has none.
     public static string GetFileName(string path)
     {

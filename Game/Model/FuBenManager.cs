@@ -520,6 +520,19 @@ public class FuBenManager
         return Array.Exists(fuBenInfos, i => i.IsAvailable());
     }
 
+    public bool HasAvailableFuBenInfoOfKind(int kind)
+    {
+        return Array.Exists(fuBenInfos, i => i.GetKind() == kind && i.IsAvailable());
+    }
+
+    // The timed chapters the dungeon's chapter list shows: those of the
+    // timed kinds, in the sorted order; the main line's chapters the id row
+    // may also name are left out.
+    public ActivityChapterRecord[] GetChapterList()
+    {
+        return Array.FindAll(GetSortedFuBenInfos(), i => SidListHelper.Contains(i.GetKind()));
+    }
+
     // Available chapters first, each part in ascending order of its first
     // countdown; kinds 10 to 12 only while available.
     public ActivityChapterRecord[] GetSortedFuBenInfos()

@@ -7,7 +7,7 @@ using System;
 using System.Globalization;
 using NuvraEngine;
 
-public class RemakeBuyWindow : WindowBase
+public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
 {
     public const string CloseName = "close";
     public const string MinName = "min";
@@ -33,6 +33,16 @@ public class RemakeBuyWindow : WindowBase
     // is held, shown otherwise.
     public GameObject countRow;
     public GameObject noItemObject;
+    // The rows of the money to pay and the money held: lower under the
+    // count row, higher in its place when no unit can be spent.
+    public Transform payRow;
+    public Transform moneyRow;
+    public const float PayRowWithItems = -95f;
+    public const float MoneyRowWithItems = -130f;
+    public const float PayRowWithout = -20f;
+    public const float MoneyRowWithout = -60f;
+    [NonSerialized] private bool sliderHooked;
+    [NonSerialized] private bool settingSlider;
 
     [NonSerialized] public Prop item;
     [NonSerialized] public int unitValue;
@@ -85,8 +95,51 @@ public class RemakeBuyWindow : WindowBase
     {
         if (countLabel != null) countLabel.text = count.ToString(CultureInfo.InvariantCulture);
         result.value = count;
-        if (slider != null && maxCount != minCount) slider.value = (float)count / maxCount;
+        UpdateSlider();
         Refresh();
+    }
+
+    // The slider stands at count over the maximum; a range of one count
+    // leaves it where it is.
+    public void UpdateSlider()
+    {
+        if (slider == null || maxCount == minCount) return;
+        if (!sliderHooked)
+        {
+            sliderHooked = true;
+            slider.changeCallbacks.Add(new UIEventCallback(OnSliderChanged));
+        }
+        settingSlider = true;
+        try { slider.value = (float)count / maxCount; }
+        finally { settingSlider = false; }
+    }
+
+    // The count a slider value stands for: the value times the maximum,
+    // rounded up, within the range.
+    public static int CountOfSlider(float value, int max, int min)
+    {
+        int n = (int)Math.Ceiling(Math.Round((double)value * max, 4));
+        return Math.Max(min, Math.Min(max, n));
+    }
+
+    public void OnSliderChanged()
+    {
+        if (settingSlider || slider == null || maxCount == minCount) return;
+        SetCount(CountOfSlider(slider.value, maxCount, minCount));
+    }
+
+    // A held plus or minus steps the count on.
+    public void OnStepPressed(bool up)
+    {
+        if (up) { if (count < maxCount) SetCount(count + step); }
+        else if (count > minCount) SetCount(count - step);
+    }
+
+    private static void PlaceRow(Transform row, float y)
+    {
+        if (row == null) return;
+        Vector3 p = row.localPosition;
+        row.localPosition = new Vector3(p.x, y, p.z);
     }
 
     public override void Refresh()
@@ -94,6 +147,8 @@ public class RemakeBuyWindow : WindowBase
         bool withItems = maxCount > 0;
         if (countRow != null) countRow.SetActive(withItems);
         if (noItemObject != null) noItemObject.SetActive(!withItems);
+        PlaceRow(payRow, withItems ? PayRowWithItems : PayRowWithout);
+        PlaceRow(moneyRow, withItems ? MoneyRowWithItems : MoneyRowWithout);
         TextTableManager texts = TextTableManager.GetInstance();
         if (withItems && unitLabel != null) unitLabel.text = texts.GetTextWithOneArg(UnitTextKey, unitValue);
         if (withItems && heldLabel != null) heldLabel.text = texts.GetTextWithOneArg(HeldTextKey, heldCount);

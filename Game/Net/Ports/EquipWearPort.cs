@@ -2,17 +2,21 @@
 // card's piece of that part off (the placeholder in place of the piece). The
 // reply {card uid, piece uid} names the card and what it now wears in that
 // part; the card's worn list changes only once the whole reply is read.
+// Several requests may wait at once (the put-on window sends one a piece):
+// each reply takes the part and callback of the oldest request waiting, as
+// the server answers in order.
 using System;
+using System.Collections.Generic;
 
 public class EquipWearPort : PortBase
 {
-    private Action<string, string> callback;
-    private int part;
+    private readonly Queue<Action<string, string>> callbacks = new Queue<Action<string, string>>();
+    private readonly Queue<int> parts = new Queue<int>();
 
     public void Access(string cardUid, int cardSid, string equipUid, int part, Action<string, string> callback)
     {
-        this.callback = callback;
-        this.part = part;
+        callbacks.Enqueue(callback);
+        parts.Enqueue(part);
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.EquipWearCommand);
         m.Put(ProtocolLiterals.CardUidKey, new ErlString(cardUid ?? ""));
         m.Put(ProtocolLiterals.EquipWearCardSidKey, new ErlInt(cardSid));
@@ -23,6 +27,10 @@ public class EquipWearPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
+        // Taken before anything is read, so a bad reply leaves the next
+        // reply its own request's.
+        Action<string, string> done = callbacks.Count > 0 ? callbacks.Dequeue() : null;
+        int part = parts.Count > 0 ? parts.Dequeue() : 0;
         ErlTerm[] e = ReplyTerms.Tuple(ReplyValue(message), 2, "equipment wear");
         string cardUid = ReplyTerms.Text(e[0], "card uid");
         string equipUid = ReplyTerms.Text(e[1], "equipment uid");
@@ -38,8 +46,6 @@ public class EquipWearPort : PortBase
             if (old != null) card.ReplaceEquip(ConfigMarkers.None, old);
         }
         else if (old != equipUid) card.ChangeEquip(equipUid, old);
-        Action<string, string> done = callback;
-        callback = null;
         if (done != null) done(cardUid, equipUid);
     }
 

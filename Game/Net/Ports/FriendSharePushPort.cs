@@ -12,10 +12,17 @@ public class FriendSharePushPort : PortBase
         if (list == 1) FriendsShareManager.GetInstance().AppendTwoValueFeed(data);
         else FriendsShareManager.GetInstance().AppendFourValueFeed(data);
         FriendsShareWindow w = WindowManager.get_Instance().FindWindow<FriendsShareWindow>();
-        if (w != null)
+        // A new share received opens the received tab with its button; a
+        // friend newly to send to, the send tab with its.
+        if (w != null && list == 1)
         {
-            w.Reload(1, list - 1);
-            w.RefreshTabMark(list);
+            w.SetData(true, FriendsShareWindow.ReceivedTab);
+            w.SetReceiveAllEnabled(true);
+        }
+        else if (w != null)
+        {
+            w.SetData(true, FriendsShareWindow.SendTab);
+            w.SetSendAllEnabled(true);
         }
         MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         if (main != null) main.Refresh();

@@ -9,6 +9,7 @@ public class FriendsWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string RecommendName = "recommend";
+    public const string SearchName = "search";
     public const int FriendsPage = 0;
     public const int RequestsPage = 1;
     public const int OfferedPage = 2;
@@ -21,6 +22,16 @@ public class FriendsWindow : WindowBase
     public GameObject friendItemPrefab;
     public GameObject recommendButton;
     public UITextLabel requestCountLabel;
+    // The players' tab's search: the text typed, and its row.
+    public GameObject searchRow;
+    public UITextInput searchInput;
+    // The header: the friends against the most a player may have, and the
+    // player's own number that others search him by.
+    public UITextLabel friendCountLabel;
+    public UITextLabel myIdLabel;
+    public const string CountSeparator = "/";
+    public const string NoSearchTextKey = "friend_find_no_text";
+    public const string MyNumberTextKey = "friend_my_number";
 
     public static int ModeOfPage(int p)
     {
@@ -47,7 +58,18 @@ public class FriendsWindow : WindowBase
     public override void OnBegin()
     {
         if (tabBar != null && tabBar.selectedTab == null) ShowPage(page);
+        ShowCounts();
         MaskWindow.Unlock();
+    }
+
+    public void ShowCounts()
+    {
+        FriendsData d = FriendsManager.GetInstance().GetData();
+        int count = d == null || d.friends == null ? 0 : d.friends.Length;
+        if (friendCountLabel != null) friendCountLabel.text = count + CountSeparator + (d == null ? 0 : d.friendLimit);
+        Player me = PlayerManager.GetInstance().player;
+        if (myIdLabel != null && me != null)
+            myIdLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(MyNumberTextKey, GameUtil.DisplayNumberOf(me.uid));
     }
 
     // The shown page's list again from the manager.
@@ -90,6 +112,7 @@ public class FriendsWindow : WindowBase
     {
         page = PageOfMode(mode);
         if (recommendButton != null) recommendButton.SetActive(mode == FriendListView.OfferedMode);
+        if (searchRow != null) searchRow.SetActive(mode == FriendListView.OfferedMode);
         if (mode == FriendListView.RequestsMode)
         {
             PortRegistry.get_Instance().GetPort<FriendPort>().AccessRequestList(delegate
@@ -107,6 +130,7 @@ public class FriendsWindow : WindowBase
         }
         if (friendList != null) friendList.SetMode(mode);
         RefreshRequestMark();
+        ShowCounts();
     }
 
     public void ShowRecommended()
@@ -143,6 +167,7 @@ public class FriendsWindow : WindowBase
                 {
                     if (this == null) { MaskWindow.Unlock(); return; }
                     SelectFriendsAfterAnswer();
+                    ShowCounts();
                     MaskWindow.Unlock();
                 });
                 return;
@@ -176,6 +201,33 @@ public class FriendsWindow : WindowBase
     {
         if (buttonName == CloseName) CloseWindow();
         else if (buttonName == RecommendName) PortRegistry.get_Instance().GetPort<FriendPort>().AccessRecommend(ShowRecommended);
+        else if (buttonName == SearchName) AskSearch();
         else MaskWindow.Unlock();
+    }
+
+    // A typed text asks how to look it up; the players found take the
+    // players' list. Nothing typed (or only blanks) asks for a name.
+    private void AskSearch()
+    {
+        string text = searchInput == null ? null : searchInput.value;
+        if (!FriendFindWindow.IsNotBlank(text))
+        {
+            WindowManager.get_Instance().ShowMessage(TextTableManager.GetInstance().GetText(NoSearchTextKey), null);
+            MaskWindow.Unlock();
+            return;
+        }
+        FriendsWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<FriendFindWindow>(delegate(FriendFindWindow w)
+        {
+            w.SetUp(text, self.ShowFound, delegate { if (self != null && self.searchInput != null) self.searchInput.value = ""; });
+        });
+    }
+
+    public void ShowFound()
+    {
+        if (this == null) return;
+        page = OfferedPage;
+        if (friendList != null) friendList.SetMode(FriendListView.FoundMode);
+        MaskWindow.Unlock();
     }
 }

@@ -1,7 +1,10 @@
 // The dungeon map: the main line's stages as nodes on a tall map scrolled
 // up and down, the newest reachable one brought to the middle of the view
 // on the first show, with the remaining times of the two special chapters
-// and the hero road's badge. A node's tap opens its stage's award window.
+// and the hero road's badge. A node's tap opens its stage's award window;
+// the entries below the map lead to the activity chapter's missions, the
+// timed chapters, the summit's preparation and the hero roads, each over
+// the map, which shows again when they close.
 using System;
 using NuvraEngine;
 
@@ -67,10 +70,20 @@ public class ChapterSelectWindow : WindowBase
     public const int FirstSwitch = 8;
     public const int SecondSwitch = 9;
     public const int LeastNodes = 20;
+    // The entries below the map.
+    public const string EliteName = "elite";
+    public const string SecondKindName = "trials";
+    public const string SpecialName = "summit";
+    public const string FurtherName = "roads";
+    public const int TimedKind = 3;
 
     public UITextLabel eliteTimesLabel;
     public UITextLabel secondTimesLabel;
     public UITextLabel heroRoadBadgeLabel;
+    public GameObject kind3EntryButton;
+    public GameObject kind3Marker;
+    public ButtonBase lockedEntry;
+    [NonSerialized] public ActivityChapterRecord kind3Record;
     public StageNodeView[] stageNodes = new StageNodeView[0];
     public GameObject stageItemPrefab;
     public UIPanel mapPanel;
@@ -83,8 +96,13 @@ public class ChapterSelectWindow : WindowBase
 
     public override void OnBegin()
     {
+        NuvraEngine.Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = NuvraEngine.CameraClearFlags.SolidColor;
         GuideManager guide = GuideManager.GetInstance();
         if (guide != null && guide.IsCurrentStep(GuideStep)) guide.ShowGuide();
+        Player me = PlayerManager.GetInstance().player;
+        FeatureUnlockGate gate;
+        if (me != null && me.firstUnlockFlag && lockedEntry != null && (gate = FeatureUnlockGate.On(lockedEntry)) != null) gate.Unlock();
         TimedSwitchManager switches = TimedSwitchManager.GetInstance();
         bool first = ShowSwitchedNode(FirstSwitchedNode, switches != null && switches.IsOpenNow(FirstSwitch));
         bool second = ShowSwitchedNode(SecondSwitchedNode, switches != null && switches.IsOpenNow(SecondSwitch));
@@ -237,12 +255,30 @@ public class ChapterSelectWindow : WindowBase
             if (special == null) secondTimesLabel.gameObject.SetActive(false);
             else secondTimesLabel.text = special.GetRemainingTimes() + TimesSeparator + special.GetMaxTimes();
         }
+        ChapterSelectWindow self = this;
+        PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate { self.OnKind3Info(); }, TimedKind);
         int n = HeroRoadManager.GetInstance().GetTotalPlayable();
         if (heroRoadBadgeLabel != null)
         {
             heroRoadBadgeLabel.gameObject.SetActive(n > 0);
             if (n > 0) heroRoadBadgeLabel.text = n.ToString();
         }
+    }
+
+    // The timed chapters' data came: their entry shows, marked while one of
+    // them is open now. A map closed meanwhile only frees the screen.
+    public void OnKind3Info()
+    {
+        if (isDestroyed)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        kind3Record = dungeon.FindFuBenInfoByKind(TimedKind);
+        if (kind3EntryButton != null) kind3EntryButton.SetActive(true);
+        if (kind3Marker != null) kind3Marker.SetActive(dungeon.HasAvailableFuBenInfoOfKind(TimedKind));
+        MaskWindow.Unlock();
     }
 
     // The stage number of a node's name ("stage_3" is 3); -1 when the name
@@ -261,6 +297,90 @@ public class ChapterSelectWindow : WindowBase
     {
         if (n >= 1 && n <= stageIds.Length) return stageIds[n - 1];
         return StageIdBase + n;
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string buttonName = button == null ? null : button.name;
+        if (buttonName == CloseName || (buttonName != null && buttonName.StartsWith(NodePrefix + "_")))
+        {
+            ButtonClicked(buttonName);
+            return;
+        }
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        WindowManager windows = WindowManager.get_Instance();
+        switch (buttonName)
+        {
+            case EliteName:
+                GuideManager.GetInstance().NextGuideStep();
+                int mode = missionMode;
+                PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate
+                {
+                    ChapterRecord elite = dungeon.GetActivityChapter();
+                    if (elite == null)
+                    {
+                        MaskWindow.Unlock();
+                        return;
+                    }
+                    dungeon.currentMissionId = elite.stageSid;
+                    dungeon.entryMode = mode;
+                    windows.OpenWindowHidePrevious<FuBenMissionListWindow>();
+                }, FuBenManager.ActivityKind);
+                return;
+            case SecondKindName:
+                GuideManager.GetInstance().NextGuideStep();
+                dungeon.entryMode = missionMode;
+                windows.OpenWindowHidePrevious<FuBenChapterListWindow>();
+                return;
+            case SpecialName:
+                GuideManager.GetInstance().NextGuideStep();
+                ChapterRecord special = dungeon.GetSpecialChapter();
+                if (special == null)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                dungeon.currentMissionId = special.stageSid;
+                dungeon.entryMode = missionMode;
+                if (prepareSpecial == null) prepareSpecial = delegate(TeamPrepareWindow w) { w.Init(FirstMissionOf(FuBenManager.GetInstance().currentMissionId), TeamPrepareWindow.ChapterMode); };
+                windows.OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(prepareSpecial);
+                return;
+            case FurtherName:
+                GuideManager.GetInstance().NextGuideStep();
+                windows.OpenWindowHidePrevious<HeroRoadWindow>();
+                return;
+        }
+        StageItemView item = button == null ? null : button.GetComponentInParent<StageItemView>();
+        if (item != null)
+        {
+            GuideManager.GetInstance().NextGuideStep();
+            OpenStageMissions(item.chapterId);
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private static Action<TeamPrepareWindow> prepareSpecial;
+
+    // The preparation takes a mission: the chapter's first one it reaches,
+    // else its first, else the chapter's own id.
+    public static int FirstMissionOf(int chapterId)
+    {
+        int[] reachable = FuBenManager.GetInstance().GetReachableMissions(chapterId);
+        if (reachable != null && reachable.Length > 0) return reachable[0];
+        StageSample stage = StageSampleManager.GetInstance().FindSample(chapterId);
+        return stage != null && stage.missionIds.Length > 0 ? stage.missionIds[0] : chapterId;
+    }
+
+    // A stage's own missions: the mission screen on that stage, its first
+    // mission the selected one.
+    public static void OpenStageMissions(int chapterId)
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        StageSample stage = StageSampleManager.GetInstance().FindSample(chapterId);
+        dungeon.currentMissionId = chapterId;
+        if (stage != null && stage.missionIds.Length > 0) dungeon.entryMode = stage.missionIds[0];
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MissionWindow>(delegate(MissionWindow w) { w.currentChapter = chapterId; });
     }
 
     public override void ButtonClicked(string buttonName)

@@ -205,6 +205,23 @@ public class TeamPrepareWindow : WindowBase
     [NonSerialized] public List<GameObject>[] awardIcons;
     [NonSerialized] public bool fightLocked;
 
+    // A timed dungeon chapter's mission shows its chapter and the team's
+    // cards, and its start goes through the panel's checks.
+    public FuBenPreparePanel fuBenPanel;
+
+    public bool ShowsDungeonPanel() { return fuBenPanel != null && fuBenPanel.gameObject.activeSelf; }
+
+    private void ShowDungeonPanel()
+    {
+        if (fuBenPanel == null) return;
+        int chapter = ChapterOf(mission);
+        bool shown = FuBenPreparePanel.DungeonChapterOf(chapter) != null;
+        fuBenPanel.gameObject.SetActive(shown);
+        if (!shown) return;
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        fuBenPanel.Show(first == null ? new List<Card>() : first.GetAllCards(), chapter);
+    }
+
     public override void OnBegin()
     {
         try { ArmyManager.GetInstance().UpgradeFormations(); }
@@ -221,6 +238,7 @@ public class TeamPrepareWindow : WindowBase
             if (shown != null) shown.SetActive(true);
         }
         ShowPanelControl();
+        ShowDungeonPanel();
         if (awardIcons == null) ShowModeAwards();
         if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
         ShowMissionPages();
@@ -375,6 +393,13 @@ public class TeamPrepareWindow : WindowBase
             GuideManager.GetInstance().NextGuideStep();
             GuideManager.GetInstance().HideGuideObjects();
             int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+            if (ShowsDungeonPanel())
+            {
+                int prior = startsContinued;
+                fuBenPanel.OnStartClicked(this, button, id);
+                if (startsContinued > prior) StartMission();
+                return;
+            }
             if (NeedsStamina(StageKind(id), PlayerManager.GetInstance().player.GetStamina()))
             {
                 PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(OpenStaminaBox);

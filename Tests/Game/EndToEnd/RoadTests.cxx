@@ -1628,6 +1628,27 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mission", nullptr, 35, 390, "MissionWindow", -2, -2, false},
         {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
         {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
+        // The map's entries, each over the map and closed back to it: the
+        // gold cave's missions (the team editor over them and back, its
+        // mission's preparation and back), the timed chapters with the
+        // trial halls' missions and its mission's preparation, the summit's
+        // preparation and the hero roads.
+        {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
+        {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"ElitePrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
+        {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
+        {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
+        {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"TrialsMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"TrialsPrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
+        {"TrialsMissionsClose", nullptr, 220, 405, "FuBenChapterListWindow", -2, -2, false},
+        {"TrialsClose", nullptr, 160, 405, "ChapterSelectWindow", -2, -2, false},
+        {"StagesSummit", nullptr, 196, 410, "TeamPrepareWindow", -2, -2, false},
+        {"SummitClose", nullptr, 215, 370, "ChapterSelectWindow", -2, -2, false},
+        {"StagesRoads", nullptr, 268, 410, "HeroRoadWindow", -2, -2, false},
+        {"RoadsClose", nullptr, 160, 445, "ChapterSelectWindow", -2, -2, false},
         {"StagesClose", nullptr, 285, 75, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
@@ -1730,6 +1751,19 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1")) << LogLines();
     // The chapter map names its chapter.
     EXPECT_TRUE(said("probe: shown Name \"Forest road")) << LogLines();
+    // The dungeon map's entries: the gold cave's one mission, the timed
+    // chapters' trial halls with both their times left and its mission,
+    // and the summit's mission prepared.
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.4")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in TeamPrepareWindow")) << LogLines();
+    // The trial hall's preparation shows its chapter with both times left
+    // and the team's card.
+    EXPECT_TRUE(said("probe: shown Times \"2/2\" in TeamPrepareWindow")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in TeamPrepareWindow")) << LogLines();
     // The Mission control and Home each went into the dungeon: the dungeon's
     // state, then the mission in progress.
     const std::vector<std::string> commands = gameCommands();
@@ -1737,9 +1771,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // the three ways back to a dungeon screen ask the same before they
     // choose theirs; so do the book's hero road and the road's challenge.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_info"), 9) << ::testing::PrintToString(commands);
-    // The road list asks for the roads once, and the scout's road stood in
-    // it with its first stage open.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 1) << ::testing::PrintToString(commands);
+    // The road list asks for the roads once each time it is made, from the
+    // book and from the dungeon map, and the scout's road stood in it with
+    // its first stage open.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_list"), 2) << ::testing::PrintToString(commands);
     EXPECT_TRUE(said("probe: settled HeroRoadWindow.open.2 locked False open True")) << LogLines();
     // The holiday window asks its holiday's state right after the activity
     // list; the dungeon's way in asks it alone.
@@ -1943,7 +1978,7 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     Walk walk = TapChain(taps, "StaminaSupplyWindow.left.1");
     // The count box starts at one: its max, then its use; the potions'
     // window's close once the box has gone.
-    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 210) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
+    walk.timeline += TapAt("BuyWindow.settled.1", 20, 270, 195) + TapAt("BuyWindow.settled.1", 40, 100, 360) +
                      TapAt("BuyWindow.left.1", 20, 160, 355);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -2878,6 +2913,109 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{count => 53,sid => 71001}"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
+}
+
+// A member with gold for 150 draughts: the buy box opens at the most he can
+// take, its Min (tapped at its middle, clear of the channel's floating
+// button that took the tap when the row sat lower) brings the count down to
+// one, and the exchange asks for and takes one draught's worth.
+TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
+                           TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 30100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"150\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 29900,"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
+}
+
+// Ann and Fin are friends, and Fin's share waits for Ann: the sharing
+// window (the menu's more group) lists Fin among the shares received, its
+// receive-all brings the share's draught in the award overview; its send
+// tab lists Fin, whose send-all sends him a share for 100 gold; its close
+// leads back to the menu. The server keeps both shares in the roles'
+// records.
+TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+                           TapAt("FriendsShareWindow.settled.1", 20, 105, 305) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+                           TapAt("FriendsShareWindow.settled.2", 20, 210, 90) + TapAt("FriendsShareWindow.settled.2", 50, 215, 305) +
+                           TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) + TapAt("FriendsShareWindow.settled.3", 20, 215, 340);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"FriendsShareWindow.open.1", "AllAwardViewWindow.open.1", "FriendsShareWindow.open.3", "AllAwardViewWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The list of shares came after the window had settled; the send-all
+    // button names the shares left once one was sent.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "share_list"), 1) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(said("probe: shown Label \"Send all (49)\" in FriendsShareWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Received Healing Draught x1 from your friends.\" in AllAwardViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Sent 1 shares: 100 gold back; 9 more to the next gift.\" in AllAwardViewWindow.open.2")) << lines;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("shares_in => []"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("shares_sent => [<<\"p1002\">>]"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("#{count => 4,sid => 71001}"), std::string::npos) << ann;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
+// Two more players on the server, Fin and Gus: the friends window's
+// players tab takes a typed name, its search asks how to look it up, by
+// name finds Gus alone, and his row's add-friend button asks him; the
+// server keeps the request in Gus's record.
+TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("FriendsWindow.settled.1", 50, 115, 412) +
+                           "at mark FriendsWindow.settled.1 +55 text \"Gus\"\n" + TapAt("FriendsWindow.settled.1", 60, 245, 412) +
+                           TapAt("FriendFindWindow.settled.1", 20, 215, 260) + TapAt("FriendFindWindow.left.1", 20, 275, 90) +
+                           TapAt("FriendFindWindow.left.1", 50, 260, 440);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                           << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    for (const char* role : {"p1002 Fin", "p1003 Gus"})
+        std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
+            << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"FriendsWindow.open.1", "FriendFindWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 1) << ::testing::PrintToString(commands);
+    // The header: no friend yet, and Ann's own number for others to find.
+    EXPECT_TRUE(said("probe: shown Count \"0/")) << lines;
+    EXPECT_TRUE(said("probe: shown MyNumber \"My number: 1001\" in FriendsWindow.open.1")) << lines;
+    const std::string gus = ReadText(root / "run/roles/p1003.terms");
+    EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
 }
 
 // A member whose record keeps the beast a summon gave him starts again:

@@ -84,6 +84,20 @@ public class EquipRemakeWindowTests
         Assert.AreEqual(expected, RemakeBuyWindow.CurrencyToPay(total, count, unit));
     }
 
+    // The slider's value times the largest count, rounded up: a slider a
+    // little past the middle of two already asks for both; a value that is
+    // a whole count in decimals is not pushed one further by float error.
+    [TestCase(0f, 2, 0)]
+    [TestCase(0.5f, 2, 1)]
+    [TestCase(0.51f, 2, 2)]
+    [TestCase(1f, 2, 2)]
+    [TestCase(0.3f, 10, 3)]
+    [TestCase(0.7f, 10, 7)]
+    public void TheSliderAsksForItsShareOfTheLargestCountRoundedUp(float value, int max, int expected)
+    {
+        Assert.AreEqual(expected, RemakeBuyWindow.CountOfSlider(value, max, 0));
+    }
+
     // The offer's nine numbers: source, target, the notice's two levels,
     // the VIP levels to remake and to claim, the material, the unit's
     // worth and the whole cost.

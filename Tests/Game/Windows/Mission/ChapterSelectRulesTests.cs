@@ -40,4 +40,15 @@ public class ChapterSelectRulesTests
     {
         Assert.AreEqual(n, ChapterSelectWindow.NodeNumber(name));
     }
+
+    // The timed chapters' rows: shorter once more than four chapters share
+    // the list.
+    [TestCase(1, 220)]
+    [TestCase(4, 220)]
+    [TestCase(5, 170)]
+    [TestCase(9, 170)]
+    public void TheChapterListsCellShrinksPastFourChapters(int chapters, int cell)
+    {
+        Assert.AreEqual(cell, FuBenChapterListView.CellSizeFor(chapters));
+    }
 }

@@ -1,0 +1,110 @@
+// The offer to put newly gained equipment on the team's cards that should
+// wear it, with one button: one put-on request a piece that has a card,
+// every reply passing over the pieces left again, and once no piece left
+// has a card the game goes back to the mission's scene (or to the main
+// scene). The way back is taken once, however many replies come after.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class GearUpWindow : WindowBase
+{
+    public const string WearAllName = "wearAll";
+    public const string CloseName = "close";
+
+    [NonSerialized] public List<Equip> equips = new List<Equip>();
+    [NonSerialized] public bool left;
+    // How the window finds a piece's card and sends its request; the
+    // strengthening manager's and the wear port's unless a caller sets them.
+    [NonSerialized] public Func<Equip, Card> targetOf;
+    [NonSerialized] public Action<Card, Equip> sendWear;
+    [NonSerialized] public Action leave;
+
+    public void Init(List<Equip> pieces) { equips = pieces ?? new List<Equip>(); }
+
+    public override void OnBegin() { MaskWindow.Unlock(); }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == WearAllName) WearAll();
+        // Leaving without putting anything on takes the same way back.
+        else if (buttonName == CloseName) Leave();
+        else MaskWindow.Unlock();
+    }
+
+    private Card TargetOf(Equip e)
+    {
+        return targetOf != null ? targetOf(e) : IncreaseManager.GetInstance().FindArmyCardFor(e);
+    }
+
+    // One pass: each piece with a card is sent and taken from the list; the
+    // piece that moves into a taken piece's place waits for the next pass.
+    public static int Pass(List<Equip> list, Func<Equip, Card> target, Action<Card, Equip> send)
+    {
+        int sent = 0;
+        for (int i = 0; i < list.Count; i++)
+        {
+            Equip e = list[i];
+            Card c = target(e);
+            if (c == null) continue;
+            send(c, e);
+            list.RemoveAt(i);
+            sent++;
+        }
+        return sent;
+    }
+
+    public void WearAll()
+    {
+        bool any = equips.Exists(e => TargetOf(e) != null);
+        BehaviourBase.DebugLog("gear up: a card for a piece " + any + ", pieces " + equips.Count);
+        if (any)
+        {
+            Pass(equips, TargetOf, Send);
+            return;
+        }
+        Leave();
+    }
+
+    private void Send(Card card, Equip piece)
+    {
+        BehaviourBase.DebugLog("gear up: " + card.uid + " puts on " + NameOf(piece));
+        if (sendWear != null)
+        {
+            sendWear(card, piece);
+            return;
+        }
+        GearUpWindow self = this;
+        PortRegistry.get_Instance().GetPort<EquipWearPort>().Access(card.uid, card.sid, piece.uid, piece.GetEquipType(),
+            delegate { self.WearAll(); });
+    }
+
+    // A piece whose row the tables lack is named by its uid.
+    private static string NameOf(Equip piece)
+    {
+        return EquipSampleManager.GetInstance().IsRowMissing(piece.sid) ? piece.uid : piece.GetName();
+    }
+
+    // Once a window: the replies that come after the list has emptied find
+    // the way back taken.
+    public void Leave()
+    {
+        if (left) return;
+        left = true;
+        if (leave != null)
+        {
+            leave();
+            return;
+        }
+        MissionSceneController road = MissionSceneController.instance;
+        if (road != null)
+        {
+            road.ReturnToMainSceneFromBattle();
+            return;
+        }
+        GameController game = GameController.instance;
+        if (SceneLoader.Instance != null)
+            SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, game == null ? (Action)null : game.OnLoginSceneLoaded);
+        else MaskWindow.Unlock();
+    }
+}
