@@ -2616,6 +2616,33 @@ TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByT
     EXPECT_NE(record.find("money => 17000"), std::string::npos) << record;
 }
 
+// The main menu's online award widget: the member has been online five
+// seconds short of the first award's ten minutes, so the menu's widget
+// counts the rest down on the virtual clock; once reached it shows its
+// claim mark, whose tap claims the award on the server (500 money), and
+// the widget goes on to the next award, the half hour, with twenty
+// minutes to wait.
+TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
+{
+    std::string timeline = TapAt("onlineaward.claimable.1", 20, 275, 90);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{online => #{seconds => 595, at => 0, claimed => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "onlineaward.waiting.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Remaining \"00:00:0")) << lines;
+    EXPECT_TRUE(said("probe: mark onlineaward.waiting.1 at")) << lines;
+    EXPECT_TRUE(said("probe: mark onlineaward.claimable.1 at")) << lines;
+    EXPECT_TRUE(said("probe: quit at end onlineaward.waiting.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Remaining \"00:19:") || said("probe: shown Remaining \"00:20:")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "online_award_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("claimed => [1]"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill) and a card
 // chosen for the last place, which lists no card of a team; the hub
