@@ -45,6 +45,22 @@ public class OnlineAwardTests
         Assert.AreEqual(3750, m.GetOnlineSeconds(), "no cap");
         GameUtil.SetServerTime(1000000L * 1000 + 1000 + 30L * 86400 * 1000, 0);
         Assert.AreEqual(30 * 86400 + 150, m.GetOnlineSeconds(), "thirty days on: past the 24.8 days of milliseconds in 32 bits");
+        m.baseTime = GameUtil.GetServerTimeSeconds() + 1;
+        Assert.AreEqual(50, m.GetOnlineSeconds(), "a base ahead of the client's clock counts no time back");
+    }
+
+    // The widgets show an award from the row's unlock level; a guide step
+    // of 0 names none.
+    [TestCase(5, false)]
+    [TestCase(6, true)]
+    public void TheWidgetsShowTheAwardFromTheUnlockLevel(int level, bool shown)
+    {
+        ConfigFixture.Write(TimedSwitchManager.TableName, "3|1|0|0|6|0");
+        PlayerManager.GetInstance().player.level = level;
+        OnlineAwardManager m = OnlineAwardManager.GetInstance();
+        m.SetLoaded(true);
+        Assert.IsNotNull(m.GetNextAward());
+        Assert.AreEqual(shown, m.GetShownAward() != null);
     }
 
     // A state reply too short to read, or no tuple, changes nothing of the
