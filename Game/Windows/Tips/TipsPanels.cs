@@ -102,13 +102,25 @@ public class BeastSkillTips : NormalTips
     {
         if (bodyLabel == null || titleLabel == null) return;
         Vector3 body = bodyLabel.transform.localPosition;
-        float y = expBar != null && UIToolkitUtil.IsActiveBehaviour(expBar)
-            ? expBar.transform.localPosition.y - BelowBar
-            : titleLabel.transform.localPosition.y - titleLabel.height - BelowTitle;
+        bool barShown = expBar != null && UIToolkitUtil.IsActiveBehaviour(expBar);
+        float titleY = titleLabel.transform.localPosition.y;
+        float y = BodyY(barShown, barShown ? expBar.transform.localPosition.y : 0f, titleY, titleLabel.height);
         bodyLabel.transform.localPosition = new Vector3(body.x, y, body.z);
         if (background == null) return;
         background.width = Math.Max(bodyLabel.width, maxWidth) + 2 * marginX;
-        background.height = (int)(titleLabel.transform.localPosition.y - y + bodyLabel.height) + 2 * marginY;
+        background.height = BackgroundHeight(titleY, y, bodyLabel.height, marginY);
+    }
+
+    // The body's y: below the bar when it shows, else below the title.
+    public static float BodyY(bool barShown, float barY, float titleY, int titleHeight)
+    {
+        return barShown ? barY - BelowBar : titleY - titleHeight - BelowTitle;
+    }
+
+    // From the title's top to the body's bottom, truncated, and the margins.
+    public static int BackgroundHeight(float titleY, float bodyY, int bodyHeight, int marginY)
+    {
+        return (int)(titleY - bodyY + bodyHeight) + 2 * marginY;
     }
 
     private static void Set(UITextLabel label, string text)

@@ -80,6 +80,18 @@ public class TipsPanelTests
             "a long body wraps at the panel's width, measured by the title's font");
     }
 
+    // The beast panel's body: 23 below the title's bottom without the bar,
+    // 50 below the bar with it; its height runs from the title to the
+    // body's bottom, truncated.
+    [TestCase(false, 0f, 40f, 20, -3f, 83)]
+    [TestCase(true, -10.5f, 40f, 20, -60.5f, 140)]
+    public void TheBeastPanelsBodySitsBelowTheTitleOrTheBar(bool bar, float barY, float titleY, int titleHeight, float bodyY, int height)
+    {
+        float y = BeastSkillTips.BodyY(bar, barY, titleY, titleHeight);
+        Assert.AreEqual(bodyY, y);
+        Assert.AreEqual(height, BeastSkillTips.BackgroundHeight(titleY, y, 20, 10));
+    }
+
     [Test]
     public void APanelOpenedAfterItsPressEndedGoesAtOnce()
     {
