@@ -175,7 +175,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         // the entry lists the bundle's awards; the next menu asks the award
         // state, shows the first award in its widget, and the widget's tap
         // claims it and moves on to the next.
-        TimedSwitchManager.GetInstance().ParseRow("3|1|0|0|0|0");
+        ReplaceSwitchRow("3|1|0|0|0|0");
         // The manager read its unlock level from the table's row when it was
         // made: this row unlocks the awards at any level.
         OnlineAwardManager.GetInstance().unlockLevel = 0;
