@@ -69,7 +69,7 @@ public partial class MissionMainWindow : WindowBase
     public void RefreshOnlineAward()
     {
         if (onlineAwardWidget == null) return;
-        OnlineAwardEntry next = OnlineAwardManager.GetInstance().GetNextAward();
+        OnlineAwardEntry next = OnlineAwardManager.GetInstance().GetShownAward();
         onlineAwardWidget.gameObject.SetActive(next != null);
         if (next != null) onlineAwardWidget.Init(this, next);
     }

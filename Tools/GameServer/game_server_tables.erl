@@ -9,7 +9,7 @@
 -export([growup_awards/1, exchange/2, guild_donation/2, shake_prices/1, guild_buildings/1, guild_skill/2, tasks/1]).
 -export([guild_param/2]).
 -export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2, equip_resolve/3]).
--export([arena_awards/1, realms/1, isf/2]).
+-export([arena_awards/1, realms/1, isf/2, online_award/2]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
@@ -67,6 +67,8 @@ load(Dir) ->
       tasks => task_records(Dir),
       realms => realm_rows(Dir),
       isf => rows(Dir, "isf_dan.rec", fun([Id | Fields]) -> {int(Id), Fields} end),
+      %% The online awards: the online seconds each needs and its prize.
+      online_awards => rows(Dir, "online_award.rec", fun online_award_row/1),
       holidays => holiday_rows(Dir),
       ladder => rows(Dir, "time_activity_ladder.rec", fun ladder_row/1),
       signins => signin_rows(Dir),
@@ -524,6 +526,12 @@ realms(T) -> maps:get(realms, T, #{}).
 %% after the id: divisions 1 to 6, the season's parameters 100 to 105;
 %% none for a missing row.
 isf(T, Row) -> maps:get(Row, maps:get(isf, T, #{}), none).
+
+online_award(T, Id) -> maps:get(Id, maps:get(online_awards, T, #{}), none).
+
+online_award_row([Id, Seconds, Prize | _]) ->
+    [Type, Sid, Count] = [int(X) || X <- binary:split(Prize, <<",">>, [global])],
+    {int(Id), #{seconds => int(Seconds), prize => {Type, Sid, Count}}}.
 
 %% The holidays' rewards of the time-activity schedule: its period rows
 %% "id|1|holiday|requirement|shown value|prizes", keyed by the holiday and

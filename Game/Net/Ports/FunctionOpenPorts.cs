@@ -47,14 +47,19 @@ public class OnlineAwardStatePort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.OnlineAwardStateCommand));
     }
 
-    // Anything but a tuple only marks the state as not loaded; the
-    // callback follows either way.
+    // Anything but a tuple only marks the state as not loaded; a tuple too
+    // short to read keeps the state as it was. The callback follows either
+    // way, so that its opener's lock is freed.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
         OnlineAwardManager award = OnlineAwardManager.GetInstance();
-        if (value is ErlArray) award.ParseInfo(value);
-        else award.SetLoaded(false);
+        if (!(value is ErlArray)) award.SetLoaded(false);
+        else
+        {
+            try { award.ParseInfo(value); }
+            catch (ReplyFormatException e) { EngineLog.LogWarning("online award state not read: " + e.Message); }
+        }
         if (callback != null) callback();
     }
 }

@@ -680,7 +680,7 @@ public partial class MainMenuWindow : WindowBase
     // The widget shows the next online award while there is one.
     public void RefreshOnlineAward()
     {
-        OnlineAwardEntry next = OnlineAwardManager.GetInstance().GetNextAward();
+        OnlineAwardEntry next = OnlineAwardManager.GetInstance().GetShownAward();
         badges["onlineAward"] = MainMenuBadgeRules.Marked(next != null);
         if (onlineAwardWidget == null) return;
         onlineAwardWidget.gameObject.SetActive(next != null);

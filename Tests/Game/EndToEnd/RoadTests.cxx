@@ -269,7 +269,7 @@ std::vector<std::string> TheRoadsRequests()
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
-        "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code"};
+        "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
 }
 
 // The channel login screen's places in window points: the account field,
@@ -768,7 +768,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 2),
               (std::vector<std::string>{"login", "role_create"}));
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player_info"), commands.end());
-    EXPECT_EQ(commands.back(), "invite_code");
+    EXPECT_EQ(commands.back(), "online_award");
 
     // The changed bundle alone came, and the game opened it from there.
     EXPECT_TRUE(said("copy 1")) << output;
@@ -871,7 +871,7 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
     ASSERT_GE(commands.size(), 2u);
     EXPECT_EQ(commands[0], "login");
     EXPECT_EQ(commands[1], "client_info");
-    EXPECT_EQ(commands.back(), "invite_code");
+    EXPECT_EQ(commands.back(), "online_award");
     const std::string handOver = ReadText(root / "run/channel-tokens");
     EXPECT_EQ(handOver, mid + " " + token + "\n");
     for (const std::string& r : serviceRequests())
@@ -950,7 +950,7 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     std::ofstream(root / "road.scenario")
         << "{accept_timeout, 300000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
-           " 'InviteCodeCommand'}.\nexpect_closed.\n";
+           " 'OnlineAwardStateCommand'}.\nexpect_closed.\n";
     game = std::make_unique<ServerProcess>(
         std::vector<std::string>{"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript",
                                  NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "road.scenario").string()},
@@ -2663,6 +2663,34 @@ TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByT
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("p1001-m9"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 17000"), std::string::npos) << record;
+}
+
+// The main menu's online award widget, shown from level 6: the member (at
+// level 6) has been online five
+// seconds short of the first award's ten minutes, so the menu's widget
+// counts the rest down on the virtual clock; once reached it shows its
+// claim mark, whose tap claims the award on the server (500 money), and
+// the widget goes on to the next award, the half hour, with twenty
+// minutes to wait.
+TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
+{
+    std::string timeline = TapAt("onlineaward.claimable.1", 20, 275, 90);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 1500, online => #{seconds => 595, at => 0, claimed => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "onlineaward.waiting.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Remaining \"00:00:0")) << lines;
+    EXPECT_TRUE(said("probe: mark onlineaward.waiting.1 at")) << lines;
+    EXPECT_TRUE(said("probe: mark onlineaward.claimable.1 at")) << lines;
+    EXPECT_TRUE(said("probe: quit at end onlineaward.waiting.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Remaining \"00:19:") || said("probe: shown Remaining \"00:20:")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "online_award_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("claimed => [1]"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
 // From the hub's overview page the member occupies a mine for four hours

@@ -46,6 +46,19 @@ public class MessageWindowTests
         Assert.AreEqual(new object[] { typeof(SystemMessageWindow), 1 }, new object[] { loader.made[1].GetType(), ((MessageWindow)loader.made[1]).buttonCount });
     }
 
+    // The system box's two-button form: cancel first, confirm second, and
+    // its result routine answered with the button tapped.
+    [Test]
+    public void TheSystemBoxAsksWithCancelFirstAndAnswersItsRoutine()
+    {
+        MessageHandle got = null;
+        SystemMessageWindow.ShowConfirm("go on?", delegate(MessageHandle h) { got = h; });
+        SystemMessageWindow box = loader.Last<SystemMessageWindow>();
+        Assert.AreEqual(new object[] { 2, "Cancel", "OK", "go on?" }, new object[] { box.buttonCount, box.firstLabel, box.secondLabel, box.text });
+        box.ButtonClicked(MessageWindow.ConfirmName);
+        Assert.AreEqual(new[] { 1, 0 }, new[] { got.resultCode, got.dismissed }, "the confirm answers its routine");
+    }
+
     [Test]
     public void TwoBoxesInQuickSuccessionEachAnswerTheirOwnCallback()
     {

@@ -184,6 +184,7 @@ public class RoadProbe : MonoBehaviour
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
+        WatchOnlineAwardTip();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -861,6 +862,23 @@ public class RoadProbe : MonoBehaviour
             }
             Mark("heroRoad.done");
         }
+    // The main menu's online award widget: "onlineaward.waiting.<id>" the
+    // first frame it shows an award still to wait for (logged with its
+    // remaining time), "onlineaward.claimable.<id>" the first frame, with
+    // the screen free, it shows that award's claim mark.
+    private void WatchOnlineAwardTip()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MainMenuWindow menu = windows == null ? null : windows.mainMenuWindow;
+        OnlineAwardTip tip = menu == null || !menu.IsOpen ? null : menu.onlineAwardWidget;
+        if (tip == null || !tip.gameObject.activeInHierarchy || tip.entry == null) return;
+        string id = tip.entry.id.ToString();
+        if (tip.remainingLabel != null && tip.remainingLabel.gameObject.activeInHierarchy && !marks.Contains("onlineaward.waiting." + id))
+        {
+            Debug.Log("probe: shown Remaining \"" + tip.remainingLabel.text + "\" in onlineaward.waiting." + id);
+            Mark("onlineaward.waiting." + id);
+        }
+        if (tip.claimObject != null && tip.claimObject.activeInHierarchy && !Locked()) Mark("onlineaward.claimable." + id);
     }
 
     private void WatchHonour()

@@ -43,6 +43,49 @@ public class OnlineAwardTests
         Assert.AreEqual(unclaimed[1], m.GetNextAward().id);
         GameUtil.SetServerTime(1000000L * 1000 + 1000 + 3600 * 1000, 0);
         Assert.AreEqual(3750, m.GetOnlineSeconds(), "no cap");
+        GameUtil.SetServerTime(1000000L * 1000 + 1000 + 30L * 86400 * 1000, 0);
+        Assert.AreEqual(30 * 86400 + 150, m.GetOnlineSeconds(), "thirty days on: past the 24.8 days of milliseconds in 32 bits");
+        m.baseTime = GameUtil.GetServerTimeSeconds() + 1;
+        Assert.AreEqual(50, m.GetOnlineSeconds(), "a base ahead of the client's clock counts no time back");
+    }
+
+    // The widgets show an award from the row's unlock level; a guide step
+    // of 0 names none.
+    [TestCase(5, false)]
+    [TestCase(6, true)]
+    public void TheWidgetsShowTheAwardFromTheUnlockLevel(int level, bool shown)
+    {
+        ConfigFixture.Write(TimedSwitchManager.TableName, "3|1|0|0|6|0");
+        PlayerManager.GetInstance().player.level = level;
+        OnlineAwardManager m = OnlineAwardManager.GetInstance();
+        m.SetLoaded(true);
+        Assert.IsNotNull(m.GetNextAward());
+        Assert.AreEqual(shown, m.GetShownAward() != null);
+    }
+
+    // A state reply too short to read, or no tuple, changes nothing of the
+    // state but the loaded mark, and still calls back.
+    [Test]
+    public void ABadStateReplyKeepsTheStateAndCallsBack()
+    {
+        string steps =
+            "{expect_exact, 'OnlineAwardStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {999900}}]}.\n" +
+            "{expect_exact, 'OnlineAwardStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', \"busy\"}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            OnlineAwardManager m = OnlineAwardManager.GetInstance();
+            m.ParseInfo(new ErlArray(new ErlTerm[] { new ErlInt(999900), new ErlInt(50), new ErlArray(new ErlTerm[] { new ErlInt(2) }) }));
+            int answered = 0;
+            m.RequestInfo(delegate { answered++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return answered == 1; }), "called back after the short reply");
+            Assert.AreEqual(new object[] { true, 999900, 50, 1 }, new object[] { m.loaded, m.baseTime, m.baseOnlineSeconds, m.claimedIds.Count }, "the state as it was");
+            m.RequestInfo(delegate { answered++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return answered == 2; }), "called back after the text");
+            Assert.IsFalse(m.loaded, "no tuple: not loaded");
+            Assert.IsNull(m.GetNextAward());
+        });
     }
 
     [Test]

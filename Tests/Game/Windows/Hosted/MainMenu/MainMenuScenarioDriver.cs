@@ -175,7 +175,10 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         // the entry lists the bundle's awards; the next menu asks the award
         // state, shows the first award in its widget, and the widget's tap
         // claims it and moves on to the next.
-        TimedSwitchManager.GetInstance().ParseRow("3|1|0|0|0|0");
+        ReplaceSwitchRow("3|1|0|0|0|0");
+        // The manager read its unlock level from the table's row when it was
+        // made: this row unlocks the awards at any level.
+        OnlineAwardManager.GetInstance().unlockLevel = 0;
         TapEntry(Entry(menu, "Content/Panels/Group4/OnlineAward"));
         foreach (object step in UntilInPlace(() => Windows.FindWindow<OnlineAwardWindow>() != null && Windows.FindWindow<OnlineAwardWindow>().IsOpen && Free(), Patience)) yield return step;
         OnlineAwardWindow list = Windows.FindWindow<OnlineAwardWindow>();

@@ -181,6 +181,19 @@ public abstract class ActivityPageDriver : MonoBehaviour
 
     public const int StandInGuideStep = 6002000;
 
+    // A timed switch's row as a run wants it, in place of the table's row of
+    // that id (the table refuses a second row of one id).
+    protected static void ReplaceSwitchRow(string row)
+    {
+        TimedSwitchManager switches = TimedSwitchManager.GetInstance();
+        int id = GameUtil.ParseInt(row.Split('|')[0]);
+        List<string> kept = new List<string>();
+        foreach (int sid in switches.GetAllSids()) if (sid != id) kept.Add(switches.GetRow(sid));
+        switches.Clear();
+        foreach (string r in kept) switches.ParseRow(r);
+        switches.ParseRow(row);
+    }
+
     // The login of a scripted run whose player is past the tutorial: logged
     // in, the guide over, the player as the run sets it up, and the notices
     // taken as asked for, so the main menu the run opens next asks the

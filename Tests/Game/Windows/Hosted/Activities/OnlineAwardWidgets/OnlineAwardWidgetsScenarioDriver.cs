@@ -17,7 +17,10 @@ public class OnlineAwardWidgetsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
         // The award switch opened as the server's switch rows would.
-        TimedSwitchManager.GetInstance().ParseRow("3|1|0|0|0|0");
+        ReplaceSwitchRow("3|1|0|0|0|0");
+        // The manager read its unlock level from the table's row when it was
+        // made: this row unlocks the awards at any level.
+        OnlineAwardManager.GetInstance().unlockLevel = 0;
         OnlineAwardManager awards = OnlineAwardManager.GetInstance();
         bool loaded = false;
         awards.Refresh(delegate { loaded = true; });

@@ -42,7 +42,13 @@ public class OnlineAwardWindow : TitledWindow
 
     public void OnTick()
     {
-        if (isDestroyed || (HasObject && !gameObject.activeInHierarchy)) return;
+        // A window whose object is gone stops its tick.
+        if (isDestroyed || (HasObject && this == null))
+        {
+            OnDestroyHook();
+            return;
+        }
+        if (HasObject && !gameObject.activeInHierarchy) return;
         if (onlineTimeLabel != null)
             onlineTimeLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OnlineTimeKey,
                 TimeKit.FormatClock(OnlineAwardManager.GetInstance().GetOnlineSeconds() * 1000.0));

@@ -1,7 +1,8 @@
 // The plain skill-tips popup: the held skill's name, level and what it
 // does at that level. The first value names the skill: a skill, or a
-// skill id shown at its first level.
-public class SkillTipsWindow : TipsWindowBase
+// skill id shown at its first level; or it is the three texts a skill
+// icon gives (name, level, effect). Its prefab centres it on the screen.
+public class SkillTipsWindow : NormalTips
 {
     public const string LevelPrefix = "Lv.";
 
@@ -13,9 +14,23 @@ public class SkillTipsWindow : TipsWindowBase
     public override void SetupFirst(params object[] values)
     {
         base.SetupFirst(values);
+        if (firstValue is string[]) return;
         skill = SkillOf(firstValue);
         Show();
     }
+
+    public override void SetUp(string[] texts)
+    {
+        skill = null;
+        Set(nameLabel, TipsText.At(texts, 0));
+        Set(levelLabel, TipsText.At(texts, 1));
+        Set(effectLabel, TipsText.At(texts, 2));
+    }
+
+    // The frame keeps its prefab size and place: the labels have fixed
+    // places around its centre.
+    public override void Relayout() { }
+    protected override bool PlacesItself { get { return false; } }
 
     public static Skill SkillOf(object value)
     {

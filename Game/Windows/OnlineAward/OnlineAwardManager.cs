@@ -71,10 +71,13 @@ public class OnlineAwardManager
         claimedIds.AddRange(ids);
     }
 
-    // Grows with the server clock from the base on, without a cap.
+    // Grows with the server clock from the base on, without a cap, and is
+    // never less than the server's count: a client clock a part of a second
+    // behind the server's would otherwise count back from it.
     public int GetOnlineSeconds()
     {
-        return GameUtil.GetServerTimeSeconds() - baseTime + baseOnlineSeconds;
+        long since = Math.Max(0L, (long)GameUtil.GetServerTimeSeconds() - baseTime);
+        return (int)Math.Min(int.MaxValue, since + baseOnlineSeconds);
     }
 
     private OnlineAwardEntry[] SortedEntries()
@@ -113,10 +116,19 @@ public class OnlineAwardManager
     public int GetUnlockLevel() { return unlockLevel; }
     public int GetUnlockGuideStep() { return unlockGuideStep; }
 
+    // A guide step of 0 names no step: only the level unlocks then (the
+    // guide would count an unknown step as reached).
     public bool IsUnlocked()
     {
         if (PlayerManager.GetInstance().player.level >= unlockLevel) return true;
-        return GuideManager.GetInstance().IsAtOrAfterStep(unlockGuideStep);
+        return unlockGuideStep != 0 && GuideManager.GetInstance().IsAtOrAfterStep(unlockGuideStep);
+    }
+
+    // The award the menu's and the road's widgets show: none until the
+    // feature is unlocked for the player.
+    public OnlineAwardEntry GetShownAward()
+    {
+        return IsUnlocked() ? GetNextAward() : null;
     }
 
     public const string CardLineKey = "online_award_hero_road_card";

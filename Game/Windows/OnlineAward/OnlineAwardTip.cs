@@ -95,8 +95,14 @@ public class OnlineAwardTip : MonoBehaviour
 
     public void OnTick()
     {
-        // A widget that is gone or hidden touches nothing.
-        if (this == null || entry == null || !gameObject.activeInHierarchy) return;
+        // A widget whose object is gone stops its tick; a hidden one
+        // touches nothing.
+        if (GetInstanceID() != 0 && this == null)
+        {
+            StopTimer();
+            return;
+        }
+        if (entry == null || !gameObject.activeInHierarchy) return;
         if (Remaining > 0)
         {
             ShowRemaining();

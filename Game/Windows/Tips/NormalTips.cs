@@ -1,0 +1,160 @@
+// The plain tips panel and the base of the other tips panels: a background
+// sized around its labels by margins, one text that wraps at a width limit,
+// and the two ways of placing the panel (against an anchor, or above the
+// last touched point, kept on the screen).
+using System;
+using NuvraEngine;
+
+public class NormalTips : TipsWindowBase
+{
+    // Half the UI's width: a panel placed at a touch stays within it.
+    public const int ScreenHalfWidth = 320;
+    public const int TouchRise = 20;
+
+    public UIWidget background;
+    public UITextLabel textLabel;
+    public int marginX = 10;
+    public int marginY = 10;
+    public int maxWidth = 200;
+
+    // The window manager's plain tips: the text and its width limit.
+    public override void SetupFirst(params object[] values)
+    {
+        base.SetupFirst(values);
+        if (IsTextArray(firstValue))
+        {
+            SetUp((string[])firstValue);
+            return;
+        }
+        int limit = values.Length > 1 && values[1] is int ? (int)values[1] : maxWidth;
+        SetText(firstValue as string, limit);
+    }
+
+    // The window manager's placing: an anchor with its kinds and offsets, or
+    // only the asking control, which places the panel at the touch.
+    public override void SetupSecond(params object[] values)
+    {
+        base.SetupSecond(values);
+        if (!PlacesItself) return;
+        GameObject anchor = values.Length > 0 ? values[0] as GameObject : null;
+        if (values.Length >= 5 && anchor != null)
+            PlaceAt(anchor, IntOf(values[1]), IntOf(values[2]), IntOf(values[3]), IntOf(values[4]));
+        else if (values.Length < 5)
+            PlaceAtTouch(anchor);
+    }
+
+    // A panel whose prefab lays it out around its own centre stays where
+    // the prefab puts it.
+    protected virtual bool PlacesItself { get { return true; } }
+
+    private static bool IsTextArray(object value) { return value is string[]; }
+
+    private static int IntOf(object value) { return value is int ? (int)value : 0; }
+
+    public void SetText(string text, int limit)
+    {
+        if (textLabel != null)
+        {
+            ApplyWidthLimit(textLabel, text, textLabel.fontSize, limit);
+            textLabel.text = text ?? "";
+        }
+        Relayout();
+    }
+
+    // Fills the panel's labels from the texts; the plain panel has none.
+    public virtual void SetUp(string[] texts) { }
+
+    public virtual void Relayout()
+    {
+        if (background == null || textLabel == null) return;
+        background.width = textLabel.width + 2 * marginX;
+        background.height = textLabel.height + 2 * marginY;
+    }
+
+    // The text's width counted as squares of the font size.
+    public static long EstimateWidth(string text, int fontSize)
+    {
+        return (long)(text == null ? 0 : text.Length) * fontSize;
+    }
+
+    // Past the limit the label keeps the limit's width and grows in height;
+    // within it the label keeps its settings. Answers whether it wrapped.
+    public static bool ApplyWidthLimit(UITextLabel target, string text, int fontSize, int limit)
+    {
+        if (target == null || EstimateWidth(text, fontSize) <= limit) return false;
+        target.overflowMode = UITextLabel.Overflow.GrowHeight;
+        target.width = limit;
+        return true;
+    }
+
+    // The panel's move from the anchor by the kinds: 0 centred, 1 the whole
+    // size, 2 only the offset, any other kind none.
+    public static Vector2 AnchorOffset(int horizontal, int vertical, int width, int height, int offsetX, int offsetY)
+    {
+        int x;
+        switch (horizontal)
+        {
+            case 0: x = -width / 2 + offsetX; break;
+            case 1: x = -width + offsetX; break;
+            case 2: x = offsetX; break;
+            default: x = 0; break;
+        }
+        int y;
+        switch (vertical)
+        {
+            case 0: y = height / 2 + offsetY; break;
+            case 1: y = height + offsetY; break;
+            case 2: y = offsetY; break;
+            default: y = 0; break;
+        }
+        return new Vector2(x, y);
+    }
+
+    // The left edge of a panel centred on a touch, kept on the screen.
+    public static float TouchLeft(float localX, int width)
+    {
+        float x = localX - width / 2;
+        if (x < -ScreenHalfWidth) return -ScreenHalfWidth;
+        if (x + width > ScreenHalfWidth) return ScreenHalfWidth - width;
+        return x;
+    }
+
+    private int BackgroundWidth { get { return background == null ? 0 : background.width; } }
+    private int BackgroundHeight { get { return background == null ? 0 : background.height; } }
+
+    public void PlaceAt(GameObject anchor, int horizontal, int vertical, int offsetX, int offsetY)
+    {
+        if (!HasObject || anchor == null) return;
+        transform.position = anchor.transform.position;
+        Vector2 move = AnchorOffset(horizontal, vertical, BackgroundWidth, BackgroundHeight, offsetX, offsetY);
+        Vector3 p = transform.localPosition;
+        transform.localPosition = new Vector3(p.x + move.x, p.y + move.y, p.z);
+    }
+
+    public void PlaceAtTouch(object unused)
+    {
+        if (!HasObject) return;
+        transform.position = UICamera.lastHitWorldPoint;
+        Vector3 p = transform.localPosition;
+        transform.localPosition = new Vector3(TouchLeft(p.x, BackgroundWidth), p.y + BackgroundHeight + TouchRise, p.z);
+    }
+
+    // The asking control's open callback: while still pressed it keeps the
+    // panel and destroys it on release; released already, the panel goes.
+    public void KeepOrClose(bool stillPressed, Action<NormalTips> keep)
+    {
+        if (stillPressed)
+        {
+            if (keep != null) keep(this);
+            return;
+        }
+        DestroyWindow();
+    }
+
+    // A panel that goes frees the screen.
+    public override void OnDeactivated()
+    {
+        MaskWindow.Unlock();
+        base.OnDeactivated();
+    }
+}
