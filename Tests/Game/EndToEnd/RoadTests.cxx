@@ -1566,12 +1566,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // cross leads back to the menu.
         {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
         // A player without a guild: the window of one who has none, whose
-        // join leads to the guilds to join; a row shows that guild's own
-        // screen, whose close shows the list again, whose close leads back.
+        // join leads to the guilds to join; a row's view shows that guild's
+        // own screen, whose close shows the list again, whose close leads
+        // back.
         {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
         {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
         // Its apply makes the player a member at once.
-        {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
+        {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
         // opens the tabbed home; each tab is tapped, the shop's last, whose

@@ -3,8 +3,9 @@
 // the menu's guild entry opens the window of a player without a guild (no
 // invitation, so no badge); founding one at level 5 is refused over it
 // with the level it needs; the join lists the server's guild, a search by part of
-// its name finds it without asking the server, its row opens its screen,
-// and the application makes the player a member, whose guild home then
+// its name finds it without asking the server, its row's view opens its
+// screen, the application there shows on the row once the screen is
+// closed, and the application makes the player a member, whose guild home then
 // shows the joining on its message board. After each the lock is free. It
 // logs one line per check and a summary.
 using System;
@@ -14,6 +15,12 @@ using NuvraEngine;
 
 public class GuildEntryScenarioDriver : ServedMenuDriver
 {
+    private static GuildSearchRow FirstRow(GuildSearchWindow search)
+    {
+        if (search == null || search.guildList.items == null || search.guildList.items.Count == 0 || search.guildList.items[0] == null) return null;
+        return search.guildList.items[0].GetComponent<GuildSearchRow>();
+    }
+
     private IEnumerator OpenEntry(MainMenuWindow menu, Action<GuildMainNoJoinWindow> found)
     {
         GuildMainNoJoinWindow entry = null;
@@ -51,29 +58,40 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         // The join: the server's guild in the list.
         TapPath(entry, "Content/join");
         GuildSearchWindow search = null;
-        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && search.guildList.rows.Count > 0, Patience))
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && FirstRow(search) != null
+                                                 && FirstRow(search).guild != null, Patience))
             yield return step;
-        GuildListRow row = search == null || search.guildList.rows.Count == 0 ? null : search.guildList.rows[0];
+        GuildSearchRow row = FirstRow(search);
         Check(row != null && row.guild.guildId == "g1" && row.nameLabel.text == "Forest Wardens" && !row.nameLabel.markupEnabled
-              && Windows.FindWindow<GuildMainNoJoinWindow>() == null,
-            "the join closed the entry and lists the server's guild, its name as plain text");
+              && !row.textLabel.markupEnabled && row.textLabel.text.EndsWith("We guard the forest.") && row.levelLabel.text.StartsWith("Lv.")
+              && row.applyButton.caption.text == "Apply" && Windows.FindWindow<GuildMainNoJoinWindow>() == null,
+            "the join closed the entry and lists the server's guild, its name and text as plain text, the apply offered");
         if (row == null) { Finish(); yield break; }
 
         // A search by part of the name finds the loaded guild.
         search.nameInput.value = "ward";
         TapPath(search, "Content/search");
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
-        Check(search.guildList.shown.Count == 1 && search.guildList.shown[0].guildId == "g1", "a search by part of the name finds it");
+        Check(search.guildList.guilds.Count == 1 && search.guildList.guilds[0].guildId == "g1", "a search by part of the name finds it");
+        // A name no guild has: the server finds none and the list empties.
+        search.nameInput.value = "Nobody Here";
+        TapPath(search, "Content/search");
+        foreach (object step in UntilInPlace(() => Free() && search.guildList.guilds.Count == 0, Patience)) yield return step;
+        Check(search.guildList.guilds.Count == 0 && Free(), "a name no guild has empties the list, the lock free");
+        search.nameInput.value = "";
+        TapPath(search, "Content/search");
+        foreach (object step in UntilInPlace(() => Free() && search.guildList.guilds.Count > 0 && FirstRow(search) != null
+                                                 && FirstRow(search).gameObject.activeSelf, Patience)) yield return step;
 
-        // Its row opens its screen, with the apply button for a player
-        // without a guild.
-        row = search.guildList.rows[0];
-        row.gameObject.SendMessage(UICamera.ClickEvent);
+        // The row's view opens its screen, with the apply button for a
+        // player without a guild.
+        row = FirstRow(search);
+        TapPath(row, "view");
         GuildSeeMainWindow seen = null;
         foreach (object step in UntilInPlace(() => Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()), Patience)) yield return step;
         Check(Settled(seen) && seen.viewedGuild.guildId == "g1" && seen.firstTextLabel.text == "We guard the forest."
               && seen.applyButton.gameObject.activeSelf && seen.applyButton.caption.text == "Apply",
-            "the row opens the guild's screen with its declaration and the apply button");
+            "the row's view opens the guild's screen with its declaration and the apply button");
         if (!Settled(seen)) { Finish(); yield break; }
 
         // The application: the server takes it at once.
@@ -85,7 +103,8 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         // The screen's close shows the list again, whose close leads back.
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
         foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
-        Check(Settled(search), "the screen's close shows the list again");
+        Check(Settled(search) && row != null && row.applyButton.caption.text == "Applied",
+            "the screen's close shows the list again, the row's apply saying what the player did there");
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
