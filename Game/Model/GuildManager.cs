@@ -517,6 +517,8 @@ public class GuildManager
         GuildMember leader = GetLeader();
         if (leader == null || guild == null) return false;
         if (leader.lastLogin > leader.lastLogout) return false;
+        // No logout on record is no absence (it would count from 1970).
+        if (leader.lastLogout <= 0) return false;
         long days = ((long)GameUtil.GetServerTimeSeconds() - leader.lastLogout) / 3600 / 24;
         int position = guild.position;
         if (days >= 21) return true;

@@ -1579,6 +1579,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // goods' arrows step a page on and back and the activity is entered
         // once.
         {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
+        // Its members, a row each, whose back shows the main screen again.
+        {"GuildMembers", nullptr, 35, 75, "GuildMemberWindow", -2, -2, false},
+        {"GuildMembersBack", nullptr, 160, 405, "GuildMainWindow", -2, -2, false},
         {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
         // The shop's goods list over the home, its rows the guild's goods,
         // and its close.

@@ -99,6 +99,28 @@ public class GuildTests
         Assert.IsFalse(m.CanApply());
     }
 
+    // The member's post, the player's, days the leader has been away (his
+    // row only), whether the row is the player's own -> the row button.
+    [TestCase(4, 1, 0, false, true, TestName = "a leader has another member's row button")]
+    [TestCase(4, 2, 0, false, true, TestName = "so has a vice leader")]
+    [TestCase(4, 3, 0, false, false, TestName = "an elder has none")]
+    [TestCase(4, 4, 0, false, false, TestName = "nor a member")]
+    [TestCase(2, 1, 0, true, false, TestName = "never on the player's own row")]
+    [TestCase(1, 2, 3, false, false, TestName = "the leader's row, not away long: none")]
+    [TestCase(1, 4, 21, false, true, TestName = "the leader's row, away three weeks: a member takes the lead")]
+    [TestCase(1, 4, 14, false, false, TestName = "two weeks are not enough for a member")]
+    public void AMemberRowsButtonByPostAndTheLeadersAbsence(int memberPost, int ownPost, int awayDays, bool own, bool shown)
+    {
+        m.SetGuild(GuildReply(ownPost, 0));
+        GuildMember row = new GuildMember { playerId = own ? "me" : "other", position = memberPost, lastLogin = 10, lastLogout = Now - awayDays * 86400 };
+        m.AddMember(row);
+        if (memberPost != 1) m.AddMember(new GuildMember { playerId = "lead", position = 1, lastLogin = 10, lastLogout = Now - 30 * 86400 });
+        Assert.AreEqual(shown, GuildMemberItem.RowButtonShown(row, m.guild, "me", m));
+        Assert.AreEqual(shown && memberPost == 1, GuildMemberItem.TakesLead(row, m.guild, m));
+        Guild other = new Guild { guildId = m.guild.guildId + "x", position = ownPost };
+        Assert.IsFalse(GuildMemberItem.TakesLead(row, other, m), "another guild's rows never take the lead");
+    }
+
     [TestCase(6, 2, false)]
     [TestCase(7, 2, true)]
     [TestCase(7, 3, false)]
@@ -112,6 +134,9 @@ public class GuildTests
         Assert.AreEqual(ok, m.CanReplaceLeader());
         m.GetLeader().lastLogin = Now;
         Assert.IsFalse(m.CanReplaceLeader(), "an online leader");
+        m.GetLeader().lastLogin = 0;
+        m.GetLeader().lastLogout = 0;
+        Assert.IsFalse(m.CanReplaceLeader(), "a leader with no logout on record");
     }
 
     [TestCase(400, GuildManager.YearsTextKey, 1)]

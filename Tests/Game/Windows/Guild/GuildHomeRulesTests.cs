@@ -1,7 +1,6 @@
 // The guild's member rules: leaving (a leader with others in the guild must
 // stay, a leader alone is asked to dissolve it, anyone else to leave), the
-// management buttons by the player's job and the member's, and who may open
-// a member's management.
+// management buttons by the player's job and the member's.
 using NUnit.Framework;
 
 [TestFixture]
@@ -32,15 +31,6 @@ public class GuildHomeRulesTests
         Assert.AreEqual(new object[] { transfer, vice, give, expel < 0 ? (bool?)null : expel == 1 },
             new object[] { b.transfer, b.vice, b.giveJob3, b.expel });
         if (vice) Assert.AreEqual(appoint, b.appoint);
-    }
-
-    [TestCase(1, "p2", true, TestName = "a leader opens another member's management")]
-    [TestCase(1, "p1", false, TestName = "never his own")]
-    [TestCase(3, "p2", false, TestName = "an elder opens none")]
-    public void ManagementOpensForAManagerOnAnother(int own, string member, bool opens)
-    {
-        Guild g = new Guild { position = own };
-        Assert.AreEqual(opens, GuildMemberRow.OpensManagement(g, new GuildMember { playerId = member }, "p1"));
     }
 
     // A ranking's values -> the rows of a ten-row board they fill.

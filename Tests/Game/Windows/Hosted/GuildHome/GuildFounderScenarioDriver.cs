@@ -21,6 +21,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
     private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
 
+    private static List<GuildMemberItem> MemberItems(GuildMemberWindow w)
+    {
+        List<GuildMemberItem> rows = new List<GuildMemberItem>();
+        if (w == null || w.memberList.items == null) return rows;
+        foreach (GameObject o in w.memberList.items)
+        {
+            GuildMemberItem r = o == null ? null : o.GetComponent<GuildMemberItem>();
+            if (r != null && r.member != null && o.activeSelf) rows.Add(r);
+        }
+        return rows;
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
@@ -439,12 +451,17 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
         TapPath(main, "Content/members");
         GuildMemberWindow members = null;
-        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 3));
-        GuildMemberRow bram = members == null ? null : members.memberList.rows.Find(r => r.member != null && r.member.name == "Bram");
-        Check(bram != null && bram.member.name == "Bram" && bram.jobLabel.text == "Member" && !bram.nameLabel.markupEnabled,
-            "the main screen's members list the other member, his name as plain text");
+        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && MemberItems(members).Count == 3));
+        GuildMemberItem bram = members == null ? null : MemberItems(members).Find(r => r.member.name == "Bram");
+        GuildMemberItem self = members == null ? null : MemberItems(members).Find(r => r.member.playerId == PlayerManager.GetInstance().player.uid);
+        Check(bram != null && bram.postLabel.text == "Member" && !bram.nameLabel.markupEnabled && bram.rowButton.gameObject.activeSelf
+              && self != null && !self.rowButton.gameObject.activeSelf,
+            "the main screen's members list the other member, his name as plain text, his row button for the leader, none on the leader's own row");
+        Check(members != null && members.applicationsButton.activeSelf && members.otherButton.activeSelf
+              && members.leaveButton.transform.localPosition.x == -205 && members.memberCountLabel.text.StartsWith("3/"),
+            "the leader sees the applications and the home beside the leave, and the member count: " + (members == null ? "" : members.memberCountLabel.text));
         if (bram == null) { Finish(); yield break; }
-        bram.gameObject.SendMessage(UICamera.ClickEvent);
+        TapPath(bram, "Bram");
         GuildManagerWindow manage = null;
         yield return StartCoroutine(Until(() => Settled(manage = Windows.FindPopup<GuildManagerWindow>())));
         UITextLabel viceLabel = manage == null ? null : manage.viceLeaderButton.transform.Find("Label").GetComponent<UITextLabel>();
@@ -460,6 +477,16 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildManagerWindow>() == null && GuildManager.GetInstance().guild.position == 4 && Free()));
         Check(GuildManager.GetInstance().guild.position == 4 && GuildManager.GetInstance().FindMember(bram.member.playerId).position == 1 && Free(),
             "the transfer makes him the leader and the player a member, the window gone, the lock free");
+        // The list again for a plain member: no manage buttons, the leave in
+        // the middle, and no row button on the leader's row (he is not away).
+        yield return StartCoroutine(Until(() => Settled(members) && !members.applicationsButton.activeSelf
+            && MemberItems(members).Exists(r => r.member.name == "Bram" && r.postLabel.text == "Leader")));
+        bram = MemberItems(members).Find(r => r.member.name == "Bram");
+        Check(!members.applicationsButton.activeSelf && !members.otherButton.activeSelf && members.leaveButton.transform.localPosition.x == 0
+              && bram != null && bram.postLabel.text == "Leader" && !bram.rowButton.gameObject.activeSelf,
+            "a member sees the leave alone in the middle, and no row button on the leader's row: "
+            + members.applicationsButton.activeSelf + " " + members.otherButton.activeSelf + " " + members.leaveButton.transform.localPosition.x
+            + " " + string.Join("|", MemberItems(members).ConvertAll(r => r.gameObject.name + " " + r.member.name + " " + r.postLabel.text + " " + r.rowButton.gameObject.activeSelf).ToArray()));
 
         // Now a plain member: the leave asks to leave.
         TapPath(members, "Content/leave");
