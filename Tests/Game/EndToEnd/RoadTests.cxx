@@ -1596,6 +1596,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // again on its first tab.
         {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
         {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false},
+        // The invitation over the home's first tab (the name search and the
+        // player's friends), closed by its cross.
+        {"GuildInvite", nullptr, 190, 300, "GuildInviteMinWindow", 275, 150, true},
         // The applications over the home (none waits for the served guild),
         // whose close shows the home again.
         {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},

@@ -21,6 +21,17 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         return search.guildList.items[0].GetComponent<GuildSearchRow>();
     }
 
+    private static GuildJoinRow FirstOffer(GuildInviteWindow w)
+    {
+        if (w == null || w.invitationView.items == null) return null;
+        foreach (GameObject o in w.invitationView.items)
+        {
+            GuildJoinRow r = o == null ? null : o.GetComponent<GuildJoinRow>();
+            if (r != null && r.guild != null && o.activeSelf) return r;
+        }
+        return null;
+    }
+
     private IEnumerator OpenEntry(MainMenuWindow menu, Action<GuildMainNoJoinWindow> found)
     {
         GuildMainNoJoinWindow entry = null;
@@ -37,8 +48,33 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
 
         GuildMainNoJoinWindow entry = null;
         yield return StartCoroutine(OpenEntry(menu, e => entry = e));
+        foreach (object step in UntilInPlace(() => Settled(entry) && entry.invitations.Count == 1, Patience)) yield return step;
+        Check(Settled(entry) && entry.invitationMark.gameObject.activeSelf && entry.invitations.Count == 1,
+            "the guild entry opens the window of a player without a guild, with the invitation's badge");
+        if (!Settled(entry)) { Finish(); yield break; }
+
+        // The invitation: the inviting guild's row, its level beside its
+        // name; the decline takes it away and the window says none is left.
+        TapPath(entry, "Content/invitations");
+        GuildInviteWindow invited = null;
+        GuildJoinRow offer = null;
+        foreach (object step in UntilInPlace(() => Settled(invited = Windows.FindWindow<GuildInviteWindow>()) && (offer = FirstOffer(invited)) != null, Patience))
+            yield return step;
+        Check(offer != null && offer.guild.guildId == "g1" && offer.nameLabel.text == "Forest Wardens" && !offer.nameLabel.markupEnabled
+              && offer.levelLabel.text.StartsWith("Lv.") && offer.levelLabel.transform.localPosition.x > offer.nameLabel.transform.localPosition.x + offer.nameLabel.width
+              && offer.countLabel.text.Contains("/"),
+            "the invitation lists the inviting guild: its members, its name and its level beside it: "
+            + (offer == null ? "no row" : offer.countLabel.text + " " + offer.nameLabel.text + " " + offer.levelLabel.text));
+        if (offer == null) { Finish(); yield break; }
+        TapPath(offer, "decline");
+        foreach (object step in UntilInPlace(() => FirstOffer(invited) == null && invited.emptyLabel.gameObject.activeSelf && Free(), Patience)) yield return step;
+        Check(FirstOffer(invited) == null && invited.emptyLabel.gameObject.activeSelf && Free(), "the decline takes the invitation away, the lock free");
+        Check(invited.TitleBarClose != null, "the invitations have the title bar's cross");
+        if (invited.TitleBarClose != null) invited.TitleBarClose.SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        yield return StartCoroutine(OpenEntry(Windows.mainMenuWindow, e => entry = e));
         Check(Settled(entry) && !entry.invitationMark.gameObject.activeSelf && entry.invitations.Count == 0,
-            "the guild entry opens the window of a player without a guild, no invitation badge");
+            "the entry again, no invitation badge");
         if (!Settled(entry)) { Finish(); yield break; }
 
         // Founding at level 5: the box names the level it needs.

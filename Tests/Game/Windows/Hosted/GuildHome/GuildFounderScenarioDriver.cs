@@ -21,6 +21,55 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
     private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
 
+    private string refusedId;
+
+    // The refused applicant, made a friend, in the invitation's list of
+    // friends: his row's invite sends the invitation and then says so.
+    private IEnumerable InviteAFriend(GuildMainJoinWindow home)
+    {
+        bool added = false;
+        PortRegistry.get_Instance().GetPort<FriendPort>().AccessAdd(refusedId, delegate { added = true; });
+        foreach (object step in UntilInPlace(() => added && Free(), Patience)) yield return step;
+        TapPath(home, "Content/Tabs/infoTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 1 && Free(), Patience)) yield return step;
+        TapPath(home, "Content/InfoPanel/invite");
+        GuildInviteMinWindow invite = null;
+        GuildInviteEntryItem row = null;
+        foreach (object step in UntilInPlace(() => Settled(invite = Windows.FindPopup<GuildInviteMinWindow>()) && (row = FirstFriend(invite)) != null, Patience))
+            yield return step;
+        Check(row != null && row.nameLabel.text == "Dara" && !row.nameLabel.markupEnabled && row.levelLabel.text == "Lv.20"
+              && !row.markSprite.gameObject.activeSelf && !row.requestButton.disabled,
+            "the invitation lists the friend with his level, no mark, the invite on: " + (row == null ? "no row" : row.nameLabel.text + " " + row.levelLabel.text));
+        if (row == null) yield break;
+        TapPath(row, "inviteFriend");
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => row.requestButton.done && (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience))
+            yield return step;
+        UITextLabel caption = row.requestButton.transform.Find("Label").GetComponent<UITextLabel>();
+        Check(row.requestButton.done && row.requestButton.disabled && caption.text == "Invited",
+            "the friend's invite sends the invitation and then says so, switched off: " + caption.text);
+        Check(box != null && box.messageLabel.text == "The invitation was sent.", "the sent invitation is told in a box: " + (box == null ? "none" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Settled(invite), Patience)) yield return step;
+        UIWidget cross = invite.transform.Find("Content/close").GetComponent<UIWidget>();
+        GameObject touched = TouchedAtCentre(cross);
+        Check(touched == cross.gameObject, "a touch on the invitation's cross reaches it: " + (touched == null ? "nothing" : touched.name));
+        TapPath(invite, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildInviteMinWindow>() == null && Settled(home) && Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<GuildInviteMinWindow>() == null && Settled(home), "the invitation's close shows the home again, the lock free");
+    }
+
+    private static GuildInviteEntryItem FirstFriend(GuildInviteMinWindow w)
+    {
+        if (w == null || w.friendList.items == null) return null;
+        foreach (GameObject o in w.friendList.items)
+        {
+            GuildInviteEntryItem r = o == null ? null : o.GetComponent<GuildInviteEntryItem>();
+            if (r != null && r.record != null && o.activeSelf) return r;
+        }
+        return null;
+    }
+
     private static List<GuildMemberItem> MemberItems(GuildMemberWindow w)
     {
         List<GuildMemberItem> rows = new List<GuildMemberItem>();
@@ -188,6 +237,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && home.memberView.lines[3] == "Applies: Dara",
             "the members tab lists the founder as leader, the other member and the two applicants: " + Lines(home.memberView));
         foreach (object step in AnswerApplications(home, name, h => home = h)) yield return step;
+        foreach (object step in InviteAFriend(home)) yield return step;
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
@@ -695,6 +745,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(view != null && view.player != null && view.player.name == "Dara", "the row's tap shows the applicant: " + (view == null || view.player == null ? "no view" : view.player.name));
         if (view != null) view.Close(false, 0, 0);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<PvpPlayerWindow>() == null && Settled(apps) && Free(), Patience)) yield return step;
+        refusedId = ShownApplicants(apps)[0].entry.playerId;
         TapPath(ShownApplicants(apps)[0], "refuse");
         foreach (object step in UntilInPlace(() => ShownApplicants(apps).Count == 0 && Free(), Patience)) yield return step;
         Check(ShownApplicants(apps).Count == 0 && apps.emptyLabel.gameObject.activeSelf && apps.emptyLabel.text == "No application waits.",
