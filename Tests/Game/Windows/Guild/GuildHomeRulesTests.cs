@@ -33,6 +33,19 @@ public class GuildHomeRulesTests
         if (vice) Assert.AreEqual(appoint, b.appoint);
     }
 
+    // The invitations' sort values -> the guilds' order: the highest first,
+    // equal values in the order they came.
+    [TestCase(new[] { 1, 3, 2 }, "b,c,a", TestName = "the highest sort value first")]
+    [TestCase(new[] { 2, 5, 2, 5 }, "b,d,a,c", TestName = "equal values keep their order")]
+    [TestCase(new int[0], "", TestName = "no invitation, no row")]
+    public void InvitingGuildsBySortValue(int[] values, string order)
+    {
+        System.Collections.Generic.List<GuildRankInfo> held = new System.Collections.Generic.List<GuildRankInfo>();
+        for (int i = 0; i < values.Length; i++) held.Add(new GuildRankInfo { guildId = ((char)('a' + i)).ToString(), value6 = values[i] });
+        Assert.AreEqual(order, string.Join(",", GuildJoinList.Sorted(held).ConvertAll(g => g.guildId).ToArray()));
+        Assert.IsNull(GuildJoinList.Sorted(null), "no list held, none to show");
+    }
+
     // A ranking's values -> the rows of a ten-row board they fill.
     [TestCase(new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }, 10, new[] { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }, TestName = "of twelve entries the board's ten rows fill")]
     [TestCase(new[] { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2 }, 8, new[] { 0, 1, 2, 3, 4, 5, 6, 7 }, TestName = "of eleven entries as many as the rows")]
