@@ -168,7 +168,7 @@ public class GuildDevelopPort : GuildCommandPort
     {
         string status = GuildReplies.Status(message);
         if (Gone(status, true)) return;
-        if (status == ProtocolLiterals.SuccessStatus) GuildManager.GetInstance().Develop(target);
+        if (status == ProtocolLiterals.SuccessStatus) GuildManager.GetInstance().OnSkillLearned(target);
         Call();
     }
 }

@@ -231,8 +231,8 @@ public class GuildDevelopListPort : GuildQueryPort
         bool read = ReadList(message, delegate(ErlTerm t)
         {
             ErlTerm[] e = ReplyTerms.Tuple(t, 2, "develop entry");
-            return new GuildDevelopEntry(ReplyTerms.Text(e[0], "develop id"), ReplyTerms.Int(e[1], "develop level"));
-        }, m.ClearDevelopList, m.AddDevelopEntry);
+            return new GuildSkill(ReplyTerms.Text(e[0], "develop id"), ReplyTerms.Int(e[1], "develop level"));
+        }, m.ClearSkills, m.AddSkill);
         if (read) Call();
     }
 }

@@ -166,7 +166,9 @@ public class GuildTests
         Assert.AreEqual(2, Windows());
         Assert.IsTrue(m.CanLearnSkill("302"));
         m.OnSkillLearned("302");
-        Assert.AreEqual(new object[] { 1, 850 }, new object[] { m.FindSkill("302").level, m.guild.contribution });
+        Assert.AreEqual(new object[] { 1, 850 }, new object[] { m.FindSkill("302").level, m.guild.contribution }, "learnt at its first cost, 150");
+        m.OnSkillLearned("302");
+        Assert.AreEqual(new object[] { 2, 550 }, new object[] { m.FindSkill("302").level, m.guild.contribution }, "raised to 2 at the second cost, 300");
         m.SetSkillLevel(4, 6, "303");
         Assert.AreEqual(4, m.FindSkill("303").level, "a new entry takes first when first is below second");
     }
