@@ -43,6 +43,11 @@ public class GuildMainJoinWindow : WindowBase
     public const string RankingName = "ranking";
     public const string RealmsName = "realms";
     public const string PrizesName = "prizes";
+    public const string SkillsName = "skills";
+    // The skill hall's shortcut below the tabs.
+    public const string SkillHallName = "b3";
+    public const string SkillsBackName = "skillsBack";
+    public const string SkillPanelName = "SkillPanel";
     public const string ShopSiftName = "shopSift";
     public const string BattleRulesName = "battleRules";
     public const string BattleRulesTextKey = "guild_battle_rules";
@@ -95,6 +100,9 @@ public class GuildMainJoinWindow : WindowBase
     public GuildLinesView battleRankingView;
     public GuildExchangeListView exchangeView;
     public GuildLinesView realmListView;
+    // The guild's skills, a panel of the info tab.
+    public GuildSkillList skillList;
+    public UITextLabel skillPointsLabel;
     public GameObject editView;
     public GameObject noticeEditView;
     public GameObject declarationEditView;
@@ -436,6 +444,29 @@ public class GuildMainJoinWindow : WindowBase
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
     }
 
+    // The skill panel in place of the info tab's, filled once the server
+    // has sent the learned skills and the buildings' levels.
+    public void OpenSkills()
+    {
+        ShowTabPanel(SkillPanelName);
+        Ports.GetPort<GuildDevelopListPort>().Access(delegate
+        {
+            Ports.GetPort<GuildBuildingListPort>().Access(OnSkillsLoaded);
+        });
+    }
+
+    public void OnSkillsLoaded()
+    {
+        if (!Alive) return;
+        if (skillList != null)
+        {
+            skillList.ownerWindow = this;
+            if (skillList.pointsLabel == null) skillList.pointsLabel = skillPointsLabel;
+            skillList.Init();
+        }
+        MaskWindow.Unlock();
+    }
+
     public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }
 
     public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowWithCallback<GuildInsideRankWindow>(delegate { }); }
@@ -551,6 +582,14 @@ public class GuildMainJoinWindow : WindowBase
                 break;
             case AllocationName:
                 Ports.GetPort<GuildMijingAllocationListPort>().Access(OnAllocationListLoaded);
+                break;
+            case SkillsName:
+            case SkillHallName:
+                OpenSkills();
+                break;
+            case SkillsBackName:
+                ShowTabPanel(PanelNames[0]);
+                MaskWindow.Unlock();
                 break;
             case PrizesName:
                 WindowManager.get_Instance().OpenPopupWithCallback<GuildPrizeWindow>(delegate(GuildPrizeWindow w) { w.ShowPrizes(); });

@@ -1593,9 +1593,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
         {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
         // The guild's buildings, a row each, whose back shows the home
-        // again on its first tab.
+        // again on its first tab; there the skills show their panel (a tap
+        // on its points' label waits for its rows) and its back the first
+        // tab again.
         {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
-        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false},
+        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false, {{265, 360}, {85, 345}, {235, 345}}},
         // The invitation over the home's first tab (the name search and the
         // player's friends), closed by its cross.
         {"GuildInvite", nullptr, 190, 300, "GuildInviteMinWindow", 275, 150, true},

@@ -121,6 +121,22 @@ public class GuildTests
         Assert.IsFalse(GuildMemberItem.TakesLead(row, other, m), "another guild's rows never take the lead");
     }
 
+    // A skill needing hall level 2 with five costs 10..50: its level learned
+    // (-1 for none) and the hall's level -> lock, learn, raise, level shown,
+    // next cost.
+    [TestCase(-1, 2, false, true, false, 0, 10, TestName = "not learned: the learn at the first cost")]
+    [TestCase(-1, 1, true, true, false, 0, 10, TestName = "not learned, the hall too low: locked")]
+    [TestCase(2, 5, false, false, true, 2, 30, TestName = "learned: the raise at the next level's cost")]
+    [TestCase(4, 3, false, false, true, 3, 50, TestName = "a level above the hall's shows the hall's")]
+    [TestCase(5, 9, false, false, false, 5, -1, TestName = "at the cost list's end: no raise, no cost")]
+    [TestCase(3, 1, true, true, false, 0, 40, TestName = "learned, the hall fallen below: locked at level 0")]
+    public void ASkillRowByItsLevelAndTheSkillHall(int level, int hall, bool locked, bool learn, bool raise, int shown, int cost)
+    {
+        GuildSkillSample sample = new GuildSkillSample { requiredLevel = 2, costs = new[] { 10, 20, 30, 40, 50 } };
+        GuildSkillItem.Look k = GuildSkillItem.LookOf(sample, level < 0 ? null : new GuildSkill("301", level), hall);
+        Assert.AreEqual(new object[] { locked, learn, raise, shown, cost }, new object[] { k.locked, k.learn, k.raise, k.level, k.cost });
+    }
+
     [TestCase(6, 2, false)]
     [TestCase(7, 2, true)]
     [TestCase(7, 3, false)]

@@ -228,6 +228,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
         if (!Settled(home)) { Finish(); yield break; }
         foreach (object step in WalkBuildings(home)) yield return step;
+        foreach (object step in WalkSkills(home)) yield return step;
 
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
@@ -702,6 +703,42 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(build, "Content/back");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
         Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");
+    }
+
+    private static List<GuildSkillItem> ShownSkills(GuildMainJoinWindow home)
+    {
+        List<GuildSkillItem> rows = new List<GuildSkillItem>();
+        if (home.skillList.items != null)
+            foreach (GameObject o in home.skillList.items)
+                if (o != null && o.activeInHierarchy && o.GetComponent<GuildSkillItem>().sample != null) rows.Add(o.GetComponent<GuildSkillItem>());
+        return rows;
+    }
+
+    private static string SkillText(GuildSkillItem r)
+    {
+        return string.Join(" ", new[] { r.nameLabel.text, r.costLabel.text, r.effectLabel.text, r.lockMark.activeSelf ? "locked" : "-",
+            r.learnButton.gameObject.activeSelf ? "learn" + (r.learnButton.disabled ? " off" : " on") : "-", r.raiseButton.gameObject.activeSelf ? "raise" : "-" });
+    }
+
+    // The info tab's skills, with the skill hall not built: a row a skill,
+    // each locked with its learn off, the first level's cost and effect;
+    // the panel's back shows the info tab again.
+    private IEnumerable WalkSkills(GuildMainJoinWindow home)
+    {
+        TapPath(home, "Content/InfoPanel/skills");
+        foreach (object step in UntilInPlace(() => ShownSkills(home).Count == 2 && Free(), Patience)) yield return step;
+        List<GuildSkillItem> rows = ShownSkills(home);
+        string all = string.Join("|", rows.ConvertAll(SkillText).ToArray());
+        Guild g = GuildManager.GetInstance().guild;
+        Check(rows.Count == 2 && SkillText(rows[0]) == "Guild Vigour 100 Hit points +50 locked learn off -"
+              && SkillText(rows[1]) == "Guild Might 150 Attack +10 locked learn off -"
+              && home.skillPointsLabel.text == g.contribution.ToString() && !home.transform.Find("Content/InfoPanel").gameObject.activeSelf,
+            "the skill panel lists each skill, locked below its skill hall level, with the first level's cost and effect: " + all);
+        if (rows.Count > 0) Tap(rows[0].learnButton);
+        Check(Windows.FindPopup<MessageWindow>() == null && Free(), "a learn that is off sends nothing");
+        TapPath(home, "Content/SkillPanel/skillsBack");
+        foreach (object step in UntilInPlace(() => home.transform.Find("Content/InfoPanel").gameObject.activeSelf && Free(), Patience)) yield return step;
+        Check(!home.transform.Find("Content/SkillPanel").gameObject.activeSelf && home.tabState == 1, "the skills' back shows the info tab again");
     }
 
     private static List<GuildApplicantRow> ShownApplicants(GuildAppWindow w)
