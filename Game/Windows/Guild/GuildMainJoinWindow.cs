@@ -88,9 +88,9 @@ public class GuildMainJoinWindow : WindowBase
     public const string GuildLineTextKey = "guild_info_line";
     public const string EmptyNoticeTextKey = "guild_notice_empty";
 
-    public GuildLinesView infoView;
-    // The guild's message board on the info tab.
-    public GuildMessageListView messageBoard;
+    // The info tab's panel: the guild's line, its two notices and its
+    // message board.
+    public GuildMainInfoView infoPanel;
     public GuildLinesView memberView;
     public GuildShopGoodsView shopListView;
     // The guild's goods for contribution, a page each.
@@ -108,8 +108,6 @@ public class GuildMainJoinWindow : WindowBase
     public GameObject declarationEditView;
     public GameObject[] tabPanels = new GameObject[0];
     public UITextLabel contributionLabel;
-    public UITextLabel noticeLabel;
-    public UITextLabel declarationLabel;
     public TabBar tabStrip;
     public ButtonBase[] buildingButtons = new ButtonBase[0];
     public UITextInput editInput;
@@ -258,22 +256,11 @@ public class GuildMainJoinWindow : WindowBase
     public void OnInfoTabLoaded()
     {
         if (!Alive) return;
-        Guild g = Guilds.guild;
-        List<string> lines = new List<string>();
-        if (g != null)
+        // The board takes each new message while the info tab is shown.
+        if (infoPanel != null && infoPanel.Init(Guilds.guild, this))
         {
-            lines.Add(Texts.GetTextWithThreeArgs(GuildLineTextKey, g.name, g.level.ToString(), g.memberCount + "/" + g.memberLimit));
-            GuildText.ShowPlain(noticeLabel, ShownNotice(g.notice, g.position));
-            GuildText.ShowPlain(declarationLabel, ShownNotice(g.declaration, g.position));
-        }
-        if (infoView != null) infoView.ShowLines(lines);
-        // The board shows the guild's messages and takes each new one while
-        // the info tab is shown.
-        if (messageBoard != null)
-        {
-            messageBoard.Init(g == null ? null : g.messages, this);
-            GuildMessageListView board = messageBoard;
-            boardListener = delegate(GuildMsg m) { if (board != null) board.Add(m); };
+            GuildMainInfoView panel = infoPanel;
+            boardListener = delegate(GuildMsg m) { if (panel != null) panel.AddMessage(m); };
             Guilds.messageListener = boardListener;
         }
         RefreshBuildingButtons();
@@ -311,6 +298,13 @@ public class GuildMainJoinWindow : WindowBase
     {
         if (!string.IsNullOrEmpty(text)) return text;
         return position == 1 || position == 2 ? Texts.GetText(EmptyNoticeTextKey) : "";
+    }
+
+    // The info panel's notice label, or its declaration's.
+    private UITextLabel NoticeLabel(bool notice)
+    {
+        if (infoPanel == null) return null;
+        return notice ? infoPanel.noticeLabel : infoPanel.declarationLabel;
     }
 
     public static string JobText(int job) { return WindowManager.Text("guild_job_" + Math.Max(1, Math.Min(4, job))); }
@@ -480,18 +474,20 @@ public class GuildMainJoinWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    private GameObject InfoLines { get { return infoPanel == null || infoPanel.infoView == null ? null : infoPanel.infoView.gameObject; } }
+
     public void OpenEditView()
     {
         ShowTabPanel(EditPanelName);
         editKind = NoticeKind;
-        Show(infoView == null ? null : infoView.gameObject, false);
+        Show(InfoLines, false);
         Show(editView, true);
         FillEditView(NoticeKind);
     }
 
     public void CloseEditView()
     {
-        Show(infoView == null ? null : infoView.gameObject, true);
+        Show(InfoLines, true);
         Show(editView, false);
         OnInfoTabLoaded();
         ShowTabPanel(PanelNames[0]);
@@ -661,7 +657,7 @@ public class GuildMainJoinWindow : WindowBase
         Guild g = Guilds.guild;
         // The other text's edit is dropped and its label shown again.
         Show(notice ? declarationEditView : noticeEditView, false);
-        GuildText.ShowPlain(notice ? declarationLabel : noticeLabel, ShownNotice(notice ? g.declaration : g.notice, g.position));
+        GuildText.ShowPlain(NoticeLabel(!notice), ShownNotice(notice ? g.declaration : g.notice, g.position));
         if (notice && editKind != NoticeKind) BeginEdit(NoticeKind);
         else if (!notice && editKind != DeclarationKind) BeginEdit(DeclarationKind);
         else SubmitEditedText();
@@ -672,7 +668,7 @@ public class GuildMainJoinWindow : WindowBase
         bool notice = kind == NoticeKind;
         Guild g = Guilds.guild;
         editKind = kind;
-        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, "");
+        GuildText.ShowPlain(NoticeLabel(notice), "");
         Show(notice ? noticeEditView : declarationEditView, true);
         UITextInput input = notice ? noticeInput : declarationInput;
         if (input != null) input.value = notice ? g.notice : g.declaration;
@@ -703,7 +699,7 @@ public class GuildMainJoinWindow : WindowBase
     {
         if (!Alive) return;
         Guild g = Guilds.guild;
-        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, g == null ? "" : ShownNotice(notice ? g.notice : g.declaration, g.position));
+        GuildText.ShowPlain(NoticeLabel(notice), g == null ? "" : ShownNotice(notice ? g.notice : g.declaration, g.position));
         UITextInput input = notice ? noticeInput : declarationInput;
         if (input != null) input.value = "";
         Show(notice ? noticeEditView : declarationEditView, false);

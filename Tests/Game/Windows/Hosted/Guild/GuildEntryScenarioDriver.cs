@@ -153,8 +153,8 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         if (!Settled(main)) { Check(false, "the menu's guild opens the member's main screen"); Finish(); yield break; }
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
-        foreach (object step in UntilInPlace(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.messageBoard.count > 0, Patience)) yield return step;
-        GuildMessageListView board = home == null ? null : home.messageBoard;
+        foreach (object step in UntilInPlace(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoPanel.messageBoard.count > 0, Patience)) yield return step;
+        GuildMessageListView board = home == null ? null : home.infoPanel.messageBoard;
         UITextLabel line = board == null || board.lines.Count == 0 ? null : board.lines[0].GetComponent<GuildMsgLineView>().textLabel;
         string name = PlayerManager.GetInstance().player.name;
         Check(board != null && board.count == 1 && line != null && line.text.Contains("] " + name + "\n") && line.text.EndsWith(" joined")

@@ -222,10 +222,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
-        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoView.lines.Count > 0));
-        Check(Settled(home) && home.tabState == 1 && home.infoView.lines[0] == "Oakmen  Lv.1  members 2/20" && !home.buildingButtons[0].disabled
+        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoPanel.infoView.lines.Count > 0));
+        Check(Settled(home) && home.tabState == 1 && home.infoPanel.infoView.lines[0] == "Oakmen  Lv.1  members 2/20" && !home.buildingButtons[0].disabled
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
-            "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
+            "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoPanel.infoView));
         if (!Settled(home)) { Finish(); yield break; }
         foreach (object step in WalkBuildings(home)) yield return step;
         foreach (object step in WalkSkills(home)) yield return step;
@@ -419,8 +419,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // second sends it; the server keeps it.
         TapPath(home, "Content/Tabs/infoTab");
         yield return StartCoroutine(Until(() => home.tabState == 1 && Free()));
-        Check(home.noticeLabel.text == "No notice yet. Tap the pen to write one.",
-            "the leader is invited to write the empty notice: " + home.noticeLabel.text);
+        Check(home.infoPanel.noticeLabel.text == "No notice yet. Tap the pen to write one.",
+            "the leader is invited to write the empty notice: " + home.infoPanel.noticeLabel.text);
 
         // The guild's prizes, a row each in the table's order.
         TapPath(home, "Content/InfoPanel/prizes");
@@ -439,7 +439,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.noticeEditView.activeSelf && Free()));
         home.noticeInput.value = "Hold the line";
         TapPath(home, "Content/InfoPanel/editNotice");
-        yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.noticeLabel.text == "Hold the line" && Free()));
+        yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.infoPanel.noticeLabel.text == "Hold the line" && Free()));
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
 
