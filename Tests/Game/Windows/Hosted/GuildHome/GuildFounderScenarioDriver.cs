@@ -322,7 +322,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/RealmPanel/realms");
         GuildMijingListWindow realms = null;
         yield return StartCoroutine(Until(() => Settled(realms = Windows.FindWindow<GuildMijingListWindow>()) && realms.realmListView.rows.Count == 2));
-        GuildRealmRow barrow = realms == null || realms.realmListView.rows.Count == 0 ? null : realms.realmListView.rows[0];
+        GuildMijingStageItem barrow = realms == null || realms.realmListView.rows.Count == 0 ? null : realms.realmListView.rows[0];
         Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
             "the realm tab's button lists the guild's realms, the barrow closed");
         if (barrow == null) { Finish(); yield break; }
