@@ -582,6 +582,15 @@ public class GuildManager
 
     // --- attribute bonuses ---
 
+    // A learned skill the skill table does not know (the server's list is
+    // outside input) counts for nothing.
+    private static GuildSkillSample KnownSample(GuildSkill s)
+    {
+        GuildSkillSampleManager table = GuildSkillSampleManager.GetInstance();
+        int id = GameUtil.ParseInt(s.skillSid);
+        return table.IsRowMissing(id) && !table.IsSampleCreated(id) ? null : table.GetSample(id);
+    }
+
     // Each skill counts at its level, capped by the skill hall's level.
     public int GetSkillAttributeBonus(string key)
     {
@@ -590,8 +599,8 @@ public class GuildManager
         int sum = 0;
         foreach (GuildSkill s in skills)
         {
-            GuildSkillSample sample = s.GetSample();
-            if (sample.effects == null) continue;
+            GuildSkillSample sample = KnownSample(s);
+            if (sample == null || sample.effects == null) continue;
             foreach (LevelEffect e in sample.effects)
                 if (e.key == key) sum += e.ValueAtLevel(Math.Min(s.level, hall));
         }
@@ -607,8 +616,8 @@ public class GuildManager
         int hall = GetBuildingLevel(SkillHallKey);
         foreach (GuildSkill s in skills)
         {
-            GuildSkillSample sample = s.GetSample();
-            if (hall < sample.requiredLevel || sample.effects == null) continue;
+            GuildSkillSample sample = KnownSample(s);
+            if (sample == null || hall < sample.requiredLevel || sample.effects == null) continue;
             foreach (LevelEffect e in sample.effects)
             {
                 int i = Array.IndexOf(AttrKeys.All, e.key);

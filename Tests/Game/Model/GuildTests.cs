@@ -174,7 +174,8 @@ public class GuildTests
         Assert.IsNull(m.GetBuilding(GuildManager.FourthKey));
         Assert.IsNull(m.GetSkillAttributes(), "no skills known");
         m.AddSkill(new GuildSkill("301", 8));
-        Assert.AreEqual(250, m.GetSkillAttributeBonus(AttrKeys.Hp), "level 5's value: 50 + 4 * 50");
+        m.AddSkill(new GuildSkill("999", 3));
+        Assert.AreEqual(250, m.GetSkillAttributeBonus(AttrKeys.Hp), "level 5's value: 50 + 4 * 50; a skill the table lacks adds nothing");
         Assert.AreEqual(250, m.GetSkillAttributes().hp);
         Assert.IsFalse(m.CanLearnSkill("301"), "at the hall's limit");
         m.SetBuildingLevel(GuildManager.SkillHallKey, 9);
