@@ -86,7 +86,6 @@ public class GuildManager
     public int counter;
     public int initialOne = 1;
     public List<GuildRankInfo> invitations;
-    public List<GuildDevelopEntry> developList;
     public List<GuildInsideRankEntry> insideRanks;
     public GuildBoard board;
     // Set when the server took the member's team for the guild battle.
@@ -373,22 +372,24 @@ public class GuildManager
         s.level = first < s.level ? first : second;
     }
 
+    // The server took the learn: the skill gains a level (a new one starts
+    // at 1), the guild pays the cost of the level it stood at, the same one
+    // the learn check asked for, and the player is told; a skill the table
+    // does not know only gains its level.
     public void OnSkillLearned(string sid)
     {
-        GuildSkillSample sample = GuildSkillSampleManager.GetInstance().GetSample(GameUtil.ParseInt(sid));
         GuildSkill s = FindSkill(sid);
+        int from = s == null ? 0 : s.level;
         bool first = skills == null || skills.Count == 0;
-        if (s == null)
-        {
-            AddSkill(new GuildSkill(sid, 1));
-            guild.contribution -= GuildSample.At(sample.costs, 0);
-            WindowManager.get_Instance().ShowMessageLine(Text(first ? FirstSkillTextKey : NewSkillTextKey, sample.name));
-        }
-        else
-        {
-            guild.contribution -= GuildSample.At(sample.costs, s.level - 1);
-            WindowManager.get_Instance().ShowMessageLine(Text(SkillUpTextKey, sample.name));
-        }
+        if (s == null) AddSkill(s = new GuildSkill(sid, 0));
+        s.level = from + 1;
+        GuildSkillSampleManager table = GuildSkillSampleManager.GetInstance();
+        int id = GameUtil.ParseInt(sid);
+        if (table.IsRowMissing(id)) return;
+        GuildSkillSample sample = table.GetSample(id);
+        if (guild != null) guild.contribution -= GuildSample.At(sample.costs, from);
+        string key = from > 0 ? SkillUpTextKey : first ? FirstSkillTextKey : NewSkillTextKey;
+        WindowManager.get_Instance().ShowMessageLine(Text(key, sample.name));
     }
 
     public void ClearListEntries() { listEntries = null; }
@@ -520,6 +521,8 @@ public class GuildManager
         GuildMember leader = GetLeader();
         if (leader == null || guild == null) return false;
         if (leader.lastLogin > leader.lastLogout) return false;
+        // No logout on record is no absence (it would count from 1970).
+        if (leader.lastLogout <= 0) return false;
         long days = ((long)GameUtil.GetServerTimeSeconds() - leader.lastLogout) / 3600 / 24;
         int position = guild.position;
         if (days >= 21) return true;
@@ -582,6 +585,15 @@ public class GuildManager
 
     // --- attribute bonuses ---
 
+    // A learned skill the skill table does not know (the server's list is
+    // outside input) counts for nothing.
+    private static GuildSkillSample KnownSample(GuildSkill s)
+    {
+        GuildSkillSampleManager table = GuildSkillSampleManager.GetInstance();
+        int id = GameUtil.ParseInt(s.skillSid);
+        return table.IsRowMissing(id) && !table.IsSampleCreated(id) ? null : table.GetSample(id);
+    }
+
     // Each skill counts at its level, capped by the skill hall's level.
     public int GetSkillAttributeBonus(string key)
     {
@@ -590,8 +602,8 @@ public class GuildManager
         int sum = 0;
         foreach (GuildSkill s in skills)
         {
-            GuildSkillSample sample = s.GetSample();
-            if (sample.effects == null) continue;
+            GuildSkillSample sample = KnownSample(s);
+            if (sample == null || sample.effects == null) continue;
             foreach (LevelEffect e in sample.effects)
                 if (e.key == key) sum += e.ValueAtLevel(Math.Min(s.level, hall));
         }
@@ -607,8 +619,8 @@ public class GuildManager
         int hall = GetBuildingLevel(SkillHallKey);
         foreach (GuildSkill s in skills)
         {
-            GuildSkillSample sample = s.GetSample();
-            if (hall < sample.requiredLevel || sample.effects == null) continue;
+            GuildSkillSample sample = KnownSample(s);
+            if (sample == null || hall < sample.requiredLevel || sample.effects == null) continue;
             foreach (LevelEffect e in sample.effects)
             {
                 int i = Array.IndexOf(AttrKeys.All, e.key);
@@ -640,17 +652,6 @@ public class GuildManager
     public void AddInvitation(GuildRankInfo info) { Add(ref invitations, info); }
     public void ClearInvitations() { invitations = null; }
     public void RemoveInvitation(string id) { if (invitations != null) invitations.RemoveAll(g => g.guildId == id); }
-
-    public void AddDevelopEntry(GuildDevelopEntry e) { Add(ref developList, e); }
-    public void ClearDevelopList() { developList = null; }
-
-    // One more level of the development line, which starts at level 1.
-    public void Develop(string id)
-    {
-        GuildDevelopEntry e = developList == null ? null : developList.Find(d => d.id == id);
-        if (e != null) e.level++;
-        else AddDevelopEntry(new GuildDevelopEntry(id, 1));
-    }
 
     public void AddInsideRank(GuildInsideRankEntry e) { Add(ref insideRanks, e); }
 
@@ -686,7 +687,6 @@ public class GuildManager
         members = null;
         applicants = null;
         invitations = null;
-        developList = null;
         insideRanks = null;
         board = null;
         buildings.Clear();

@@ -693,7 +693,7 @@ action(guild_exchange, Pairs, St = #{tables := T}) ->
                 _ -> throw({refuse, status(St, no_exchange), "no such guild exchange"})
             end,
     {Items, R2} = update(St, fun(R) ->
-        M = case R of #{guild := M0} -> M0; _ -> throw({refuse, status(St, 'GuildGoneStatus'), "in no guild"}) end,
+        M = game_server_guilds:membership(R, St),
         Taken = proplists:get_value(Id, maps:get(exchanged, M, []), 0),
         Limit = maps:get(limit, Offer),
         (Limit < 1 orelse Taken + N =< Limit) orelse throw({refuse, status(St, limit_reached), "the exchange's limit"}),
@@ -707,7 +707,7 @@ action(guild_exchange, Pairs, St = #{tables := T}) ->
     {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
 action(guild_exchange_counts, _, St) ->
     R = record(St),
-    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, status(St, 'GuildGoneStatus'), "in no guild"}) end,
+    M = game_server_guilds:membership(R, St),
     {ok, #{counts => [{Id, Times} || {Id, Times} <- maps:get(exchanged, M, [])]}, [], St};
 
 %% The plain shops' bought counts: one {goods id, count, 0} each, which the

@@ -29,7 +29,7 @@
 %% What the secret realms (game_server_realms) share of a guild.
 -export([change/2, own/3, shared/2, key/1, funds/2, view/0]).
 %% What the shops take of a member's guild contribution.
--export([spend_contribution/3]).
+-export([spend_contribution/3, membership/2]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_text/3, need_int/3]).
@@ -563,7 +563,7 @@ view() ->
 %% (the caller's change writes it); a player in no guild, or one whose
 %% contribution is short, is refused.
 spend_contribution(Amount, R, St) ->
-    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
+    M = membership(R, St),
     Have = maps:get(contribution, M, 0),
     Have >= Amount orelse throw({refuse, status(St, contribution_short), io_lib:format("contribution ~b short", [Amount - Have])}),
     R#{guild => M#{contribution => Have - Amount}}.
@@ -597,11 +597,16 @@ guild(Id, St, V) ->
         [] -> throw({refuse, status(St, guild_not_found), "no such guild"})
     end.
 
+%% A role record's membership; a player in no guild is answered that the
+%% guild is gone, as the guild ports read it.
+membership(#{guild := M}, _) -> M;
+membership(_, St) -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}).
+
 %% The player's guild, record and membership; without one a guild's command
 %% answers that the guild is gone, as the ports read it.
 own(V, Uid, St) ->
     R = V({role, Uid}),
-    M = case R of #{guild := M0} -> M0; _ -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "in no guild"}) end,
+    M = membership(R, St),
     case [G || G = #{id := I} <- guilds(St, V), I =:= maps:get(id, M)] of
         [G | _] -> {G, R, effective(Uid, M, G, V)};
         [] -> throw({refuse, atom_of(St, 'GuildGoneStatus'), "the guild is gone"})

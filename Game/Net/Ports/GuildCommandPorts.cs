@@ -34,8 +34,7 @@ public abstract class GuildCommandPort : PortBase
     // The guild-gone notice, then the callback when the port's row says so.
     protected bool Gone(string status, bool thenCall)
     {
-        if (status != ProtocolLiterals.GuildGoneStatus) return false;
-        GuildReplies.ShowGoneNotice(true);
+        if (!GuildReplies.Gone(status, true)) return false;
         if (thenCall) Call();
         return true;
     }
@@ -169,7 +168,7 @@ public class GuildDevelopPort : GuildCommandPort
     {
         string status = GuildReplies.Status(message);
         if (Gone(status, true)) return;
-        if (status == ProtocolLiterals.SuccessStatus) GuildManager.GetInstance().Develop(target);
+        if (status == ProtocolLiterals.SuccessStatus) GuildManager.GetInstance().OnSkillLearned(target);
         Call();
     }
 }
@@ -273,11 +272,7 @@ public class GuildExchangePort : PortBase
         ErlTerm value = GuildReplies.Value(message);
         Action<int, int> call = callback;
         callback = null;
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         if (value is ErlArray)
         {
             StorageManager.GetInstance().AddItemsFromReply((ErlArray)value);
@@ -313,7 +308,7 @@ public abstract class GuildBuildingPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value)) GuildReplies.ShowGoneNotice(true);
+        if (GuildReplies.Gone(value)) { /* the notice is shown; both callbacks still run */ }
         else if (!(value is ErlArray) && value.GetValueText() == ProtocolLiterals.GuildStatusE) OnStatusE();
         else if (value is ErlArray)
         {

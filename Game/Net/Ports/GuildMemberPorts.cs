@@ -64,7 +64,7 @@ public class GuildTransferLeaderPort : GuildCommandPort
             if (m.guild != null) m.guild.position = MemberPosition;
             Call();
         }
-        else if (status == ProtocolLiterals.GuildGoneStatus) GuildReplies.ShowGoneNotice(false);
+        else GuildReplies.Gone(status, false);
     }
 }
 
@@ -82,7 +82,7 @@ public class GuildAppointViceLeaderPort : GuildCommandPort
         string status = GuildReplies.Status(message);
         if (status == ProtocolLiterals.SuccessStatus) SetRoleAndCall(VicePosition);
         else if (status == ProtocolLiterals.GuildMemberKeyC) GuildReplies.ShowMessage(ProtocolLiterals.GuildViceTakenTextId);
-        else if (status == ProtocolLiterals.GuildGoneStatus) GuildReplies.ShowGoneNotice(false);
+        else GuildReplies.Gone(status, false);
     }
 }
 
@@ -97,7 +97,7 @@ public class GuildPendingAcceptPort : GuildCommandPort
     {
         string status = GuildReplies.Status(message);
         GuildManager m = GuildManager.GetInstance();
-        if (status == ProtocolLiterals.GuildGoneStatus) GuildReplies.ShowGoneNotice(true);
+        if (GuildReplies.Gone(status, true)) { /* the notice is shown; the callback still runs */ }
         else if (status == ProtocolLiterals.SuccessStatus)
         {
             GuildApplicant entry = m.RemovePendingEntry(target);
@@ -121,8 +121,7 @@ public class GuildBuildingListPort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value)) GuildReplies.ShowGoneNotice(true);
-        else if (ReplyTerms.IsSequence(value))
+        if (!GuildReplies.Gone(value) && ReplyTerms.IsSequence(value))
         {
             List<KeyValuePair<string, int>> levels = new List<KeyValuePair<string, int>>();
             foreach (ErlTerm t in ReplyTerms.Elements(value, "buildings"))
@@ -196,8 +195,7 @@ public class GuildIdCommandPort : GuildCommandPort
 
     public override void ReadReply(ErlKVMessage message)
     {
-        if (GuildReplies.Status(message) == ProtocolLiterals.GuildGoneStatus) GuildReplies.ShowGoneNotice(false);
-        else Call();
+        if (!GuildReplies.Gone(GuildReplies.Status(message), false)) Call();
     }
 }
 
@@ -208,11 +206,7 @@ public class GuildCountPort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         int n = ReplyTerms.Int(value, "guild count");
         GuildManager.GetInstance().initialOne = n == 0 ? 1 : n;
         Call();
@@ -275,7 +269,7 @@ public class GuildBuildOrderPort : GuildCommandPort
         }
         else if (status == ProtocolLiterals.GuildOrderStatusA) GuildReplies.ShowMessage(ProtocolLiterals.GuildOrderATextId);
         else if (status == ProtocolLiterals.GuildOrderStatusB) GuildReplies.ShowMessage(ProtocolLiterals.GuildOrderBTextId);
-        else if (status == ProtocolLiterals.GuildGoneStatus) GuildReplies.ShowGoneNotice(false);
+        else if (GuildReplies.Gone(status, false)) return;
         else if (status == ProtocolLiterals.ShownTextStatus) MessageWindow.Show(GuildReplies.Text(ProtocolLiterals.GuildOrderShownTextId));
     }
 }
@@ -302,11 +296,7 @@ public class GuildDonatePort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         if (value is ErlArray)
         {
             GuildManager m = GuildManager.GetInstance();

@@ -39,11 +39,7 @@ public abstract class GuildQueryPort : PortBase
     protected bool ReadList<T>(ErlKVMessage message, Func<ErlTerm, T> read, Action clear, Action<T> add)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return false;
-        }
+        if (GuildReplies.Gone(value)) return false;
         if (ReplyTerms.IsSequence(value))
         {
             List<T> records = ReadRecords(value, read);
@@ -61,11 +57,7 @@ public class GuildBoardPort : GuildQueryPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         ErlTerm[] v = ReplyTerms.Tuple(value, 4, "guild board");
         int value1 = ReplyTerms.Int(v[0], "board value");
         long value2 = ReadLong(v[1], "board value");
@@ -239,8 +231,8 @@ public class GuildDevelopListPort : GuildQueryPort
         bool read = ReadList(message, delegate(ErlTerm t)
         {
             ErlTerm[] e = ReplyTerms.Tuple(t, 2, "develop entry");
-            return new GuildDevelopEntry(ReplyTerms.Text(e[0], "develop id"), ReplyTerms.Int(e[1], "develop level"));
-        }, m.ClearDevelopList, m.AddDevelopEntry);
+            return new GuildSkill(ReplyTerms.Text(e[0], "develop id"), ReplyTerms.Int(e[1], "develop level"));
+        }, m.ClearSkills, m.AddSkill);
         if (read) Call();
     }
 }
@@ -275,11 +267,7 @@ public class GuildBattleStatePort : GuildQueryPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         ErlTerm[] parts = ReplyTerms.Tuple(value, 2, "guild battle state");
         ErlTerm[] record = ReplyTerms.Tuple(parts[0], 2, "guild battle record");
         int id = ReplyTerms.Int(record[0], "guild battle id");
@@ -310,11 +298,7 @@ public class GuildExchangeCountsPort : GuildQueryPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         Dictionary<int, int> counts = new Dictionary<int, int>();
         foreach (ErlTerm t in ReplyTerms.Elements(value, "guild exchange counts"))
         {
@@ -335,11 +319,7 @@ public class GuildActivityPort : GuildQueryPort
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
-        if (GuildReplies.IsGone(value))
-        {
-            GuildReplies.ShowGoneNotice(true);
-            return;
-        }
+        if (GuildReplies.Gone(value)) return;
         GuildManager.GetInstance().SetActivity(value);
         Call();
     }

@@ -21,6 +21,23 @@ public static class GuildReplies
         return !(value is ErlArray || value is ErlList) && value.GetValueText() == ProtocolLiterals.GuildGoneStatus;
     }
 
+    // The preamble every guild reply begins with: when the reply says the
+    // guild is gone (or the player is no longer in it) the notice is shown and
+    // the reader stops. A full notice returns the player to the main menu.
+    public static bool Gone(ErlTerm value)
+    {
+        if (!IsGone(value)) return false;
+        ShowGoneNotice(true);
+        return true;
+    }
+
+    public static bool Gone(string status, bool full)
+    {
+        if (status != ProtocolLiterals.GuildGoneStatus) return false;
+        ShowGoneNotice(full);
+        return true;
+    }
+
     public static void ShowGoneNotice(bool full)
     {
         Action<MessageHandle> result = null;

@@ -1,8 +1,8 @@
 // The friends window's scrolling lists, one list object whose mode picks the
 // records and the row: the players offered (0 and 5), the requests (1) and
-// the friends (2), each sorted by level, best first. Modes 3 and 4 are the
-// guild invitation's and the ladder's lists; their rows come from those
-// windows' prefabs, so under any other owner they make no rows.
+// the friends (2), each sorted by level, best first. Mode 3 is the guild
+// invitation's list of friends, its rows from that window's prefab; mode 4
+// is the ladder's, whose window holds no row here, so it makes no rows.
 using System;
 using NuvraEngine;
 
@@ -92,11 +92,15 @@ public class FriendListView : ScrollItemContainer
         FillItem(items[i], i);
     }
 
-    // The rows of the friends window's modes; the guild invitation's and the
-    // ladder's windows hold their own.
+    // The rows of the friends window's modes and the guild invitation's.
     private GameObject RowPrefab()
     {
-        if (mode == GuildInviteMode || mode == LadderMode) return null;
+        if (mode == GuildInviteMode)
+        {
+            GuildInviteMinWindow invite = ownerWindow as GuildInviteMinWindow;
+            return invite == null ? null : invite.friendRowPrefab;
+        }
+        if (mode == LadderMode) return null;
         FriendsWindow owner = ownerWindow as FriendsWindow;
         return owner == null ? null : owner.friendItemPrefab;
     }
@@ -105,6 +109,12 @@ public class FriendListView : ScrollItemContainer
     {
         FriendInfo record = RecordAt(dataIndex);
         if (item == null || record == null) return;
+        if (mode == GuildInviteMode)
+        {
+            GuildInviteEntryItem entry = item.GetComponent<GuildInviteEntryItem>();
+            if (entry != null) entry.Set(record);
+            return;
+        }
         FriendEntryItem row = item.GetComponent<FriendEntryItem>();
         if (row != null) row.Set(mode, record);
     }

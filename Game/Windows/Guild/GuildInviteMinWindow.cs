@@ -1,7 +1,8 @@
 // A member looks a player up by name and invites him to the guild. The
 // name's spaces are dropped (a name of spaces is no name); the player found
 // shows with the invite button, which is off for the player himself; a
-// full guild is refused here before anything is sent.
+// full guild is refused here before anything is sent. Below, the player's
+// friends, a row each with its own invite.
 using System;
 using NuvraEngine;
 
@@ -25,11 +26,25 @@ public class GuildInviteMinWindow : WindowBase
     public GameObject resultPanel;
     public GameObject hintObject;
     public GameObject resultRoot;
+    public FriendListView friendList;
+    public GameObject friendRowPrefab;
     [NonSerialized] public FriendInfo[] searchResults = new FriendInfo[0];
 
     public static string SearchText(string typed) { return (typed ?? "").Replace(Dropped, ""); }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    public override void OnBegin()
+    {
+        if (friendList != null)
+        {
+            friendList.ownerWindow = this;
+            PortRegistry.get_Instance().GetPort<FriendPort>().Access(delegate
+            {
+                if (!isDestroyed && friendList != null) friendList.SetMode(FriendListView.GuildInviteMode);
+                MaskWindow.Unlock();
+            });
+        }
+        MaskWindow.Unlock();
+    }
 
     public override void PlayOpenSound() { base.PlayOpenSound(); }
 

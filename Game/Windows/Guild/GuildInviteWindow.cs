@@ -8,11 +8,9 @@ using NuvraEngine;
 public class GuildInviteWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string AcceptName = "accept";
-    public const string DeclineName = "decline";
     public const string EmptyTextKey = "guild_no_invitations";
 
-    public GuildInvitationListView invitationView;
+    public GuildJoinList invitationView;
     public UITextLabel emptyLabel;
 
     public override void OnBegin() { MaskWindow.Unlock(); }
@@ -22,7 +20,11 @@ public class GuildInviteWindow : WindowBase
 
     public void FillInvitations()
     {
-        if (invitationView != null) invitationView.Refresh();
+        if (invitationView != null)
+        {
+            invitationView.ownerWindow = this;
+            invitationView.Init();
+        }
         List<GuildRankInfo> held = GuildManager.GetInstance().invitations;
         if (emptyLabel != null)
         {
@@ -34,12 +36,13 @@ public class GuildInviteWindow : WindowBase
     public override void ButtonClicked(GameObject button)
     {
         string name = button == null ? null : button.name;
-        GuildInvitationRow row = button == null || button.transform.parent == null ? null : button.transform.parent.GetComponent<GuildInvitationRow>();
         try
         {
-            if (name == AcceptName && row != null) row.Accept();
-            else if (name == DeclineName && row != null) row.Decline();
-            else if (name == CloseName)
+            // A row's join and decline do their own work.
+            if (button != null && button.GetComponent<GuildInviteButton>() != null) return;
+            // The title bar's cross closes as the close does (its own name
+            // is the title bar's).
+            if (name == CloseName || (button != null && button == TitleBarClose))
             {
                 MainMenuWindow menu = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
                 if (menu != null) menu.RunBegin();

@@ -43,6 +43,11 @@ public class GuildMainJoinWindow : WindowBase
     public const string RankingName = "ranking";
     public const string RealmsName = "realms";
     public const string PrizesName = "prizes";
+    public const string SkillsName = "skills";
+    // The skill hall's shortcut below the tabs.
+    public const string SkillHallName = "b3";
+    public const string SkillsBackName = "skillsBack";
+    public const string SkillPanelName = "SkillPanel";
     public const string ShopSiftName = "shopSift";
     public const string BattleRulesName = "battleRules";
     public const string BattleRulesTextKey = "guild_battle_rules";
@@ -83,9 +88,9 @@ public class GuildMainJoinWindow : WindowBase
     public const string GuildLineTextKey = "guild_info_line";
     public const string EmptyNoticeTextKey = "guild_notice_empty";
 
-    public GuildLinesView infoView;
-    // The guild's message board on the info tab.
-    public GuildMessageListView messageBoard;
+    // The info tab's panel: the guild's line, its two notices and its
+    // message board.
+    public GuildMainInfoView infoPanel;
     public GuildLinesView memberView;
     public GuildShopGoodsView shopListView;
     // The guild's goods for contribution, a page each.
@@ -95,13 +100,14 @@ public class GuildMainJoinWindow : WindowBase
     public GuildLinesView battleRankingView;
     public GuildExchangeListView exchangeView;
     public GuildLinesView realmListView;
+    // The guild's skills, a panel of the info tab.
+    public GuildSkillList skillList;
+    public UITextLabel skillPointsLabel;
     public GameObject editView;
     public GameObject noticeEditView;
     public GameObject declarationEditView;
     public GameObject[] tabPanels = new GameObject[0];
     public UITextLabel contributionLabel;
-    public UITextLabel noticeLabel;
-    public UITextLabel declarationLabel;
     public TabBar tabStrip;
     public ButtonBase[] buildingButtons = new ButtonBase[0];
     public UITextInput editInput;
@@ -250,22 +256,11 @@ public class GuildMainJoinWindow : WindowBase
     public void OnInfoTabLoaded()
     {
         if (!Alive) return;
-        Guild g = Guilds.guild;
-        List<string> lines = new List<string>();
-        if (g != null)
+        // The board takes each new message while the info tab is shown.
+        if (infoPanel != null && infoPanel.Init(Guilds.guild, this))
         {
-            lines.Add(Texts.GetTextWithThreeArgs(GuildLineTextKey, g.name, g.level.ToString(), g.memberCount + "/" + g.memberLimit));
-            GuildText.ShowPlain(noticeLabel, ShownNotice(g.notice, g.position));
-            GuildText.ShowPlain(declarationLabel, ShownNotice(g.declaration, g.position));
-        }
-        if (infoView != null) infoView.ShowLines(lines);
-        // The board shows the guild's messages and takes each new one while
-        // the info tab is shown.
-        if (messageBoard != null)
-        {
-            messageBoard.Init(g == null ? null : g.messages, this);
-            GuildMessageListView board = messageBoard;
-            boardListener = delegate(GuildMsg m) { if (board != null) board.Add(m); };
+            GuildMainInfoView panel = infoPanel;
+            boardListener = delegate(GuildMsg m) { if (panel != null) panel.AddMessage(m); };
             Guilds.messageListener = boardListener;
         }
         RefreshBuildingButtons();
@@ -303,6 +298,13 @@ public class GuildMainJoinWindow : WindowBase
     {
         if (!string.IsNullOrEmpty(text)) return text;
         return position == 1 || position == 2 ? Texts.GetText(EmptyNoticeTextKey) : "";
+    }
+
+    // The info panel's notice label, or its declaration's.
+    private UITextLabel NoticeLabel(bool notice)
+    {
+        if (infoPanel == null) return null;
+        return notice ? infoPanel.noticeLabel : infoPanel.declarationLabel;
     }
 
     public static string JobText(int job) { return WindowManager.Text("guild_job_" + Math.Max(1, Math.Min(4, job))); }
@@ -436,6 +438,29 @@ public class GuildMainJoinWindow : WindowBase
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildBuildWindow>(delegate(GuildBuildWindow w) { w.Init(null); });
     }
 
+    // The skill panel in place of the info tab's, filled once the server
+    // has sent the learned skills and the buildings' levels.
+    public void OpenSkills()
+    {
+        ShowTabPanel(SkillPanelName);
+        Ports.GetPort<GuildDevelopListPort>().Access(delegate
+        {
+            Ports.GetPort<GuildBuildingListPort>().Access(OnSkillsLoaded);
+        });
+    }
+
+    public void OnSkillsLoaded()
+    {
+        if (!Alive) return;
+        if (skillList != null)
+        {
+            skillList.ownerWindow = this;
+            if (skillList.pointsLabel == null) skillList.pointsLabel = skillPointsLabel;
+            skillList.Init();
+        }
+        MaskWindow.Unlock();
+    }
+
     public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }
 
     public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowWithCallback<GuildInsideRankWindow>(delegate { }); }
@@ -449,18 +474,20 @@ public class GuildMainJoinWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    private GameObject InfoLines { get { return infoPanel == null || infoPanel.infoView == null ? null : infoPanel.infoView.gameObject; } }
+
     public void OpenEditView()
     {
         ShowTabPanel(EditPanelName);
         editKind = NoticeKind;
-        Show(infoView == null ? null : infoView.gameObject, false);
+        Show(InfoLines, false);
         Show(editView, true);
         FillEditView(NoticeKind);
     }
 
     public void CloseEditView()
     {
-        Show(infoView == null ? null : infoView.gameObject, true);
+        Show(InfoLines, true);
         Show(editView, false);
         OnInfoTabLoaded();
         ShowTabPanel(PanelNames[0]);
@@ -552,6 +579,14 @@ public class GuildMainJoinWindow : WindowBase
             case AllocationName:
                 Ports.GetPort<GuildMijingAllocationListPort>().Access(OnAllocationListLoaded);
                 break;
+            case SkillsName:
+            case SkillHallName:
+                OpenSkills();
+                break;
+            case SkillsBackName:
+                ShowTabPanel(PanelNames[0]);
+                MaskWindow.Unlock();
+                break;
             case PrizesName:
                 WindowManager.get_Instance().OpenPopupWithCallback<GuildPrizeWindow>(delegate(GuildPrizeWindow w) { w.ShowPrizes(); });
                 break;
@@ -622,7 +657,7 @@ public class GuildMainJoinWindow : WindowBase
         Guild g = Guilds.guild;
         // The other text's edit is dropped and its label shown again.
         Show(notice ? declarationEditView : noticeEditView, false);
-        GuildText.ShowPlain(notice ? declarationLabel : noticeLabel, ShownNotice(notice ? g.declaration : g.notice, g.position));
+        GuildText.ShowPlain(NoticeLabel(!notice), ShownNotice(notice ? g.declaration : g.notice, g.position));
         if (notice && editKind != NoticeKind) BeginEdit(NoticeKind);
         else if (!notice && editKind != DeclarationKind) BeginEdit(DeclarationKind);
         else SubmitEditedText();
@@ -633,7 +668,7 @@ public class GuildMainJoinWindow : WindowBase
         bool notice = kind == NoticeKind;
         Guild g = Guilds.guild;
         editKind = kind;
-        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, "");
+        GuildText.ShowPlain(NoticeLabel(notice), "");
         Show(notice ? noticeEditView : declarationEditView, true);
         UITextInput input = notice ? noticeInput : declarationInput;
         if (input != null) input.value = notice ? g.notice : g.declaration;
@@ -664,7 +699,7 @@ public class GuildMainJoinWindow : WindowBase
     {
         if (!Alive) return;
         Guild g = Guilds.guild;
-        GuildText.ShowPlain(notice ? noticeLabel : declarationLabel, g == null ? "" : ShownNotice(notice ? g.notice : g.declaration, g.position));
+        GuildText.ShowPlain(NoticeLabel(notice), g == null ? "" : ShownNotice(notice ? g.notice : g.declaration, g.position));
         UITextInput input = notice ? noticeInput : declarationInput;
         if (input != null) input.value = "";
         Show(notice ? noticeEditView : declarationEditView, false);

@@ -1,5 +1,6 @@
 // The member list of the player's guild, with the join applications and
-// the leave (a disband for a leader alone; a leader with members stays).
+// the home for a leader or vice leader, and the leave (a disband for a
+// leader alone; a leader with members stays).
 using System;
 using NuvraEngine;
 
@@ -8,10 +9,13 @@ public class GuildMemberWindow : WindowBase
     public const string CloseName = "close";
     public const string BackgroundName = "bg_guild";
 
-    public GuildInfoListView memberList;
+    public GuildMemberManageList memberList;
     public GameObject applicationsButton;
     public GameObject otherButton;
     public GameObject leaveButton;
+    public UITextLabel applicationLabel;
+    public GameObject applicationMark;
+    public UITextLabel memberCountLabel;
 
     public override void Refresh()
     {
@@ -22,7 +26,16 @@ public class GuildMemberWindow : WindowBase
             ports.GetPort<GuildPendingListPort>().Access(delegate
             {
                 if (isDestroyed) return;
-                if (memberList != null) memberList.RefreshMembers();
+                if (memberList != null)
+                {
+                    memberList.ownerWindow = this;
+                    memberList.manageButtons = new[] { applicationsButton, otherButton };
+                    memberList.thirdButton = leaveButton;
+                    memberList.applicationLabel = applicationLabel;
+                    memberList.applicationMark = applicationMark;
+                    memberList.memberCountLabel = memberCountLabel;
+                    memberList.Init();
+                }
                 MaskWindow.Unlock();
             });
         });
@@ -49,6 +62,9 @@ public class GuildMemberWindow : WindowBase
     private void Clicked(GameObject button)
     {
         if (button == null) { MaskWindow.Unlock(); return; }
+        // A member row's buttons do their own work (a row button is named by
+        // its member, whatever that name is).
+        if (button.GetComponent<GuildMemberButton>() != null) return;
         if (button == applicationsButton)
             WindowManager.get_Instance().OpenWindowWithCallback<GuildAppWindow>(delegate(GuildAppWindow w)
             {

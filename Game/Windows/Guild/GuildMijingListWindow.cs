@@ -20,7 +20,7 @@ public class GuildMijingListWindow : WindowBase
     public static GuildMijingListWindow current;
 
     public GameObject openedEffectPrefab;
-    public GuildRealmListView realmListView;
+    public GuildMijingStageList realmListView;
     public GameObject upgradeButton;
     public GameObject besideButton;
     [NonSerialized] public GuildSample buildingSample;
@@ -59,7 +59,11 @@ public class GuildMijingListWindow : WindowBase
     public void OnStateLoaded(List<GuildMijingInfo> realms)
     {
         if (isDestroyed) return;
-        if (realmListView != null) realmListView.Fill(realms);
+        if (realmListView != null)
+        {
+            realmListView.owner = this;
+            realmListView.Fill(realms);
+        }
         MaskWindow.Unlock();
     }
 
@@ -83,9 +87,9 @@ public class GuildMijingListWindow : WindowBase
     // A realm row's own controls act on its realm.
     public override void ButtonClicked(GameObject button)
     {
-        GuildRealmRow row = button == null || button.transform.parent == null ? null : button.transform.parent.GetComponent<GuildRealmRow>();
-        if (row != null && button.name == OpenName) row.Open();
-        else if (row != null && button.name == EnterName) row.Enter();
+        GuildMijingStageItem row = button == null || button.transform.parent == null ? null : button.transform.parent.GetComponent<GuildMijingStageItem>();
+        if (row != null && button.name == OpenName) row.OpenSelect();
+        else if (row != null && button.name == EnterName) row.OnEnter();
         else base.ButtonClicked(button);
     }
 

@@ -32,7 +32,7 @@ public class GuildMijingWindow : WindowBase
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingInfo2 realmState;
     [NonSerialized] public List<GuildMijingPointInfo> points = new List<GuildMijingPointInfo>();
-    [NonSerialized] public List<GuildMijingPointItem> pointItems = new List<GuildMijingPointItem>();
+    [NonSerialized] public List<GuildMijingFightPointButton> pointItems = new List<GuildMijingFightPointButton>();
 
     // The seconds left: none at the very second the realm ends.
     public static string TimeText(long remaining)
@@ -68,10 +68,10 @@ public class GuildMijingWindow : WindowBase
             made.SetActive(true);
             made.transform.localPosition = new Vector3(point.number4, point.number5, 0f);
             made.transform.localScale = point.text8 == BossKind ? new Vector3(BossScale, BossScale, 1f) : Vector3.one;
-            GuildMijingPointItem item = made.GetComponent<GuildMijingPointItem>();
+            GuildMijingFightPointButton item = made.GetComponent<GuildMijingFightPointButton>();
             if (item == null) continue;
             item.owner = this;
-            item.Setup(realm, realmState, point);
+            item.SetData(realm, realmState, point);
             pointItems.Add(item);
         }
     }
@@ -79,7 +79,7 @@ public class GuildMijingWindow : WindowBase
     public void OnRealmChanged(int ignored)
     {
         if (isDestroyed) return;
-        for (int i = 0; i < pointItems.Count && i < points.Count; i++) pointItems[i].Setup(realm, realmState, points[i]);
+        for (int i = 0; i < pointItems.Count && i < points.Count; i++) pointItems[i].SetData(realm, realmState, points[i]);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

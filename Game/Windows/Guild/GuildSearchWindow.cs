@@ -1,7 +1,8 @@
 // The guilds a player without a guild may join, with a search by name. The
 // search looks through the loaded list first and asks the server only for a
 // name it does not hold; an empty or all-space search shows the whole list.
-// A reply that comes after the window has gone touches nothing.
+// A reply that comes after the window has gone touches nothing. A row's
+// apply and view come here as the row's buttons.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -11,13 +12,16 @@ public class GuildSearchWindow : WindowBase
     public const string SearchName = "search";
     public const string RefreshName = "refresh";
     public const string CloseName = "close";
+    public const string ApplyName = "apply";
+    public const string ViewName = "view";
     public const string HintTextKey = "guild_search_hint";
 
-    public GuildListView guildList;
+    public GuildSearchList guildList;
     public UITextInput nameInput;
 
     public override void OnInit()
     {
+        if (guildList != null) guildList.ownerWindow = this;
         if (nameInput != null && nameInput.label != null) nameInput.label.text = WindowManager.Text(HintTextKey);
     }
 
@@ -37,7 +41,21 @@ public class GuildSearchWindow : WindowBase
     private void ShowLoaded()
     {
         if (isDestroyed || guildList == null) return;
-        guildList.Refresh();
+        guildList.Init();
+    }
+
+    // A row's buttons: the apply sends the application (its reply frees the
+    // screen); the view's own callback opens the guild, whose open frees it.
+    public override void ButtonClicked(GameObject button)
+    {
+        GuildSearchRow row = button == null ? null : button.GetComponentInParent<GuildSearchRow>();
+        if (row == null)
+        {
+            base.ButtonClicked(button);
+            return;
+        }
+        if (button.name == ApplyName && row.applyButton != null) row.applyButton.Apply(this);
+        else if (button.name != ViewName || row.guild == null) MaskWindow.Unlock();
     }
 
     public override void ButtonClicked(string name)
@@ -82,12 +100,12 @@ public class GuildSearchWindow : WindowBase
         List<GuildRankInfo> found = GuildManager.GetInstance().SearchGuilds(text);
         if (found.Count > 0)
         {
-            if (guildList != null) guildList.ShowList(found);
+            if (guildList != null) guildList.OnSearchResult(found);
             return;
         }
         PortRegistry.get_Instance().GetPort<GuildSearchPort>().Access(text, delegate(List<GuildRankInfo> reply)
         {
-            if (!isDestroyed && guildList != null) guildList.ShowList(reply);
+            if (!isDestroyed && guildList != null) guildList.OnSearchResult(reply);
         });
     }
 }

@@ -1580,18 +1580,22 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // cross leads back to the menu.
         {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
         // A player without a guild: the window of one who has none, whose
-        // join leads to the guilds to join; a row shows that guild's own
-        // screen, whose close shows the list again, whose close leads back.
+        // join leads to the guilds to join; a row's view shows that guild's
+        // own screen, whose close shows the list again, whose close leads
+        // back.
         {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
         {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
         // Its apply makes the player a member at once.
-        {"GuildRow", nullptr, 160, 115, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
+        {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
         // opens the tabbed home; each tab is tapped, the shop's last, whose
         // goods' arrows step a page on and back and the activity is entered
         // once.
         {"GuildMember", nullptr, 205, 450, "GuildMainWindow", -2, -2, false},
+        // Its members, a row each, whose back shows the main screen again.
+        {"GuildMembers", nullptr, 35, 75, "GuildMemberWindow", -2, -2, false},
+        {"GuildMembersBack", nullptr, 160, 405, "GuildMainWindow", -2, -2, false},
         {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
         // The shop's goods list over the home, its rows the guild's goods,
         // and its close.
@@ -1603,9 +1607,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildSiftConfirm", nullptr, 105, 350, "GuildMainJoinWindow", -2, -2, false, {{35, 45}}},
         {"GuildPrizes", nullptr, 160, 360, "GuildPrizeWindow", 285, 65, true},
         // The guild's buildings, a row each, whose back shows the home
-        // again on its first tab.
+        // again on its first tab; there the skills show their panel (a tap
+        // on its points' label waits for its rows) and its back the first
+        // tab again.
         {"GuildBuildings", nullptr, 227, 330, "GuildBuildWindow", -2, -2, false},
-        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false},
+        {"GuildBuildBack", nullptr, 160, 380, "GuildMainJoinWindow", -2, -2, false, {{265, 360}, {85, 345}, {235, 345}}},
+        // The invitation over the home's first tab (the name search and the
+        // player's friends), closed by its cross.
+        {"GuildInvite", nullptr, 190, 300, "GuildInviteMinWindow", 275, 150, true},
         // The applications over the home (none waits for the served guild),
         // whose close shows the home again.
         {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},

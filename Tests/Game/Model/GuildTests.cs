@@ -99,6 +99,44 @@ public class GuildTests
         Assert.IsFalse(m.CanApply());
     }
 
+    // The member's post, the player's, days the leader has been away (his
+    // row only), whether the row is the player's own -> the row button.
+    [TestCase(4, 1, 0, false, true, TestName = "a leader has another member's row button")]
+    [TestCase(4, 2, 0, false, true, TestName = "so has a vice leader")]
+    [TestCase(4, 3, 0, false, false, TestName = "an elder has none")]
+    [TestCase(4, 4, 0, false, false, TestName = "nor a member")]
+    [TestCase(2, 1, 0, true, false, TestName = "never on the player's own row")]
+    [TestCase(1, 2, 3, false, false, TestName = "the leader's row, not away long: none")]
+    [TestCase(1, 4, 21, false, true, TestName = "the leader's row, away three weeks: a member takes the lead")]
+    [TestCase(1, 4, 14, false, false, TestName = "two weeks are not enough for a member")]
+    public void AMemberRowsButtonByPostAndTheLeadersAbsence(int memberPost, int ownPost, int awayDays, bool own, bool shown)
+    {
+        m.SetGuild(GuildReply(ownPost, 0));
+        GuildMember row = new GuildMember { playerId = own ? "me" : "other", position = memberPost, lastLogin = 10, lastLogout = Now - awayDays * 86400 };
+        m.AddMember(row);
+        if (memberPost != 1) m.AddMember(new GuildMember { playerId = "lead", position = 1, lastLogin = 10, lastLogout = Now - 30 * 86400 });
+        Assert.AreEqual(shown, GuildMemberItem.RowButtonShown(row, m.guild, "me", m));
+        Assert.AreEqual(shown && memberPost == 1, GuildMemberItem.TakesLead(row, m.guild, m));
+        Guild other = new Guild { guildId = m.guild.guildId + "x", position = ownPost };
+        Assert.IsFalse(GuildMemberItem.TakesLead(row, other, m), "another guild's rows never take the lead");
+    }
+
+    // A skill needing hall level 2 with five costs 10..50: its level learned
+    // (-1 for none) and the hall's level -> lock, learn, raise, level shown,
+    // next cost.
+    [TestCase(-1, 2, false, true, false, 0, 10, TestName = "not learned: the learn at the first cost")]
+    [TestCase(-1, 1, true, true, false, 0, 10, TestName = "not learned, the hall too low: locked")]
+    [TestCase(2, 5, false, false, true, 2, 30, TestName = "learned: the raise at the next level's cost")]
+    [TestCase(4, 3, false, false, true, 3, 50, TestName = "a level above the hall's shows the hall's")]
+    [TestCase(5, 9, false, false, false, 5, -1, TestName = "at the cost list's end: no raise, no cost")]
+    [TestCase(3, 1, true, true, false, 0, 40, TestName = "learned, the hall fallen below: locked at level 0")]
+    public void ASkillRowByItsLevelAndTheSkillHall(int level, int hall, bool locked, bool learn, bool raise, int shown, int cost)
+    {
+        GuildSkillSample sample = new GuildSkillSample { requiredLevel = 2, costs = new[] { 10, 20, 30, 40, 50 } };
+        GuildSkillItem.Look k = GuildSkillItem.LookOf(sample, level < 0 ? null : new GuildSkill("301", level), hall);
+        Assert.AreEqual(new object[] { locked, learn, raise, shown, cost }, new object[] { k.locked, k.learn, k.raise, k.level, k.cost });
+    }
+
     [TestCase(6, 2, false)]
     [TestCase(7, 2, true)]
     [TestCase(7, 3, false)]
@@ -112,6 +150,9 @@ public class GuildTests
         Assert.AreEqual(ok, m.CanReplaceLeader());
         m.GetLeader().lastLogin = Now;
         Assert.IsFalse(m.CanReplaceLeader(), "an online leader");
+        m.GetLeader().lastLogin = 0;
+        m.GetLeader().lastLogout = 0;
+        Assert.IsFalse(m.CanReplaceLeader(), "a leader with no logout on record");
     }
 
     [TestCase(400, GuildManager.YearsTextKey, 1)]
@@ -133,7 +174,8 @@ public class GuildTests
         Assert.AreEqual(1, m.GetBuildingLevel(GuildManager.FourthKey), "the secret realm's level, built, is kept");
         Assert.IsNull(m.GetSkillAttributes(), "no skills known");
         m.AddSkill(new GuildSkill("301", 8));
-        Assert.AreEqual(250, m.GetSkillAttributeBonus(AttrKeys.Hp), "level 5's value: 50 + 4 * 50");
+        m.AddSkill(new GuildSkill("999", 3));
+        Assert.AreEqual(250, m.GetSkillAttributeBonus(AttrKeys.Hp), "level 5's value: 50 + 4 * 50; a skill the table lacks adds nothing");
         Assert.AreEqual(250, m.GetSkillAttributes().hp);
         Assert.IsFalse(m.CanLearnSkill("301"), "at the hall's limit");
         m.SetBuildingLevel(GuildManager.SkillHallKey, 9);
@@ -141,7 +183,9 @@ public class GuildTests
         Assert.AreEqual(2, Windows());
         Assert.IsTrue(m.CanLearnSkill("302"));
         m.OnSkillLearned("302");
-        Assert.AreEqual(new object[] { 1, 850 }, new object[] { m.FindSkill("302").level, m.guild.contribution });
+        Assert.AreEqual(new object[] { 1, 850 }, new object[] { m.FindSkill("302").level, m.guild.contribution }, "learnt at its first cost, 150");
+        m.OnSkillLearned("302");
+        Assert.AreEqual(new object[] { 2, 550 }, new object[] { m.FindSkill("302").level, m.guild.contribution }, "raised to 2 at the second cost, 300");
         m.SetSkillLevel(4, 6, "303");
         Assert.AreEqual(4, m.FindSkill("303").level, "a new entry takes first when first is below second");
     }

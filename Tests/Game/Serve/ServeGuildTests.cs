@@ -215,7 +215,7 @@ public class ServeGuildTests
             p.Ask("a guild skill", delegate(Action done) { ServeSession.Port<GuildDevelopPort>().Access("301", done); });
             StringAssert.IsMatch("contribution=>400[,}]", Record(p.server, Ann));
             p.Ask("the skills", delegate(Action done) { ServeSession.Port<GuildDevelopListPort>().Access(done); });
-            Assert.IsTrue(guilds.developList.Exists(d => d.id == "301" && d.level == 1));
+            Assert.AreEqual(1, guilds.FindSkill("301").level);
 
             p.Ask("the expulsion", delegate(Action done) { ServeSession.Port<GuildKickPort>().Access(Bea, done); });
             StringAssert.DoesNotContain("guild=>#{", Record(p.server, Bea));

@@ -114,10 +114,11 @@ public class GuildPortTests
         GuildDevelopListPort develop = Port<GuildDevelopListPort>();
         develop.ReadReply(Value(L(A(S("d1"), N(2)))));
         develop.ReadReply(Value(new ErlNil()));
-        Assert.AreEqual(2, m.developList[0].level, "an empty reply keeps the develop list");
-        m.Develop("d1");
-        m.Develop("d2");
-        Assert.AreEqual(new[] { 3, 1 }, new[] { m.developList[0].level, m.developList[1].level });
+        Assert.AreEqual(2, m.FindSkill("d1").level, "an empty reply keeps the learned skills");
+        GuildDevelopPort learn = Port<GuildDevelopPort>();
+        learn.Access("d1", null);
+        learn.ReadReply(Status(ProtocolLiterals.SuccessStatus));
+        Assert.AreEqual(3, m.FindSkill("d1").level, "a learn the server took raises the listed skill the learn rules read");
 
         GuildInsideRankPort ranks = Port<GuildInsideRankPort>();
         ranks.ReadReply(Value(L(A(N(1), S("a"), N(5)), A(N(2), S("b"), N(4)))));

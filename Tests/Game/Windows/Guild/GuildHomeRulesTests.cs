@@ -1,7 +1,6 @@
 // The guild's member rules: leaving (a leader with others in the guild must
 // stay, a leader alone is asked to dissolve it, anyone else to leave), the
-// management buttons by the player's job and the member's, and who may open
-// a member's management.
+// management buttons by the player's job and the member's.
 using NUnit.Framework;
 
 [TestFixture]
@@ -34,13 +33,17 @@ public class GuildHomeRulesTests
         if (vice) Assert.AreEqual(appoint, b.appoint);
     }
 
-    [TestCase(1, "p2", true, TestName = "a leader opens another member's management")]
-    [TestCase(1, "p1", false, TestName = "never his own")]
-    [TestCase(3, "p2", false, TestName = "an elder opens none")]
-    public void ManagementOpensForAManagerOnAnother(int own, string member, bool opens)
+    // The invitations' sort values -> the guilds' order: the highest first,
+    // equal values in the order they came.
+    [TestCase(new[] { 1, 3, 2 }, "b,c,a", TestName = "the highest sort value first")]
+    [TestCase(new[] { 2, 5, 2, 5 }, "b,d,a,c", TestName = "equal values keep their order")]
+    [TestCase(new int[0], "", TestName = "no invitation, no row")]
+    public void InvitingGuildsBySortValue(int[] values, string order)
     {
-        Guild g = new Guild { position = own };
-        Assert.AreEqual(opens, GuildMemberRow.OpensManagement(g, new GuildMember { playerId = member }, "p1"));
+        System.Collections.Generic.List<GuildRankInfo> held = new System.Collections.Generic.List<GuildRankInfo>();
+        for (int i = 0; i < values.Length; i++) held.Add(new GuildRankInfo { guildId = ((char)('a' + i)).ToString(), value6 = values[i] });
+        Assert.AreEqual(order, string.Join(",", GuildJoinList.Sorted(held).ConvertAll(g => g.guildId).ToArray()));
+        Assert.IsNull(GuildJoinList.Sorted(null), "no list held, none to show");
     }
 
     // A ranking's values -> the rows of a ten-row board they fill.

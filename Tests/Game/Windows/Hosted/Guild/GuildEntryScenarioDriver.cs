@@ -3,8 +3,9 @@
 // the menu's guild entry opens the window of a player without a guild (no
 // invitation, so no badge); founding one at level 5 is refused over it
 // with the level it needs; the join lists the server's guild, a search by part of
-// its name finds it without asking the server, its row opens its screen,
-// and the application makes the player a member, whose guild home then
+// its name finds it without asking the server, its row's view opens its
+// screen, the application there shows on the row once the screen is
+// closed, and the application makes the player a member, whose guild home then
 // shows the joining on its message board. After each the lock is free. It
 // logs one line per check and a summary.
 using System;
@@ -14,6 +15,23 @@ using NuvraEngine;
 
 public class GuildEntryScenarioDriver : ServedMenuDriver
 {
+    private static GuildSearchRow FirstRow(GuildSearchWindow search)
+    {
+        if (search == null || search.guildList.items == null || search.guildList.items.Count == 0 || search.guildList.items[0] == null) return null;
+        return search.guildList.items[0].GetComponent<GuildSearchRow>();
+    }
+
+    private static GuildJoinRow FirstOffer(GuildInviteWindow w)
+    {
+        if (w == null || w.invitationView.items == null) return null;
+        foreach (GameObject o in w.invitationView.items)
+        {
+            GuildJoinRow r = o == null ? null : o.GetComponent<GuildJoinRow>();
+            if (r != null && r.guild != null && o.activeSelf) return r;
+        }
+        return null;
+    }
+
     private IEnumerator OpenEntry(MainMenuWindow menu, Action<GuildMainNoJoinWindow> found)
     {
         GuildMainNoJoinWindow entry = null;
@@ -30,8 +48,33 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
 
         GuildMainNoJoinWindow entry = null;
         yield return StartCoroutine(OpenEntry(menu, e => entry = e));
+        foreach (object step in UntilInPlace(() => Settled(entry) && entry.invitations.Count == 1, Patience)) yield return step;
+        Check(Settled(entry) && entry.invitationMark.gameObject.activeSelf && entry.invitations.Count == 1,
+            "the guild entry opens the window of a player without a guild, with the invitation's badge");
+        if (!Settled(entry)) { Finish(); yield break; }
+
+        // The invitation: the inviting guild's row, its level beside its
+        // name; the decline takes it away and the window says none is left.
+        TapPath(entry, "Content/invitations");
+        GuildInviteWindow invited = null;
+        GuildJoinRow offer = null;
+        foreach (object step in UntilInPlace(() => Settled(invited = Windows.FindWindow<GuildInviteWindow>()) && (offer = FirstOffer(invited)) != null, Patience))
+            yield return step;
+        Check(offer != null && offer.guild.guildId == "g1" && offer.nameLabel.text == "Forest Wardens" && !offer.nameLabel.markupEnabled
+              && offer.levelLabel.text.StartsWith("Lv.") && offer.levelLabel.transform.localPosition.x > offer.nameLabel.transform.localPosition.x + offer.nameLabel.width
+              && offer.countLabel.text.Contains("/"),
+            "the invitation lists the inviting guild: its members, its name and its level beside it: "
+            + (offer == null ? "no row" : offer.countLabel.text + " " + offer.nameLabel.text + " " + offer.levelLabel.text));
+        if (offer == null) { Finish(); yield break; }
+        TapPath(offer, "decline");
+        foreach (object step in UntilInPlace(() => FirstOffer(invited) == null && invited.emptyLabel.gameObject.activeSelf && Free(), Patience)) yield return step;
+        Check(FirstOffer(invited) == null && invited.emptyLabel.gameObject.activeSelf && Free(), "the decline takes the invitation away, the lock free");
+        Check(invited.TitleBarClose != null, "the invitations have the title bar's cross");
+        if (invited.TitleBarClose != null) invited.TitleBarClose.SendMessage(UICamera.ClickEvent);
+        foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
+        yield return StartCoroutine(OpenEntry(Windows.mainMenuWindow, e => entry = e));
         Check(Settled(entry) && !entry.invitationMark.gameObject.activeSelf && entry.invitations.Count == 0,
-            "the guild entry opens the window of a player without a guild, no invitation badge");
+            "the entry again, no invitation badge");
         if (!Settled(entry)) { Finish(); yield break; }
 
         // Founding at level 5: the box names the level it needs.
@@ -51,29 +94,40 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         // The join: the server's guild in the list.
         TapPath(entry, "Content/join");
         GuildSearchWindow search = null;
-        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && search.guildList.rows.Count > 0, Patience))
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && FirstRow(search) != null
+                                                 && FirstRow(search).guild != null, Patience))
             yield return step;
-        GuildListRow row = search == null || search.guildList.rows.Count == 0 ? null : search.guildList.rows[0];
+        GuildSearchRow row = FirstRow(search);
         Check(row != null && row.guild.guildId == "g1" && row.nameLabel.text == "Forest Wardens" && !row.nameLabel.markupEnabled
-              && Windows.FindWindow<GuildMainNoJoinWindow>() == null,
-            "the join closed the entry and lists the server's guild, its name as plain text");
+              && !row.textLabel.markupEnabled && row.textLabel.text.EndsWith("We guard the forest.") && row.levelLabel.text.StartsWith("Lv.")
+              && row.applyButton.caption.text == "Apply" && Windows.FindWindow<GuildMainNoJoinWindow>() == null,
+            "the join closed the entry and lists the server's guild, its name and text as plain text, the apply offered");
         if (row == null) { Finish(); yield break; }
 
         // A search by part of the name finds the loaded guild.
         search.nameInput.value = "ward";
         TapPath(search, "Content/search");
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
-        Check(search.guildList.shown.Count == 1 && search.guildList.shown[0].guildId == "g1", "a search by part of the name finds it");
+        Check(search.guildList.guilds.Count == 1 && search.guildList.guilds[0].guildId == "g1", "a search by part of the name finds it");
+        // A name no guild has: the server finds none and the list empties.
+        search.nameInput.value = "Nobody Here";
+        TapPath(search, "Content/search");
+        foreach (object step in UntilInPlace(() => Free() && search.guildList.guilds.Count == 0, Patience)) yield return step;
+        Check(search.guildList.guilds.Count == 0 && Free(), "a name no guild has empties the list, the lock free");
+        search.nameInput.value = "";
+        TapPath(search, "Content/search");
+        foreach (object step in UntilInPlace(() => Free() && search.guildList.guilds.Count > 0 && FirstRow(search) != null
+                                                 && FirstRow(search).gameObject.activeSelf, Patience)) yield return step;
 
-        // Its row opens its screen, with the apply button for a player
-        // without a guild.
-        row = search.guildList.rows[0];
-        row.gameObject.SendMessage(UICamera.ClickEvent);
+        // The row's view opens its screen, with the apply button for a
+        // player without a guild.
+        row = FirstRow(search);
+        TapPath(row, "view");
         GuildSeeMainWindow seen = null;
         foreach (object step in UntilInPlace(() => Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()), Patience)) yield return step;
         Check(Settled(seen) && seen.viewedGuild.guildId == "g1" && seen.firstTextLabel.text == "We guard the forest."
               && seen.applyButton.gameObject.activeSelf && seen.applyButton.caption.text == "Apply",
-            "the row opens the guild's screen with its declaration and the apply button");
+            "the row's view opens the guild's screen with its declaration and the apply button");
         if (!Settled(seen)) { Finish(); yield break; }
 
         // The application: the server takes it at once.
@@ -85,7 +139,8 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         // The screen's close shows the list again, whose close leads back.
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
         foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
-        Check(Settled(search), "the screen's close shows the list again");
+        Check(Settled(search) && row != null && row.applyButton.caption.text == "Applied",
+            "the screen's close shows the list again, the row's apply saying what the player did there");
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");
@@ -98,8 +153,8 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         if (!Settled(main)) { Check(false, "the menu's guild opens the member's main screen"); Finish(); yield break; }
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
-        foreach (object step in UntilInPlace(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.messageBoard.count > 0, Patience)) yield return step;
-        GuildMessageListView board = home == null ? null : home.messageBoard;
+        foreach (object step in UntilInPlace(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoPanel.messageBoard.count > 0, Patience)) yield return step;
+        GuildMessageListView board = home == null ? null : home.infoPanel.messageBoard;
         UITextLabel line = board == null || board.lines.Count == 0 ? null : board.lines[0].GetComponent<GuildMsgLineView>().textLabel;
         string name = PlayerManager.GetInstance().player.name;
         Check(board != null && board.count == 1 && line != null && line.text.Contains("] " + name + "\n") && line.text.EndsWith(" joined")

@@ -21,6 +21,67 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
     private static string Lines(GuildLinesView v) { return v == null ? "" : string.Join("|", v.lines.ToArray()); }
 
+    private string refusedId;
+
+    // The refused applicant, made a friend, in the invitation's list of
+    // friends: his row's invite sends the invitation and then says so.
+    private IEnumerable InviteAFriend(GuildMainJoinWindow home)
+    {
+        bool added = false;
+        PortRegistry.get_Instance().GetPort<FriendPort>().AccessAdd(refusedId, delegate { added = true; });
+        foreach (object step in UntilInPlace(() => added && Free(), Patience)) yield return step;
+        TapPath(home, "Content/Tabs/infoTab");
+        foreach (object step in UntilInPlace(() => home.tabState == 1 && Free(), Patience)) yield return step;
+        TapPath(home, "Content/InfoPanel/invite");
+        GuildInviteMinWindow invite = null;
+        GuildInviteEntryItem row = null;
+        foreach (object step in UntilInPlace(() => Settled(invite = Windows.FindPopup<GuildInviteMinWindow>()) && (row = FirstFriend(invite)) != null, Patience))
+            yield return step;
+        Check(row != null && row.nameLabel.text == "Dara" && !row.nameLabel.markupEnabled && row.levelLabel.text == "Lv.20"
+              && !row.markSprite.gameObject.activeSelf && !row.requestButton.disabled,
+            "the invitation lists the friend with his level, no mark, the invite on: " + (row == null ? "no row" : row.nameLabel.text + " " + row.levelLabel.text));
+        if (row == null) yield break;
+        TapPath(row, "inviteFriend");
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => row.requestButton.done && (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen && !box.IsOpenPending(), Patience))
+            yield return step;
+        UITextLabel caption = row.requestButton.transform.Find("Label").GetComponent<UITextLabel>();
+        Check(row.requestButton.done && row.requestButton.disabled && caption.text == "Invited",
+            "the friend's invite sends the invitation and then says so, switched off: " + caption.text);
+        Check(box != null && box.messageLabel.text == "The invitation was sent.", "the sent invitation is told in a box: " + (box == null ? "none" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Settled(invite), Patience)) yield return step;
+        UIWidget cross = invite.transform.Find("Content/close").GetComponent<UIWidget>();
+        GameObject touched = TouchedAtCentre(cross);
+        Check(touched == cross.gameObject, "a touch on the invitation's cross reaches it: " + (touched == null ? "nothing" : touched.name));
+        TapPath(invite, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildInviteMinWindow>() == null && Settled(home) && Free(), Patience)) yield return step;
+        Check(Windows.FindPopup<GuildInviteMinWindow>() == null && Settled(home), "the invitation's close shows the home again, the lock free");
+    }
+
+    private static GuildInviteEntryItem FirstFriend(GuildInviteMinWindow w)
+    {
+        if (w == null || w.friendList.items == null) return null;
+        foreach (GameObject o in w.friendList.items)
+        {
+            GuildInviteEntryItem r = o == null ? null : o.GetComponent<GuildInviteEntryItem>();
+            if (r != null && r.record != null && o.activeSelf) return r;
+        }
+        return null;
+    }
+
+    private static List<GuildMemberItem> MemberItems(GuildMemberWindow w)
+    {
+        List<GuildMemberItem> rows = new List<GuildMemberItem>();
+        if (w == null || w.memberList.items == null) return rows;
+        foreach (GameObject o in w.memberList.items)
+        {
+            GuildMemberItem r = o == null ? null : o.GetComponent<GuildMemberItem>();
+            if (r != null && r.member != null && o.activeSelf) rows.Add(r);
+        }
+        return rows;
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
@@ -161,12 +222,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
         TapPath(main, "Content/home");
         GuildMainJoinWindow home = null;
-        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoView.lines.Count > 0));
-        Check(Settled(home) && home.tabState == 1 && home.infoView.lines[0] == "Oakmen  Lv.1  members 2/20" && !home.buildingButtons[0].disabled
+        yield return StartCoroutine(Until(() => Settled(home = Windows.FindWindow<GuildMainJoinWindow>()) && home.infoPanel.infoView.lines.Count > 0));
+        Check(Settled(home) && home.tabState == 1 && home.infoPanel.infoView.lines[0] == "Oakmen  Lv.1  members 2/20" && !home.buildingButtons[0].disabled
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
-            "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoView));
+            "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoPanel.infoView));
         if (!Settled(home)) { Finish(); yield break; }
         foreach (object step in WalkBuildings(home)) yield return step;
+        foreach (object step in WalkSkills(home)) yield return step;
 
         string name = PlayerManager.GetInstance().player.name;
         TapPath(home, "Content/Tabs/memberTab");
@@ -176,6 +238,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && home.memberView.lines[3] == "Applies: Dara",
             "the members tab lists the founder as leader, the other member and the two applicants: " + Lines(home.memberView));
         foreach (object step in AnswerApplications(home, name, h => home = h)) yield return step;
+        foreach (object step in InviteAFriend(home)) yield return step;
         TapPath(home, "Content/Tabs/battleTab");
         yield return StartCoroutine(Until(() => home.battleRankingView.lines.Count > 0 && Free()));
         Check(home.tabState == 4 && Lines(home.battleRankingView) == "Border skirmish",
@@ -259,7 +322,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         TapPath(home, "Content/RealmPanel/realms");
         GuildMijingListWindow realms = null;
         yield return StartCoroutine(Until(() => Settled(realms = Windows.FindWindow<GuildMijingListWindow>()) && realms.realmListView.rows.Count == 2));
-        GuildRealmRow barrow = realms == null || realms.realmListView.rows.Count == 0 ? null : realms.realmListView.rows[0];
+        GuildMijingStageItem barrow = realms == null || realms.realmListView.rows.Count == 0 ? null : realms.realmListView.rows[0];
         Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
             "the realm tab's button lists the guild's realms, the barrow closed");
         if (barrow == null) { Finish(); yield break; }
@@ -356,8 +419,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // second sends it; the server keeps it.
         TapPath(home, "Content/Tabs/infoTab");
         yield return StartCoroutine(Until(() => home.tabState == 1 && Free()));
-        Check(home.noticeLabel.text == "No notice yet. Tap the pen to write one.",
-            "the leader is invited to write the empty notice: " + home.noticeLabel.text);
+        Check(home.infoPanel.noticeLabel.text == "No notice yet. Tap the pen to write one.",
+            "the leader is invited to write the empty notice: " + home.infoPanel.noticeLabel.text);
 
         // The guild's prizes, a row each in the table's order.
         TapPath(home, "Content/InfoPanel/prizes");
@@ -376,7 +439,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => home.noticeEditView.activeSelf && Free()));
         home.noticeInput.value = "Hold the line";
         TapPath(home, "Content/InfoPanel/editNotice");
-        yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.noticeLabel.text == "Hold the line" && Free()));
+        yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.infoPanel.noticeLabel.text == "Hold the line" && Free()));
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
 
@@ -439,12 +502,17 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Settled(main = Windows.FindWindow<GuildMainWindow>()) && main.guild != null));
         TapPath(main, "Content/members");
         GuildMemberWindow members = null;
-        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && members.memberList.rows.Count == 3));
-        GuildMemberRow bram = members == null ? null : members.memberList.rows.Find(r => r.member != null && r.member.name == "Bram");
-        Check(bram != null && bram.member.name == "Bram" && bram.jobLabel.text == "Member" && !bram.nameLabel.markupEnabled,
-            "the main screen's members list the other member, his name as plain text");
+        yield return StartCoroutine(Until(() => Settled(members = Windows.FindWindow<GuildMemberWindow>()) && MemberItems(members).Count == 3));
+        GuildMemberItem bram = members == null ? null : MemberItems(members).Find(r => r.member.name == "Bram");
+        GuildMemberItem self = members == null ? null : MemberItems(members).Find(r => r.member.playerId == PlayerManager.GetInstance().player.uid);
+        Check(bram != null && bram.postLabel.text == "Member" && !bram.nameLabel.markupEnabled && bram.rowButton.gameObject.activeSelf
+              && self != null && !self.rowButton.gameObject.activeSelf,
+            "the main screen's members list the other member, his name as plain text, his row button for the leader, none on the leader's own row");
+        Check(members != null && members.applicationsButton.activeSelf && members.otherButton.activeSelf
+              && members.leaveButton.transform.localPosition.x == -205 && members.memberCountLabel.text.StartsWith("3/"),
+            "the leader sees the applications and the home beside the leave, and the member count: " + (members == null ? "" : members.memberCountLabel.text));
         if (bram == null) { Finish(); yield break; }
-        bram.gameObject.SendMessage(UICamera.ClickEvent);
+        TapPath(bram, "Bram");
         GuildManagerWindow manage = null;
         yield return StartCoroutine(Until(() => Settled(manage = Windows.FindPopup<GuildManagerWindow>())));
         UITextLabel viceLabel = manage == null ? null : manage.viceLeaderButton.transform.Find("Label").GetComponent<UITextLabel>();
@@ -460,6 +528,16 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildManagerWindow>() == null && GuildManager.GetInstance().guild.position == 4 && Free()));
         Check(GuildManager.GetInstance().guild.position == 4 && GuildManager.GetInstance().FindMember(bram.member.playerId).position == 1 && Free(),
             "the transfer makes him the leader and the player a member, the window gone, the lock free");
+        // The list again for a plain member: no manage buttons, the leave in
+        // the middle, and no row button on the leader's row (he is not away).
+        yield return StartCoroutine(Until(() => Settled(members) && !members.applicationsButton.activeSelf
+            && MemberItems(members).Exists(r => r.member.name == "Bram" && r.postLabel.text == "Leader")));
+        bram = MemberItems(members).Find(r => r.member.name == "Bram");
+        Check(!members.applicationsButton.activeSelf && !members.otherButton.activeSelf && members.leaveButton.transform.localPosition.x == 0
+              && bram != null && bram.postLabel.text == "Leader" && !bram.rowButton.gameObject.activeSelf,
+            "a member sees the leave alone in the middle, and no row button on the leader's row: "
+            + members.applicationsButton.activeSelf + " " + members.otherButton.activeSelf + " " + members.leaveButton.transform.localPosition.x
+            + " " + string.Join("|", MemberItems(members).ConvertAll(r => r.gameObject.name + " " + r.member.name + " " + r.postLabel.text + " " + r.rowButton.gameObject.activeSelf).ToArray()));
 
         // Now a plain member: the leave asks to leave.
         TapPath(members, "Content/leave");
@@ -629,6 +707,42 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");
     }
 
+    private static List<GuildSkillItem> ShownSkills(GuildMainJoinWindow home)
+    {
+        List<GuildSkillItem> rows = new List<GuildSkillItem>();
+        if (home.skillList.items != null)
+            foreach (GameObject o in home.skillList.items)
+                if (o != null && o.activeInHierarchy && o.GetComponent<GuildSkillItem>().sample != null) rows.Add(o.GetComponent<GuildSkillItem>());
+        return rows;
+    }
+
+    private static string SkillText(GuildSkillItem r)
+    {
+        return string.Join(" ", new[] { r.nameLabel.text, r.costLabel.text, r.effectLabel.text, r.lockMark.activeSelf ? "locked" : "-",
+            r.learnButton.gameObject.activeSelf ? "learn" + (r.learnButton.disabled ? " off" : " on") : "-", r.raiseButton.gameObject.activeSelf ? "raise" : "-" });
+    }
+
+    // The info tab's skills, with the skill hall not built: a row a skill,
+    // each locked with its learn off, the first level's cost and effect;
+    // the panel's back shows the info tab again.
+    private IEnumerable WalkSkills(GuildMainJoinWindow home)
+    {
+        TapPath(home, "Content/InfoPanel/skills");
+        foreach (object step in UntilInPlace(() => ShownSkills(home).Count == 2 && Free(), Patience)) yield return step;
+        List<GuildSkillItem> rows = ShownSkills(home);
+        string all = string.Join("|", rows.ConvertAll(SkillText).ToArray());
+        Guild g = GuildManager.GetInstance().guild;
+        Check(rows.Count == 2 && SkillText(rows[0]) == "Guild Vigour 100 Hit points +50 locked learn off -"
+              && SkillText(rows[1]) == "Guild Might 150 Attack +10 locked learn off -"
+              && home.skillPointsLabel.text == g.contribution.ToString() && !home.transform.Find("Content/InfoPanel").gameObject.activeSelf,
+            "the skill panel lists each skill, locked below its skill hall level, with the first level's cost and effect: " + all);
+        if (rows.Count > 0) Tap(rows[0].learnButton);
+        Check(Windows.FindPopup<MessageWindow>() == null && Free(), "a learn that is off sends nothing");
+        TapPath(home, "Content/SkillPanel/skillsBack");
+        foreach (object step in UntilInPlace(() => home.transform.Find("Content/InfoPanel").gameObject.activeSelf && Free(), Patience)) yield return step;
+        Check(!home.transform.Find("Content/SkillPanel").gameObject.activeSelf && home.tabState == 1, "the skills' back shows the info tab again");
+    }
+
     private static List<GuildApplicantRow> ShownApplicants(GuildAppWindow w)
     {
         List<GuildApplicantRow> rows = new List<GuildApplicantRow>();
@@ -670,6 +784,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(view != null && view.player != null && view.player.name == "Dara", "the row's tap shows the applicant: " + (view == null || view.player == null ? "no view" : view.player.name));
         if (view != null) view.Close(false, 0, 0);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<PvpPlayerWindow>() == null && Settled(apps) && Free(), Patience)) yield return step;
+        refusedId = ShownApplicants(apps)[0].entry.playerId;
         TapPath(ShownApplicants(apps)[0], "refuse");
         foreach (object step in UntilInPlace(() => ShownApplicants(apps).Count == 0 && Free(), Patience)) yield return step;
         Check(ShownApplicants(apps).Count == 0 && apps.emptyLabel.gameObject.activeSelf && apps.emptyLabel.text == "No application waits.",

@@ -1,31 +1,37 @@
 // One fight point on a secret realm's map: its name and how far it is
-// cleared (0 to 100). Its tap opens the point's fight window.
+// cleared (0 to 100), in words and as a filling bar. Its tap opens the
+// point's fight window.
 using System;
 using NuvraEngine;
 
-public class GuildMijingPointItem : MonoBehaviour
+public class GuildMijingFightPointButton : ButtonBase
 {
     public UITextLabel nameLabel;
     public UITextLabel valueLabel;
+    public UIAtlasSprite fillImage;
     [NonSerialized] public GuildMijingWindow owner;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingInfo2 state;
     [NonSerialized] public GuildMijingPointInfo point;
     [NonSerialized] public int value;
 
-    public void Setup(GuildMijingInfo r, GuildMijingInfo2 s, GuildMijingPointInfo p)
+    public void SetData(GuildMijingInfo r, GuildMijingInfo2 s, GuildMijingPointInfo p)
     {
         realm = r;
         state = s;
         point = p;
         GuildMijingEntry entry = s == null || p == null ? null : s.FindPoint(p.text1);
-        value = entry == null ? 0 : entry.value;
+        value = entry == null ? 0 : Math.Max(0, Math.Min(100, entry.value));
         if (nameLabel != null) nameLabel.text = p == null ? "" : p.text1;
         if (valueLabel != null) valueLabel.text = value + "%";
+        if (fillImage != null) fillImage.fillAmount = value / 100f;
     }
 
-    public void OnClick()
+    // The point's own tap: the window's handler is not asked, since points
+    // are named by the realm's table.
+    public override void DoClickCallback()
     {
+        base.DoClickCallback();
         GuildMijingInfo r = realm;
         GuildMijingInfo2 s = state;
         GuildMijingPointInfo p = point;

@@ -4,7 +4,7 @@
 using System;
 using NuvraEngine;
 
-public class GuildRealmRow : MonoBehaviour
+public class GuildMijingStageItem : MonoBehaviour
 {
     public const string OpenedTextKey = "guild_realm_opened";
     public const string ClosedTextKey = "guild_realm_closed";
@@ -15,15 +15,24 @@ public class GuildRealmRow : MonoBehaviour
     public UITextLabel nameLabel;
     public UITextLabel stateLabel;
     [NonSerialized] public GuildMijingInfo realm;
+    [NonSerialized] public GuildMijingListWindow owner;
 
-    public void SetRealm(GuildMijingInfo r)
+    public void SetData(GuildMijingInfo r, GuildMijingListWindow window)
     {
         realm = r;
-        if (nameLabel != null) nameLabel.text = r.name;
-        if (stateLabel != null) stateLabel.text = WindowManager.Text(r.open ? OpenedTextKey : ClosedTextKey);
+        owner = window;
+        Refresh();
     }
 
-    public void Open()
+    // The row shows its realm again, as it stands now.
+    public void Refresh()
+    {
+        if (realm == null) return;
+        if (nameLabel != null) nameLabel.text = realm.name;
+        if (stateLabel != null) stateLabel.text = WindowManager.Text(realm.open ? OpenedTextKey : ClosedTextKey);
+    }
+
+    public void OpenSelect()
     {
         GuildMijingInfo r = realm;
         Guild g = GuildManager.GetInstance().guild;
@@ -35,7 +44,7 @@ public class GuildRealmRow : MonoBehaviour
         WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingOpenSelectWindow>(delegate(GuildMijingOpenSelectWindow w) { w.Init(r); });
     }
 
-    public void Enter()
+    public void OnEnter()
     {
         GuildMijingInfo r = realm;
         WindowManager windows = WindowManager.get_Instance();
