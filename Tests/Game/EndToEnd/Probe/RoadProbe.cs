@@ -862,6 +862,8 @@ public class RoadProbe : MonoBehaviour
             }
             Mark("heroRoad.done");
         }
+    }
+
     // The main menu's online award widget: "onlineaward.waiting.<id>" the
     // first frame it shows an award still to wait for (logged with its
     // remaining time), "onlineaward.claimable.<id>" the first frame, with
