@@ -3874,8 +3874,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.4 locked False open True")) << lines;
     EXPECT_FALSE(said("probe: mark GuideTextWindow.open.5")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
-    EXPECT_TRUE(said("probe: guide at 200001000 (not running)")) << lines;
-    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    // The tutorial over, the guide waits for the level of its first level
+    // guide.
+    EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
+    EXPECT_TRUE(said("probe: guide step 135001000 (not running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -3886,7 +3888,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 200001000"}))
+                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 135001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -3901,7 +3903,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle is the second mission's start, fought at once.
     EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"200001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("guide => <<\"135001000\">>"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41003,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
@@ -3916,6 +3918,59 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // into with the first mission shown first, and the first battle's
     // board once it acts.
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
+}
+
+// The level guide at level 10, by taps from a new member: the rules serve
+// the new role at level 10 with its guide at the level guide's step, so
+// the login leads to the mission window, whose close leads to the main
+// menu, which presents the strengthening the level opens. Its continue
+// opens the guide's choice: the lucky draws say they open at level 11 and
+// the choice stays; the strengthening moves the guide on to its end and
+// opens the card strengthening, whose close leads back to the menu with
+// the guide over. The server keeps the two steps with the role.
+TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStrengthening)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
+        {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 270, nullptr},
+        {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
+        {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"135001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline,
+                        12000),
+              0)
+        << LogLines();
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Strengthening: feed spare cards to a card to raise its level.\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The lucky draws open at level 11.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
+    // The choice is offered once: the menu after the strengthening opens
+    // no second one, and the guide is over.
+    EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 135002000", "kind 2 step 200001000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
+    EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
+    ExpectNoSecretIn(output, {"secret12"});
 }
 
 // A returning player whose role stopped after the first road (the guide

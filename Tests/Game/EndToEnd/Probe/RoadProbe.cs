@@ -194,6 +194,8 @@ public class RoadProbe : MonoBehaviour
 
     // The end: the main menu's golden is drawn with this frame, the quit
     // comes with the next.
+    private const int TutorialLastPointer = 101007000;
+
     private void EndRoad(string why)
     {
         if (goldens && end == "MainMenuWindow.open" && marks.Contains(end))
@@ -202,10 +204,12 @@ public class RoadProbe : MonoBehaviour
             quitWhy = why;
             return;
         }
-        // A road that ends on the menu with the tutorial over keeps that menu,
-        // without its two timers: they count down from the server's wall
-        // clock, which a loaded machine moves on by a different amount.
-        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && marks.Contains("guide." + GuideManager.EndStep))
+        // A road that ends on the menu with the tutorial over (the guide
+        // past its last pointer and waiting) keeps that menu, without its
+        // two timers: they count down from the server's wall clock, which a
+        // loaded machine moves on by a different amount.
+        GuideManager guide = GuideManager.GetInstance();
+        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && guide.IsStepPassed(TutorialLastPointer) && guide.IsGuideOver())
         {
             MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
             if (menu != null && menu.staminaTimerLabel != null) menu.staminaTimerLabel.gameObject.SetActive(false);
