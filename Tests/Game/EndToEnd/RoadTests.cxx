@@ -3973,6 +3973,41 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     ExpectNoSecretIn(output, {"secret12"});
 }
 
+// A returning member whose role stopped at the level guide's choice signs
+// in by the saved token: the login starts again at the presentation of
+// what level 10 opens, whose continue offers the choice again; its close
+// leads to the main menu, which does not offer it a second time, and the
+// guide stays at the choice, kept by the server.
+TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
+        {"GuideOptionWindow.settled.1", 250, 150, nullptr},
+    };
+    Walk walk = TapChain(taps, "GuideOptionWindow.left.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"135002000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open")) << lines;
+    EXPECT_TRUE(said("probe: guide step 135002000 (running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 135002000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"135002000\">>"), std::string::npos);
+}
+
 // A returning player whose role stopped after the first road (the guide
 // at the road's word, the first mission cleared) signs in by the saved
 // token: the login leads to the mission window again with the guide still
