@@ -224,6 +224,36 @@ public class DataLintTests
         Assert.IsFalse(CardSampleManager.GetInstance().IsRowMissing(1), "a main card");
     }
 
+    // The guide steps' level conditions that are no level a player can
+    // reach (a positive whole number, 1000 for never): a value that reads as
+    // 0 makes a level guide of every player and moves every login.
+    private static List<string> UnreadableGuideLevels()
+    {
+        List<string> bad = new List<string>();
+        GuideStepTable guide = GuideStepTable.GetInstance();
+        for (int i = 0; i < guide.stepIds.Count; i++)
+        {
+            GuideStepAction[] conditions = guide.GetActionsAt(i);
+            if (conditions == null) continue;
+            foreach (GuideStepAction c in conditions)
+            {
+                int level;
+                if (c.number == GuideManager.LevelCondition && !(int.TryParse(c.text, out level) && level > 0))
+                    bad.Add(guide.stepIds[i] + ": " + c.text);
+            }
+        }
+        return bad;
+    }
+
+    [Test]
+    public void EveryGuideLevelConditionIsALevel()
+    {
+        CollectionAssert.IsEmpty(UnreadableGuideLevels());
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuideStepTable.TableName, "104|1|0|1,10|t\n6002000|6002000|0|1,ten|u\n6003000|6003000|0|1,0|v");
+        CollectionAssert.AreEqual(new[] { "6002000: ten", "6003000: 0" }, UnreadableGuideLevels());
+    }
+
     // The shipped guide's level rules at a login, on a role with no card,
     // team or cleared mission: the tutorial's steps and the end step stay
     // where they are at the levels those roles have, and only the level
