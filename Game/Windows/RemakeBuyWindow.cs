@@ -7,7 +7,7 @@ using System;
 using System.Globalization;
 using NuvraEngine;
 
-public class RemakeBuyWindow : WindowBase
+public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
 {
     public const string CloseName = "close";
     public const string MinName = "min";
@@ -44,6 +44,9 @@ public class RemakeBuyWindow : WindowBase
     [NonSerialized] public int step = 1;
     [NonSerialized] public int count;
     [NonSerialized] public int heldCount;
+    // The slider is being set from the count, not dragged.
+    [NonSerialized] private bool settingSlider;
+    [NonSerialized] private bool sliderHooked;
 
     public void Init(Prop prop, int unit, int total, Action<MessageHandle> done)
     {
@@ -62,6 +65,7 @@ public class RemakeBuyWindow : WindowBase
             if (iconTexture != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + prop.GetIconId().ToString(CultureInfo.InvariantCulture), iconTexture);
         }
         ShowCount();
+        UpdateSlider();
     }
 
     // A unit worth nothing, or a cost of nothing, leaves nothing to spend.
@@ -85,8 +89,50 @@ public class RemakeBuyWindow : WindowBase
     {
         if (countLabel != null) countLabel.text = count.ToString(CultureInfo.InvariantCulture);
         result.value = count;
-        if (slider != null && maxCount != minCount) slider.value = (float)count / maxCount;
         Refresh();
+    }
+
+    // The slider follows the count; with nothing to spend it stays where
+    // it is.
+    public void UpdateSlider()
+    {
+        if (slider == null || maxCount == minCount) return;
+        if (!sliderHooked)
+        {
+            sliderHooked = true;
+            slider.changeCallbacks.Add(new UIEventCallback(OnSliderChanged));
+        }
+        settingSlider = true;
+        try { slider.value = (float)count / maxCount; }
+        finally { settingSlider = false; }
+    }
+
+    // A drag or a press on the slider: its value times the most, rounded up.
+    public void OnSliderChanged()
+    {
+        if (settingSlider || slider == null || maxCount == minCount) return;
+        SetCount(BuyWindow.CountOfSlider(slider.value, maxCount, minCount));
+    }
+
+    public void Increase()
+    {
+        if (count < maxCount) count += step;
+        ShowCount();
+        UpdateSlider();
+    }
+
+    public void Decrease()
+    {
+        if (count > minCount) count -= step;
+        ShowCount();
+        UpdateSlider();
+    }
+
+    // The press-and-repeat of plus and minus.
+    public void OnStepPressed(bool up)
+    {
+        if (up) Increase();
+        else Decrease();
     }
 
     public override void Refresh()
@@ -113,10 +159,10 @@ public class RemakeBuyWindow : WindowBase
                 CloseWindow();
                 Call();
                 return;
-            case MinName: SetCount(minCount); break;
-            case MaxName: SetCount(maxCount); break;
-            case PlusName: if (count < maxCount) SetCount(count + step); break;
-            case MinusName: if (count > minCount) SetCount(count - step); break;
+            case MinName: SetCount(minCount); UpdateSlider(); break;
+            case MaxName: SetCount(maxCount); UpdateSlider(); break;
+            case PlusName: Increase(); break;
+            case MinusName: Decrease(); break;
             case ConfirmName:
                 // Without the money for the rest the confirm does nothing.
                 if (PlayerManager.GetInstance().player.currency1 < ToPay()) break;

@@ -2908,7 +2908,7 @@ TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                            TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 220) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
+                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
     writeRunBundle();
@@ -2930,6 +2930,32 @@ TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
     EXPECT_NE(record.find("sid => 2003,uid => <<\"e3\">>"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 71420"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
+}
+
+// The remake's count window again, chosen on its slider: a press at the
+// slider's middle is half of the two embers, one, leaving 1500 of the 2500
+// gold to pay; the remake takes that ember and that gold and keeps the
+// other ember.
+TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("RemakeBuyWindow.settled.1", 20, 160, 232) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{count => 1,sid => 71420}"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 8600"), std::string::npos) << record;
 }
 
 // The same offer for a player who holds no boots: the window says so in
@@ -4036,4 +4062,28 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
+}
+// The exchange shop's buy box starts at its whole count; its Min brings it
+// down to one, and the purchase asks for and exchanges one. The SDK's
+// floating button starts over the lower left of Min, so the tap is on
+// Min's upper right.
+TEST_F(GameRoad, TheBuyBoxsMinBringsAnExchangeDownToOnePieceByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 65, 204) +
+                           TapAt("BuyWindow.settled.1", 40, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"50\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 9900,"), std::string::npos) << record;
 }
