@@ -3946,6 +3946,54 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
 }
 
+// The level guide met mid-session: a returning member at level 9, 20
+// experience short of level 10, with the guide waiting for it. The login's
+// notices close onto the main menu, which presents nothing below the
+// level; from its mission control the beast of the forest is played on its
+// road through its battle, whose win brings the level, and the way back to
+// town opens the main menu, which then presents the strengthening the
+// level opens.
+TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
+{
+    const std::vector<ChainTap> taps = {
+        {"NoticeWindow.settled.1", 160, 445, "MainMenuWindow"},
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.3", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+        {"road.free.4", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "NewFunctionWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{guide => <<\"135001000\">>, level => 9, exp => 4480, stamina => 60,"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines();
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Below the level the guide waited without running.
+    EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
+    EXPECT_TRUE(said("battle: the end")) << output;
+    // The menu at level 9 presented nothing; the one the way back opened did.
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark NewFunctionWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("exp => 4530"), std::string::npos) << record;
+}
+
 // The level guide at level 10, by taps from a new member: the rules serve
 // the new role at level 10 with its guide at the level guide's step, so
 // the login leads to the mission window, whose close leads to the main
