@@ -155,6 +155,7 @@ public class GuideManager
         initialised = true;
         view = WindowManager.get_Instance().FindGuideView();
         firstTalkFreeShown = false;
+        choiceOffered = false;
         stepId = step;
         doneSubSteps = new List<int>(done ?? new int[0]);
         GameController c = GameController.instance;
@@ -358,6 +359,11 @@ public class GuideManager
         else if (stepId != FirstTalkFreeStep || !firstTalkFreeShown) OpenTalkWindow(talk);
     }
 
+    // A choice step's window is offered once a login: its close leads to
+    // the main window, which shows the guide again as it opens and would
+    // offer the choice again for ever. The next login offers it again.
+    [NonSerialized] public bool choiceOffered;
+
     // The talk of the step that has no callbacks is shown once: the step
     // stays when it ends, and the window it comes back to shows the guide
     // again as it opens, which would open the talk again for ever.
@@ -474,11 +480,16 @@ public class GuideManager
         });
     }
 
+    // A step past the first road that belongs to no mission under way
+    // leads, through the fade and the main scene's load, to the mission
+    // window, whose close leads to the main menu: the loading window is
+    // closed first, as on every other way of the navigation.
     private void StartFirstMission()
     {
         if (stepIndex >= 8)
         {
-            WindowManager.get_Instance().OpenWindow<ChapterWindow>();
+            CloseLoadingWindow();
+            LoadMainSceneThen(OpenMissionWindow);
             return;
         }
         PortRegistry.get_Instance().GetPort<MissionListPort>().Access(41001, FuBenManager.MainKind, delegate(int missionId)

@@ -83,6 +83,7 @@ public class GuideView : MonoBehaviour
         }
         if (step > StoryStepFloor) ShowStoryStep(step);
         else if (sample.number5 == NarrationView) Narrate();
+        else if (sample.number5 == ChoiceView) OfferChoice();
         else ShowNormalStep(step);
     }
 
@@ -99,6 +100,21 @@ public class GuideView : MonoBehaviour
         string[] lines = GuideManager.GetInstance().GetStepText().Split(new[] { '\n' }, 2);
         string second = lines.Length > 1 ? lines[1] : "";
         windows().OpenPopupWithCallback<GuideTextWindow>(w => w.Show(lines[0], second, GuideManager.GetInstance().ShowGuide));
+    }
+
+    // A choice step points at nothing either: it opens the guide's choice
+    // window, whose buttons say where the player goes on, once a login
+    // (the window shows the guide again as it opens, and its close leads
+    // to the main window, which shows it as well).
+    public const int ChoiceView = 5;
+
+    private void OfferChoice()
+    {
+        Close();
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.choiceOffered || windows().FindPopup<GuideOptionWindow>() != null) return;
+        guide.choiceOffered = true;
+        windows().OpenPopup<GuideOptionWindow>();
     }
 
     private void ShowStoryStep(int step)

@@ -118,8 +118,7 @@ public class RemakeBuyWindow : WindowBase, IStepRepeatTarget
     // rounded up, within the range.
     public static int CountOfSlider(float value, int max, int min)
     {
-        int n = (int)Math.Ceiling(Math.Round((double)value * max, 4));
-        return Math.Max(min, Math.Min(max, n));
+        return BuyWindow.CountOfSlider(value, max, min);
     }
 
     public void OnSliderChanged()

@@ -508,6 +508,13 @@ do({push, CmdRole, Pairs}, St = #{lit := L}) ->
 
 reply_command(#{lit := L}) -> lit(L, 'ReplyCommand').
 
+%% The served steps' cards carry the skills their kinds give, as the serve
+%% mode's own records do; nothing else of a record is renewed, so a
+%% scenario's day and shop counts stay as its steps left them.
+with_skills() ->
+    Tables = serve_tables(),
+    fun(R) -> game_server_actions:sample_skills(R, Tables) end.
+
 %% The served steps' roles, held in memory for the whole run, so that what
 %% one served request changes the next one finds: the player's own role
 %% first, then the scenario's other roles (its served_roles step before the
@@ -516,7 +523,7 @@ served_keeper(Template, Others) ->
     Keeper = whereis(game_server_roles),
     case Keeper =/= undefined andalso persistent_term:get(served_keeper, none) =:= Keeper of
         true -> ok;
-        false -> persistent_term:put(served_keeper, game_server_roles:start_memory(Template, Others))
+        false -> persistent_term:put(served_keeper, game_server_roles:start_memory(Template, Others, with_skills()))
     end.
 
 reply_pairs(Pairs, #{lit := L, serial := Serial}) ->
@@ -896,7 +903,7 @@ serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
     %% The scenario's other roles (its served_roles step before this one)
     %% are served beside the player's, as the served steps serve them.
-    game_server_roles:start_memory(maps:get(new_role, Config, #{}), maps:get(served_roles, St, [])),
+    game_server_roles:start_memory(maps:get(new_role, Config, #{}), maps:get(served_roles, St, []), with_skills()),
     St2 = serve_until(St#{rules => Rules, config => Config, mode => scripted, tables => serve_tables(), roles => true,
                           uid => <<"p1001">>, role => <<"Role">>},
                       Until, []),

@@ -10,7 +10,7 @@
 %% of the record goes through game_server_roles:update, which writes it
 %% before the reply leaves.
 -module(game_server_actions).
--export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2]).
+-export([act/3, new_record/2, regen/2, client/1, level/2, battle_text/4, renew/2, sample_skills/2]).
 %% What the feature actions of game_server_features share with these.
 -export([tell/2]).
 %% What the mines' raids, the realms and the arena share with the ladder's fights.

@@ -18,7 +18,7 @@
 %% A role's uid is "p" and 1000 plus its place in roles.terms, so the first
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
--export([start/2, start/3, start_memory/1, start_memory/2, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
+-export([start/2, start/3, start_memory/1, start_memory/2, start_memory/3, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
          stop/0, check_record/1, record_file/2, shared/1, transact/1]).
 -export([session/1]).
 
@@ -48,14 +48,20 @@ start_memory(Template) -> start_memory(Template, []).
 
 %% The same with other roles beside the one it serves (p1001): each a new
 %% player's record with the fields of its map changed, its uid p1002 on.
-start_memory(Template, []) ->
-    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}, shared => #{}});
-start_memory(Template, Others) ->
+start_memory(Template, Others) -> start_memory(Template, Others, fun(R) -> R end).
+
+%% The same with Renew(Record) -> Record run as each record is read, as
+%% start/3 runs it.
+start_memory(Template, [], Renew) ->
+    spawn_keeper(#{run => memory, template => Template, owners => [], records => #{}, sessions => #{}, shared => #{},
+                   renew => Renew});
+start_memory(Template, Others, Renew) ->
     Own = {uid(1), {account, <<"served">>}, <<"Role">>},
     Roles = [{uid(I + 1), Template#{uid => uid(I + 1), name => <<"Role">>}, F} || {I, F} <- lists:zip(lists:seq(1, length(Others)), Others)],
     Owners = [Own | [{Uid, {account, Uid}, maps:get(name, F, <<"Role">>)} || {Uid, _, F} <- Roles]],
     Records = maps:from_list([{Uid, maps:merge(R, F)} || {Uid, R, F} <- Roles]),
-    spawn_keeper(#{run => memory, template => Template, owners => Owners, records => Records, sessions => #{}, shared => #{}}).
+    spawn_keeper(#{run => memory, template => Template, owners => Owners, records => Records, sessions => #{}, shared => #{},
+                   renew => Renew}).
 
 spawn_keeper(State) ->
     case whereis(?KEEPER) of

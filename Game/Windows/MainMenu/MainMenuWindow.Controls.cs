@@ -535,6 +535,8 @@ public partial class MainMenuWindow
                     if (!menu.IsOpen) return;
                     menu.Refresh();
                     MaskWindow.UnlockEx(true);
+                    // A level the way back brought may open a level guide.
+                    GuideManager.GetInstance().CheckNewFunction();
                 });
                 return;
             case 1:

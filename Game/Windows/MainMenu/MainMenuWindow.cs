@@ -301,6 +301,9 @@ public partial class MainMenuWindow : WindowBase
             }
             guide.ContinueSubGuide();
         }
+        // A level guide whose level the player has reached presents the
+        // function it opens; its window takes the lock over.
+        else if (guide.CheckNewFunction()) return;
         MaskWindow.UnlockEx(true);
     }
 

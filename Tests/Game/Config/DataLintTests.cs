@@ -224,6 +224,60 @@ public class DataLintTests
         Assert.IsFalse(CardSampleManager.GetInstance().IsRowMissing(1), "a main card");
     }
 
+    // The guide steps' level conditions that are no level a player can
+    // reach (a positive whole number, 1000 for never): a value that reads as
+    // 0 makes a level guide of every player and moves every login.
+    private static List<string> UnreadableGuideLevels()
+    {
+        List<string> bad = new List<string>();
+        GuideStepTable guide = GuideStepTable.GetInstance();
+        for (int i = 0; i < guide.stepIds.Count; i++)
+        {
+            GuideStepAction[] conditions = guide.GetActionsAt(i);
+            if (conditions == null) continue;
+            foreach (GuideStepAction c in conditions)
+            {
+                int level;
+                if (c.number == GuideManager.LevelCondition && !(int.TryParse(c.text, out level) && level > 0))
+                    bad.Add(guide.stepIds[i] + ": " + c.text);
+            }
+        }
+        return bad;
+    }
+
+    [Test]
+    public void EveryGuideLevelConditionIsALevel()
+    {
+        CollectionAssert.IsEmpty(UnreadableGuideLevels());
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuideStepTable.TableName, "104|1|0|1,10|t\n6002000|6002000|0|1,ten|u\n6003000|6003000|0|1,0|v");
+        CollectionAssert.AreEqual(new[] { "6002000: ten", "6003000: 0" }, UnreadableGuideLevels());
+    }
+
+    // The shipped guide's level rules at a login, on a role with no card,
+    // team or cleared mission: the tutorial's steps and the end step stay
+    // where they are at the levels those roles have, and only the level
+    // guide's own steps move.
+    [TestCase(6002000, 1, 6002000, TestName = "a tutorial step at level 1 stays")]
+    [TestCase(13001000, 2, 13001000, TestName = "a tutorial step at level 2 stays")]
+    [TestCase(101007000, 9, 101007000, TestName = "the last pointer below the level guide stays")]
+    [TestCase(GuideManager.EndStep, 5, GuideManager.EndStep, TestName = "the end step below the level guide stays")]
+    [TestCase(GuideManager.EndStep, 10, GuideManager.EndStep, TestName = "the end step at the level guide's level stays")]
+    [TestCase(GuideManager.EndStep, 30, GuideManager.EndStep, TestName = "the end step above it stays")]
+    [TestCase(135001000, 3, 135001000, TestName = "the level guide below its level waits")]
+    [TestCase(135001000, 10, 135001000, TestName = "the level guide at its level stays")]
+    [TestCase(135002000, 10, 135001000, TestName = "the choice starts again at the presentation")]
+    [TestCase(135001000, 11, GuideManager.EndStep, TestName = "a role past the level before it skips it")]
+    public void TheShippedLevelGuideMovesOnlyItsOwnSteps(int stored, int level, int expected)
+    {
+        Player player = PlayerManager.GetInstance().player;
+        player.uid = "p1";
+        player.level = level;
+        GuideManager g = GuideManager.GetInstance();
+        g.InitGuide(stored, null);
+        Assert.AreEqual(expected, g.stepId);
+    }
+
     [Test]
     public void EveryTextKeyHasItsText()
     {

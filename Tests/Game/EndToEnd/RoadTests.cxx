@@ -3097,7 +3097,7 @@ TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                            TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 220) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
+                           TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
     writeRunBundle();
@@ -3119,6 +3119,32 @@ TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
     EXPECT_NE(record.find("sid => 2003,uid => <<\"e3\">>"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 71420"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 9600"), std::string::npos) << record;
+}
+
+// The remake's count window again, chosen on its slider: a press at the
+// slider's middle is half of the two embers, one, leaving 1500 of the 2500
+// gold to pay; the remake takes that ember and that gold and keeps the
+// other ember.
+TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("RemakeBuyWindow.settled.1", 20, 160, 232) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Pay \"2500\" in RemakeBuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The piece has been remade.\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_remake"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 2104,uid => <<\"e2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{count => 1,sid => 71420}"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 8600"), std::string::npos) << record;
 }
 
 // The same offer for a player who holds no boots: the window says so in
@@ -4063,8 +4089,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.4 locked False open True")) << lines;
     EXPECT_FALSE(said("probe: mark GuideTextWindow.open.5")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
-    EXPECT_TRUE(said("probe: guide at 200001000 (not running)")) << lines;
-    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    // The tutorial over, the guide waits for the level of its first level
+    // guide.
+    EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
+    EXPECT_TRUE(said("probe: guide step 135001000 (not running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -4075,7 +4103,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 200001000"}))
+                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 135001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -4090,7 +4118,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle is the second mission's start, fought at once.
     EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"200001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("guide => <<\"135001000\">>"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41003,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
@@ -4105,6 +4133,142 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // into with the first mission shown first, and the first battle's
     // board once it acts.
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
+}
+
+// The level guide met mid-session: a returning member at level 9, 20
+// experience short of level 10, with the guide waiting for it. The login's
+// notices close onto the main menu, which presents nothing below the
+// level; from its mission control the beast of the forest is played on its
+// road through its battle, whose win brings the level, and the way back to
+// town opens the main menu, which then presents the strengthening the
+// level opens.
+TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
+{
+    const std::vector<ChainTap> taps = {
+        {"NoticeWindow.settled.1", 160, 445, "MainMenuWindow"},
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.3", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+        {"road.free.4", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "NewFunctionWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{guide => <<\"135001000\">>, level => 9, exp => 4480, stamina => 60,"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines();
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Below the level the guide waited without running.
+    EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
+    EXPECT_TRUE(said("battle: the end")) << output;
+    // The menu at level 9 presented nothing; the one the way back opened did.
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark NewFunctionWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("exp => 4530"), std::string::npos) << record;
+}
+
+// The level guide at level 10, by taps from a new member: the rules serve
+// the new role at level 10 with its guide at the level guide's step, so
+// the login leads to the mission window, whose close leads to the main
+// menu, which presents the strengthening the level opens. Its continue
+// opens the guide's choice: the lucky draws say they open at level 11 and
+// the choice stays; the strengthening moves the guide on to its end and
+// opens the card strengthening, whose close leads back to the menu with
+// the guide over. The server keeps the two steps with the role.
+TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStrengthening)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
+        {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 270, nullptr},
+        {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
+        {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"135001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea") + walk.timeline,
+                        12000),
+              0)
+        << LogLines();
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Strengthening: feed spare cards to a card to raise its level.\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The lucky draws open at level 11.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
+    // The choice is offered once: the menu after the strengthening opens
+    // no second one, and the guide is over.
+    EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 135002000", "kind 2 step 200001000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
+    EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
+    ExpectNoSecretIn(output, {"secret12"});
+}
+
+// A returning member whose role stopped at the level guide's choice signs
+// in by the saved token: the login starts again at the presentation of
+// what level 10 opens, whose continue offers the choice again; its close
+// leads to the main menu, which does not offer it a second time, and the
+// guide stays at the choice, kept by the server.
+TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
+        {"GuideOptionWindow.settled.1", 250, 150, nullptr},
+    };
+    Walk walk = TapChain(taps, "GuideOptionWindow.left.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"135002000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, 12000), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open")) << lines;
+    EXPECT_TRUE(said("probe: guide step 135002000 (running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 135002000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"135002000\">>"), std::string::npos);
 }
 
 // A returning player whose role stopped after the first road (the guide
@@ -4300,4 +4464,27 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
+// The exchange shop's buy box starts at its whole count; its Min brings it
+// down to one, and the purchase asks for and exchanges one. The SDK's
+// floating button starts over the lower left of Min, so the tap is on
+// Min's upper right.
+TEST_F(GameRoad, TheBuyBoxsMinBringsAnExchangeDownToOnePieceByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
+                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 65, 204) +
+                           TapAt("BuyWindow.settled.1", 40, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"50\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 9900,"), std::string::npos) << record;
 }

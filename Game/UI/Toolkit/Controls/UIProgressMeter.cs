@@ -164,15 +164,22 @@ public partial class UIProgressMeter : UIControlBase
         Ray ray = cam.ScreenPointToRay(screenPos);
         float dist;
         if (!plane.Raycast(ray, out dist)) return value;
-        return LocalPointToValue(trans.InverseTransformPoint(ray.GetPoint(dist)));
+        // The point is read against the foreground's corners, so it is taken
+        // in the foreground's own space: a foreground placed off the meter's
+        // origin (a bar filling from its left end) would read shifted.
+        Transform space = mFG != null ? mFG.cachedTransform : trans;
+        return LocalPointToValue(space.InverseTransformPoint(ray.GetPoint(dist)));
     }
 
+    // A point in the foreground's space, as a value.
     protected virtual float LocalPointToValue(Vector2 localPos)
     {
         if (mFG == null) return value;
         Vector3[] corners = mFG.localCorners;
         Vector3 size = corners[2] - corners[0];
-        float f = isHorizontal ? (localPos.x - corners[0].x) / size.x : (localPos.y - corners[0].y) / size.y;
+        float span = isHorizontal ? size.x : size.y;
+        if (span == 0f) return value;
+        float f = isHorizontal ? (localPos.x - corners[0].x) / span : (localPos.y - corners[0].y) / span;
         return isInverted ? 1f - f : f;
     }
 

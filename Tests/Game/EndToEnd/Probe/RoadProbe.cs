@@ -202,6 +202,8 @@ public class RoadProbe : MonoBehaviour
 
     // The end: the main menu's golden is drawn with this frame, the quit
     // comes with the next.
+    private const int TutorialLastPointer = 101007000;
+
     private void EndRoad(string why)
     {
         if (goldens && end == "MainMenuWindow.open" && marks.Contains(end))
@@ -210,10 +212,12 @@ public class RoadProbe : MonoBehaviour
             quitWhy = why;
             return;
         }
-        // A road that ends on the menu with the tutorial over keeps that menu,
-        // without its two timers: they count down from the server's wall
-        // clock, which a loaded machine moves on by a different amount.
-        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && marks.Contains("guide." + GuideManager.EndStep))
+        // A road that ends on the menu with the tutorial over (the guide
+        // past its last pointer and waiting) keeps that menu, without its
+        // two timers: they count down from the server's wall clock, which a
+        // loaded machine moves on by a different amount.
+        GuideManager guide = GuideManager.GetInstance();
+        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && guide.IsStepPassed(TutorialLastPointer) && guide.IsGuideOver())
         {
             MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
             if (menu != null && menu.staminaTimerLabel != null) menu.staminaTimerLabel.gameObject.SetActive(false);
@@ -997,12 +1001,17 @@ public class RoadProbe : MonoBehaviour
         if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0))
             Mark("battle.acted");
         if (FramesSince("battle.acted") == BattleFrames) Keep("tutorial-battle");
-        if (FramesSince("talk.typed.1") == TalkFrames && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
+        // The first frames are kept once the pictures asked for are in (the
+        // background behind the windows comes by its bundle, whose load the
+        // frame count does not fix).
+        bool pictures = BundleLoader.loadsPending == 0;
+        if (FramesSince("talk.typed.1") >= TalkFrames && pictures && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
         // Each step's pointer once it is drawn over its target, where it
         // stands and how large the hole is. The arrow's pulse follows wall
         // time: a kept frame draws it whole.
         GuideView view = WindowManager.get_Instance().FindGuideView();
-        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") == TutorialMissionFrames)
+        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") >= TutorialMissionFrames && pictures
+            && !kept.Contains("tutorial-mission"))
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-mission");
@@ -1015,7 +1024,7 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
                 + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
         }
-        if (FramesSince("guide.pointer." + GuidedMissionStep) == PointerFrames)
+        if (FramesSince("guide.pointer." + GuidedMissionStep) >= PointerFrames && pictures && !kept.Contains("tutorial-pointer"))
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");

@@ -101,8 +101,10 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         // The frame takes the ring held at 30 degrees and sorted there, and
         // the panel's pulsing rows held full (both go by the frame clock's
         // time, which the frame count does not fix), once the slots'
-        // pictures are in; then both go on.
-        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
+        // pictures are in and the card's rating has rolled to its value;
+        // then both go on.
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0 && !CombatPowerManager.GetInstance().rolling, Patience))
+            yield return step;
         panel.enabled = false;
         panel.SetPulseAlpha(1f);
         ring.enabled = false;

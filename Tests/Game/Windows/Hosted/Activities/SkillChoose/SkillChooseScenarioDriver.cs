@@ -9,6 +9,7 @@
 // screen free. It logs one line per check and a summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class SkillChooseScenarioDriver : ServedMenuDriver
@@ -35,10 +36,13 @@ public class SkillChooseScenarioDriver : ServedMenuDriver
         Windows.OpenPopupWithCallback<SkillChooseWindow>(w => w.Init(w, archer, spare, 0, 2));
         foreach (object step in UntilInPlace(() => Settled(window = Windows.FindPopup<SkillChooseWindow>()), Patience)) yield return step;
         if (!Settled(window)) { Check(false, "the skill choice opened"); Finish(); yield break; }
-        Check(window.candidateButtons.Count == 2 && Candidate(1003) != null && Candidate(1004) != null && window.slotButtons.Count == 1
-            && window.slotButtons[0].skill == null && window.slotButtons[0].skillKind == 3 && window.slotButtons[0].name == "slot01",
-            "both cards' skills are offered and the archer's one third-kind slot is empty: " + window.candidateButtons.Count + " " + window.slotButtons.Count);
-        if (Candidate(1003) == null || Candidate(1004) == null || window.slotButtons.Count != 1) { Finish(); yield break; }
+        // The archer's kind gives it a first-list slot as well (its first
+        // skill in it); the choice is about the one third-kind slot.
+        List<ButtonSkill> thirds = window.slotButtons.FindAll(b => b.skillKind == 3);
+        Check(window.candidateButtons.Count == 2 && Candidate(1003) != null && Candidate(1004) != null && thirds.Count == 1 && thirds[0].skill == null,
+            "both cards' skills are offered and the archer's one third-kind slot is empty: " + window.candidateButtons.Count + " " + thirds.Count);
+        if (Candidate(1003) == null || Candidate(1004) == null || thirds.Count != 1) { Finish(); yield break; }
+        ButtonSkill third = thirds[0];
 
         TapPath(window, "Content/" + SkillChooseWindow.ConfirmButton);
         MessageWindow box = null;
@@ -51,17 +55,17 @@ public class SkillChooseScenarioDriver : ServedMenuDriver
         ButtonSkill given = Candidate(1004);
         ButtonSkill own = Candidate(1003);
         Tap(given);
-        foreach (object step in UntilInPlace(() => window.slotButtons[0].skill != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => third.skill != null && Free(), Patience)) yield return step;
         Tap(own);
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
-        Check(window.slotButtons[0].skill != null && window.slotButtons[0].skill.sid == 1004 && !given.gameObject.activeSelf && own.gameObject.activeSelf,
+        Check(third.skill != null && third.skill.sid == 1004 && !given.gameObject.activeSelf && own.gameObject.activeSelf,
             "the spare's skill fills the slot; the archer's finds no free slot and stays");
-        Tap(window.slotButtons[0]);
-        foreach (object step in UntilInPlace(() => window.slotButtons[0].skill == null && Free(), Patience)) yield return step;
-        Check(window.slotButtons[0].skill == null && given.gameObject.activeSelf && own.gameObject.activeSelf,
+        Tap(third);
+        foreach (object step in UntilInPlace(() => third.skill == null && Free(), Patience)) yield return step;
+        Check(third.skill == null && given.gameObject.activeSelf && own.gameObject.activeSelf,
             "the slot's tap gives back exactly the skill that filled it");
         Tap(given);
-        foreach (object step in UntilInPlace(() => window.slotButtons[0].skill != null && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => third.skill != null && Free(), Patience)) yield return step;
         Check(window.ChoiceText() == "c6:1004", "the choice names the spare and its skill: " + window.ChoiceText());
 
         TapPath(window, "Content/" + SkillChooseWindow.ConfirmButton);
