@@ -1543,8 +1543,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
         {"Ladder", "Panel2", 85, 390, "LadderWindow", 295, 20, false},
         // The three ways back to a dungeon screen: the squad preparation,
-        // the activity chapters and the timed chapters.
-        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+        // the activity chapters and the timed chapters. The preparation
+        // opens on its chapter strip, whose buy-times button says the
+        // story's times are full; its box's OK, then the close.
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", -2, -2, false},
+        {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
+        {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
         // The beasts, their collection of every chain and its close back to
