@@ -2842,14 +2842,14 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 }
 
 // The exchange shop from the menu: the props tab's badge counts the one
-// offer the gold allows, the healing draught for 200; its row asks for a
-// count, which starts at the most the gold pays for (50 of the 10100), the
+// offer the gold allows, the healing draught for 200; its row's exchange
+// button asks for a count, which starts at the most the gold pays for (50 of the 10100), the
 // confirmation names the whole cost, and the server takes the 10000 gold
 // and gives the 50 draughts; a line says so.
 TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                            TapAt("MessageWindow.settled.1", 20, 205, 270);
     seedReturningMember("Ann");
     startServers("", "");
