@@ -50,11 +50,15 @@ public class MissionCardButton : ButtonBase
         mission = value;
         if (value == null) return;
         int sid = value.GetBossCardSid();
-        // A mission whose card the table lacks keeps the tile as it was.
+        // A mission whose card the table lacks shows no card: the page may
+        // be one that showed another mission before.
         CardSampleManager samples = CardSampleManager.GetInstance();
-        if (samples.IsRowMissing(sid) && !samples.IsSampleCreated(sid)) return;
-        Card card = CardManager.GetInstance().CreateCardBySid(sid);
-        if (card == null || card.GetSample() == null) return;
+        Card card = samples.IsRowMissing(sid) && !samples.IsSampleCreated(sid) ? null : CardManager.GetInstance().CreateCardBySid(sid);
+        if (card == null || card.GetSample() == null)
+        {
+            ShowNoCard();
+            return;
+        }
         if (iconImage != null)
         {
             iconImage.alpha = 1f;
@@ -81,6 +85,16 @@ public class MissionCardButton : ButtonBase
         Player me = PlayerManager.GetInstance().player;
         ShowLook(LookOf(me == null ? 0 : me.level, value.GetRequiredLevel(), FuBenManager.GetInstance().IsMissionUnlocked(value.sid)),
             value.GetRequiredLevel());
+    }
+
+    private void ShowNoCard()
+    {
+        foreach (UIWidget w in new UIWidget[] { iconImage, typeSprite, qualitySprite })
+            if (w != null) w.gameObject.SetActive(false);
+        if (nameLabel != null) nameLabel.text = "";
+        starCount = 0;
+        if (starObjects != null)
+            foreach (UIWidget star in starObjects) if (star != null) star.gameObject.SetActive(false);
     }
 
     public void ShowLook(Look which, int requiredLevel)
