@@ -5,6 +5,12 @@
 using System;
 using NuvraEngine;
 
+// A window or page that asks how many of an offer to exchange, at most max.
+public interface IExchangeCountHost
+{
+    void OpenExchangeCount(Exchange offer, int max);
+}
+
 public class ExchangeButton : ButtonBase
 {
     public const int PropAward = 3;
@@ -17,6 +23,8 @@ public class ExchangeButton : ButtonBase
     public const string OthersFullKey = "exchange_storage_full";
 
     [NonSerialized] public Exchange entry;
+    // The host of the count dialog when it is not the owner window itself.
+    [NonSerialized] public IExchangeCountHost countHost;
 
     public void SetEntry(Exchange value) { entry = value; }
 
@@ -60,6 +68,7 @@ public class ExchangeButton : ButtonBase
         int count = ExchangeManager.GetInstance().GetMaxTakeTimes(entry);
         if (count <= 0)
         {
+            EngineLog.Log("exchange button: offer " + entry.sid + " can be taken no more times now");
             MaskWindow.Unlock();
             return;
         }
@@ -85,6 +94,12 @@ public class ExchangeButton : ButtonBase
             {
                 w.Init(offer, max, 1, NoCurrency, exchanges.ConfirmExchange);
             });
+            return;
+        }
+        IExchangeCountHost host = countHost != null ? countHost : ownerWindow as IExchangeCountHost;
+        if (host != null)
+        {
+            host.OpenExchangeCount(offer, max);
             return;
         }
         // Another host has no count dialog for the offer: the lock its tap
