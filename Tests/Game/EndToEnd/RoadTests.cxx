@@ -1480,14 +1480,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The notices' list of activities; its growth-fund tab shows the
         // fund's page, then its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
-        // Again, the scholar's quiz's tab (the seventh of ten): its page asks
-        // for the quiz's state, and its start shows the first question; the
-        // VIP prizes' tab (the ninth) asks for their claim's state; the star
+        // Again, the market stall's tab (the seventh of eleven) shows its
+        // offers; the scholar's quiz's tab (the eighth): its page asks for
+        // the quiz's state, and its start shows the first question; the VIP
+        // prizes' tab (the tenth) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
-        // notices, whose close shows them again, whose close leads back.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{205, 60}, {160, 315}, {265, 60}}},
-        {"StarDraw", "Panel1", 295, 60, "LuckyActivtyDrawWindow", -2, -2, false},
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", 160, 445, false},
+        // notices, whose close shows them again. The Sunday offers' tab (the
+        // fifth) opens their window, whose goods come from the server and
+        // whose close leads back to the menu.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {215, 60}, {160, 315}, {269, 60}}},
+        {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
+        {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -1668,6 +1672,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("shop tab 1 on")) << output;
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
+    // The market stall's two offers: each cost and product with its count,
+    // the times left (999 of an offer without a limit) and its button.
+    for (const char* shown : {"01/Times \"Left: 999/0\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.321.")) << shown << "\n" << LogLines();
+    // The Sunday offers' goods as the server counts them for the role: the
+    // chest at no points, both of its two left, the crown at five points
+    // the player lacks.
+    for (const char* shown : {"3001/Title \"At 0 points\"", "3001/Price \"60\"", "3001/Stock \"10\"", "3001/Limit \"2/2\"",
+                              "3002/Title \"At 5 points\"", "3002/Progress \"0/5\"", "3002/Needed \"5\"", "3002/Limit \"1/1\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in sunday.rows.")) << shown << "\n" << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
     for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
