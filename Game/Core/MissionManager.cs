@@ -12,6 +12,8 @@ public partial class MissionManager
     public bool continueFlag;
     // The last won battle cleared its mission for the first time.
     public bool firstClear;
+    // Set once the PvP view's leave banner has swept through.
+    public bool pvpViewLeft;
 
     public static MissionManager GetInstance()
     {

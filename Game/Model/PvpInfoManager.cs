@@ -350,6 +350,20 @@ public class PvpInfoManager
         WindowManager.get_Instance().OpenWindowWithCallback<PvpCupBracketWindow>(delegate(PvpCupBracketWindow w) { w.argument = argument; });
     }
 
+    // Back from the PvP view: the alternate view off, the scene object put
+    // away, and the cup's window of its state; with no cup state to show,
+    // the main window, so the player is never left on an empty screen.
+    public void LeavePvpView()
+    {
+        if (GameController.instance != null)
+        {
+            GameController.instance.SetAlternateView(false);
+            GameController.instance.SetSceneObjectActive(false);
+        }
+        if (HasCupWindowState()) OpenCupWindowByState();
+        else WindowManager.get_Instance().OpenMainWindow();
+    }
+
     // Whether the cup state is one that a cup window belongs to.
     public bool HasCupWindowState()
     {

@@ -128,26 +128,6 @@ public class ExChangeWindow : WindowBase, IItemListOwner
         MaskWindow.Unlock();
     }
 
-    // A row's tap: the count in the buy dialog, whose result comes here.
-    public void AskCount(Exchange offer)
-    {
-        ExchangeManager exchanges = ExchangeManager.GetInstance();
-        ExchangeSample s = offer == null ? null : offer.GetSample();
-        if (s == null)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
-        if (!exchanges.IsReady(offer))
-        {
-            string why = exchanges.GetFirstFailureText(s);
-            WindowManager.get_Instance().ShowMessageLine(string.IsNullOrEmpty(why) ? WindowManager.Text(CardStoreWindow.NotReadyKey) : why);
-            return;
-        }
-        int max = Math.Max(1, exchanges.GetMaxTakeTimes(offer));
-        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w) { w.Init(offer, max, 1, 0, ConfirmExchange); });
-    }
-
     // The whole cost of the chosen count, line by line, and what it brings.
     public static string CostText(ExchangeSample s, int count)
     {

@@ -10,6 +10,10 @@ public class MissionPageView : PagedItemView
     [NonSerialized] public List<Mission> missions;
     public UIWidget nextArrow;
     public UIWidget previousArrow;
+    // Told of each page filled with its mission and of the page shown, after
+    // the view's own work (the chapter strip's panel listens).
+    [NonSerialized] public Action<GameObject> itemFilled;
+    [NonSerialized] public Action<GameObject> itemCentred;
 
     public void SetMissions(List<Mission> list)
     {
@@ -33,24 +37,26 @@ public class MissionPageView : PagedItemView
 
     public override void FillItem(int itemIndex, GameObject page, int childIndex)
     {
-        MissionItemButton b = page == null ? null : page.GetComponent<MissionItemButton>();
+        MissionCardButton b = page == null ? null : page.GetComponent<MissionCardButton>();
         if (b == null) return;
         b.pressedLook = false;
         b.SetOwnerWindow(ownerWindow);
-        b.Show(MissionAt(itemIndex));
+        b.ShowMission(MissionAt(itemIndex));
+        if (itemFilled != null) itemFilled(page);
     }
 
     public override void OnPageShown(GameObject page, int pageNumber)
     {
         base.OnPageShown(page, pageNumber);
         Mission shown = MissionAt(pageNumber - 1);
-        MissionItemButton b = currentPage == null ? null : currentPage.GetComponent<MissionItemButton>();
-        if (b != null) b.Show(shown);
+        MissionCardButton b = currentPage == null ? null : currentPage.GetComponent<MissionCardButton>();
+        if (b != null) b.ShowMission(shown);
         UpdateTitle(shown);
         TeamPrepareWindow prepare = ownerWindow as TeamPrepareWindow;
         if (prepare != null && shown != null && (prepare.mission == null || prepare.mission.sid != shown.sid)) prepare.SelectMission(shown);
         if (previousArrow != null) previousArrow.alpha = pageNumber <= 1 ? 0f : 1f;
         if (nextArrow != null) nextArrow.alpha = missions == null || pageNumber >= missions.Count ? 0f : 1f;
+        if (itemCentred != null && currentPage != null) itemCentred(currentPage);
     }
 
     public void UpdateTitle(Mission shown)

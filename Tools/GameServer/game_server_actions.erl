@@ -679,6 +679,20 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
 
+%% The activity shops' notice data: for each asked notice the rules list
+%% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
+%% of each of its goods, as a shop record {notice, 1, {{{goods, count}...}}};
+%% other notices have no data here.
+action(notice_data, Pairs, St = #{config := C}) ->
+    Asked = case arg_text(Pairs, 'NoticeIdKey', St) of
+                {ok, Text} -> [list_to_integer(I) || I <- string:tokens(binary_to_list(Text), ","), lists:all(fun(Ch) -> Ch >= $0 andalso Ch =< $9 end, I)];
+                _ -> []
+            end,
+    Bought = maps:get(bought, record(St), []),
+    Shops = [{N, 1, {list_to_tuple([{G, proplists:get_value(G, Bought, 0)} || G <- Goods])}}
+             || N <- Asked, #{notice := N0, goods := Goods} <- maps:get(notice_shops, C, []), N0 =:= N],
+    {ok, #{data => list_to_tuple(Shops)}, [], St};
+
 %% A guild exchange (the exchange table's category 8) taken by a member, as
 %% many times as asked, up to its limit for him: its costs paid (guild
 %% contribution, cost type 11, or money and gems), its item granted; the

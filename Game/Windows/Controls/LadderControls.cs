@@ -74,14 +74,14 @@ public abstract class LadderItemListBase<T> : BehaviourBase where T : ButtonBase
     protected bool HasItems { get { return items.Length > 0; } }
 }
 
-public class LadderTopList : LadderItemListBase<LadderEntryButton>
+public class LadderTopList : LadderItemListBase<LadderTopEntryButton>
 {
     public const string ItemPattern = "top";
     public int count = 3;
 
     protected override int Count { get { return count; } }
     protected override string NamePattern { get { return ItemPattern; } }
-    protected override void SetItem(LadderEntryButton item, int index) { item.index = index; }
+    protected override void SetItem(LadderTopEntryButton item, int index) { item.index = index; }
 
     // Only a list of exactly the three entries is shown.
     public bool SetEntries(List<LadderEntryRecord> entries)
@@ -94,7 +94,7 @@ public class LadderTopList : LadderItemListBase<LadderEntryButton>
         if (!HasItems) CreateItems();
         for (int i = 0; i < count; i++)
         {
-            LadderEntryButton item = GetItem(i);
+            LadderTopEntryButton item = GetItem(i);
             if (item != null) item.SetEntry(entries[i]);
         }
         return true;
@@ -103,7 +103,7 @@ public class LadderTopList : LadderItemListBase<LadderEntryButton>
     public void SetEntry(int i, LadderEntryRecord entry)
     {
         if (!HasItems) CreateItems();
-        LadderEntryButton item = GetItem(i);
+        LadderTopEntryButton item = GetItem(i);
         if (item != null) item.SetEntry(entry);
         else Debug.LogWarning("ladder top list: no place " + i);
     }
@@ -150,7 +150,7 @@ public class LadderOpponentGrid : LadderItemListBase<LadderOpponentButton>
     }
 }
 
-public class LadderEntryButton : ButtonBase
+public class LadderTopEntryButton : ButtonBase
 {
     public const string RankSuffixKey = "ladder_top_rank_suffix";
     public const string RankSpritePrefix = "medal_";

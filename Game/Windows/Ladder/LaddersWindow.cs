@@ -83,7 +83,7 @@ public class LaddersWindow : WindowBase
 
     public LadderTopList topList;
     public LadderOpponentGrid opponentGrid;
-    [NonSerialized] public LadderEntryButton lastTopEntry;
+    [NonSerialized] public LadderTopEntryButton lastTopEntry;
     [NonSerialized] public LadderOpponentButton lastChallenge;
     // The page of the player's ladder battles, one row each.
     public GameObject recordsPage;
@@ -100,7 +100,7 @@ public class LaddersWindow : WindowBase
         handler.HandleLink(parts[0], parts[1]);
     }
 
-    public void OnTopEntry(LadderEntryButton button)
+    public void OnTopEntry(LadderTopEntryButton button)
     {
         lastTopEntry = button;
         MaskWindow.Unlock();

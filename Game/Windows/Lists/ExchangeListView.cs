@@ -20,11 +20,15 @@ public class ExchangeListView : TypedListView
         Reload(offers.Count);
     }
 
-    public override void CreateItem(int i) { OwnedControl<ExchangeItem>(ItemAt(i, WindowPrefab(OwnerClass))); }
+    public override void CreateItem(int i)
+    {
+        ExchangeOfferRow row = ControlOf<ExchangeOfferRow>(ItemAt(i, WindowPrefab(OwnerClass)));
+        if (row != null) row.ownerWindow = ownerWindow as WindowBase;
+    }
 
     public override void FillItem(GameObject item, int i)
     {
-        ExchangeItem control = ControlOf<ExchangeItem>(item);
-        if (control != null) control.Set(EntryAt(offers, i) as Exchange);
+        ExchangeOfferRow row = ControlOf<ExchangeOfferRow>(item);
+        if (row != null) row.Init(EntryAt(offers, i) as Exchange);
     }
 }

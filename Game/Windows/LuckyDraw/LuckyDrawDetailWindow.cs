@@ -64,7 +64,7 @@ public class LuckyDrawDetailWindow : WindowBase
     public UITextLabel hintLabel;
     public GameObject gemsMark;
     public UIAtlasSprite balanceIcon;
-    public CardShowcase showcase;
+    public PrizeCarousel showcase;
     // The ring of the featured prizes. Its slots stand beside the turning
     // node, not on it (they would turn edge-on with it), so the window
     // hands them to the ring.

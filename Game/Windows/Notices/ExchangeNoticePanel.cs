@@ -6,7 +6,7 @@ using System;
 using System.Text;
 using NuvraEngine;
 
-public class ExchangeNoticePanel : BehaviourBase
+public class ExchangeNoticePanel : BehaviourBase, IExchangeCountHost
 {
     public const string ImageA = "Textures/notice_exchange_banner_a";
     public const string ImageB = "Textures/notice_exchange_banner_b";
@@ -93,6 +93,15 @@ public class ExchangeNoticePanel : BehaviourBase
         string product = PrizeSample.ConstructFromValues(s.itemKind, s.itemSid, s.number5).GetName()
             + ProductSeparator + (long)s.number5 * entry.multiplier;
         return Texts.GetTextWithTwoArgs(ConfirmKey, cost.ToString(), product);
+    }
+
+    // The page's count dialog is its confirmation box, for the entry the
+    // list shows the offer by.
+    public void OpenExchangeCount(Exchange offer, int max)
+    {
+        ExchangeListEntry shown = list == null ? null : list.exchangeEntries.Find(e => e != null && e.record == offer);
+        if (shown == null) MaskWindow.Unlock();
+        else ConfirmExchange(shown);
     }
 
     // An offer that cannot be taken asks nothing.

@@ -7,7 +7,7 @@ using System.Collections.Generic;
 using System.Text;
 using NuvraEngine;
 
-public class NoticeActivityExchangeWindow : WindowBase
+public class NoticeActivityExchangeWindow : WindowBase, IExchangeCountHost
 {
     public const string CloseName = "close";
     public const string StartName = "start";
@@ -198,6 +198,15 @@ public class NoticeActivityExchangeWindow : WindowBase
     public static string RewardText(ExchangeSample s, int multiplier)
     {
         return PrizeSample.ConstructFromValues(s.itemKind, s.itemSid, s.number5).GetName() + CostSeparator + s.number5 * multiplier;
+    }
+
+    // The window's count dialog is its confirmation box, for the entry the
+    // list shows the offer by.
+    public void OpenExchangeCount(Exchange offer, int max)
+    {
+        ExchangeListEntry shown = exchangeList == null ? null : exchangeList.exchangeEntries.Find(e => e != null && e.record == offer);
+        if (shown == null) MaskWindow.Unlock();
+        else ConfirmExchange(shown);
     }
 
     // A later confirmation replaces an offer still waiting for its answer.

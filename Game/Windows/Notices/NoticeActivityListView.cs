@@ -180,19 +180,12 @@ public class NoticeActivityListView : ScrollItemContainer
         switch (Kind)
         {
             case ExchangeKind:
-                ExchangeActivityItem a = item.GetComponent<ExchangeActivityItem>();
-                if (a != null && index < exchangeEntries.Count)
-                {
-                    a.owner = prefabHolder as ExchangeNoticePanel;
-                    a.Set(exchangeEntries[index]);
-                }
-                break;
             case OfferExchangeKind:
-                ExchangeOfferItem o = item.GetComponent<ExchangeOfferItem>();
-                if (o != null && index < exchangeEntries.Count)
+                ExchangeNoticeItem row = item.GetComponent<ExchangeNoticeItem>();
+                if (row != null && index < exchangeEntries.Count)
                 {
-                    o.owner = prefabHolder as NoticeActivityExchangeWindow;
-                    o.Set(exchangeEntries[index]);
+                    row.content = this;
+                    row.Bind(exchangeEntries[index]);
                 }
                 break;
         }
@@ -226,16 +219,9 @@ public class NoticeActivityListView : ScrollItemContainer
         foreach (GameObject item in items)
         {
             if (item == null) continue;
-            if (kind == ExchangeKind)
-            {
-                ExchangeActivityItem a = item.GetComponent<ExchangeActivityItem>();
-                if (a != null) a.Tick();
-            }
-            else if (kind == OfferExchangeKind)
-            {
-                ExchangeOfferItem o = item.GetComponent<ExchangeOfferItem>();
-                if (o != null) o.Tick();
-            }
+            if (kind != ExchangeKind && kind != OfferExchangeKind) continue;
+            ExchangeNoticeItem row = item.GetComponent<ExchangeNoticeItem>();
+            if (row != null) row.RefreshTime();
         }
     }
 
@@ -244,70 +230,4 @@ public class NoticeActivityListView : ScrollItemContainer
     // Days, hours, minutes and seconds, each as its number and unit; a part
     // whose number is 0 is left out.
     public static string FormatDuration(double seconds) { return TimeKit.FormatDuration(seconds); }
-}
-
-// One offer of an exchange notice's window: what it gives, what it costs,
-// the time it has left and the button that asks to exchange it.
-public class ExchangeOfferItem : MonoBehaviour
-{
-    public UITextLabel rewardLabel;
-    public UITextLabel costLabel;
-    public UITextLabel timeLabel;
-    public ButtonBase exchangeButton;
-    [NonSerialized] public ExchangeListEntry entry;
-    [NonSerialized] public NoticeActivityExchangeWindow owner;
-
-    public void Set(ExchangeListEntry entry)
-    {
-        this.entry = entry;
-        ExchangeSample s = entry.record.GetSample();
-        if (rewardLabel != null) rewardLabel.text = NoticeActivityExchangeWindow.RewardText(s, entry.multiplier);
-        if (costLabel != null) costLabel.text = NoticeActivityExchangeWindow.CostText(s, entry.multiplier);
-        Tick();
-        if (exchangeButton == null) return;
-        exchangeButton.SetDisabled(entry.blocking != 0);
-        exchangeButton.lockOnClick = false;
-        exchangeButton.clickCallback = delegate { if (owner != null) owner.ConfirmExchange(this.entry); };
-    }
-
-    public void Tick() { ExchangeActivityItem.ShowTimeLeft(timeLabel, entry); }
-}
-
-// One offer of an exchange notice's panel: the same as the window's, its
-// exchange confirmed by the panel.
-public class ExchangeActivityItem : MonoBehaviour
-{
-    public const string EndsInKey = "notice_entry_ends_in";
-
-    public UITextLabel rewardLabel;
-    public UITextLabel costLabel;
-    public UITextLabel timeLabel;
-    public ButtonBase exchangeButton;
-    [NonSerialized] public ExchangeListEntry entry;
-    [NonSerialized] public ExchangeNoticePanel owner;
-
-    public void Set(ExchangeListEntry entry)
-    {
-        this.entry = entry;
-        ExchangeSample s = entry.record.GetSample();
-        if (rewardLabel != null) rewardLabel.text = s == null ? "" : NoticeActivityExchangeWindow.RewardText(s, entry.multiplier);
-        if (costLabel != null) costLabel.text = s == null ? "" : NoticeActivityExchangeWindow.CostText(s, entry.multiplier);
-        Tick();
-        if (exchangeButton == null) return;
-        exchangeButton.SetDisabled(entry.blocking != 0);
-        exchangeButton.lockOnClick = false;
-        exchangeButton.clickCallback = delegate { if (owner != null) owner.ConfirmExchange(this.entry); };
-    }
-
-    public void Tick() { ShowTimeLeft(timeLabel, entry); }
-
-    // The time left to an offer's end, from its time list; nothing for an
-    // offer without one.
-    public static void ShowTimeLeft(UITextLabel label, ExchangeListEntry entry)
-    {
-        if (label == null) return;
-        int[] times = entry == null || entry.record == null ? null : NoticeManager.GetInstance().GetExchangeValue(entry.record.sid);
-        long left = times == null || times.Length == 0 ? 0 : (long)times[times.Length - 1] - GameUtil.GetServerTimeSeconds();
-        label.text = left > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(EndsInKey, NoticeActivityListView.FormatDuration(left)) : "";
-    }
 }

@@ -128,6 +128,23 @@ public class ChapterChallengeWindow : WindowBase
             MessageWindow.Show(Text(TimesFullKey));
             return;
         }
+        ChapterChallengeWindow self = this;
+        OfferTimes(chapterKind, delegate(int n) { self.OnTimesBought(n); });
+    }
+
+    // Offers more challenge times of a chapter kind for gems: at most the
+    // purchases left today and the times used; the confirmed count is paid
+    // only when the player holds the gems. The record takes what the reply
+    // grants before bought runs with that count (0 for a refusal, which
+    // says so).
+    public static void OfferTimes(int chapterKind, Action<int> bought)
+    {
+        ChapterRecord r = FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind);
+        if (r == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         int buyable = r.GetRemainingBuyTimes();
         if (buyable < 1)
         {
@@ -138,15 +155,14 @@ public class ChapterChallengeWindow : WindowBase
         int used = r.GetMaxTimes() - r.GetRemainingTimes();
         int max = BuyMaximum(buyable, used);
         int[] prices = r.GetNextBuyPrices();
-        ChapterChallengeWindow self = this;
         BuyItemSpec times = BuyItemSpec.Table(BuyName0, "", 0, prices);
         WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
         {
-            w.Init(times, max, 1, GemCurrency, delegate(MessageHandle h) { self.OnBuyChosen(times, h); });
+            w.Init(times, max, 1, GemCurrency, delegate(MessageHandle h) { OnBuyChosen(chapterKind, times, h, bought); });
         });
     }
 
-    private void OnBuyChosen(BuyItemSpec times, MessageHandle h)
+    private static void OnBuyChosen(int chapterKind, BuyItemSpec times, MessageHandle h, Action<int> bought)
     {
         if (h.dismissed == 1) return;
         int count = h.value;
@@ -155,23 +171,29 @@ public class ChapterChallengeWindow : WindowBase
             MessageWindow.ShowAltConfirm(Text(NoGemsKey));
             return;
         }
-        ChapterChallengeWindow self = this;
-        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(delegate(int n) { self.OnTimesBought(n); },
+        PortRegistry.get_Instance().GetPort<ChallengeTimesBuyPort>().Access(delegate(int n) { TakeTimes(chapterKind, n, bought); },
             chapterKind, count);
     }
 
-    public void OnTimesBought(int n)
+    public static void TakeTimes(int chapterKind, int n, Action<int> bought)
     {
         if (n < 1)
         {
             MessageWindow.Show(Text(NoMoreBuysKey));
+            if (bought != null) bought(0);
             return;
         }
-        timesBought += n;
         MessageWindow.Show(TextTableManager.GetInstance().GetTextWithOneArg(BoughtKey, n.ToString()));
+        ChapterRecord r = FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind);
+        if (r != null) r.boughtTimes += n;
+        if (bought != null) bought(n);
+    }
+
+    public void OnTimesBought(int n)
+    {
+        if (n < 1) return;
+        timesBought += n;
         ChapterRecord r = Record();
-        if (r == null) return;
-        r.boughtTimes += n;
-        if (timesLabel != null) timesLabel.text = TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
+        if (r != null && timesLabel != null) timesLabel.text = TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
     }
 }

@@ -127,7 +127,8 @@ public class TeamPrepareWindow : WindowBase
         missionId = chosen.sid;
         if (mode != ChapterMode) return;
         ShowAwards(new[] { chosen.GetSampleAmount() });
-        if (missionPanel != null) missionPanel.ShowGroups(awardIcons);
+        if (StripShown) selectPanel.UpdateTimes(awardIcons);
+        else if (missionPanel != null) missionPanel.ShowGroups(awardIcons);
     }
 
     // ---- the chapter's mission pages ----
@@ -157,11 +158,31 @@ public class TeamPrepareWindow : WindowBase
         return list;
     }
 
+    // The chapter strip's panel, which takes the chapter mode's awards, its
+    // challenge times and its fight, sweep and buy-times buttons.
+    public MissionSelectPanel selectPanel;
+
+    private bool StripShown { get { return mode == ChapterMode && selectPanel != null && missionPages != null; } }
+
     private void ShowMissionPages()
     {
         bool shown = mode == ChapterMode && missionPages != null;
         if (missionPagesRoot != null) missionPagesRoot.SetActive(shown);
         if (!shown) return;
+        if (StripShown)
+        {
+            selectPanel.ownerWindow = this;
+            selectPanel.missionStrip = missionPages;
+            Transform start = transform.Find(StartPath);
+            if (start != null) selectPanel.fightButton = start.GetComponent<ButtonBase>();
+            if (missionArrows.Length >= 2)
+            {
+                selectPanel.rightArrow = missionArrows[0];
+                selectPanel.leftArrow = missionArrows[1];
+            }
+            selectPanel.Setup(awardIcons, ChapterMissions(mission), mission);
+            return;
+        }
         missionPages.ownerWindow = this;
         if (missionArrows.Length >= 2)
         {
@@ -240,7 +261,8 @@ public class TeamPrepareWindow : WindowBase
         ShowPanelControl();
         ShowDungeonPanel();
         if (awardIcons == null) ShowModeAwards();
-        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+        // The chapter strip places the chapter mode's awards itself.
+        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(StripShown ? null : awardIcons);
         ShowMissionPages();
     }
 
@@ -386,28 +408,15 @@ public class TeamPrepareWindow : WindowBase
     // or the power box is confirmed, the mission starts from here.
     public override void ButtonClicked(GameObject button)
     {
+        int shownId = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+        if (StripShown && missionPagesRoot != null && missionPagesRoot.activeInHierarchy && selectPanel.OnButton(this, value, button, shownId)) return;
         if (button != null && button.name == MissionPanel.StartName)
         {
             // The start moves the tutorial on before anything is checked: a
             // step that points at it leads to the fight's own step.
             GuideManager.GetInstance().NextGuideStep();
             GuideManager.GetInstance().HideGuideObjects();
-            int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
-            if (ShowsDungeonPanel())
-            {
-                int prior = startsContinued;
-                fuBenPanel.OnStartClicked(this, button, id);
-                if (startsContinued > prior) StartMission();
-                return;
-            }
-            if (NeedsStamina(StageKind(id), PlayerManager.GetInstance().player.GetStamina()))
-            {
-                PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(OpenStaminaBox);
-                return;
-            }
-            int before = startsContinued;
-            MissionPanel.StartFight(this, button, mission, missionId);
-            if (startsContinued > before) StartMission();
+            StartChecked(button);
         }
         else if (button != null && button.name == CloseName)
         {
@@ -433,6 +442,29 @@ public class TeamPrepareWindow : WindowBase
             });
         }
         else MaskWindow.Unlock();
+    }
+
+    // The start once the tutorial has moved on: an ordinary stage with no
+    // stamina left opens the stamina box; else the mission's checks, and a
+    // start they let through (or the power box confirmed) fights.
+    public void StartChecked(GameObject button)
+    {
+        int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+        if (ShowsDungeonPanel())
+        {
+            int prior = startsContinued;
+            fuBenPanel.OnStartClicked(this, button, id);
+            if (startsContinued > prior) StartMission();
+            return;
+        }
+        if (NeedsStamina(StageKind(id), PlayerManager.GetInstance().player.GetStamina()))
+        {
+            PortRegistry.get_Instance().GetPort<TeamStatePort>().Access(OpenStaminaBox);
+            return;
+        }
+        int before = startsContinued;
+        MissionPanel.StartFight(this, button, mission, missionId);
+        if (startsContinued > before) StartMission();
     }
 
     // The battle the start brings comes back to this window with the first

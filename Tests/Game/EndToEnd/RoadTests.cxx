@@ -1484,14 +1484,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The notices' list of activities; its growth-fund tab shows the
         // fund's page, then its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
-        // Again, the scholar's quiz's tab (the seventh of ten): its page asks
-        // for the quiz's state, and its start shows the first question; the
-        // VIP prizes' tab (the ninth) asks for their claim's state; the star
+        // Again, the market stall's tab (the seventh of eleven) shows its
+        // offers; the scholar's quiz's tab (the eighth): its page asks for
+        // the quiz's state, and its start shows the first question; the VIP
+        // prizes' tab (the tenth) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
-        // notices, whose close shows them again, whose close leads back.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{205, 60}, {160, 315}, {265, 60}}},
-        {"StarDraw", "Panel1", 295, 60, "LuckyActivtyDrawWindow", -2, -2, false},
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", 160, 445, false},
+        // notices, whose close shows them again. The Sunday offers' tab (the
+        // fifth) opens their window, whose goods come from the server and
+        // whose close leads back to the menu.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {215, 60}, {160, 315}, {269, 60}}},
+        {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
+        {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -1557,8 +1561,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
         {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
         // The three ways back to a dungeon screen: the squad preparation,
-        // the activity chapters and the timed chapters.
-        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+        // the activity chapters and the timed chapters. The preparation
+        // opens on its chapter strip, whose buy-times button says the
+        // story's times are full; its box's OK, then the close.
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", -2, -2, false},
+        {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
+        {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
         // The beasts, their collection of every chain and its close back to
@@ -1708,6 +1716,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("shop tab 1 on")) << output;
     // The notice window's first tab, the growth fund's.
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
+    // The market stall's two offers: each cost and product with its count,
+    // the times left (999 of an offer without a limit) and its button.
+    for (const char* shown : {"01/Times \"Left: 999/0\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.321.")) << shown << "\n" << LogLines();
+    // The Sunday offers' goods as the server counts them for the role: the
+    // chest at no points, both of its two left, the crown at five points
+    // the player lacks.
+    for (const char* shown : {"3001/Title \"At 0 points\"", "3001/Price \"60\"", "3001/Stock \"10\"", "3001/Limit \"2/2\"",
+                              "3002/Title \"At 5 points\"", "3002/Progress \"0/5\"", "3002/Needed \"5\"", "3002/Limit \"1/1\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in sunday.rows.")) << shown << "\n" << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
     for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
@@ -2924,14 +2942,14 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 }
 
 // The exchange shop from the menu: the props tab's badge counts the one
-// offer the gold allows, the healing draught for 200; its row asks for a
-// count, which starts at the most the gold pays for (50 of the 10100), the
+// offer the gold allows, the healing draught for 200; its row's exchange
+// button asks for a count, which starts at the most the gold pays for (50 of the 10100), the
 // confirmation names the whole cost, and the server takes the 10000 gold
 // and gives the 50 draughts; a line says so.
 TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                           TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                            TapAt("MessageWindow.settled.1", 20, 205, 270);
     seedReturningMember("Ann");
     startServers("", "");

@@ -185,9 +185,10 @@ public class HappySundayWindow : WindowBase
         int made = 0;
         for (int i = 0; i < t.childCount; i++)
         {
-            NoticeGoodsRow row = t.GetChild(i).GetComponent<NoticeGoodsRow>();
+            ActivityGoodsItem row = t.GetChild(i).GetComponent<ActivityGoodsItem>();
             if (row == null || t.GetChild(i).gameObject == goodsRowPrefab) continue;
-            if (made < timedEntries.Count) row.Fill(timedEntries[made], sample);
+            row.ownerWindow = this;
+            if (made < timedEntries.Count) row.Init(timedEntries[made]);
             made++;
         }
         for (int i = made; i < timedEntries.Count; i++)
@@ -196,9 +197,9 @@ public class HappySundayWindow : WindowBase
             o.name = timedEntries[i].sid.ToString();
             o.transform.localScale = Vector3.one;
             o.SetActive(true);
-            NoticeGoodsRow row = o.GetComponent<NoticeGoodsRow>();
-            row.owner = this;
-            row.Fill(timedEntries[i], sample);
+            ActivityGoodsItem row = o.GetComponent<ActivityGoodsItem>();
+            row.ownerWindow = this;
+            row.Init(timedEntries[i]);
         }
         grid.Reposition();
     }

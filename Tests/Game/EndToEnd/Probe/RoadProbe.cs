@@ -181,6 +181,7 @@ public class RoadProbe : MonoBehaviour
         WatchReconnection();
         WatchRoad();
         WatchMines();
+        WatchNoticePage();
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
@@ -780,6 +781,51 @@ public class RoadProbe : MonoBehaviour
     // (its point, the mission's step, the step's event cursor, the
     // mission's completion), the road is "road.free.<n>" (counted over the
     // run), logged with the mission, the point and whether it is done.
+    private readonly Dictionary<string, GameObject> labelsRootOf = new Dictionary<string, GameObject>();
+    private readonly Dictionary<string, int> labelsCountOf = new Dictionary<string, int>();
+    private readonly Dictionary<string, int> labelsVisits = new Dictionary<string, int>();
+
+    // The notice window's page, and the Happy Sunday window's goods, each
+    // time a tab put a new page in or their labels came or went, with the
+    // screen free: "notice.page.<notice>.<n>" or "sunday.rows.<n>", with
+    // their labels and the places of the window's tappable objects.
+    private void WatchNoticePage()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked()) return;
+        NoticeWindow notices = windows.FindWindow<NoticeWindow>();
+        if (notices != null && notices.IsOpen && notices.page != null)
+            WatchLabels(notices, notices.page, "notice.page", "notice.page." + (notices.notice == null ? 0 : notices.notice.sid));
+        HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
+        if (sunday != null && sunday.IsOpen && sunday.grid != null)
+            WatchLabels(sunday, sunday.grid.gameObject, "sunday.rows", "sunday.rows");
+    }
+
+    private void WatchLabels(WindowBase w, GameObject root, string watch, string prefix)
+    {
+        if (!root.activeInHierarchy) return;
+        List<UITextLabel> labels = new List<UITextLabel>();
+        foreach (Component c in root.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text)) labels.Add(label);
+        }
+        GameObject lastRoot;
+        int lastCount;
+        if (labelsRootOf.TryGetValue(watch, out lastRoot) && lastRoot == root && labelsCountOf.TryGetValue(watch, out lastCount) && lastCount == labels.Count)
+            return;
+        labelsRootOf[watch] = root;
+        labelsCountOf[watch] = labels.Count;
+        int visits;
+        labelsVisits.TryGetValue(prefix, out visits);
+        labelsVisits[prefix] = ++visits;
+        string name = prefix + "." + visits;
+        foreach (UITextLabel label in labels)
+            Debug.Log("probe: shown " + label.transform.parent.name + "/" + label.gameObject.name + " \"" + label.text + "\" in " + name);
+        Places(w);
+        Mark(name);
+    }
+
     private string minePlace = "";
     private readonly Dictionary<string, int> mineVisits = new Dictionary<string, int>();
 

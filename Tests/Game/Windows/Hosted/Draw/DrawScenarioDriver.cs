@@ -92,6 +92,33 @@ public class DrawScenarioDriver : ServedMenuDriver
         }
         Check(featured && ring.angle > 0, "the ring turns the draw's three featured cards, each shaded by its depth:" + shades
               + " at " + (ring == null ? 0f : ring.angle).ToString("0.0") + " degrees");
+        // The featured cards run round the carousel: the three in their
+        // slots, named in their quality's colour, drifting left.
+        PrizeCarousel carousel = detail.showcase;
+        bool running = carousel != null && carousel.prizeCount == 3;
+        string names = "";
+        for (int i = 0; running && i < 3; i++)
+        {
+            running &= carousel.slots[i].activeSelf;
+            names += " " + carousel.nameLabels[i].text;
+        }
+        Check(running && names.Contains("Knight") && names.Contains("Sorceress") && names.Contains("Warlord")
+              && carousel.centreSlot.transform.localPosition.x < 0f && carousel.centreSlot.transform.localScale.x < 1f,
+            "the carousel runs the three featured cards, the middle one drifting left:" + names
+            + (carousel == null ? " no carousel" : " (" + carousel.prizeCount + " " + carousel.prizeKind + " from " + carousel.nextIndex + ")"));
+        // The frames take the carousel held at its start, the slots a third
+        // of its wrap apart.
+        if (carousel != null)
+        {
+            carousel.enabled = false;
+            float[] homes = { -300f, 0f, 300f };
+            for (int i = 0; i < 3; i++)
+            {
+                carousel.slots[i].transform.localPosition = new Vector3(homes[i], 0f, 0f);
+                float k = PrizeCarousel.ScaleAt(homes[i]);
+                carousel.slots[i].transform.localScale = new Vector3(k, k, 1f);
+            }
+        }
         // The frames take the ring held at 30 degrees, sorted there (it
         // sorts on the frame clock's time, which the frame count does not
         // fix); it turns on after the reveal's frame.

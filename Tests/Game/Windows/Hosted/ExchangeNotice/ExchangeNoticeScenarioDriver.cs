@@ -14,10 +14,15 @@ public class ExchangeNoticeScenarioDriver : ServedMenuDriver
 {
     public const int StallNotice = 321;
 
-    private static ExchangeActivityItem Row(ExchangeNoticePanel panel, int i)
+    private static ExchangeNoticeItem Row(ExchangeNoticePanel panel, int i)
     {
         if (panel == null || panel.list == null || panel.list.items == null || i >= panel.list.items.Count || panel.list.items[i] == null) return null;
-        return panel.list.items[i].GetComponent<ExchangeActivityItem>();
+        return panel.list.items[i].GetComponent<ExchangeNoticeItem>();
+    }
+
+    private static string IconName(GoodsIconButton icon)
+    {
+        return icon == null || icon.prop == null ? "" : icon.prop.GetName();
     }
 
     private IEnumerator Until(Func<bool> done)
@@ -44,10 +49,11 @@ public class ExchangeNoticeScenarioDriver : ServedMenuDriver
             && Row(panel, 0) != null && Row(panel, 1) != null && Free()));
         Check(panel != null && panel.periodLabel.text == "Always open" && panel.list.exchangeEntries.Count == 2,
             "the tab shows the stall's page, its two offers and no period: " + (panel == null ? "no page" : panel.periodLabel.text));
-        ExchangeActivityItem first = Row(panel, 0);
+        ExchangeNoticeItem first = Row(panel, 0);
         if (first == null) { Finish(); yield break; }
-        Check(first.entry.record.sid == 401 && first.costLabel.text.Contains("Inheritance Stone") && !first.exchangeButton.disabled,
-            "the first offer costs an inheritance stone and can be taken: " + first.costLabel.text);
+        Check(first.entry.record.sid == 401 && IconName(first.costIcons[0]) == "Inheritance Stone" && first.costIcons[0].GetCount() == 1
+            && !first.costIcons[1].gameObject.activeSelf && IconName(first.resultIcon) == "Radiant Stone" && !first.exchangeButton.disabled,
+            "the first offer shows one inheritance stone for a radiant stone and can be taken: " + IconName(first.costIcons[0]) + " for " + IconName(first.resultIcon));
 
         // The box's cancel sends nothing.
         int stones = StorageManager.GetInstance().GetPropCount(71130);

@@ -15,6 +15,12 @@ public class LinksScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
         PlayerManager.GetInstance().player.level = 60;
+        // Past the tutorial, whose steps an exchange's tap would report.
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
+        // The gems the first offer costs: an offer the player cannot pay
+        // for keeps its button off.
+        PlayerManager.GetInstance().player.currency2 = 100;
+        PlayerManager.GetInstance().player.currency1 = 100;
 
         yield return StartCoroutine(Exchange(windows));
         yield return StartCoroutine(EquipLinks(windows));
@@ -36,12 +42,33 @@ public class LinksScenarioDriver : ActivityPageDriver
         if (exchange == null) yield break;
         yield return StartCoroutine(Until(() => exchange.exchangeList.exchangeEntries.Count == 2, WaitLimit));
         Check(exchange.exchangeList.exchangeEntries.Count == 2 && exchange.stateRequests == 1, "after the state reply the list holds both offers");
-        ExchangeOfferItem second = null;
+        ActivityExchangeItem second = null;
         yield return StartCoroutine(Until(() => (second = FindRow(exchange, GameUtil.FormatNumber(2))) != null, WaitLimit));
-        Check(second != null && second.rewardLabel.text == "Healing Draught x4", "the second row shows the offer's reward: " + (second == null ? "no row" : second.rewardLabel.text));
-        Check(second != null && second.entry.blocking == 1 && FindRow(exchange, GameUtil.FormatNumber(1)).entry.blocking == 0,
+        string reward = second == null || second.resultIcon == null || second.resultIcon.prop == null ? "no row" : second.resultIcon.prop.GetName() + " " + second.resultIcon.GetCount();
+        Check(reward == "Healing Draught 4", "the second row shows the offer's reward: " + reward);
+        ActivityExchangeItem first = FindRow(exchange, GameUtil.FormatNumber(1));
+        Check(second != null && second.entry.blocking == 1 && first.entry.blocking == 0,
             "the offer taken up to its limit is blocked, the other is not");
+        Check(second != null && second.exchangeButton.disabled && second.exchangeLabel.text == "Used up" && second.timesLabel.text.StartsWith(": 0/")
+            && !first.exchangeButton.disabled && first.exchangeLabel.text == "Exchange",
+            "the used-up offer shows no times left and its caption says so, its button off; the other's is on: "
+            + (second == null ? "" : second.exchangeLabel.text + " " + second.timesLabel.text + " / " + first.exchangeLabel.text));
         if (second == null) yield break;
+        Check(first.costIcons[0].gameObject.activeSelf && first.costIcons[1].gameObject.activeSelf && !first.costIcons[2].gameObject.activeSelf
+            && first.costIcons[0].GetCount() == 20 && first.costIcons[1].GetCount() == 10,
+            "of the first offer's three costs the row shows the first two");
+
+        // With the storage full the tap says so and asks nothing.
+        Storage props = StorageManager.GetInstance().props;
+        props.capacity = props.Count;
+        first.exchangeButton.gameObject.SendMessage(UICamera.ClickEvent);
+        yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), WaitLimit));
+        MessageWindow full = windows.FindPopup<MessageWindow>();
+        Check(full != null && full.messageLabel.text.StartsWith("Storage full") && exchange.pendingExchange == null,
+            "a full storage is told and nothing is asked: " + (full == null ? "no box" : full.messageLabel.text));
+        if (full != null) full.ButtonClicked(MessageWindow.ConfirmName);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null, WaitLimit));
+        props.capacity = props.Count + 100;
 
         FindRow(exchange, GameUtil.FormatNumber(1)).exchangeButton.gameObject.SendMessage(UICamera.ClickEvent);
         yield return StartCoroutine(Until(() => Shown(windows.FindPopup<MessageWindow>()), WaitLimit));
@@ -74,10 +101,10 @@ public class LinksScenarioDriver : ActivityPageDriver
         return null;
     }
 
-    private static ExchangeOfferItem FindRow(NoticeActivityExchangeWindow w, string name)
+    private static ActivityExchangeItem FindRow(NoticeActivityExchangeWindow w, string name)
     {
         Transform t = w.exchangeList.transform.Find(name);
-        return t == null ? null : t.GetComponent<ExchangeOfferItem>();
+        return t == null ? null : t.GetComponent<ActivityExchangeItem>();
     }
 
     // The stacked windows from the bottom up and the popups, each with its

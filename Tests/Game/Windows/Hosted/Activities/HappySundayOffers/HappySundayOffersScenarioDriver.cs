@@ -1,9 +1,10 @@
 // Plays the Happy Sunday window of the timed-offers notice in the running
 // game on its prefab, against the loopback game server: the notice opened
 // from the notice window, its goods asked for and shown one row each with
-// what the player may still buy, a buy that reloads the rows from the
-// server's new counts, a goods bought up to its limit shut, and a reply
-// without its data that changes nothing. It logs one
+// the points they need, their stock and what the player may still buy, a
+// buy through the count dialog that reloads the rows from the server's new
+// counts, a goods bought up to its limit or short of its points shut, and a
+// reply without its data that changes nothing. It logs one
 // line per check and a summary.
 using System;
 using System.Collections;
@@ -13,16 +14,16 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
 {
     public const int OffersNoticeId = 315;
 
-    private static NoticeGoodsRow Row(HappySundayWindow w, string id)
+    private static ActivityGoodsItem Row(HappySundayWindow w, string id)
     {
         Transform t = w.grid.transform.Find(id);
-        return t == null ? null : t.GetComponent<NoticeGoodsRow>();
+        return t == null ? null : t.GetComponent<ActivityGoodsItem>();
     }
 
     private static int Rows(HappySundayWindow w)
     {
         int n = 0;
-        foreach (NoticeGoodsRow r in w.grid.GetComponentsInChildren<NoticeGoodsRow>()) n++;
+        foreach (ActivityGoodsItem r in w.grid.GetComponentsInChildren<ActivityGoodsItem>()) n++;
         return n;
     }
 
@@ -31,6 +32,8 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(LogIn());
         WindowManager windows = WindowManager.get_Instance();
         PlayerManager.GetInstance().player.currency2 = 600;
+        // Past the tutorial, whose steps the count dialog would report.
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
 
         Notice offers = NoticeManager.GetInstance().FindNotice(OffersNoticeId);
         Check(offers != null && offers.GetNoticeType() == HappySundayWindow.TimedKind, "the game's offers notice is of kind 30");
@@ -52,38 +55,50 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
 
         // The server has one chest of two bought already.
         yield return StartCoroutine(Until(() => Rows(sunday) == 2 && Free(), 10f));
-        NoticeGoodsRow chest = Row(sunday, "3001"), crown = Row(sunday, "3002");
+        ActivityGoodsItem chest = Row(sunday, "3001"), crown = Row(sunday, "3002");
         Check(Rows(sunday) == 2 && chest != null && crown != null, "one row per goods of the notice: " + Rows(sunday));
         if (chest == null || crown == null) { Finish(); yield break; }
-        Check(sunday.timedData != null && chest.owner == sunday && chest.sample == offers.GetSample(), "each row keeps the window and the notice's sample, and the window the notice's shop");
-        Check(chest.nameLabel.text == "Sunday chest" && chest.priceLabel.text == "60" && chest.remainingLabel.text == "1/2" && !chest.buyButton.disabled,
-            "the chest: 60 gems, one of two left, on: " + chest.remainingLabel.text);
-        Check(crown.nameLabel.text == "Sunday crown" && crown.remainingLabel.text == "1/1" && !crown.buyButton.disabled, "the crown: one of one left");
+        Check(sunday.timedData != null && chest.ownerWindow == sunday && chest.goods != null && chest.goods.sid == 3001,
+            "each row keeps the window and its goods, and the window the notice's shop");
+        GoodsIconButton chestIcon = chest.iconRoot.transform.childCount == 0 ? null : chest.iconRoot.transform.GetChild(0).GetComponent<GoodsIconButton>();
+        int points = sunday.timedData == null ? -1 : sunday.timedData.value;
+        Check(points == 0 && chest.priceLabel.text == "60" && chest.limitLabel.text == "1/2" && chest.stockLabel.text == "10" && chest.progressLabel.text == "0/0"
+            && chestIcon != null && chestIcon.prop != null && chestIcon.prop.sid == 71150 && !chest.buyButton.disabled,
+            "the chest: its icon, 60 gems, a stock of 10, one of two left, no points needed, on: " + chest.limitLabel.text + " " + chest.stockLabel.text + " " + points);
+        Check(crown.titleLabel.text == "At 5 points" && crown.progressLabel.text == "0/5" && crown.neededLabel.text == "5" && crown.buyButton.disabled,
+            "the crown needs five points the player lacks and is off: " + crown.progressLabel.text + " " + crown.neededLabel.text);
         Check(chest.transform.localPosition.y > crown.transform.localPosition.y, "the rows stand one under the other");
 
-        // A buy: the row asks its window to reload, which fills the same rows
-        // from the server's new counts.
+        // A buy: the count dialog, whose close buys nothing; its buy sends the
+        // count, and the row asks its window to reload, which fills the same
+        // rows from the server's new counts.
         Tap(chest.buyButton);
-        yield return StartCoroutine(Until(() => chest.remainingLabel.text == "0/2" && Free(), 10f));
-        Check(chest.remainingLabel.text == "0/2" && chest.buyButton.disabled, "the chest bought up to its limit is shut: " + chest.remainingLabel.text);
+        BuyWindow box = null;
+        yield return StartCoroutine(Until(() => Shown(box = windows.FindPopup<BuyWindow>()) && Free(), 10f));
+        Check(box != null && box.maxCount == 1, "the buy asks the count, at most the one the limit leaves: " + (box == null ? "no dialog" : box.maxCount.ToString()));
+        if (box == null) { Finish(); yield break; }
+        box.ButtonClicked(BuyWindow.CloseName);
+        yield return StartCoroutine(Until(() => windows.FindPopup<BuyWindow>() == null && Free(), 10f));
+        Tap(chest.buyButton);
+        yield return StartCoroutine(Until(() => Shown(box = windows.FindPopup<BuyWindow>()) && Free(), 10f));
+        if (box == null) { Check(false, "the buy asks again"); Finish(); yield break; }
+        box.ButtonClicked(BuyWindow.BuyName);
+        yield return StartCoroutine(Until(() => chest.limitLabel.text == "0/2" && Free(), 10f));
+        Check(chest.limitLabel.text == "0/2" && chest.buyButton.disabled, "the chest bought up to its limit is shut: " + chest.limitLabel.text);
         Check(Rows(sunday) == 2 && Row(sunday, "3001") == chest, "the reload refills the rows it made");
         Check(LastLine() == "Bought Sunday chest.", "the buy's line: " + LastLine());
 
-        // The crown is dearer than the balance left: shut without a request.
-        PlayerManager.GetInstance().player.currency2 = 100;
-        sunday.Reload();
-        yield return StartCoroutine(Until(() => crown.buyButton.disabled && Free(), 10f));
-        Check(crown.buyButton.disabled && sunday.balanceLabel.text == "100", "a goods dearer than the gems is shut");
+        // A tap on a shut row sends nothing.
         Tap(crown.buyButton);
         yield return null;
-        Check(Free(), "a tap on a shut row sends nothing and the lock is free");
+        Check(Free() && windows.FindPopup<BuyWindow>() == null, "a tap on a shut row sends nothing and the lock is free");
 
         // A reply without its notice data changes nothing the rows show.
         int before = sunday.timedEntries.Count;
         sunday.Reload();
         yield return new WaitForSeconds(1f);
         yield return StartCoroutine(Until(() => Free(), 5f));
-        Check(Rows(sunday) == 2 && sunday.timedEntries.Count == before && chest.remainingLabel.text == "0/2" && chest.buyButton.disabled && Free(),
+        Check(Rows(sunday) == 2 && sunday.timedEntries.Count == before && chest.limitLabel.text == "0/2" && chest.buyButton.disabled && Free(),
             "a reply without its data keeps the rows as they were");
         Finish();
     }

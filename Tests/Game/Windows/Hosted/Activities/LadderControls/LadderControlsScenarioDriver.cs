@@ -40,7 +40,7 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
         mine.isPlayer = true;
         Check(ladder.topList.SetEntries(new List<LadderEntryRecord> { Entry(1, "Ann", 0, 0, 30, false), mine, Entry(3, "Cy", 0, 0, 20, false) })
             && ladder.topList.items.Length == 3, "three entries make the three items");
-        LadderEntryButton first = ladder.topList.GetItem(0), second = ladder.topList.GetItem(1);
+        LadderTopEntryButton first = ladder.topList.GetItem(0), second = ladder.topList.GetItem(1);
         Check(first.gameObject.name == "top0" && first.rankLabel.text == "1." && first.rankSprite.spriteName == "medal_1"
             && first.firstLabel.text == "Champion Ann, level 30" && !first.playerMark.activeSelf && second.playerMark.activeSelf,
             "the first entry's rank look and texts, the player's mark on the second: " + first.rankLabel.text + " / " + first.firstLabel.text);

@@ -32,7 +32,7 @@ public class LadderListsScenarioDriver : ActivityPageDriver
         LaddersWindow ladder = Open<LaddersWindow>();
         if (ladder == null) { Check(false, "the challenge screen opens"); Finish(); yield break; }
         yield return null;
-        LadderEntryButton first = ladder.topList.GetItem(0), second = ladder.topList.GetItem(1);
+        LadderTopEntryButton first = ladder.topList.GetItem(0), second = ladder.topList.GetItem(1);
         Check(ladder.topList.items.Length == 3 && first.entry.name == "Ann" && first.entry.level == 30 && first.entry.vipLevel == 2 && first.rankLabel.text == "1."
             && second.entry.isPlayer && second.playerMark.activeSelf && !first.playerMark.activeSelf,
             "the reply's top three fill the top list, the player's own entry marked: " + (first == null ? "none" : first.rankLabel.text));

@@ -1,9 +1,12 @@
-// The squad preparation's mission pages in the running game on the game's
+// The squad preparation's chapter strip in the running game on the game's
 // prefab: from the main menu's return to the dungeon the preparation opens
 // in its chapter mode on the chapter's first mission, its pages hold the
-// missions the player can reach, and the arrows turn them, each page
-// making its mission the one fought and fading the arrow at its end; the
-// close goes back to the menu. It logs one line per check and a summary.
+// missions the player can reach as their cards, and the arrows turn them,
+// each page making its mission the one fought, titling the window after
+// its card, showing its award row and fading the arrow at its end; below
+// the sweep level the sweep is off and says when it opens; the main story
+// counts no chapter times, so buying some says they are full; the close
+// goes back to the menu. It logs one line per check and a summary.
 using System.Collections;
 using NuvraEngine;
 
@@ -12,7 +15,7 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
     private static string Shown(TeamPrepareWindow team)
     {
         MissionPageView pages = team.missionPages;
-        MissionItemButton item = pages.currentPage == null ? null : pages.currentPage.GetComponent<MissionItemButton>();
+        MissionCardButton item = pages.currentPage == null ? null : pages.currentPage.GetComponent<MissionCardButton>();
         return "page " + PagedItemView.PageNumber(pages.currentPage) + " of " + pages.pageCount + ", mission " + team.missionId
             + ", name " + (item == null ? "none" : item.nameLabel.text) + ", arrows "
             + (pages.previousArrow == null || pages.nextArrow == null ? "none" : pages.previousArrow.alpha + "/" + pages.nextArrow.alpha);
@@ -42,23 +45,51 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
             "the chapter mode pages the three missions the player can reach, on the first: " + Shown(team));
         if (team.missionPages.previousArrow == null || team.missionPages.currentPage == null) { Finish(); yield break; }
         Check(team.missionPages.previousArrow.alpha == 0f && team.missionPages.nextArrow.alpha == 1f
-            && team.missionPages.currentPage.GetComponent<MissionItemButton>().nameLabel.text == "Forest edge",
-            "the first page shows the first mission, the previous arrow faded: " + Shown(team));
+            && team.missionPages.currentPage.GetComponent<MissionCardButton>().nameLabel.text == "Scout",
+            "the first page shows the first mission's card, the previous arrow faded: " + Shown(team));
+        MissionSelectPanel panel = team.selectPanel;
+        MissionCardButton first = team.missionPages.currentPage.GetComponent<MissionCardButton>();
+        Check(first.qualitySprite.spriteName == "quality_s_1" && first.qualitySprite.gameObject.activeSelf && first.starCount == 1
+            && first.starObjects[0].gameObject.activeSelf && !first.starObjects[1].gameObject.activeSelf
+            && !first.captionLabel.gameObject.activeSelf && first.iconImage.color == Color.white,
+            "the Scout's card: its small quality mark, one star of six, no caption, not greyed: " + first.qualitySprite.spriteName
+            + ", stars " + first.starCount);
+        Check(team.titleLabel != null && team.titleLabel.text == "Scout", "the window is titled after the first mission's card: "
+            + (team.titleLabel == null ? "none" : team.titleLabel.text));
+        Check(panel.firstAwardParent.transform.childCount == 1 && panel.firstAwardParent.transform.GetChild(0).gameObject.activeSelf
+            && panel.firstAwardParent.transform.GetChild(0).localPosition.x == 0f && panel.firstAwardParent.transform.GetChild(0).localScale.x == 0.8f
+            && panel.secondAwardParent.transform.childCount == 0,
+            "the first mission's one award stands first in the first row at four fifths: " + panel.firstAwardParent.transform.childCount);
+        Check(panel.sweepButton.disabled && panel.sweepHint.gameObject.activeSelf && panel.sweepHint.text == "Sweeps open at level 15"
+            && panel.timesLabel.text == "" && !panel.fightButton.disabled,
+            "at level 5 the sweep is off and says it opens at 15; the story counts no times; the fight is on: " + panel.sweepHint.text
+            + " / times \"" + panel.timesLabel.text + "\"");
 
-        string[] names = { "Forest edge", "Old bridge", "Forest heart" };
+        string[] names = { "Scout", "Archer", "Knight" };
         foreach (int page in new[] { 2, 3, 2 })
         {
             bool forward = page > PagedItemView.PageNumber(team.missionPages.currentPage);
             TapPath(team, "Content/MissionPages/" + (forward ? TeamPrepareWindow.NextMissionName : TeamPrepareWindow.PreviousMissionName));
             int wanted = 1000 + page;
             foreach (object step in UntilInPlace(() => team.missionId == wanted && Free(), Patience)) yield return step;
-            MissionItemButton item = team.missionPages.currentPage.GetComponent<MissionItemButton>();
+            MissionCardButton item = team.missionPages.currentPage.GetComponent<MissionCardButton>();
             Check(team.missionId == wanted && team.mission.sid == wanted && item.nameLabel.text == names[page - 1]
                 && item.mission != null && item.mission.sid == wanted && Free(),
                 "the " + (forward ? "next" : "previous") + " arrow turns to page " + page + " and prepares its mission: " + Shown(team));
             Check(team.missionPages.previousArrow.alpha == 1f && team.missionPages.nextArrow.alpha == (page == 3 ? 0f : 1f),
                 "on page " + page + " the arrows fade only at the end: " + Shown(team));
+            Check(team.titleLabel.text == names[page - 1] && panel.shownMission != null && panel.shownMission.sid == wanted,
+                "page " + page + " titles the window after its card and is the panel's mission: " + team.titleLabel.text);
         }
+
+        TapPath(team, "Content/MissionPages/" + MissionSelectPanel.BuyTimesName);
+        MessageWindow box = null;
+        foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen, Patience)) yield return step;
+        Check(box != null && box.IsOpen && box.messageLabel.text.Contains("Your challenge times are full."),
+            "buying times for the story's missions says the times are full: " + (box == null ? "no box" : box.messageLabel.text));
+        if (box != null) Tap(box.singleButton);
+        foreach (object step in UntilInPlace(() => (Windows.FindPopup<MessageWindow>() == null || !Windows.FindPopup<MessageWindow>().IsOpen) && Free(), Patience)) yield return step;
+        Check(Free(), "the box's button leaves the screen free");
 
         TapPath(team, "Content/" + TeamPrepareWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<TeamPrepareWindow>() == null || !Windows.FindWindow<TeamPrepareWindow>().IsOpen, Patience)) yield return step;

@@ -1,0 +1,32 @@
+// The banner that ends the PvP view: it sweeps in from the right, rests a
+// second and leaves to the left; then the normal scene view comes back with
+// the window that follows the PvP view, and the mission's record is told
+// the view was left.
+using NuvraEngine;
+
+public class PvpLeaveBanner : MonoBehaviour
+{
+    public const float RestSpan = 1.0f;
+
+    public void Start()
+    {
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", PvpAwardBanner.Edge, "target", 0f, "span", PvpAwardBanner.SweepSpan,
+            "curve", MotionTween.EaseKind.CubicInOut, "onstep", PvpAwardBanner.OnSlideUpdateName, "ondone", ""));
+        MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", -PvpAwardBanner.Edge, "wait", RestSpan,
+            "span", PvpAwardBanner.SweepSpan, "curve", MotionTween.EaseKind.CubicInOut, "onstep", PvpAwardBanner.OnSlideUpdateName,
+            "ondone", PvpAwardBanner.OnSlideOutDoneName));
+    }
+
+    public void OnSlideUpdate(float x)
+    {
+        Vector3 p = transform.localPosition;
+        transform.localPosition = new Vector3(x, p.y, p.z);
+    }
+
+    public void OnSlideOutDone()
+    {
+        PvpInfoManager.GetInstance().LeavePvpView();
+        gameObject.SetActive(false);
+        MissionManager.GetInstance().pvpViewLeft = true;
+    }
+}
