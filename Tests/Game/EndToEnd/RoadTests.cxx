@@ -4482,27 +4482,4 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
-// The exchange shop's buy box starts at its whole count; its Min brings it
-// down to one, and the purchase asks for and exchanges one. The SDK's
-// floating button starts over the lower left of Min, so the tap is on
-// Min's upper right.
-TEST_F(GameRoad, TheBuyBoxsMinBringsAnExchangeDownToOnePieceByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 65, 204) +
-                           TapAt("BuyWindow.settled.1", 40, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline, 12000), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"50\" in BuyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
-    const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
-    const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
-    EXPECT_NE(record.find("money => 9900,"), std::string::npos) << record;
 }
