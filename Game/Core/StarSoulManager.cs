@@ -233,6 +233,24 @@ public class StarSoulManager
         return "";
     }
 
+    // The cards the star-soul screens work on: the first army's, then those
+    // of the spare team 3 not already listed.
+    public List<Card> GetSoulCards(int ignored)
+    {
+        List<Card> list = GetTeamCards(1);
+        foreach (Card c in GetTeamCards(3))
+            if (!list.Contains(c)) list.Add(c);
+        return list;
+    }
+
+    // The star-soul window has gone: the slot it chose for a wear is
+    // forgotten, and the window manager no longer holds it.
+    public void OnStarSoulWindowDestroyed()
+    {
+        ClearSelectedSlot();
+        WindowManager.get_Instance().starSoulWindow = null;
+    }
+
     // The cards of a team: team 1 is the first army, any other the spare
     // team of that id; a team not held has none.
     public List<Card> GetTeamCards(int team)

@@ -1518,8 +1518,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
-        // The star souls; the hunt's collection setting over it, closed.
-        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false},
+        // The star souls: the cards', bag's and shop's tabs and the hunt's
+        // again; the hunt's collection setting over it, closed.
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false, {{122, 465}, {197, 465}, {272, 465}, {47, 465}}},
         {"SoulChoose", "Panel1", 260, 285, "StarSoulGetChooseWindow", 105, 350, true},
         {"StarSoulClose", "Panel1", 295, 20, "MainMenuWindow", -2, -2, false},
         // The cup's front door on the served cup: its enter leads into the
