@@ -1518,6 +1518,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
+        // The task awards on their level-up rewards, then the daily and
+        // the growth tasks' tabs, closed by the title bar's cross.
+        {"Tasks", nullptr, 285, 365, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
         // The star souls: the cards', bag's and shop's tabs and the hunt's
         // again; the hunt's collection setting over it, closed.
         {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false, {{122, 465}, {197, 465}, {272, 465}, {47, 465}}},
@@ -2114,6 +2117,36 @@ TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
     EXPECT_TRUE(said("probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1")) << LogLines();
     // The third choice checked when the setting shows again.
     ExpectTheGoldens({"star-soul-choice"});
+}
+
+// A returning member of level 10 opens the task awards from the menu: they
+// open on the level-up rewards, whose badge says one is due; its claim is
+// granted by the server (the table's 500 gold) and the next reward is not
+// due yet; the title bar's cross leads back to the menu.
+TEST_F(GameRoad, TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants)
+{
+    // At level 10 the notices show at the login; their close shows the menu.
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 365) +
+                           TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, money => 1000}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* settled : {"TaskAwardWindow.open.1", "MessageLineWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("levelup_claimed => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 1500"), std::string::npos) << record;
+    // The level-up tab with its badge of one, before the claim.
+    ExpectTheGoldens({"task-awards"});
 }
 
 // A returning member reaches the equipment strengthening by taps: the

@@ -66,6 +66,7 @@ public class RoadProbe : MonoBehaviour
     private const int ServerEntryFrames = 25;
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
+    private const int TaskAwardsFrames = 10;
     private const float HeldProgress = 0.5f;
 
     private readonly HashSet<string> marks = new HashSet<string>();
@@ -651,6 +652,9 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("ResolveWindow.settled.1") == ResolveTickedFrames && resolve != null && resolve.IsOpen) Keep("resolve-ticked");
         // The star souls' collection setting opened again after a choice.
         if (FramesSince("StarSoulGetChooseWindow.settled.2") == ChoiceShownFrames) Keep("star-soul-choice");
+        // The task awards on their level-up tab with its badges, before the
+        // claim (tapped at +20).
+        if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

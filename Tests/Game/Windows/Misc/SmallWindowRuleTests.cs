@@ -175,3 +175,39 @@ public class ResultWindowRuleTests
         Assert.AreEqual(new[] { false, false }, AwardSlotsWindow.Shown(2, null));
     }
 }
+
+[TestFixture]
+public class TaskAwardWindowRuleTests
+{
+    [TestCase(0, 1, TestName = "NoLevelUpRewardToComeOpensOnTheSecondTab")]
+    [TestCase(1, 0, TestName = "ALevelUpRewardToComeOpensOnTheFirstTab")]
+    [TestCase(3, 0, TestName = "SeveralLevelUpRewardsToComeOpenOnTheFirstTab")]
+    public void TheOpeningTab(int pending, int button)
+    {
+        Assert.AreEqual(button, TaskAwardWindow.OpeningButton(pending));
+    }
+
+    [Test]
+    public void BadgesCountTheClaimableAndTheLevelUpBadgeStopsAtOne()
+    {
+        List<Task> twelve = new List<Task>();
+        for (int i = 0; i < 20; i++) twelve.Add(new Task(104500 + i));
+        Assert.AreEqual(12, TaskAwardWindow.TaskBadge(twelve, t => t.sid < 104512));
+        Assert.AreEqual(0, TaskAwardWindow.TaskBadge(twelve, t => false));
+        Assert.AreEqual(0, TaskAwardWindow.TaskBadge(null, t => true), "no tasks yet");
+        Assert.AreEqual(1, TaskAwardWindow.LevelBadge(true));
+        Assert.AreEqual(0, TaskAwardWindow.LevelBadge(false));
+    }
+
+    [Test]
+    public void TheCloseCallbackRunsOnceAndANullOneKeepsIt()
+    {
+        TaskAwardWindow w = new TaskAwardWindow();
+        int runs = 0;
+        w.SetCloseCallback(delegate { runs++; });
+        w.SetCloseCallback(null);
+        w.ButtonClicked(TaskAwardWindow.CloseName);
+        w.ButtonClicked(TaskAwardWindow.CloseName);
+        Assert.AreEqual(1, runs);
+    }
+}
