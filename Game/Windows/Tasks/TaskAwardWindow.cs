@@ -1,7 +1,7 @@
-// The task awards: three tabs, the daily tasks, the growth tasks and the
+// The task awards: three tabs, the main tasks, the daily tasks and the
 // level-up rewards, each tab's badge the number of awards it holds that
 // can be claimed now. It opens on the level-up rewards while one is still
-// to come, else on the growth tasks. Its opener may leave a callback that
+// to come, else on the main tasks. Its opener may leave a callback that
 // runs once the window closes.
 using System;
 using System.Collections.Generic;

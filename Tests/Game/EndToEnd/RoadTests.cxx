@@ -1518,8 +1518,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
-        // The task awards on their level-up rewards, then the daily and
-        // the growth tasks' tabs, closed by the title bar's cross.
+        // The task awards on their level-up rewards, then the main and the
+        // daily tasks' tabs, closed by the title bar's cross.
         {"Tasks", nullptr, 285, 365, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
         // The star souls: the cards', bag's and shop's tabs and the hunt's
         // again; the hunt's collection setting over it, closed.
