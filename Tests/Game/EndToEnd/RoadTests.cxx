@@ -2119,6 +2119,32 @@ TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
     ExpectTheGoldens({"star-soul-choice"});
 }
 
+// A returning member opens the star souls from the menu: the window asks
+// for the star-soul state once, and its cards', bag's and hunt's tabs show
+// what it holds without asking the server again; its cross leads back.
+TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 197, 465) +
+                           TapAt("StarSoulWindow.settled.1", 80, 47, 465) + TapAt("StarSoulWindow.settled.1", 110, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
+    ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_info"), 1) << ::testing::PrintToString(commands);
+    // After the state nothing is asked but what the menu asks when it
+    // shows again.
+    for (auto c = info + 1; c != commands.end(); ++c)
+        EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
+}
+
 // A returning member of level 10 opens the task awards from the menu: they
 // open on the level-up rewards, whose badge says one is due; its claim is
 // granted by the server (the table's 500 gold) and the next reward is not
