@@ -1,8 +1,85 @@
-// The player's own information.
+// The player's own information: name, id, level and experience, VIP badge,
+// guild, combat power, honour, the leader card's level, the beasts'
+// counters and the bonus they give. It shows what the client holds and
+// asks the server nothing.
+using NuvraEngine;
+
 public class PlayerInfoWindow : TitledWindow
 {
     public const string TitleKey = "title_player_info";
+    public const string Separator = ": ";
+    public const string FractionSeparator = "/";
+    public const string LevelPrefix = "Lv.";
+    public const string VipSpritePrefix = "vip_";
+    public const string NoGuildTextKey = "player_info_no_guild";
+    public const string PowerTextKey = "player_info_power";
+    public const string BeastBonusTextKey = "player_info_beast_bonus";
+    public const string BeastUnitATextKey = "player_info_beast_unit_a";
+    public const string BeastUnitBTextKey = "player_info_beast_unit_b";
     public override string TitleTextKey { get { return TitleKey; } }
     // The number a chat link asked the server for.
     [System.NonSerialized] public int subject;
+
+    public UITextLabel nameLabel;
+    public UITextLabel idLabel;
+    public UITextLabel levelLabel;
+    public UIAtlasSprite vipBadge;
+    public UITextLabel guildLabel;
+    public UITextLabel powerLabel;
+    public UITextLabel honourLabel;
+    public UITextLabel leaderLevelLabel;
+    public UITextLabel beastCountLabelA;
+    public UITextLabel beastCountLabelB;
+    public UITextLabel beastBonusLabel;
+    public UIProgressMeter expBar;
+    public UITextLabel expLabel;
+
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // Each counter's share of the beast bonus is truncated on its own,
+    // before the two are added.
+    public static int BeastBonus(int a, int b, float factorA, float factorB)
+    {
+        return (int)(a * factorA) + (int)(b * factorB);
+    }
+
+    public override void Init()
+    {
+        base.Init();
+        ShowPlayer();
+    }
+
+    public void ShowPlayer()
+    {
+        Player p = PlayerManager.GetInstance().player;
+        if (p == null) return;
+        LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+        long into = levels.GetExpIntoLevel(Player.PlayerCurve, p.exp);
+        long span = levels.GetLevelExpSpan(Player.PlayerCurve, p.exp);
+        if (expBar != null) expBar.value = span <= 0 ? 1f : (float)into / span;
+        Set(expLabel, levels.GetProgressText(Player.PlayerCurve, p.exp));
+        Set(nameLabel, Separator + p.name);
+        Set(idLabel, GameUtil.FormatPlayerUid(p.uid));
+        Set(levelLabel, LevelPrefix + p.level);
+        if (vipBadge != null)
+        {
+            vipBadge.gameObject.SetActive(p.vipLevel > 0);
+            if (p.vipLevel > 0) vipBadge.spriteName = VipSpritePrefix + p.vipLevel;
+        }
+        Guild guild = GuildManager.GetInstance().guild;
+        Set(guildLabel, guild != null && !string.IsNullOrEmpty(guild.name) ? guild.name : Texts.GetText(NoGuildTextKey));
+        Set(powerLabel, Texts.GetText(PowerTextKey) + Separator + ArmyManager.GetInstance().GetFirstArmyPower());
+        HonorSample honour = HonorSampleManager.GetInstance().GetSample(p.honorLevel);
+        Set(honourLabel, honour == null ? "" : honour.name);
+        Card leader = StorageManager.GetInstance().GetCard(p.mainCardUid);
+        Set(leaderLevelLabel, leader == null ? "" : leader.level + FractionSeparator + leader.GetMaxLevel());
+        BeastEvolveManager beasts = BeastEvolveManager.GetInstance();
+        int a = beasts.evolveValueA, b = beasts.evolveValueB;
+        Set(beastCountLabelA, a + Separator + Texts.GetText(BeastUnitATextKey));
+        Set(beastCountLabelB, b + Separator + Texts.GetText(BeastUnitBTextKey));
+        Set(beastBonusLabel, Texts.GetTextWithOneArg(BeastBonusTextKey,
+            BeastBonus(a, b, BeastEvolveManager.firstRate, BeastEvolveManager.secondRate).ToString()));
+    }
+
+    private static void Set(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }
 }

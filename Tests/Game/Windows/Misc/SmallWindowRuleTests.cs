@@ -211,3 +211,16 @@ public class TaskAwardWindowRuleTests
         Assert.AreEqual(1, runs);
     }
 }
+
+[TestFixture]
+public class PlayerInfoWindowRuleTests
+{
+    [TestCase(3, 1, 0.5f, 0.5f, 1, TestName = "EachShareIsTruncatedBeforeTheSum")]
+    [TestCase(3, 3, 0.5f, 0.5f, 2, TestName = "TwoHalvesDoNotMakeAWhole")]
+    [TestCase(4, 2, 2f, 2f, 12, TestName = "WholeFactorsMultiply")]
+    [TestCase(0, 0, 2f, 2f, 0, TestName = "NoBeastsNoBonus")]
+    public void TheBeastBonus(int a, int b, float fa, float fb, int bonus)
+    {
+        Assert.AreEqual(bonus, PlayerInfoWindow.BeastBonus(a, b, fa, fb));
+    }
+}
