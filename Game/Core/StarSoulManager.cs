@@ -19,6 +19,8 @@ public class StarSoulManager
 
     public StarSoulState state;
     public Card selectedCard;
+    // Set once the bag's star souls came from the server this session.
+    public bool bagFetched;
     public int selectedSlot = -1;
 
     // What a hunt of the second kind gave and what collecting gave, as the

@@ -49,8 +49,11 @@ public class StarSoulWindow : WindowBase
 
     public override void PlayOpenSound() { BackGroundWindow.ChangeTo(Background); }
 
-    // The hunt's level, points and experience come with the star-soul state;
-    // without it the tab waits for the server's.
+    // The hunt's level, points and experience come with the star-soul state,
+    // the bag's star souls with the bag's list; the login brings neither, so
+    // the tab waits for the server's answers the first time. Each is asked
+    // once a begin: a reply that still leaves it missing shows the tab as
+    // things are.
     public override void OnBegin()
     {
         if (tabBar != null)
@@ -58,8 +61,28 @@ public class StarSoulWindow : WindowBase
             tabBar.listener = this;
             foreach (TabButton t in tabBar.tabs) if (t != null) t.SetOwnerWindow(this);
         }
-        if (StarSoulManager.GetInstance().GetState() != null) StartTab();
-        else PortRegistry.get_Instance().GetPort<StarSoulInfoPort>().Access(delegate { if (this != null && !isDestroyed) StartTab(); });
+        LoadThenStart(false, false);
+    }
+
+    private void LoadThenStart(bool stateAsked, bool bagAsked)
+    {
+        StarSoulManager souls = StarSoulManager.GetInstance();
+        PortRegistry ports = PortRegistry.get_Instance();
+        if (souls.GetState() == null && !stateAsked)
+        {
+            ports.GetPort<StarSoulInfoPort>().Access(delegate { if (this != null && !isDestroyed) LoadThenStart(true, bagAsked); });
+            return;
+        }
+        if (!souls.bagFetched && !bagAsked)
+        {
+            ports.GetPort<StorageQueryPort>().Access(StorageManager.StarSoulKind, delegate
+            {
+                souls.bagFetched = true;
+                if (this != null && !isDestroyed) LoadThenStart(true, true);
+            });
+            return;
+        }
+        StartTab();
     }
 
     public void StartTab()

@@ -2124,7 +2124,7 @@ TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
 }
 
 // A returning member opens the star souls from the menu: the window asks
-// for the star-soul state once, and its cards', bag's and hunt's tabs show
+// for the star-soul state and the bag once, and its cards', bag's and hunt's tabs show
 // what it holds without asking the server again; its cross leads back.
 TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
 {
@@ -2135,7 +2135,9 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     startServers("", "{new_role_with, #{star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
@@ -2143,10 +2145,13 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
     ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_info"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 1) << ::testing::PrintToString(commands);
     // After the state nothing is asked but what the menu asks when it
     // shows again.
     for (auto c = info + 1; c != commands.end(); ++c)
         EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
+    // The cards' tab: the team's first card and its slots.
+    ExpectTheGoldens({"star-soul-cards"});
 }
 
 // A returning member of level 10 opens the task awards from the menu: they

@@ -86,9 +86,11 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         armies.spareArmies[0] = new Army(3, 0, "", new[] { "c3" }, new string[0], 0);
 
         windows.OpenWindow<StarSoulWindow>();
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && souls.GetState() != null && Free(), 10f));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && souls.GetState() != null
+            && windows.FindWindow<StarSoulWindow>().huntView != null && Free(), 10f));
         StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
-        Check(window != null && souls.GetPoints() == 120, "the window opens and fetches the star-soul state: " + souls.GetPoints() + " points");
+        Check(window != null && souls.GetPoints() == 120 && souls.bagFetched && storage.starSouls.Count == 4,
+            "the window opens and fetches the star-soul state and the served bag: " + souls.GetPoints() + " points, " + storage.starSouls.Count + " star souls");
         if (window == null) { Finish(); yield break; }
 
         // The window opens on the hunt tab; the other pages are not made yet.
