@@ -2124,8 +2124,9 @@ TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
 }
 
 // A returning member opens the star souls from the menu: the window asks
-// for the star-soul state and the bag once, and its cards', bag's and hunt's tabs show
-// what it holds without asking the server again; its cross leads back.
+// for the star-soul state and the bag once, and its cards', bag's and
+// hunt's tabs show what it holds without asking the server again; its
+// cross leads back.
 TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
