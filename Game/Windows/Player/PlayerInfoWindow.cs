@@ -1,7 +1,8 @@
 // The player's own information: name, id, level and experience, VIP badge,
-// guild, combat power, honour, the leader card's level, the beasts'
-// counters and the bonus they give. It shows what the client holds and
-// asks the server nothing.
+// guild, combat power, honour, the leader card's level and surmount, the
+// beasts' counters and the bonuses that beasts, VIP level and guild give,
+// under a pulsing highlight. It shows what the client holds and asks the
+// server nothing.
 using NuvraEngine;
 
 public class PlayerInfoWindow : TitledWindow
@@ -16,6 +17,9 @@ public class PlayerInfoWindow : TitledWindow
     public const string BeastBonusTextKey = "player_info_beast_bonus";
     public const string BeastUnitATextKey = "player_info_beast_unit_a";
     public const string BeastUnitBTextKey = "player_info_beast_unit_b";
+    public const string Percent = "%";
+    // What the VIP bonus line reads for a player without VIP level.
+    public const string NoVipBonus = "-";
     public override string TitleTextKey { get { return TitleKey; } }
     // The number a chat link asked the server for.
     [System.NonSerialized] public int subject;
@@ -31,6 +35,11 @@ public class PlayerInfoWindow : TitledWindow
     public UITextLabel beastCountLabelA;
     public UITextLabel beastCountLabelB;
     public UITextLabel beastBonusLabel;
+    public UITextLabel leaderSurmountLabel;
+    public UITextLabel vipBonusLabel;
+    // The guild's gain bonuses, in the guild's order.
+    public UITextLabel[] guildBonusLabels;
+    public UIWidget highlight;
     public UIProgressMeter expBar;
     public UITextLabel expLabel;
 
@@ -41,6 +50,13 @@ public class PlayerInfoWindow : TitledWindow
     public static int BeastBonus(int a, int b, float factorA, float factorB)
     {
         return (int)(a * factorA) + (int)(b * factorB);
+    }
+
+    // The VIP bonus is kept in ten-thousandths and read in percent.
+    public static string VipBonusText(int vipLevel, int tenThousandths)
+    {
+        if (vipLevel <= 0) return NoVipBonus;
+        return (tenThousandths * 0.0001f * 100f).ToString("0.##", System.Globalization.CultureInfo.InvariantCulture) + Percent;
     }
 
     public override void Init()
@@ -79,6 +95,18 @@ public class PlayerInfoWindow : TitledWindow
         Set(beastCountLabelB, b + Separator + Texts.GetText(BeastUnitBTextKey));
         Set(beastBonusLabel, Texts.GetTextWithOneArg(BeastBonusTextKey,
             BeastBonus(a, b, BeastEvolveManager.firstRate, BeastEvolveManager.secondRate).ToString()));
+        Set(leaderSurmountLabel, leader == null ? "" : leader.surmount + FractionSeparator + SurmountTable.get_Instance().GetMaxStage(leader));
+        VipSample vip = p.vipLevel > 0 ? VipManager.GetInstance().GetVipSample(p.vipLevel) : null;
+        Set(vipBonusLabel, VipBonusText(vip == null ? 0 : p.vipLevel, vip == null ? 0 : vip.GetGainBonus()));
+        GuildManager guilds = GuildManager.GetInstance();
+        int[] guildBonuses = { guilds.GetFirstBonusPercent(), guilds.GetSecondBonusPercent() };
+        for (int i = 0; guildBonusLabels != null && i < guildBonusLabels.Length && i < guildBonuses.Length; i++)
+            Set(guildBonusLabels[i], guildBonuses[i] + Percent);
+    }
+
+    public void Update()
+    {
+        if (highlight != null && gameObject.activeSelf) highlight.alpha = BehaviourBase.PulseValue();
     }
 
     private static void Set(UITextLabel label, string text) { if (label != null) label.text = text ?? ""; }

@@ -1671,6 +1671,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The player's sheet from what the client holds; the task awards'
     // level-up tab with its rewards.
     EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
+    // The leader's surmount line, the VIP bonus read in percent from its
+    // ten-thousandths, and no guild's bonuses at nothing.
+    EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown VipBonus \"1.1%\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown GuildBonus1 \"0%\" in PlayerInfoWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
