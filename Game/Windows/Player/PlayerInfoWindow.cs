@@ -1,5 +1,5 @@
 // The player's own information: name, id, level and experience, VIP badge,
-// guild, combat power, honour, the leader card's level and surmount, the
+// guild, combat power, honour and its stars, the leader card's level and surmount, the
 // beasts' counters and the bonuses that beasts, VIP level and guild give,
 // under a pulsing highlight. It shows what the client holds and asks the
 // server nothing.
@@ -20,6 +20,8 @@ public class PlayerInfoWindow : TitledWindow
     public const string Percent = "%";
     // What the VIP bonus line reads for a player without VIP level.
     public const string NoVipBonus = "-";
+    public const string LitStarSprite = "star";
+    public const string UnlitStarSprite = "star_empty";
     public override string TitleTextKey { get { return TitleKey; } }
     // The number a chat link asked the server for.
     [System.NonSerialized] public int subject;
@@ -40,6 +42,7 @@ public class PlayerInfoWindow : TitledWindow
     // The guild's gain bonuses, in the guild's order.
     public UITextLabel[] guildBonusLabels;
     public UIWidget highlight;
+    public UIAtlasSprite[] honourStars;
     public UIProgressMeter expBar;
     public UITextLabel expLabel;
 
@@ -57,6 +60,21 @@ public class PlayerInfoWindow : TitledWindow
     {
         if (vipLevel <= 0) return NoVipBonus;
         return (tenThousandths * 0.0001f * 100f).ToString("0.##", System.Globalization.CultureInfo.InvariantCulture) + Percent;
+    }
+
+    // Star i of a row of rowLength is lit for the first stars stars; stars
+    // past the row are not shown.
+    public static bool StarLit(int i, int stars, int rowLength)
+    {
+        return i >= 0 && i < rowLength && i < stars;
+    }
+
+    public void ShowHonourStars(int stars)
+    {
+        if (honourStars == null) return;
+        for (int i = 0; i < honourStars.Length; i++)
+            if (honourStars[i] != null)
+                honourStars[i].spriteName = StarLit(i, stars, honourStars.Length) ? LitStarSprite : UnlitStarSprite;
     }
 
     public override void Init()
@@ -87,6 +105,8 @@ public class PlayerInfoWindow : TitledWindow
         Set(powerLabel, Texts.GetText(PowerTextKey) + Separator + ArmyManager.GetInstance().GetFirstArmyPower());
         HonorSample honour = HonorSampleManager.GetInstance().GetSample(p.honorLevel);
         Set(honourLabel, honour == null ? "" : honour.name);
+        HonorLevelSample honourLevel = HonorLevelManager.GetInstance().GetByLevel(p.honorLevel);
+        ShowHonourStars(honourLevel == null ? 0 : honourLevel.starCount);
         Card leader = StorageManager.GetInstance().GetCard(p.mainCardUid);
         Set(leaderLevelLabel, leader == null ? "" : leader.level + FractionSeparator + leader.GetMaxLevel());
         BeastEvolveManager beasts = BeastEvolveManager.GetInstance();

@@ -232,4 +232,14 @@ public class PlayerInfoWindowRuleTests
     {
         Assert.AreEqual(text, PlayerInfoWindow.VipBonusText(vip, tenThousandths));
     }
+
+    [TestCase(2, 3, "110", TestName = "TheFirstStarsAreLit")]
+    [TestCase(5, 3, "111", TestName = "MoreStarsThanTheRowLightTheWholeRow")]
+    [TestCase(0, 3, "000", TestName = "NoStarsLightNone")]
+    public void TheHonourStars(int stars, int row, string lit)
+    {
+        string shown = "";
+        for (int i = 0; i < row; i++) shown += PlayerInfoWindow.StarLit(i, stars, row) ? "1" : "0";
+        Assert.AreEqual(lit, shown);
+    }
 }
