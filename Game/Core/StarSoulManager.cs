@@ -19,6 +19,8 @@ public class StarSoulManager
 
     public StarSoulState state;
     public Card selectedCard;
+    // Set once the bag's star souls came from the server this session.
+    public bool bagFetched;
     public int selectedSlot = -1;
 
     // What a hunt of the second kind gave and what collecting gave, as the
@@ -231,6 +233,24 @@ public class StarSoulManager
             if (c.FindStarSoulSlotByUid(uid) != null)
                 return QualityManager.GetQualityColorTag(c.GetQuality()) + c.GetName() + ColourEnd;
         return "";
+    }
+
+    // The cards the star-soul screens work on: the first army's, then those
+    // of the spare team 3 not already listed.
+    public List<Card> GetSoulCards(int ignored)
+    {
+        List<Card> list = GetTeamCards(1);
+        foreach (Card c in GetTeamCards(3))
+            if (!list.Contains(c)) list.Add(c);
+        return list;
+    }
+
+    // The star-soul window has gone: the slot it chose for a wear is
+    // forgotten, and the window manager no longer holds it.
+    public void OnStarSoulWindowDestroyed()
+    {
+        ClearSelectedSlot();
+        WindowManager.get_Instance().starSoulWindow = null;
     }
 
     // The cards of a team: team 1 is the first army, any other the spare

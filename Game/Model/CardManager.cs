@@ -16,6 +16,22 @@ public partial class CardManager
         return SingletonRegistry.get_Instance().GetOrCreate("CardManager") as CardManager;
     }
 
+    // Whether the card has an open, empty star-soul slot that a free star
+    // soul of the bag could fill (one of a type the card does not wear, and
+    // never of type 0).
+    public static bool HasStarSoulToInlay(Card card)
+    {
+        if (card == null) return false;
+        for (int slot = 1; slot <= StarSoulSlotButton.OpeningLevels.Length; slot++)
+        {
+            if (!StarSoulSlotButton.IsOpen(card, slot) || card.FindStarSoulSlot(slot) != null) continue;
+            // Type 0 star souls are worn by no card.
+            foreach (StarSoul s in StarSoulSlotButton.Choices(card, slot))
+                if (s.GetStarSoulType() != 0) return true;
+        }
+        return false;
+    }
+
     public Card CreateEmptyCard()
     {
         return new Card();

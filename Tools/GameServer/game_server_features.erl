@@ -433,6 +433,34 @@ action(ladder_claim, Pairs, St = #{tables := T}) ->
     {ok, #{id => integer_to_list(Id)}, gain_pushes(Gains, R2), St};
 
 %% The guilds' actions, and the refusal of an action no module has.
+%% --- the level-up rewards ----------------------------------------------------------
+%% The record keeps levelup_claimed => the last step claimed (0 for none).
+%% The steps are claimed in order: the next is the one after the last, the
+%% table's first while none was claimed, once the role's level reaches it.
+action(levelup_list, _Pairs, St) ->
+    {ok, #{last => maps:get(levelup_claimed, record(St), 0)}, [], St};
+
+action(levelup_claim, Pairs, St = #{tables := T}) ->
+    Step = need_int(Pairs, 'LevelupClaimKey', St),
+    Rewards = game_server_tables:levelup_rewards(T),
+    {Gains, R2} = update(St, fun(R) ->
+        Last = maps:get(levelup_claimed, R, 0),
+        Next = case Last of
+                   0 when Rewards =/= #{} -> lists:min(maps:keys(Rewards));
+                   _ -> Last + 1
+               end,
+        Step =:= Next orelse throw({refuse, status(St, levelup_not_next), "not the next level-up reward"}),
+        Reward = case maps:find(Step, Rewards) of
+                     {ok, Found} -> Found;
+                     error -> throw({refuse, status(St, levelup_not_next), "no such level-up reward"})
+                 end,
+        game_server_actions:level(R, {player, T}) >= maps:get(level, Reward)
+            orelse throw({refuse, status(St, levelup_not_reached), "below the reward's level"}),
+        {G, R1} = grant(maps:get(prizes, Reward), R#{levelup_claimed => Step}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{status => atom_of(St, 'SuccessStatus')}, gain_pushes(Gains, R2), St};
+
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of
         "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);

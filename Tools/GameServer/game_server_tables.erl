@@ -12,6 +12,7 @@
 -export([arena_awards/1, realms/1, isf/2, online_award/2]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
+-export([levelup_rewards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, prices/2, training/3, equip_star_step/3]).
@@ -65,6 +66,8 @@ load(Dir) ->
       surmounts => rows(Dir, "surmount.rec", fun surmount_row/1),
       arena_awards => [A || {_, A} <- lists:keysort(1, maps:to_list(rows(Dir, "arena_award.rec", fun arena_award_row/1)))],
       tasks => task_records(Dir),
+      %% The level-up rewards, by step: the level each needs and its prizes.
+      levelup_rewards => rows(Dir, "levelup_reward.rec", fun levelup_reward_row/1),
       realms => realm_rows(Dir),
       isf => rows(Dir, "isf_dan.rec", fun([Id | Fields]) -> {int(Id), Fields} end),
       %% The online awards: the online seconds each needs and its prize.
@@ -159,6 +162,11 @@ task_of(F) ->
     #{key => Key, targets => [int(X) || X <- Targets, X =/= <<>>],
       prizes => [list_to_tuple(ints(P)) || P <- binary:split(maps:get(<<"prizes">>, F, <<>>), <<"#">>, [global]),
                                            length(ints(P)) =:= 3]}.
+
+levelup_rewards(Tables) -> maps:get(levelup_rewards, Tables, #{}).
+levelup_reward_row([Step, _Texts, Level, Prizes | _]) ->
+    {int(Step), #{level => int(Level),
+                  prizes => [list_to_tuple(ints(P)) || P <- binary:split(Prizes, <<"#">>, [global]), length(ints(P)) =:= 3]}}.
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).

@@ -272,6 +272,12 @@ public class StorageManager
         starSouls.Hold(soul);
     }
 
+    public void ClearStarSoulNewMarks()
+    {
+        foreach (StarSoul s in starSouls.items)
+            if (s != null) s.flag = 0;
+    }
+
     public void AddSecondStarSoul(StarSoul soul, int newMark)
     {
         soul.flag = (byte)newMark;

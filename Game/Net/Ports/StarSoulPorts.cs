@@ -227,6 +227,8 @@ public interface ITaskListOwner
 {
     bool Exists();
     void RefreshTaskLists();
+    // The lists as they now are, the screen left as it is.
+    void RefreshTasks();
 }
 
 public class TaskClaimPort : PortBase

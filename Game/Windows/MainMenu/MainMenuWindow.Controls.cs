@@ -356,9 +356,12 @@ public partial class MainMenuWindow
             case LoginAwardsButton:
                 windows.OpenWindowWithCallback<TotalLoginWindow>(delegate(TotalLoginWindow w) { w.Init(); });
                 return;
+            // The task awards' three tabs; at the tutorial's task step the
+            // task list, which shows the tutorial's task alone.
             case TaskListButton:
                 guide.NextGuideStep();
-                windows.OpenWindow<TaskListWindow>();
+                if (guide.IsCurrentStep(TaskListWindow.TutorialStep)) windows.OpenWindow<TaskListWindow>();
+                else windows.OpenWindow<TaskAwardWindow>();
                 return;
             case LevelupRewardButton:
                 OpenByName("LevelupRewardWindow");

@@ -1,7 +1,9 @@
 // The skill-learning window, opened from the card book on the card that is
 // to learn (the main card). Its choose button opens the select window on the
 // player's other cards that own skills of the window's kind, each with those
-// skills; the skill picked there is shown with the card that gives it.
+// skills; the skill picked there is shown with the card that gives it. Its
+// learn button hands the two cards to the skill choice, in this window's
+// place, which chooses the skills the learning card keeps.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -10,6 +12,8 @@ public class LearningSkillWindow : WindowBase
 {
     public const string ChooseName = "choose";
     public const string CloseName = "close";
+    public const string LearnName = "learn";
+    public const int ChooseMode = 2;
     // The kind of skill the window learns: the first skill row of a card.
     public const int DefaultKind = 1;
 
@@ -68,6 +72,19 @@ public class LearningSkillWindow : WindowBase
         if (chosenLabel != null) chosenLabel.text = materialCard == null || chosenSkill == null ? "" : materialCard.GetName() + ": " + chosenSkill.GetName();
     }
 
+    // Both cards chosen: this window goes and the skill choice opens on them;
+    // without a giving card nothing happens.
+    public void Learn()
+    {
+        Card main = mainCard, material = materialCard;
+        if (main == null || material == null) { MaskWindow.Unlock(); return; }
+        CloseWindow();
+        WindowManager.get_Instance().OpenPopupWithCallback<SkillChooseWindow>(delegate(SkillChooseWindow w)
+        {
+            w.Init(main, material, WindowManager.Text(SkillChooseWindow.TitleKey), ChooseMode);
+        });
+    }
+
     // The select window's answer.
     public void OnSkillChosen(Card card, Skill skill)
     {
@@ -81,6 +98,7 @@ public class LearningSkillWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName == LearnName) { Learn(); return; }
         if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
         StorageManager storage = StorageManager.GetInstance();
         Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);

@@ -2,6 +2,7 @@
 // team tabs, and its combat power counting toward the card's value a step
 // each frame.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class StarSoulEquipPanel : BehaviourBase
@@ -42,6 +43,19 @@ public class StarSoulEquipPanel : BehaviourBase
         if (displayed < target) return Math.Min(displayed + step, target);
         return Math.Max(displayed - step, target);
     }
+
+    // The tab's set-up: the first card the star-soul screens work on, on the
+    // team that holds it; with none the slots show no card.
+    public void Init(StarSoulWindow owner)
+    {
+        StarSoulManager souls = StarSoulManager.GetInstance();
+        List<Card> first = souls.GetTeamCards(FirstTeam);
+        List<Card> all = souls.GetSoulCards(0);
+        Card shown = all.Count > 0 ? all[0] : null;
+        Init(shown, owner, shown == null || first.Contains(shown) ? FirstTeam : SecondTeam);
+    }
+
+    public void Refresh() { ShowCard(card); }
 
     public void Init(Card card, StarSoulWindow owner, int team)
     {

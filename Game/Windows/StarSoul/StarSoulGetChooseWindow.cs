@@ -38,8 +38,12 @@ public class StarSoulGetChooseWindow : WindowBase
         {
             bool[] on = new bool[toggles.Length];
             for (int i = 0; i < toggles.Length; i++) on[i] = toggles[i] != null && toggles[i].value;
-            GamePrefs.SetInt(StarSoulCollectPort.SettingPrefName(), ValueOfToggles(on));
+            // A store that fails keeps the old setting; the window still
+            // goes and frees the screen.
+            try { GamePrefs.SetInt(StarSoulCollectPort.SettingPrefName(), ValueOfToggles(on)); }
+            catch (System.Exception e) { EngineLog.LogWarning("star-soul collection setting not stored: " + e.Message); }
         }
         CloseWindow();
+        MaskWindow.Unlock();
     }
 }

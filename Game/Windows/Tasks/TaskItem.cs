@@ -9,6 +9,7 @@ using NuvraEngine;
 public class TaskItem : MonoBehaviour
 {
     public const string ClaimTextKey = "task_claim";
+    public const string LevelRewardStepTextKey = "task_level_reward_step";
     public const string GoTextKey = "task_go";
     public const string ClaimSpriteA = "btn_green_normal";
     public const string ClaimSpriteB = "btn_green_normal";
@@ -40,7 +41,7 @@ public class TaskItem : MonoBehaviour
     public UITextureImage taskIcon;
     public ButtonBase actionButton;
     [NonSerialized] public Task task;
-    [NonSerialized] public TaskListWindow ownerWindow;
+    [NonSerialized] public WindowBase ownerWindow;
     [NonSerialized] public string awardName = "";
     [NonSerialized] public LevelupReward levelReward;
     [NonSerialized] public int awardCount;
@@ -64,7 +65,7 @@ public class TaskItem : MonoBehaviour
 
     public void Init(Task task)
     {
-        ownerWindow = actionButton == null ? null : actionButton.ownerWindow as TaskListWindow;
+        ownerWindow = actionButton == null ? null : actionButton.ownerWindow as WindowBase;
         if (actionButton != null) actionButton.clickCallback = OnActionClicked;
         SetTask(task);
         levelRewardMode = false;
@@ -134,19 +135,50 @@ public class TaskItem : MonoBehaviour
 
     public void OnAwardIconClick(GameObject clicked) { }
 
+    // The row of a level-up reward: its first text, the level it needs, its
+    // first prize, and a claim button that is usable while it is the next
+    // reward due.
+    public void InitLevelReward(LevelupReward reward)
+    {
+        if (reward == null) return;
+        ownerWindow = actionButton == null ? null : actionButton.ownerWindow as WindowBase;
+        if (actionButton != null) actionButton.clickCallback = OnActionClicked;
+        task = null;
+        levelReward = reward;
+        levelRewardMode = true;
+        if (nameLabel != null) nameLabel.text = reward.texts != null && reward.texts.Length > 0 ? reward.texts[0] : "";
+        if (stepTextLabel != null) stepTextLabel.text = Texts.GetTextWithOneArg(LevelRewardStepTextKey, reward.requiredLevel.ToString());
+        if (progressLabel != null) progressLabel.text = PlayerManager.GetInstance().player.level + "/" + reward.requiredLevel;
+        PrizeSample award = reward.prizes != null && reward.prizes.Count > 0 ? reward.prizes[0] : null;
+        awardCount = award == null ? 0 : award.num;
+        if (awardIcon != null && award != null)
+        {
+            awardIcon.Setup(award, null, ownerWindow);
+            awardIcon.clickCallback = OnAwardIconClick;
+            if (awardIcon.countLabel != null) awardIcon.countLabel.text = CountPrefix + awardCount;
+        }
+        if (actionButton == null) return;
+        claimStyle = true;
+        ShowButton(true);
+        UITextLabel label = HasObject(actionButton) ? actionButton.GetComponentInChildren<UITextLabel>() : null;
+        if (label != null) label.text = Texts.GetText(ClaimTextKey);
+        actionButton.SetDisabled(!CanClaimLevelReward());
+    }
+
     public void OnActionClicked(GameObject clicked)
     {
-        if (actionButton == null || task == null || clicked != (HasObject(actionButton) ? actionButton.gameObject : null)) return;
+        if (actionButton == null || (task == null && !levelRewardMode) || clicked != (HasObject(actionButton) ? actionButton.gameObject : null)) return;
         GuideManager.GetInstance().NextGuideStepAndShow();
         if (!levelRewardMode && TaskManager.GetInstance().IsComplete(task))
         {
-            if (CanClaimAward()) Ports.GetPort<TaskClaimPort>().Access(task.sid, ownerWindow, OnClaimReply);
+            if (CanClaimAward()) Ports.GetPort<TaskClaimPort>().Access(task.sid, ownerWindow as ITaskListOwner, OnClaimReply);
             else ShowClaimRefused();
             return;
         }
-        if (levelRewardMode && CanClaimLevelReward())
+        if (levelRewardMode)
         {
-            Ports.GetPort<LevelupRewardPort>().Access(OnLevelRewardReply, levelReward.stepId);
+            if (CanClaimLevelReward()) Ports.GetPort<LevelupRewardPort>().Access(OnLevelRewardReply, levelReward.stepId);
+            else MaskWindow.Unlock();
             return;
         }
         GoToFeature(task.GetSample().jumpId);
@@ -221,7 +253,8 @@ public class TaskItem : MonoBehaviour
 
     public void RefreshOwnerWindow()
     {
-        if (ownerWindow != null && ownerWindow.Exists()) ownerWindow.RefreshTasks();
+        ITaskListOwner owner = ownerWindow as ITaskListOwner;
+        if (owner != null && owner.Exists()) owner.RefreshTasks();
     }
 
     public void ShowClaimRefused()

@@ -1526,8 +1526,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The friends open on their friends tab; the requests tab asks for
         // the requests and the friends tab shows the friends again.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
-        // The star souls; the hunt's collection setting over it, closed.
-        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false},
+        // The task awards on their level-up rewards, then the main and the
+        // daily tasks' tabs, closed by the title bar's cross.
+        {"Tasks", nullptr, 285, 365, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
+        // The star souls: the cards', bag's and shop's tabs and the hunt's
+        // again; the hunt's collection setting over it, closed.
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false, {{122, 465}, {197, 465}, {272, 465}, {47, 465}}},
         {"SoulChoose", "Panel1", 260, 285, "StarSoulGetChooseWindow", 105, 350, true},
         {"StarSoulClose", "Panel1", 295, 20, "MainMenuWindow", -2, -2, false},
         // The cup's front door on the served cup: its enter leads into the
@@ -1726,6 +1730,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     for (const char* shown : {"3001/Title \"At 0 points\"", "3001/Price \"60\"", "3001/Stock \"10\"", "3001/Limit \"2/2\"",
                               "3002/Title \"At 5 points\"", "3002/Progress \"0/5\"", "3002/Needed \"5\"", "3002/Limit \"1/1\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in sunday.rows.")) << shown << "\n" << LogLines();
+    // The player's sheet from what the client holds; the task awards'
+    // level-up tab with its rewards.
+    EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
+    // The leader's surmount line, the VIP bonus read in percent from its
+    // ten-thousandths, and no guild's bonuses at nothing.
+    EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown VipBonus \"1.1%\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown GuildBonus1 \"0%\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
     for (const char* asked : {"progress_event_info", "vip_exchange_state", "lucky_draw_entry_info"})
@@ -2189,6 +2202,68 @@ TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
     EXPECT_TRUE(said("probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1")) << LogLines();
     // The third choice checked when the setting shows again.
     ExpectTheGoldens({"star-soul-choice"});
+}
+
+// A returning member opens the star souls from the menu: the window asks
+// for the star-soul state and the bag once, and its cards', bag's and
+// hunt's tabs show what it holds without asking the server again; its
+// cross leads back.
+TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 197, 465) +
+                           TapAt("StarSoulWindow.settled.1", 80, 47, 465) + TapAt("StarSoulWindow.settled.1", 110, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
+    ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_info"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 1) << ::testing::PrintToString(commands);
+    // After the state nothing is asked but what the menu asks when it
+    // shows again.
+    for (auto c = info + 1; c != commands.end(); ++c)
+        EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
+    // The cards' tab: the team's first card and its slots.
+    ExpectTheGoldens({"star-soul-cards"});
+}
+
+// A returning member of level 10 opens the task awards from the menu: they
+// open on the level-up rewards, whose badge says one is due; its claim is
+// granted by the server (the table's 500 gold) and the next reward is not
+// due yet; the title bar's cross leads back to the menu.
+TEST_F(GameRoad, TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants)
+{
+    // At level 10 the notices show at the login; their close shows the menu.
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 365) +
+                           TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, money => 1000}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.TaskAwardWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* settled : {"TaskAwardWindow.open.1", "MessageLineWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.TaskAwardWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("levelup_claimed => 1"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 1500"), std::string::npos) << record;
+    // The level-up tab with its badge of one, before the claim.
+    ExpectTheGoldens({"task-awards"});
 }
 
 // A returning member reaches the equipment strengthening by taps: the

@@ -44,4 +44,28 @@ public class StarSoulAWindowTests
         storage.starSouls.Hold(new StarSoul("s1", 5001, 0, 0));
         Assert.AreEqual(new[] { "s1" }, StarSoulSlotButton.Replacements(card, null).ConvertAll(x => x.uid).ToArray());
     }
+
+    // The star-soul window's marker: a card with an open empty slot and a
+    // free star soul it could wear there; type 0 and worn ones never count,
+    // nor a type the card wears already.
+    [Test]
+    public void ACardCouldWearAStarSoulOnlyWhenAFreeOneOfANewTypeFitsAnOpenEmptySlot()
+    {
+        ConfigFixture.Reset();
+        Write(null, null, null, new[] { StarSoulRow(5001, 1, "attack,20,6"), StarSoulRow(5000, 0, "attack,20,6"), StarSoulRow(5002, 2, "attack,20,6") });
+        // The hunt table opens the slots from the player's level.
+        ConfigFixture.CopyGenerated(StarSoulHuntTable.TableName);
+        StorageManager storage = StorageManager.GetInstance();
+        Card card = new Card { uid = "c1", level = 5 };
+        Assert.IsFalse(CardManager.HasStarSoulToInlay(card), "an empty bag");
+        storage.starSouls.Hold(new StarSoul("s0", 5000, 0, 0));
+        storage.starSouls.Hold(new StarSoul("w2", 5002, 0, StarSoulManager.WornBit));
+        Assert.IsFalse(CardManager.HasStarSoulToInlay(card), "a type-0 one and a worn one");
+        storage.starSouls.Hold(new StarSoul("s1", 5001, 0, 0));
+        Assert.IsTrue(CardManager.HasStarSoulToInlay(card), "a free type-1 one for the open slot 1");
+        // Slot 1 (the only one open at level 5) filled: nothing to do.
+        card.SetStarSoul("x1", 1);
+        Assert.IsFalse(CardManager.HasStarSoulToInlay(card), "the open slot is taken");
+        Assert.IsFalse(CardManager.HasStarSoulToInlay(null), "no card");
+    }
 }

@@ -72,6 +72,8 @@ public class RoadProbe : MonoBehaviour
     private const int ServerEntryFrames = 25;
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
+    private const int TaskAwardsFrames = 10;
+    private const int StarSoulCardsFrames = 45;
     private const float HeldProgress = 0.5f;
 
     private readonly HashSet<string> marks = new HashSet<string>();
@@ -766,6 +768,13 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("ResolveWindow.settled.1") == ResolveTickedFrames && resolve != null && resolve.IsOpen) Keep("resolve-ticked");
         // The star souls' collection setting opened again after a choice.
         if (FramesSince("StarSoulGetChooseWindow.settled.2") == ChoiceShownFrames) Keep("star-soul-choice");
+        // The star souls' cards tab (tapped at +20, the bag's at +50).
+        StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
+        if (FramesSince("StarSoulWindow.settled.1") == StarSoulCardsFrames && souls != null && souls.currentTab == StarSoulWindow.CardTab)
+            Keep("star-soul-cards");
+        // The task awards on their level-up tab with its badges, before the
+        // claim (tapped at +20).
+        if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

@@ -24,6 +24,7 @@ public class StarSoulAndTaskPortTests
         public int refreshed;
         public bool Exists() { return alive; }
         public void RefreshTaskLists() { refreshed++; }
+        public void RefreshTasks() { }
     }
 
     [Test]

@@ -175,3 +175,71 @@ public class ResultWindowRuleTests
         Assert.AreEqual(new[] { false, false }, AwardSlotsWindow.Shown(2, null));
     }
 }
+
+[TestFixture]
+public class TaskAwardWindowRuleTests
+{
+    [TestCase(0, 1, TestName = "NoLevelUpRewardToComeOpensOnTheSecondTab")]
+    [TestCase(1, 0, TestName = "ALevelUpRewardToComeOpensOnTheFirstTab")]
+    [TestCase(3, 0, TestName = "SeveralLevelUpRewardsToComeOpenOnTheFirstTab")]
+    public void TheOpeningTab(int pending, int button)
+    {
+        Assert.AreEqual(button, TaskAwardWindow.OpeningButton(pending));
+    }
+
+    [Test]
+    public void BadgesCountTheClaimableAndTheLevelUpBadgeStopsAtOne()
+    {
+        List<Task> twelve = new List<Task>();
+        for (int i = 0; i < 20; i++) twelve.Add(new Task(104500 + i));
+        Assert.AreEqual(12, TaskAwardWindow.TaskBadge(twelve, t => t.sid < 104512));
+        Assert.AreEqual(0, TaskAwardWindow.TaskBadge(twelve, t => false));
+        Assert.AreEqual(0, TaskAwardWindow.TaskBadge(null, t => true), "no tasks yet");
+        Assert.AreEqual(1, TaskAwardWindow.LevelBadge(true));
+        Assert.AreEqual(0, TaskAwardWindow.LevelBadge(false));
+    }
+
+    [Test]
+    public void TheCloseCallbackRunsOnceAndANullOneKeepsIt()
+    {
+        TaskAwardWindow w = new TaskAwardWindow();
+        int runs = 0;
+        w.SetCloseCallback(delegate { runs++; });
+        w.SetCloseCallback(null);
+        w.ButtonClicked(TaskAwardWindow.CloseName);
+        w.ButtonClicked(TaskAwardWindow.CloseName);
+        Assert.AreEqual(1, runs);
+    }
+}
+
+[TestFixture]
+public class PlayerInfoWindowRuleTests
+{
+    [TestCase(3, 1, 0.5f, 0.5f, 1, TestName = "EachShareIsTruncatedBeforeTheSum")]
+    [TestCase(3, 3, 0.5f, 0.5f, 2, TestName = "TwoHalvesDoNotMakeAWhole")]
+    [TestCase(4, 2, 2f, 2f, 12, TestName = "WholeFactorsMultiply")]
+    [TestCase(0, 0, 2f, 2f, 0, TestName = "NoBeastsNoBonus")]
+    public void TheBeastBonus(int a, int b, float fa, float fb, int bonus)
+    {
+        Assert.AreEqual(bonus, PlayerInfoWindow.BeastBonus(a, b, fa, fb));
+    }
+
+    [TestCase(0, 2500, "-", TestName = "NoVipLevelShowsTheLiteral")]
+    [TestCase(3, 2500, "25%", TestName = "TenThousandthsReadAsPercent")]
+    [TestCase(1, 1500, "15%", TestName = "AWholePercentHasNoFraction")]
+    [TestCase(2, 125, "1.25%", TestName = "APartPercentKeepsItsFraction")]
+    public void TheVipBonus(int vip, int tenThousandths, string text)
+    {
+        Assert.AreEqual(text, PlayerInfoWindow.VipBonusText(vip, tenThousandths));
+    }
+
+    [TestCase(2, 3, "110", TestName = "TheFirstStarsAreLit")]
+    [TestCase(5, 3, "111", TestName = "MoreStarsThanTheRowLightTheWholeRow")]
+    [TestCase(0, 3, "000", TestName = "NoStarsLightNone")]
+    public void TheHonourStars(int stars, int row, string lit)
+    {
+        string shown = "";
+        for (int i = 0; i < row; i++) shown += PlayerInfoWindow.StarLit(i, stars, row) ? "1" : "0";
+        Assert.AreEqual(lit, shown);
+    }
+}

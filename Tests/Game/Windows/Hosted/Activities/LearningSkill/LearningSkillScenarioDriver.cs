@@ -4,8 +4,9 @@
 // the window's kind (a card without one and the learning card itself left
 // out), one row per card in the storage's order with one button per skill,
 // a skill's tap hands that skill of that card back and closes the select
-// window, a kind no other card owns lists nothing, and the closes bring the
-// card book back with the lock free. It logs one line per check and a
+// window, a kind no other card owns lists nothing, the closes bring the
+// card book back with the lock free, and learn hands both cards to the
+// skill choice. It logs one line per check and a
 // summary.
 using System;
 using System.Collections;
@@ -107,6 +108,26 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Check(windows.FindWindow<LearningSkillWindow>() == null && windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(),
             "its close brings the card book back and frees the lock: " + (windows.FindWindow<LearningSkillWindow>() != null) + " "
             + (windows.FindWindow<CardBookWindow>() == null ? "no book" : windows.FindWindow<CardBookWindow>().IsOpen.ToString()) + " " + Free());
+
+        // Opened again: learn without a giving card does nothing; with the
+        // Archer's skill chosen it hands both cards to the skill choice in
+        // the learning window's place.
+        Tap(book.transform.Find("Content/learnSkill"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<LearningSkillWindow>() != null && windows.FindWindow<LearningSkillWindow>().IsOpen && Free(), 5f));
+        learning = windows.FindWindow<LearningSkillWindow>();
+        if (learning == null) { Check(false, "the learning window opens again"); Finish(); yield break; }
+        Tap(learning.transform.Find("Content/learn"));
+        yield return null;
+        Check(learning.IsOpen && windows.FindPopup<SkillChooseWindow>() == null && Free(), "learn without a giving card changes nothing");
+        learning.OnSkillChosen(archer, archer.skills1[1]);
+        Tap(learning.transform.Find("Content/learn"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() != null && windows.FindPopup<SkillChooseWindow>().IsOpen && Free(), 5f));
+        SkillChooseWindow choose = windows.FindPopup<SkillChooseWindow>();
+        Check(choose != null && choose.card == knight && choose.material == archer && choose.mode == LearningSkillWindow.ChooseMode
+            && windows.FindWindow<LearningSkillWindow>() == null,
+            "learn opens the skill choice on the learning and the giving card in the learning window's place: "
+            + (choose == null ? "none" : choose.mode + " " + (choose.card == knight) + " " + (choose.material == archer))
+            + " " + (windows.FindWindow<LearningSkillWindow>() != null));
         Finish();
     }
 }

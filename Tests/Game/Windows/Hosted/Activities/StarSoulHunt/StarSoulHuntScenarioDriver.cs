@@ -29,7 +29,9 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         GamePrefs.SetInt(StarSoulHuntView.ModePrefName(), 0);
 
         windows.OpenWindow<StarSoulWindow>();
-        yield return StartCoroutine(Until(() => windows.FindWindow<StarSoulWindow>() != null && windows.FindWindow<StarSoulWindow>().IsOpen && Free(), 5f));
+        // The hunt's page is made once the state is there.
+        yield return StartCoroutine(Until(() => windows.FindWindow<StarSoulWindow>() != null && windows.FindWindow<StarSoulWindow>().IsOpen
+            && windows.FindWindow<StarSoulWindow>().huntView != null && Free(), 5f));
         StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
         StarSoulHuntView page = window == null ? null : window.huntView;
         if (page != null) yield return StartCoroutine(Until(() => page.owner != null && Free(), 5f));
@@ -131,10 +133,11 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         card.uid = "c1";
         card.level = 15;
         card.sid = 1;
-        window.ShowEquip(card, StarSoulEquipPanel.SecondTeam);
+        Tap(window.tabBar.tabs[1]);
         StarSoulEquipPanel equip = window.equipPanel;
+        equip.Init(card, window, StarSoulEquipPanel.SecondTeam);
         yield return null;
-        Check(equip.gameObject.activeSelf && !page.gameObject.activeSelf && equip.tabState == 2, "the equip page shows over the hunt page on the second tab");
+        Check(equip.gameObject.activeInHierarchy && !page.gameObject.activeInHierarchy && equip.tabState == 2, "the cards' page shows instead of the hunt page, on its second team tab");
         StarSoulSlotButton third = equip.slotHolders[2].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
         StarSoulSlotButton first = equip.slotHolders[0].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
         Check(third.slot == 3 && third.lockMark.activeSelf && third.lockLabel.text == "Opens at level 20" && !third.GetComponent<Collider>().enabled,
@@ -147,7 +150,7 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Check(!equip.counting && equip.powerLabel.text == equip.targetPower.ToString(), "the combat power counts up to the card's: " + equip.powerLabel.text);
         window.ShowHunt();
         yield return null;
-        Check(page.gameObject.activeSelf && !equip.gameObject.activeSelf, "and the hunt page comes back");
+        Check(page.gameObject.activeInHierarchy && !equip.gameObject.activeInHierarchy && window.tabBar.GetSelectedIndex() == 0, "and the hunt page comes back on its tab");
         Check(Free(), "the lock is free at the end");
         Finish();
     }

@@ -86,16 +86,31 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         armies.spareArmies[0] = new Army(3, 0, "", new[] { "c3" }, new string[0], 0);
 
         windows.OpenWindow<StarSoulWindow>();
-        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && souls.GetState() != null && Free(), 10f));
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && souls.GetState() != null
+            && windows.FindWindow<StarSoulWindow>().huntView != null && Free(), 10f));
         StarSoulWindow window = windows.FindWindow<StarSoulWindow>();
-        Check(window != null && souls.GetPoints() == 120, "the window opens and fetches the star-soul state: " + souls.GetPoints() + " points");
+        Check(window != null && souls.GetPoints() == 120 && souls.bagFetched && storage.starSouls.Count == 4,
+            "the window opens and fetches the star-soul state and the served bag: " + souls.GetPoints() + " points, " + storage.starSouls.Count + " star souls");
         if (window == null) { Finish(); yield break; }
 
-        // The bag, from its button on the hunt page.
-        Tap(Child(window.huntView, "bag"));
+        // The window opens on the hunt tab; the other pages are not made yet.
+        StarSoulHuntView hunt = window.huntView;
+        Check(hunt != null && hunt.gameObject.activeInHierarchy && window.currentTab == 0 && window.bagPanel == null
+            && window.equipPanel == null && window.shopPanel == null && window.tabBar.GetSelectedIndex() == 0,
+            "the window opens on the hunt tab, the other pages not made");
+        // The main team's level 15 card has open empty slots the free bag
+        // star souls fit.
+        Check(window.noticeMarker.activeSelf, "the marker says a card could wear a star soul");
+        // The hunt's tab again changes nothing.
+        Tap(window.tabBar.tabs[0]);
+        Check(window.huntView == hunt && hunt.gameObject.activeInHierarchy && Free(), "the tab in view tapped again changes nothing");
+
+        // The bag, from its tab.
+        Tap(window.tabBar.tabs[2]);
         StarSoulBagPanel bag = window.bagPanel;
-        yield return StartCoroutine(Until(() => bag.gameObject.activeSelf && Icon(bag, "b4") != null && Free(), 5f));
-        Check(bag.gameObject.activeSelf && !window.huntView.gameObject.activeSelf, "the bag button shows the bag page alone");
+        yield return StartCoroutine(Until(() => bag.gameObject.activeInHierarchy && Icon(bag, "b4") != null && Free(), 5f));
+        Check(bag.gameObject.activeInHierarchy && !hunt.gameObject.activeInHierarchy && window.currentTab == 2,
+            "the bag's tab shows the bag page alone");
         Check(bag.countLabel.text == "4/50" && bag.sorted.Count == 4 && Icon(bag, "b1") != null && Icon(bag, "b3") != null,
             "the bag lists its four star souls against its room: " + bag.countLabel.text);
         // Rarest first; among equals the bag's own order reads the storage
@@ -175,12 +190,11 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(bag.buttons[0].gameObject.activeSelf && bag.container.mode == 0 && !souls.IsSelected("b4") && Free(), "cancel ends a selection");
 
         // The shop: the points and its two goods, the dear one off.
-        Tap(Child(bag, "back"));
-        Tap(Child(window.huntView, "shop"));
+        Tap(window.tabBar.tabs[3]);
         StarSoulShopPanel shop = window.shopPanel;
         yield return StartCoroutine(Until(() => shop.container.goods.Count == 2 && shop.container.GetComponentsInChildren<StarSoulGoodsRow>().Length == 2, 10f));
         yield return null;
-        Check(shop.gameObject.activeSelf && !bag.gameObject.activeSelf && shop.pointsLabel.text == "120", "the shop page shows the star points: " + shop.pointsLabel.text);
+        Check(shop.gameObject.activeInHierarchy && !bag.gameObject.activeInHierarchy && shop.pointsLabel.text == "120", "the shop page shows the star points: " + shop.pointsLabel.text);
         StarSoulGoodsRow dust = null, crystal = null;
         foreach (StarSoulGoodsRow r in shop.container.GetComponentsInChildren<StarSoulGoodsRow>())
             if (r.goods.sid == 501) dust = r; else if (r.goods.sid == 502) crystal = r;
@@ -192,12 +206,12 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         Check(shop.pointsLabel.text == "90" && LastLine() == "Bought Star dust.", "a buy spends its price: " + shop.pointsLabel.text + " " + LastLine());
 
         // The equip page and its team view.
-        Tap(Child(shop, "back"));
-        Tap(Child(window.huntView, "equip"));
+        Tap(window.tabBar.tabs[1]);
         StarSoulEquipPanel equip = window.equipPanel;
         yield return null;
         TeamCardGrid team = equip.teamView;
-        Check(equip.gameObject.activeSelf && equip.card != null && equip.card.uid == "c1" && equip.tabState == 1, "the equip button opens the page on the main team's first card");
+        Check(equip.gameObject.activeInHierarchy && equip.card != null && equip.card.uid == "c1" && equip.tabState == 1,
+            "the cards' tab opens on the main team's first card");
         Check(team.cards.Count == 2 && team.grid.transform.childCount == 2 && team.selectedView.transform.childCount == 1
             && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c1", "the team view shows team 1's two cards and the first as chosen");
         StarSoulSlotButton third = equip.slotHolders[2].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
@@ -343,9 +357,33 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Drag(c1.gameObject, c2.gameObject));
         Check(equip.card.uid == "c1" && Free(), "and so does one let go on another portrait of the strip: " + equip.card.uid);
 
-        Tap(Child(equip, "back"));
+        // Back to the hunt and the bag: the pages made before are shown
+        // again, never made twice.
+        Tap(window.tabBar.tabs[0]);
         yield return null;
-        Check(window.huntView.gameObject.activeSelf && !equip.gameObject.activeSelf && Free(), "back returns to the hunt page with the lock free");
+        Check(window.huntView == hunt && hunt.gameObject.activeInHierarchy && !equip.gameObject.activeInHierarchy && Free(),
+            "the hunt's tab shows the hunt page made first, with the lock free");
+        Tap(window.tabBar.tabs[2]);
+        yield return null;
+        bool once = true;
+        foreach (GameObject holder in window.panelHolders) once &= holder.transform.childCount == 1;
+        Check(window.bagPanel == bag && bag.gameObject.activeInHierarchy && once && Free(), "each page was made once and is reused");
+
+        // The close clears the star souls' new marks (the menu it goes back
+        // to holds the screen here, where it has no state).
+        foreach (StarSoul soul in storage.starSouls.items) soul.flag = 1;
+        Tap(window.TitleBarClose);
+        yield return StartCoroutine(Until(() => window == null || window.isDestroyed, 5f));
+        bool cleared = true;
+        foreach (StarSoul soul in storage.starSouls.items) cleared &= soul.flag == 0;
+        Check((window == null || window.isDestroyed) && cleared && windows.starSoulWindow == null, "the close clears the new marks and the window is gone");
+        // Opened on its third tab: the bag comes first, the hunt is not made.
+        windows.OpenWindowWithCallback<StarSoulWindow>(delegate(StarSoulWindow w) { w.SetTab(3); });
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && windows.FindWindow<StarSoulWindow>().bagPanel != null && Free(), 10f));
+        window = windows.FindWindow<StarSoulWindow>();
+        Check(window != null && window.bagPanel != null && window.bagPanel.gameObject.activeInHierarchy && window.huntView == null
+            && window.tabBar.GetSelectedIndex() == 2 && windows.starSoulWindow == window, "opened on tab 3 the bag shows first, the hunt not made");
         Finish();
+        yield break;
     }
 }

@@ -1,6 +1,7 @@
-// Plays the task window in the running game on its prefabs, against the
+// Plays the task awards in the running game on its prefabs, against the
 // loopback game server's serve mode, the way a player taps it: the menu's
-// task list entry, the level task's claim (its first step is met at level
+// task entry, opening on the level-up rewards (one is still to come), the
+// main tasks' tab, the level task's claim (its first step is met at level
 // 6), which the server answers with the task's id and pays in coins, the
 // row then showing the next step to go to; the list's close, back to the
 // menu; then the list again and the friend task's go button, which opens
@@ -16,13 +17,13 @@ public class TaskListScenarioDriver : ServedMenuDriver
     public const int FriendTask = 13;
     public const int LevelTaskFirstCoins = 500;
 
-    private TaskListWindow window;
+    private TaskAwardWindow window;
     private FriendsWindow friends;
 
     private TaskItem Row(int sid)
     {
-        if (window == null || window.taskList == null || window.taskList.items == null) return null;
-        foreach (GameObject o in window.taskList.items)
+        if (window == null || window.kindOneList == null || window.kindOneList.items == null) return null;
+        foreach (GameObject o in window.kindOneList.items)
         {
             TaskItem row = o == null ? null : o.GetComponent<TaskItem>();
             if (row != null && row.task != null && row.task.sid == sid) return row;
@@ -39,7 +40,8 @@ public class TaskListScenarioDriver : ServedMenuDriver
     // Taps the window's close and waits for the menu, the screen free.
     private IEnumerator BackToTheMenu(WindowBase w, string close, string what)
     {
-        TapPath(w, close);
+        if (close == null && w.titleBarTrigger != null) TapPath(w.titleBarTrigger, UiNames.CloseChild);
+        else TapPath(w, close);
         foreach (object step in UntilInPlace(() => (w.isDestroyed || !w.IsOpen) && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience))
             yield return step;
         Check((w.isDestroyed || !w.IsOpen) && Free() && Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen, what + " leads back to the menu, the lock free");
@@ -55,15 +57,20 @@ public class TaskListScenarioDriver : ServedMenuDriver
         Check(p.level == 6, "the player is at level 6: " + p.level);
 
         TapPath(menu, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
-        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskListWindow>()), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskAwardWindow>()), Patience)) yield return step;
         if (!Settled(window)) { Check(false, "the task window opened"); Finish(); yield break; }
+        Check(window.currentTab == TaskAwardWindow.LevelTab && window.rewardList.gameObject.activeSelf && !window.badgeC.gameObject.activeSelf,
+            "the awards open on the level-up rewards, their badge down below level 10");
+        TapPath(window, "Content/Tabs/" + TaskAwardWindow.KindOneTabName);
+        Check(window.currentTab == TaskAwardWindow.KindOneTab && window.kindOneList.gameObject.activeSelf && !window.rewardList.gameObject.activeSelf,
+            "the main tasks' tab shows its tasks");
         // The list lays its rows out over the next frames.
         foreach (object step in UntilInPlace(() => Row(LevelTask) != null && Row(FriendTask) != null, Patience)) yield return step;
         TaskItem level = Row(LevelTask), friend = Row(FriendTask);
         System.Collections.Generic.List<Task> all = TaskManager.GetInstance().GetTasks();
         Check(level != null && friend != null && Row(12) == null, "the list holds the level and friend tasks, not the daily one: tasks "
-            + (all == null ? "none" : all.Count.ToString()) + ", listed " + (window.taskList.tasks == null ? "none" : window.taskList.tasks.Length.ToString())
-            + ", rows " + (window.taskList.items == null ? "none" : window.taskList.items.Count.ToString()));
+            + (all == null ? "none" : all.Count.ToString()) + ", listed " + (window.kindOneList.tasks == null ? "none" : window.kindOneList.tasks.Length.ToString())
+            + ", rows " + (window.kindOneList.items == null ? "none" : window.kindOneList.items.Count.ToString()));
         if (level == null || friend == null) { Finish(); yield break; }
         Check(level.buttonShown && level.claimStyle && Label(level) == texts.GetText(TaskItem.ClaimTextKey) && level.nameLabel.text == "Grow Stronger"
             && level.stepTextLabel.text == "Reach level 5" && level.progressLabel.text == "6/5" && level.awardCount == LevelTaskFirstCoins,
@@ -74,6 +81,8 @@ public class TaskListScenarioDriver : ServedMenuDriver
         // Each row's icon is its task's picture, loaded from its bundle.
         foreach (object step in UntilInPlace(() => level.taskIcon.mainTexture != null && friend.taskIcon.mainTexture != null, Patience)) yield return step;
         Check(level.taskIcon.mainTexture != null && friend.taskIcon.mainTexture != null, "the rows' task icons came from their bundles");
+
+        Check(window.badgeA.text == "1" && window.badgeA.gameObject.activeSelf, "the main tasks' badge counts the one met step: " + window.badgeA.text);
 
         // ---- the claim ----
         int coins = p.currency1;
@@ -89,9 +98,12 @@ public class TaskListScenarioDriver : ServedMenuDriver
             + (level == null ? "no row" : level.stepTextLabel.text + " " + level.progressLabel.text + " " + Label(level)));
 
         // ---- the list's close, and again ----
-        yield return StartCoroutine(BackToTheMenu(window, "Content/" + TaskListWindow.CloseName, "the list's close"));
+        Check(!window.badgeA.gameObject.activeSelf, "after the claim that badge is down: " + window.badgeA.text);
+        yield return StartCoroutine(BackToTheMenu(window, null, "the title bar's cross"));
         TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
-        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskListWindow>()) && Row(FriendTask) != null, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskAwardWindow>()), Patience)) yield return step;
+        TapPath(window, "Content/Tabs/" + TaskAwardWindow.KindOneTabName);
+        foreach (object step in UntilInPlace(() => Row(FriendTask) != null, Patience)) yield return step;
         Check(Settled(window) && Row(LevelTask) != null && Row(LevelTask).task.step == 2, "the task list opens again, the level task at its second step");
         if (!Settled(window) || Row(FriendTask) == null) { Finish(); yield break; }
 
@@ -104,7 +116,9 @@ public class TaskListScenarioDriver : ServedMenuDriver
         // ---- the level task's feature: no mission is running, so at level
         // 6 the game step is told and the story's chapters open ----
         TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
-        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskListWindow>()) && Row(LevelTask) != null, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Settled(window = Windows.FindWindow<TaskAwardWindow>()), Patience)) yield return step;
+        TapPath(window, "Content/Tabs/" + TaskAwardWindow.KindOneTabName);
+        foreach (object step in UntilInPlace(() => Row(LevelTask) != null, Patience)) yield return step;
         if (!Settled(window) || Row(LevelTask) == null) { Check(false, "the task list opened a third time"); Finish(); yield break; }
         TapPath(Row(LevelTask), "go");
         ChapterWindow chapters = null;
