@@ -1798,7 +1798,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.4")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in TeamPrepareWindow")) << LogLines();
+    // The summit's mission is prepared on its chapter's strip, as its card,
+    // with the special chapter's challenges.
+    EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
     // The trial hall's preparation shows its chapter with both times left
     // and the team's card.
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in TeamPrepareWindow")) << LogLines();
@@ -3222,7 +3224,7 @@ TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                            TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
-                           TapAt("RemakeBuyWindow.settled.1", 20, 160, 232) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
+                           TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
     writeRunBundle();
@@ -4239,7 +4241,7 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 {
     const std::vector<ChainTap> taps = {
         {"NoticeWindow.settled.1", 160, 445, "MainMenuWindow"},
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
@@ -4457,7 +4459,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
                            TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
                            TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 160, 115) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
                            TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
                            TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
                            TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
