@@ -151,6 +151,7 @@ public class RoadProbe : MonoBehaviour
                 if (!nowOpen.Contains(w)) Departed(w);
             wasOpen = nowOpen;
             WatchSettling();
+            WatchDefeatHints();
             WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
         }
@@ -358,6 +359,20 @@ public class RoadProbe : MonoBehaviour
         ServerInfoManager.GetInstance().account = "tester";
         AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
         login.ButtonClicked("enter");
+    }
+
+    // A lost battle's hints: once the battle HUD's panel is up with the
+    // screen free, "battle.hints", logged with the entries it shows.
+    private void WatchDefeatHints()
+    {
+        if (marks.Contains("battle.hints")) return;
+        BattleHudWindow hud = BattleHudWindow.Current();
+        if (hud == null || hud.defeatPanel == null || !hud.defeatPanel.activeInHierarchy || Locked()) return;
+        List<string> shown = new List<string>();
+        foreach (GameObject entry in new[] { hud.hintLevelButton, hud.hintStrengthenButton, hud.hintEquipButton, hud.hintEquipLevelButton })
+            if (entry != null && entry.activeSelf) shown.Add(entry.name);
+        Debug.Log("probe: defeat hints [" + string.Join(" ", shown.ToArray()) + "]");
+        Mark("battle.hints");
     }
 
     // Every arrival of a window at Open counts by its class: the n-th is
