@@ -77,8 +77,11 @@ public partial class BattleHudWindow : WindowBase
             AddToBar(board.SideStrength(false) * 0.01f, false);
         }
         if (closedByAnimation) return;
-        stageLocked = LocksStage(BattleSceneController.report, CurrentMission(), HeroRoadManager.GetInstance().IsActive(),
-            FuBenManager.GetInstance());
+        BattleReport report = BattleSceneController.report;
+        Mission mission = CurrentMission();
+        bool ownWayBack = report != null && (report.typeFlagA || BattleSceneController.ReturnsToItsFeature(report));
+        stageLocked = LocksStage(HeroRoadManager.GetInstance().IsActive(), ownWayBack, mission == null ? 0 : mission.GetChapterKind(),
+            mission == null ? 0 : mission.sid, FuBenManager.GetInstance());
         if (returnButton != null)
         {
             returnButton.SetDisabled(!stageLocked);
@@ -104,20 +107,16 @@ public partial class BattleHudWindow : WindowBase
         return prepare.missionId != 0 ? new Mission(prepare.missionId, 0) : null;
     }
 
-    // A fight of a hero road, a PvP fight, one of the features that return
-    // to their own screens after the result, or one of chapter kind 502
-    // cannot be skipped; a mission not yet done can; any other fight
-    // neither.
-    public static bool LocksStage(BattleReport report, Mission mission, bool heroRoad, FuBenManager dungeons)
+    // A fight of a hero road, a PvP fight or one of the features that
+    // return to their own screens after the result (ownWayBack), or a
+    // mission of chapter kind 502 cannot be skipped; a mission not yet done
+    // can; any other fight (chapter kind 0: no mission) neither.
+    public static bool LocksStage(bool heroRoad, bool ownWayBack, int chapterKind, int missionSid, FuBenManager dungeons)
     {
-        if (heroRoad) return true;
-        if (report != null && (report.typeFlagA || BattleSceneController.ReturnsToItsFeature(report))) return true;
-        if (mission == null) return true;
-        int kind = mission.GetChapterKind();
-        if (kind == FuBenManager.SpecialKind) return true;
-        if (kind == FuBenManager.MainKind && !FuBenManager.ContainsMission(dungeons.normalCompleted, mission.sid)) return false;
-        if (dungeons.IsMissionNotDone(kind, mission.sid)) return false;
-        return true;
+        if (heroRoad || ownWayBack) return true;
+        if (chapterKind == FuBenManager.SpecialKind) return true;
+        if (chapterKind == FuBenManager.MainKind && !FuBenManager.ContainsMission(dungeons.normalCompleted, missionSid)) return false;
+        return !dungeons.IsMissionNotDone(chapterKind, missionSid);
     }
 
     // The scene under the battle goes (unless the controller keeps it), and
