@@ -271,6 +271,12 @@ public partial class BattleHudWindow : WindowBase
     public const float ApproachRate = 4f;
     public const float ShownFloor = 0.01f;
 
+    // Both bars show their targets.
+    public bool BarsAtRest()
+    {
+        return leftBar == null || rightBar == null || (leftBar.fillAmount == leftTarget && rightBar.fillAmount == rightTarget);
+    }
+
     // Each bar runs to its target; a full bar shows its mark.
     public void Update()
     {
