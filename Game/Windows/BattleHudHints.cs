@@ -68,7 +68,7 @@ public partial class BattleHudWindow
         Show(hintStrengthenButton, increase.GetEvolveCandidates().Count > 0);
         Show(hintLevelButton, FindLaggingCards(null) && HasImprovableCard());
         SetUpEquipHint();
-        Show(hintEquipLevelButton, EquipLevelRuleHolds() == null);
+        Show(hintEquipLevelButton, EquipLevelRuleFails() == null);
         Log.Debug(HintsLine + " " + Shown(hintStrengthenButton) + Shown(hintLevelButton) + Shown(hintEquipButton)
             + Shown(hintEquipLevelButton) + (hintEquipButton == null ? "" : " " + hintEquipButton.name));
     }
@@ -193,6 +193,8 @@ public partial class BattleHudWindow
 
     // ---- the rules, each giving the explanation of its first failing check ----
 
+    // Level 15, the beast below its top level, and a raise left or a
+    // beast experience prop held.
     public static string BeastRuleFails()
     {
         Player me = PlayerManager.GetInstance().player;
@@ -211,11 +213,13 @@ public partial class BattleHudWindow
         return false;
     }
 
-    public static string EquipLevelRuleHolds()
+    // Worn equipment, the increase manager's equipment suggestion, and a
+    // worn piece below its top level.
+    public static string EquipLevelRuleFails()
     {
         List<Equip> worn = StorageManager.GetInstance().equips.items.FindAll(e => e != null && e.stateBits == WornState);
         if (worn.Count == 0) return NoWornEquipKey;
-        if (!IncreaseManager.GetInstance().HasWearableEquipment() && !worn.Exists(e => e.level < e.GetMaxLevel())) return NoEquipHintKey;
+        if (!IncreaseManager.GetInstance().HasWearableEquipment()) return NoEquipHintKey;
         if (worn.TrueForAll(e => e.level >= e.GetMaxLevel())) return AllEquipTopKey;
         return null;
     }
@@ -239,7 +243,7 @@ public partial class BattleHudWindow
                 pass = GoToStrengthening;
                 break;
             case EquipLevelName:
-                failing = EquipLevelRuleHolds();
+                failing = EquipLevelRuleFails();
                 break;
             case BeastName:
                 failing = BeastRuleFails();
