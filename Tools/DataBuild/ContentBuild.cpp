@@ -1732,5 +1732,10 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
             return false;
         }
     }
+    // A level's shared-assets file left by an older build would be read
+    // whole at every level load, with the objects of that build.
+    const std::string stale = dataFolder + "/sharedassets0.assets";
+    if (FileExists(stale))
+        DeleteFileOrDirectory(stale);
     return true;
 }

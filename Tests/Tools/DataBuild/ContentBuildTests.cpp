@@ -224,6 +224,9 @@ TEST_F(ContentBuildTest, MainDataHasTheManagersTheScriptAssetsAndLevelZero)
     Write("Scenes/start.scene", "Loader\n  + FixtureLoader prefabPath=\"Test/panel\"\nSecond\n");
     Write("Scenes/second.scene", "Other\n");
     Write("Prefabs/Test/panel.prefab", "Panel\n");
+    // A shared-assets file an older build left.
+    fs::create_directories(m_Root / "Data");
+    std::ofstream(m_Root / "Data" / "sharedassets0.assets") << "old";
     int status = 0;
     const std::string output = Build(status);
     ASSERT_EQ(status, 0) << output;
