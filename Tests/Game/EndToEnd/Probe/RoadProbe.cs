@@ -625,8 +625,9 @@ public class RoadProbe : MonoBehaviour
     // the head-up countdowns follow the server's wall clock (a loaded
     // machine answers a second later), and a flipbook's cell depends on the
     // frame its effect began on, which follows the replies. The countdowns
-    // are hidden, as the menu's golden hides its timers, and each flipbook
-    // is shown at its first cell.
+    // are hidden, as the menu's golden hides its timers, each flipbook
+    // is shown at its first cell, and each point's marker, whose elastic
+    // pop-in begins when its step's reply comes, at the pop's end.
     private static void HoldRoadStill()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -641,6 +642,12 @@ public class RoadProbe : MonoBehaviour
             flipbook.StopAllCoroutines();
             shown.material.SetTextureOffset(TextureFrameAnimator.TextureProperty,
                 TextureFrameAnimator.CellOffsets(Math.Max(1, flipbook.columns), Math.Max(1, flipbook.rows))[0]);
+        }
+        foreach (MissionNodeMarker marker in NuvraEngine.Object.FindObjectsOfType<MissionNodeMarker>())
+        {
+            if (marker.poppedIn) continue;
+            MotionTween.StopTweens(marker.gameObject);
+            marker.OnPoppedIn();
         }
     }
 
