@@ -68,6 +68,8 @@ public partial class GameController : BehaviourBase
     // Whether the lock and wait masks are drawn (they block taps either way).
     public bool maskVisible = true;
     public int normalTimeScale = 1;
+    // A development setting: battles run at the HUD's fast time scale.
+    public bool fastBattle;
     public bool skipTutorial;
     // A development setting: when not 0, every battle step acts with this skill.
     public int debugSkillId;

@@ -69,18 +69,24 @@ public class FeatureUnlockGate : MonoBehaviour
         else Shut();
     }
 
+    // Whether the gate has made its first decision (an opened gate is gone).
+    public bool Decided { get { return decided || unlocked; } }
+
+    // The first decision is made in the first frame the tutorial's step is
+    // known, not at the next poll: an entry the player has earned takes a
+    // tap as soon as the screen it is on is free.
     public void Update()
     {
         if (unlocked) return;
+        if (!decided)
+        {
+            if (GuideManager.GetInstance().initialised) Decide();
+            return;
+        }
         pollTimer += Time.deltaTime;
         if (pollTimer < PollSpan) return;
         pollTimer = 0f;
         if (!GuideManager.GetInstance().initialised) return;
-        if (!decided)
-        {
-            Decide();
-            return;
-        }
         if (!IsUnlocked())
         {
             Shut();

@@ -1,16 +1,24 @@
 // The controls over a running battle: the two sides' strength bars (each
 // shown full with its mark), the battle speed and its label, the return
-// and skip buttons, and the result displays the battle's end fills.
+// and skip buttons, and the result displays the battle's end fills. The
+// battle scene opens it over its board window and reaches it through the
+// window manager's reference; the battle's end runs as its coroutine.
 using System;
+using System.Collections;
 using NuvraEngine;
 
-public class BattleHudWindow : WindowBase
+public partial class BattleHudWindow : WindowBase
 {
     public const string SpeedName = "speed";
     public const string SkipName = "skip";
     public const string ReturnName = "return";
+    public const string LeaveName = "leave";
     public const string SpeedPrefix = "x";
-    // How fast a bar moves to its target, of its whole length a second.
+    public const string SkipTextKey = "battle_hud_skipping";
+    public const string OpenLine = "battle hud: open, stage locked ";
+    public const string SkipLine = "battle hud: the battle goes to its end";
+    // A battle of a fast-battle build runs at this time scale.
+    public const float FastTimeScale = 10f;
 
     public UIAtlasSprite leftBar;
     public UIAtlasSprite rightBar;
@@ -30,15 +38,85 @@ public class BattleHudWindow : WindowBase
     [NonSerialized] public float leftTarget;
     [NonSerialized] public float rightTarget;
     [NonSerialized] public bool stageLocked;
+    // Set once the battle is on its way to the end by the skip or return.
+    [NonSerialized] public bool skipping;
 
-    public override void OnInit() { WindowManager.get_Instance().battleHudWindow = this; }
+    // The window's own close does not release a lock the battle holds.
+    public BattleHudWindow() { unlockOnDeactivate = false; }
+
+    public override void OnInit()
+    {
+        WindowManager.get_Instance().battleHudWindow = this;
+        Rename(hintLevelButton, SplitHintPrefix + LevelFeature);
+        Rename(hintStrengthenButton, SplitHintPrefix + StrengthenFeature);
+        Rename(hintEquipLevelButton, EquipLevelName);
+        Rename(hintEquipButton, MissingEquipName);
+    }
+
+    private static void Rename(GameObject o, string name)
+    {
+        if (o != null) o.name = name;
+    }
+
+    // The HUD over the running battle, or null.
+    public static BattleHudWindow Current()
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        BattleHudWindow w = wm == null ? null : wm.battleHudWindow;
+        return w == null || w.isDestroyed ? null : w;
+    }
 
     public override void OnBegin()
     {
-        if (returnButton != null) returnButton.SetDisabled(!stageLocked);
+        GameController controller = GameController.instance;
+        if (controller != null && controller.fastBattle) Time.timeScale = FastTimeScale;
+        BattleSceneController board = BattleSceneController.get_Instance();
+        if (board != null)
+        {
+            AddToBar(board.SideStrength(true) * 0.01f, true);
+            AddToBar(board.SideStrength(false) * 0.01f, false);
+        }
+        if (closedByAnimation) return;
+        BattleReport report = BattleSceneController.report;
+        Mission mission = CurrentMission();
+        bool ownWayBack = report != null && (report.typeFlagA || BattleSceneController.ReturnsToItsFeature(report));
+        stageLocked = LocksStage(HeroRoadManager.GetInstance().IsActive(), ownWayBack, mission == null ? 0 : mission.GetChapterKind(),
+            mission == null ? 0 : mission.sid, FuBenManager.GetInstance());
+        if (returnButton != null)
+        {
+            returnButton.SetDisabled(!stageLocked);
+            Collider c = returnButton.GetComponent<Collider>();
+            if (c != null) c.enabled = true;
+        }
         if (skipObject != null) skipObject.SetActive(!stageLocked);
         HideResultDisplays();
+        Log.Debug(OpenLine + stageLocked);
         MaskWindow.Unlock();
+    }
+
+    // The mission the battle is fought for: the mission manager's, else the
+    // one the squad preparation started.
+    public static Mission CurrentMission()
+    {
+        Mission m = MissionManager.GetInstance().currentMission;
+        if (m != null) return m;
+        BattleContext context = WindowManager.get_Instance().battleContext;
+        TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
+        if (ReferenceEquals(prepare, null)) return null;
+        if (prepare.mission != null) return prepare.mission;
+        return prepare.missionId != 0 ? new Mission(prepare.missionId, 0) : null;
+    }
+
+    // A fight of a hero road, a PvP fight or one of the features that
+    // return to their own screens after the result (ownWayBack), or a
+    // mission of chapter kind 502 cannot be skipped; a mission not yet done
+    // can; any other fight (chapter kind 0: no mission) neither.
+    public static bool LocksStage(bool heroRoad, bool ownWayBack, int chapterKind, int missionSid, FuBenManager dungeons)
+    {
+        if (heroRoad || ownWayBack) return true;
+        if (chapterKind == FuBenManager.SpecialKind) return true;
+        if (chapterKind == FuBenManager.MainKind && !FuBenManager.ContainsMission(dungeons.normalCompleted, missionSid)) return false;
+        return !dungeons.IsMissionNotDone(chapterKind, missionSid);
     }
 
     // The scene under the battle goes (unless the controller keeps it), and
@@ -55,7 +133,10 @@ public class BattleHudWindow : WindowBase
     public override void OnDeactivated()
     {
         base.OnDeactivated();
-        Time.timeScale = 1f;
+        GameController controller = GameController.instance;
+        Time.timeScale = controller == null ? 1f : controller.normalTimeScale;
+        WindowManager wm = WindowManager.get_Instance();
+        if (wm != null && wm.battleHudWindow == this) wm.battleHudWindow = null;
     }
 
     public void ApplyBattleSpeed()
@@ -80,6 +161,82 @@ public class BattleHudWindow : WindowBase
         if (effectHolder1 != null) effectHolder1.SetActive(false);
         if (effectHolder2 != null) effectHolder2.SetActive(false);
         if (starRating != null) starRating.SetActive(false);
+    }
+
+    // ---- the result displays of the battle's end ----
+
+    public const float StarStep = 0.1f;
+    public const float StarSpan = 0.4f;
+    public const int MostStars = 5;
+
+    // The end of the battle, to run as this window's coroutine.
+    public IEnumerator CreateEndSequence()
+    {
+        BattleEndSequence sequence = new BattleEndSequence();
+        sequence.hudWindow = this;
+        return sequence.Run();
+    }
+
+    // A lost fight's effect goes into the second holder, any other into the
+    // first; the holder's variant shows.
+    public void ShowResultEffect(int resultKind)
+    {
+        GameObject holder = resultKind == BattleEndSequence.LostKind ? effectHolder2 : effectHolder1;
+        if (holder == null) return;
+        holder.SetActive(true);
+        if (holder.transform.childCount > 0)
+        {
+            Transform variant = holder.transform.GetChild(0);
+            variant.localPosition = Vector3.zero;
+            variant.gameObject.SetActive(true);
+        }
+    }
+
+    // The stars of a won mission fight: the share of the player's fighters
+    // still standing, in fifths, at least one. Returns the seconds they take
+    // to show.
+    public float ShowStarRating()
+    {
+        BattleSceneController board = BattleSceneController.get_Instance();
+        int standing = 0, team = 0;
+        if (board != null && board.units != null)
+            foreach (BattleUnit u in board.units)
+            {
+                if (u.sideId != 1) continue;
+                team++;
+                if (!IsBeastUnit(u) && u.currentHp > 0) standing++;
+            }
+        int stars = StarsFor(standing, team);
+        if (starRating != null)
+        {
+            starRating.SetActive(true);
+            foreach (Transform child in starRating.transform)
+                child.gameObject.SetActive(child.name == stars.ToString());
+            Transform row = starRating.transform.Find(stars.ToString());
+            if (row != null) StartCoroutine(RevealStars(row, stars));
+        }
+        return (StarSpan + StarStep) * standing;
+    }
+
+    private static bool IsBeastUnit(BattleUnit u)
+    {
+        return u.card != null && u.card.GetSample() != null && u.card.IsBeast();
+    }
+
+    public static int StarsFor(int standing, int team)
+    {
+        int stars = team <= 0 ? 0 : (int)((float)standing / team * MostStars);
+        return Math.Max(1, Math.Min(MostStars, stars));
+    }
+
+    private IEnumerator RevealStars(Transform row, int stars)
+    {
+        for (int i = 0; i < row.childCount; i++) row.GetChild(i).gameObject.SetActive(false);
+        for (int i = 0; i < stars && i < row.childCount; i++)
+        {
+            row.GetChild(i).gameObject.SetActive(true);
+            yield return new WaitForSeconds(StarStep);
+        }
     }
 
     // ---- the panels the battle scene points at ----
@@ -113,6 +270,12 @@ public class BattleHudWindow : WindowBase
     // shows less than the floor.
     public const float ApproachRate = 4f;
     public const float ShownFloor = 0.01f;
+
+    // Both bars show their targets.
+    public bool BarsAtRest()
+    {
+        return leftBar == null || rightBar == null || (leftBar.fillAmount == leftTarget && rightBar.fillAmount == rightTarget);
+    }
 
     // Each bar runs to its target; a full bar shows its mark.
     public void Update()
@@ -154,11 +317,52 @@ public class BattleHudWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         Player me = PlayerManager.GetInstance().player;
+        if (buttonName != null && buttonName.StartsWith(HintPrefix))
+        {
+            HintClicked(buttonName);
+            return;
+        }
+        if (buttonName == LeaveName)
+        {
+            Leave();
+            return;
+        }
         if (buttonName == SpeedName)
         {
             if (StepSpeed(me)) WindowManager.get_Instance().ShowMessageLine(
                 TextTableManager.GetInstance().GetTextWithOneArg(SpeedLockedTextKey, FullSpeedLevel), false);
             ApplyBattleSpeed();
+            MaskWindow.Unlock();
+            return;
+        }
+        if (buttonName == SkipName)
+        {
+            if (stageLocked)
+            {
+                MaskWindow.Unlock();
+                return;
+            }
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(SkipTextKey), false);
+        }
+        SkipToEnd();
+    }
+
+    // The return and the skip: the battle goes to its end at the next
+    // pause; the return is pressed once.
+    public void SkipToEnd()
+    {
+        if (returnButton != null)
+        {
+            returnButton.SetDisabled(true);
+            Collider c = returnButton.GetComponent<Collider>();
+            if (c != null) c.enabled = true;
+        }
+        BattleSceneController board = BattleSceneController.get_Instance();
+        if (board != null && !skipping)
+        {
+            skipping = true;
+            Log.Debug(SkipLine);
+            board.RequestSkip();
         }
         MaskWindow.Unlock();
     }

@@ -17,6 +17,17 @@ public class BattleWindow : WindowBase
     [System.NonSerialized] public bool bannerShown;
     [System.NonSerialized] public bool resultShown;
 
+    // The HUD over the battle goes with the battle's window.
+    public override void OnCloseBegin() { CloseHud(); }
+
+    public override void OnDestroyHook() { CloseHud(); }
+
+    private static void CloseHud()
+    {
+        BattleHudWindow hud = BattleHudWindow.Current();
+        if (hud != null && !hud.closeRequested) hud.CloseWindow();
+    }
+
     public void ShowCaption(string text, string icon, bool ownSide)
     {
         caption = text;

@@ -384,7 +384,10 @@ namespace ContentBuildDetail
         return wantedClass >= 0 && IsDerivedFromClassID(asset.classID, wantedClass);
     }
 
-    const char* const kSharedFile = "sharedassets0.assets";
+    // Not a level's shared-assets file: a level load reads that one whole, and
+    // the scenes need only a few of these assets, which load as they are
+    // first referred to.
+    const char* const kSharedFile = "resources.assets";
 
     // The file ID under which description refers to the shared assets,
     // the external added when it has none.
@@ -543,7 +546,7 @@ namespace ContentBuildDetail
         const std::vector<std::pair<std::string, int>>& shaders)
     {
         std::ostringstream text;
-        text << "external shared \"sharedassets0.assets\"\n";
+        text << "external shared \"" << kSharedFile << "\"\n";
         text << "object 1 TimeManager\n  \"Fixed Timestep\" = 0.02\n  \"Maximum Allowed Timestep\" = 0.33333334\n"
                 "  m_TimeScale = 1\n";
         text << "object 2 DelayedCallManager\n";
@@ -1042,7 +1045,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     };
 
     // Every prefab, into the shared assets Resources.Load reads.
-    out.shared.fileName = dataFolder + "/sharedassets0.assets";
+    out.shared.fileName = dataFolder + "/" + kSharedFile;
     std::ostringstream paths;
     // Fields set by asset name, resolved once the shared assets are made.
     std::vector<ContentAssetReference> sharedReferences;
@@ -1240,6 +1243,9 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             ErrorString("Content build: " + error);
             return false;
         }
+        // Nothing reads a sheet's pixels at run time: its copy in memory
+        // goes once it is on the device.
+        texture->SetIsReadable(false);
         DecodedObject decoded;
         const bool encoded = DecodeObject(*texture, decoded, error);
         if (!encoded)
@@ -1359,7 +1365,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             DataDescription texture;
             const int pathID = nextPathID++;
             const std::string text = "object " + std::to_string(pathID) + " Texture2D\n  m_Name = " + Quote(picture.name) +
-                "\n  png = " + Quote(picture.png) + "\n  format = \"RGBA32\"\n  m_TextureSettings.m_FilterMode = 0\n";
+                "\n  png = " + Quote(picture.png) + "\n  format = \"RGBA32\"\n  m_IsReadable = 0\n  m_TextureSettings.m_FilterMode = 0\n";
             if (!ParseDataDescription(text, content.folder + "/Textures/" + group + ".textures", texture))
                 return false;
             out.shared.objects.push_back(texture.objects.front());
@@ -1550,7 +1556,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         const std::string text = "object 1 AssetBundle\n  m_Name = " + Quote(Lower(bundleName)) +
             "\n  m_PreloadTable = [&2]\n  m_Container = [{" + Quote("assets/bundles/" + Lower(bundleName) + ".png") +
             ", {0, 1, &2}}]\n  m_MainAsset = {0, 1, &2}\nobject 2 Texture2D\n  m_Name = " + Quote(pictureName) +
-            "\n  png = " + Quote(png->second) + "\n  format = \"RGBA32\"\n  m_TextureSettings.m_FilterMode = 0\n";
+            "\n  png = " + Quote(png->second) + "\n  format = \"RGBA32\"\n  m_IsReadable = 0\n  m_TextureSettings.m_FilterMode = 0\n";
         if (!ParseDataDescription(text, listPath, bundle))
             return false;
         out.pictureBundles.emplace_back(bundleName, std::move(bundle));
@@ -1656,7 +1662,7 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
     if (!ExpandContent(content, catalog, dataFolder, expansion))
         return false;
     std::vector<Output> outputs;
-    if (!Encode(expansion.shared, "sharedassets0.assets", outputs) || !Encode(expansion.mainData, "mainData", outputs))
+    if (!Encode(expansion.shared, kSharedFile, outputs) || !Encode(expansion.mainData, "mainData", outputs))
         return false;
     // Level N + 1 of the build is stored as "level<N>".
     for (size_t level = 0; level < expansion.levels.size(); ++level)
@@ -1726,5 +1732,10 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
             return false;
         }
     }
+    // A level's shared-assets file left by an older build would be read
+    // whole at every level load, with the objects of that build.
+    const std::string stale = dataFolder + "/sharedassets0.assets";
+    if (FileExists(stale))
+        DeleteFileOrDirectory(stale);
     return true;
 }

@@ -11,8 +11,9 @@
 //                         0, the first scene
 //   level<N>              the other scenes (level N + 1 of the build is
 //                         the file level<N>, as the build settings name them)
-//   sharedassets0.assets  every prefab, loadable by Resources.Load at
-//                         "<Area>/<name>"
+//   resources.assets      every prefab, loadable by Resources.Load at
+//                         "<Area>/<name>" (no level's shared assets: a
+//                         level load reads only what its scene refers to)
 //   Raw/<Area>.nuvra3d    one asset bundle per prefab area, in the streaming
 //                         assets, an uncompressed bundle file (member
 //                         "CAB-<area>") whose assets are the area's prefabs

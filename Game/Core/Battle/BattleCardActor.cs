@@ -1172,6 +1172,7 @@ public class BattleCardActor : BehaviourBase, IBattleActor
         int before = unit.currentHp;
         foreach (BattleBuff b in pendingHits)
             unit.currentHp = System.Math.Max(0, System.Math.Min(unit.maxHp, unit.currentHp + b.data.value));
+        if (pendingHits.Count > 0) BattleSceneController.ShowStrength();
         // The numbers copy the hits before they are cleared.
         if (view != null && pendingHits.Count > 0 && gameObject.activeInHierarchy) gameObject.AddComponent<DamageNumberSequence>().Play(unit);
         pendingHits.Clear();

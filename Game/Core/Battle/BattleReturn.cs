@@ -278,13 +278,70 @@ public partial class BattleSceneController
         return board == null || board.resultOver;
     }
 
-    // The battle window's result sequence ends in the return; without a
-    // battle window the return comes at once.
+    // The HUD's end sequence, else the battle window's result sequence,
+    // ends in the return; without either the return comes at once.
     private void StartResultSequence()
     {
+        BattleHudWindow hud = BattleHudWindow.Current();
+        if (hud != null && hud.HasObject && hud.gameObject.activeInHierarchy)
+        {
+            hud.StartCoroutine(hud.CreateEndSequence());
+            return;
+        }
         BattleWindow w = WindowManager.get_Instance().FindWindow<BattleWindow>();
         if (w != null) w.StartCoroutine(w.ResultSequence());
         else AfterResult();
+    }
+
+    // The running hit number of the last attack goes as the result shows.
+    public static void ResetHitCounter()
+    {
+        BattleWindow w = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        if (w == null) return;
+        if (w.hitCounter != null && w.hitCounter.state != HitCounterLabel.Hidden) w.hitCounter.Reset();
+        w.resultShown = true;
+    }
+
+    // A fight of a feature whose way back leads to its own screen.
+    public static bool ReturnsToItsFeature(BattleReport r)
+    {
+        ReturnBranch branch = ChooseReturn(ReturnMarkers.Read(r));
+        return branch != ReturnBranch.Plain && branch != ReturnBranch.Window;
+    }
+
+    // Leaves the battle for the main scene whatever the battle came from,
+    // then runs then (the main menu without it).
+    public static void LeaveForMainScene(Action then)
+    {
+        BattleSceneController board = get_Instance();
+        if (board != null && board.returning) return;
+        if (board != null)
+        {
+            board.returning = true;
+            board.HideCardHuds();
+        }
+        LoadingWindow.loading = false;
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
+        GameController owner = GameController.instance;
+        if (owner != null) owner.battleReturnHandler = null;
+        WindowManager wm = WindowManager.get_Instance();
+        Log.Debug(EndLine + " / to the main scene");
+        wm.OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
+        {
+            SceneLoader.Instance.LoadScene(MainScene, null, delegate
+            {
+                wm.battleContext = null;
+                if (then != null) then();
+                else wm.OpenMainWindow();
+            });
+        });
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null)
+        {
+            resources.UnloadCategory(PreloadCategory, false);
+            resources.UnloadCategory(SecondReleasedCategory, false);
+        }
     }
 
     public void OnAwardsClosed(object result)

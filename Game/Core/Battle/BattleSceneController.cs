@@ -439,6 +439,7 @@ public partial class BattleSceneController : BehaviourBase
                 u.view.hpBar.SetValues(u.currentHp, u.maxHp);
                 if (u.currentHp < 1 && battleMode == 3) ReplaceFallenUnit(u);
             }
+        ShowStrength();
         EndBattle();
     }
 
@@ -572,6 +573,7 @@ public partial class BattleSceneController : BehaviourBase
         WindowManager.get_Instance().DestroyChildWindow(LoadingChildName);
         if (ConsumeInterrupt()) yield break;
         BattleWindow window = WindowManager.get_Instance().FindWindow<BattleWindow>();
+        OpenHud();
         if (battleMode == 1 || battleMode == 3)
         {
             if (window != null) window.ShowIntro();
@@ -607,6 +609,48 @@ public partial class BattleSceneController : BehaviourBase
         started = true;
         BattleAction first = GetCurrentAction();
         if (first != null) first.Play();
+    }
+
+    // The HUD lies over the battle's board window and goes with it.
+    public void OpenHud()
+    {
+        if (BattleHudWindow.Current() != null) return;
+        WindowManager.get_Instance().OpenPopupNoHide<BattleHudWindow>(null);
+    }
+
+    // A side's strength in percent: its fighters' hit points of their whole.
+    public int SideStrength(bool ownSide)
+    {
+        long now = 0, whole = 0;
+        if (units != null)
+            foreach (BattleUnit u in units)
+            {
+                if ((u.sideId == 1) != ownSide) continue;
+                now += Math.Max(0, u.currentHp);
+                whole += Math.Max(0, u.maxHp);
+            }
+        return whole <= 0 ? 0 : (int)(now * 100 / whole);
+    }
+
+    // The HUD's bars follow the sides' hit points.
+    public static void ShowStrength()
+    {
+        BattleSceneController c = get_Instance();
+        BattleHudWindow hud = BattleHudWindow.Current();
+        if (c == null || hud == null) return;
+        hud.AddToBar(c.SideStrength(true) * 0.01f - hud.leftTarget, true);
+        hud.AddToBar(c.SideStrength(false) * 0.01f - hud.rightTarget, false);
+    }
+
+    // Set by the HUD's skip and return: the battle goes to its end at the
+    // next pause between its actions.
+    [System.NonSerialized] public bool skipRequested;
+
+    public void RequestSkip()
+    {
+        if (skipRequested || ended) return;
+        skipRequested = true;
+        SetInterrupt(SkipToEnd);
     }
 
     public void SetupScene()

@@ -196,6 +196,7 @@ public class BattleVisual
         {
             u.view.hpBar.SetValues(u.currentHp, u.maxHp);
         }
+        BattleSceneController.ShowStrength();
         if (u.currentHp > 0) return;
         u.dead = true;
         if (u.view != null) u.view.gameObject.SetActive(false);

@@ -1,7 +1,8 @@
 // Keeps a renderer's material in the render queue just above the UI panel
 // that holds it, so an effect inside a window draws over the window's
-// widgets and follows the panel when its batches change. The material is
-// written only when the queue changes.
+// widgets and follows the panel when its batches change, in the frame the
+// panels assign their queues. The material is written only when the queue
+// changes.
 using NuvraEngine;
 
 public class PanelRenderQueueFollower : BehaviourBase
@@ -18,9 +19,15 @@ public class PanelRenderQueueFollower : BehaviourBase
         if (panel == null || targetRenderer == null) Destroy(this);
     }
 
-    public void Update()
+    public void OnEnable() { UIPanel.queuesAssigned += Follow; }
+
+    public void OnDisable() { UIPanel.queuesAssigned -= Follow; }
+
+    public void Update() { Follow(); }
+
+    private void Follow()
     {
-        if (panel == null || targetRenderer == null) return;
+        if (this == null || panel == null || targetRenderer == null) return;
         int queue = QueueFor(panel.queueStart, panel.batchList.size, queueOffset);
         if (queue == lastQueue) return;
         lastQueue = queue;

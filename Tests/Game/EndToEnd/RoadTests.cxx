@@ -3713,7 +3713,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         // The reward step, then on to the battle.
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
+        {"road.free.2", 260, 450, "BattleHudWindow"},
+        // The HUD over the battle: a mission not yet cleared may be
+        // skipped, and its skip takes the battle to its end.
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
         // The battle's prizes shown whole in the mission's award window,
         // whose OK takes the battle back to the road.
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
@@ -3756,6 +3759,12 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The HUD opened over the battle with its skip, which was taken: the
+    // battle went to its end, its result showed with the mission's stars,
+    // and the HUD went with the battle.
+    for (const char* hud : {"battle hud: open, stage locked False", "battle hud: the battle goes to its end", "battle end: the awards"})
+        EXPECT_TRUE(said(hud)) << hud << "\n" << output;
+    EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
     // The road is a map of two stretches of three points each, placed one
     // after the other; the reward's and the battle's points pop their
     // markers; the figure walks at five units a second, so its two walks
@@ -3808,6 +3817,48 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
     // The road as it is first free, and its end talk's first page.
     ExpectTheGoldens({"mission-road", "talk-page"});
+}
+
+// The same mission lost: the beast is met by a team far above the player's
+// card. The HUD's end leaves the lost battle's hints to the player: the
+// member holds equipment his card does not wear, so the equipment entry
+// shows; pressed, it explains in a box that equipment opens at level 7
+// (the member is below it), whose OK closes it; the panel's Leave takes
+// the battle back to the mission's road at the battle's point, not done.
+TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, "BattleHudWindow"},
+        // The panel's third entry, the equipment's, then the box's OK.
+        {"battle.hints", 160, 255, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 267, nullptr},
+        // The panel's Leave.
+        {"MessageWindow.left.1", 160, 352, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.3");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("battle end: lost")) << output;
+    EXPECT_TRUE(said("probe: defeat hints [hintEquipMissing]")) << lines;
+    EXPECT_TRUE(said("battle hud: hint hintEquipMissing")) << output;
+    EXPECT_TRUE(said("probe: shown Text \"Equipment opens at level 7.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
+    EXPECT_FALSE(said("battle end: the awards")) << output;
+    // Back on the road at the battle's point, the mission not done.
+    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 2 done False")) << lines;
 }
 
 // A member past the forest's beast turns the mission control to the story's

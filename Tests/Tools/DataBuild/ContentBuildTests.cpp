@@ -201,7 +201,7 @@ TEST_P(ContentExpansionTest, ExpandsToTheObjectsOfItsTree)
     int status = 0;
     const std::string output = Build(status);
     ASSERT_EQ(status, 0) << output;
-    std::string printed = Print("sharedassets0.assets");
+    std::string printed = Print("resources.assets");
     // The row prefab is expanded after the panel; only the panel's part is checked.
     const size_t rowStart = c.included != nullptr ? printed.find("m_Name = \"Row\"") : std::string::npos;
     if (rowStart != std::string::npos)
@@ -224,6 +224,9 @@ TEST_F(ContentBuildTest, MainDataHasTheManagersTheScriptAssetsAndLevelZero)
     Write("Scenes/start.scene", "Loader\n  + FixtureLoader prefabPath=\"Test/panel\"\nSecond\n");
     Write("Scenes/second.scene", "Other\n");
     Write("Prefabs/Test/panel.prefab", "Panel\n");
+    // A shared-assets file an older build left.
+    fs::create_directories(m_Root / "Data");
+    std::ofstream(m_Root / "Data" / "sharedassets0.assets") << "old";
     int status = 0;
     const std::string output = Build(status);
     ASSERT_EQ(status, 0) << output;
@@ -243,6 +246,10 @@ TEST_F(ContentBuildTest, MainDataHasTheManagersTheScriptAssetsAndLevelZero)
     EXPECT_EQ(printed.find("m_ClassName = \"FixturePlainClass\""), std::string::npos);
     EXPECT_EQ(printed.find("m_ClassName = \"FixtureAbstractPanel\""), std::string::npos);
     EXPECT_NE(Print("level0").find("m_Name = \"Other\""), std::string::npos);
+    // The prefabs are no level's shared assets, which a level load would
+    // read whole: the resources index refers to them in their own file.
+    EXPECT_NE(printed.find(" \"resources.assets\" type 0"), std::string::npos) << printed;
+    EXPECT_FALSE(fs::exists(m_Root / "Data" / "sharedassets0.assets"));
 }
 
 struct BadCase
@@ -348,7 +355,7 @@ TEST_P(BadContentTest, StopsTheBuildWithFileLineAndWhatAndWritesNothing)
     const std::string output = Build(status);
     EXPECT_NE(status, 0) << output;
     EXPECT_NE(output.find(c.message), std::string::npos) << "expected: " << c.message << "\noutput:\n" << output;
-    for (const char* file : { "mainData", "sharedassets0.assets", "level0", "prefab-paths.rec" })
+    for (const char* file : { "mainData", "resources.assets", "level0", "prefab-paths.rec" })
         EXPECT_FALSE(fs::exists(m_Root / "Data" / file)) << file;
 }
 
@@ -412,7 +419,7 @@ TEST_F(ContentBuildTest, GeneratedLanguageTablesJoinTheContentsAndANameIsTakenOn
     int status = 0;
     std::string output = Build(status);
     ASSERT_EQ(status, 0) << output;
-    const std::string printed = Print("sharedassets0.assets");
+    const std::string printed = Print("resources.assets");
     EXPECT_NE(printed.find("m_Name = \"Generated\"\n  m_Script = \"KEY,English\\nhello,\\\"Hello\\\"\\n\""), std::string::npos) << printed;
 
     Write("Texts/Generated.csv", "KEY,English\n");
@@ -457,7 +464,7 @@ TEST_F(ContentBuildTest, AssetNamesAndShortFormsSetTheFieldsTheyStandFor)
     int status = 0;
     const std::string output = BuildWithArt(status);
     ASSERT_EQ(status, 0) << output;
-    const std::string shared = Print("sharedassets0.assets");
+    const std::string shared = Print("resources.assets");
     const size_t art = shared.find("mSpriteName = \"frame\"");
     ASSERT_NE(art, std::string::npos) << shared;
     const std::string sprite = shared.substr(art, shared.find("\nobject ", art) - art);
@@ -486,7 +493,7 @@ TEST_F(ContentBuildTest, AnEffectsRendererNamesItsMaterialAndABuiltinMesh)
     int status = 0;
     const std::string output = BuildWithArt(status);
     ASSERT_EQ(status, 0) << output;
-    const std::string shared = Print("sharedassets0.assets");
+    const std::string shared = Print("resources.assets");
     const size_t at = shared.find("m_Materials = [&");
     ASSERT_NE(at, std::string::npos) << shared;
     const std::string renderer = shared.substr(shared.rfind("\nobject ", at), shared.find("\nobject ", at) - shared.rfind("\nobject ", at));
@@ -521,7 +528,7 @@ TEST_F(ContentBuildTest, AnAnimationNamesItsClipsByTheirFiles)
     int status = 0;
     const std::string output = Build(status);
     ASSERT_EQ(status, 0) << output;
-    const std::string shared = Print("sharedassets0.assets");
+    const std::string shared = Print("resources.assets");
     const std::string level = Print("mainData");
     const size_t at = level.find("m_Animations = [&");
     ASSERT_NE(at, std::string::npos) << level;

@@ -240,6 +240,11 @@ public partial class UIPanel : UIElementBase
         return finalAlpha;
     }
 
+    // Raised once a frame after the render queues are assigned: what keeps a
+    // queue of its own above a panel's takes the panel's new one in the same
+    // frame, not a frame behind it.
+    public static event System.Action queuesAssigned;
+
     // The all-panel update: once a frame, lowest depth first, then the
     // render queues from 3000 up.
     private void LateUpdate()
@@ -271,6 +276,8 @@ public partial class UIPanel : UIElementBase
                 if (p.batchList.size > 0) queue = Mathf.Max(queue, p.queueStart + 1);
             }
         }
+        System.Action assigned = queuesAssigned;
+        if (assigned != null) assigned();
     }
 
     private void UpdatePanel()

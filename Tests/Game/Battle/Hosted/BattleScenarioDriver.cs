@@ -294,6 +294,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(Mathf.Abs(shotFacing - 1f) < 1e-3f, "a shot in flight faces the camera (" + shotFacing + ")");
         Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
             "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
+        foreach (object step in UntilInPlace(() => BattleBoardRest.BarsSettled(c), 5f)) yield return step;
         Application.CaptureScreenshot("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the

@@ -159,6 +159,7 @@ public class RoadProbe : MonoBehaviour
                 if (!nowOpen.Contains(w)) Departed(w);
             wasOpen = nowOpen;
             WatchSettling();
+            WatchDefeatHints();
             WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
         }
@@ -474,6 +475,20 @@ public class RoadProbe : MonoBehaviour
         login.ButtonClicked("enter");
     }
 
+    // A lost battle's hints: once the battle HUD's panel is up with the
+    // screen free, "battle.hints", logged with the entries it shows.
+    private void WatchDefeatHints()
+    {
+        if (marks.Contains("battle.hints")) return;
+        BattleHudWindow hud = BattleHudWindow.Current();
+        if (hud == null || hud.defeatPanel == null || !hud.defeatPanel.activeInHierarchy || Locked()) return;
+        List<string> shown = new List<string>();
+        foreach (GameObject entry in new[] { hud.hintLevelButton, hud.hintStrengthenButton, hud.hintEquipButton, hud.hintEquipLevelButton })
+            if (entry != null && entry.activeSelf) shown.Add(entry.name);
+        Debug.Log("probe: defeat hints [" + string.Join(" ", shown.ToArray()) + "]");
+        Mark("battle.hints");
+    }
+
     // Every arrival of a window at Open counts by its class: the n-th is
     // "<Class>.open.<n>". Once the screen is free after it (no request's
     // wait up, and unlocked or, still locked, after SettleFrames) it is
@@ -725,8 +740,9 @@ public class RoadProbe : MonoBehaviour
     // the head-up countdowns follow the server's wall clock (a loaded
     // machine answers a second later), and a flipbook's cell depends on the
     // frame its effect began on, which follows the replies. The countdowns
-    // are hidden, as the menu's golden hides its timers, and each flipbook
-    // is shown at its first cell.
+    // are hidden, as the menu's golden hides its timers, each flipbook
+    // is shown at its first cell, and each point's marker, whose elastic
+    // pop-in begins when its step's reply comes, at the pop's end.
     private static void HoldRoadStill()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -741,6 +757,12 @@ public class RoadProbe : MonoBehaviour
             flipbook.StopAllCoroutines();
             shown.material.SetTextureOffset(TextureFrameAnimator.TextureProperty,
                 TextureFrameAnimator.CellOffsets(Math.Max(1, flipbook.columns), Math.Max(1, flipbook.rows))[0]);
+        }
+        foreach (MissionNodeMarker marker in NuvraEngine.Object.FindObjectsOfType<MissionNodeMarker>())
+        {
+            if (marker.poppedIn) continue;
+            MotionTween.StopTweens(marker.gameObject);
+            marker.OnPoppedIn();
         }
     }
 

@@ -65,4 +65,66 @@ public class BattleHudWindowTests
             Assert.AreEqual((bool)c[4], told, what);
         }
     }
+
+    // Who may skip: a mission not yet cleared (of the main chapters or the
+    // activity chapter); a cleared one, a special chapter's (502), a hero
+    // road's, a PvP or feature fight, or a fight without a mission may not.
+    [Test]
+    public void OnlyAMissionNotYetDoneMayBeSkipped()
+    {
+        FuBenManager dungeons = new FuBenManager();
+        dungeons.normalCompleted = new[] { new[] { 1001, 3, 1 } };
+        dungeons.activityCompleted = new[] { 5001 };
+        object[][] cases =
+        {
+            new object[] { false, false, 1, 1002, false },
+            new object[] { false, false, 1, 1001, true },
+            new object[] { false, false, 501, 5002, false },
+            new object[] { false, false, 501, 5001, true },
+            new object[] { false, false, 502, 6001, true },
+            new object[] { false, false, 0, 0, true },
+            new object[] { true, false, 1, 1002, true },
+            new object[] { false, true, 1, 1002, true },
+        };
+        foreach (object[] c in cases)
+            Assert.AreEqual((bool)c[4], BattleHudWindow.LocksStage((bool)c[0], (bool)c[1], (int)c[2], (int)c[3], dungeons),
+                "hero road " + c[0] + ", own way back " + c[1] + ", kind " + c[2] + ", mission " + c[3]);
+    }
+
+    // Stars are the standing share of the team in fifths, at least one.
+    [Test]
+    public void TheStarsAreTheStandingShareInFifthsAtLeastOne()
+    {
+        int[][] cases = { new[] { 5, 5, 5 }, new[] { 3, 5, 3 }, new[] { 1, 3, 1 }, new[] { 2, 3, 3 }, new[] { 0, 5, 1 }, new[] { 0, 0, 1 } };
+        foreach (int[] c in cases)
+            Assert.AreEqual(c[2], BattleHudWindow.StarsFor(c[0], c[1]), c[0] + " of " + c[1]);
+    }
+
+    // A card lags when exactly one of its skill lists holds skills and
+    // that list's first skill is at most five levels above the card.
+    [Test]
+    public void ACardWithOneSkillListLagsWhenItsFirstSkillIsNearItsLevel()
+    {
+        object[][] cases =
+        {
+            new object[] { 10, new[] { 15 }, null, true },
+            new object[] { 10, new[] { 16 }, null, false },
+            new object[] { 10, null, new[] { 12, 40 }, true },
+            new object[] { 10, new[] { 12 }, new[] { 12 }, false },
+            new object[] { 10, null, null, false },
+        };
+        foreach (object[] c in cases)
+        {
+            Card card = new Card { level = (int)c[0], skills1 = Skills((int[])c[1]), skills2 = Skills((int[])c[2]) };
+            Assert.AreEqual((bool)c[3], BattleHudWindow.Lags(card), "level " + c[0]);
+        }
+    }
+
+    private static Skill[] Skills(int[] levels)
+    {
+        if (levels == null) return new Skill[0];
+        Skill[] list = new Skill[levels.Length];
+        for (int i = 0; i < levels.Length; i++) list[i] = new Skill { level = levels[i] };
+        return list;
+    }
 }

@@ -90,6 +90,6 @@ public static class BattleBoardRest
             HealthBar bar = u.view == null ? null : u.view.hpBar;
             if (bar != null && bar.GetMax() != 0f && bar.shownValue != bar.Ratio()) return false;
         }
-        return true;
+        return BattleHudWindow.Current() == null || BattleHudWindow.Current().BarsAtRest();
     }
 }

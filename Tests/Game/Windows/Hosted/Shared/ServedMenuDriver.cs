@@ -37,6 +37,13 @@ public abstract class ServedMenuDriver : ActivityPageDriver
         if (button != null) button.gameObject.SendMessage(UICamera.ClickEvent);
     }
 
+    protected static bool GatesDecided(Component root)
+    {
+        foreach (Component c in root.gameObject.GetComponentsInChildren(typeof(FeatureUnlockGate), false))
+            if (!((FeatureUnlockGate)c).Decided) return false;
+        return true;
+    }
+
     // The cards the run's role holds once the login has loaded them: a new
     // player's record has eleven; a scenario that gives its role other
     // cards says how many.
@@ -58,7 +65,9 @@ public abstract class ServedMenuDriver : ActivityPageDriver
         NoticeManager.requested = true;
         Windows.OpenMainWindow();
         MainMenuWindow menu = null;
-        foreach (object step in UntilInPlace(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0 && Free(), Patience)) yield return step;
+        // The menu's entries take taps once their unlock gates have decided.
+        foreach (object step in UntilInPlace(() => (menu = Windows.mainMenuWindow) != null && menu.IsOpen && menu.runBegins > 0 && Free() && GatesDecided(menu), Patience))
+            yield return step;
         Check(menu != null && Free(), "the main menu opened with the screen free");
         found(menu != null && Free() ? menu : null);
     }

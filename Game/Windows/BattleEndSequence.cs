@@ -1,0 +1,91 @@
+// The timed end of a battle, run as a coroutine of the battle HUD: the
+// result shows, then the battle leads on by its kind. A fight of a feature
+// with a way back of its own returns after its result; a lost fight leaves
+// the HUD's hints to the player (its guild fights and special chapters
+// return instead); a won fight shows its mission's stars and hands on to
+// the award popups, which lead back by their own windows.
+using System.Collections;
+using NuvraEngine;
+
+public class BattleEndSequence
+{
+    public const string StartLine = "battle end: start";
+    public const string FeatureLine = "battle end: back to the feature";
+    public const string DefeatLine = "battle end: lost";
+    public const string AwardsLine = "battle end: the awards";
+    public const int LostKind = 2;
+    public const float FirstWait = 1.0f;
+    public const float FeatureWait = 1.5f;
+    public const float LostReturnWait = 3.0f;
+    public const float AwardWait = 0.3f;
+    public const float HideWait = 0.5f;
+
+    public BattleHudWindow hudWindow;
+    public BattleReport context;
+    public int chapterKind;
+    public bool finished;
+
+    public IEnumerator Run()
+    {
+        Log.Debug(StartLine);
+        context = BattleSceneController.report ?? new BattleReport();
+        BattleSceneController.ResetHitCounter();
+        MaskWindow.Lock();
+        GameController controller = GameController.instance;
+        Time.timeScale = controller == null ? 1f : controller.normalTimeScale;
+        yield return new WaitForSeconds(FirstWait);
+
+        hudWindow.ShowResultEffect(context.battleKind);
+        Mission mission = BattleHudWindow.CurrentMission();
+        chapterKind = mission == null ? 0 : mission.GetChapterKind();
+        if (BattleSceneController.ReturnsToItsFeature(context))
+        {
+            Log.Debug(FeatureLine);
+            yield return new WaitForSeconds(FeatureWait);
+            Finish();
+            yield break;
+        }
+
+        if (context.battleKind == LostKind)
+        {
+            if (controller != null)
+            {
+                controller.SetAlternateView(false);
+                controller.SetSceneObjectActive(false);
+            }
+            GuildManager guild = GuildManager.GetInstance();
+            bool guildFight = guild != null && guild.guildBattle;
+            if (!guildFight && chapterKind != FuBenManager.SpecialKind)
+            {
+                Log.Debug(DefeatLine);
+                hudWindow.ShowDefeatHints();
+                finished = true;
+                yield break;
+            }
+            yield return new WaitForSeconds(LostReturnWait);
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+
+        Log.Debug(AwardsLine);
+        yield return new WaitForSeconds(AwardWait);
+        if (!context.typeFlagA && mission != null && chapterKind == FuBenManager.MainKind)
+            yield return new WaitForSeconds(hudWindow.ShowStarRating());
+        hudWindow.HideResultDisplays();
+        yield return new WaitForSeconds(HideWait);
+        Finish();
+    }
+
+    // The way on after the result: the awards or the way back. The lock
+    // the sequence took goes with it.
+    private void Finish()
+    {
+        hudWindow.HideResultDisplays();
+        MaskWindow.Unlock();
+        finished = true;
+        BattleSceneController.AfterResult();
+    }
+}
