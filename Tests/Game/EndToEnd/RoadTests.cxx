@@ -3047,14 +3047,14 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
     EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
 }
 
-// A member with gold for 150 draughts: the buy box opens at the most he can
-// take, its Min (tapped at its middle, clear of the channel's floating
+// A member with gold for 150 draughts and room in his bag for 96: the buy
+// box opens at the most he can take, 96, its Min (tapped at its middle, clear of the channel's floating
 // button that took the tap when the row sat lower) brings the count down to
 // one, and the exchange asks for and takes one draught's worth.
 TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 135, 390) + TapAt("ExChangeWindow.settled.1", 20, 160, 75) +
-                           TapAt("ExChangeWindow.settled.1", 50, 160, 115) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
+                           TapAt("ExChangeWindow.settled.1", 50, 262, 142) + TapAt("BuyWindow.settled.1", 20, 50, 195) +
                            TapAt("BuyWindow.settled.1", 50, 100, 360) + TapAt("MessageWindow.settled.1", 20, 205, 270);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{money => 30100}}.\n");
@@ -3063,7 +3063,7 @@ TEST_F(GameRoad, TheBuyBoxsMinBringsTheExchangeDownToOneOffer)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"150\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"96\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x200 for x1?\" in MessageWindow.open.1")) << lines;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("money => 29900,"), std::string::npos) << record;
@@ -4291,7 +4291,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 {
     const std::vector<ChainTap> taps = {
-        {"NoticeWindow.settled.1", 160, 445, "MainMenuWindow"},
+        // The menu may open before the notices or after them.
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
         {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},

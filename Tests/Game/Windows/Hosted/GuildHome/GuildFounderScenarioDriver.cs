@@ -478,7 +478,9 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
 
         // The guild battle's task, for a member: its go opens the guild's
         // home on the battle tab, whose close leads back to the menu.
-        TapPath(Windows.mainMenuWindow, "Content/Panels/Default/" + MainMenuWindow.TaskListButton);
+        // (The menu's tasks open the task awards; the task list is opened as
+        // the tutorial's task step and the task guides open it.)
+        Windows.OpenWindow<TaskListWindow>();
         TaskListWindow tasks = null;
         TaskItem battleTask = null;
         yield return StartCoroutine(Until(() => Settled(tasks = Windows.FindWindow<TaskListWindow>()) && (battleTask = TaskRow(tasks, 14)) != null));
