@@ -358,17 +358,23 @@ public class BattleScenarioDriver : ActivityPageDriver
             UIPanel cupPanel = cup.GetComponent<UIPanel>();
             pages.Init(5);
             Component award = EffectManager.GetInstance().PlayEffect(io.transform, EffectRelay.WindowEffect);
-            yield return null;
-            yield return null;
-            PanelRenderQueueFollower follower = award == null ? null : award.GetComponentInChildren<PanelRenderQueueFollower>();
+            // The effect comes by its bundle: its follower takes the panel's
+            // queue once it is in and the panel has drawn.
+            PanelRenderQueueFollower follower = null;
+            foreach (object step in UntilInPlace(() => award != null && cupPanel != null
+                && (follower = award.GetComponentInChildren<PanelRenderQueueFollower>()) != null
+                && cupPanel.batchList.size > 0 && follower.lastQueue == cupPanel.queueStart + cupPanel.batchList.size, 60f))
+                yield return step;
             int batches = cupPanel == null ? 0 : cupPanel.batchList.size;
             Check(follower != null && follower.panel == cupPanel && batches > 0 && follower.lastQueue == cupPanel.queueStart + batches
                 && follower.targetRenderer.material.renderQueue == follower.lastQueue,
                 "the award effect beside the dots sits above the panel's " + batches + " batches ("
                 + (follower == null ? "none" : follower.targetRenderer.material.renderQueue.ToString()) + ")");
             pages.Init(13);
-            yield return null;
-            yield return null;
+            int dots = batches;
+            foreach (object step in UntilInPlace(() => follower != null && cupPanel.batchList.size != dots
+                && follower.lastQueue == cupPanel.queueStart + cupPanel.batchList.size, 60f))
+                yield return step;
             batches = cupPanel == null ? 0 : cupPanel.batchList.size;
             Check(follower != null && follower.lastQueue == cupPanel.queueStart + batches && follower.targetRenderer.material.renderQueue == follower.lastQueue,
                 "it follows the panel to " + batches + " batches with the text (" + (follower == null ? "none" : follower.lastQueue.ToString()) + ")");
