@@ -716,7 +716,11 @@ public class UIWidget : UIElementBase
         if (left.mDepth > right.mDepth) return 1;
         Material a = left.material;
         Material b = right.material;
-        if (a == b) return 0;
+        // Two widgets of one depth and material draw in the order they were
+        // made, not in the order they were shown: a widget shown once its
+        // picture has loaded would otherwise draw over or under its
+        // neighbour by the loads' timing.
+        if (a == b) return left.creationOrder.CompareTo(right.creationOrder);
         if (a != null) return -1;
         if (b != null) return 1;
         return 0;
@@ -748,6 +752,9 @@ public class UIWidget : UIElementBase
         mHeight = Mathf.Abs(Mathf.RoundToInt(s.y));
         UIToolkitUtil.FitWidgetCollider(cachedGameObject, true);
     }
+
+    private static int creationCount;
+    [System.NonSerialized] public readonly int creationOrder = ++creationCount;
 
     protected virtual void Awake()
     {
