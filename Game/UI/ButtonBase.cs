@@ -90,20 +90,13 @@ public class ButtonBase : BehaviourBase
     public virtual void OnClick()
     {
         pressTime = 0f;
-        if (clickBusy || disabled)
+        string dropped = WhyATapIsDropped();
+        if (dropped != null)
         {
-            Log.Debug("button " + buttonName + ": tap dropped, " + (disabled ? "switched off" : "another click is running"));
+            Log.Debug("button " + buttonName + ": tap dropped, " + dropped);
             return;
         }
-        WindowBase window = ownerWindow != null ? ownerWindow : WindowAbove();
         clickBusy = true;
-        if (readyState != Ready || (window != null && window.GetState() != (int)WindowState.Open))
-        {
-            clickBusy = false;
-            Log.Debug("button " + buttonName + ": tap dropped, " + (readyState != Ready ? "not ready" : "its window is "
-                + (WindowState)window.GetState()));
-            return;
-        }
         try
         {
             // Only a button given to its window locks for it and reaches its
@@ -131,11 +124,17 @@ public class ButtonBase : BehaviourBase
 
     // Whether a tap now would reach the button's work: the guard a click
     // passes (no other click running, switched on, ready, its window open).
-    public bool TakesTap()
+    public bool TakesTap() { return WhyATapIsDropped() == null; }
+
+    // Why a tap now would be dropped, or null when it would be taken.
+    private string WhyATapIsDropped()
     {
-        if (clickBusy || disabled || readyState != Ready) return false;
+        if (disabled) return "switched off";
+        if (clickBusy) return "another click is running";
+        if (readyState != Ready) return "not ready";
         WindowBase window = ownerWindow != null ? ownerWindow : WindowAbove();
-        return window == null || window.GetState() == (int)WindowState.Open;
+        if (window != null && window.GetState() != (int)WindowState.Open) return "its window is " + (WindowState)window.GetState();
+        return null;
     }
 
     // The window a button sits in. A button given to no window (a row made
