@@ -281,7 +281,6 @@ public class RoadProbe : MonoBehaviour
         // Past the channel's login its banner and button are shown as
         // their timers leave them, however soon the road came here.
         if (name != "channel-login") _roadChannelSettle();
-        SettleSprings();
         Debug.Log("probe: golden " + name + " at frame " + frame + ", " + BackgroundState());
         _roadGoldenFrame(name);
     }
@@ -353,22 +352,6 @@ public class RoadProbe : MonoBehaviour
     void OnDestroy()
     {
         _timelineHoldTouches(0);
-    }
-
-    // A list springing to its place moves by the wall clock's time: a
-    // kept frame shows every spring arrived, as a quiet machine's would.
-    private static void SettleSprings()
-    {
-        WindowManager windows = WindowManager.get_Instance();
-        if (windows == null) return;
-        List<WindowBase> open = windows.StackedWindows();
-        open.AddRange(windows.popupWindows);
-        foreach (WindowBase w in open)
-        {
-            if (w == null || w.isDestroyed || !w.HasObject) continue;
-            foreach (UISpringMover m in w.GetComponentsInChildren<UISpringMover>())
-                for (int i = 0; i < 60 && m.enabled; i++) m.Advance(1f);
-        }
     }
 
     // What stands behind every window as a frame is kept: the background's
