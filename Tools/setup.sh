@@ -129,9 +129,15 @@ case "$mode" in
     run_game "$@"
     ;;
   test)
+    root=$PWD
     cd "$build_dir"
     status=0
     ctest --output-on-failure -j "$jobs" --timeout 300 "$@" || status=$?
+    # The causes last, where a long run's output is read first.
+    if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
+      echo "why the failed tests failed:"
+      awk -f "$root/Tools/failure-digest.awk" Testing/Temporary/LastTest.log
+    fi
     # Wall times, the package check and configure counted with the build.
     echo "wall time: build $((built - started)) s, suite $((SECONDS - built)) s, together $((SECONDS - started)) s on $jobs cores"
     exit $status

@@ -407,6 +407,7 @@ public class WindowBase : BehaviourBase
 
     public virtual void PlayCloseAnimation()
     {
+        Log.Debug("windows: " + Name + " closes from state " + (WindowState)state);
         if (state == (int)WindowState.Closing || state == (int)WindowState.Closed)
         {
             OnClosed();
@@ -447,6 +448,7 @@ public class WindowBase : BehaviourBase
 
     public void OnCloseAnimationDone()
     {
+        Log.Debug("windows: " + Name + "'s close ended in state " + (WindowState)state + (destroyOnClose ? ", to be destroyed" : ""));
         // Only the end of a close that is still under way counts: a window
         // opened again since then stays.
         if (state != (int)WindowState.Closing) return;

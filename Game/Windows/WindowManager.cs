@@ -348,6 +348,9 @@ public class WindowManager
             throw new InvalidOperationException(PopupMismatchText + ": " + request.windowType.Name);
         }
         if (windowStack.Count > 0) window.SetPreviousWindow(windowStack.Peek());
+        Log.Debug("windows: " + request.windowType.Name + (request.isPopup ? " up" : " on " + windowStack.Count + " below")
+            + (request.previous == null ? "" : ", the previous " + request.previous.GetType().Name
+               + (request.closePrevious ? " closed" : request.hidePrevious ? " hidden" : " kept")));
         if (!request.isPopup) windowStack.Push(window);
         else if (request.windowType != typeof(BackGroundWindow)) popupWindows.Add(window);
         else backgroundWindow = (BackGroundWindow)window;
@@ -399,18 +402,31 @@ public class WindowManager
     {
         WindowBase closing = windowStack.Count > 0 ? windowStack.Pop() : null;
         // A window still sliding out because the closing one covered it is
-        // the one to go back to; only one that is closing for good is
-        // passed over.
+        // the one to go back to; one whose close was asked for good is
+        // passed over, whether its close still runs or has ended and its
+        // object goes at the frame's end.
         while (windowStack.Count > 0)
         {
             WindowBase top = windowStack.Peek();
-            if (!top.isDestroyed && (top.state != (int)WindowState.Closing || !top.closeRequested)) break;
+            if (!top.isDestroyed && !top.closeRequested) break;
             windowStack.Pop();
         }
-        if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
+        string from = closing == null ? "none" : closing.GetType().Name;
+        if (windowStack.Count > 0)
+        {
+            WindowBase to = windowStack.Peek();
+            Log.Debug("windows: back from " + from + " to " + to.GetType().Name + " (" + (WindowState)to.state
+                + (to.closeRequested ? ", its close asked" : "") + (to.hiddenByNext ? ", hidden by the next" : "") + ")");
+            windowStack.Peek().ShowWindow();
+        }
         else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
         else if (LoadsAheadOfThePlayer(closing)) mainWindowOwed = true;
-        else if (!NoticeUp()) OpenMainWindow();
+        else if (!NoticeUp())
+        {
+            Log.Debug("windows: back from " + from + " to a new main menu");
+            OpenMainWindow();
+        }
+        else Log.Debug("windows: back from " + from + " to the notice up");
     }
 
     // The main menu a way back owed while the player's record was still on

@@ -147,14 +147,17 @@ public class WindowManagerTests
     }
 
     // The window below still sliding out: hidden by the closing one it is
-    // shown again; closing for good it is passed over.
-    [TestCase(false, "PlainWindow", TestName = "BackShowsAWindowStillSlidingOutBelow")]
-    [TestCase(true, "MainMenuWindow", TestName = "BackPassesOverAWindowClosingForGood")]
-    public void BackOverAWindowWhoseCloseAnimationRuns(bool closingForGood, string expected)
+    // shown again; closing for good it is passed over, also once its close
+    // has ended and its object is still to go at the frame's end (a loaded
+    // machine's tap lands in that frame).
+    [TestCase(false, WindowState.Closing, "PlainWindow", TestName = "BackShowsAWindowStillSlidingOutBelow")]
+    [TestCase(true, WindowState.Closing, "MainMenuWindow", TestName = "BackPassesOverAWindowClosingForGood")]
+    [TestCase(true, WindowState.Closed, "MainMenuWindow", TestName = "BackPassesOverAWindowClosedForGoodNotYetDestroyed")]
+    public void BackOverAWindowWhoseCloseAnimationRuns(bool closingForGood, WindowState state, string expected)
     {
         PlainWindow a = Open<PlainWindow>();
         manager.OpenWindowHidePrevious<OtherWindow>();
-        a.state = (int)WindowState.Closing;
+        a.state = (int)state;
         a.closeRequested = closingForGood;
         loader.Last<OtherWindow>().CloseWindow();
         Assert.AreEqual(expected, Stack());

@@ -65,7 +65,7 @@ public class WaysScenarioDriver : ServedMenuDriver
         TitleBarTrigger bar = beast == null ? null : beast.GetComponentInChildren<TitleBarTrigger>();
         Transform close = bar == null ? null : bar.transform.Find(UiNames.CloseChild);
         Check(close != null, "the beast's window has its title bar's close");
-        if (close != null) Tap(close);
+        if (close != null) TapOnceItTakes(close, "the beast's close");
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu, the lock free");
 
@@ -106,7 +106,7 @@ public class WaysScenarioDriver : ServedMenuDriver
                 + (chapters == null ? "none" : chapters.chapterKind.ToString()));
             TitleBarTrigger chapterBar = chapters == null ? null : chapters.GetComponentInChildren<TitleBarTrigger>();
             Transform chapterClose = chapterBar == null ? null : chapterBar.transform.Find(UiNames.CloseChild);
-            if (chapterClose != null) Tap(chapterClose);
+            if (chapterClose != null) TapOnceItTakes(chapterClose, "the chapters' close");
             foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
             Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "and its close leads back to the menu");
         }

@@ -25,9 +25,15 @@ public abstract class ServedMenuDriver : ActivityPageDriver
             Debug.Log(Tag + " scenario: no object at " + path);
             return;
         }
+        TapOnceItTakes(t, path);
+    }
+
+    // The same finger on an object found otherwise (a title bar's close).
+    protected void TapOnceItTakes(Transform t, string name)
+    {
         ButtonBase button = t.GetComponent<ButtonBase>();
         if (button == null || button.TakesTap()) t.gameObject.SendMessage(UICamera.ClickEvent);
-        else StartCoroutine(TapOnceItTakes(button, path));
+        else StartCoroutine(TapOnceItTakes(button, name));
     }
 
     private IEnumerator TapOnceItTakes(ButtonBase button, string path)
