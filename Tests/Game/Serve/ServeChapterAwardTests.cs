@@ -34,7 +34,7 @@ public class ServeChapterAwardTests
                 port.Access(1, award, delegate { Assert.Fail("a refused claim calls back"); });
                 s.PumpServed(served, 1, "the refused claim of award " + award);
             }
-            Assert.AreEqual(2, server.LinesStartingWith("REFUSED chapter_award_claim").Count, server.Output);
+            Assert.AreEqual(2, server.CountOnceAtLeast("REFUSED chapter_award_claim", 2), server.Output);
             Assert.AreEqual(record, Regex.Replace(server.RecordText(Role), @"\s", ""), "a refusal changes nothing");
 
             FuBenManager.GetInstance().SetStarAwardClaims(null);

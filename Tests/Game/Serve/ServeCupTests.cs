@@ -40,7 +40,7 @@ public class ServeCupTests
             cup.StartCupFight(PvpInfoManager.NormalAttack, null);
             s.Pump(delegate { return me.resource2 == before - 1; }, "the cup fight's reply");
             Assert.AreEqual("cup_p1", cup.currentOpponent.uid);
-            StringAssert.Contains("BATTLE pvp", server.Output);
+            Assert.IsNotEmpty(server.LinesOnceOneCame("BATTLE pvp"), server.Output);
             Assert.AreEqual(1, BattleVisualsState.pendingPvpReturn, "the battle returns to the cup");
             BattleVisualsState.pendingPvpReturn = 0;
         }
@@ -74,7 +74,7 @@ public class ServeCupTests
             served = s.Served;
             query.Access("nobody", null, null, 0);
             s.PumpServed(served, 1, "an unknown player's profile");
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED player").Count, server.Output);
+            Assert.AreEqual(1, server.CountOnceAtLeast("REFUSED player", 1), server.Output);
         }
     }
 
@@ -105,7 +105,7 @@ public class ServeCupTests
             int served = s.Served;
             ServeSession.Port<PvpFightPort>().Access(PvpInfoManager.NormalAttack, "cup_p1", 1, null);
             s.PumpServed(served, 1, "a fight without points");
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED pvp_fight").Count, server.Output);
+            Assert.AreEqual(1, server.CountOnceAtLeast("REFUSED pvp_fight", 1), server.Output);
             StringAssert.DoesNotContain("BATTLE pvp", server.Output);
             Assert.AreEqual(0, Points(server));
 

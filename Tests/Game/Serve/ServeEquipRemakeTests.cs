@@ -21,7 +21,7 @@ public class ServeEquipRemakeTests
         int lines = server.LinesStartingWith(line).Count;
         send();
         s.PumpServed(served, 1, "the refusal of " + line);
-        Assert.AreEqual(lines + 1, server.LinesStartingWith(line).Count, server.Output);
+        Assert.AreEqual(lines + 1, server.CountOnceAtLeast(line, lines + 1), server.Output);
         Assert.AreEqual(before, server.RecordText(First), "a refusal changes nothing");
     }
 

@@ -25,7 +25,7 @@ public class ServeFeatureStateTests
             request();
             s.PumpServed(served, 1, "a refused " + action);
         }
-        Assert.AreEqual(refused + count, s.server.LinesStartingWith("REFUSED " + action).Count, s.server.Output);
+        Assert.AreEqual(refused + count, s.server.CountOnceAtLeast("REFUSED " + action, refused + count), s.server.Output);
         Assert.AreEqual(before, Record(s.server), "a refusal changes nothing");
     }
 
@@ -300,7 +300,7 @@ public class ServeFeatureStateTests
                           delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(10, null); },
                           delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(7, null); });
             Assert.AreEqual(0, levels.GetRecords().Length, "a refused draw answers no results");
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED " + ProtocolLiterals.ShakeFreeDrawCommand).Count, server.Output);
+            Assert.AreEqual(1, server.CountOnceAtLeast("REFUSED " + ProtocolLiterals.ShakeFreeDrawCommand, 1), server.Output);
         }
     }
 

@@ -117,7 +117,7 @@ public class ServeGuildTests
             request();
             ann.PumpServed(served, 1, "a refused " + command);
             server.WaitForLine("REFUSED " + command, 60000);
-            Assert.AreEqual(refused + 1, server.LinesStartingWith("REFUSED " + command).Count, server.Output);
+            Assert.AreEqual(refused + 1, server.CountOnceAtLeast("REFUSED " + command, refused + 1), server.Output);
             Assert.AreEqual(before, Record(server, Ann) + Record(server, Bea) + SharedGuild(server), "a refusal changes nothing");
         }
 

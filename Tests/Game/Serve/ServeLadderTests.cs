@@ -70,7 +70,7 @@ public class ServeLadderTests
             Info(s);
             Assert.IsFalse(ladder.groups[0].complete, "the claimed chest's seats stand again");
             Assert.AreEqual(110, PlayerManager.GetInstance().player.attrB, "the chest's honour");
-            Assert.AreEqual(1, server.LinesStartingWith("LADDER chest 1 claimed").Count);
+            Assert.AreEqual(1, server.CountOnceAtLeast("LADDER chest 1 claimed", 1));
             Assert.AreEqual(ProtocolLiterals.SuccessStatus, Status(s, cb => ServeSession.Port<LadderRefreshPort>().Refresh(false, cb), "new seats"));
             Info(s);
             Assert.IsTrue(LaddersWindow.SeatEntries(ladder).TrueForAll(e => !e.beaten), "new seats stand unbeaten");

@@ -33,7 +33,7 @@ public class ServeLevelupRewardTests
                 s.Pump(delegate { return answer != null; }, "the refused claim of reward " + step);
                 Assert.IsFalse(answer.Value, "reward " + step);
             }
-            Assert.AreEqual(2, server.LinesStartingWith("REFUSED levelup_claim").Count, server.Output);
+            Assert.AreEqual(2, server.CountOnceAtLeast("REFUSED levelup_claim", 2), server.Output);
             Assert.AreEqual(record, Regex.Replace(server.RecordText(Role), @"\s", ""), "a refusal changes nothing");
 
             LevelupClaimManager.GetInstance().lastClaimedId = 0;

@@ -188,7 +188,7 @@ public class ServeRealmTests
             p.ann.Pump(delegate { return info.FindPoint("Outer gate").value == 100; }, "the gate cleared");
             p.Refused(ProtocolLiterals.RealmFightPointCommand,
                       delegate { ServeSession.Port<GuildMijingFightPointPort>().Access(barrow, Point("boss", "Inner hall")); });
-            StringAssert.Contains("REFUSED realm_fight_point no fight left", p.server.Output);
+            Assert.IsNotEmpty(p.server.LinesOnceOneCame("REFUSED realm_fight_point no fight left"), p.server.Output);
         }
     }
 }

@@ -39,7 +39,7 @@ public class ServeRoleStateTests
         int lines = server.LinesStartingWith(line).Count;
         send();
         s.PumpServed(served, 1, "the refusal of " + line);
-        Assert.AreEqual(lines + 1, server.LinesStartingWith(line).Count, server.Output);
+        Assert.AreEqual(lines + 1, server.CountOnceAtLeast(line, lines + 1), server.Output);
         Assert.AreEqual(before, server.RecordText(First), "a refusal changes nothing");
     }
 
@@ -169,7 +169,7 @@ public class ServeRoleStateTests
                 ServeSession.Port<MissionProgressPort>().Access(41002, 1, 0, null);
                 s.Pump(delegate { return server.LinesStartingWith("REQUEST mission_start").Count == 2; }, "the second start");
                 s.Pump(delegate { return Regex.IsMatch(Compact(server), "current=>#{[^}]*mission=>41002"); }, "the road entered");
-                Assert.AreEqual(1, server.LinesStartingWith("BATTLE mission 41002 ").Count, "one first battle");
+                Assert.AreEqual(1, server.CountOnceAtLeast("BATTLE mission 41002 ", 1), "one first battle");
             }
         }
         using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n{new_role_with, #{missions => [#{id => 41001, stars => 3}]}}.\n"))
@@ -769,7 +769,7 @@ public class ServeRoleStateTests
             Assert.AreEqual(new[] { 1, 50, 0 }, new[] { shops.levelShopRefreshCount, shops.levelShopRefreshCost, shops.GetKind2Goods()[0].boughtCount },
                 "one renewal made, the next at 50, the goods open again");
             Refused(server, s, delegate { ServeSession.Port<LevelShopPort>().AccessRefresh(null); }, "REFUSED level_shop_refresh");
-            StringAssert.Contains("LEVEL SHOP renewed 1", server.Output);
+            Assert.IsNotEmpty(server.LinesOnceOneCame("LEVEL SHOP renewed 1"), server.Output);
         }
     }
 

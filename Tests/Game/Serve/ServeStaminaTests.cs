@@ -29,7 +29,7 @@ public class ServeStaminaTests
                 Assert.AreEqual(200 - 5 * bought, Field(server, "gems"), "the gems after purchase " + i);
                 Assert.AreEqual(bought, Field(server, "stamina_bought"), "the purchases counted after " + i);
             }
-            Assert.AreEqual(1, server.LinesStartingWith("REFUSED stamina_buy").Count,
+            Assert.AreEqual(1, server.CountOnceAtLeast("REFUSED stamina_buy", 1),
 "the fifth purchase is refused\n" + server.Output);
         }
     }

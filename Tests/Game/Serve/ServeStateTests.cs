@@ -159,7 +159,7 @@ public class ServeStateTests
                 Assert.AreEqual(new[] { 10100, 0, 1 },
                                 new[] { again.Me.currency1, again.Me.currency2, StorageManager.GetInstance().GetPropCount(71151) });
                 again.Pump(delegate { return server.LinesStartingWith("LOGIN role").Count >= 2; }, "the second login's line");
-                Assert.AreEqual(2, server.LinesStartingWith("LOGIN role").Count, server.Output);
+                Assert.AreEqual(2, server.CountOnceAtLeast("LOGIN role", 2), server.Output);
             }
         }
     }
