@@ -22,7 +22,12 @@ namespace
 constexpr int kMixChannels = 2;
 constexpr uint32_t kDefaultRate = 48000;
 constexpr float kPiQuarter = 0.785398163f;
-constexpr auto kMixerLockWait = std::chrono::milliseconds(3);
+// How long a block waits for the kit's lock before it mixes without its
+// units and starts: bounded, so a voice call that waits on the device while
+// holding the lock cannot deadlock the mixer; two blocks long, so a main
+// thread preempted while it holds the lock on a loaded machine does not
+// cost a block its filters (3 ms let a filtered tone through unfiltered).
+constexpr auto kMixerLockWait = std::chrono::milliseconds(20);
 
 struct ChannelSlot
 {
