@@ -468,6 +468,14 @@ public class WindowBase : BehaviourBase
 
     public virtual void ShowWindow()
     {
+        // A window the next one did not hide (opened over it without hiding)
+        // is still open where it stands: preparing its slide-in would move
+        // its content off the screen with no activation to bring it back.
+        if (HasObject && gameObject.activeSelf && state == (int)WindowState.Open)
+        {
+            hiddenByNext = false;
+            return;
+        }
         if (!isPopup) animationKind = (int)WindowAnimationKind.LeftInRightOut;
         PrepareOpenAnimation();
         hiddenByNext = false;

@@ -22,7 +22,12 @@ namespace
 constexpr int kMixChannels = 2;
 constexpr uint32_t kDefaultRate = 48000;
 constexpr float kPiQuarter = 0.785398163f;
-constexpr auto kMixerLockWait = std::chrono::milliseconds(3);
+// How long a block waits for the kit's lock before it mixes without its
+// units and starts: bounded, so a voice call that waits on the device while
+// holding the lock cannot deadlock the mixer; two blocks long, so a main
+// thread preempted while it holds the lock on a loaded machine does not
+// cost a block its filters (3 ms let a filtered tone through unfiltered).
+constexpr auto kMixerLockWait = std::chrono::milliseconds(20);
 
 struct ChannelSlot
 {
@@ -795,6 +800,49 @@ Result System::close()
 namespace
 {
 float ConeGain(const ChannelSlot& slot, float dx, float dy, float dz, float distance);
+
+// The slot's 3D terms against the listener: rolloff, cone, pan and Doppler,
+// applied to its voice. Run every update and once more as a 3D slot starts,
+// so its first mixed block is already placed.
+void Spatialise(System& system, ChannelSlot& slot)
+{
+    System::Impl& impl = *ImplOf(&system);
+    const Vector& l = impl.listenerPosition;
+    const float dx = slot.position3D.x - l.x, dy = slot.position3D.y - l.y, dz = slot.position3D.z - l.z;
+    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if ((slot.mode & kMode3DCustomRolloff) != 0 && impl.rolloff != nullptr)
+        slot.rolloffGain = impl.rolloff(Channel(&system, impl.Handle(static_cast<size_t>(&slot - impl.slots.data()))), distance);
+    else
+    {
+        const float scaled = std::max(distance, slot.minDistance);
+        slot.rolloffGain = slot.minDistance / (slot.minDistance + impl.rolloffScale * (scaled - slot.minDistance));
+    }
+    if (!std::isfinite(slot.rolloffGain))
+        slot.rolloffGain = 0;
+    slot.coneGain = ConeGain(slot, dx, dy, dz, distance);
+    // The listener's right is up x forward.
+    const Vector& f = impl.listenerForward;
+    const Vector& u = impl.listenerUp;
+    const float rx = u.y * f.z - u.z * f.y, ry = u.z * f.x - u.x * f.z, rz = u.x * f.y - u.y * f.x;
+    slot.pan3D = distance > 1e-6f ? std::clamp((dx * rx + dy * ry + dz * rz) / distance, -1.0f, 1.0f) : 0.0f;
+    // Doppler: the velocities along the line from the source to the
+    // listener, scaled, against the speed of sound in the world's units.
+    slot.dopplerRatio = 1;
+    const float scale = impl.dopplerScale * slot.doppler;
+    if (distance > 1e-6f && scale > 0 && std::isfinite(scale))
+    {
+        const float ux = -dx / distance, uy = -dy / distance, uz = -dz / distance;
+        const Vector& sv = slot.velocity3D;
+        const Vector& lv = impl.listenerVelocity;
+        const float c = kSpeedOfSound * std::max(impl.distanceFactor, 1e-6f);
+        const float vs = std::clamp((sv.x * ux + sv.y * uy + sv.z * uz) * scale, -0.9f * c, 0.9f * c);
+        const float vl = std::clamp((lv.x * ux + lv.y * uy + lv.z * uz) * scale, -0.9f * c, 0.9f * c);
+        const float ratio = (c - vl) / (c - vs);
+        slot.dopplerRatio = std::isfinite(ratio) ? ratio : 1.0f;
+    }
+    impl.ApplyVolume(slot);
+    impl.ApplyFrequency(slot);
+}
 }
 
 Result System::update()
@@ -844,43 +892,8 @@ Result System::update()
             impl.FreeSlot(slot);
             continue;
         }
-        if ((slot.mode & kMode3D) == 0)
-            continue;
-        const Vector& l = impl.listenerPosition;
-        const float dx = slot.position3D.x - l.x, dy = slot.position3D.y - l.y, dz = slot.position3D.z - l.z;
-        const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if ((slot.mode & kMode3DCustomRolloff) != 0 && impl.rolloff != nullptr)
-            slot.rolloffGain = impl.rolloff(Channel(this, impl.Handle(static_cast<size_t>(&slot - impl.slots.data()))), distance);
-        else
-        {
-            const float scaled = std::max(distance, slot.minDistance);
-            slot.rolloffGain = slot.minDistance / (slot.minDistance + impl.rolloffScale * (scaled - slot.minDistance));
-        }
-        if (!std::isfinite(slot.rolloffGain))
-            slot.rolloffGain = 0;
-        slot.coneGain = ConeGain(slot, dx, dy, dz, distance);
-        // The listener's right is up x forward.
-        const Vector& f = impl.listenerForward;
-        const Vector& u = impl.listenerUp;
-        const float rx = u.y * f.z - u.z * f.y, ry = u.z * f.x - u.x * f.z, rz = u.x * f.y - u.y * f.x;
-        slot.pan3D = distance > 1e-6f ? std::clamp((dx * rx + dy * ry + dz * rz) / distance, -1.0f, 1.0f) : 0.0f;
-        // Doppler: the velocities along the line from the source to the
-        // listener, scaled, against the speed of sound in the world's units.
-        slot.dopplerRatio = 1;
-        const float scale = impl.dopplerScale * slot.doppler;
-        if (distance > 1e-6f && scale > 0 && std::isfinite(scale))
-        {
-            const float ux = -dx / distance, uy = -dy / distance, uz = -dz / distance;
-            const Vector& sv = slot.velocity3D;
-            const Vector& lv = impl.listenerVelocity;
-            const float c = kSpeedOfSound * std::max(impl.distanceFactor, 1e-6f);
-            const float vs = std::clamp((sv.x * ux + sv.y * uy + sv.z * uz) * scale, -0.9f * c, 0.9f * c);
-            const float vl = std::clamp((lv.x * ux + lv.y * uy + lv.z * uz) * scale, -0.9f * c, 0.9f * c);
-            const float ratio = (c - vl) / (c - vs);
-            slot.dopplerRatio = std::isfinite(ratio) ? ratio : 1.0f;
-        }
-        impl.ApplyVolume(slot);
-        impl.ApplyFrequency(slot);
+        if ((slot.mode & kMode3D) != 0)
+            Spatialise(*this, slot);
     }
     const Vector& l = impl.listenerPosition;
     for (auto& reverb : impl.reverbs)
@@ -1254,6 +1267,11 @@ Result Channel::setPaused(bool paused)
     if (slot->paused == paused)
         return kOk;
     slot->paused = paused;
+    // A 3D slot is placed before it sounds: its rolloff, pan and Doppler
+    // would otherwise wait for the next update, and the blocks mixed until
+    // then would play at full gain from the middle.
+    if (!paused && (slot->mode & kMode3D) != 0)
+        Spatialise(*m_System, *slot);
     if (paused)
         FAudioSourceVoice_Stop(slot->voice, 0, FAUDIO_COMMIT_NOW);
     else if (!slot->hasStart || slot->submitted)
@@ -1352,8 +1370,11 @@ Result Channel::setMute(bool mute)
 Result Channel::setMode(uint32_t mode)
 {
     NUVRA_CHANNEL_SLOT()
+    const bool was3D = (slot->mode & kMode3D) != 0;
     if ((mode & (kMode2D | kMode3D)) != 0)
         slot->mode = (slot->mode & ~(kMode2D | kMode3D)) | (mode & (kMode2D | kMode3D));
+    if (!was3D && (slot->mode & kMode3D) != 0 && !slot->paused)
+        Spatialise(*m_System, *slot);
     if ((mode & (kModeLoopOff | kModeLoopNormal)) != 0)
     {
         const bool wasLooping = (slot->mode & kModeLoopNormal) != 0;

@@ -82,7 +82,16 @@ void AudioListener::AddToManager()
     if (GameObject* go = GetGameObjectPtr())
         m_LastPosition = go->GetTransformComponent()->GetPosition();
     if (AudioManager* manager = GetAudioManagerIfExists())
+    {
         manager->AddAudioListener(this);
+        // The listener is placed as it joins, not at its first frame: the
+        // sources already sounding are placed again against it at once.
+        if (manager->GetAudioListener() == this)
+        {
+            UpdateAttributes(0);
+            manager->PlaceSpatialSources();
+        }
+    }
     ApplyFilters();
 }
 

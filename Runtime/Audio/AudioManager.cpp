@@ -486,20 +486,23 @@ void AudioManager::SetPause(bool pause)
     }
 }
 
-void AudioManager::ProcessScheduledSources()
+uint64_t AudioManager::ScheduledStartClock(double time)
 {
+    if (GetSystem() == nullptr)
+        return 0;
     uint64_t now = 0;
     m_System->getDSPClock(&now);
     int rate = 0;
     m_System->getSoftwareFormat(&rate, nullptr, nullptr, nullptr);
+    return time > 0 ? SaturatingClock(time * rate) + m_PausedClocks : SaturatingClock(-time * rate) + now;
+}
+
+void AudioManager::ProcessScheduledSources()
+{
     for (auto& [source, time] : m_Scheduled)
     {
         if (time != 0)
-        {
-            const uint64_t start = time > 0 ? SaturatingClock(time * rate) + m_PausedClocks
-                                            : SaturatingClock(-time * rate) + now;
-            source->SetStartDelay(start);
-        }
+            source->SetStartDelay(ScheduledStartClock(time));
         const bool paused = source->IsPausedByCall() || (m_Paused && !source->GetIgnoreListenerPause());
         source->SetChannelPaused(paused);
         MoveSourceToList(source, paused);
@@ -547,6 +550,12 @@ void AudioManager::AddReverbZone(AudioReverbZone* zone)
 }
 
 void AudioManager::RemoveReverbZone(AudioReverbZone* zone) { Unlink(m_ReverbZones, zone); }
+
+void AudioManager::PlaceSpatialSources()
+{
+    if (GetSystem() != nullptr)
+        m_System->update();
+}
 
 void AudioManager::MoveSourceToList(AudioSource* source, bool paused)
 {

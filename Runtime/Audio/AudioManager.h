@@ -94,8 +94,13 @@ public:
     AudioListener* GetAudioListener() const { return m_Listeners.empty() ? nullptr : m_Listeners.front(); }
     void AddReverbZone(AudioReverbZone* zone);
     void RemoveReverbZone(AudioReverbZone* zone);
+    // Places every sounding 3D channel against the listener's current attributes.
+    void PlaceSpatialSources();
     void MoveSourceToList(AudioSource* source, bool paused);
     void ScheduleSource(AudioSource* source, double time);
+    // The DSP clock a start at time begins on: a DSP time when positive, a
+    // delay from now when negative.
+    uint64_t ScheduledStartClock(double time);
     void RemoveAudioSource(AudioSource* source);
 
     plat::audio::Sound* CreateSound(const void* data, uint32_t mode, plat::audio::CreateSoundInfo& info);

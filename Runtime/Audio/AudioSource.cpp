@@ -438,7 +438,11 @@ void AudioSource::Play(double time)
     ApplyParameters();
     Update3D(0);
     m_Channel.setPosition(m_StartSample, kTimeUnitPcm);
-    manager->ScheduleSource(this, time);
+    // A scheduled start is set before the channel is unpaused: left to the
+    // next audio update, the channel sounded at once until then.
+    if (time != 0)
+        SetStartDelay(manager->ScheduledStartClock(time));
+    manager->ScheduleSource(this, 0);
     m_PausedByCall = false;
     const bool pause = manager->GetPause() && !m_IgnoreListenerPause;
     m_Channel.setPaused(pause);

@@ -18,6 +18,8 @@
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 -export([card_record/1]).
+%% Another role's profile, as the profile and guild-member lookups answer it.
+-export([role_profile/2]).
 
 %% A card's five attribute values.
 -define(ATTRS, [t1, t2, t3, t4, t5]).
@@ -778,12 +780,14 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
 
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
 %% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
-%% minutes from now; the player himself stands in none of them.
+%% minutes from now; the player himself stands in none of them. Kind 5 is
+%% the guilds' ranking.
 action(rank_list, _, St = #{config := C, tables := T}) ->
     Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
     Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
     Renewed = erlang:system_time(second) + 600,
-    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]]}, [], St};
+    Guilds = {5, Renewed, game_server_guilds:ranking(St)},
+    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Guilds]}, [], St};
 
 %% Another player's profile by his id: one of the cup's drawn players, with
 %% his cards at their places; an id the server does not know is refused.

@@ -30,6 +30,8 @@
 -export([change/2, own/3, shared/2, key/1, funds/2, view/0]).
 %% What the shops take of a member's guild contribution.
 -export([spend_contribution/3, membership/2]).
+%% The guild ranking the ranking window's guild page lists.
+-export([ranking/1]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_text/3, need_int/3]).
@@ -224,6 +226,25 @@ action(guild_board, _, St = #{uid := Uid}) ->
                       [{U, maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {U, R = #{guild := M}} <- Members]),
     {ok, #{board => {guild_level(G, V), integer_to_list(funds(G, V)), length(Members),
                      [{text(U), text(N), integer_to_list(C)} || {U, N, C} <- Rows]}}, [], St};
+
+%% A ranked guild's lookup, or a member's by his uid: a guild answers with
+%% the profile of the player who leads it, a role with his own; a guild its
+%% own leader (no player) leads, and an id the server does not know, are not
+%% found, as the lookup's port reads it.
+action(guild_member_query, Pairs, St) ->
+    Id = need_text(Pairs, 'GuildMemberQueryKey', St),
+    V = view(),
+    NotFound = {refuse, atom_of(St, 'GuildMemberNotFoundStatus'), "no such guild or member"},
+    Uid = case lists:member(Id, V(uids)) of
+              true -> Id;
+              false ->
+                  case [G || G = #{id := I} <- guilds(St, V), I =:= Id] of
+                      [G | _] -> leader(G, V);
+                      [] -> none
+                  end
+          end,
+    Uid =:= none andalso throw(NotFound),
+    game_server_actions:role_profile(Uid, St);
 
 %% The buildings' levels: {id text, level}, in the table's order.
 action(guild_buildings, _, St = #{uid := Uid, tables := T}) ->
@@ -717,6 +738,12 @@ guild_level(G, V) -> building_level(?MAIN_HALL, G, V).
 %% end, 0 for an empty list.
 at(_, []) -> 0;
 at(L, List) -> lists:nth(min(L + 1, length(List)), List).
+
+%% The guilds ranked by level, then by funds, then by id: {id, name, level}.
+ranking(St) ->
+    V = view(),
+    Ranked = lists:sort([{-guild_level(G, V), -funds(G, V), maps:get(id, G), G} || G <- guilds(St, V)]),
+    [{text(Id), text(maps:get(name, G)), -Level} || {Level, _, Id, G} <- Ranked].
 
 %% A guild as the join list shows it: id, level, name, declaration,
 %% members, room, funds, leader, no further values.

@@ -1924,6 +1924,36 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
 }
 
+// The ranking's guild page lists the server's guild; the player leads it,
+// so its name opens his own profile through the guild lookup over the
+// ranking, whose close then leads back to the menu.
+TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
+                           TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
+                           TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
+                           TapAt("RankWindow.settled.1", 20, 179, 35) +           // the fifth tab: the guilds
+                           TapAt("rank.guilds.shown", 20, 150, 75) +              // the first guild's name
+                           TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
+                           TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
+    seedReturningMember("Ann");
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                     "funds_given => 0, joined => 0}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled RankWindow.open.1 locked False open True", "probe: guild ranking g1 \"Forest Wardens\" 1",
+                             "probe: settled PvpPlayerWindow.open.1 locked False open True",
+                             "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "guild.member_query"), commands.end()) << ::testing::PrintToString(commands);
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).

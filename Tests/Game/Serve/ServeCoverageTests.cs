@@ -44,6 +44,7 @@ public class ServeCoverageTests
         { ProtocolLiterals.RefreshCountCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
         { ProtocolLiterals.RefreshShopInfoCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
         { ProtocolLiterals.PlayerCommand, new object[] { ProtocolLiterals.PlayerKey, "cup_p1" } },
+        { ProtocolLiterals.GuildMemberQueryCommand, new object[] { ProtocolLiterals.GuildMemberQueryKey, "g9" } },
     };
 
     // The road's commands in the order a road asks them, first: the start

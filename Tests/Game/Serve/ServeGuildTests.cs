@@ -310,6 +310,48 @@ public class ServeGuildTests
         }
     }
 
+    // The ranking's guild page lists the guilds by level, then funds; a
+    // ranked guild's lookup answers the profile of the player who leads it,
+    // a member's uid his own, and a guild its own leader leads, or an id the
+    // server does not know, is not found.
+    [Test]
+    public void TheGuildRankingListsTheGuildsAndALookupFindsTheirPlayerLeaders()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+        string guilds = "{guilds, [#{id => \"g1\", name => \"Forest Wardens\", level => 1, limit => 20, funds => 2000, notice => \"\", declaration => \"\", leader => \"Old Warden\"},\n"
+                        + "          #{id => \"g2\", name => \"Hill Guard\", level => 3, limit => 20, funds => 10, notice => \"\", declaration => \"\", leader => \"Old Guard\"},\n"
+                        + "          #{id => \"g3\", name => \"Reed Folk\", level => 1, limit => 20, funds => 500, notice => \"\", declaration => \"\", leader => \"Old Reed\"}]}.\n"
+                        + "{new_role_with, #{" + Member + "}}.\n";
+        using (TwoPlayers p = new TwoPlayers(guilds))
+        {
+            p.Ask("the ranking", delegate(Action done) { ServeSession.Port<RankListPort>().Access(RankManager.GuildKind, done); });
+            Assert.AreEqual(new[] { "g2:Hill Guard:3", "g1:Forest Wardens:1", "g3:Reed Folk:1" },
+                            RankManager.GetInstance().guildRows.Select(r => r.guildId + ":" + r.name + ":" + r.value1).ToArray());
+
+            Func<string, PvpOppInfo> lookUp = delegate(string id)
+            {
+                bool answered = false;
+                PvpOppInfo found = null;
+                ServeSession.Port<GuildMemberQueryPort>().Access(id, delegate(bool isFound, PvpOppInfo data)
+                {
+                    answered = true;
+                    found = isFound ? data : null;
+                });
+                p.ann.Pump(delegate { return answered; }, "the lookup of " + id);
+                return found;
+            };
+            Assert.IsNull(lookUp("g1"), "led by its own leader, no player");
+            Assert.IsNull(lookUp("g9"), "no such guild");
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+            PvpOppInfo leader = lookUp("g1");
+            Assert.IsNotNull(leader, "a player leads g1 now");
+            Assert.AreEqual(new[] { Ann, "Ann" }, new[] { leader.uid, leader.name });
+            PvpOppInfo member = lookUp(Bea);
+            Assert.IsNotNull(member, "a member by his uid");
+            Assert.AreEqual(Bea, member.uid);
+        }
+    }
+
     // The recruiting call: a plain member may not call; the leader's call
     // is kept as the guild's last, and a second inside the cooldown (the
     // guild parameter 5) is answered with the time the guild may call again,

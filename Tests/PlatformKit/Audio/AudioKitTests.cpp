@@ -535,6 +535,52 @@ TEST_F(AudioKit, TheConeGivesTheOutsideVolumeBehindTheSource)
     EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), 0.25f * 0.3536f, 0.01f);
 }
 
+// A 3D channel is placed as it starts, not at the next update: with no
+// update at all, a tone 10 units ahead of a listener at the origin mixes at
+// its rolloff's gain from the first block (the inverse law with minimum
+// distance 1 gives 0.1; a custom rolloff its own figure), and a listener
+// moved back beforehand is the one it is placed against (20 units: 0.05).
+TEST_F(AudioKit, AThreeDChannelIsPlacedBeforeItsFirstBlockMixes)
+{
+    m_System->set3DRolloffCallback([](Channel, float distance) { return distance > 9 ? 0.25f : 1.0f; });
+    struct Case
+    {
+        const char* name;
+        uint32_t rolloff;
+        Vector listener;
+        float left;
+    } cases[] = {
+        {"inverse", 0, {0, 0, 0}, 0.1f * 0.5f * 0.7071f},
+        {"custom", kMode3DCustomRolloff, {0, 0, 0}, 0.25f * 0.5f * 0.7071f},
+        {"listener moved back", 0, {0, 0, -10}, 0.05f * 0.5f * 0.7071f},
+    };
+    std::vector<int16_t> pcm = Sine(1000, 0.5f, 4800);
+    CreateSoundInfo info;
+    info.length = static_cast<uint32_t>(pcm.size() * 2);
+    info.numChannels = 1;
+    info.defaultFrequency = kRate;
+    info.format = kFormatPcm16;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Sound* sound = nullptr;
+        ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(pcm.data()),
+                      kModeOpenMemory | kModeOpenRaw | kMode3D | kModeLoopNormal | c.rolloff, &info, &sound),
+            kOk);
+        const Vector forward{0, 0, 1}, up{0, 1, 0}, still{};
+        m_System->set3DListenerAttributes(0, &c.listener, &still, &forward, &up);
+        Channel channel;
+        ASSERT_EQ(m_System->playSound(-1, sound, true, &channel), kOk);
+        channel.set3DMinMaxDistance(1, 500);
+        const Vector ahead{0, 0, 10};
+        channel.set3DAttributes(&ahead, &still);
+        channel.setPaused(false);
+        EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), c.left, 0.004f);
+        channel.stop();
+        sound->release();
+    }
+}
+
 // The system callback hears of device-list changes only: a second of
 // updates over an unchanged list calls it never, a change once with its type.
 TEST_F(AudioKit, TheSystemCallbackHearsOfDeviceListChanges)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -324,6 +325,30 @@ TEST_F(AudioEngineTest, PausingFreezesTheDSPTimeAndResumesWithoutAJump)
     EXPECT_TRUE(source->IsPlaying());
     // No jump: the paused span is not counted.
     EXPECT_LT(manager.GetDSPTime() - paused, 0.03);
+}
+
+// A start scheduled ahead holds from the call on, not from the next audio
+// update: a second ahead, the source's output is still silent after a tenth
+// of a second of mixing and an update, and is playing.
+TEST_F(AudioEngineTest, AScheduledStartIsSilentUntilItsTimeFromTheCallOn)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(4800))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20, "  Loop = true\n"));
+    AudioManager& manager = GetAudioManager();
+    AudioSource* source = Find<AudioSource>("Player");
+    ASSERT_NE(source, nullptr);
+    std::vector<float> output(480);
+    const double start = manager.GetDSPTime() + 1.0;
+    source->Play(start);
+    // The first read starts the group's record of its output.
+    source->GetOutputData(output.data(), static_cast<int>(output.size()), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (manager.GetDSPTime() < start - 0.9 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_LT(manager.GetDSPTime(), start);
+    source->GetOutputData(output.data(), static_cast<int>(output.size()), 0);
+    EXPECT_EQ(*std::max_element(output.begin(), output.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }), 0.0f);
+    manager.Update();
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST_F(AudioEngineTest, PitchRefusesNaNAndInfinity)

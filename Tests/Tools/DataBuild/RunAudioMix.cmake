@@ -8,7 +8,8 @@
 # camera texture over a synthetic camera receives 640 x 480 frames. A
 # script's one-shot at half volume (2500 Hz) and its clip played 2 units
 # ahead under logarithmic rolloff (3500 Hz) each reach the mix at 0.3 x 0.5
-# x cos(pi/4); the lines that script logs ("sounds: frame N ...", its
+# x cos(pi/4) from 0.1 s after the frame it logs after each; the
+# lines that script logs ("sounds: frame N ...", its
 # microphone's file-fed recording among them) must equal EXPECTED.
 # The last captured frame shows the camera texture on its quad as GOLDEN.
 #   cmake -DPLAYER=<player> -DTOOL=<audiofixture> -DBUNDLE=<bundle> -DWORK=<folder>
@@ -35,10 +36,24 @@ endif()
 if("${output}${errors}" MATCHES "FMOD failed|Failed to load the sound")
   message(FATAL_ERROR "audio did not start or a clip was refused")
 endif()
-# Mono at centre pan puts cos(pi/4) of the clip's 0.5 on each side.
+# Mono at centre pan puts cos(pi/4) of the clip's 0.5 on each side. The
+# script's two sounds start with the script, which under load may be well
+# after the level's sources: each one's stretch is taken from the frame the
+# script logged just after playing it (plus a block of 480 being mixed and
+# the output's block of 480).
+foreach(sound one-shot "clip at a point")
+  string(REGEX MATCH "${sound} playing by frame ([0-9]+)" logged "${output}${errors}")
+  if(NOT logged)
+    message(FATAL_ERROR "the script did not log where its ${sound} plays")
+  endif()
+  math(EXPR from "${CMAKE_MATCH_1} + 960")
+  list(APPEND script_from ${from})
+endforeach()
+list(GET script_from 0 shot_from)
+list(GET script_from 1 point_from)
 execute_process(
   COMMAND ${TOOL} check ${WORK}/mix.raw 480:0.33:0.38 1000:0.030:0.041 6000:0:0.044 3000:0.19:0.21 4500:0.13:0.17
-          2500:0.095:0.117 3500:0.095:0.117
+          2500:0.095:0.117@${shot_from} 3500:0.095:0.117@${point_from}
   RESULT_VARIABLE checked
   OUTPUT_VARIABLE report)
 message("${report}")
@@ -49,8 +64,21 @@ string(REGEX MATCH "scheduled start frame ([0-9]+)" scheduled "${output}${errors
 if(NOT scheduled)
   message(FATAL_ERROR "the script did not log its scheduled start")
 endif()
+set(scheduled_frame ${CMAKE_MATCH_1})
+string(REGEX MATCH "scheduled call returned at frame ([0-9]+)" returned "${output}${errors}")
+if(NOT returned)
+  message(FATAL_ERROR "the script did not log when its scheduling call returned")
+endif()
+# A start the call reached only after it was due (a main thread starved of
+# the processor for the quarter second) begins as soon as the call is in:
+# never before its frame, and within the block after the call's.
+set(onset_lag 480)
+if(CMAKE_MATCH_1 GREATER_EQUAL scheduled_frame)
+  math(EXPR onset_lag "${CMAKE_MATCH_1} - ${scheduled_frame} + 960")
+  message("the scheduling call returned at frame ${CMAKE_MATCH_1}, after its start: the onset may lie ${onset_lag} frames after it")
+endif()
 execute_process(
-  COMMAND ${TOOL} onset ${WORK}/mix.raw 1500 ${CMAKE_MATCH_1} 0.3536 480
+  COMMAND ${TOOL} onset ${WORK}/mix.raw 1500 ${scheduled_frame} 0.3536 ${onset_lag}
   RESULT_VARIABLE onset
   OUTPUT_VARIABLE report)
 message("${report}")

@@ -189,6 +189,7 @@ public class RoadProbe : MonoBehaviour
         WatchHeroRoadAward();
         WatchCrossServerSearch();
         WatchOnlineAwardTip();
+        WatchGuildRanking();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -926,6 +927,22 @@ public class RoadProbe : MonoBehaviour
             }
             Mark("heroRoad.done");
         }
+    }
+
+    // The ranking window's guild page: "rank.guilds.shown" the first free
+    // frame at which it shows the guild ranking with its rows made (each
+    // row's guild logged).
+    private void WatchGuildRanking()
+    {
+        if (marks.Contains("rank.guilds.shown")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        RankWindow ranking = windows == null ? null : windows.FindWindow<RankWindow>();
+        if (ranking == null || !ranking.IsOpen || ranking.shownKind != RankWindow.GuildRankingKind || ranking.rankList == null) return;
+        int rows = RankManager.GetInstance().guildRows.Count;
+        if (rows == 0 || ranking.rankList.transform.childCount < System.Math.Min(rows, 20) || Locked()) return;
+        foreach (RankItemGuild row in RankManager.GetInstance().guildRows)
+            Debug.Log("probe: guild ranking " + row.guildId + " \"" + row.name + "\" " + row.value1);
+        Mark("rank.guilds.shown");
     }
 
     // The main menu's online award widget: "onlineaward.waiting.<id>" the

@@ -5,13 +5,15 @@
 //     0.5 at 48000 frames a second;
 //   audiofixture micfile <out>
 //     writes a file-fed microphone's samples (see MicrophoneFile);
-//   audiofixture check <mix.raw> <hz>:<min>:<max> ...
+//   audiofixture check <mix.raw> <hz>:<min>:<max>[@<frame>] ...
 //     reads a float32 stereo mix at 48000 frames a second (SDL's disk
 //     driver's file), takes 0.1 s of the left channel from 0.1 s after the
-//     first sound, prints each tone's amplitude and fails when one lies
-//     outside its range.
+//     first sound (or after the given frame, for a tone started later),
+//     prints each tone's amplitude and fails when one lies outside its
+//     range.
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -113,19 +115,22 @@ int Check(int argc, char** argv)
     size_t first = 0;
     while (first + 1 < frames.size() && std::fabs(frames[first]) < 1e-4f)
         first += 2;
-    const size_t start = first / 2 + kRate / 10, count = kRate / 10;
-    if ((start + count) * 2 > frames.size())
-    {
-        std::printf("the mix holds %zu frames, %zu after the first sound: too short\n", frames.size() / 2,
-            frames.size() / 2 - first / 2);
-        return 1;
-    }
+    const size_t count = kRate / 10;
     int failures = 0;
     for (int i = 3; i < argc; ++i)
     {
         double hz = 0, low = 0, high = 0;
-        if (std::sscanf(argv[i], "%lf:%lf:%lf", &hz, &low, &high) != 3)
+        long from = -1;
+        const int fields = std::sscanf(argv[i], "%lf:%lf:%lf@%ld", &hz, &low, &high, &from);
+        if (fields < 3 || (fields == 4 && from < 0))
             return 2;
+        const size_t start = (fields == 4 ? static_cast<size_t>(from) : first / 2) + kRate / 10;
+        if ((start + count) * 2 > frames.size())
+        {
+            std::printf("the mix holds %zu frames, too few for %g Hz's 0.1 s from frame %zu\n", frames.size() / 2, hz,
+                start);
+            return 1;
+        }
         double re = 0, im = 0;
         for (size_t n = 0; n < count; ++n)
         {
@@ -144,8 +149,9 @@ int Check(int argc, char** argv)
 
 // Where a tone of the given amplitude starts relative to a frame of the mix:
 // silent over the 4800 frames before it, and the partial amplitude of the
-// window straddling the frame places the onset. Passes when the onset lies
-// from the frame to the frame plus the output's lag.
+// window straddling the onset places it. Passes when the onset lies from the
+// frame to the frame plus the lag (the output's block, or more for a start
+// that was already due when it was asked for).
 int Onset(char** argv)
 {
     std::ifstream raw(argv[2], std::ios::binary | std::ios::ate);
@@ -173,10 +179,23 @@ int Onset(char** argv)
         std::printf("frame %ld lies outside the mix of %zu frames\n", frame, frames.size() / 2);
         return 1;
     }
+    if (static_cast<size_t>(frame + lag + kWindow) * 2 > frames.size())
+    {
+        std::printf("frame %ld and its lag %ld lie outside the mix of %zu frames\n", frame, lag, frames.size() / 2);
+        return 1;
+    }
     const double before = amplitude(frame - kWindow);
-    const double straddling = amplitude(frame - kWindow / 2);
+    // The window straddling the onset: the first, in half-window steps from
+    // the frame, that holds some of the tone.
+    long centre = frame;
+    double straddling = amplitude(centre - kWindow / 2);
+    while (straddling < 0.02 * full && centre + kWindow / 2 <= frame + lag)
+    {
+        centre += kWindow / 2;
+        straddling = amplitude(centre - kWindow / 2);
+    }
     const double after = amplitude(frame + lag);
-    const long onset = frame - kWindow / 2 + static_cast<long>(kWindow * (1 - straddling / full) + 0.5);
+    const long onset = centre - kWindow / 2 + static_cast<long>(kWindow * (1 - std::min(straddling / full, 1.0)) + 0.5);
     const bool ok = before < 0.02 * full && std::fabs(after - full) < 0.05 * full && onset >= frame - 24 &&
         onset <= frame + lag + 24;
     std::printf("tone %g Hz: %.4f before frame %ld, %.4f after; onset at frame %ld (%+ld)%s\n", hz, before, frame, after,

@@ -26,15 +26,24 @@ namespace NuvraAudioTests
             Debug.Log("sounds: frame " + Time.frameCount + " " + text);
         }
 
-        // The two sounds start with the level's own, so the mix holds them
-        // all through its measured stretch.
+        static long MixFrame()
+        {
+            return (long)System.Math.Round(AudioSettings.dspTime * AudioSettings.outputSampleRate);
+        }
+
+        // The two sounds start as soon as the script does; the mix frame
+        // read just after each is played is logged (the sound has begun by
+        // then, give or take the block being mixed), and its stretch is
+        // measured from there.
         void Start()
         {
             AudioClip shot = Tone("Tone2500", 2500, false);
-            GetComponent<AudioSource>().PlayOneShot(shot, 0.5f);
-            Log("one-shot " + shot.name + " of " + shot.samples + " samples at volume 0.5");
             AudioClip point = Tone("Tone3500", 3500, true);
+            GetComponent<AudioSource>().PlayOneShot(shot, 0.5f);
+            Debug.Log("one-shot playing by frame " + MixFrame());
+            Log("one-shot " + shot.name + " of " + shot.samples + " samples at volume 0.5");
             AudioSource.PlayClipAtPosition(point, new Vector3(0, 0, 2));
+            Debug.Log("clip at a point playing by frame " + MixFrame());
             GameObject passing = GameObject.Find("One shot audio");
             Log("clip at a point: " + (passing != null ? passing.transform.position.ToString() : "no object") +
                 " playing " + (passing != null && passing.GetComponent<AudioSource>().isPlaying));

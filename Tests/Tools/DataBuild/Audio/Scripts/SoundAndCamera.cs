@@ -27,6 +27,8 @@ namespace NuvraAudioTests
             double start = AudioSettings.dspTime + 0.25;
             source.PlayScheduled(start);
             Debug.Log("scheduled start frame " + (long)System.Math.Round(start * AudioSettings.outputSampleRate));
+            Debug.Log("scheduled call returned at frame " +
+                (long)System.Math.Round(AudioSettings.dspTime * AudioSettings.outputSampleRate));
         }
 
         void Update()
