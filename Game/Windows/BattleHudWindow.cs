@@ -5,6 +5,7 @@
 // window manager's reference; the battle's end runs as its coroutine.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public partial class BattleHudWindow : WindowBase
@@ -237,6 +238,38 @@ public partial class BattleHudWindow : WindowBase
             row.GetChild(i).gameObject.SetActive(true);
             yield return new WaitForSeconds(StarStep);
         }
+    }
+
+    // The result window stands this long before the battle goes back.
+    public const float ResultStandTime = 2.0f;
+    public const string ResultLine = "battle hud: the result, then back";
+
+    // The fight's result in a window of its own (won or lost, with the
+    // experience and gold the report carries); the battle goes back after
+    // the window has stood a while, the window with it.
+    public void OpenResultAfterDelay()
+    {
+        BattleReport r = BattleSceneController.report ?? new BattleReport();
+        List<PrizeSample> prizes = new List<PrizeSample>();
+        if (r.awards1 != null) prizes.AddRange(r.awards1);
+        if (r.awards2 != null) prizes.AddRange(r.awards2);
+        AwardRecord part = AwardPopupChain.BattlePart(prizes);
+        bool won = r.battleKind == BattleSceneController.WonKind;
+        Log.Debug(ResultLine + (won ? " (won)" : " (lost)"));
+        HideResultDisplays();
+        WindowManager.get_Instance().OpenPopupWithCallback<BattleResultWindow>(delegate(BattleResultWindow w)
+        {
+            w.Init(won, Math.Max(0, part.expGain), Math.Max(0, part.moneyGain));
+        });
+        StartCoroutine(SceneLoader.DelayCall(ReturnFromResult, ResultStandTime));
+    }
+
+    private void ReturnFromResult()
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        BattleResultWindow shown = wm.FindPopup<BattleResultWindow>();
+        if (shown != null && !shown.isDestroyed) shown.CloseWindow();
+        BattleSceneController.ReturnToMainScene();
     }
 
     // ---- the panels the battle scene points at ----
