@@ -2699,6 +2699,9 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // The replay tells who won in a window of its own before the log again.
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
     const std::vector<std::string> commands = gameCommands();
     for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
