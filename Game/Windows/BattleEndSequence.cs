@@ -5,6 +5,7 @@
 // return instead); a won fight shows its mission's stars and hands on to
 // the award popups, which lead back by their own windows.
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class BattleEndSequence
@@ -19,6 +20,8 @@ public class BattleEndSequence
     public const float LostReturnWait = 3.0f;
     public const float AwardWait = 0.3f;
     public const float HideWait = 0.5f;
+    public const float ExpWait = 1.5f;
+    public const float LeadWait = 0.5f;
 
     public BattleHudWindow hudWindow;
     public BattleReport context;
@@ -74,6 +77,24 @@ public class BattleEndSequence
         yield return new WaitForSeconds(AwardWait);
         if (!context.typeFlagA && mission != null && chapterKind == FuBenManager.MainKind)
             yield return new WaitForSeconds(hudWindow.ShowStarRating());
+
+        // What the cards gained: the team's standing cards, then the lead
+        // (unless it is at its top level).
+        BattleSceneController board = BattleSceneController.get_Instance();
+        List<CardExpAward> entries = BattleSceneController.AwardCardEntries();
+        if (board != null) board.ShowTeamExpGains(entries);
+        yield return new WaitForSeconds(ExpWait);
+        BattleUnit lead = board == null || board.ownTeam == null ? null : board.ownTeam.leaderUnit;
+        if (lead != null && lead.card != null && !lead.card.IsMaxLevel())
+        {
+            CardExpAward leadEntry = BattleSceneController.FindAwardEntry(lead, entries);
+            if (leadEntry != null)
+            {
+                yield return new WaitForSeconds(LeadWait);
+                board.ShowFigureExpGain(lead, leadEntry);
+                yield return new WaitForSeconds(LeadWait);
+            }
+        }
         hudWindow.HideResultDisplays();
         yield return new WaitForSeconds(HideWait);
         Finish();
