@@ -14,6 +14,8 @@ public class BattleEndSequence
     public const string FeatureLine = "battle end: back to the feature";
     public const string DefeatLine = "battle end: lost";
     public const string AwardsLine = "battle end: the awards";
+    public const string EmblemLine = "battle end: grade emblem ";
+    public const float EmblemWait = 3.0f;
     public const int LostKind = 2;
     public const float FirstWait = 1.0f;
     public const float FeatureWait = 1.5f;
@@ -37,6 +39,23 @@ public class BattleEndSequence
         GameController controller = GameController.instance;
         Time.timeScale = controller == null ? 1f : controller.normalTimeScale;
         yield return new WaitForSeconds(FirstWait);
+
+        // A cross-server fight shows its grade, then the hub again.
+        if (context.typeFlagF)
+        {
+            yield return new WaitForSeconds(FirstWait);
+            string emblem = hudWindow.ShowGradeEmblem(context.battleKind == BattleSceneController.WonKind, context.value1);
+            if (emblem != null)
+            {
+                Log.Debug(EmblemLine + emblem);
+                yield return new WaitForSeconds(EmblemWait);
+            }
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
 
         hudWindow.ShowResultEffect(context.battleKind);
         Mission mission = BattleHudWindow.CurrentMission();

@@ -158,6 +158,7 @@ public partial class BattleHudWindow : WindowBase
 
     public void HideResultDisplays()
     {
+        if (emblem != null) emblem.gameObject.SetActive(false);
         if (defeatPanel != null) defeatPanel.SetActive(false);
         if (effectHolder1 != null) effectHolder1.SetActive(false);
         if (effectHolder2 != null) effectHolder2.SetActive(false);
@@ -165,6 +166,26 @@ public partial class BattleHudWindow : WindowBase
     }
 
     // ---- the result displays of the battle's end ----
+
+    public UITextureImage emblem;
+
+    // A cross-server fight's grade: the first of the won (or lost) grades
+    // whose threshold the score change reaches, its picture over the
+    // battle; null (nothing shown) below every threshold.
+    public string ShowGradeEmblem(bool won, int scoreChange)
+    {
+        InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+        InterServiceFightManager.GradeTable table = won ? isf.gradeTableA : isf.gradeTableB;
+        int i = InterServiceFightLogItem.GradeIndex(table.thresholds, scoreChange);
+        if (i < 0) return null;
+        string picture = (won ? InterServiceFightLogItem.GradePrefixA : InterServiceFightLogItem.GradePrefixB) + i;
+        if (emblem != null)
+        {
+            emblem.gameObject.SetActive(true);
+            ResourcesManager.get_Instance().LoadBundle(picture, emblem);
+        }
+        return picture;
+    }
 
     public const float StarStep = 0.1f;
     public const float StarSpan = 0.4f;

@@ -86,7 +86,7 @@ public partial class BattleSceneController
         PvpInfoManager.GetInstance().battleEnded = true;
         BattleReport r = report ?? new BattleReport();
         if (r.battleKind == WonKind) RecordWonMission(WindowManager.get_Instance().battleContext);
-        if (r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
+        if (r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
             // No delivery follows these battles: the prizes the report
             // carries pop up after the result.

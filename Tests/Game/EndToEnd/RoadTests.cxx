@@ -2900,6 +2900,10 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     // The fight and its replay are battles played to their end; the
     // promotion waits for the first to be over.
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // The won fight (30 points up) shows the first won grade before the
+    // way back; its replay, no fight of the season, shows none.
+    EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
+    EXPECT_TRUE(said("battle end: grade emblem Textures/isf_grade_a_0")) << output;
     const auto frameOf = [&](const std::string& mark) {
         const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
