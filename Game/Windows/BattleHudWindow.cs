@@ -168,6 +168,7 @@ public partial class BattleHudWindow : WindowBase
     // ---- the result displays of the battle's end ----
 
     public UITextureImage emblem;
+    public UITextLabel emblemLabel;
 
     // A cross-server fight's grade: the first of the won (or lost) grades
     // whose threshold the score change reaches, its picture over the
@@ -184,6 +185,7 @@ public partial class BattleHudWindow : WindowBase
             emblem.gameObject.SetActive(true);
             ResourcesManager.get_Instance().LoadBundle(picture, emblem);
         }
+        if (emblemLabel != null) emblemLabel.text = i < table.texts.Length ? table.texts[i] : "";
         return picture;
     }
 
