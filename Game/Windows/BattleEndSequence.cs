@@ -16,6 +16,9 @@ public class BattleEndSequence
     public const string AwardsLine = "battle end: the awards";
     public const string EmblemLine = "battle end: grade emblem ";
     public const float EmblemWait = 3.0f;
+    // A ladder fight's result stands longer, a lost one's longest.
+    public const float LadderWonWait = 4.0f;
+    public const float LadderLostWait = 4.5f;
     public const int LostKind = 2;
     public const float FirstWait = 1.0f;
     public const float FeatureWait = 1.5f;
@@ -63,7 +66,12 @@ public class BattleEndSequence
         if (BattleSceneController.ReturnsToItsFeature(context))
         {
             Log.Debug(FeatureLine);
-            yield return new WaitForSeconds(FeatureWait);
+            if (context.typeFlagI && !context.typeFlagJ)
+            {
+                LadderManager.GetInstance().CountLadderFight();
+                yield return new WaitForSeconds(context.battleKind == BattleSceneController.WonKind ? LadderWonWait : LadderLostWait);
+            }
+            else yield return new WaitForSeconds(FeatureWait);
             Finish();
             yield break;
         }
