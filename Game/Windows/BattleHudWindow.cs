@@ -284,10 +284,14 @@ public partial class BattleHudWindow : WindowBase
         {
             w.Init(won, Math.Max(0, part.expGain), Math.Max(0, part.moneyGain));
         });
-        StartCoroutine(SceneLoader.DelayCall(ReturnFromResult, ResultStandTime));
+        // The wait runs on the battle's board, which stays until the scene
+        // goes, whatever becomes of this window meanwhile.
+        BattleSceneController board = BattleSceneController.get_Instance();
+        if (board != null && board.GetInstanceID() != 0) board.StartCoroutine(SceneLoader.DelayCall(ReturnFromResult, ResultStandTime));
+        else StartCoroutine(SceneLoader.DelayCall(ReturnFromResult, ResultStandTime));
     }
 
-    private void ReturnFromResult()
+    private static void ReturnFromResult()
     {
         WindowManager wm = WindowManager.get_Instance();
         BattleResultWindow shown = wm.FindPopup<BattleResultWindow>();
