@@ -69,6 +69,10 @@ public class LadderManager
     public int GetFightsBoughtToday() { return GetCountB(); }
     public void SetFightsBoughtToday(int v) { GetCountB(); countB = v; }
     public int GetFightsLeft() { return dailyLimitC - GetCountC(); }
+    // A ladder fight fought counts against the day's fights at once (on a
+    // new server day the count starts from nothing); the ladder's own reply
+    // sets the server's count when the ladder is read again.
+    public void CountLadderFight() { SetFightsUsedToday(GetFightsUsedToday() + 1); }
     public int GetFriendFightsToday() { return Today(ref friendFightsToday, ref friendFightsDay); }
     public void SetFriendFightsToday(int v) { GetFriendFightsToday(); friendFightsToday = v; }
 

@@ -204,14 +204,14 @@ public partial class CardManager
         FillEquipSlots(card);
         List<Equip> candidates = new List<Equip>();
         foreach (Equip e in StorageManager.GetInstance().equips.items)
-            if ((e.stateBits & Equip.WornBit) == 0 && e.CanBeWornBy(card.sid)) candidates.Add(e);
+            if ((e.stateBits & Equip.WornBit) == 0 && e.FitsCard(card.sid)) candidates.Add(e);
         for (int k = 0; k < 5; k++)
             foreach (Equip c in candidates)
             {
                 Equip worn = equipSlots[k];
                 int type = c.GetEquipType();
                 if (worn == null && type == k + 1) return true;
-                if (worn != null && worn.GetEquipType() == type && worn.GetCombatPower() < c.GetCombatPower()) return true;
+                if (worn != null && worn.GetEquipType() == type && worn.GetRank() < c.GetRank()) return true;
             }
         return false;
     }

@@ -161,6 +161,14 @@ public class Equip : StorageItem
 
     public int GetCombatPower() { return EquipManager.GetCombatPower(this); }
 
+    // How a piece stands against another of its part when a card could
+    // wear either: its combat power at its level and refinement.
+    public int GetRank() { return GetCombatPower(); }
+
+    // Whether a card may wear the piece.
+    public bool FitsCard(Card card) { return card != null && CanBeWornBy(card.sid); }
+    public bool FitsCard(int cardSid) { return CanBeWornBy(cardSid); }
+
     public static string GetDescriptionAtLevel(int sid, int atLevel)
     {
         EquipSample s = EquipSampleManager.GetInstance().GetSample(sid);

@@ -5,6 +5,7 @@
 // return instead); a won fight shows its mission's stars and hands on to
 // the award popups, which lead back by their own windows.
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class BattleEndSequence
@@ -13,12 +14,19 @@ public class BattleEndSequence
     public const string FeatureLine = "battle end: back to the feature";
     public const string DefeatLine = "battle end: lost";
     public const string AwardsLine = "battle end: the awards";
+    public const string EmblemLine = "battle end: grade emblem ";
+    public const float EmblemWait = 3.0f;
+    // A ladder fight's result stands longer, a lost one's longest.
+    public const float LadderWonWait = 4.0f;
+    public const float LadderLostWait = 4.5f;
     public const int LostKind = 2;
     public const float FirstWait = 1.0f;
     public const float FeatureWait = 1.5f;
     public const float LostReturnWait = 3.0f;
     public const float AwardWait = 0.3f;
     public const float HideWait = 0.5f;
+    public const float ExpWait = 1.5f;
+    public const float LeadWait = 0.5f;
 
     public BattleHudWindow hudWindow;
     public BattleReport context;
@@ -35,13 +43,35 @@ public class BattleEndSequence
         Time.timeScale = controller == null ? 1f : controller.normalTimeScale;
         yield return new WaitForSeconds(FirstWait);
 
+        // A cross-server fight shows its grade, then the hub again.
+        if (context.typeFlagF)
+        {
+            yield return new WaitForSeconds(FirstWait);
+            string emblem = hudWindow.ShowGradeEmblem(context.battleKind == BattleSceneController.WonKind, context.value1);
+            if (emblem != null)
+            {
+                Log.Debug(EmblemLine + emblem);
+                yield return new WaitForSeconds(EmblemWait);
+            }
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+
         hudWindow.ShowResultEffect(context.battleKind);
         Mission mission = BattleHudWindow.CurrentMission();
         chapterKind = mission == null ? 0 : mission.GetChapterKind();
         if (BattleSceneController.ReturnsToItsFeature(context))
         {
             Log.Debug(FeatureLine);
-            yield return new WaitForSeconds(FeatureWait);
+            if (context.typeFlagI && !context.typeFlagJ)
+            {
+                LadderManager.GetInstance().CountLadderFight();
+                yield return new WaitForSeconds(context.battleKind == BattleSceneController.WonKind ? LadderWonWait : LadderLostWait);
+            }
+            else yield return new WaitForSeconds(FeatureWait);
             Finish();
             yield break;
         }
@@ -74,6 +104,24 @@ public class BattleEndSequence
         yield return new WaitForSeconds(AwardWait);
         if (!context.typeFlagA && mission != null && chapterKind == FuBenManager.MainKind)
             yield return new WaitForSeconds(hudWindow.ShowStarRating());
+
+        // What the cards gained: the team's standing cards, then the lead
+        // (unless it is at its top level).
+        BattleSceneController board = BattleSceneController.get_Instance();
+        List<CardExpAward> entries = BattleSceneController.AwardCardEntries();
+        if (board != null) board.ShowTeamExpGains(entries);
+        yield return new WaitForSeconds(ExpWait);
+        BattleUnit lead = board == null || board.ownTeam == null ? null : board.ownTeam.leaderUnit;
+        if (lead != null && lead.card != null && !lead.card.IsMaxLevel())
+        {
+            CardExpAward leadEntry = BattleSceneController.FindAwardEntry(lead, entries);
+            if (leadEntry != null)
+            {
+                yield return new WaitForSeconds(LeadWait);
+                board.ShowFigureExpGain(lead, leadEntry);
+                yield return new WaitForSeconds(LeadWait);
+            }
+        }
         hudWindow.HideResultDisplays();
         yield return new WaitForSeconds(HideWait);
         Finish();

@@ -132,9 +132,9 @@ public partial class BattleHudWindow
         return cards.ToArray();
     }
 
-    // The name of the equipment hint for a card: a type the card lacks that
-    // a free piece offers, else a free piece of a type it wears with a
-    // higher rank; null when neither.
+    // The name of the equipment hint for a card: among the free pieces the
+    // card may wear, a part it lacks (while it wears four or fewer), else a
+    // piece of a part it wears with a higher rank; null when neither.
     public static string EquipHintFor(Card card, List<Equip> free)
     {
         List<Equip> worn = new List<Equip>();
@@ -144,8 +144,9 @@ public partial class BattleHudWindow
                 Equip e = Army.IsFilled(uid) ? StorageManager.GetInstance().GetEquip(uid) : null;
                 if (e != null) worn.Add(e);
             }
+        List<Equip> fitting = free.FindAll(e => e.FitsCard(card));
         bool[] offered = new bool[LastEquipType + 1];
-        foreach (Equip e in free)
+        foreach (Equip e in fitting)
         {
             int t = e.GetEquipType();
             if (t >= 1 && t <= LastEquipType) offered[t] = true;
@@ -154,8 +155,8 @@ public partial class BattleHudWindow
             for (int t = 1; t <= LastEquipType; t++)
                 if (offered[t] && !worn.Exists(e => e.GetEquipType() == t)) return MissingEquipName;
         foreach (Equip w in worn)
-            foreach (Equip e in free)
-                if (e.GetEquipType() == w.GetEquipType() && e.GetQuality() > w.GetQuality()) return BetterEquipName;
+            foreach (Equip e in fitting)
+                if (e.GetEquipType() == w.GetEquipType() && e.GetRank() > w.GetRank()) return BetterEquipName;
         return null;
     }
 

@@ -5,6 +5,7 @@
 // window manager's reference; the battle's end runs as its coroutine.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public partial class BattleHudWindow : WindowBase
@@ -157,6 +158,7 @@ public partial class BattleHudWindow : WindowBase
 
     public void HideResultDisplays()
     {
+        if (emblem != null) emblem.gameObject.SetActive(false);
         if (defeatPanel != null) defeatPanel.SetActive(false);
         if (effectHolder1 != null) effectHolder1.SetActive(false);
         if (effectHolder2 != null) effectHolder2.SetActive(false);
@@ -164,6 +166,28 @@ public partial class BattleHudWindow : WindowBase
     }
 
     // ---- the result displays of the battle's end ----
+
+    public UITextureImage emblem;
+    public UITextLabel emblemLabel;
+
+    // A cross-server fight's grade: the first of the won (or lost) grades
+    // whose threshold the score change reaches, its picture over the
+    // battle; null (nothing shown) below every threshold.
+    public string ShowGradeEmblem(bool won, int scoreChange)
+    {
+        InterServiceFightManager isf = InterServiceFightManager.GetInstance();
+        InterServiceFightManager.GradeTable table = won ? isf.gradeTableA : isf.gradeTableB;
+        int i = InterServiceFightLogItem.GradeIndex(table.thresholds, scoreChange);
+        if (i < 0) return null;
+        string picture = (won ? InterServiceFightLogItem.GradePrefixA : InterServiceFightLogItem.GradePrefixB) + i;
+        if (emblem != null)
+        {
+            emblem.gameObject.SetActive(true);
+            ResourcesManager.get_Instance().LoadBundle(picture, emblem);
+        }
+        if (emblemLabel != null) emblemLabel.text = i < table.texts.Length ? table.texts[i] : "";
+        return picture;
+    }
 
     public const float StarStep = 0.1f;
     public const float StarSpan = 0.4f;
@@ -237,6 +261,42 @@ public partial class BattleHudWindow : WindowBase
             row.GetChild(i).gameObject.SetActive(true);
             yield return new WaitForSeconds(StarStep);
         }
+    }
+
+    // The result window stands this long before the battle goes back.
+    public const float ResultStandTime = 2.0f;
+    public const string ResultLine = "battle hud: the result, then back";
+
+    // The fight's result in a window of its own (won or lost, with the
+    // experience and gold the report carries); the battle goes back after
+    // the window has stood a while, the window with it.
+    public void OpenResultAfterDelay()
+    {
+        BattleReport r = BattleSceneController.report ?? new BattleReport();
+        List<PrizeSample> prizes = new List<PrizeSample>();
+        if (r.awards1 != null) prizes.AddRange(r.awards1);
+        if (r.awards2 != null) prizes.AddRange(r.awards2);
+        AwardRecord part = AwardPopupChain.BattlePart(prizes);
+        bool won = r.battleKind == BattleSceneController.WonKind;
+        Log.Debug(ResultLine + (won ? " (won)" : " (lost)"));
+        HideResultDisplays();
+        WindowManager.get_Instance().OpenPopupWithCallback<BattleResultWindow>(delegate(BattleResultWindow w)
+        {
+            w.Init(won, Math.Max(0, part.expGain), Math.Max(0, part.moneyGain));
+        });
+        // The wait runs on the battle's board, which stays until the scene
+        // goes, whatever becomes of this window meanwhile.
+        BattleSceneController board = BattleSceneController.get_Instance();
+        if (board != null && board.GetInstanceID() != 0) board.StartCoroutine(SceneLoader.DelayCall(ReturnFromResult, ResultStandTime));
+        else StartCoroutine(SceneLoader.DelayCall(ReturnFromResult, ResultStandTime));
+    }
+
+    private static void ReturnFromResult()
+    {
+        WindowManager wm = WindowManager.get_Instance();
+        BattleResultWindow shown = wm.FindPopup<BattleResultWindow>();
+        if (shown != null && !shown.isDestroyed) shown.CloseWindow();
+        BattleSceneController.ReturnToMainScene();
     }
 
     // ---- the panels the battle scene points at ----

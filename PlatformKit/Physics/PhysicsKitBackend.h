@@ -64,9 +64,24 @@ public:
 // Convex shapes meeting flat faces (hulls, triangles of a mesh) find a full
 // contact patch in one step instead of one point a step, so that a box that
 // lands on a mesh floor settles flat without tipping.
+//
+// The contact and pair-algorithm pools hold 512 of each, not Bullet's
+// 4,096: a pool is written through when it is made (its free list threads
+// every element), so the default cost some 4 MiB a scene before anything
+// touched, and the game's scenes are mostly touch panels that make no
+// contacts at all. A scene that needs more takes them from the heap, as
+// Bullet does whenever a pool runs out.
 struct NxKitCollisionConfiguration : btDefaultCollisionConfiguration
 {
-    NxKitCollisionConfiguration() { setConvexConvexMultipointIterations(3, 3); }
+    static constexpr int kPoolSize = 512;
+    static btDefaultCollisionConstructionInfo PoolSizes()
+    {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+        return info;
+    }
+    NxKitCollisionConfiguration() : btDefaultCollisionConfiguration(PoolSizes()) { setConvexConvexMultipointIterations(3, 3); }
 };
 
 struct NxSceneBackend

@@ -12,6 +12,7 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 
+#include <algorithm>
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/attrdefs.h>
@@ -251,8 +252,9 @@ ScriptingMethod* MonoScriptCache::FindMethodByName(const char* name) const
 {
     if (name == nullptr)
         return nullptr;
-    auto it = m_NameMap.find(name);
-    return it != m_NameMap.end() ? it->second : nullptr;
+    auto it = std::lower_bound(m_NameMap.begin(), m_NameMap.end(), name,
+                               [](const std::pair<const char*, ScriptingMethod*>& e, const char* n) { return std::strcmp(e.first, n) < 0; });
+    return it != m_NameMap.end() && std::strcmp(it->first, name) == 0 ? it->second : nullptr;
 }
 
 MonoScriptCache* MonoScriptCache::Build(MonoClass* klass, Object* scriptForMessages)
@@ -333,10 +335,23 @@ void MonoScriptCache::Fill(Object* context)
     {
         std::vector<ScriptingMethod*> methods;
         monoManager->GetScriptingMethodRegistry().AllMethodsInClass(klass, methods, kScriptingMethodInstanceOnly);
-        // Own methods come first, so the most derived one of a name wins.
+        // Own methods come first, so the most derived one of a name wins:
+        // the stable sort keeps them ahead of their bases' of that name.
+        m_NameMap.clear();
+        m_NameMap.reserve(methods.size());
         for (ScriptingMethod* method : methods)
             if (method != nullptr && method->GetName() != nullptr)
-                m_NameMap.emplace(method->GetName(), method);
+                m_NameMap.emplace_back(method->GetName(), method);
+        const auto byName = [](const std::pair<const char*, ScriptingMethod*>& a, const std::pair<const char*, ScriptingMethod*>& b) {
+            return std::strcmp(a.first, b.first) < 0;
+        };
+        std::stable_sort(m_NameMap.begin(), m_NameMap.end(), byName);
+        m_NameMap.erase(std::unique(m_NameMap.begin(), m_NameMap.end(),
+                                    [](const std::pair<const char*, ScriptingMethod*>& a, const std::pair<const char*, ScriptingMethod*>& b) {
+                                        return std::strcmp(a.first, b.first) == 0;
+                                    }),
+                        m_NameMap.end());
+        m_NameMap.shrink_to_fit();
     }
 
     MessageHandler* handler = GameObject::GetMessageHandlerPtr();
@@ -446,7 +461,7 @@ void MonoScriptCache::Fill(Object* context)
             const bool marked = mono_custom_attrs_has_attr(attributes, rpcAttribute) != 0;
             mono_custom_attrs_free(attributes);
             if (marked)
-                g_RPCNameHook(entry.first.c_str());
+                g_RPCNameHook(entry.first);
         }
     }
 }

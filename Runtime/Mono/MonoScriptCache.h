@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Object;
@@ -140,7 +141,12 @@ private:
     MonoClass* m_Class;
     std::vector<ScriptingMethod*> m_Methods;
     std::atomic<void*> m_CallbackThunks[kMonoScriptMethodCount] = {};
-    std::map<std::string, ScriptingMethod*> m_NameMap;
+    // Every instance method of the class and its bases by name, sorted by
+    // name (strcmp), one entry a name: the most derived. The names are the
+    // runtime's own, which live as long as the class. A flat table: a game
+    // has hundreds of script classes of some two hundred inherited methods
+    // each, and a tree node a method cost several times the entry.
+    std::vector<std::pair<const char*, ScriptingMethod*>> m_NameMap;
     int m_ScriptType = kScriptTypeNotInitialized;
     std::string m_KeyText;
     std::atomic<void*> m_SerializationData{nullptr};

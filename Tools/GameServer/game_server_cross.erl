@@ -141,8 +141,12 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
     end),
     ok = Fought,
     L = maps:get(level, Opp),
+    %% The report carries the fight's score change, which the battle's end
+    %% shows as the fight's grade.
+    Delta = case Won of true -> ?WIN_SCORE; false -> -?LOSS_SCORE end,
+    {push, ReportPush, ReportPairs} = report(Fight, 'BattleKind4', St),
     {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
-     [report(Fight, 'BattleKind4', St)], St};
+     [{push, ReportPush, ReportPairs ++ [{'BattleValue1Key', Delta}]}], St};
 
 %% A fight of the log played again: the line-up's first key names the
 %% log line (its replay key); the teams and the seed it was fought with

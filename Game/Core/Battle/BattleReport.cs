@@ -24,6 +24,7 @@ public class BattleReport
     // The fight a mission asked for.
     public bool missionBattle;
     public bool typeFlagA, typeFlagB, typeFlagC, typeFlagD, typeFlagE, typeFlagF, typeFlagG, typeFlagH;
+    // value1: a cross-server fight's score change.
     public int value1, value2, value3;
     public int weighted1, weighted2;
     public int spare;

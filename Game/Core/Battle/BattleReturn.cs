@@ -86,7 +86,7 @@ public partial class BattleSceneController
         PvpInfoManager.GetInstance().battleEnded = true;
         BattleReport r = report ?? new BattleReport();
         if (r.battleKind == WonKind) RecordWonMission(WindowManager.get_Instance().battleContext);
-        if (r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
+        if (r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
             // No delivery follows these battles: the prizes the report
             // carries pop up after the result.
@@ -267,7 +267,28 @@ public partial class BattleSceneController
             chain.ShowNext();
             return;
         }
+        ReturnWhenNothingToShow();
+    }
+
+    // A fight replayed from a feature's log shows who won before the way
+    // back; any other battle with nothing left to show goes back at once.
+    public static void ReturnWhenNothingToShow()
+    {
+        BattleSceneController board = get_Instance();
+        BattleHudWindow hud = BattleHudWindow.Current();
+        if (IsReplay(ReturnMarkers.Read(report)) && hud != null && hud.HasObject && hud.gameObject.activeInHierarchy
+            && (board == null || !board.returning))
+        {
+            hud.OpenResultAfterDelay();
+            return;
+        }
         ReturnToMainScene();
+    }
+
+    public static bool IsReplay(ReturnMarkers m)
+    {
+        ReturnBranch b = ChooseReturn(m);
+        return b == ReturnBranch.MineLog || b == ReturnBranch.MineView;
     }
 
     // Whether the way back may be taken now: a board whose result panel is
@@ -349,7 +370,7 @@ public partial class BattleSceneController
         awardResult = result;
         if (result == null)
         {
-            ReturnToMainScene();
+            ReturnWhenNothingToShow();
             return;
         }
         ReceiveAwardParts(result as AwardRecord[]);

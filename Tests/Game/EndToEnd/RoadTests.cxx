@@ -2711,7 +2711,8 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
                            TapAt("MineTeamViewWindow.settled.1", 20, 105, 365);
     timeline += TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 95, 270) +
                 TapAt("MineLogWindow.settled.1", 20, 257, 130) +
-                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("MineLogWindow.settled.2", 20, 275, 95) +
+                TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
+                TapAt("MineLogWindow.settled.2", 20, 275, 95) +
                 TapAt("MineLogWindow.left.2", 20, 285, 50);
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
@@ -2729,6 +2730,10 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // The replay tells who won in a window of its own before the log again.
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark BattleResultWindow.left.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     for (const char* command : {"mine_search", "mine_search_list", "mine_search_text"})
         EXPECT_EQ(std::count(commands.begin(), commands.end(), command), 1) << command << " " << ::testing::PrintToString(commands);
@@ -2925,6 +2930,10 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     // The fight and its replay are battles played to their end; the
     // promotion waits for the first to be over.
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // The won fight (30 points up) shows the first won grade before the
+    // way back; its replay, no fight of the season, shows none.
+    EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
+    EXPECT_TRUE(said("battle end: grade emblem Textures/isf_grade_a_0")) << output;
     const auto frameOf = [&](const std::string& mark) {
         const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());

@@ -261,6 +261,8 @@ public class WindowGalleryDriver : MonoBehaviour
         w.ShowUnitInfo(new BattleUnit { card = enemy, currentNumber3 = 380 }, enemy, false);
         w.ShowCenterPanel();
         w.UpdateSidePanel(1, 3);
+        // A won cross-server fight's grade over the battle.
+        w.ShowGradeEmblem(true, 30);
         foreach (MonoBehaviour panel in new MonoBehaviour[] { w.leftInfoPanel, w.rightInfoPanel, w.centerPanel, w.sidePanel })
             while (panel != null && Moving(panel.gameObject)) yield return null;
         while (w.leftBar != null && w.rightBar != null && (w.leftBar.fillAmount != w.leftTarget || w.rightBar.fillAmount != w.rightTarget))

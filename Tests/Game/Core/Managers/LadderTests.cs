@@ -68,6 +68,21 @@ public class LadderTests
         Assert.AreEqual(GameUtil.GetServerDay(), m.dayA, "the counter keeps the new day");
     }
 
+    // A fight counts at once; on a new server day the count starts again
+    // and the fight makes it 1.
+    [Test]
+    public void ALadderFightCountsEvenOnANewDay()
+    {
+        LadderManager m = LadderManager.GetInstance();
+        m.dayC = GameUtil.GetServerDay();
+        m.countC = 4;
+        m.CountLadderFight();
+        Assert.AreEqual(5, m.GetFightsUsedToday());
+        TestWorld.now += 86400L * 1000;
+        m.CountLadderFight();
+        Assert.AreEqual(1, m.GetFightsUsedToday());
+    }
+
     [Test]
     public void RefreshAndCooldownFallBackAndEnd()
     {

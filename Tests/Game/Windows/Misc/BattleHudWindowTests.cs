@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using NUnit.Framework;
 
 // The battle HUD's strength bars: a bar near its target snaps to it, one
@@ -126,5 +127,54 @@ public class BattleHudWindowTests
         Skill[] list = new Skill[levels.Length];
         for (int i = 0; i < levels.Length; i++) list[i] = new Skill { level = levels[i] };
         return list;
+    }
+}
+
+// The lost battle's equipment hint looks only at the free pieces the card
+// may wear: a missing part first while it wears four or fewer, else a
+// piece of a worn part with a higher rank.
+[TestFixture]
+public class BattleHudEquipHintTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ModelWorld.Write(new[] { ModelWorld.CardRow(101, 1, null) },
+            new[]
+            {
+                ModelWorld.EquipRow(501, 3, null, null, null),
+                ModelWorld.EquipRow(502, 1, new[] { 10, 20, 30, 0, 5 }, null, null),
+                // Stronger than 502 but for card 7 only.
+                ModelWorld.EquipRow(503, 1, new[] { 20, 20, 30, 0, 5 }, null, ModelWorld.F(20, "7")),
+                ModelWorld.EquipRow(504, 1, new[] { 11, 20, 30, 0, 5 }, null, null),
+            },
+            new string[0], new string[0]);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void OnlyPiecesTheCardMayWearMakeAHint()
+    {
+        Storage<Equip> store = StorageManager.GetInstance().equips;
+        store.Hold(EquipManager.CreateEquip("worn", 502, 0, 1, 0));
+        Card card = CardManager.GetInstance().CreateCard("u1", 101, 0, 0);
+        card.equipUids = new[] { "worn" };
+        object[][] cases =
+        {
+            new object[] { new[] { 503 }, null },
+            new object[] { new[] { 502 }, null },
+            new object[] { new[] { 504 }, BattleHudWindow.BetterEquipName },
+            new object[] { new[] { 504, 501 }, BattleHudWindow.MissingEquipName },
+            new object[] { new[] { 503, 501 }, BattleHudWindow.MissingEquipName },
+        };
+        foreach (object[] c in cases)
+        {
+            List<Equip> free = new List<Equip>();
+            foreach (int sid in (int[])c[0]) free.Add(EquipManager.CreateEquip("free" + sid, sid, 0, 0, 0));
+            Assert.AreEqual((string)c[1], BattleHudWindow.EquipHintFor(card, free), "free " + string.Join(",", (int[])c[0]));
+        }
     }
 }
