@@ -326,6 +326,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
             "the realm tab's button lists the guild's realms, the barrow closed");
         if (barrow == null) { Finish(); yield break; }
+        // The list's upgrade is the secret realm building's: built once at
+        // its top level, the leader is offered no upgrade (the skill hall,
+        // unbuilt, has levels to go but is not this building).
+        Check(realms.buildingSample != null && realms.buildingSample.name == "Secret realm" && !realms.upgradeButton.activeSelf
+              && realms.besideButton.transform.localPosition.x == 0f,
+            "the realm list upgrades the secret realm, at its top: no upgrade, the allocation centred: "
+            + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
