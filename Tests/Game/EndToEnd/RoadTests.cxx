@@ -1392,10 +1392,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         // The book's hero road: the scout's road in the road list, its
-        // challenge to the stage's preparation, whose close shows the list
+        // challenge to the stage's preparation, its stages in the team
+        // preparation and back, the preparation's close showing the list
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
+        {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
+        {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
         {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
@@ -3573,6 +3576,40 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
     EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
+}
+
+// The scout's road in the team preparation: the stage's Stages opens the
+// preparation in its hero road mode, the road's item over a line a stage
+// (the card rule's rank beside each, the last repeating, the awards with
+// their joins as pluses); its close comes back to the stage, and from a
+// second opening its start fights the road once, into the stage's road.
+TEST_F(GameRoad, TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 368) +
+                           TapAt("TeamPrepareWindow.settled.1", 20, 215, 370) + TapAt("HeroRoadTeamPrepareWindow.settled.2", 20, 160, 368) +
+                           TapAt("TeamPrepareWindow.settled.2", 20, 105, 370);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"TeamPrepareWindow.open.1", "HeroRoadTeamPrepareWindow.open.2", "TeamPrepareWindow.open.2", "MissionMainWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* shown : {"Title \"Special battle\"", "Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "CardName \"Scout\"",
+                              "Title \"Stage 1 (rank 1)\"", "Title \"Stage 2 (rank 2)\"", "Title \"Stage 3 (rank 2)\"",
+                              "Awards \"*Keen eye>Attack +20+The scout's talent awakes\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in TeamPrepareWindow.open.1")) << shown << "\n" << lines;
+    // The item's own challenge is not offered inside the preparation.
+    EXPECT_FALSE(said("probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
 }
 
 // The honour from the menu's second group: a knight with 40 points, just
