@@ -1566,6 +1566,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
         {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
         {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
+        // The hegemony's rules over the ladder, and their close back to it.
+        {"LadderRules", "Panel2", 285, 25, "LadderRuleWindow", -2, -2, false},
+        {"LadderRulesClose", "Panel2", 260, 154, "LaddersWindow", -2, -2, false},
         {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters. The preparation
