@@ -36,6 +36,8 @@ public class HolidayWindow : TitledWindow
     {
         base.PlayOpenSound();
         BackGroundWindow.ChangeTo(GuildMijingListWindow.BackgroundName);
+        // Only a window on its prefab has pictures to fill.
+        if (!HasObject || (topPicture == null && bottomPicture == null)) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (resources == null) return;
         if (topPicture != null) resources.LoadBundle(TopPicture, topPicture);

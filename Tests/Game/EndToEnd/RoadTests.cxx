@@ -1391,6 +1391,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // to the book.
         {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
+        // The book's skill learning on its card, and its close back.
+        {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
+        {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
         // The book's hero road: the scout's road in the road list, its
         // challenge to the stage's preparation, its stages in the team
         // preparation and back, the preparation's close showing the list
