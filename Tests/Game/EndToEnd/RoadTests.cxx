@@ -4585,6 +4585,47 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate").size(), 1u) << served;
 }
 
+// The same gate won by a stronger team (the scout and both archers, raised
+// well past the guards): the fight's awards, then the realm fight's prizes
+// (the funds and the strengthening stone the gate gives), whose close enters
+// the realm again with the gate cleared.
+TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildFightAwardWindow.open.1", "GuildMijingFightPrizeWindow.open.1", "GuildMijingWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The fight's awards count the funds and the stone by their amounts;
+    // the realm's prizes count each sample's entries: one each.
+    EXPECT_TRUE(said("probe: shown Count \"x500\" in GuildFightAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"100%\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
+}
+
 // The scout's first stage played on: its road's go walks to the stage's
 // battle, won, whose award window carries the hero road's part over the
 // awards: a tap a step, each once the step before has played (the probe's
