@@ -17,7 +17,7 @@ public class GuildMijingListWindow : WindowBase
     public const string RulesTextKey = "guild_realm_rules";
     // The secret realm's own building row: its sample is the one upgraded
     // here and its level is the one held against the top.
-    public const string BuildingKey = GuildManager.FourthKey;
+    public const string BuildingKey = GuildManager.ThirdKey;
 
     // The list window last shown; a refused entry asks it again.
     public static GuildMijingListWindow current;
