@@ -13,6 +13,7 @@ public class LearningSkillWindow : WindowBase
     public const string ChooseName = "choose";
     public const string CloseName = "close";
     public const string LearnName = "learn";
+    public const string InheritName = "inherit";
     public const int ChooseMode = 2;
     // The kind of skill the window learns: the first skill row of a card.
     public const int DefaultKind = 1;
@@ -104,6 +105,19 @@ public class LearningSkillWindow : WindowBase
         });
     }
 
+    // The learning into one slot: the main card's first skill of the
+    // window's kind, or its empty slot when it has none.
+    public void OpenInherit()
+    {
+        Card main = mainCard;
+        int kind = skillKind;
+        if (main == null) { MaskWindow.Unlock(); return; }
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SkillInheritWindow>(delegate(SkillInheritWindow w)
+        {
+            w.Init(main, SkillInheritWindow.SlotSkill(main, kind), kind);
+        });
+    }
+
     // The select window's answer.
     public void OnSkillChosen(Card card, Skill skill)
     {
@@ -118,6 +132,7 @@ public class LearningSkillWindow : WindowBase
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName == LearnName) { Learn(); return; }
+        if (buttonName == InheritName) { OpenInherit(); return; }
         if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
         StorageManager storage = StorageManager.GetInstance();
         Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);
