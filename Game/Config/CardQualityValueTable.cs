@@ -1,5 +1,6 @@
 // One list of values a card kind, element q - 1 for a card of quality q:
-// rows "kind|v1,v2,...". Only kinds 1, 2 and 4 are looked up.
+// rows "kind|v1,v2,...". Kinds 1, 2 and 4 are looked up, and 6, the
+// learning costs of a skill's giving card.
 public class CardQualityValueTable : SampleManagerBase
 {
     public const string TableName = "card_quality_value";

@@ -27,10 +27,47 @@ public class LadderRuleTable : SampleManagerBase
 
     public int[] GetRule(int id) { return GetSampleOf<int[]>(id); }
 
+    // The rows as standing rewards, in table order: a row's key is its id,
+    // its reward its first value and its standings the third to the fourth.
+    public List<LadderRuleRow> GetRuleRows()
+    {
+        List<LadderRuleRow> rows = new List<LadderRuleRow>();
+        foreach (int id in GetSortedSids())
+        {
+            int[] v = GetRule(id);
+            rows.Add(new LadderRuleRow(id.ToString(), v[0], v[2], v[3]));
+        }
+        return rows;
+    }
+
     public List<int[]> GetRows()
     {
         List<int[]> rows = new List<int[]>();
         foreach (int id in GetSortedSids()) rows.Add(GetRule(id));
         return rows;
+    }
+}
+
+// One standing reward: a range of standings (lower to upper), or, with no
+// lower bound, the one standing its key names.
+public class LadderRuleRow
+{
+    public string key;
+    public int value;
+    public int lower;
+    public int upper;
+
+    public LadderRuleRow(string key, int value, int lower, int upper)
+    {
+        this.key = key;
+        this.value = value;
+        this.lower = lower;
+        this.upper = upper;
+    }
+
+    public bool Matches(int standing)
+    {
+        if (lower != 0) return lower <= standing && standing <= upper;
+        return key == standing.ToString();
     }
 }

@@ -215,20 +215,33 @@ public static class GameUtil
 
     // ---- player ids: zone (16 bits), server (16 bits), serial (32 bits) ----
 
-    private static long OwnUid()
+    // A player id's 64 bits as decimal text: unsigned, as ids are written,
+    // or the signed text of the same bits; 0 for anything else. The parts
+    // are taken with unsigned shifts, so a zone with its top bit set stays
+    // the zone and is not spread over the server's bits.
+    public static ulong ParseUid(string text)
+    {
+        ulong u;
+        if (text != null && ulong.TryParse(text, NumberStyles.None, CultureInfo.InvariantCulture, out u)) return u;
+        long v;
+        if (text != null && long.TryParse(text, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out v)) return unchecked((ulong)v);
+        return 0;
+    }
+
+    private static ulong OwnUid()
     {
         PlayerManager players = PlayerManager.GetInstance();
-        return players == null || players.player == null ? 0 : ParseLong(players.player.uid);
+        return players == null || players.player == null ? 0 : ParseUid(players.player.uid);
     }
 
     // The server part of the own id followed by the given id's serial.
     // In debug builds the parts are logged with the player's name.
     public static string FormatPlayerUid(string id)
     {
-        long own = OwnUid();
-        long zone = own >> 48;
-        long server = (own << 16) >> 48;
-        long serial = (ParseLong(id) << 32) >> 32;
+        ulong own = OwnUid();
+        ulong zone = own >> 48;
+        ulong server = (own << 16) >> 48;
+        ulong serial = (ParseUid(id) << 32) >> 32;
         PlayerManager players = PlayerManager.GetInstance();
         string name = players != null && players.player != null ? players.player.name : null;
         BehaviourBase.DebugLog("player uid " + id + ": zone " + zone.ToString(CultureInfo.InvariantCulture) + " server " +
@@ -236,15 +249,20 @@ public static class GameUtil
         return server.ToString(CultureInfo.InvariantCulture) + serial.ToString(CultureInfo.InvariantCulture);
     }
 
+    // A shown code back to an id: the own zone and server, and the code
+    // past the server's digits as the serial (0 when that part is no
+    // number, read without overflow). A negative code, or one no longer
+    // than the server's digits, is the error text.
     public static string ParsePlayerUid(string display)
     {
-        if (ParseInt(display) < 0) return UidError;
-        long own = OwnUid();
-        long zone = own >> 48;
-        long server = (own << 16) >> 48;
+        if (display == null || display.StartsWith("-", StringComparison.Ordinal)) return UidError;
+        ulong own = OwnUid();
+        ulong zone = own >> 48;
+        ulong server = (own << 16) >> 48;
         string serverText = server.ToString(CultureInfo.InvariantCulture);
-        if (display == null || display.Length <= serverText.Length) return UidError;
-        long serial = ParseLong(display.Substring(serverText.Length));
+        if (display.Length <= serverText.Length) return UidError;
+        ulong serial;
+        if (!ulong.TryParse(display.Substring(serverText.Length), NumberStyles.None, CultureInfo.InvariantCulture, out serial)) serial = 0;
         return ((zone << 48) | (server << 32) | serial).ToString(CultureInfo.InvariantCulture);
     }
 

@@ -31,6 +31,23 @@ public class BeastEvolveManager
     private int usedCount;
     private int baseCount = 1;
 
+    // The card-quality table's row of the learning costs, one a quality.
+    public const int LearnCostKind = 6;
+
+    // The money a card costs as the source of a learned skill: its
+    // quality's entry of the learning costs. A quality past the list pays
+    // the last entry, below it the first; without the row it is 0.
+    public static int GetLearnCost(Card card)
+    {
+        if (card == null) return 0;
+        CardQualityValueTable table = CardQualityValueTable.GetInstance();
+        if (table.IsRowMissing(LearnCostKind)) return 0;
+        int[] costs = table.GetValues(LearnCostKind);
+        if (costs == null || costs.Length == 0) return 0;
+        int i = Math.Max(0, Math.Min(costs.Length - 1, card.GetQuality() - 1));
+        return costs[i];
+    }
+
     public static BeastEvolveManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("BeastEvolveManager") as BeastEvolveManager;

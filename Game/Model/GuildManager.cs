@@ -20,6 +20,11 @@ public class GuildManager
     public const string ShopKey = "2";
     public const string SkillHallKey = "3";
     public const string FourthKey = "4";
+    // The main window's building roles: its develop building is the skill
+    // hall, its third building (the one with the level marker) the secret
+    // realm, whose list it opens.
+    public const string DevelopKey = SkillHallKey;
+    public const string ThirdKey = FourthKey;
     public const string GoldOption = "gold";
     public const string SecondOption = "second";
     public const long FoundGoldPrice = 1500000;

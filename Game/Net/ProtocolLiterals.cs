@@ -1513,6 +1513,18 @@ public static class ProtocolLiterals
     public const string SkillChooseListKey = "skill_choose_list";
     public const string SkillChooseCardKey = "skill_choose_card";
     public const string SkillChooseRefusedStatus = "skill_choose_refused";
+    // A skill learned from another card into one slot: the learning card,
+    // the giving card, the skill kind (1 to 3), the given skill and the
+    // slot's skill (0 for an empty slot). The reply names the learning card.
+    public const string SkillLearnCommand = "card_skill_learn";
+    public const string SkillLearnTargetKey = "skill_learn_target";
+    public const string SkillLearnSourceKey = "skill_learn_source";
+    public const string SkillLearnKindKey = "skill_learn_kind";
+    public const string SkillLearnSkillKey = "skill_learn_skill";
+    public const string SkillLearnSlotKey = "skill_learn_slot";
+    public const string SkillLearnCardKey = "skill_learn_card";
+    public const string SkillLearnRefusedStatus = "skill_learn_refused";
+    public const string SkillLearnMoneyStatus = "skill_learn_money";
     // The remake offers: the offer (its notice's id) under RemakeOfferKey,
     // the remake's count of material under CountKey. Both replies are the
     // success status, the pieces, props and mails coming with the server's

@@ -82,6 +82,7 @@ public class IncreaseWayWindow : WindowBase
     [NonSerialized] public List<int> shownCases = new List<int>();
 
     private static Action<IntensifyHallowsWindow> hallowsSetUp;
+    private static Action<StoreWindow> equipTabSetUp, propTabSetUp;
     private static Action<MessageWindow> beastLevelSetUp;
     private static Action<MessageWindow> missionRunningSetUp;
     private static Action<StoreWindow> storeGuideSetUp;
@@ -364,6 +365,14 @@ public class IncreaseWayWindow : WindowBase
                 };
             case 14:
                 return delegate { windows.OpenWindow<CardTrainingWindow>(); };
+            // Equipment to exchange and spare equipment: the store on its
+            // equipment tab (the second) and on its props tab (the first).
+            case 17:
+                if (equipTabSetUp == null) equipTabSetUp = delegate(StoreWindow w) { w.SetInitialTab(StoreWindow.EquipTab); };
+                return delegate { windows.OpenWindowWithCallback(equipTabSetUp); };
+            case 19:
+                if (propTabSetUp == null) propTabSetUp = delegate(StoreWindow w) { w.SetInitialTab(StoreWindow.PropTab); };
+                return delegate { windows.OpenWindowWithCallback(propTabSetUp); };
             case 16:
                 return delegate { windows.OpenWindowWithCallback<ExChangeWindow>(delegate(ExChangeWindow w) { w.SelectTab(1); }); };
             case 18:

@@ -1,7 +1,7 @@
 // One award piece of a popup chain: an amount, a prop, an equipment or a
-// card, with its name and count. It closes by its button or after its
-// display time; closing frees the input and asks the chain for the next
-// piece.
+// card, with its name and count. It closes on any tap or after its display
+// time, which starts afresh each time it shows; closing frees the input and
+// asks the chain for the next piece, once.
 using System;
 using NuvraEngine;
 
@@ -12,7 +12,7 @@ public class ItemGivenWindow : WindowBase
     public const string CountSeparator = " x";
     public const string ExpNameKey = "item_given_exp";
     public const string TitleKey = "item_given_title";
-    public const long DisplayMs = 2500;
+    public const long DisplayMs = 2000;
 
     public UITextLabel headLabel;
     public UITextLabel nameLabel;
@@ -72,10 +72,6 @@ public class ItemGivenWindow : WindowBase
         if (nameLabel != null) nameLabel.text = name ?? "";
         if (amountLabel != null) amountLabel.text = amount;
         ShowIcon(prize);
-        StopTimer();
-        timer = TimerManager.get_Instance().CreateTimer(DisplayMs);
-        timer.SetOnTick(Close);
-        timer.Start();
     }
 
     // The icon shows the piece as a prize, its count hidden (the amount
@@ -87,12 +83,25 @@ public class ItemGivenWindow : WindowBase
         catch (Exception e) { Log.Warn("item given: no icon for prize " + prize.type + "/" + prize.sid + ": " + e.Message); }
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
-
-    public override void ButtonClicked(string buttonName)
+    public override void OnBegin()
     {
-        if (buttonName == CloseName) Close();
+        MaskWindow.Unlock();
+        StartTimer();
     }
+
+    public void StartTimer()
+    {
+        StopTimer();
+        if (closing) return;
+        timer = TimerManager.get_Instance().CreateTimer(DisplayMs);
+        timer.SetOnTick(Close);
+        timer.Start();
+    }
+
+    // Any tap on the popup ends it, its button or not.
+    public override void ButtonClicked(GameObject button) { Close(); }
+
+    public override void ButtonClicked(string buttonName) { Close(); }
 
     // Once only, whether by the button or the timer.
     public void Close()

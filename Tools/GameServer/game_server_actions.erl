@@ -438,6 +438,49 @@ action(card_skill_choose, Pairs, St) ->
     io:format("SKILLS ~s keeps ~w~n", [First, Chosen]),
     {ok, #{card => First}, card_pushes(Card, [Second], R2), St};
 
+%% A skill learned from another card into one slot of a card: the giving
+%% card gives up the skill of the kind (1, 2 or 3) and the learning card
+%% takes it in the slot's place, or at the list's end for an empty slot (0).
+%% Both are the player's and apart; the giver is neither the main card nor
+%% in the team and owns the skill; the learner does not own it already and
+%% has the named slot skill. The money is the learning cost of the giver's
+%% quality. The reply names the learning card; both cards are pushed.
+action(card_skill_learn, Pairs, St = #{tables := T}) ->
+    Target = need_text(Pairs, 'SkillLearnTargetKey', St),
+    Source = need_text(Pairs, 'SkillLearnSourceKey', St),
+    Kind = need_int(Pairs, 'SkillLearnKindKey', St),
+    Skill = need_int(Pairs, 'SkillLearnSkillKey', St),
+    Slot = need_int(Pairs, 'SkillLearnSlotKey', St),
+    Fail = atom(St, 'SkillLearnRefusedStatus'),
+    Key = case Kind of 1 -> skills1; 2 -> skills2; 3 -> skills; _ -> throw({refuse, Fail, "no such skill kind"}) end,
+    Target =/= Source orelse throw({refuse, Fail, "a card learns from itself"}),
+    {Learner, Giver, R2} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        C = find(uid, Target, Cards, {refuse, Fail, "no such card"}),
+        G = find(uid, Source, Cards, {refuse, Fail, "a giver the player lacks"}),
+        Source =/= maps:get(main_card, R, none) orelse throw({refuse, Fail, "the main card gives no skill"}),
+        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, Fail, "the giver stands in the team"}),
+        Given = maps:get(Key, G, []),
+        Owned = maps:get(Key, C, []),
+        lists:keymember(Skill, 1, Given) orelse throw({refuse, Fail, "the giver lacks the skill"}),
+        lists:keymember(Skill, 1, Owned) andalso throw({refuse, Fail, "the card has the skill already"}),
+        Slot =:= 0 orelse lists:keymember(Slot, 1, Owned) orelse throw({refuse, Fail, "the card has no such slot skill"}),
+        Cost = learn_cost(T, maps:get(quality, game_server_tables:card(T, maps:get(sid, G)), 1)),
+        maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'SkillLearnMoneyStatus'), "not enough money"}),
+        R0 = R#{money => maps:get(money, R) - Cost},
+        Entry = lists:keyfind(Skill, 1, Given),
+        Learned = case Slot of
+                      0 -> Owned ++ [Entry];
+                      _ -> lists:keyreplace(Slot, 1, Owned, Entry)
+                  end,
+        C2 = C#{Key => Learned},
+        G2 = G#{Key => lists:keydelete(Skill, 1, Given)},
+        R1 = R0#{cards => [replace_card(replace_card(X, C2), G2) || X <- maps:get(cards, R0)]},
+        {{C2, G2, R1}, R1}
+    end),
+    io:format("LEARN ~s takes ~w from ~s~n", [Target, Skill, Source]),
+    {ok, #{card => Target}, card_pushes(Giver, [], R2) ++ card_pushes(Learner, [], R2), St};
+
 %% The main card's advance (one step of its card group's rule) and its
 %% surmount (one stage of its main-card steps), each for the step's money
 %% and items: the advance asks for the rule's card and player levels, the
@@ -2793,6 +2836,15 @@ prop_pushes(Sid, R) ->
 %% The strengthening price of a material card's quality (the price table's
 %% card row, element quality - 1) and of an equipment piece's.
 feed_price(T, Card) -> quality_price(T, 2, maps:get(quality, game_server_tables:card(T, maps:get(sid, Card)), 1)).
+%% The money a card of the quality costs as a skill's giver: its entry of
+%% the learning costs (row 6 of the card-quality values), the list's ends
+%% for a quality outside it.
+learn_cost(T, Quality) ->
+    case game_server_tables:learn_costs(T) of
+        [] -> 0;
+        Costs -> lists:nth(max(1, min(length(Costs), Quality)), Costs)
+    end.
+
 quality_price(T, Row, Quality) ->
     Prices = game_server_tables:prices(T, Row),
     case Quality >= 1 andalso Quality =< length(Prices) of

@@ -15,7 +15,7 @@
 -export([levelup_rewards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
-         equip_quality/2, prices/2, training/3, equip_star_step/3]).
+         equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
 
 %% The tables the serve mode uses, read once at start from the folder of
 %% record files; a missing or unreadable file leaves its table empty and is
@@ -25,6 +25,7 @@ load(Dir) ->
       goods => rows(Dir, "goods.rec", fun goods_row/1),
       levels => level_curves(Dir),
       cards => card_records(Dir),
+      learn_costs => learn_costs(records(Dir, "card_quality_value.rec")),
       equips => equip_records(Dir),
       training => training_row(Dir),
       equip_stars => equip_star_records(Dir),
@@ -86,6 +87,10 @@ stages(Tables) -> maps:get(stages, Tables).
 missions(Tables) -> lists:sort(maps:keys(maps:get(missions, Tables))).
 goods(Tables, Id) -> maps:get(Id, maps:get(goods, Tables), undefined).
 card(Tables, Sid) -> maps:get(Sid, maps:get(cards, Tables), #{}).
+%% The learning costs of a skill's giving card, one a quality (row 6 of the
+%% card-quality values); none when the table lacks the row.
+learn_costs(Tables) when is_map(Tables) -> maps:get(learn_costs, Tables, []);
+learn_costs(Records) -> [V || {Id, F} <- Records, int(Id) =:= 6, V <- ints(maps:get(<<"values">>, F, <<>>))].
 equip_part(Tables, Sid) -> maps:get(Sid, maps:get(equips, Tables), 0).
 %% A piece's quality (1 when the table lacks it) and a price row's
 %% per-quality prices (none when the table lacks the row).

@@ -596,3 +596,34 @@ public class SkillChoosePort : PortBase
         if (fail != null) fail();
     }
 }
+
+// Learns one skill of another card into a card's slot. The reply callback
+// gets null when the skill was learned, else the refusal's text.
+public class SkillLearnPort : PortBase
+{
+    private Action<string> callback;
+
+    public void Access(string target, string source, int kind, int skill, int slotSkill, Action<string> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.SkillLearnCommand);
+        m.Put(ProtocolLiterals.SkillLearnTargetKey, new ErlString(target ?? ""));
+        m.Put(ProtocolLiterals.SkillLearnSourceKey, new ErlString(source ?? ""));
+        m.Put(ProtocolLiterals.SkillLearnKindKey, new ErlInt(kind));
+        m.Put(ProtocolLiterals.SkillLearnSkillKey, new ErlInt(skill));
+        m.Put(ProtocolLiterals.SkillLearnSlotKey, new ErlInt(slotSkill));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action<string> done = callback;
+        callback = null;
+        string status = UpgradeReplies.Status(message);
+        ErlTerm card = ReplyTerms.Optional(message, ProtocolLiterals.SkillLearnCardKey);
+        bool learned = status == ProtocolLiterals.SuccessStatus && card != null && !string.IsNullOrEmpty(card.GetValueText());
+        string refusal = learned ? null : TextTableManager.GetInstance().GetText(
+            status == null || status == ProtocolLiterals.SuccessStatus ? ProtocolLiterals.SkillLearnRefusedStatus : status);
+        if (done != null) done(refusal);
+    }
+}

@@ -83,9 +83,9 @@ public class GuildBuildLevelUpWindow : WindowBase
     public static Vector3 GetIconOffset(string key)
     {
         if (key == GuildManager.HallKey) return new Vector3(-11f, 51f, 0f);
-        if (key == GuildManager.FourthKey) return new Vector3(-12f, 12f, 0f);
+        if (key == GuildManager.DevelopKey) return new Vector3(-12f, 12f, 0f);
         if (key == GuildManager.ShopKey) return new Vector3(-5f, 9f, 0f);
-        if (key == GuildManager.SkillHallKey) return new Vector3(-33f, 27f, 0f);
+        if (key == GuildManager.ThirdKey) return new Vector3(-33f, 27f, 0f);
         return Vector3.zero;
     }
 

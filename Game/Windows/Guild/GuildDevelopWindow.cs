@@ -10,7 +10,7 @@ public class GuildDevelopWindow : GuildShopWindow
 
     public GuildExchangeListView developView;
 
-    protected override string BuildingKey { get { return GuildManager.FourthKey; } }
+    protected override string BuildingKey { get { return GuildManager.DevelopKey; } }
     protected override float LoneX { get { return LoneDevelopDonationX; } }
 
     // The exchanges with the times the member has taken each, asked first

@@ -102,8 +102,8 @@ public class GuildMainWindow : WindowBase
         }
         if (managerGroup != null) managerGroup.SetActive(guild != null && guild.IsManager());
         SetupBuilding(hallButton, GuildManager.HallKey);
-        SetupBuilding(developButton, GuildManager.FourthKey);
-        SetupBuilding(thirdButton, GuildManager.SkillHallKey);
+        SetupBuilding(developButton, GuildManager.DevelopKey);
+        SetupBuilding(thirdButton, GuildManager.ThirdKey);
         SetupBuilding(shopButton, GuildManager.ShopKey);
         RefreshApplicationMark();
         UpdateCooldown();
@@ -128,8 +128,8 @@ public class GuildMainWindow : WindowBase
     public GameObject GetBuildingButton(string key)
     {
         if (key == GuildManager.HallKey) return hallButton;
-        if (key == GuildManager.FourthKey) return developButton;
-        if (key == GuildManager.SkillHallKey) return thirdButton;
+        if (key == GuildManager.DevelopKey) return developButton;
+        if (key == GuildManager.ThirdKey) return thirdButton;
         if (key == GuildManager.ShopKey) return shopButton;
         return null;
     }
@@ -158,7 +158,7 @@ public class GuildMainWindow : WindowBase
         if (widget is UITextureImage)
             ResourcesManager.get_Instance().LoadBundle(PicturePrefix + button.name + LevelImage(sample, level), (UITextureImage)widget);
         if (widget != null) widget.color = level >= 1 ? BuiltColour : UnbuiltColour;
-        if (key == GuildManager.SkillHallKey) PlaceLevelMarker(marker, sample, level);
+        if (key == GuildManager.ThirdKey) PlaceLevelMarker(marker, sample, level);
     }
 
     // The marker sits over the third building where the guild's parameter
@@ -487,7 +487,7 @@ public class GuildMainWindow : WindowBase
                 });
                 break;
             case ThirdName:
-                OpenBuilding(GuildManager.SkillHallKey, delegate { WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildMijingListWindow>(delegate { }); });
+                OpenBuilding(GuildManager.ThirdKey, delegate { WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildMijingListWindow>(delegate { }); });
                 break;
             case ShopName:
                 OpenBuilding(GuildManager.ShopKey, delegate
@@ -497,7 +497,7 @@ public class GuildMainWindow : WindowBase
                 });
                 break;
             case DevelopName:
-                OpenBuilding(GuildManager.FourthKey, delegate
+                OpenBuilding(GuildManager.DevelopKey, delegate
                 {
                     Guild g = Guilds.guild;
                     WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildDevelopWindow>(delegate(GuildDevelopWindow w) { w.Init(g); });

@@ -15,6 +15,9 @@ public class GuildMijingListWindow : WindowBase
     public const string EnterName = "enter";
     public const string BackgroundName = "bg_guild";
     public const string RulesTextKey = "guild_realm_rules";
+    // The secret realm's own building row: its sample is the one upgraded
+    // here and its level is the one held against the top.
+    public const string BuildingKey = GuildManager.ThirdKey;
 
     // The list window last shown; a refused entry asks it again.
     public static GuildMijingListWindow current;
@@ -38,7 +41,7 @@ public class GuildMijingListWindow : WindowBase
 
     public void RequestState()
     {
-        buildingSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(GuildManager.SkillHallKey));
+        buildingSample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(BuildingKey));
         PortRegistry.get_Instance().GetPort<GuildMijingListPort>().Access(OnStateLoaded);
         LayoutButtons();
     }
@@ -70,7 +73,7 @@ public class GuildMijingListWindow : WindowBase
     public void LayoutButtons()
     {
         bool upgradable = guild != null && guild.IsManager() && buildingSample != null
-                          && GuildManager.GetInstance().GetBuildingLevel(GuildManager.SkillHallKey) < buildingSample.maxLevel;
+                          && GuildManager.GetInstance().GetBuildingLevel(BuildingKey) < buildingSample.maxLevel;
         if (upgradable) return;
         if (upgradeButton != null) upgradeButton.SetActive(false);
         if (besideButton != null)

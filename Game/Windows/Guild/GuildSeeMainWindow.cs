@@ -41,8 +41,8 @@ public class GuildSeeMainWindow : WindowBase
             applyButton.gameObject.SetActive(GuildManager.GetInstance().guild == null);
         }
         SetupBuilding(hallButton, GuildManager.HallKey);
-        SetupBuilding(developButton, GuildManager.FourthKey);
-        SetupBuilding(thirdButton, GuildManager.SkillHallKey);
+        SetupBuilding(developButton, GuildManager.DevelopKey);
+        SetupBuilding(thirdButton, GuildManager.ThirdKey);
         SetupBuilding(shopButton, GuildManager.ShopKey);
     }
 

@@ -1,20 +1,47 @@
 // The holiday activities: the window makes sure the time activities are
 // loaded from the server, then hands the display and every tap but the
-// close to its content view.
+// close to its content view. Opened from the notices, it takes the
+// activities as loaded and its close goes back to the notice window.
 using System;
+using NuvraEngine;
 
 public class HolidayWindow : TitledWindow
 {
     public const string TitleKey = "title_holiday";
     public override string TitleTextKey { get { return TitleKey; } }
 
+    public const string TopPicture = "picture/notice_countdown";
+    public const string BottomPicture = "background/bg_common";
+
     public HolidayActivityView contentView;
+    public UITextureImage topPicture;
+    public UITextureImage bottomPicture;
     [NonSerialized] public int loads;
+    [NonSerialized] public bool fromNotice;
 
     public override void Init()
     {
         base.Init();
+        fromNotice = false;
         LoadData();
+    }
+
+    public void InitFromNotice(bool flag)
+    {
+        fromNotice = flag;
+        LoadData();
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(GuildMijingListWindow.BackgroundName);
+        // Only a window on its prefab has pictures to fill.
+        if (!HasObject || (topPicture == null && bottomPicture == null)) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null) return;
+        if (topPicture != null) resources.LoadBundle(TopPicture, topPicture);
+        if (bottomPicture != null) resources.LoadBundle(BottomPicture, bottomPicture);
     }
 
     public void Refresh() { LoadData(); }
@@ -22,6 +49,7 @@ public class HolidayWindow : TitledWindow
     // The activities' state, then the running holiday's, then the content.
     public void LoadData()
     {
+        if (fromNotice) { ShowContent(); return; }
         loads++;
         PortRegistry.get_Instance().GetPort<TimeActivityListPort>().Access(OnActivityList);
     }
@@ -43,7 +71,14 @@ public class HolidayWindow : TitledWindow
 
     public override void ButtonClicked(string name)
     {
-        if (name == CloseButton) CloseWindow();
-        else if (contentView != null) contentView.OnClickNamed(name);
+        if (name != CloseButton)
+        {
+            if (contentView != null) contentView.OnClickNamed(name);
+            return;
+        }
+        if (!fromNotice) { CloseWindow(); return; }
+        // The notice window takes this one's place at the notices' end.
+        int count = NoticeManager.GetInstance().GetOpenNotices().Count;
+        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
     }
 }

@@ -13,6 +13,7 @@ public class LearningSkillWindow : WindowBase
     public const string ChooseName = "choose";
     public const string CloseName = "close";
     public const string LearnName = "learn";
+    public const string InheritName = "inherit";
     public const int ChooseMode = 2;
     // The kind of skill the window learns: the first skill row of a card.
     public const int DefaultKind = 1;
@@ -50,16 +51,35 @@ public class LearningSkillWindow : WindowBase
         return kept.ToArray();
     }
 
-    // The cards that may give a skill of the kind to the main card: every
-    // other card with at least one such skill, in the given order, each with
-    // its skills of the kind.
+    // Card samples never offered to learn from.
+    public static readonly int[] ExcludedSampleIds = { 11423, 11424, 11425, 11426, 11427 };
+
+    // Whether a card may give up a skill at all: not one of the excluded
+    // samples, not the player's leader card, and in no team (a team card
+    // keeps its skills).
+    public static bool MayGiveSkill(Card c, Predicate<string> inTeam)
+    {
+        if (c == null || Array.IndexOf(ExcludedSampleIds, c.sid) >= 0 || c.IsMainCard()) return false;
+        return inTeam == null || string.IsNullOrEmpty(c.uid) || !inTeam(c.uid);
+    }
+
     public static Dictionary<Card, Skill[]> Candidates(IEnumerable<Card> cards, Card main, int kind)
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        return Candidates(cards, main, kind, armies.IsCardInTeam);
+    }
+
+    // The cards that may give a skill of the kind to the main card: every
+    // other card that may give one and has at least one such skill, in the
+    // given order, each with its skills of the kind.
+    public static Dictionary<Card, Skill[]> Candidates(IEnumerable<Card> cards, Card main, int kind, Predicate<string> inTeam)
     {
         Dictionary<Card, Skill[]> map = new Dictionary<Card, Skill[]>();
         if (cards == null) return map;
         foreach (Card c in cards)
         {
-            if (c == null || map.ContainsKey(c) || (main != null && (c == main || (!string.IsNullOrEmpty(c.uid) && c.uid == main.uid)))) continue;
+            if (c == null || map.ContainsKey(c) || !MayGiveSkill(c, inTeam)) continue;
+            if (main != null && (c == main || (!string.IsNullOrEmpty(c.uid) && c.uid == main.uid))) continue;
             Skill[] skills = SkillsOfKind(c, kind);
             if (skills.Length > 0) map.Add(c, skills);
         }
@@ -85,6 +105,19 @@ public class LearningSkillWindow : WindowBase
         });
     }
 
+    // The learning into one slot: the main card's first skill of the
+    // window's kind, or its empty slot when it has none.
+    public void OpenInherit()
+    {
+        Card main = mainCard;
+        int kind = skillKind;
+        if (main == null) { MaskWindow.Unlock(); return; }
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<SkillInheritWindow>(delegate(SkillInheritWindow w)
+        {
+            w.Init(main, SkillInheritWindow.SlotSkill(main, kind), kind);
+        });
+    }
+
     // The select window's answer.
     public void OnSkillChosen(Card card, Skill skill)
     {
@@ -99,6 +132,7 @@ public class LearningSkillWindow : WindowBase
     {
         if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName == LearnName) { Learn(); return; }
+        if (buttonName == InheritName) { OpenInherit(); return; }
         if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
         StorageManager storage = StorageManager.GetInstance();
         Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);

@@ -259,6 +259,7 @@ public class TeamPrepareWindow : WindowBase
             if (shown != null) shown.SetActive(true);
         }
         ShowPanelControl();
+        ShowHeroRoadPanel();
         ShowDungeonPanel();
         if (awardIcons == null) ShowModeAwards();
         // The chapter strip places the chapter mode's awards itself.
@@ -272,6 +273,63 @@ public class TeamPrepareWindow : WindowBase
         panelControl.ownerWindow = this;
         panelControl.Init(PanelControlEntries);
         panelControl.ShowPage(Math.Max(1, Math.Min(panelValue, PanelControlEntries)));
+    }
+
+    // ---- the hero road's mode ----
+
+    // The hero road's mode: its panel takes the road's item handed in as the
+    // panel's object, and the start goes through the panel's checks alone
+    // (the window's own would check the power a second time and fight
+    // twice); the fight is the road's, under the blank cover.
+    public const int HeroRoadMode = 5;
+
+    public HeroRoadTeamPanel HeroRoadPanel
+    {
+        get
+        {
+            GameObject panel = modePanels != null && modePanels.Length > HeroRoadMode ? modePanels[HeroRoadMode] : null;
+            return panel == null ? null : panel.GetComponent<HeroRoadTeamPanel>();
+        }
+    }
+
+    private void ShowHeroRoadPanel()
+    {
+        HeroRoadTeamPanel panel = mode == HeroRoadMode ? HeroRoadPanel : null;
+        HeroRoadItem item = panelObject as HeroRoadItem;
+        if (panel == null || item == null) return;
+        foreach (ButtonBase b in item.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
+        panel.Init(item);
+    }
+
+    private void HeroRoadClicked(GameObject button, int id)
+    {
+        HeroRoadItem item = panelObject as HeroRoadItem;
+        if (item != null && button.transform.parent == item.transform && button.name == HeroRoadWindow.DetailName)
+        {
+            item.OpenDetail();
+            return;
+        }
+        if (button.name != HeroRoadTeamPanel.FightName) { MaskWindow.Unlock(); return; }
+        int before = startsContinued;
+        HeroRoadTeamPanel.OnTeamPrepareClick(this, button, id);
+        if (startsContinued > before) StartMission();
+    }
+
+    // The road's own fight: the road the panel shows becomes current, this
+    // window goes for the blank cover and the road's request is sent once
+    // the cover stands; a refusal takes the cover away and shows the window
+    // this one was opened over.
+    private void FightHeroRoad(int id, int count)
+    {
+        HeroRoadItem item = panelObject as HeroRoadItem;
+        HeroRoad road = item != null && item.road != null ? item.road : HeroRoadManager.GetInstance().currentRoad;
+        GameController.ForgetBattleWindow(this);
+        WindowManager windows = WindowManager.get_Instance();
+        windows.OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow cover)
+        {
+            windows.emptyWindow = cover;
+            HeroRoadTeamPrepareWindow.RequestFight(id, road, count);
+        });
     }
 
     // The awards of the mode: the chapter's first reachable mission's (mode
@@ -410,6 +468,11 @@ public class TeamPrepareWindow : WindowBase
     {
         int shownId = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
         if (StripShown && missionPagesRoot != null && missionPagesRoot.activeInHierarchy && selectPanel.OnButton(this, value, button, shownId)) return;
+        if (mode == HeroRoadMode && button != null && button.name != CloseName && button.name != FormationName)
+        {
+            HeroRoadClicked(button, shownId);
+            return;
+        }
         if (button != null && button.name == MissionPanel.StartName)
         {
             // The start moves the tutorial on before anything is checked: a
@@ -488,6 +551,11 @@ public class TeamPrepareWindow : WindowBase
         int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
         if (id == 0) return;
         int kind = StageKind(id);
+        if (kind == HeroRoadKind && mode == HeroRoadMode)
+        {
+            FightHeroRoad(id, count);
+            return;
+        }
         Army first = ArmyManager.GetInstance().FirstArmy();
         GameController game = GameController.instance;
         bool guideFight = GuideManager.GetInstance().IsCurrentStep(GuideFightStep);

@@ -1391,11 +1391,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // to the book.
         {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
+        // The book's skill learning on its card, and its close back.
+        {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
+        {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
         // The book's hero road: the scout's road in the road list, its
-        // challenge to the stage's preparation, whose close shows the list
+        // challenge to the stage's preparation, its stages in the team
+        // preparation and back, the preparation's close showing the list
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
+        {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
+        {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
         {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
@@ -1563,6 +1569,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
         {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
         {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
+        // The hegemony's rules over the ladder, and their close back to it.
+        {"LadderRules", "Panel2", 285, 25, "LadderRuleWindow", -2, -2, false},
+        {"LadderRulesClose", "Panel2", 260, 154, "LaddersWindow", -2, -2, false},
         {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters. The preparation
@@ -3614,6 +3623,40 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
     EXPECT_NE(record.find("mission => 6101"), std::string::npos) << record;
 }
 
+// The scout's road in the team preparation: the stage's Stages opens the
+// preparation in its hero road mode, the road's item over a line a stage
+// (the card rule's rank beside each, the last repeating, the awards with
+// their joins as pluses); its close comes back to the stage, and from a
+// second opening its start fights the road once, into the stage's road.
+TEST_F(GameRoad, TheScoutsRoadStagesShowInTheTeamPreparationAndItsStartFightsTheRoad)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 368) +
+                           TapAt("TeamPrepareWindow.settled.1", 20, 215, 370) + TapAt("HeroRoadTeamPrepareWindow.settled.2", 20, 160, 368) +
+                           TapAt("TeamPrepareWindow.settled.2", 20, 105, 370);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"TeamPrepareWindow.open.1", "HeroRoadTeamPrepareWindow.open.2", "TeamPrepareWindow.open.2", "MissionMainWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* shown : {"Title \"Special battle\"", "Collected \"Cards 1/3\"", "Progress \"Stage 1\"", "CardName \"Scout\"",
+                              "Title \"Stage 1 (rank 1)\"", "Title \"Stage 2 (rank 2)\"", "Title \"Stage 3 (rank 2)\"",
+                              "Awards \"*Keen eye>Attack +20+The scout's talent awakes\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in TeamPrepareWindow.open.1")) << shown << "\n" << lines;
+    // The item's own challenge is not offered inside the preparation.
+    EXPECT_FALSE(said("probe: shown Label \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("REFUSED hero_road"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("hero_challenges => 1"), std::string::npos) << record;
+}
+
 // The honour from the menu's second group: a knight with 40 points, just
 // what the rise costs, rises to banneret, the first level of the next tier
 // (the icon turns to the tier's, one star lit), with the bonuses of the new
@@ -4579,6 +4622,47 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     const std::string served = game->stop();
     EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate").size(), 1u) << served;
+}
+
+// The same gate won by a stronger team (the scout and both archers, raised
+// well past the guards): the fight's awards, then the realm fight's prizes
+// (the funds and the strengthening stone the gate gives), whose close enters
+// the realm again with the gate cleared.
+TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildFightAwardWindow.open.1", "GuildMijingFightPrizeWindow.open.1", "GuildMijingWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The fight's awards count the funds and the stone by their amounts;
+    // the realm's prizes count each sample's entries: one each.
+    EXPECT_TRUE(said("probe: shown Count \"x500\" in GuildFightAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Realm prizes\" in GuildMijingFightPrizeWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"100%\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
 }
 
 // The scout's first stage played on: its road's go walks to the stage's

@@ -1,4 +1,4 @@
-// Opens the ladder's rules on a click.
+// Opens the ladder hegemony's rules, with the player's standing, on a click.
 using System;
 
 public class LadderRuleButton : ButtonBase
@@ -9,7 +9,7 @@ public class LadderRuleButton : ButtonBase
     {
         base.DoClickCallback();
         if (!IsUsable()) return;
-        if (showRules == null) showRules = delegate(LadderRuleWindow w) { w.ShowRules(); };
+        if (showRules == null) showRules = delegate(LadderRuleWindow w) { w.ShowStanding(); };
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LadderRuleWindow>(showRules);
     }
 }

@@ -10,7 +10,8 @@ using NuvraEngine;
 
 public class HeroRoadTeamPanel : BehaviourBase
 {
-    public const string FightName = "fight";
+    // The preparation window's own start button is the road's fight.
+    public const string FightName = MissionPanel.StartName;
     public const string LineTitleKey = "hero_road_stage_line";
     public const string WarningWithSubstitutesKey = HeroRoadTeamPrepareWindow.WarningWithSubstitutesKey;
     public const string WarningKey = HeroRoadTeamPrepareWindow.WarningKey;
@@ -84,6 +85,7 @@ public class HeroRoadTeamPanel : BehaviourBase
             GameObject made = (GameObject)NuvraEngine.Object.Instantiate(stageLinePrefab);
             HeroRoadStageLine view = made.GetComponent<HeroRoadStageLine>();
             made.SetActive(true);
+            made.name = line.stage.ToString();
             made.transform.parent = stageListRoot.transform;
             made.transform.localPosition = new Vector3(0f, line.y, 0f);
             made.transform.localScale = LineScale;

@@ -16,6 +16,7 @@ public class HeroRoadTeamPrepareWindow : WindowBase
     public const string CloseName = "close";
     public const string TeamName = "team";
     public const string FightName = "fight";
+    public const string StagesName = "stages";
     public const string ArtA = "background/bg_chapter";
     public const string ArtB = "background/bg_strengthen";
     public const string WarningWithSubstitutesKey = "hero_road_power_warning_substitutes";
@@ -29,6 +30,8 @@ public class HeroRoadTeamPrepareWindow : WindowBase
     public UITextureImage artImageA;
     public UITextureImage artImageB;
     public RoleView roleView;
+    // The road's item, made for the team preparation's hero road mode.
+    public GameObject roadItemPrefab;
     [NonSerialized] public HeroRoad road;
     [NonSerialized] public MissionSample mission;
     [NonSerialized] public int missionSid;
@@ -81,8 +84,30 @@ public class HeroRoadTeamPrepareWindow : WindowBase
             case FightName:
                 Fight();
                 return;
+            case StagesName:
+                OpenStages();
+                return;
         }
         MaskWindow.Unlock();
+    }
+
+    // The road's stages in the team preparation: the road's item over the
+    // list of its stages with their awards, and the same fight; its close
+    // comes back here.
+    public void OpenStages()
+    {
+        if (road == null || roadItemPrefab == null || missionSid == 0) { MaskWindow.Unlock(); return; }
+        int sid = missionSid;
+        HeroRoad shown = road;
+        GameObject template = roadItemPrefab;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
+        {
+            GameObject made = (GameObject)NuvraEngine.Object.Instantiate(template);
+            made.SetActive(true);
+            HeroRoadItem item = made.GetComponent<HeroRoadItem>();
+            if (item != null) item.SetRoad(shown);
+            w.SetWithObject(sid, TeamPrepareWindow.HeroRoadMode, item);
+        });
     }
 
     public static int StageKindOf(MissionSample m)

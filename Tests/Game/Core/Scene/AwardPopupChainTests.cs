@@ -18,19 +18,22 @@ public class AwardPopupChainTests
     private class Walk : AwardPopupChain
     {
         public readonly List<string> popups = new List<string>();
+        public readonly List<ItemGivenWindow> windows = new List<ItemGivenWindow>();
         public string ending = "";
         public bool autoClose = true;
 
         public override void OpenPopup(Action<ItemGivenWindow> filler)
         {
-            ItemGivenWindow w = new ItemGivenWindow();
+            ItemGivenWindow w = new Popup();
             int before = popups.Count;
             filler(w);
             PrizeSample p = w.shown;
             popups.Add(w.popupKind != null ? w.popupKind + " " + p.num : PieceName(p));
             Assert.AreEqual(before + 1, popups.Count);
+            windows.Add(w);
+            if (!autoClose) return;
             w.StopAndForget();
-            if (autoClose) ShowNext();
+            ShowNext();
         }
 
         private static string PieceName(PrizeSample p)
@@ -46,6 +49,13 @@ public class AwardPopupChainTests
         public override void MissionAwardsDone() { ending += "mission done;"; }
         public override void ChapterAwardsDone() { ending += "chapter done;"; }
         public override void OpenWholeAward(string kind) { ending += "whole " + kind + " " + parts.Length + ";"; }
+    }
+
+    // A popup out of the window stack: its close only counts.
+    private class Popup : ItemGivenWindow
+    {
+        public int closes;
+        public override void CloseWindow() { closes++; }
     }
 
     // A mission battle's chain: its award window stands open until the
@@ -204,5 +214,49 @@ public class AwardPopupChainTests
         Assert.AreEqual(9, part.cards[0].sid);
         Assert.IsFalse(part.IsEmpty());
         Assert.IsTrue(AwardPopupChain.BattlePart(null).IsEmpty());
+    }
+
+    // A popup tapped before its 2000 ms ends at once and the chain moves on
+    // exactly once: its timer never fires after. The next popup's own time
+    // starts when it shows and ends it at 2000 ms, not a moment before.
+    [Test]
+    public void ATapEndsThePopupOnceAndItsTimerNeverFiresAfter()
+    {
+        long now = 0;
+        TimeKit.SetSource(delegate { return now; });
+        TimerManager timers = new TimerManager();
+        TimerManager.SetInstance(timers);
+        try
+        {
+            Walk chain = new Walk { autoClose = false, parts = new[] { Part("special_battle", 0, 0, 0, 2, 0, 0) } };
+            chain.Select("special_battle");
+            chain.ShowNext();
+            ItemGivenWindow first = chain.windows[0];
+            first.OnBegin();
+            now = 1000;
+            timers.Update();
+            first.ButtonClicked("Frame");
+            Assert.AreEqual("prop 1|prop 2", string.Join("|", chain.popups.ToArray()), "the tap shows the next piece");
+            Assert.AreEqual(1, ((Popup)first).closes);
+            ItemGivenWindow second = chain.windows[1];
+            second.OnBegin();
+            now = 2500;
+            timers.Update();
+            Assert.AreEqual(2, chain.popups.Count, "the first popup's timer does not fire after its tap");
+            Assert.AreEqual("", chain.ending, "the second popup's time has not run out at 1500 ms");
+            now = 3000;
+            timers.Update();
+            Assert.AreEqual("destroyed;returned;", chain.ending, "the second popup ends at its 2000 ms and the chain with it");
+            now = 9000;
+            timers.Update();
+            Assert.AreEqual("destroyed;returned;", chain.ending);
+            Assert.AreEqual(1, ((Popup)first).closes, "the first popup closed once");
+            Assert.AreEqual(1, ((Popup)second).closes, "the second popup closed once");
+        }
+        finally
+        {
+            TimerManager.SetInstance(null);
+            TimeKit.SetSource(null);
+        }
     }
 }

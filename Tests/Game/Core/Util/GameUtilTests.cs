@@ -71,6 +71,22 @@ public class GameUtilTests
         Assert.AreEqual(other.ToString(), GameUtil.ParsePlayerUid("23456"));
         Assert.AreEqual("error", GameUtil.ParsePlayerUid("23"), "not longer than the server part");
         Assert.AreEqual("error", GameUtil.ParsePlayerUid("-5"));
+        Assert.AreEqual(((1L << 48) | (23L << 32)).ToString(), GameUtil.ParsePlayerUid("23abc"), "a tail that is no number reads as serial 0");
+        Assert.AreEqual(((1L << 48) | (23L << 32)).ToString(), GameUtil.ParsePlayerUid("2399999999999999999999"), "a tail past 64 bits reads as serial 0");
+    }
+
+    // A zone with its top bit set (the id's sign bit): the shifts keep the
+    // zone apart from the server, whether the own id is written unsigned or
+    // as the signed text of the same bits.
+    [TestCase(true)]
+    [TestCase(false)]
+    public void AZoneWithItsTopBitSetKeepsTheServerApart(bool unsignedText)
+    {
+        ulong own = (0x8001UL << 48) | (23UL << 32) | 99;
+        PlayerManager.GetInstance().player.uid = unsignedText ? own.ToString() : unchecked((long)own).ToString();
+        ulong other = (0x8001UL << 48) | (23UL << 32) | 456;
+        Assert.AreEqual("23456", GameUtil.FormatPlayerUid(other.ToString()));
+        Assert.AreEqual(other.ToString(), GameUtil.ParsePlayerUid("23456"));
     }
 
     [TestCase("AB12cd34", true)]

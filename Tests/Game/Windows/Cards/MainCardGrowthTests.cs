@@ -162,6 +162,21 @@ public class IncreaseWayRulesTests
         finally { ConfigFixture.Cleanup(); }
     }
 
+    // The equipment ways open the store on a tab: the exchanges of
+    // equipment on its second (equipment) tab, the spare equipment on its
+    // first (props) tab.
+    [TestCase(17, StoreWindow.EquipTabName)]
+    [TestCase(19, StoreWindow.PropTabName)]
+    public void AnEquipmentWayOpensTheStoreOnItsTab(int way, string tabName)
+    {
+        TestWorld.Reset();
+        IncreaseWayWindow ways = TestWorld.Open<IncreaseWayWindow>();
+        ways.WayAction(way)();
+        StoreWindow store = TestWorld.Loader.Last<StoreWindow>();
+        Assert.IsNotNull(store);
+        Assert.AreEqual(int.Parse(tabName) - 1, store.initialTab);
+    }
+
     [Test]
     public void AStepNotPassedOrAShortResourceHidesItsWay()
     {

@@ -1,6 +1,8 @@
 // The ladder windows' rules: the title and grade icons by band, the result
 // window's extra height by prize count, the chest's name by its look, a new
-// best rank, and the rank reward up to its deadline second.
+// best rank, the rank reward up to its deadline second, and the standing
+// reward of the hegemony's rules.
+using System.Collections.Generic;
 using NUnit.Framework;
 
 [TestFixture]
@@ -69,5 +71,19 @@ public class LadderRulesTests
         reward.MarkClaimed();
         Assert.IsFalse(reward.IsClaimableAt(now));
         Assert.AreEqual(0, reward.deadline + reward.value, "a claim clears the deadline and the rank");
+    }
+
+    // The standing rewards walk in table order and the last match wins: a
+    // range and a single standing both matching standing 5.
+    [TestCase(true, 5, 300, TestName = "the range first, then the single standing: 300")]
+    [TestCase(false, 5, 100, TestName = "the single standing first, then the range: 100")]
+    [TestCase(true, 11, 0, TestName = "no row matches: 0")]
+    [TestCase(true, 10, 100, TestName = "the range's upper bound matches")]
+    public void TheLastMatchingRuleRowGivesTheReward(bool rangeFirst, int standing, int reward)
+    {
+        LadderRuleRow range = new LadderRuleRow("1", 100, 1, 10);
+        LadderRuleRow single = new LadderRuleRow("5", 300, 0, 0);
+        List<LadderRuleRow> rows = rangeFirst ? new List<LadderRuleRow> { range, single } : new List<LadderRuleRow> { single, range };
+        Assert.AreEqual(reward, LadderRuleWindow.FindReward(rows, standing));
     }
 }

@@ -144,6 +144,24 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(shopCaption.text == "ShopLv.1" && main.pendingEffects.Count == 0 && shopImage.color == Color.white && Free(),
             "the close plays the effect: the shop's button shows level 1, built white, the lock free: " + shopCaption.text);
 
+        // The develop building is the skill hall and the third building, the
+        // one with the marker, the secret realm whose list it opens: unbuilt,
+        // each shows level 0 and offers its leader its own build.
+        foreach (string[] building in new[] { new[] { "develop", "Skill hallLv.0", "800" }, new[] { "third", "Secret realmLv.0", "0" } })
+        {
+            UITextLabel caption = main.transform.Find("Content/" + building[0] + "/Caption").GetComponent<UITextLabel>();
+            TapPath(main, "Content/" + building[0]);
+            GuildBuildLevelUpWindow other = null;
+            yield return StartCoroutine(Until(() => Settled(other = Windows.FindPopup<GuildBuildLevelUpWindow>())));
+            Check(caption.text == building[1] && Settled(other) && other.nameLabel.text == building[1]
+                  && other.actionLabel.text == "Build" && other.costLabel.text == building[2],
+                "the unbuilt " + building[0] + " building shows and builds its own row: " + caption.text + " "
+                + (other == null ? "no window" : other.nameLabel.text + " " + other.costLabel.text));
+            if (!Settled(other)) { Finish(); yield break; }
+            other.ButtonClicked(GuildBuildLevelUpWindow.CloseName);
+            yield return StartCoroutine(Until(() => Windows.FindPopup<GuildBuildLevelUpWindow>() == null && Free()));
+        }
+
         // The buildings' pictures are the looks of their levels, from their
         // bundles; the unbuilt third building's marker sits at the first
         // place the guild's parameter gives.
@@ -326,6 +344,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
             "the realm tab's button lists the guild's realms, the barrow closed");
         if (barrow == null) { Finish(); yield break; }
+        // The list's upgrade is the secret realm building's: built once at
+        // its top level, the leader is offered no upgrade (the skill hall,
+        // unbuilt, has levels to go but is not this building).
+        Check(realms.buildingSample != null && realms.buildingSample.name == "Secret realm" && !realms.upgradeButton.activeSelf
+              && realms.besideButton.transform.localPosition.x == 0f,
+            "the realm list upgrades the secret realm, at its top: no upgrade, the allocation centred: "
+            + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
@@ -702,8 +727,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (told != null) Tap(told.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         Check(build.fundsLabel.text == "500", "the free build leaves the funds at 500: " + build.fundsLabel.text);
-        Check(GuildManager.GetInstance().GetBuildingLevel(GuildManager.FourthKey) == 1,
-            "the built secret realm's level is kept: " + GuildManager.GetInstance().GetBuildingLevel(GuildManager.FourthKey));
+        Check(GuildManager.GetInstance().GetBuildingLevel(GuildManager.ThirdKey) == 1,
+            "the built secret realm's level is kept: " + GuildManager.GetInstance().GetBuildingLevel(GuildManager.ThirdKey));
         TapPath(build, "Content/back");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildBuildWindow>() == null && Settled(home) && home.tabState == 1 && Free(), Patience)) yield return step;
         Check(Settled(home) && home.tabState == 1, "the list's back shows the home again on its first tab");

@@ -111,9 +111,33 @@ public class HolidayScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
         Check(Free() && Windows.FindWindow<PropAttrWindow>() == null, "tapping money opens nothing and frees the screen");
 
+        // Opened again by the menu, the activities are asked again.
+        int loads = w.loads;
+        w.Init();
+        foreach (object step in UntilInPlace(() => Free() && w.loads == loads + 1, Patience)) yield return step;
+        Check(w.loads == loads + 1 && Free() && Row(w, FirstReward) != null, "a second set-up asks for the activities again: " + loads + " -> " + w.loads);
+
         TapPath(w, "Content/Close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<HolidayWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
         Check(Windows.FindWindow<HolidayWindow>() == null && Free(), "the close goes back to the menu");
+
+        // Set up from the notices, the window takes the activities as they
+        // are and its close leads to the notice window, not the menu.
+        TapPath(Windows.mainMenuWindow, "Content/Bar/Holiday");
+        foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<HolidayWindow>()) && Row(w, FirstReward) != null, Patience)) yield return step;
+        if (w == null) { Check(false, "the holiday window opened again"); Finish(); yield break; }
+        loads = w.loads;
+        w.InitFromNotice(true);
+        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
+        Check(w.loads == loads && Row(w, FirstReward) != null, "from the notices the activities are shown without a request");
+        TapPath(w, "Content/Close");
+        NoticeWindow notices = null;
+        foreach (object step in UntilInPlace(() => Settled(notices = Windows.FindWindow<NoticeWindow>()), Patience)) yield return step;
+        Check(Settled(notices) && notices.number == NoticeManager.GetInstance().GetOpenNotices().Count,
+            "its close opens the notice window at the open notices' count: " + (notices == null ? "none" : notices.number.ToString()));
+        if (notices != null) TapPath(notices, NoticeWindow.CloseButtonPath);
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<NoticeWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
+        Check(Windows.FindWindow<NoticeWindow>() == null && Free(), "the notice window's close goes back to the menu");
 
         yield return StartCoroutine(IconCases());
         Finish();

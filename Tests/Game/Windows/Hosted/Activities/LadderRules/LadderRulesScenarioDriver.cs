@@ -37,6 +37,13 @@ public class LadderRulesScenarioDriver : ActivityPageDriver
                 "row " + (i + 1) + " shows " + string.Join(" ", shown[i]) + ": " + (row == null ? "none" : row.firstLabel.text + " " + row.secondLabel.text + " " + row.thirdLabel.text));
         }
         Check(!w.rowPrefab.activeSelf, "the row template stays hidden");
+        // No hegemony notice is open: the standing part is left out and the
+        // window closes up around the table.
+        UIPanel clip = w.ruleList.GetComponent<UIPanel>();
+        Check(!w.eventGroup.activeSelf && w.ruleBody.localPosition.y == -218f && w.backgrounds[0].height == 330 && w.backgrounds[1].height == 330
+              && clip.clipRegion.x == -5f && clip.clipRegion.y == -135f && clip.clipRegion.z == 450f,
+            "without the event's notice the window takes its compact layout: " + w.eventGroup.activeSelf + " " + w.ruleBody.localPosition.y + " "
+            + w.backgrounds[0].height + " " + clip.clipRegion);
 
         Tap(w.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindWindow<LadderRuleWindow>() == null && windows.FindWindow<LaddersWindow>() != null
