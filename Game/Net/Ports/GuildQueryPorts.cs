@@ -20,12 +20,7 @@ public abstract class GuildQueryPort : PortBase
         if (callback != null) callback();
     }
 
-    protected static List<T> ReadRecords<T>(ErlTerm value, Func<ErlTerm, T> read)
-    {
-        List<T> records = new List<T>();
-        foreach (ErlTerm t in ReplyTerms.Elements(value, "guild list")) records.Add(read(t));
-        return records;
-    }
+    protected static List<T> ReadRecords<T>(ErlTerm value, Func<ErlTerm, T> read) { return GuildReplies.Records(value, read); }
 
     protected static GuildRankInfo ReadRankInfo(ErlTerm t)
     {

@@ -160,8 +160,13 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         Check(board != null && board.count == 1 && line != null && line.text.Contains("] " + name + "\n") && line.text.EndsWith(" joined")
               && board.offset == 0, "the home's board shows the joining as its one message: " + (line == null ? "none" : line.text));
         if (!Settled(home)) { Finish(); yield break; }
+        Check(home.infoPanel.postLabel.text == "Member" && !home.infoPanel.postButton.activeSelf,
+            "a member's panel shows his post and not the texts' editor: " + home.infoPanel.postLabel.text);
         // A message the guild's push brings is added at the board's end.
         GuildManager.GetInstance().AddMessage("12:00 Bram donated");
+        GuildMessageLine newest = home.infoPanel.newestLine;
+        Check(newest != null && newest.gameObject.activeSelf && newest.textLabel.text == "[Guild] 12:00  \u00b7  Bram  \u00b7  donated",
+            "the newest message shows on its own line: " + (newest == null ? "none" : newest.textLabel.text));
         Check(board.count == 2 && board.lines.Count == 2 && board.lines[1].transform.localPosition.y < board.lines[0].transform.localPosition.y,
             "a pushed message is added under the others");
         // Past its visible height the board scrolls by what it overflows,

@@ -227,6 +227,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoPanel.infoView));
         if (!Settled(home)) { Finish(); yield break; }
+        GuildMainInfoView info = home.infoPanel;
+        Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == PlayerManager.GetInstance().player.name && info.levelLabel.text == "Lv.1"
+              && info.postLabel.text == "Leader" && info.postButton.activeSelf,
+            "the panel names the guild, its leader, its level and the founder's post, and shows the leader the texts' editor: "
+            + info.nameLabel.text + " " + info.secondNameLabel.text + " " + info.levelLabel.text + " " + info.postLabel.text);
         foreach (object step in WalkBuildings(home)) yield return step;
         foreach (object step in WalkSkills(home)) yield return step;
 
@@ -442,6 +447,21 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.infoPanel.noticeLabel.text == "Hold the line" && Free()));
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
+
+        // The texts' editor: its input takes the text its choice edits; the
+        // save keeps it on the server and closes onto the panel.
+        TapPath(home, "Content/InfoPanel/editTexts");
+        yield return StartCoroutine(Until(() => home.editView.activeSelf && Free()));
+        Check(home.editInput.value == "Hold the line", "the editor opens on the notice: " + home.editInput.value);
+        TapPath(home, "Content/EditPanel/editPanelDeclaration");
+        yield return StartCoroutine(Until(() => home.editKind == GuildMainJoinWindow.DeclarationKind && Free()));
+        Check(home.editInput.value == GuildManager.GetInstance().guild.declaration, "the declaration's choice fills its text: " + home.editInput.value);
+        home.editInput.value = "Oaks stand";
+        TapPath(home, "Content/EditPanel/editPanelSave");
+        yield return StartCoroutine(Until(() => !home.editView.activeSelf && home.infoPanel.gameObject.activeSelf
+                                                && home.infoPanel.declarationLabel.text == "Oaks stand" && Free()));
+        Check(GuildManager.GetInstance().guild.declaration == "Oaks stand" && home.editKind == GuildMainJoinWindow.NeutralKind,
+            "the editor's save keeps the declaration and shows the panel with it");
 
         // A leader with another member may not leave.
         TapPath(home, "Content/InfoPanel/leave");
