@@ -331,6 +331,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(barrow != null && barrow.nameLabel.text == "Forest barrow" && barrow.stateLabel.text == "Closed",
             "the realm tab's button lists the guild's realms, the barrow closed");
         if (barrow == null) { Finish(); yield break; }
+        GuildMijingStageItem vault = realms.realmListView.rows[1];
+        Check(barrow.percentLabel.text == "Cleared 0%" && barrow.inactiveObject.activeSelf && !barrow.activeObject.activeSelf
+              && vault.percentLabel.text == "Realm building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
+            "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
+            + barrow.percentLabel.text + " / " + vault.percentLabel.text);
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
@@ -339,12 +344,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
         if (!Settled(pay)) { Finish(); yield break; }
         TapPath(pay, "Content/gemsOption");
-        // The list asks for the realms again and makes new rows: the old
-        // row's realm is not the one opened.
+        // The list asks for the realms again; the row that showed the
+        // barrow closed sees it open and shows the opened effect once.
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
         yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Open" && Free()));
-        barrow = realms.realmListView.rows[0];
-        Check(barrow.realm.open && barrow.stateLabel.text == "Open", "paid with gems, the barrow is open and its row says so");
+        Check(realms.realmListView.rows[0] == barrow && barrow.realm.open && barrow.stateLabel.text == "Open" && barrow.activeObject.activeSelf
+              && !barrow.inactiveObject.activeSelf && barrow.effectsShown == 1 && barrow.transform.Find(GuildMijingStageItem.EffectName) != null,
+            "paid with gems, the barrow is open, its row says so and shows the opened effect once: " + barrow.effectsShown);
         realms.ButtonClicked(barrow.transform.Find("enter").gameObject);
         GuildMijingWindow map = null;
         yield return StartCoroutine(Until(() => Settled(map = Windows.FindWindow<GuildMijingWindow>()) && map.pointItems.Count == 2));
