@@ -94,6 +94,21 @@ public class FriendListViewTests
         Assert.AreEqual(new object[] { 0, 3 }, new object[] { plain.slots.Count, resort.slots.Count });
     }
 
+    // The ladder's friends: best level first, never the rival the ladder
+    // has chosen; no friends, no rows.
+    [TestCase(null, "f2,f1", TestName = "LadderFriendsWithNoRivalChosenAreAllListed")]
+    [TestCase("f2", "f1", TestName = "TheLadderRivalIsNeverListedAmongItsFriends")]
+    [TestCase("o1", "f2,f1", TestName = "ARivalWhoIsNoFriendLeavesTheFriendsWhole")]
+    public void TheLadderListsTheFriendsButItsRival(string rival, string uids)
+    {
+        LadderManager.GetInstance().selectedSeat = rival == null ? null : new LadderOpponent { idText = rival };
+        LadderFriendListView v = new LadderFriendListView();
+        v.Load();
+        v.RunPendingReload();
+        Assert.AreEqual(new object[] { uids, uids.Split(',').Length }, new object[] { Uids(v.records.ToArray()), v.slots.Count });
+        Assert.AreEqual(0, LadderFriendListView.WithoutRival(new FriendInfo[0], rival).Count, "no friends, none listed");
+    }
+
     private static FriendListView NewOn(int mode)
     {
         FriendListView v = new FriendListView();
