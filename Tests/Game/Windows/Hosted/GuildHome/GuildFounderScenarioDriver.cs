@@ -803,6 +803,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             && !apps.emptyLabel.gameObject.activeSelf,
             "the applications list each applicant with his level, a mark only for one who has one: " + Names(rows));
         if (rows.Count < 2) yield break;
+        // A guild the client holds full takes nobody: told, nothing sent.
+        Guild held = GuildManager.GetInstance().guild;
+        int limit = held.memberLimit;
+        held.memberLimit = held.memberCount;
+        TapPath(rows[0], "accept");
+        MessageWindow full = null;
+        foreach (object step in UntilInPlace(() => (full = Windows.FindPopup<MessageWindow>()) != null && full.IsOpen && !full.IsOpenPending(), Patience)) yield return step;
+        Check(full != null && full.messageLabel.text == "The guild is full." && Names(ShownApplicants(apps)) == "Cass,Dara" && held.memberCount == 2,
+            "a full guild's accept is told so and sends nothing: " + (full == null ? "(none)" : full.messageLabel.text));
+        held.memberLimit = limit;
+        if (full != null) Tap(full.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         TapPath(rows[0], "accept");
         foreach (object step in UntilInPlace(() => Names(ShownApplicants(apps)) == "Dara" && Free(), Patience)) yield return step;
         Check(Names(ShownApplicants(apps)) == "Dara" && GuildManager.GetInstance().guild.memberCount == 3,
