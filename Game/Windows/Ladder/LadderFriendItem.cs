@@ -46,7 +46,12 @@ public class LadderFriendListView : ScrollItemContainer
     public override void CreateItem(int i)
     {
         LadderFriendsWindow owner = ownerWindow as LadderFriendsWindow;
-        if (MakeItem(i, owner == null ? null : owner.template))
+        if ((items == null || i >= items.Count || items[i] == null) && (owner == null || owner.template == null))
+        {
+            Log.Info("ladder friends: " + (ownerWindow == null ? "no window" : ownerWindow.GetType().Name) + " holds no row template");
+            return;
+        }
+        if (MakeItem(i, owner.template))
         {
             items[i].SetActive(true);
             LadderFriendItem row = items[i].GetComponent<LadderFriendItem>();

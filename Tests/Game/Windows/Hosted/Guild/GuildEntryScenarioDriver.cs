@@ -130,6 +130,22 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
             "the row's view opens the guild's screen with its declaration and the apply button");
         if (!Settled(seen)) { Finish(); yield break; }
 
+        // Its members, to look at: the leader's row without management;
+        // the back shows the guild's screen again.
+        TapPath(seen, "Content/members");
+        GuildInfoWindow members = null;
+        foreach (object step in UntilInPlace(() => Settled(members = Windows.FindWindow<GuildInfoWindow>()) && members.memberList.laidOut
+                                                 && members.memberList.items != null && members.memberList.items.Count > 0 && Free(), Patience)) yield return step;
+        GuildMemberItem leader = members == null || members.memberList.items == null || members.memberList.items.Count == 0 || members.memberList.items[0] == null
+            ? null : members.memberList.items[0].GetComponent<GuildMemberItem>();
+        Check(leader != null && leader.nameLabel.text == "Old Warden" && leader.postLabel.text == "Leader" && !leader.rowButton.gameObject.activeSelf
+              && members.countLabel.text == "1/20",
+            "the guild's members list its leader, with no management: " + (leader == null ? "(none)" : leader.nameLabel.text + " " + members.countLabel.text));
+        if (members != null) TapPath(members, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildInfoWindow>() == null && Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()) && Free(), Patience)) yield return step;
+        Check(Settled(seen) && seen.applyButton.gameObject.activeSelf, "the members' back shows the guild's screen again");
+        if (!Settled(seen)) { Finish(); yield break; }
+
         // The application: the server takes it at once.
         TapPath(seen, "Content/apply");
         foreach (object step in UntilInPlace(() => seen.applyButton.caption.text == "Applied" && Free(), Patience)) yield return step;
