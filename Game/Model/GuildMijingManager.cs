@@ -23,6 +23,7 @@ public class GuildMijingInfo
     public string text = "";
     public string pictureName = "";
     public PrizeSample[] prizes = new PrizeSample[0];
+    // The level of the guild's realm building the realm needs.
     public int number;
     public int duration;
     public int requiredLevel;
@@ -36,9 +37,13 @@ public class GuildMijingInfo
 
     public GuildMijingInfo(string id) { this.id = id; }
 
+    // The realm's own change channel, which its rows follow.
+    public string ChangeEventName { get { return ProtocolLiterals.MijingEventName + ":" + id; } }
+
     public void SetOpened(bool flag)
     {
         open = flag;
+        EventDispatcher.SendEvent(RealmEventId, ChangeEventName);
         EventDispatcher.SendEvent(RealmEventId, ProtocolLiterals.MijingEventName);
     }
 

@@ -1534,4 +1534,6 @@ public static class ProtocolLiterals
     public const string RemakeOfferKey = "remake_offer";
     // The guild exchanges a member has taken: [{exchange id, times}].
     public const string GuildExchangeCountsCommand = "guild.exchange_counts";
+    // Another guild's members by its id, in the member list's records.
+    public const string GuildMembersOfCommand = "guild.members_of";
 }

@@ -27,21 +27,24 @@ public class FriendShareItem : ItemControl
     public override void DoClickCallback() { MaskWindow.Unlock(); }
 }
 
-// The received shares (mode 0) or the friends to send to (mode 1).
+// The received shares (mode 0) or the friends to send to (mode 1). Another
+// mode keeps the records shown; a list the share manager does not hold
+// reloads nothing, so the rows stay as they were.
 public class FriendShareListView : TypedListView
 {
     public const string OwnerClass = "FriendsShareWindow";
     public const int ReceivedMode = 0;
     public const int SendMode = 1;
     [NonSerialized] public int mode;
-    [NonSerialized] public FriendShareRecord[] records = new FriendShareRecord[0];
+    [NonSerialized] public FriendShareRecord[] records;
 
-    public void Draw(int listMode)
+    public void SetMode(int listMode)
     {
         mode = listMode;
         FriendsShareManager shares = FriendsShareManager.GetInstance();
-        records = (mode == SendMode ? shares.GetFourValueFeed() : shares.GetTwoValueFeed()) ?? new FriendShareRecord[0];
-        Reload(records.Length);
+        if (mode == ReceivedMode) records = shares.GetTwoValueFeed();
+        else if (mode == SendMode) records = shares.GetFourValueFeed();
+        if (records != null) Reload(records.Length);
     }
 
     public override void CreateItem(int i) { FillItem(ItemAt(i, WindowPrefab(OwnerClass)), i); }
@@ -49,7 +52,7 @@ public class FriendShareListView : TypedListView
     public override void FillItem(GameObject item, int i)
     {
         FriendShareItem control = OwnedControl<FriendShareItem>(item);
-        if (control != null) control.Set(i < records.Length ? records[i] : null, mode);
+        if (control != null) control.Set(records != null && i < records.Length ? records[i] : null, mode);
     }
 }
 
@@ -178,7 +181,7 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
             if (receivedView != null)
             {
                 receivedView.gameObject.SetActive(!none);
-                if (!none) receivedView.Draw(FriendShareListView.ReceivedMode);
+                if (!none) receivedView.SetMode(FriendShareListView.ReceivedMode);
             }
             if (sendView != null) sendView.gameObject.SetActive(false);
         }
@@ -190,7 +193,7 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
             if (sendView != null)
             {
                 sendView.gameObject.SetActive(!none);
-                if (!none) sendView.Draw(FriendShareListView.SendMode);
+                if (!none) sendView.SetMode(FriendShareListView.SendMode);
             }
             if (receivedView != null) receivedView.gameObject.SetActive(false);
         }
@@ -245,7 +248,7 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
     public void OnReceiveAllReply(int propSid, int count)
     {
         if (isDestroyed) return;
-        if (receivedView != null) receivedView.Draw(FriendShareListView.ReceivedMode);
+        if (receivedView != null) receivedView.SetMode(FriendShareListView.ReceivedMode);
         SetReceiveAllEnabled(false);
         if (count < 1) return;
         Prop prop = PropManager.GetInstance().CreatePropBySid(propSid);
@@ -278,7 +281,7 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
     {
         if (isDestroyed) return;
         SetData(true, SendTab);
-        if (sendView != null) sendView.Draw(FriendShareListView.SendMode);
+        if (sendView != null) sendView.SetMode(FriendShareListView.SendMode);
         SetSendAllEnabled(false);
         Shares.ClearFourValueFeed();
         if (sendView != null) sendView.gameObject.SetActive(false);

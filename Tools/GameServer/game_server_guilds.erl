@@ -197,15 +197,17 @@ action(guild_info, _, St = #{uid := Uid}) ->
 %% level, VIP level, name, the contribution ever given, the job, 0, the
 %% contribution to spend, 0 for the log-in and log-out times (a role of
 %% this server is not followed), then nothing further.
-action(guild_members, _, St = #{uid := Uid, tables := T}) ->
+action(guild_members, _, St = #{uid := Uid}) ->
     V = view(),
     {G, _, _} = own(V, Uid, St),
-    Now = erlang:system_time(second),
-    Npc = [{"npc", 1, 0, text(maps:get(leader, G)), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0} || not player_led(G, V)],
-    Players = [{text(U), level(R, T), game_server_actions:level(R, {vip, T}), text(maps:get(name, R, <<>>)),
-                maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M), 0, 0, 0, 0, 0, 0}
-               || {U, R = #{guild := M}} <- by_job(members(G, V))],
-    {ok, #{members => Npc ++ Players}, [], St};
+    {ok, #{members => member_records(G, V, St)}, [], St};
+
+%% Another guild's members, in the same records, for a player looking at
+%% the guild from its search row.
+action(guild_members_of, Pairs, St) ->
+    V = view(),
+    G = guild(need_text(Pairs, 'GuildIdKey', St), St, V),
+    {ok, #{members => member_records(G, V, St)}, [], St};
 
 %% The members ranked by the contribution they ever gave, the most first:
 %% {rank, name, contribution}.
@@ -677,6 +679,14 @@ shared(V, G) -> V({shared, key(G)}).
 
 %% The roles in a guild, in the order they were made, each with the job he
 %% holds.
+member_records(G, V, #{tables := T}) ->
+    Now = erlang:system_time(second),
+    Npc = [{"npc", 1, 0, text(maps:get(leader, G)), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0} || not player_led(G, V)],
+    Players = [{text(U), level(R, T), game_server_actions:level(R, {vip, T}), text(maps:get(name, R, <<>>)),
+                maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M), 0, 0, 0, 0, 0, 0}
+               || {U, R = #{guild := M}} <- by_job(members(G, V))],
+    Npc ++ Players.
+
 members(G = #{id := Id}, V) ->
     [{U, R#{guild => effective(U, M, G, V)}} || U <- V(uids), R <- [V({role, U})],
                                                M <- case R of #{guild := M0 = #{id := Id}} -> [M0]; _ -> [] end].

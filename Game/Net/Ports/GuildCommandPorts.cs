@@ -38,6 +38,18 @@ public abstract class GuildCommandPort : PortBase
         if (thenCall) Call();
         return true;
     }
+
+    // The reading of a command that either succeeds or is refused with a
+    // text of the server's: the guild-gone notice, or the refusal told and
+    // the screen freed; true only on success.
+    protected bool Accepted(ErlKVMessage message)
+    {
+        string status = GuildReplies.Status(message);
+        if (Gone(status, false)) return false;
+        if (status == ProtocolLiterals.SuccessStatus) return true;
+        GuildReplies.Refused(status);
+        return false;
+    }
 }
 
 public class GuildTakeLeadPort : GuildCommandPort

@@ -21,6 +21,7 @@ public class GuildMijingAllotPort : GuildCommandPort
     {
         string status = GuildReplies.Status(message);
         Log.Debug(LogPrefix + status);
+        if (Gone(status, false)) return;
         if (status == ProtocolLiterals.SuccessStatus) Call();
         else WindowManager.get_Instance().ShowMessageLine(status);
     }
@@ -38,6 +39,7 @@ public class GuildAppointElderPort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         string status = GuildReplies.Status(message);
+        if (Gone(status, false)) return;
         if (status == ProtocolLiterals.SuccessStatus) SetRoleAndCall(ElderPosition);
         else if (status == ProtocolLiterals.GuildElderFullStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildElderFullTextId);
         else if (status == ProtocolLiterals.GuildElderRankStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildElderRankTextId);
@@ -123,12 +125,11 @@ public class GuildBuildingListPort : GuildCommandPort
         ErlTerm value = GuildReplies.Value(message);
         if (!GuildReplies.Gone(value) && ReplyTerms.IsSequence(value))
         {
-            List<KeyValuePair<string, int>> levels = new List<KeyValuePair<string, int>>();
-            foreach (ErlTerm t in ReplyTerms.Elements(value, "buildings"))
+            List<KeyValuePair<string, int>> levels = GuildReplies.Records(value, delegate(ErlTerm t)
             {
                 ErlTerm[] e = ReplyTerms.Tuple(t, 2, "building");
-                levels.Add(new KeyValuePair<string, int>(ReplyTerms.Text(e[0], "building"), ReplyTerms.Int(e[1], "building level")));
-            }
+                return new KeyValuePair<string, int>(ReplyTerms.Text(e[0], "building"), ReplyTerms.Int(e[1], "building level"));
+            });
             foreach (KeyValuePair<string, int> l in levels) GuildManager.GetInstance().SetBuildingLevel(l.Key, l.Value);
         }
         Call();
@@ -145,14 +146,7 @@ public class GuildBattleCheckPort : GuildCommandPort
 
     public override void ReadReply(ErlKVMessage message)
     {
-        string status = GuildReplies.Status(message);
-        if (Gone(status, false)) return;
-        if (status != ProtocolLiterals.SuccessStatus)
-        {
-            GuildBattleJoinPort.Refused(status);
-            return;
-        }
-        Call();
+        if (Accepted(message)) Call();
     }
 }
 
@@ -168,21 +162,9 @@ public class GuildBattleJoinPort : GuildCommandPort
 
     public override void ReadReply(ErlKVMessage message)
     {
-        string status = GuildReplies.Status(message);
-        if (Gone(status, false)) return;
-        if (status != ProtocolLiterals.SuccessStatus)
-        {
-            Refused(status);
-            return;
-        }
+        if (!Accepted(message)) return;
         GuildManager.GetInstance().battleAccepted = true;
         Call();
-    }
-
-    public static void Refused(string status)
-    {
-        MessageWindow.Show(TextTableManager.GetInstance().GetTextOrSelf(status));
-        MaskWindow.Unlock();
     }
 }
 
@@ -343,21 +325,21 @@ public class GuildMijingAllocationListPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = GuildReplies.Value(message);
+        if (GuildReplies.Gone(value)) return;
         if (!(value is ErlList || value is ErlNil))
         {
             WindowManager.get_Instance().ShowMessageLine(GuildReplies.Text(value.GetValueText()));
             return;
         }
-        List<GuildMijingAllocationData> list = new List<GuildMijingAllocationData>();
-        foreach (ErlTerm t in ReplyTerms.Elements(value, "allocation list"))
+        List<GuildMijingAllocationData> list = GuildReplies.Records(value, delegate(ErlTerm t)
         {
             ErlTerm[] e = ReplyTerms.Tuple(t, 3, "allocation");
-            list.Add(new GuildMijingAllocationData
+            return new GuildMijingAllocationData
             {
                 value1 = ReplyTerms.Int(e[0], "allocation value"), name = ReplyTerms.Text(e[1], "allocation name"),
                 value2 = ReplyTerms.Int(e[2], "allocation value"),
-            });
-        }
+            };
+        });
         if (callback != null) callback(list);
     }
 }
@@ -370,13 +352,6 @@ public class GuildActivityEnterPort : GuildCommandPort
 
     public override void ReadReply(ErlKVMessage message)
     {
-        string status = GuildReplies.Status(message);
-        if (Gone(status, false)) return;
-        if (status != ProtocolLiterals.SuccessStatus)
-        {
-            GuildBattleJoinPort.Refused(status);
-            return;
-        }
-        Call();
+        if (Accepted(message)) Call();
     }
 }

@@ -20,12 +20,7 @@ public abstract class GuildQueryPort : PortBase
         if (callback != null) callback();
     }
 
-    protected static List<T> ReadRecords<T>(ErlTerm value, Func<ErlTerm, T> read)
-    {
-        List<T> records = new List<T>();
-        foreach (ErlTerm t in ReplyTerms.Elements(value, "guild list")) records.Add(read(t));
-        return records;
-    }
+    protected static List<T> ReadRecords<T>(ErlTerm value, Func<ErlTerm, T> read) { return GuildReplies.Records(value, read); }
 
     protected static GuildRankInfo ReadRankInfo(ErlTerm t)
     {
@@ -322,5 +317,36 @@ public class GuildActivityPort : GuildQueryPort
         if (GuildReplies.Gone(value)) return;
         GuildManager.GetInstance().SetActivity(value);
         Call();
+    }
+}
+
+// The members of another guild, for a look at it: the list goes to the
+// caller, never into the guild manager; a refusal is told and frees the
+// screen.
+public class GuildMembersOfPort : PortBase
+{
+    private Action<List<GuildMember>> callback;
+
+    public void Access(string guildId, Action<List<GuildMember>> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuildMembersOfCommand);
+        m.Put(ProtocolLiterals.GuildIdKey, new ErlString(guildId ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action<List<GuildMember>> call = callback;
+        callback = null;
+        ErlTerm value = GuildReplies.Value(message);
+        if (!ReplyTerms.IsSequence(value))
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextOrSelf(value.GetValueText()));
+            MaskWindow.Unlock();
+            return;
+        }
+        List<GuildMember> members = GuildReplies.Records(value, GuildMember.Parse);
+        if (call != null) call(members);
     }
 }

@@ -3,6 +3,7 @@
 // its full form, returns the player to the main menu), and messages are
 // one-button boxes with the common confirm caption.
 using System;
+using System.Collections.Generic;
 
 public static class GuildReplies
 {
@@ -61,6 +62,22 @@ public static class GuildReplies
         {
             w.Init(1, Text(ProtocolLiterals.CommonConfirmTextId), null, text, result);
         });
+    }
+
+    // A refusal whose status is a text key (or the text itself) of the
+    // server's; the screen waiting on the reply is freed.
+    public static void Refused(string status)
+    {
+        MessageWindow.Show(TextTableManager.GetInstance().GetTextOrSelf(status));
+        MaskWindow.Unlock();
+    }
+
+    // The records of a list reply, all read before any is used.
+    public static List<T> Records<T>(ErlTerm value, Func<ErlTerm, T> read)
+    {
+        List<T> records = new List<T>();
+        foreach (ErlTerm t in ReplyTerms.Elements(value, "guild list")) records.Add(read(t));
+        return records;
     }
 
     public static void ShowMessage(string textId) { Open(Text(textId), null); }

@@ -190,6 +190,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<GuildMembersOfPort>();
         TypeFactory.Register<SortConditionManager>();
         TypeFactory.Register<SortManager>();
         TypeFactory.Register<ArenaStatePort>();

@@ -2,7 +2,7 @@
 // records and the row: the players offered (0 and 5), the requests (1) and
 // the friends (2), each sorted by level, best first. Mode 3 is the guild
 // invitation's list of friends, its rows from that window's prefab; mode 4
-// is the ladder's, whose window holds no row here, so it makes no rows.
+// is the ladder's, its rows from the ladder friends window's template.
 using System;
 using NuvraEngine;
 
@@ -86,6 +86,7 @@ public class FriendListView : ScrollItemContainer
                 return;
             }
             if (!MakeItem(i, prefab)) return;
+            if (mode == LadderMode) items[i].SetActive(true);
             FriendEntryItem row = items[i].GetComponent<FriendEntryItem>();
             if (row != null && mode != GuildInviteMode && mode != LadderMode) row.SetOwnerWindow(ownerWindow as WindowBase);
         }
@@ -100,7 +101,11 @@ public class FriendListView : ScrollItemContainer
             GuildInviteMinWindow invite = ownerWindow as GuildInviteMinWindow;
             return invite == null ? null : invite.friendRowPrefab;
         }
-        if (mode == LadderMode) return null;
+        if (mode == LadderMode)
+        {
+            LadderFriendsWindow ladder = ownerWindow as LadderFriendsWindow;
+            return ladder == null ? null : ladder.template;
+        }
         FriendsWindow owner = ownerWindow as FriendsWindow;
         return owner == null ? null : owner.friendItemPrefab;
     }
@@ -113,6 +118,12 @@ public class FriendListView : ScrollItemContainer
         {
             GuildInviteEntryItem entry = item.GetComponent<GuildInviteEntryItem>();
             if (entry != null) entry.Set(record);
+            return;
+        }
+        if (mode == LadderMode)
+        {
+            LadderFriendItem ladderRow = item.GetComponent<LadderFriendItem>();
+            if (ladderRow != null) ladderRow.Set(record);
             return;
         }
         FriendEntryItem row = item.GetComponent<FriendEntryItem>();

@@ -98,6 +98,9 @@ public abstract class GuildApplicantButton : ButtonBase
 
     protected abstract void Send(string id, Action done);
 
+    // Whether the answer may go out; a refusal here tells the player why.
+    protected virtual bool MaySend() { return true; }
+
     public override void DoClickCallback()
     {
         base.DoClickCallback();
@@ -106,6 +109,7 @@ public abstract class GuildApplicantButton : ButtonBase
             MaskWindow.Unlock();
             return;
         }
+        if (!MaySend()) return;
         GuildAppWindow owner = ownerWindow as GuildAppWindow;
         Send(playerId, delegate
         {
@@ -115,8 +119,17 @@ public abstract class GuildApplicantButton : ButtonBase
     }
 }
 
+// A full guild takes nobody: the accept is told so and sends nothing.
 public class GuildApplicantAcceptButton : GuildApplicantButton
 {
+    protected override bool MaySend()
+    {
+        Guild g = GuildManager.GetInstance().guild;
+        if (g == null || !g.IsFull()) return true;
+        GuildReplies.ShowMessage(ProtocolLiterals.GuildFullTextId);
+        return false;
+    }
+
     protected override void Send(string id, Action done) { PortRegistry.get_Instance().GetPort<GuildPendingAcceptPort>().Access(id, done); }
 }
 

@@ -63,6 +63,10 @@ public class GuildMainJoinWindow : WindowBase
     public const int TeamEditMode = 3;
     public const string EditPanelDeclarationName = "editPanelDeclaration";
     public const string EditPanelNoticeName = "editPanelNotice";
+    // The managers' way to the edit panel, its save and its way back.
+    public const string EditTextsName = "editTexts";
+    public const string EditPanelSaveName = "editPanelSave";
+    public const string EditPanelBackName = "editPanelBack";
 
     // The two edit kinds are also the keys the two ports send the texts under.
     public const string NeutralKind = "";
@@ -111,6 +115,7 @@ public class GuildMainJoinWindow : WindowBase
     public TabBar tabStrip;
     public ButtonBase[] buildingButtons = new ButtonBase[0];
     public UITextInput editInput;
+    public GuildNoticeInput editInputFiller;
     public UITextInput noticeInput;
     public UITextInput declarationInput;
     public GameObject managerShopControl;
@@ -469,6 +474,8 @@ public class GuildMainJoinWindow : WindowBase
     // declaration.
     private void FillEditView(string kind)
     {
+        string choice = kind == NoticeKind ? EditPanelNoticeName : EditPanelDeclarationName;
+        if (editInputFiller != null) { editInputFiller.OnClick(choice); return; }
         Guild g = Guilds.guild;
         if (editInput != null) editInput.value = g == null ? "" : kind == NoticeKind ? g.notice : g.declaration;
         MaskWindow.Unlock();
@@ -487,6 +494,7 @@ public class GuildMainJoinWindow : WindowBase
 
     public void CloseEditView()
     {
+        editKind = NeutralKind;
         Show(InfoLines, true);
         Show(editView, false);
         OnInfoTabLoaded();
@@ -575,6 +583,16 @@ public class GuildMainJoinWindow : WindowBase
             case EditPanelNoticeName:
                 editKind = NoticeKind;
                 FillEditView(editKind);
+                break;
+            case EditTextsName:
+                if (IsManager()) OpenEditView();
+                else MaskWindow.Unlock();
+                break;
+            case EditPanelSaveName:
+                SubmitPanelText();
+                break;
+            case EditPanelBackName:
+                CloseEditView();
                 break;
             case AllocationName:
                 Ports.GetPort<GuildMijingAllocationListPort>().Access(OnAllocationListLoaded);
@@ -689,6 +707,23 @@ public class GuildMainJoinWindow : WindowBase
         }
         if (notice) Ports.GetPort<GuildNoticePort>().Access(text, OnNoticeChanged);
         else Ports.GetPort<GuildDeclarationPort>().Access(text, OnDeclarationChanged);
+        MaskWindow.Unlock();
+    }
+
+    // The edit panel's text, saved as the kind its choice shows; the panel
+    // closes onto the information panel once the server has kept it.
+    private void SubmitPanelText()
+    {
+        bool notice = editKind != DeclarationKind;
+        string text = editInput == null ? "" : editInput.value ?? "";
+        if (BlockedWordManager.GetInstance().ContainsBlockedWord(text))
+        {
+            MessageWindow.Show(WindowManager.Text(ForbiddenTextKey));
+            return;
+        }
+        Action saved = delegate { if (Alive) CloseEditView(); };
+        if (notice) Ports.GetPort<GuildNoticePort>().Access(text, saved);
+        else Ports.GetPort<GuildDeclarationPort>().Access(text, saved);
         MaskWindow.Unlock();
     }
 

@@ -142,7 +142,9 @@ public class GuildMemberItem : BehaviourBase
         rowButton.memberId = shown.playerId;
         rowButton.gameObject.name = shown.name ?? "";
         rowButton.takesLead = false;
-        rowButton.gameObject.SetActive(RowButtonShown(shown, record, PlayerManager.GetInstance().player.uid, GuildManager.GetInstance()));
+        // Another guild's rows, in the information window, are only looked at.
+        rowButton.gameObject.SetActive(!(window is GuildInfoWindow)
+                                       && RowButtonShown(shown, record, PlayerManager.GetInstance().player.uid, GuildManager.GetInstance()));
         rowButton.takesLead = rowButton.gameObject.activeSelf && TakesLead(shown, record, GuildManager.GetInstance());
         Transform caption = rowButton.transform.Find(CaptionChild);
         UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();

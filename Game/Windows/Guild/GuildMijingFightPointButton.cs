@@ -1,6 +1,6 @@
-// One fight point on a secret realm's map: its name and how far it is
-// cleared (0 to 100), in words and as a filling bar. Its tap opens the
-// point's fight window.
+// One fight point on a secret realm's map: its name, the card icon of the
+// enemy that leads it, and how far it is cleared (0 to 100), in words and
+// as a filling bar. Its tap opens the point's fight window.
 using System;
 using NuvraEngine;
 
@@ -9,6 +9,7 @@ public class GuildMijingFightPointButton : ButtonBase
     public UITextLabel nameLabel;
     public UITextLabel valueLabel;
     public UIAtlasSprite fillImage;
+    public UITextureImage icon;
     [NonSerialized] public GuildMijingWindow owner;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingInfo2 state;
@@ -25,6 +26,8 @@ public class GuildMijingFightPointButton : ButtonBase
         if (nameLabel != null) nameLabel.text = p == null ? "" : p.text1;
         if (valueLabel != null) valueLabel.text = value + "%";
         if (fillImage != null) fillImage.fillAmount = value / 100f;
+        Card leader = p == null || p.cards.Count == 0 ? null : p.cards[0];
+        if (icon != null && leader != null) ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + leader.GetIconId(), icon);
     }
 
     // The point's own tap: the window's handler is not asked, since points

@@ -32,8 +32,8 @@ public class GuildMijingListWindow : WindowBase
     public override void OnBegin()
     {
         current = this;
-        // A realm opened (or otherwise changed) shows in its row at once.
-        EventDispatcher.AddEventListener(GuildMijingInfo.RealmEventId, ProtocolLiterals.MijingEventName, OnRealmChanged);
+        // A realm opened (or otherwise changed) shows in its row at once: each
+        // row follows its own realm.
         MaskWindow.Unlock();
         guild = GuildManager.GetInstance().guild;
         RequestState();
@@ -46,17 +46,10 @@ public class GuildMijingListWindow : WindowBase
         LayoutButtons();
     }
 
-    // The rows show their realms again in place; asking the server here
-    // would loop, since the list's own reply sends the same event.
-    public void OnRealmChanged(int ignored)
-    {
-        if (!isDestroyed && realmListView != null) realmListView.ShowAgain();
-    }
-
     public override void OnDestroyHook()
     {
         base.OnDestroyHook();
-        EventDispatcher.RemoveEventListener(GuildMijingInfo.RealmEventId, ProtocolLiterals.MijingEventName, OnRealmChanged);
+        if (current == this) current = null;
     }
 
     public void OnStateLoaded(List<GuildMijingInfo> realms)

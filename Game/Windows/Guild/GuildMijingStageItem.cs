@@ -1,6 +1,10 @@
-// One secret realm of the list: its name and state; the opening control
-// asks how to pay (a plain member below the VIP level is refused), the
-// entering control enters an opened realm at the level it needs.
+// One secret realm of the list: its picture, name and state, and how far
+// the guild has got in it. The row follows its realm's own change channel:
+// a realm that opens while the row shows it gets the list window's opened
+// effect once. A realm the guild's realm building is not yet high enough
+// for shows the level it needs. The opening control asks how to pay (a
+// plain member below the VIP level is refused), the entering control
+// enters an opened realm at the level it needs.
 using System;
 using NuvraEngine;
 
@@ -11,26 +15,110 @@ public class GuildMijingStageItem : MonoBehaviour
     public const string VipTooLowTextKey = "guild_realm_vip_low";
     public const string LevelTooLowTextKey = "guild_realm_level_low";
     public const string NotOpenTextKey = "guild_realm_not_open";
+    public const string ProgressTextKey = "guild_realm_progress";
+    public const string LockedTextKey = "guild_realm_locked";
+    public const string RealmBuildingKey = GuildManager.FourthKey;
+    public const string IconPrefix = GuildMijingWindow.MapPrefix;
+    public const string EffectName = "OpenedEffect";
+    public const int ClosedSound = 600067;
 
     public UITextLabel nameLabel;
     public UITextLabel stateLabel;
+    public UITextLabel percentLabel;
+    public UITextureImage icon;
+    // The running, closed and cleared marks.
+    public GameObject activeObject;
+    public GameObject inactiveObject;
+    public GameObject completeObject;
     [NonSerialized] public GuildMijingInfo realm;
     [NonSerialized] public GuildMijingListWindow owner;
+    [NonSerialized] public bool unlocked;
+    // The realm was closed when the row last showed it.
+    [NonSerialized] public bool wasInactive;
+    [NonSerialized] public int effectsShown;
+    private Action<int> listener;
+    private string followed;
 
     public void SetData(GuildMijingInfo r, GuildMijingListWindow window)
     {
+        StopFollowing();
         realm = r;
         owner = window;
+        if (r != null)
+        {
+            followed = r.ChangeEventName;
+            listener = delegate { if (this != null && realm != null) Refresh(); };
+            EventDispatcher.AddEventListener(GuildMijingInfo.RealmEventId, followed, listener);
+        }
+        unlocked = r != null && IsUnlocked(GuildManager.GetInstance().GetBuildingLevel(RealmBuildingKey), r.number);
         Refresh();
+        if (r != null && icon != null && GuildActivityPanel.IsPictureName(r.pictureName))
+            ResourcesManager.get_Instance().LoadBundle(IconPrefix + r.pictureName, icon);
+    }
+
+    public static bool IsUnlocked(int buildingLevel, int needed) { return buildingLevel >= needed; }
+
+    // The progress text of an unlocked realm, or the building level a
+    // locked one needs.
+    public static string PercentText(bool unlocked, int progress, int neededLevel)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        return unlocked ? texts.GetText(ProgressTextKey) + " " + progress + "%" : texts.GetText(LockedTextKey) + neededLevel;
     }
 
     // The row shows its realm again, as it stands now.
     public void Refresh()
     {
         if (realm == null) return;
+        bool active = realm.open;
+        if (wasInactive && active) ShowOpenedEffect();
+        wasInactive = !active;
         if (nameLabel != null) nameLabel.text = realm.name;
-        if (stateLabel != null) stateLabel.text = WindowManager.Text(realm.open ? OpenedTextKey : ClosedTextKey);
+        if (stateLabel != null) stateLabel.text = WindowManager.Text(active ? OpenedTextKey : ClosedTextKey);
+        Show(activeObject, false);
+        Show(inactiveObject, false);
+        Show(completeObject, false);
+        if (percentLabel != null) percentLabel.text = PercentText(unlocked, realm.state, realm.number);
+        if (!unlocked)
+        {
+            if (icon != null) icon.color = Color.blue;
+            return;
+        }
+        if (active)
+        {
+            if (icon != null) icon.color = Color.white;
+            Show(completeObject, realm.state > 99);
+            Show(activeObject, true);
+        }
+        else
+        {
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null) sound.PlaySound(ClosedSound);
+            if (icon != null) icon.color = Color.blue;
+            Show(inactiveObject, true);
+        }
     }
+
+    private void ShowOpenedEffect()
+    {
+        GuildMijingListWindow window = GuildMijingListWindow.current;
+        if (window == null || window.isDestroyed || window.openedEffectPrefab == null) return;
+        GameObject effect = UIToolkitUtil.AddChild(gameObject, window.openedEffectPrefab);
+        effect.name = EffectName;
+        effect.SetActive(true);
+        effectsShown++;
+    }
+
+    private static void Show(GameObject g, bool on) { if (g != null) g.SetActive(on); }
+
+    private void StopFollowing()
+    {
+        if (listener != null) EventDispatcher.RemoveEventListener(GuildMijingInfo.RealmEventId, followed, listener);
+        listener = null;
+        followed = null;
+    }
+
+    public void OnDestroy() { StopFollowing(); }
 
     public void OpenSelect()
     {

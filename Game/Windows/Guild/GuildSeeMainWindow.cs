@@ -1,6 +1,6 @@
 // Another guild's main screen, to look at: its name, level and texts and
-// its four buildings by level, with the apply button for a player who has
-// no guild. Nothing here changes the guild.
+// its four buildings by level, the way to its members, with the apply
+// button for a player who has no guild. Nothing here changes the guild.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -10,6 +10,7 @@ public class GuildSeeMainWindow : WindowBase
     public const string CloseName = "close";
     public const string RulesName = "rules";
     public const string ApplyName = "apply";
+    public const string MembersName = "members";
     public const string LevelPrefix = "Lv.";
     public const string RulesTextKey = "guild_rules";
 
@@ -72,6 +73,12 @@ public class GuildSeeMainWindow : WindowBase
         if (name == CloseName) CloseWindow();
         else if (name == RulesName) MessageWindow.Show(WindowManager.Text(RulesTextKey));
         else if (name == ApplyName && applyButton != null) applyButton.Apply(this);
+        else if (name == MembersName && viewedGuild != null)
+        {
+            GuildRankInfo shown = viewedGuild;
+            // Over this screen, kept hidden, so the members' back shows it again.
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildInfoWindow>(delegate(GuildInfoWindow w) { w.Init(shown); });
+        }
         else MaskWindow.Unlock();
     }
 }

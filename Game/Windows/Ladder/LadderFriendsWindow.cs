@@ -1,7 +1,6 @@
 // The player's friends for friendly ladder fights, counted per day, with a
 // friend's details; fetched and listed on the first showing only.
 using System;
-using System.Collections.Generic;
 using NuvraEngine;
 
 public class LadderFriendsWindow : WindowBase
@@ -13,10 +12,9 @@ public class LadderFriendsWindow : WindowBase
 
     public UITextLabel countLabel;
     public UITextLabel uidLabel;
-    public GameObject friendList;
+    public LadderFriendListView friendList;
     public GameObject template;
     [NonSerialized] public FriendsData friends;
-    [NonSerialized] public List<LadderFriendItem> rows = new List<LadderFriendItem>();
     [NonSerialized] public string fightingId;
 
     public override void OnInit() { if (template != null) template.SetActive(false); }
@@ -40,22 +38,10 @@ public class LadderFriendsWindow : WindowBase
     {
         friends = FriendsManager.GetInstance().GetData();
         if (friends == null) return;
-        rows.Clear();
-        if (friendList != null && template != null)
+        if (friendList != null)
         {
-            FriendInfo[] all = FriendsManager.GetInstance().GetSortedFriends() ?? new FriendInfo[0];
-            for (int i = 0; i < all.Length; i++)
-            {
-                GameObject row = UIToolkitUtil.AddChild(friendList, template);
-                row.SetActive(true);
-                row.name = GameUtil.FormatNumber(i + 1);
-                LadderFriendItem item = row.GetComponent<LadderFriendItem>();
-                if (item == null) continue;
-                item.SetFriend(all[i]);
-                foreach (ButtonBase b in row.GetComponentsInChildren<ButtonBase>(true)) b.SetOwnerWindow(this);
-                rows.Add(item);
-            }
-            LadderLines.Reposition(friendList);
+            friendList.ownerWindow = this;
+            friendList.Load();
         }
         if (countLabel != null) countLabel.text = friends.friendCount + CountSeparator + friends.friendLimit;
         if (uidLabel != null) uidLabel.text = GameUtil.FormatPlayerUid(PlayerManager.GetInstance().player.uid);

@@ -4580,7 +4580,8 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
 }
 
-// A member of the wardens (level 15, with 500 gems) opens their first
+// A player looks at the wardens' members from their search row, joins them
+// and, a member of the wardens (level 15, with 500 gems), opens their first
 // secret realm with gems from the home's realm tab and enters it under the
 // blank cover as the main scene loads again; the realm's gate is fought
 // through to a battle, whose way back shows the fight's awards over the
@@ -4593,8 +4594,9 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
                            TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
                            TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
-                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
-                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
+                           TapAt("GuildInfoWindow.settled.1", 20, 160, 405) + TapAt("GuildSeeMainWindow.settled.2", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
                            TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
                            TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
                            TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
@@ -4609,7 +4611,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"GuildMijingOpenSelectWindow.open.1", "GuildMijingWindow.open.1", "GuildMijingFightPointWindow.open.1",
+    for (const char* settled : {"GuildInfoWindow.open.1", "GuildMijingOpenSelectWindow.open.1", "GuildMijingWindow.open.1", "GuildMijingFightPointWindow.open.1",
                                 "GuildFightAwardWindow.open.1", "GuildMijingWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     // Both entries came under the blank cover with the main scene loaded

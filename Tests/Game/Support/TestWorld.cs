@@ -89,6 +89,7 @@ public static class TestWorld
         MainMenuWindow.dungeonEntrySource = 1;
         LaddersWindow.resultPending = LaddersWindow.resultWon = LaddersWindow.firstLadderFightSeen = LaddersWindow.subGuideSeen = false;
         LaddersWindow.lastClickedSeat = null;
+        GuildMijingListWindow.current = null;
         LaddersWindow.lastTitleIndex = -1;
         EquipChangeWindow.showEmptyMaterialHint = true;
         EquipStarTable.ResetInstance();

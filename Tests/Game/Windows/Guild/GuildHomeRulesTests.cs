@@ -80,6 +80,27 @@ public class GuildHomeRulesTests
         Assert.AreEqual(shown, GuildMainJoinWindow.ShownNotice(notice, position));
     }
 
+    // A message's text -> its one-line parts: never throws; missing parts
+    // are empty and the third keeps the rest of the text.
+    [TestCase("12:30 Ann joined", "12:30|Ann|joined", TestName = "three parts")]
+    [TestCase("12:30 Ann gave 300 funds", "12:30|Ann|gave 300 funds", TestName = "the rest stays in the third part")]
+    [TestCase("hello", "hello||", TestName = "one part, two empty")]
+    [TestCase("", "||", TestName = "no text, three empty parts")]
+    [TestCase(null, "||", TestName = "no message text at all")]
+    public void AGuildMessageSplitsIntoThreeParts(string text, string parts)
+    {
+        Assert.AreEqual(parts, string.Join("|", GuildMessageLine.Parts(text)));
+    }
+
+    [TestCase(1, true, TestName = "the leader manages")]
+    [TestCase(2, true, TestName = "the vice leader manages")]
+    [TestCase(3, false, TestName = "an elder does not")]
+    [TestCase(4, false, TestName = "a member does not")]
+    public void TheInfoPanelsManagingButtonIsTheManagers(int position, bool shown)
+    {
+        Assert.AreEqual(shown, GuildMainInfoView.ShowsPostButton(position));
+    }
+
     // The third building's marker: the part of the level's picture number
     // less one, held within the parts; nothing placed for no parts or a part
     // that does not read.

@@ -94,6 +94,47 @@ public class FriendListViewTests
         Assert.AreEqual(new object[] { 0, 3 }, new object[] { plain.slots.Count, resort.slots.Count });
     }
 
+    // The ladder's friends: best level first, never the rival the ladder
+    // has chosen; no friends, no rows.
+    [TestCase(null, "f2,f1", TestName = "LadderFriendsWithNoRivalChosenAreAllListed")]
+    [TestCase("f2", "f1", TestName = "TheLadderRivalIsNeverListedAmongItsFriends")]
+    [TestCase("o1", "f2,f1", TestName = "ARivalWhoIsNoFriendLeavesTheFriendsWhole")]
+    public void TheLadderListsTheFriendsButItsRival(string rival, string uids)
+    {
+        LadderManager.GetInstance().selectedSeat = rival == null ? null : new LadderOpponent { idText = rival };
+        LadderFriendListView v = new LadderFriendListView();
+        v.Load();
+        v.RunPendingReload();
+        Assert.AreEqual(new object[] { uids, uids.Split(',').Length }, new object[] { Uids(v.records.ToArray()), v.slots.Count });
+        Assert.AreEqual(0, LadderFriendListView.WithoutRival(new FriendInfo[0], rival).Count, "no friends, none listed");
+    }
+
+    // The share list's modes: the received shares (0) and the friends to
+    // send to (1); another mode keeps the shares shown, and a list the
+    // manager no longer holds reloads nothing, so the rows stay.
+    [Test]
+    public void TheShareListShowsEachModesListAndKeepsItsRowsOtherwise()
+    {
+        FriendShareRecord[] received = { new FriendShareRecord { text0 = "a" } };
+        FriendShareRecord[] toSend = { new FriendShareRecord { text0 = "b" }, new FriendShareRecord { text0 = "c" } };
+        FriendsShareManager.GetInstance().SetState(received, toSend, 0);
+        FriendShareListView v = new FriendShareListView();
+        v.SetMode(FriendShareListView.ReceivedMode);
+        v.RunPendingReload();
+        Assert.AreEqual(new object[] { received, 1 }, new object[] { v.records, v.slots.Count });
+        v.SetMode(FriendShareListView.SendMode);
+        v.RunPendingReload();
+        Assert.AreEqual(new object[] { toSend, 2 }, new object[] { v.records, v.slots.Count });
+        v.SetMode(7);
+        v.RunPendingReload();
+        Assert.AreEqual(new object[] { 7, toSend, 2 }, new object[] { v.mode, v.records, v.slots.Count }, "another mode keeps the shares shown");
+        FriendsShareManager.GetInstance().ClearFourValueFeed();
+        FriendShareListView fresh = new FriendShareListView();
+        fresh.SetMode(FriendShareListView.SendMode);
+        fresh.RunPendingReload();
+        Assert.AreEqual(new object[] { null, 0 }, new object[] { fresh.records, fresh.slots.Count }, "no list held: nothing reloaded");
+    }
+
     private static FriendListView NewOn(int mode)
     {
         FriendListView v = new FriendListView();

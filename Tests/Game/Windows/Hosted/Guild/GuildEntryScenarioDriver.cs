@@ -130,6 +130,22 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
             "the row's view opens the guild's screen with its declaration and the apply button");
         if (!Settled(seen)) { Finish(); yield break; }
 
+        // Its members, to look at: the leader's row without management;
+        // the back shows the guild's screen again.
+        TapPath(seen, "Content/members");
+        GuildInfoWindow members = null;
+        foreach (object step in UntilInPlace(() => Settled(members = Windows.FindWindow<GuildInfoWindow>()) && members.memberList.laidOut
+                                                 && members.memberList.items != null && members.memberList.items.Count > 0 && Free(), Patience)) yield return step;
+        GuildMemberItem leader = members == null || members.memberList.items == null || members.memberList.items.Count == 0 || members.memberList.items[0] == null
+            ? null : members.memberList.items[0].GetComponent<GuildMemberItem>();
+        Check(leader != null && leader.nameLabel.text == "Old Warden" && leader.postLabel.text == "Leader" && !leader.rowButton.gameObject.activeSelf
+              && members.countLabel.text == "1/20",
+            "the guild's members list its leader, with no management: " + (leader == null ? "(none)" : leader.nameLabel.text + " " + members.countLabel.text));
+        if (members != null) TapPath(members, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildInfoWindow>() == null && Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()) && Free(), Patience)) yield return step;
+        Check(Settled(seen) && seen.applyButton.gameObject.activeSelf, "the members' back shows the guild's screen again");
+        if (!Settled(seen)) { Finish(); yield break; }
+
         // The application: the server takes it at once.
         TapPath(seen, "Content/apply");
         foreach (object step in UntilInPlace(() => seen.applyButton.caption.text == "Applied" && Free(), Patience)) yield return step;
@@ -160,8 +176,13 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         Check(board != null && board.count == 1 && line != null && line.text.Contains("] " + name + "\n") && line.text.EndsWith(" joined")
               && board.offset == 0, "the home's board shows the joining as its one message: " + (line == null ? "none" : line.text));
         if (!Settled(home)) { Finish(); yield break; }
+        Check(home.infoPanel.postLabel.text == "Member" && !home.infoPanel.postButton.activeSelf,
+            "a member's panel shows his post and not the texts' editor: " + home.infoPanel.postLabel.text);
         // A message the guild's push brings is added at the board's end.
         GuildManager.GetInstance().AddMessage("12:00 Bram donated");
+        GuildMessageLine newest = home.infoPanel.newestLine;
+        Check(newest != null && newest.gameObject.activeSelf && newest.textLabel.text == "[Guild] 12:00  \u00b7  Bram  \u00b7  donated",
+            "the newest message shows on its own line: " + (newest == null ? "none" : newest.textLabel.text));
         Check(board.count == 2 && board.lines.Count == 2 && board.lines[1].transform.localPosition.y < board.lines[0].transform.localPosition.y,
             "a pushed message is added under the others");
         // Past its visible height the board scrolls by what it overflows,

@@ -245,6 +245,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && !home.buildingButtons[1].disabled && home.buildingButtons[2].disabled,
             "the home opens on its first tab: the guild's line, the hall's and the built shop's shortcuts on, the skill hall's off: " + Lines(home == null ? null : home.infoPanel.infoView));
         if (!Settled(home)) { Finish(); yield break; }
+        GuildMainInfoView info = home.infoPanel;
+        Check(info.nameLabel.text == "Oakmen" && info.secondNameLabel.text == PlayerManager.GetInstance().player.name && info.levelLabel.text == "Lv.1"
+              && info.postLabel.text == "Leader" && info.postButton.activeSelf,
+            "the panel names the guild, its leader, its level and the founder's post, and shows the leader the texts' editor: "
+            + info.nameLabel.text + " " + info.secondNameLabel.text + " " + info.levelLabel.text + " " + info.postLabel.text);
         foreach (object step in WalkBuildings(home)) yield return step;
         foreach (object step in WalkSkills(home)) yield return step;
 
@@ -351,6 +356,11 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && realms.besideButton.transform.localPosition.x == 0f,
             "the realm list upgrades the secret realm, at its top: no upgrade, the allocation centred: "
             + (realms.buildingSample == null ? "(no building)" : realms.buildingSample.name) + " " + realms.upgradeButton.activeSelf);
+        GuildMijingStageItem vault = realms.realmListView.rows[1];
+        Check(barrow.percentLabel.text == "Cleared 0%" && barrow.inactiveObject.activeSelf && !barrow.activeObject.activeSelf
+              && vault.percentLabel.text == "Realm building Lv.2" && !vault.inactiveObject.activeSelf && !vault.activeObject.activeSelf,
+            "the built realm building opens the barrow to the guild, the vault shows the level it needs: "
+            + barrow.percentLabel.text + " / " + vault.percentLabel.text);
         realms.ButtonClicked(barrow.transform.Find("open").gameObject);
         GuildMijingOpenSelectWindow pay = null;
         yield return StartCoroutine(Until(() => Settled(pay = Windows.FindPopup<GuildMijingOpenSelectWindow>())));
@@ -359,12 +369,13 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
         if (!Settled(pay)) { Finish(); yield break; }
         TapPath(pay, "Content/gemsOption");
-        // The list asks for the realms again and makes new rows: the old
-        // row's realm is not the one opened.
+        // The list asks for the realms again; the row that showed the
+        // barrow closed sees it open and shows the opened effect once.
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
         yield return StartCoroutine(Until(() => realms.realmListView.rows.Count == 2 && realms.realmListView.rows[0].stateLabel.text == "Open" && Free()));
-        barrow = realms.realmListView.rows[0];
-        Check(barrow.realm.open && barrow.stateLabel.text == "Open", "paid with gems, the barrow is open and its row says so");
+        Check(realms.realmListView.rows[0] == barrow && barrow.realm.open && barrow.stateLabel.text == "Open" && barrow.activeObject.activeSelf
+              && !barrow.inactiveObject.activeSelf && barrow.effectsShown == 1 && barrow.transform.Find(GuildMijingStageItem.EffectName) != null,
+            "paid with gems, the barrow is open, its row says so and shows the opened effect once: " + barrow.effectsShown);
         realms.ButtonClicked(barrow.transform.Find("enter").gameObject);
         GuildMijingWindow map = null;
         yield return StartCoroutine(Until(() => Settled(map = Windows.FindWindow<GuildMijingWindow>()) && map.pointItems.Count == 2));
@@ -376,6 +387,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Texture mapPicture = map == null || map.pictureTarget == null ? null : map.pictureTarget.mainTexture;
         Check(mapPicture != null && mapPicture.name == "guild_realm_barrow",
             "the map shows the realm's own picture: " + (mapPicture == null ? "none" : mapPicture.name));
+        Texture gateIcon = map == null || map.pointItems.Count == 0 || map.pointItems[0].icon == null ? null : map.pointItems[0].icon.mainTexture;
+        string gateIconName = map == null || map.pointItems.Count == 0 ? "" : "card_portrait_" + map.pointItems[0].point.cards[0].GetIconId();
+        Check(gateIcon != null && gateIcon.name == gateIconName,
+            "the gate shows the icon of the enemy that leads it: " + (gateIcon == null ? "none" : gateIcon.name) + " for " + gateIconName);
         if (!Settled(map)) { Finish(); yield break; }
         // The boss first: its point's fight is refused while the gate stands.
         map.pointItems[1].gameObject.SendMessage(UICamera.ClickEvent);
@@ -467,6 +482,21 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => !home.noticeEditView.activeSelf && home.infoPanel.noticeLabel.text == "Hold the line" && Free()));
         Check(GuildManager.GetInstance().guild.notice == "Hold the line" && home.editKind == GuildMainJoinWindow.NeutralKind,
             "the notice is edited inline and saved");
+
+        // The texts' editor: its input takes the text its choice edits; the
+        // save keeps it on the server and closes onto the panel.
+        TapPath(home, "Content/InfoPanel/editTexts");
+        yield return StartCoroutine(Until(() => home.editView.activeSelf && Free()));
+        Check(home.editInput.value == "Hold the line", "the editor opens on the notice: " + home.editInput.value);
+        TapPath(home, "Content/EditPanel/editPanelDeclaration");
+        yield return StartCoroutine(Until(() => home.editKind == GuildMainJoinWindow.DeclarationKind && Free()));
+        Check(home.editInput.value == GuildManager.GetInstance().guild.declaration, "the declaration's choice fills its text: " + home.editInput.value);
+        home.editInput.value = "Oaks stand";
+        TapPath(home, "Content/EditPanel/editPanelSave");
+        yield return StartCoroutine(Until(() => !home.editView.activeSelf && home.infoPanel.gameObject.activeSelf
+                                                && home.infoPanel.declarationLabel.text == "Oaks stand" && Free()));
+        Check(GuildManager.GetInstance().guild.declaration == "Oaks stand" && home.editKind == GuildMainJoinWindow.NeutralKind,
+            "the editor's save keeps the declaration and shows the panel with it");
 
         // A leader with another member may not leave.
         TapPath(home, "Content/InfoPanel/leave");
@@ -798,6 +828,18 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
             && !apps.emptyLabel.gameObject.activeSelf,
             "the applications list each applicant with his level, a mark only for one who has one: " + Names(rows));
         if (rows.Count < 2) yield break;
+        // A guild the client holds full takes nobody: told, nothing sent.
+        Guild held = GuildManager.GetInstance().guild;
+        int limit = held.memberLimit;
+        held.memberLimit = held.memberCount;
+        TapPath(rows[0], "accept");
+        MessageWindow full = null;
+        foreach (object step in UntilInPlace(() => (full = Windows.FindPopup<MessageWindow>()) != null && full.IsOpen && !full.IsOpenPending(), Patience)) yield return step;
+        Check(full != null && full.messageLabel.text == "The guild is full." && Names(ShownApplicants(apps)) == "Cass,Dara" && held.memberCount == 2,
+            "a full guild's accept is told so and sends nothing: " + (full == null ? "(none)" : full.messageLabel.text));
+        held.memberLimit = limit;
+        if (full != null) Tap(full.singleButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
         TapPath(rows[0], "accept");
         foreach (object step in UntilInPlace(() => Names(ShownApplicants(apps)) == "Dara" && Free(), Patience)) yield return step;
         Check(Names(ShownApplicants(apps)) == "Dara" && GuildManager.GetInstance().guild.memberCount == 3,

@@ -102,6 +102,28 @@ public class FriendTabsScenarioDriver : ActivityPageDriver
         Tap(friends.transform.Find("Content/close").gameObject);
         yield return StartCoroutine(Until(() => !Shown(windows.FindWindow<FriendsWindow>()), 5f));
         Check(!Shown(windows.FindWindow<FriendsWindow>()), "the close closes the window");
+
+        // The ladder's friends, as the ladder's hub opens them: the friends,
+        // best level first, with the rival the ladder chose left out.
+        FriendInfo[] held = FriendsManager.GetInstance().SortFriends();
+        string rival = held == null || held.Length == 0 ? "" : held[0].uid;
+        LadderManager.GetInstance().selectedSeat = new LadderOpponent { idText = rival };
+        windows.OpenPopup<LadderFriendsWindow>();
+        LadderFriendsWindow ladder = null;
+        yield return StartCoroutine(Until(() => Shown(ladder = windows.FindPopup<LadderFriendsWindow>()) && ladder.friendList.laidOut && Free(), 8f));
+        List<string> ladderNames = new List<string>();
+        if (ladder != null && ladder.friendList.items != null)
+            foreach (GameObject o in ladder.friendList.items)
+            {
+                LadderFriendItem row = o == null || !o.activeSelf ? null : o.GetComponent<LadderFriendItem>();
+                if (row != null && row.friend != null) ladderNames.Add(row.nameLabel.text);
+            }
+        Check(held != null && held.Length == 2 && ladderNames.Count == 1 && ladderNames[0] == held[1].name && ladderNames[0] != ""
+              && ladder.friendList.records.TrueForAll(f => f.uid != rival),
+            "the ladder lists the friends without its rival: " + string.Join(",", ladderNames.ToArray()));
+        if (ladder != null) Tap(ladder.transform.Find("Content/close").gameObject);
+        yield return StartCoroutine(Until(() => windows.FindPopup<LadderFriendsWindow>() == null && Free(), 8f));
+        LadderManager.GetInstance().selectedSeat = null;
         Finish();
     }
 }
