@@ -1558,7 +1558,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // the grades, each closed back to it, and the hub's close.
         {"Ladder", "Panel2", 85, 390, "LaddersWindow", -2, -2, false},
         {"LadderStanding", "Panel2", 35, 100, "LadderStatusWindow", 245, 405, true},
-        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 340, true},
+        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 405, true},
         {"LadderFriends", "Panel2", 135, 100, "LadderFriendsWindow", 160, 405, true},
         {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
         {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
