@@ -1569,6 +1569,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // opens on its chapter strip, whose buy-times button says the
         // story's times are full; its box's OK, then the close.
         {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", -2, -2, false},
+        // Its awards button shows every award of the centred mission; the
+        // overview's close brings the preparation back.
+        {"PrepareAwards", nullptr, 280, 80, "AllAwardViewWindow", -2, -2, false},
+        {"PrepareAwardsClose", nullptr, 160, 315, "TeamPrepareWindow", -2, -2, false},
         {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
         {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
