@@ -64,7 +64,12 @@ public class ExchangeButton : ButtonBase
     public override void DoClickCallback()
     {
         base.DoClickCallback();
-        if (entry == null) return;
+        // A button given no offer frees the lock its tap took.
+        if (entry == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         int count = ExchangeManager.GetInstance().GetMaxTakeTimes(entry);
         if (count <= 0)
         {
@@ -94,6 +99,13 @@ public class ExchangeButton : ButtonBase
             {
                 w.Init(offer, max, 1, NoCurrency, exchanges.ConfirmExchange);
             });
+            return;
+        }
+        // The storehouse takes one suit piece a tap, with no count to ask.
+        StoreWindow store = ownerWindow as StoreWindow;
+        if (store != null)
+        {
+            store.ExchangeSuitPiece(offer.sid);
             return;
         }
         IExchangeCountHost host = countHost != null ? countHost : ownerWindow as IExchangeCountHost;
