@@ -61,6 +61,12 @@ public class ExchangeButton : ButtonBase
         return s == null ? count : StorageRoom(sample.itemKind, count, s.GetFreeRoom());
     }
 
+    private static Card AwardCard(ExchangeSample s)
+    {
+        try { return CardManager.GetInstance().CreateCardBySid(s.itemSid); }
+        catch (ConfigException) { return null; }
+    }
+
     public override void DoClickCallback()
     {
         base.DoClickCallback();
@@ -99,6 +105,14 @@ public class ExchangeButton : ButtonBase
             {
                 w.Init(offer, max, 1, NoCurrency, exchanges.ConfirmExchange);
             });
+            return;
+        }
+        // The card storage takes one offer a tap; a card it gives is made
+        // from the sample so the storage can count it in.
+        CardStoreWindow cardStore = ownerWindow as CardStoreWindow;
+        if (cardStore != null)
+        {
+            cardStore.Exchange(offer, s.itemKind == CardAward ? AwardCard(s) : null);
             return;
         }
         // The storehouse takes one suit piece a tap, with no count to ask.

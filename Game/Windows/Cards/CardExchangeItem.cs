@@ -55,6 +55,8 @@ public class CardExchangeItem : BehaviourBase
         {
             exchangeButton.SetOwnerWindow(owner);
             exchangeButton.SetDisabled(!ready);
+            ExchangeButton exchange = exchangeButton as ExchangeButton;
+            if (exchange != null) exchange.SetEntry(value);
         }
     }
 
