@@ -1,4 +1,4 @@
-// The ladder's tuning: the four tables the ladder manager and windows read,
+// The ladder's tuning: the tables the ladder manager and windows read,
 // each loaded on its first use, and the price of extra challenges.
 using System.Collections.Generic;
 
@@ -9,6 +9,7 @@ public class LadderConfig
     public LadderTitleTable titleTable;
     public LadderBaseConfig baseConfig;
     public LadderGradeTable gradeTable;
+    public LadderRankBracketTable rankBracketTable;
 
     // What the dungeon map's ladder entrance and name plates show: the
     // entrance's value, and the opponent's name (empty for none) and rank
@@ -23,6 +24,7 @@ public class LadderConfig
     public LadderAwardTable GetAwardTable() { return awardTable ?? (awardTable = new LadderAwardTable()); }
     public LadderTitleTable GetTitleTable() { return titleTable ?? (titleTable = new LadderTitleTable()); }
     public LadderGradeTable GetGradeTable() { return gradeTable ?? (gradeTable = new LadderGradeTable()); }
+    public LadderRankBracketTable GetRankBracketTable() { return rankBracketTable ?? (rankBracketTable = new LadderRankBracketTable()); }
     public LadderBaseConfig GetBaseConfig() { return baseConfig ?? (baseConfig = new LadderBaseConfig()); }
 }
 
@@ -258,6 +260,33 @@ public class LadderRankPrizeTable : ConfigManagerBase
     }
 
     public LadderRankPrizeRow FindFirstAtLeast(int rank) { return rows.Find(r => r.rankLimit >= rank); }
+}
+
+// One bracket of the season's rank reward list: the share of the ranking it
+// reaches down to, in percent, its title and the lines telling its rewards.
+public class LadderRankBracket
+{
+    public int upperPercent;
+    public string title = "";
+    public string[] lines = new string[0];
+}
+
+// The rank reward list's brackets in table order, best first.
+public class LadderRankBracketTable : ConfigManagerBase
+{
+    public const string TableName = "ladder_rank_bracket";
+
+    public readonly List<LadderRankBracket> rows = new List<LadderRankBracket>();
+
+    public LadderRankBracketTable() { Load(TableName); }
+
+    public static LadderRankBracketTable get_Instance() { return LadderConfig.GetInstance().GetRankBracketTable(); }
+
+    public override void ParseRow(string row)
+    {
+        string[] f = LadderRows.Fields(row, 3, TableName);
+        rows.Add(new LadderRankBracket { upperPercent = GameUtil.ParseInt(f[0]), title = f[1], lines = LadderRows.Lines(f[2]) });
+    }
 }
 
 // The price of extra ladder challenges for the buy window.

@@ -369,6 +369,16 @@ public class Mission
 
     public PrizeSample[] GetFirstAwards() { MissionSample m = Sample(); return m == null ? new PrizeSample[0] : m.prizes; }
     public PrizeSample[] GetSecondAwards() { MissionSample m = Sample(); return m == null ? new PrizeSample[0] : m.prizes2; }
+
+    // Every award the mission's sample lists, its first row then its second.
+    public PrizeSample[] GetAwardList()
+    {
+        PrizeSample[] first = GetFirstAwards(), second = GetSecondAwards();
+        PrizeSample[] all = new PrizeSample[(first == null ? 0 : first.Length) + (second == null ? 0 : second.Length)];
+        if (first != null) first.CopyTo(all, 0);
+        if (second != null) second.CopyTo(all, first == null ? 0 : first.Length);
+        return all;
+    }
     public int GetSampleColumn10First() { MissionSample m = Sample(); return m == null ? 0 : m.pairA10; }
     public int GetSampleColumn11() { MissionSample m = Sample(); return m == null ? 0 : m.number11; }
 

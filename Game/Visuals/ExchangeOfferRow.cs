@@ -213,6 +213,25 @@ public class ExchangeOfferRow : BehaviourBase
         return TimeState.Unchanged;
     }
 
+    // The time line of an offer and whether it is open, from its state: the
+    // four texts the row shows for a start to come, an end passed, an end to
+    // come and an open start. False when the state is Unchanged.
+    public static bool TimeLine(long start, long end, long now, Func<long, string> startsText, string endedText,
+        Func<long, string> endsText, string runningText, out string text, out bool open)
+    {
+        text = "";
+        open = false;
+        switch (StateAt(start, end, now))
+        {
+            case TimeState.Open: open = true; return true;
+            case TimeState.NotYet: text = startsText(start); return true;
+            case TimeState.Ended: text = endedText; return true;
+            case TimeState.OpenEnding: text = endsText(end); open = true; return true;
+            case TimeState.Running: text = runningText; open = true; return true;
+            default: return false;
+        }
+    }
+
     public void RefreshTime()
     {
         // A tick that outlives its row does nothing.
@@ -220,32 +239,15 @@ public class ExchangeOfferRow : BehaviourBase
         long now = GameUtil.GetServerTimeSeconds();
         long start = exchange.GetStartTime(), end = exchange.GetEndTime();
         TextTableManager texts = TextTableManager.GetInstance();
-        switch (StateAt(start, end, now))
-        {
-            case TimeState.Open:
-                SetTime("");
-                if (timeIcon != null) timeIcon.gameObject.SetActive(false);
-                inTime = true;
-                break;
-            case TimeState.NotYet:
-                SetTime(texts.GetTextWithOneArg(StartsInKey, FormatDuration(start - now)));
-                inTime = false;
-                break;
-            case TimeState.Ended:
-                SetTime(texts.GetText(EndedKey));
-                inTime = false;
-                break;
-            case TimeState.OpenEnding:
-                SetTime(texts.GetTextWithOneArg(EndsInKey, FormatDuration(end - now)));
-                inTime = true;
-                break;
-            case TimeState.Running:
-                SetTime(texts.GetText(RunningKey));
-                inTime = true;
-                break;
-            default:
-                return;
-        }
+        string text;
+        bool open;
+        if (!TimeLine(start, end, now, t => texts.GetTextWithOneArg(StartsInKey, FormatDuration(t - now)), texts.GetText(EndedKey),
+                t => texts.GetTextWithOneArg(EndsInKey, FormatDuration(t - now)), texts.GetText(RunningKey), out text, out open))
+            return;
+        SetTime(text);
+        // An offer open for good has no time to show.
+        if (timeIcon != null && StateAt(start, end, now) == TimeState.Open) timeIcon.gameObject.SetActive(false);
+        inTime = open;
         UpdateExchangeButton();
     }
 

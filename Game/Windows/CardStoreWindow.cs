@@ -278,7 +278,8 @@ public class CardStoreWindow : WindowBase
         CardExchangeItem row = parent == null ? null : parent.GetComponent<CardExchangeItem>();
         if (!IsTeamChoice && row != null && button.name == CardExchangeItem.ExchangeName)
         {
-            row.Click();
+            // An exchange button does the exchange itself after this handler.
+            if (button.GetComponent<ExchangeButton>() == null) row.Click();
             return;
         }
         base.ButtonClicked(button);

@@ -208,6 +208,7 @@ namespace ConfigGen
             Lines(all, LadderTitleTable.TableName, "key:I threshold:I name:T prizes:T lines:T bonusPercent:I").Unkeyed();
             Lines(all, LadderGradeTable.TableName, "id:I name:T lines:T").Unkeyed();
             Lines(all, LadderRankPrizeTable.TableName, "number:I rankLimit:I name:T prizes:T").Unkeyed();
+            Lines(all, LadderRankBracketTable.TableName, "upperPercent:I title:T lines:T").Unkeyed();
             Lines(all, SweepTable.TableName,
                 "listLevel:I windowLevel:I instantVipActivity:I instantVipMain:I activitySeconds:I mainSeconds:I instantLevelActivity:I instantLevelMain:I").Unkeyed();
             Lines(all, StarSoulHuntTable.TableName,

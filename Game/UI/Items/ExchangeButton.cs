@@ -61,10 +61,21 @@ public class ExchangeButton : ButtonBase
         return s == null ? count : StorageRoom(sample.itemKind, count, s.GetFreeRoom());
     }
 
+    private static Card AwardCard(ExchangeSample s)
+    {
+        try { return CardManager.GetInstance().CreateCardBySid(s.itemSid); }
+        catch (ConfigException) { return null; }
+    }
+
     public override void DoClickCallback()
     {
         base.DoClickCallback();
-        if (entry == null) return;
+        // A button given no offer frees the lock its tap took.
+        if (entry == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         int count = ExchangeManager.GetInstance().GetMaxTakeTimes(entry);
         if (count <= 0)
         {
@@ -94,6 +105,21 @@ public class ExchangeButton : ButtonBase
             {
                 w.Init(offer, max, 1, NoCurrency, exchanges.ConfirmExchange);
             });
+            return;
+        }
+        // The card storage takes one offer a tap; a card it gives is made
+        // from the sample so the storage can count it in.
+        CardStoreWindow cardStore = ownerWindow as CardStoreWindow;
+        if (cardStore != null)
+        {
+            cardStore.Exchange(offer, s.itemKind == CardAward ? AwardCard(s) : null);
+            return;
+        }
+        // The storehouse takes one suit piece a tap, with no count to ask.
+        StoreWindow store = ownerWindow as StoreWindow;
+        if (store != null)
+        {
+            store.ExchangeSuitPiece(offer.sid);
             return;
         }
         IExchangeCountHost host = countHost != null ? countHost : ownerWindow as IExchangeCountHost;

@@ -29,6 +29,8 @@ public class MissionSelectPanel : BehaviourBase
     public UIWidget leftArrow;
     public UITextLabel sweepHint;
     public ButtonBase sweepButton;
+    // Opens the centred mission's awards, every one of them.
+    public MissionAwardButton awardsButton;
     [NonSerialized] public Mission currentMission;
     [NonSerialized] public List<Mission> missions = new List<Mission>();
     [NonSerialized] public MissionCardButton centredItem;
@@ -49,6 +51,7 @@ public class MissionSelectPanel : BehaviourBase
     {
         currentMission = current;
         shownMission = current;
+        if (awardsButton != null) awardsButton.mission = current;
         missions = list ?? new List<Mission>();
         UpdateTimes(awards);
         BuildStrip();
@@ -96,6 +99,7 @@ public class MissionSelectPanel : BehaviourBase
         Mission m = MissionOf(item);
         if (m == null) return;
         shownMission = m;
+        if (awardsButton != null) awardsButton.mission = m;
         UpdateSweep(m);
         UpdateFightButton();
     }

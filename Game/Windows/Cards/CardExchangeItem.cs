@@ -30,10 +30,16 @@ public class CardExchangeItem : BehaviourBase
 {
     public const string ExchangeName = "exchange";
     public const string CostSeparator = "/";
+    public const string RoleViewName = "RoleView";
+    public const int CardBookMode = 13;
 
+    public WindowBase ownerWindow;
+    public GameObject roleViewPrefab;
     public UITextLabel nameLabel;
     public UITextLabel costLabel;
     public ButtonBase exchangeButton;
+    [NonSerialized] public RoleView roleView;
+    [NonSerialized] public GameObject roleViewObject;
     [NonSerialized] public CardStoreWindow owner;
     [NonSerialized] public Exchange offer;
     [NonSerialized] public Card card;
@@ -42,6 +48,7 @@ public class CardExchangeItem : BehaviourBase
     {
         offer = value;
         ExchangeSample s = CardStoreWindow.SampleOf(value);
+        WindowBase host = ownerWindow != null ? ownerWindow : owner;
         card = null;
         if (s != null && s.itemKind == PrizeSample.TypeCard)
         {
@@ -50,12 +57,34 @@ public class CardExchangeItem : BehaviourBase
         }
         if (nameLabel != null) nameLabel.text = card != null ? card.GetName() : s == null ? "" : s.name;
         if (costLabel != null) costLabel.text = value == null ? "" : CardPropExchangeManager.GetInstance().GetPropRequirementText(value);
-        bool ready = s != null && ExchangeManager.GetInstance().IsReady(value) && ExchangeManager.GetInstance().HasEnoughCosts(s);
+        // Off while the offer cannot be paid for once or its times are used
+        // up, and outside its time window.
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        bool ready = s != null && exchanges.IsReady(value) && exchanges.GetMaxTakeTimes(value) > 0;
         if (exchangeButton != null)
         {
-            exchangeButton.SetOwnerWindow(owner);
+            exchangeButton.SetOwnerWindow(host);
             exchangeButton.SetDisabled(!ready);
+            ExchangeButton exchange = exchangeButton as ExchangeButton;
+            if (exchange != null) exchange.SetEntry(value);
         }
+        // One portrait a row, made at the first set-up and given each new
+        // card after.
+        if (roleView == null && roleViewPrefab != null)
+        {
+            roleViewObject = UIToolkitUtil.AddChild(gameObject, roleViewPrefab);
+            roleViewObject.name = RoleViewName;
+            roleViewObject.transform.localPosition = roleViewPrefab.transform.localPosition;
+            roleViewObject.SetActive(true);
+            roleView = roleViewObject.GetComponent<RoleView>();
+        }
+        if (roleView != null && card != null) roleView.Init(card, host, OnRoleViewTapped);
+    }
+
+    public void OnRoleViewTapped(RoleView view)
+    {
+        if (card != null) CardBookWindow.ShowCard(card, CardBookMode, null);
+        else MaskWindow.Unlock();
     }
 
     // The exchange button: an offer that cannot be made now says so and

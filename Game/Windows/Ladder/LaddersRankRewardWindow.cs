@@ -1,5 +1,6 @@
 // The rank reward the player has earned: its prizes, the player's title and
-// the claim, allowed up to the reward's deadline.
+// the claim, allowed up to the reward's deadline; below them the season's
+// brackets, a row each.
 using System;
 using NuvraEngine;
 
@@ -17,11 +18,19 @@ public class LaddersRankRewardWindow : WindowBase
     public UITextureImage firstPicture;
     public UITextureImage secondPicture;
     public UITextLabel titleLabel;
+    public GameObject bracketList;
+    public GameObject bracketRowTemplate;
     [NonSerialized] public Action closeCallback;
     [NonSerialized] public bool claimedHere;
 
     public override void OnInit()
     {
+        if (bracketRowTemplate != null)
+        {
+            LadderRewardRow template = bracketRowTemplate.GetComponent<LadderRewardRow>();
+            if (template != null) template.HideTemplate();
+            bracketRowTemplate.SetActive(false);
+        }
         ResourcesManager r = ResourcesManager.get_Instance();
         if (r == null) return;
         if (firstPicture != null) r.LoadBundle(FirstPicture, firstPicture);
@@ -47,6 +56,23 @@ public class LaddersRankRewardWindow : WindowBase
         }
         LadderTitleRow title = LadderManager.GetCurrentTitle();
         if (titleLabel != null) titleLabel.text = title == null ? "" : title.name;
+        ShowBrackets();
+    }
+
+    public void ShowBrackets()
+    {
+        if (bracketList == null || bracketRowTemplate == null) return;
+        TransformUtil.DestroyChildren(bracketList);
+        System.Collections.Generic.List<LadderRankBracket> brackets = LadderRankBracketTable.get_Instance().rows;
+        for (int i = 0; i < brackets.Count; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(bracketList, bracketRowTemplate);
+            made.SetActive(true);
+            made.name = GameUtil.FormatNumber(i + 1);
+            LadderRewardRow row = made.GetComponent<LadderRewardRow>();
+            if (row != null) row.Init(brackets[i]);
+        }
+        LadderLines.Reposition(bracketList);
     }
 
     public override void ButtonClicked(string name)

@@ -172,31 +172,13 @@ public class ExchangeNoticeItem : BehaviourBase
         long now = GameUtil.GetServerTimeSeconds();
         long start = exchange.GetStartTime(), end = exchange.GetEndTime();
         TextTableManager texts = TextTableManager.GetInstance();
-        switch (ExchangeOfferRow.StateAt(start, end, now))
-        {
-            case ExchangeOfferRow.TimeState.Open:
-                SetTime("");
-                inTime = true;
-                break;
-            case ExchangeOfferRow.TimeState.NotYet:
-                SetTime(texts.GetTextWithOneArg(StartsKey, Date(start)));
-                inTime = false;
-                break;
-            case ExchangeOfferRow.TimeState.Ended:
-                SetTime(texts.GetText(EndedKey));
-                inTime = false;
-                break;
-            case ExchangeOfferRow.TimeState.OpenEnding:
-                SetTime(texts.GetTextWithOneArg(EndsKey, Date(end)));
-                inTime = true;
-                break;
-            case ExchangeOfferRow.TimeState.Running:
-                SetTime(texts.GetText(RunningKey));
-                inTime = true;
-                break;
-            default:
-                return;
-        }
+        string text;
+        bool open;
+        if (!ExchangeOfferRow.TimeLine(start, end, now, t => texts.GetTextWithOneArg(StartsKey, Date(t)), texts.GetText(EndedKey),
+                t => texts.GetTextWithOneArg(EndsKey, Date(t)), texts.GetText(RunningKey), out text, out open))
+            return;
+        SetTime(text);
+        inTime = open;
         UpdateExchangeButton();
     }
 

@@ -1564,7 +1564,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // the grades, each closed back to it, and the hub's close.
         {"Ladder", "Panel2", 85, 390, "LaddersWindow", -2, -2, false},
         {"LadderStanding", "Panel2", 35, 100, "LadderStatusWindow", 245, 405, true},
-        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 340, true},
+        {"LadderRankReward", "Panel2", 85, 100, "LaddersRankRewardWindow", 215, 405, true},
         {"LadderFriends", "Panel2", 135, 100, "LadderFriendsWindow", 160, 405, true},
         {"LadderRewards", "Panel2", 100, 455, "LaddersAwardWindow", 160, 405, true},
         {"LadderTitles", "Panel2", 160, 455, "LadderTitlesWindow", 160, 417, true},
@@ -1578,6 +1578,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // opens on its chapter strip, whose buy-times button says the
         // story's times are full; its box's OK, then the close.
         {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", -2, -2, false},
+        // Its awards button shows every award of the centred mission; the
+        // overview's close brings the preparation back.
+        {"PrepareAwards", nullptr, 280, 80, "AllAwardViewWindow", -2, -2, false},
+        {"PrepareAwardsClose", nullptr, 160, 315, "TeamPrepareWindow", -2, -2, false},
         {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
         {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
@@ -3024,38 +3028,44 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
 
 // The card storage from the menu's more group: the card tab counts the
 // role's eleven cards against its forty places; the exchange tab lists the
-// archer offered for two archer tokens, which the player holds, and its
-// exchange is sent once; the server takes the tokens and gives the archer.
-// The filter over the storage and its close show the storage again, which
-// counts the new card; the filter confirmed with one quality lists only the
-// cards of that quality; the storage's close leads back to the menu.
+// archer offered for two archer tokens, which the player holds; the offer's
+// portrait opens the archer in the card book, whose close leads to the
+// menu. Back in the storage, the offer's exchange is sent once; the server
+// takes the tokens and gives the archer. The filter over the storage and its close show the
+// storage again, which counts the new card; the filter confirmed with one
+// quality lists only the cards of that quality; the storage's close leads
+// back to the menu.
 TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           TapAt("CardStoreWindow.settled.1", 20, 160, 150) + TapAt("CardStoreWindow.settled.1", 50, 245, 175) +
-                           TapAt("CardStoreWindow.settled.1", 110, 85, 150) + TapAt("CardStoreWindow.settled.1", 140, 85, 335) +
-                           TapAt("SiftCardWindow.settled.1", 20, 215, 350) + TapAt("CardStoreWindow.settled.2", 20, 85, 335) +
+                           TapAt("CardStoreWindow.settled.1", 20, 160, 150) + TapAt("CardStoreWindow.settled.1", 50, 65, 175) +
+                           TapAt("CardBookWindow.settled.1", 20, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 295, 450) +
+                           TapAt("MainMenuWindow.settled.2", 60, 210, 350) + TapAt("CardStoreWindow.settled.2", 20, 160, 150) +
+                           TapAt("CardStoreWindow.settled.2", 50, 245, 175) +
+                           TapAt("CardStoreWindow.settled.2", 110, 85, 150) + TapAt("CardStoreWindow.settled.2", 140, 85, 335) +
+                           TapAt("SiftCardWindow.settled.1", 20, 215, 350) + TapAt("CardStoreWindow.settled.3", 20, 85, 335) +
                            TapAt("SiftCardWindow.settled.2", 20, 70, 190) + TapAt("SiftCardWindow.settled.2", 50, 105, 350) +
-                           TapAt("CardStoreWindow.settled.3", 20, 270, 145);
+                           TapAt("CardStoreWindow.settled.4", 20, 270, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{props => [#{sid => 71300, count => 2}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "SiftCardWindow.open.1", "CardStoreWindow.open.2", "SiftCardWindow.open.2", "CardStoreWindow.open.3",
-                                "MainMenuWindow.open.2"})
+    for (const char* settled : {"CardStoreWindow.open.1", "CardBookWindow.open.1", "MainMenuWindow.open.2", "CardStoreWindow.open.2",
+                                "SiftCardWindow.open.1", "CardStoreWindow.open.3", "SiftCardWindow.open.2", "CardStoreWindow.open.4",
+                                "MainMenuWindow.open.3"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Count \"11/40\" in CardStoreWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Count \"12/40\" in CardStoreWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"12/40\" in CardStoreWindow.open.3")) << lines;
     // The filter confirmed with the second quality alone: the storage,
     // unchanged since, lists the three archers.
-    EXPECT_TRUE(said("probe: shown Count \"3/40\" in CardStoreWindow.open.3")) << lines;
-    EXPECT_FALSE(said("probe: shown Name \"Scout\" in CardStoreWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"3/40\" in CardStoreWindow.open.4")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Scout\" in CardStoreWindow.open.4")) << lines;
     // The badge counts the one offer the tokens allow, and goes with them.
     EXPECT_TRUE(said("probe: shown Ready \"1\" in CardStoreWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Ready \"1\" in CardStoreWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Ready \"1\" in CardStoreWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "exchange"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");

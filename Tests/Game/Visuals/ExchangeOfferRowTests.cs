@@ -21,6 +21,21 @@ public class ExchangeOfferRowTests
         Assert.AreEqual(state, ExchangeOfferRow.StateAt(start, end, Now));
     }
 
+    // A start to come is told from the start, an end to come from the end;
+    // only a window that has begun is open. Both rows read it this way.
+    [TestCase(Now + 10, Now + 20, "starts 1000010", false)]
+    [TestCase(Now - 10, Now + 20, "ends 1000020", true)]
+    [TestCase(Now - 20, Now - 10, "ended", false)]
+    [TestCase(Now - 10, 0, "running", true)]
+    public void TheTimeLineTellsTheSideThatIsAhead(long start, long end, string text, bool open)
+    {
+        string shown;
+        bool isOpen;
+        Assert.IsTrue(ExchangeOfferRow.TimeLine(start, end, Now, t => "starts " + t, "ended", t => "ends " + t, "running", out shown, out isOpen));
+        Assert.AreEqual(text, shown);
+        Assert.AreEqual(open, isOpen);
+    }
+
     [TestCase(true, true, true, true)]
     [TestCase(false, true, true, false)]
     [TestCase(true, false, true, false)]

@@ -179,3 +179,66 @@ public class SceneEffectTests
         Assert.AreEqual(sid, new ChapterGroup("7|101,102,103").GetStageSid(position));
     }
 }
+
+// The drop flourish's course, frame by frame.
+[TestFixture]
+public class FloatingDropTests
+{
+    private static FloatingDrop.Motion Motion(int side)
+    {
+        FloatingDrop.Motion m = new FloatingDrop.Motion();
+        m.Choose(side, 4, 3);
+        return m;
+    }
+
+    [Test]
+    public void NothingMovesDuringTheFirstSecond()
+    {
+        FloatingDrop.Motion m = Motion(1);
+        Vector3 place = new Vector3(10f, 20f, 5f);
+        bool gone;
+        for (int i = 0; i < 10; i++) Assert.IsFalse(m.Step(0.1f, ref place, out gone), "frame " + i);
+        Assert.AreEqual(new Vector3(10f, 20f, 5f), place);
+    }
+
+    // Rising: x by 4/10 to its side and y up by 3; z goes to 0.
+    [TestCase(0, 9.6f)]
+    [TestCase(1, 10.4f)]
+    public void ItRisesToItsSideOnceTheWaitIsOver(int side, float x)
+    {
+        FloatingDrop.Motion m = Motion(side);
+        m.delay = -0.01f;
+        Vector3 place = new Vector3(10f, 20f, 5f);
+        bool gone;
+        Assert.IsTrue(m.Step(0.02f, ref place, out gone));
+        Assert.That(place.x, Is.EqualTo(x).Within(1e-4f));
+        Assert.AreEqual(23f, place.y);
+        Assert.AreEqual(0f, place.z);
+        Assert.IsFalse(m.falling);
+    }
+
+    [Test]
+    public void AnObjectAtTheTurningHeightFallsFromItsFirstMovingFrame()
+    {
+        FloatingDrop.Motion m = Motion(1);
+        m.delay = -0.01f;
+        Vector3 place = new Vector3(0f, 200f, 0f);
+        bool gone;
+        m.Step(0.02f, ref place, out gone);
+        Assert.IsTrue(m.falling);
+        Assert.That(place.x, Is.EqualTo(0.9f).Within(1e-4f), "falling adds half a step sideways");
+        Assert.AreEqual(197f, place.y);
+    }
+
+    [Test]
+    public void AfterTwoAndAHalfSecondsItIsGoneWhereverItIs()
+    {
+        FloatingDrop.Motion m = Motion(0);
+        Vector3 place = Vector3.zero;
+        bool gone = false;
+        int frames = 0;
+        while (!gone && frames < 1000) { m.Step(0.1f, ref place, out gone); frames++; }
+        Assert.IsTrue(gone);
+        Assert.That(frames, Is.InRange(25, 26), "2.5 s of 0.1 s frames");
+    }
+}

@@ -82,6 +82,24 @@ public class MissionPagesScenarioDriver : ServedMenuDriver
                 "page " + page + " titles the window after its card and is the panel's mission: " + team.titleLabel.text);
         }
 
+        // The awards button of the bridge's page shows every award the
+        // mission lists, its 150 money and 5 gems, over the preparation,
+        // which steps aside and comes back at the overview's close.
+        TapPath(team, "Content/MissionPages/awards");
+        AllAwardViewWindow overview = null;
+        foreach (object step in UntilInPlace(() => Settled(overview = Windows.FindWindow<AllAwardViewWindow>()), Patience)) yield return step;
+        if (!Settled(overview)) { Check(false, "the awards button opens the award overview"); Finish(); yield break; }
+        PrizeSample[] shown = overview.awards ?? new PrizeSample[0];
+        Check(shown.Length == 2 && shown[0].type == 1 && shown[0].num == 150 && shown[1].type == 2 && shown[1].num == 5 && overview.shownIcons == 2,
+            "the bridge's awards are its 150 money and 5 gems: " + shown.Length + " awards, " + overview.shownIcons + " icons");
+        Check(overview.openCallback != null && overview.openCallback.Target == team && overview.returnCallback != null && overview.returnCallback.Target == team,
+            "the overview's two callbacks act on the preparation, not on the button");
+        Check(!team.IsOpen, "the preparation steps aside under the overview");
+        TapPath(overview, "Content/" + AllAwardViewWindow.CloseName);
+        foreach (object step in UntilInPlace(() => Settled(Windows.FindWindow<TeamPrepareWindow>()) && Windows.FindWindow<AllAwardViewWindow>() == null, Patience)) yield return step;
+        Check(Settled(Windows.FindWindow<TeamPrepareWindow>()) && Windows.FindWindow<TeamPrepareWindow>() == team && team.missionId == 1002,
+            "the overview's close brings the preparation back on the bridge's page");
+
         TapPath(team, "Content/MissionPages/" + MissionSelectPanel.BuyTimesName);
         MessageWindow box = null;
         foreach (object step in UntilInPlace(() => (box = Windows.FindPopup<MessageWindow>()) != null && box.IsOpen, Patience)) yield return step;
