@@ -279,8 +279,9 @@ public class ResourcesManager : BehaviourBase
                                 record.bundle = bundle;
                                 record.path = location;
                                 record.name = name;
-                                byte[] bytes = www.bytes;
-                                record.sizeKb = (float)((bytes == null ? 0 : bytes.Length) / 1024.0);
+                                // The body's length, not a copy of the body: reading bytes
+                                // would copy the whole bundle into the script heap for its length.
+                                record.sizeKb = (float)(www.size / 1024.0);
                                 Dictionary<string, ResourcesData> records = Category(category);
                                 if (records != null) records[name] = record;
                                 AddCategorySize(category, record.sizeKb);
