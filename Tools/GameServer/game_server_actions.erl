@@ -1447,13 +1447,14 @@ action(star_soul_transfer, Pairs, St) ->
     end),
     {ok, #{}, [], St};
 
-%% The expedition's day: stage 0, full supply, the first two boxes reached;
-%% a box opened stays claimed in the role's record.
+%% The expedition's day (game_server_expedition keeps its state and its
+%% opponent): the first two boxes reached; a box opened stays claimed in
+%% the role's record.
 action(expedition_info, _, St) ->
     R = record(St),
     Claimed = maps:get(expedition_claimed, R, []),
     Boxes = [{integer_to_list(K), case lists:member(K, Claimed) of true -> "claimed"; false -> "reached" end} || K <- [1, 2]],
-    {ok, #{boxes => Boxes}, [], St};
+    {ok, maps:merge(game_server_expedition:info(St), #{boxes => Boxes}), [], St};
 
 %% A reached box opens once and gives 500 money.
 action(expedition_box, Pairs, St) ->

@@ -2797,6 +2797,40 @@ TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
     EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
+// The expedition's current stage on its route opens its opponent: the
+// served warden with his two cards in the first and fourth of five places,
+// the second fallen. Prepare leads on to the supply window on the member's
+// army, where his wounded main card (20 HP kept) is healed by a tap for 5
+// of the 100 supply points; the server keeps 95 and forgets the wound.
+TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 90, 145);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{states => [{<<\"c1\">>, 20, 100}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "expedition.supplied.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExpeditionWindow.open.1", "ExpeditionPlayerWindow.open.1", "ExpeditionSupplyWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end expedition.supplied.1")) << lines;
+    // The warden's two cards in their places (the fourth place's scout is
+    // the fallen one), the shown card's name beside them.
+    for (const char* shown : {"Name \"Border warden\"", "Value \"12\"", "Value \"640\"", "CardName \"Archer\"", "Level \"Lv.12\"",
+                              "Level \"Lv.10\"", "Formation \"Formation: Vanguard Line\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in ExpeditionPlayerWindow.open.1") ||
+                    said(std::string("probe: shown ") + shown + " in ExpeditionSupplyWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Supply \"95\" cards c1 ")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"c1\">>,20"), std::string::npos) << record;
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill) and a card
 // chosen for the last place, which lists no card of a team; the hub

@@ -189,6 +189,7 @@ public class RoadProbe : MonoBehaviour
         WatchHeroRoadAward();
         WatchCrossServerSearch();
         WatchOnlineAwardTip();
+        WatchExpeditionSupply();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -945,6 +946,23 @@ public class RoadProbe : MonoBehaviour
             Mark("onlineaward.waiting." + id);
         }
         if (tip.claimObject != null && tip.claimObject.activeInHierarchy && !Locked()) Mark("onlineaward.claimable." + id);
+    }
+
+    // The expedition's supply window: "expedition.supplied.<n>" the first
+    // frame, with the screen free, after its n-th supply answer, logged with
+    // the supply points and the HP bars' values it then shows.
+    private void WatchExpeditionSupply()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExpeditionSupplyWindow w = windows == null ? null : windows.FindWindow<ExpeditionSupplyWindow>();
+        if (w == null || !w.IsOpen || w.supplyAnswers == 0 || Locked()) return;
+        string name = "expedition.supplied." + w.supplyAnswers;
+        if (marks.Contains(name)) return;
+        List<string> bars = new List<string>();
+        foreach (RoleView view in w.portraits)
+            if (view != null && view.card != null) bars.Add(view.card.uid + " " + view.card.currentHp + "/" + view.card.maxHp);
+        Debug.Log("probe: shown Supply \"" + (w.supplyLabel == null ? "" : w.supplyLabel.text) + "\" cards " + string.Join(", ", bars.ToArray()) + " in " + name);
+        Mark(name);
     }
 
     private void WatchHonour()

@@ -1,0 +1,71 @@
+// A card place of the supply window that the player drags onto another
+// place. While carried its HP bar hides and the window's placeholder holds
+// its place; dropped on another place the two exchange, unless that would
+// move the main card out of the line-up.
+using System;
+using NuvraEngine;
+
+public class ExpeditionDragCard : WindowCarryItem
+{
+    public const string MainCardOutKey = "expedition_main_card_stays";
+    public const int LineUpSlots = 5;
+    public const int SlotCount = 10;
+
+    [NonSerialized] public ExpeditionSupplyWindow window;
+    [NonSerialized] public GameObject hpContent;
+
+    protected override void Start()
+    {
+        base.Start();
+        ExpeditionHpBar bar = ExpeditionSlots.BarOf(gameObject);
+        if (GetComponent<RoleView>() != null && bar != null) hpContent = bar.gameObject;
+    }
+
+    protected override void StartCarrying()
+    {
+        base.StartCarrying();
+        if (hpContent != null) hpContent.SetActive(false);
+        if (window != null) window.HoldPlace(gameObject.name);
+    }
+
+    protected override void DropCarried(GameObject surface)
+    {
+        base.DropCarried(surface);
+        if (window != null) window.ReleasePlace();
+        if (hpContent != null) hpContent.SetActive(true);
+        ExpeditionSlots.Reposition(window == null ? null : window.slotGrid);
+        if (surface == null || window == null || !IsSlotName(surface.name) || surface.name == gameObject.name) return;
+        if (!CanSwap(gameObject, surface))
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(MainCardOutKey));
+            return;
+        }
+        window.Exchange(gameObject, surface);
+    }
+
+    public static bool IsSlotName(string name)
+    {
+        for (int i = 0; i < SlotCount; i++) if (name == GameUtil.FormatNumber(i)) return true;
+        return false;
+    }
+
+    private static bool HoldsMainCard(GameObject o)
+    {
+        RoleView view = o == null ? null : o.GetComponent<RoleView>();
+        return view != null && view.card != null && (view.card.IsMainCard() || view.card.uid == PlayerManager.GetInstance().player.mainCardUid);
+    }
+
+    // The main card never leaves the line-up: it is not dragged onto a
+    // substitute's place, nor is a substitute dragged onto its place.
+    public static bool CanSwap(GameObject dragged, GameObject target)
+    {
+        return CanSwap(HoldsMainCard(dragged), GameUtil.ParseInt(dragged.name), HoldsMainCard(target), GameUtil.ParseInt(target.name));
+    }
+
+    public static bool CanSwap(bool draggedIsMain, int draggedSlot, bool targetIsMain, int targetSlot)
+    {
+        if (draggedIsMain && targetSlot >= LineUpSlots) return false;
+        if (targetIsMain && draggedSlot >= LineUpSlots) return false;
+        return true;
+    }
+}

@@ -1,0 +1,90 @@
+%% The serve mode's expedition: the day's state a role keeps (the stage
+%% reached, the supply points, the coins and the HP its wounded cards kept),
+%% the current stage's opponent, and the supply actions that heal and
+%% revive the role's cards for supply points. Called under
+%% game_server_actions' catch, so a throw is a refusal, and a refused action
+%% leaves the record as it was.
+%%
+%% Where the state lives: the role's record keeps expedition => #{stage,
+%% supply, coins, states}, states a list of {CardUid, Hp, MaxHp} of the
+%% cards that are not whole (Hp 0 for a fallen card). A role without it
+%% starts on stage 0 with 100 supply points, no coins and every card whole.
+%% The opponent is the configuration's expedition_opponent.
+-module(game_server_expedition).
+-export([action/3, info/1]).
+
+-import(game_server_rules, [status/2]).
+-import(game_server_actions, [update/2, record/1, need_int/3]).
+
+%% The supply costs of the expedition's settings row (timed switch 2):
+%% revive, heal one, the boosted challenge, heal all.
+-define(REVIVE_COST, 10).
+-define(HEAL_COST, 5).
+-define(BOOST_COST, 100).
+-define(HEAL_ALL_COST, 30).
+
+state(R) ->
+    maps:merge(#{stage => 0, supply => 100, coins => 0, states => []}, maps:get(expedition, R, #{})).
+
+%% The bindings of the information reply: the role's state and the
+%% opponent in the reply's shapes.
+info(St = #{config := C}) ->
+    E = state(record(St)),
+    #{stage => maps:get(stage, E), supply => maps:get(supply, E), coins => maps:get(coins, E),
+      states => [{U, H, M} || {U, H, M} <- maps:get(states, E)],
+      opponent => opponent(maps:get(expedition_opponent, C, none))}.
+
+%% {card states, power, cards, shown card, name, level, head, badge, id};
+%% each card {sid, uid, level, value 1, value 2, full HP, position}.
+opponent(none) -> {};
+opponent(O) ->
+    Cards = maps:get(cards, O, []),
+    {[{U, H, M} || {U, H, M} <- maps:get(states, O, [])], maps:get(power, O, 0),
+     [{Sid, Uid, Lv, 0, 0, Hp, Pos} || {Sid, Uid, Lv, Hp, Pos} <- Cards],
+     maps:get(card, O, 0), maps:get(name, O, <<>>), maps:get(level, O, 1), maps:get(head, O, 1),
+     maps:get(badge, O, 0), maps:get(id, O, <<"expedition-foe">>)}.
+
+%% A supply action: kind 1 heals one wounded card, kind 2 revives one
+%% fallen card (both name the card), kind 4 heals every wounded card that
+%% is not fallen, kind 6 pays the boosted challenge. Each needs the supply
+%% points it costs.
+action(expedition_supply, Pairs, St) ->
+    Kind = need_int(Pairs, 'KindKey', St),
+    update(St, fun(R) ->
+        E = state(R),
+        States = maps:get(states, E),
+        {Cost, States1} =
+            case Kind of
+                1 -> {?HEAL_COST, take(card(Pairs, R, St), States, fun(H, M) -> H > 0 andalso H < M end, St)};
+                2 -> {?REVIVE_COST, take(card(Pairs, R, St), States, fun(H, _) -> H == 0 end, St)};
+                4 -> Wounded = [S || S = {_, H, _} <- States, H > 0],
+                     Wounded =/= [] orelse throw({refuse, status(St, expedition_no_wounded), "no wounded card"}),
+                     {?HEAL_ALL_COST, States -- Wounded};
+                6 -> {?BOOST_COST, States};
+                _ -> throw({refuse, status(St, bad_request), "no such supply kind"})
+            end,
+        Supply = maps:get(supply, E),
+        Supply >= Cost orelse throw({refuse, status(St, expedition_supply_short), "too few supply points"}),
+        {ok, R#{expedition => E#{supply => Supply - Cost, states => States1}}}
+    end),
+    {ok, #{}, [], St};
+
+action(Name, _, St) ->
+    {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.
+
+%% The card a supply action names: one of the role's own.
+card(Pairs, R, St) ->
+    {ok, Uid} = case game_server_rules:arg_text(Pairs, 'SearchKey', St) of
+                    {ok, U} -> {ok, U};
+                    Other -> throw(Other)
+                end,
+    game_server_actions:find(uid, Uid, maps:get(cards, R), {refuse, status(St, no_card), "a card the player lacks"}),
+    Uid.
+
+%% The states without the card's, which must be in the state Fits.
+take(Uid, States, Fits, St) ->
+    case lists:keyfind(Uid, 1, States) of
+        {_, H, M} = S -> Fits(H, M) orelse throw({refuse, status(St, expedition_card_state), "the card is not in that state"}),
+                         States -- [S];
+        false -> throw({refuse, status(St, expedition_card_state), "the card is whole"})
+    end.
