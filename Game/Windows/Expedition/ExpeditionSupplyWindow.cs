@@ -49,6 +49,7 @@ public class ExpeditionSupplyWindow : WindowBase
     // What the last tap or button asked of the supply port, and its answer.
     [NonSerialized] public int supplyRequests;
     [NonSerialized] public int supplyAnswers;
+    [NonSerialized] public int orderAnswers;
 
     private static Action<RoleView> pressCallback;
 
@@ -329,7 +330,11 @@ public class ExpeditionSupplyWindow : WindowBase
     {
         int a = GameUtil.ParseInt(dragged.name), b = GameUtil.ParseInt(target.name);
         ArmyManager armies = ArmyManager.GetInstance();
-        Army edited = ArmyManager.CloneArmy(armies.GetFirstArmy());
+        // A served team lists only the places it fills: both rows are made
+        // whole first, so that a card can move onto an empty place.
+        Army first = armies.GetFirstArmy();
+        MakeRowsWhole(first);
+        Army edited = ArmyManager.CloneArmy(first);
         edited.SwapPositions(a, b);
         armies.workingArmy = edited;
         SwapNames(dragged, target);
@@ -338,8 +343,15 @@ public class ExpeditionSupplyWindow : WindowBase
         {
             if (ok) armies.GetFirstArmy().SwapPositions(a, b);
             else if (!self.isDestroyed && dragged != null && target != null) self.SwapNames(dragged, target);
+            if (!self.isDestroyed) self.orderAnswers++;
             MaskWindow.Unlock();
         });
+    }
+
+    public static void MakeRowsWhole(Army army)
+    {
+        army.mainUids = Army.FullRow(army.mainUids);
+        army.substituteUids = Army.FullRow(army.substituteUids);
     }
 
     private void SwapNames(GameObject x, GameObject y)

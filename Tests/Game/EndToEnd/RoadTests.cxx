@@ -1509,6 +1509,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
         {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        // The route's current stage opens its opponent (the route gives way
+        // to it), whose close leads to the menu; again, its Prepare leads
+        // to the supply window, whose close leads to the menu.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 70, 190, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 70, 190, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false},
+        {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
         // The honour: its level, bonuses, points and the rise's cost, and
@@ -2829,6 +2839,49 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
     EXPECT_EQ(record.find("<<\"c1\">>,20"), std::string::npos) << record;
+}
+
+// A drag from one window point to another over three frames from the
+// mark's frame plus the offset.
+std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
+{
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
+                  "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                  mark.c_str(), offset, fromX, fromY, mark.c_str(), offset + 1, (fromX + toX) / 2, (fromY + toY) / 2, mark.c_str(),
+                  offset + 2, toX, toY, mark.c_str(), offset + 3);
+    return line;
+}
+
+// The supply window with 3 supply points: the main card dragged onto a
+// substitute's place is refused and stays; a tap on the wounded main card
+// and Heal all each name their cost and send nothing; the main card dragged
+// onto the next line-up place moves there, and the server keeps the order.
+TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 90, 145, 90, 220) +
+                           TapAt("MessageLineWindow.left.1", 10, 90, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
+                           DragBetween("MessageLineWindow.left.3", 10, 90, 145, 125, 145);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"c1\">>, 20, 100}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "expedition.ordered.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end expedition.ordered.1")) << lines;
+    for (const char* shown : {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
+                              "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2",
+                              "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
+                              "Order \"c1 at 01\" in expedition.ordered.1"})
+        EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 0) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
+    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>,<<\"-\">>"), std::string::npos) << record;
 }
 
 // From the hub's overview page the member occupies a mine for four hours

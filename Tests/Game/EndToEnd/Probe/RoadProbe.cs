@@ -950,12 +950,22 @@ public class RoadProbe : MonoBehaviour
 
     // The expedition's supply window: "expedition.supplied.<n>" the first
     // frame, with the screen free, after its n-th supply answer, logged with
-    // the supply points and the HP bars' values it then shows.
+    // the supply points and the HP bars' values it then shows;
+    // "expedition.ordered.<n>" the same after its n-th order answer, with
+    // the place each card then stands on.
     private void WatchExpeditionSupply()
     {
         WindowManager windows = WindowManager.get_Instance();
         ExpeditionSupplyWindow w = windows == null ? null : windows.FindWindow<ExpeditionSupplyWindow>();
-        if (w == null || !w.IsOpen || w.supplyAnswers == 0 || Locked()) return;
+        if (w == null || !w.IsOpen || Locked()) return;
+        if (w.orderAnswers > 0 && Mark("expedition.ordered." + w.orderAnswers))
+        {
+            List<string> places = new List<string>();
+            foreach (RoleView view in w.portraits)
+                if (view != null && view.card != null) places.Add(view.card.uid + " at " + view.gameObject.name);
+            Debug.Log("probe: shown Order \"" + string.Join(", ", places.ToArray()) + "\" in expedition.ordered." + w.orderAnswers);
+        }
+        if (w.supplyAnswers == 0) return;
         string name = "expedition.supplied." + w.supplyAnswers;
         if (marks.Contains(name)) return;
         List<string> bars = new List<string>();
