@@ -2639,6 +2639,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
+spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
 spend(Type, Amount, R, St) ->
     Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
     Have = maps:get(Field, R),

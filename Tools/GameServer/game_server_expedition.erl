@@ -11,7 +11,7 @@
 %% starts on stage 0 with 100 supply points, no coins and every card whole.
 %% The opponent is the configuration's expedition_opponent.
 -module(game_server_expedition).
--export([action/3, info/1]).
+-export([action/3, info/1, spend_coins/3]).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [update/2, record/1, need_int/3]).
@@ -71,6 +71,14 @@ action(expedition_supply, Pairs, St) ->
 
 action(Name, _, St) ->
     {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.
+
+%% The expedition shop's price (its goods' cost type 19) in coins; too few
+%% refuse the purchase.
+spend_coins(Amount, R, St) ->
+    E = state(R),
+    Coins = maps:get(coins, E),
+    Coins >= Amount orelse throw({refuse, status(St, not_enough_coins), "too few expedition coins"}),
+    R#{expedition => E#{coins => Coins - Amount}}.
 
 %% The card a supply action names: one of the role's own.
 card(Pairs, R, St) ->

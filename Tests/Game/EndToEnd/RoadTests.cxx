@@ -1508,6 +1508,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
         {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
+        // The route's shop, closed back to the route.
+        {"ExpeditionShop", "Panel2", 160, 390, "ExpeditionShopWindow", -2, -2, false},
+        {"ExpeditionShopClose", "Panel2", 285, 50, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The route's current stage opens its opponent (the route gives way
         // to it), whose close leads to the menu; again, its Prepare leads
@@ -2882,6 +2885,38 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
     EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>,<<\"-\">>"), std::string::npos) << record;
+}
+
+// The route's shop: eleven goods of shop 9, of which eight show in four
+// columns on two rows; the first, the healing draught at 50 coins, opens
+// its buy window, whose buy with exactly 50 coins buys one: the server
+// takes the coins and gives the draught, and the shop's coins show 0.
+TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
+                           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{coins => 50}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExpeditionShopWindow.open.1", "ExpeditionBuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // x 0, 140, 280 and 420 from the grid's corner, the second row 180 lower.
+    for (const char* place : {"Goods1 at 109,330", "Goods2 at 250,330", "Goods3 at 390,330", "Goods4 at 530,330", "Goods5 at 109,510",
+                              "Goods8 at 530,510"})
+        EXPECT_TRUE(said(std::string("probe: place ") + place)) << place << "\n" << lines;
+    EXPECT_FALSE(said("probe: place Goods9 ")) << lines;
+    for (const char* shown : {"Value \"50\" in ExpeditionShopWindow.open.1", "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
+                              "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
+                              "Text \"Bought.\" in MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("coins => 0"), std::string::npos) << record;
+    EXPECT_NE(record.find("{1101,1}"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // From the hub's overview page the member occupies a mine for four hours
