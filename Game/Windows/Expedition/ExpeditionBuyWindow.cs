@@ -36,7 +36,8 @@ public class ExpeditionBuyWindow : WindowBase
     // it when the exchange table says.
     public static string HeldText(int held, int propSid)
     {
-        ExchangeSample sample = ExchangeSampleManager.GetInstance().GetSample(propSid);
+        ExchangeSampleManager exchanges = ExchangeSampleManager.GetInstance();
+        ExchangeSample sample = exchanges.HasSample(propSid) ? exchanges.GetSample(propSid) : null;
         if (sample != null)
             foreach (ExchangeCost c in sample.costs)
                 if (c != null && c.type == PropGoods) return held + HeldSeparator + c.num;

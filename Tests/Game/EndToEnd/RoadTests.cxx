@@ -2909,7 +2909,9 @@ TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPr
                               "Goods8 at 530,510"})
         EXPECT_TRUE(said(std::string("probe: place ") + place)) << place << "\n" << lines;
     EXPECT_FALSE(said("probe: place Goods9 ")) << lines;
-    for (const char* shown : {"Value \"50\" in ExpeditionShopWindow.open.1", "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
+    // The third goods, an exchange prop without an exchange row, shows too.
+    for (const char* shown : {"Value \"50\" in ExpeditionShopWindow.open.1", "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
+                              "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
                               "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
                               "Text \"Bought.\" in MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;

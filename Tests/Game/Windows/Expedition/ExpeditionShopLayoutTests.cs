@@ -25,3 +25,27 @@ public class ExpeditionShopLayoutTests
         CollectionAssert.AreEqual(new[] { title, text }, ExpeditionShopWindow.SplitTip(tip));
     }
 }
+
+[TestFixture]
+public class ExpeditionBuyHeldTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        // Row 5's costs: 100 money, then 4 of a prop (type 3); row 6 costs
+        // money only.
+        ConfigFixture.Write(ExchangeSampleManager.TableName,
+            "5|S|1|3|71150|0|0|0|0|0|1*0*100#3*71150*4\n6|T|1|3|71150|0|0|0|0|0|1*0*100");
+    }
+
+    // Without an exchange row only the held count shows; with one, the
+    // first type-3 cost gives what the exchange needs.
+    [TestCase(3, 71200, "3")]
+    [TestCase(2, 5, "2/4")]
+    [TestCase(1, 6, "1")]
+    public void TheHeldCountShowsWhatTheExchangeNeeds(int held, int sid, string shown)
+    {
+        Assert.AreEqual(shown, ExpeditionBuyWindow.HeldText(held, sid));
+    }
+}
