@@ -17,10 +17,9 @@
 -import(game_server_actions, [update/2, record/1, need_int/3]).
 
 %% The supply costs of the expedition's settings row (timed switch 2):
-%% revive, heal one, the boosted challenge, heal all.
+%% revive, heal one, heal all.
 -define(REVIVE_COST, 10).
 -define(HEAL_COST, 5).
--define(BOOST_COST, 100).
 -define(HEAL_ALL_COST, 30).
 
 state(R) ->
@@ -46,8 +45,8 @@ opponent(O) ->
 
 %% A supply action: kind 1 heals one wounded card, kind 2 revives one
 %% fallen card (both name the card), kind 4 heals every wounded card that
-%% is not fallen, kind 6 pays the boosted challenge. Each needs the supply
-%% points it costs.
+%% is not fallen (kind 6, the boosted challenge, is refused: no expedition
+%% fight is served). Each needs the supply points it costs.
 action(expedition_supply, Pairs, St) ->
     Kind = need_int(Pairs, 'KindKey', St),
     update(St, fun(R) ->
@@ -60,7 +59,9 @@ action(expedition_supply, Pairs, St) ->
                 4 -> Wounded = [S || S = {_, H, _} <- States, H > 0],
                      Wounded =/= [] orelse throw({refuse, status(St, expedition_no_wounded), "no wounded card"}),
                      {?HEAL_ALL_COST, States -- Wounded};
-                6 -> {?BOOST_COST, States};
+                %% The boosted challenge pays for a fight this server does
+                %% not play: refused, so no points are taken for nothing.
+                6 -> throw({refuse, status(St, expedition_no_fight), "no expedition fight is served"});
                 _ -> throw({refuse, status(St, bad_request), "no such supply kind"})
             end,
         Supply = maps:get(supply, E),

@@ -67,12 +67,13 @@ public class ServeExpeditionTests
         using (ServeSession s = ServeSession.Enter(server, "healer"))
         {
             // Each refused: healing a fallen card, reviving a wounded one,
-            // healing a whole card, a card not held, an unknown kind.
+            // healing a whole card, a card not held, an unknown kind, the
+            // boosted fight (the local server plays no expedition fight).
             string before = server.RecordText(Uid);
             foreach (object[] refused in new[]
                      {
                          new object[] { "c3", 1 }, new object[] { "c2", 2 }, new object[] { "c1", 1 },
-                         new object[] { "x9", 1 }, new object[] { null, 3 },
+                         new object[] { "x9", 1 }, new object[] { null, 3 }, new object[] { null, 6 },
                      })
             {
                 Assert.IsFalse(Supply(s, (string)refused[0], (int)refused[1]), "kind " + refused[1] + " for " + refused[0]);
