@@ -1,7 +1,8 @@
 %% The serve mode's expedition: the day's state a role keeps (the stage
 %% reached, the supply points, the coins and the HP its wounded cards kept),
-%% the current stage's opponent, and the supply actions that heal and
-%% revive the role's cards for supply points. Called under
+%% the current stage's opponent, the supply actions that heal and revive
+%% the role's cards for supply points, the stage's fight and the shop's
+%% coins. Called under
 %% game_server_actions' catch, so a throw is a refusal, and a refused action
 %% leaves the record as it was.
 %%
@@ -12,6 +13,9 @@
 %% The opponent is the configuration's expedition_opponent.
 -module(game_server_expedition).
 -export([action/3, info/1, spend_coins/3]).
+
+%% The coins a won stage gives.
+-define(STAGE_COINS, 50).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [update/2, record/1, need_int/3]).
@@ -69,6 +73,33 @@ action(expedition_supply, Pairs, St) ->
         {ok, R#{expedition => E#{supply => Supply - Cost, states => States1}}}
     end),
     {ok, #{}, [], St};
+
+%% The stage's fight: the role's team without its fallen cards against the
+%% opponent's standing cards; a won fight moves the role to the next stage
+%% and gives its coins. The report comes as any battle's.
+action(expedition_fight, _, St = #{tables := T, config := C, uid := Uid}) ->
+    R = record(St),
+    E = state(R),
+    Fallen = [U || {U, 0, _} <- maps:get(states, E)],
+    Own = game_server_actions:side_team(R#{team => [case lists:member(U, Fallen) of true -> <<"-">>; false -> U end
+                                                    || U <- maps:get(team, R)]}, 1, St),
+    Own =/= [] orelse throw({refuse, status(St, expedition_none_alive), "no card can fight"}),
+    O = maps:get(expedition_opponent, C, #{}),
+    Down = [U || {U, 0, _} <- maps:get(states, O, [])],
+    Enemy = [game_server_battle:fighter(game_server_tables:card(T, Sid), {2, Pos, false}, Sid, Lv)
+             || {Sid, U, Lv, _, Pos} <- maps:get(cards, O, []), not lists:member(U, Down)],
+    Fight = game_server_battle:fight(Own, Enemy, erlang:phash2({Uid, maps:get(stage, E)})),
+    Won = maps:get(result, Fight) =:= won,
+    update(St, fun(R0) ->
+        E0 = state(R0),
+        E1 = case Won of
+                 true -> E0#{stage => maps:get(stage, E0) + 1, coins => maps:get(coins, E0) + ?STAGE_COINS};
+                 false -> E0
+             end,
+        {ok, R0#{expedition => E1}}
+    end),
+    io:format("EXPEDITION fight ~s~n", [case Won of true -> "won"; false -> "lost" end]),
+    {ok, #{}, [game_server_actions:report_push(Fight, St)], St};
 
 action(Name, _, St) ->
     {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.

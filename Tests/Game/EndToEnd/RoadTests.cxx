@@ -2844,6 +2844,29 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     EXPECT_EQ(record.find("<<\"c1\">>,20"), std::string::npos) << record;
 }
 
+// The supply window's Fight: the server fights the stage with the
+// member's team against the warden's standing card, the battle plays, and
+// its way back asks the expedition's state again and opens the route.
+TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExpeditionSupplyWindow.open.1", "BattleWindow.open.1", "ExpeditionWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end ExpeditionWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_shop"), 1) << ::testing::PrintToString(commands);
+    // The information asked on the way in, after Prepare and after the battle.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_info"), 3) << ::testing::PrintToString(commands);
+}
+
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)

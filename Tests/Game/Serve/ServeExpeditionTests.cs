@@ -92,4 +92,20 @@ public class ServeExpeditionTests
             Assert.AreEqual(0, ExpeditionManager.get_Instance().GetRecordValue("c3"), "the fallen card stays fallen");
         }
     }
+
+    // With the one team card fallen no fight is fought: the record stays.
+    [Test]
+    public void AFightWithEveryTeamCardFallenIsRefused()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{states => [{<<\"c1\">>, 0, 90}]}"))
+        using (ServeSession s = ServeSession.Enter(server, "fallen"))
+        {
+            string before = server.RecordText(Uid);
+            bool answered = false;
+            ServeSession.Port<ExpeditionShopCommandPort>().Access(delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the fight");
+            Assert.AreEqual(before, server.RecordText(Uid));
+            StringAssert.DoesNotContain("EXPEDITION fight", server.Output);
+        }
+    }
 }
