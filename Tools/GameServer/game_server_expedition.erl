@@ -21,10 +21,11 @@
 -import(game_server_actions, [update/2, record/1, need_int/3]).
 
 %% The supply costs of the expedition's settings row (timed switch 2):
-%% revive, heal one, heal all.
+%% revive, heal one, heal all, the boosted challenge.
 -define(REVIVE_COST, 10).
 -define(HEAL_COST, 5).
 -define(HEAL_ALL_COST, 30).
+-define(BOOST_COST, 100).
 
 state(R) ->
     maps:merge(#{stage => 0, supply => 100, coins => 0, states => []}, maps:get(expedition, R, #{})).
@@ -49,8 +50,9 @@ opponent(O) ->
 
 %% A supply action: kind 1 heals one wounded card, kind 2 revives one
 %% fallen card (both name the card), kind 4 heals every wounded card that
-%% is not fallen (kind 6, the boosted challenge, is refused: no expedition
-%% fight is served). Each needs the supply points it costs.
+%% is not fallen, kind 6 pays for the boosted challenge and fights it (a
+%% team with every card fallen is refused first). Each needs the supply
+%% points it costs.
 action(expedition_supply, Pairs, St) ->
     Kind = need_int(Pairs, 'KindKey', St),
     update(St, fun(R) ->
@@ -63,21 +65,29 @@ action(expedition_supply, Pairs, St) ->
                 4 -> Wounded = [S || S = {_, H, _} <- States, H > 0],
                      Wounded =/= [] orelse throw({refuse, status(St, expedition_no_wounded), "no wounded card"}),
                      {?HEAL_ALL_COST, States -- Wounded};
-                %% The boosted challenge pays for a fight this server does
-                %% not play: refused, so no points are taken for nothing.
-                6 -> throw({refuse, status(St, expedition_no_fight), "no expedition fight is served"});
+                6 -> Down = [U || {U, 0, _} <- States],
+                     [U || U <- maps:get(team, R), U =/= <<"-">>, not lists:member(U, Down)] =/= []
+                         orelse throw({refuse, status(St, expedition_none_alive), "no card can fight"}),
+                     {?BOOST_COST, States};
                 _ -> throw({refuse, status(St, bad_request), "no such supply kind"})
             end,
         Supply = maps:get(supply, E),
         Supply >= Cost orelse throw({refuse, status(St, expedition_supply_short), "too few supply points"}),
         {ok, R#{expedition => E#{supply => Supply - Cost, states => States1}}}
     end),
-    {ok, #{}, [], St};
+    {ok, #{}, case Kind of 6 -> [fight(St)]; _ -> [] end, St};
 
 %% The stage's fight: the role's team without its fallen cards against the
 %% opponent's standing cards; a won fight moves the role to the next stage
 %% and gives its coins. The report comes as any battle's.
-action(expedition_fight, _, St = #{tables := T, config := C, uid := Uid}) ->
+action(expedition_fight, _, St) ->
+    {ok, #{}, [fight(St)], St};
+
+action(Name, _, St) ->
+    {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.
+
+%% The fight and its record's change; its report push.
+fight(St = #{tables := T, config := C, uid := Uid}) ->
     R = record(St),
     E = state(R),
     Fallen = [U || {U, 0, _} <- maps:get(states, E)],
@@ -99,10 +109,7 @@ action(expedition_fight, _, St = #{tables := T, config := C, uid := Uid}) ->
         {ok, R0#{expedition => E1}}
     end),
     io:format("EXPEDITION fight ~s~n", [case Won of true -> "won"; false -> "lost" end]),
-    {ok, #{}, [game_server_actions:report_push(Fight, St)], St};
-
-action(Name, _, St) ->
-    {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.
+    game_server_actions:report_push(Fight, St).
 
 %% The expedition shop's price (its goods' cost type 19) in coins; too few
 %% refuse the purchase.

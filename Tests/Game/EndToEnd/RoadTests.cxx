@@ -2867,6 +2867,27 @@ TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_info"), 3) << ::testing::PrintToString(commands);
 }
 
+// The boosted fight with exactly its 100 supply points: the server takes
+// them and fights, and the battle's way back opens the route.
+TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"BattleWindow.open.1", "ExpeditionWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("supply => 0"), std::string::npos) << record;
+}
+
 // A drag from one window point to another over three frames from the
 // mark's frame plus the offset.
 std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)

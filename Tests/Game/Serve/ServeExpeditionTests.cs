@@ -68,7 +68,7 @@ public class ServeExpeditionTests
         {
             // Each refused: healing a fallen card, reviving a wounded one,
             // healing a whole card, a card not held, an unknown kind, the
-            // boosted fight (the local server plays no expedition fight).
+            // boosted fight (12 points of its 100).
             string before = server.RecordText(Uid);
             foreach (object[] refused in new[]
                      {
@@ -106,6 +106,24 @@ public class ServeExpeditionTests
             s.Pump(delegate { return answered; }, "the fight");
             Assert.AreEqual(before, server.RecordText(Uid));
             StringAssert.DoesNotContain("EXPEDITION fight", server.Output);
+        }
+    }
+
+    // The boosted fight takes its 100 points and is fought; with every
+    // team card fallen it is refused before the points are taken.
+    [Test]
+    public void TheBoostedFightIsPaidAndFoughtOnlyWithACardStanding()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 120, states => [{<<\"c1\">>, 0, 90}]}"))
+        using (ServeSession s = ServeSession.Enter(server, "booster"))
+        {
+            string before = server.RecordText(Uid);
+            Assert.IsFalse(Supply(s, null, 6), "every team card fallen");
+            Assert.AreEqual(before, server.RecordText(Uid));
+            Assert.IsTrue(Supply(s, "c1", 2), "the main card revived\n" + server.Output);
+            Assert.IsTrue(Supply(s, null, 6), server.Output);
+            Assert.AreEqual(10, SupplyLeft(server), "120 less the revive's 10 and the boost's 100");
+            StringAssert.Contains("EXPEDITION fight", server.Output);
         }
     }
 }
