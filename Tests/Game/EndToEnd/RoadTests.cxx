@@ -2824,6 +2824,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     startServers("", "{new_role_with, #{expedition => #{states => [{<<\"c1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "expedition.supplied.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"ExpeditionWindow.open.1", "ExpeditionPlayerWindow.open.1", "ExpeditionSupplyWindow.open.1"})
@@ -2842,6 +2843,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
     EXPECT_EQ(record.find("<<\"c1\">>,20"), std::string::npos) << record;
+    ExpectTheGoldens({"expedition-supply"});
 }
 
 // The supply window's Fight: the server fights the stage with the

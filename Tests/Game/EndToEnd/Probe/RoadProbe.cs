@@ -714,6 +714,7 @@ public class RoadProbe : MonoBehaviour
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
     private const int LadderFrames = 10;
+    private const int SupplyFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
     // The store's suit page, its tab tapped at +20.
@@ -760,6 +761,9 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
         // The ladder's hub at rest: its seats, chests and standing.
         if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
+        // The expedition's supply window at rest, before its first tap (at
+        // +20).
+        if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
         WindowManager windows = WindowManager.get_Instance();
         // The sell screen's card tab with the cheap cards ticked (its sell
         // is tapped at +20).
