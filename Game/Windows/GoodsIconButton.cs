@@ -425,8 +425,11 @@ public class GoodsIconButton : ButtonBase
     // A prop that exchanges for a card shows the card's stars.
     private void ShowExchangeStars(Prop shown)
     {
-        if (shown.GetPropType() != PropExchangeType) return;
-        ExchangeSample entry = ExchangeSampleManager.GetInstance().GetSample(shown.sid);
+        // An exchange prop without an exchange row shows no stars (the
+        // table's lookup of a missing row throws).
+        ExchangeSampleManager exchanges = ExchangeSampleManager.GetInstance();
+        if (shown.GetPropType() != PropExchangeType || !exchanges.HasSample(shown.sid)) return;
+        ExchangeSample entry = exchanges.GetSample(shown.sid);
         if (entry == null || entry.itemKind != ExchangeCardKind) return;
         CardSample c = CardSampleManager.GetInstance().GetSample(entry.itemSid);
         if (c != null) ShowStars(c.starCount);

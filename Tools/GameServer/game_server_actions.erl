@@ -1494,13 +1494,14 @@ action(star_soul_transfer, Pairs, St) ->
     end),
     {ok, #{}, [], St};
 
-%% The expedition's day: stage 0, full supply, the first two boxes reached;
-%% a box opened stays claimed in the role's record.
+%% The expedition's day (game_server_expedition keeps its state and its
+%% opponent): the first two boxes reached; a box opened stays claimed in
+%% the role's record.
 action(expedition_info, _, St) ->
     R = record(St),
     Claimed = maps:get(expedition_claimed, R, []),
     Boxes = [{integer_to_list(K), case lists:member(K, Claimed) of true -> "claimed"; false -> "reached" end} || K <- [1, 2]],
-    {ok, #{boxes => Boxes}, [], St};
+    {ok, maps:merge(game_server_expedition:info(St), #{boxes => Boxes}), [], St};
 
 %% A reached box opens once and gives 500 money.
 action(expedition_box, Pairs, St) ->
@@ -2685,6 +2686,7 @@ level(R, {vip, T}) -> game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))
 spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
+spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
 spend(Type, Amount, R, St) ->
     Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
     Have = maps:get(Field, R),

@@ -469,6 +469,7 @@ action(Name, Pairs, St) ->
         "mine_" ++ _ -> game_server_mines:action(Name, Pairs, St);
         "isf_" ++ _ -> game_server_cross:action(Name, Pairs, St);
         "online_award_" ++ _ -> game_server_online:action(Name, Pairs, St);
+        "expedition_" ++ _ -> game_server_expedition:action(Name, Pairs, St);
         "hero_road_" ++ _ -> game_server_hero_roads:action(Name, Pairs, St);
         "honor_" ++ _ -> game_server_honour:action(Name, Pairs, St);
         "ladder_hub_" ++ _ -> game_server_ladder:action(Name, Pairs, St);

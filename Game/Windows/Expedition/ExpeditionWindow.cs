@@ -1,13 +1,14 @@
 // The expedition's route: its stage buttons and reward boxes, the supply
 // left and the way out. This form lays out the route's controls and shows
-// the state, and opens the rules; the reset, the shop and the advance effect belong to the full
-// window.
+// the state, and opens the rules and the shop; the reset and the advance
+// effect belong to the full window.
 using NuvraEngine;
 
 public class ExpeditionWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string RulesName = "rules";
+    public const string ShopName = "shop";
 
     public ExpeditionStageButton[] stageButtons = new ExpeditionStageButton[0];
     public ExpeditionBoxButton[] boxButtons = new ExpeditionBoxButton[0];
@@ -45,6 +46,8 @@ public class ExpeditionWindow : WindowBase
     {
         if (buttonName == CloseName) CloseWindow();
         else if (buttonName == RulesName) OpenRules();
+        else if (buttonName == ShopName)
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ExpeditionShopWindow>(delegate(ExpeditionShopWindow w) { w.Init(); });
         else MaskWindow.Unlock();
     }
 

@@ -1514,7 +1514,20 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionRules", "Panel2", 35, 50, "ExpeditionRuleWindow", -2, -2, false},
         {"ExpeditionRulesClose", "Panel2", 160, 370, "ExpeditionWindow", -2, -2, false},
+        // The route's shop, closed back to the route.
+        {"ExpeditionShop", "Panel2", 160, 390, "ExpeditionShopWindow", -2, -2, false},
+        {"ExpeditionShopClose", "Panel2", 285, 50, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        // The route's current stage opens its opponent (the route gives way
+        // to it), whose close leads to the menu; again, its Prepare leads
+        // to the supply window, whose close leads to the menu.
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 70, 190, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 70, 190, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false},
+        {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
         // The honour: its level, bonuses, points and the rise's cost, and
@@ -2843,6 +2856,163 @@ TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("claimed => [1]"), std::string::npos) << record;
     EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
+}
+
+// The expedition's current stage on its route opens its opponent: the
+// served warden with his two cards in the first and fourth of five places,
+// the second fallen. Prepare leads on to the supply window on the member's
+// army, where his wounded main card (20 HP kept) is healed by a tap for 5
+// of the 100 supply points; the server keeps 95 and forgets the wound.
+TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 90, 145);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{states => [{<<\"c1\">>, 20, 100}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "expedition.supplied.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExpeditionWindow.open.1", "ExpeditionPlayerWindow.open.1", "ExpeditionSupplyWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end expedition.supplied.1")) << lines;
+    // The warden's two cards in their places (the fourth place's scout is
+    // the fallen one), the shown card's name beside them.
+    for (const char* shown : {"Name \"Border warden\"", "Value \"12\"", "Value \"640\"", "CardName \"Archer\"", "Level \"Lv.12\"",
+                              "Level \"Lv.10\"", "Formation \"Formation: Vanguard Line\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in ExpeditionPlayerWindow.open.1") ||
+                    said(std::string("probe: shown ") + shown + " in ExpeditionSupplyWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Supply \"95\" cards c1 ")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"c1\">>,20"), std::string::npos) << record;
+    ExpectTheGoldens({"expedition-supply"});
+}
+
+// The supply window's Fight: the server fights the stage with the
+// member's team against the warden's standing card, the battle plays, and
+// its way back asks the expedition's state again and opens the route.
+TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExpeditionSupplyWindow.open.1", "BattleWindow.open.1", "ExpeditionWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end ExpeditionWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_shop"), 1) << ::testing::PrintToString(commands);
+    // The information asked on the way in, after Prepare and after the battle.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_info"), 3) << ::testing::PrintToString(commands);
+}
+
+// The boosted fight with exactly its 100 supply points: the server takes
+// them and fights, and the battle's way back opens the route.
+TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ExpeditionWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"BattleWindow.open.1", "ExpeditionWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("supply => 0"), std::string::npos) << record;
+}
+
+// A drag from one window point to another over three frames from the
+// mark's frame plus the offset.
+std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY)
+{
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
+                  "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                  mark.c_str(), offset, fromX, fromY, mark.c_str(), offset + 1, (fromX + toX) / 2, (fromY + toY) / 2, mark.c_str(),
+                  offset + 2, toX, toY, mark.c_str(), offset + 3);
+    return line;
+}
+
+// The supply window with 3 supply points: the main card dragged onto a
+// substitute's place is refused and stays; a tap on the wounded main card
+// and Heal all each name their cost and send nothing; the main card dragged
+// onto the next line-up place moves there, and the server keeps the order.
+TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 90, 145, 90, 220) +
+                           TapAt("MessageLineWindow.left.1", 10, 90, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
+                           DragBetween("MessageLineWindow.left.3", 10, 90, 145, 125, 145);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"c1\">>, 20, 100}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "expedition.ordered.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end expedition.ordered.1")) << lines;
+    for (const char* shown : {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
+                              "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2",
+                              "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
+                              "Order \"c1 at 01\" in expedition.ordered.1"})
+        EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 0) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
+    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>,<<\"-\">>"), std::string::npos) << record;
+}
+
+// The route's shop: eleven goods of shop 9, of which eight show in four
+// columns on two rows; the first, the healing draught at 50 coins, opens
+// its buy window, whose buy with exactly 50 coins buys one: the server
+// takes the coins and gives the draught, and the shop's coins show 0.
+TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPrice)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 160, 390) + TapAt("ExpeditionShopWindow.settled.1", 20, 55, 192) +
+                           TapAt("ExpeditionBuyWindow.settled.1", 20, 160, 315);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{coins => 50}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ExpeditionShopWindow.open.1", "ExpeditionBuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // x 0, 140, 280 and 420 from the grid's corner, the second row 180 lower.
+    for (const char* place : {"Goods1 at 109,330", "Goods2 at 250,330", "Goods3 at 390,330", "Goods4 at 530,330", "Goods5 at 109,510",
+                              "Goods8 at 530,510"})
+        EXPECT_TRUE(said(std::string("probe: place ") + place)) << place << "\n" << lines;
+    EXPECT_FALSE(said("probe: place Goods9 ")) << lines;
+    // The third goods, an exchange prop without an exchange row, shows too.
+    for (const char* shown : {"Value \"50\" in ExpeditionShopWindow.open.1", "Name \"Training Scroll\" in ExpeditionShopWindow.open.1",
+                              "Name \"Healing Draught\" in ExpeditionBuyWindow.open.1",
+                              "Description \"Restores energy.\nUse it from the bag.\" in ExpeditionBuyWindow.open.1",
+                              "Text \"Bought.\" in MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("coins => 0"), std::string::npos) << record;
+    EXPECT_NE(record.find("{1101,1}"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
 // From the hub's overview page the member occupies a mine for four hours

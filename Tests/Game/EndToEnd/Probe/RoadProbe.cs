@@ -190,6 +190,7 @@ public class RoadProbe : MonoBehaviour
         WatchCrossServerSearch();
         WatchOnlineAwardTip();
         WatchGuildRanking();
+        WatchExpeditionSupply();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -714,6 +715,7 @@ public class RoadProbe : MonoBehaviour
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
     private const int LadderFrames = 10;
+    private const int SupplyFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
     // The store's suit page, its tab tapped at +20.
@@ -760,6 +762,9 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
         // The ladder's hub at rest: its seats, chests and standing.
         if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
+        // The expedition's supply window at rest, before its first tap (at
+        // +20).
+        if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
         WindowManager windows = WindowManager.get_Instance();
         // The sell screen's card tab with the cheap cards ticked (its sell
         // is tapped at +20).
@@ -962,6 +967,33 @@ public class RoadProbe : MonoBehaviour
             Mark("onlineaward.waiting." + id);
         }
         if (tip.claimObject != null && tip.claimObject.activeInHierarchy && !Locked()) Mark("onlineaward.claimable." + id);
+    }
+
+    // The expedition's supply window: "expedition.supplied.<n>" the first
+    // frame, with the screen free, after its n-th supply answer, logged with
+    // the supply points and the HP bars' values it then shows;
+    // "expedition.ordered.<n>" the same after its n-th order answer, with
+    // the place each card then stands on.
+    private void WatchExpeditionSupply()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExpeditionSupplyWindow w = windows == null ? null : windows.FindWindow<ExpeditionSupplyWindow>();
+        if (w == null || !w.IsOpen || Locked()) return;
+        if (w.orderAnswers > 0 && Mark("expedition.ordered." + w.orderAnswers))
+        {
+            List<string> places = new List<string>();
+            foreach (RoleView view in w.portraits)
+                if (view != null && view.card != null) places.Add(view.card.uid + " at " + view.gameObject.name);
+            Debug.Log("probe: shown Order \"" + string.Join(", ", places.ToArray()) + "\" in expedition.ordered." + w.orderAnswers);
+        }
+        if (w.supplyAnswers == 0) return;
+        string name = "expedition.supplied." + w.supplyAnswers;
+        if (marks.Contains(name)) return;
+        List<string> bars = new List<string>();
+        foreach (RoleView view in w.portraits)
+            if (view != null && view.card != null) bars.Add(view.card.uid + " " + view.card.currentHp + "/" + view.card.maxHp);
+        Debug.Log("probe: shown Supply \"" + (w.supplyLabel == null ? "" : w.supplyLabel.text) + "\" cards " + string.Join(", ", bars.ToArray()) + " in " + name);
+        Mark(name);
     }
 
     private void WatchHonour()

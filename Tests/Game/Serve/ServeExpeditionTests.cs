@@ -1,0 +1,129 @@
+// The expedition against the serve mode through the game's own ports: the
+// information reply carries the role's wounds and the stage's opponent,
+// and the supply actions heal and revive for supply points, each refusal
+// leaving the record as it was.
+using System.Text.RegularExpressions;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeExpeditionTests
+{
+    private const string Uid = "p1001";
+
+    private static void Info(ServeSession s)
+    {
+        bool read = false;
+        ServeSession.Port<ExpeditionInfoPort>().Access(delegate { read = true; });
+        s.Pump(delegate { return read; }, "the expedition information");
+    }
+
+    private static bool Supply(ServeSession s, string uid, int kind)
+    {
+        bool? answer = null;
+        if (uid == null) ServeSession.Port<ExpeditionShopBuyPort>().Access(delegate(bool ok) { answer = ok; }, kind);
+        else ServeSession.Port<ExpeditionShopBuyPort>().Access(delegate(bool ok) { answer = ok; }, uid, kind);
+        s.Pump(delegate { return answer.HasValue; }, "supply kind " + kind + " for " + uid);
+        return answer.Value;
+    }
+
+    private static int SupplyLeft(ServeServer server)
+    {
+        Match m = Regex.Match(server.RecordText(Uid) ?? "", @"\bsupply => (\d+)");
+        Assert.IsTrue(m.Success, server.Output);
+        return int.Parse(m.Groups[1].Value);
+    }
+
+    [Test]
+    public void TheInformationCarriesTheWoundsAndTheOpponentInHisPlaces()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 40, states => [{<<\"c2\">>, 0, 90}]}"))
+        using (ServeSession s = ServeSession.Enter(server, "wounded"))
+        {
+            Info(s);
+            ExpeditionManager e = ExpeditionManager.get_Instance();
+            Assert.AreEqual(40, e.supply, server.Output);
+            Assert.IsTrue(e.HasRecord("c2"));
+            Assert.AreEqual(0, e.GetRecordValue("c2"));
+            Assert.IsFalse(e.HasRecord("c1"), "a whole card has no record");
+            ExpeditionOpponent foe = e.opponent;
+            Assert.AreEqual("Border warden", foe.name);
+            Assert.AreEqual(640, foe.power);
+            // Places 1 and 4 hold the slots 0 and 3; the rest are empty.
+            string[] slots = new string[5];
+            for (int i = 0; i < 5; i++)
+            {
+                ExpeditionOpponentCard c = ExpeditionPlayerWindow.FindCard(i, foe.cards);
+                slots[i] = c == null ? "-" : c.uid + " " + c.hp + "/" + c.maxHp;
+            }
+            CollectionAssert.AreEqual(new[] { "w1 300/300", "-", "-", "w2 0/250", "-" }, slots);
+        }
+    }
+
+    [Test]
+    public void SupplyActionsHealAndReviveForTheirPointsAndRefusalsChangeNothing()
+    {
+        // 12 points: the archer c2 wounded, his duplicate c3 fallen.
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 12, states => [{<<\"c2\">>, 20, 90}, {<<\"c3\">>, 0, 90}]}"))
+        using (ServeSession s = ServeSession.Enter(server, "healer"))
+        {
+            // Each refused: healing a fallen card, reviving a wounded one,
+            // healing a whole card, a card not held, an unknown kind, the
+            // boosted fight (12 points of its 100).
+            string before = server.RecordText(Uid);
+            foreach (object[] refused in new[]
+                     {
+                         new object[] { "c3", 1 }, new object[] { "c2", 2 }, new object[] { "c1", 1 },
+                         new object[] { "x9", 1 }, new object[] { null, 3 }, new object[] { null, 6 },
+                     })
+            {
+                Assert.IsFalse(Supply(s, (string)refused[0], (int)refused[1]), "kind " + refused[1] + " for " + refused[0]);
+                Assert.AreEqual(before, server.RecordText(Uid), "refused kind " + refused[1] + " for " + refused[0] + " changes nothing");
+            }
+            Assert.IsTrue(Supply(s, "c2", 1), server.Output);
+            Assert.AreEqual(7, SupplyLeft(server), "healing costs 5");
+            // Reviving costs 10 of the 7 left; with only the fallen card
+            // left there is nothing to heal all.
+            before = server.RecordText(Uid);
+            Assert.IsFalse(Supply(s, "c3", 2), "too few points to revive");
+            Assert.IsFalse(Supply(s, null, 4), "no wounded card to heal");
+            Assert.AreEqual(before, server.RecordText(Uid));
+            Info(s);
+            Assert.IsFalse(ExpeditionManager.get_Instance().HasRecord("c2"), "the healed card is whole again");
+            Assert.AreEqual(0, ExpeditionManager.get_Instance().GetRecordValue("c3"), "the fallen card stays fallen");
+        }
+    }
+
+    // With the one team card fallen no fight is fought: the record stays.
+    [Test]
+    public void AFightWithEveryTeamCardFallenIsRefused()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{states => [{<<\"c1\">>, 0, 90}]}"))
+        using (ServeSession s = ServeSession.Enter(server, "fallen"))
+        {
+            string before = server.RecordText(Uid);
+            bool answered = false;
+            ServeSession.Port<ExpeditionShopCommandPort>().Access(delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the fight");
+            Assert.AreEqual(before, server.RecordText(Uid));
+            StringAssert.DoesNotContain("EXPEDITION fight", server.Output);
+        }
+    }
+
+    // The boosted fight takes its 100 points and is fought; with every
+    // team card fallen it is refused before the points are taken.
+    [Test]
+    public void TheBoostedFightIsPaidAndFoughtOnlyWithACardStanding()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 120, states => [{<<\"c1\">>, 0, 90}]}"))
+        using (ServeSession s = ServeSession.Enter(server, "booster"))
+        {
+            string before = server.RecordText(Uid);
+            Assert.IsFalse(Supply(s, null, 6), "every team card fallen");
+            Assert.AreEqual(before, server.RecordText(Uid));
+            Assert.IsTrue(Supply(s, "c1", 2), "the main card revived\n" + server.Output);
+            Assert.IsTrue(Supply(s, null, 6), server.Output);
+            Assert.AreEqual(10, SupplyLeft(server), "120 less the revive's 10 and the boost's 100");
+            StringAssert.Contains("EXPEDITION fight", server.Output);
+        }
+    }
+}
