@@ -217,7 +217,7 @@ public class AwardPopupChain : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
         {
             w.chain = this;
-            w.ShowAwards(all);
+            w.Init(all);
         });
     }
 
