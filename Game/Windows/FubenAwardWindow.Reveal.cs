@@ -80,6 +80,11 @@ public partial class FubenAwardWindow
     // The buttons have shown: nothing of the reveal is left to run.
     public bool IsRevealOver() { return shownStep > ButtonStep; }
 
+    // The gains still counting up; the buttons may show before they end.
+    [NonSerialized] public int countsRunning;
+
+    public bool IsAtRest() { return IsRevealOver() && countsRunning <= 0; }
+
     public void Update() { Tick(); }
 
     public void Tick()
@@ -191,7 +196,12 @@ public partial class FubenAwardWindow
         }
         NumberTween count = NumberTween.Begin(label.gameObject, CountSeconds, target);
         FubenAwardWindow self = this;
-        Then(count, delegate { self.PutEffectUnder(effectParent, GainEffectPrefab); });
+        countsRunning++;
+        Then(count, delegate
+        {
+            self.countsRunning--;
+            self.PutEffectUnder(effectParent, GainEffectPrefab);
+        });
     }
 
     private void OnAwardShown()

@@ -161,7 +161,7 @@ public class ServedBattleDriver : ActivityPageDriver
             popped |= windows.FindPopup<ItemGivenWindow>() != null;
             award = windows.FindPopup<FubenAwardWindow>();
             return Application.loadedLevel != SceneLoader.BattleScene
-                || (award != null && award.IsRevealOver() && award.gainLabelA.text == "50" && award.gainLabelB.text == "100"
+                || (award != null && award.IsAtRest() && award.gainLabelA.text == "50" && award.gainLabelB.text == "100"
                     && board != null && board.resultOver);
         }, 60f)) yield return step;
         Check(award != null && award.gainLabelA.text == "50" && award.gainLabelB.text == "100" && award.gainLabelC.text == "0"

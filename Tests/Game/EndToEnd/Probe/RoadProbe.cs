@@ -593,7 +593,7 @@ public class RoadProbe : MonoBehaviour
     private static bool Revealing(WindowBase w)
     {
         FubenAwardWindow award = w as FubenAwardWindow;
-        return award != null && !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsRevealOver();
+        return award != null && !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsAtRest();
     }
 
     private static bool AtRest(MenuSlidePanel p)

@@ -359,13 +359,13 @@ public class MissionScenarioDriver : ActivityPageDriver
             "after the effect the mission counts as done in its chapter and the screen is free");
         // The mission's part and the chapter's follow each other in the
         // mission award window; with no map-exit part the road goes on.
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsRevealOver(), 30f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow award = windows.FindPopup<FubenAwardWindow>();
         Check(award != null && award.parts != null && award.parts.Length == 2 && award.gainB == 540 && award.gainA == 0 && award.chain == c.AwardChain(),
             "the mission's award reply from the server shows whole, both its parts, in the mission award window ("
             + (award == null ? "none" : award.gainB + " money") + ")");
         if (award != null) TapClose(award.gameObject);
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>() != award && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsRevealOver(), 30f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>() != award && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow chapterAward = windows.FindPopup<FubenAwardWindow>();
         Check(chapterAward != null && chapterAward != award && chapterAward.parts.Length == 1 && chapterAward.gainB == 40 && chapterAward.chain == null
             && c.AwardChain().current != null && c.AwardChain().current.tag == AwardPopupChain.ChapterKind,
@@ -383,7 +383,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         MissionMainWindow busyWindow = windows.FindWindow<MissionMainWindow>();
         if (busyWindow != null) busyWindow.ShowBossView(7);
         c.OnAwardsAttached(new[] { new AwardRecord { tag = AwardPopupChain.MissionKind, moneyGain = 5, money = 5 } });
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsRevealOver(), 30f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow overBoss = windows.FindPopup<FubenAwardWindow>();
         Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && overBoss.gainB == 5,
             "awards over the busy boss view open a cover first and then their window");

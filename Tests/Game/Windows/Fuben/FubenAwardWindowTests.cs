@@ -118,3 +118,82 @@ public class FubenAwardWindowTests
         Assert.IsFalse(w.IsRevealDone(), "no panel, nothing finished");
     }
 }
+
+// The close offers the gained pieces a team card can wear before the way
+// on, and the way on runs once, when the offer leaves.
+[TestFixture]
+public class FubenAwardWindowGearUpTests
+{
+    private StorageManager s;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ModelWorld.Write(new[] { ModelWorld.CardRow(101, 1, ModelWorld.F(5, 3, 31, 60)) },
+            new[] { ModelWorld.EquipRow(2001, 1, null, null, null), ModelWorld.EquipRow(2002, 2, null, null, null) }, null, null);
+        s = StorageManager.GetInstance();
+        PlayerManager.GetInstance().player.level = 30;
+        Card wearer = CardManager.GetInstance().CreateCard("wearer", 101, 0, 0);
+        wearer.level = 10;
+        s.cards.Hold(wearer);
+        Equip worn = EquipManager.CreateEquip("worn", 2001, 0, 1, 0);
+        s.equips.Hold(worn);
+        wearer.equipUids = new[] { "worn", "-", "-", "-", "-" };
+        ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "wearer", "-", "-", "-", "-" }, new string[0], 1);
+        IncreaseManager.GetInstance().armyCards = null;
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private Equip Gained(string uid, int sid)
+    {
+        Equip e = EquipManager.CreateEquip(uid, sid, 0, 0, 0);
+        s.equips.Hold(e);
+        return e;
+    }
+
+    private static AwardRecord PartWith(params string[] uids)
+    {
+        AwardRecord r = new AwardRecord { tag = "mission" };
+        foreach (string uid in uids) r.equips.Add(new EquipAward(uid, 0));
+        return r;
+    }
+
+    [Test]
+    public void OnlyPiecesATeamCardCanWearAreOfferedAndTheWayOnWaitsForTheOffer()
+    {
+        Gained("sameType", 2001);
+        Equip other = Gained("otherType", 2002);
+        FubenAwardWindow w = new FubenAwardWindow();
+        int onward = 0;
+        List<Equip> offered = null;
+        System.Action leave = null;
+        w.closed = () => onward++;
+        w.offerGearUp = (pieces, then) => { offered = pieces; leave = then; };
+        // A piece the storage does not hold (sold, or never arrived) is left out.
+        w.Init(new[] { PartWith("sameType", "otherType", "missing") });
+        w.Close();
+        Assert.AreEqual(new[] { other }, offered.ToArray(), "the card wears that type already; the other type fits");
+        Assert.AreEqual(0, onward, "the way on waits for the offer");
+        leave();
+        Assert.AreEqual(1, onward);
+        w.Close();
+        Assert.AreEqual(1, onward, "a second close does nothing");
+    }
+
+    [Test]
+    public void WithNothingToWearTheWayOnIsTakenAtOnce()
+    {
+        Gained("sameType", 2001);
+        FubenAwardWindow w = new FubenAwardWindow();
+        int onward = 0, offers = 0;
+        w.closed = () => onward++;
+        w.offerGearUp = (pieces, then) => offers++;
+        w.Init(new[] { PartWith("sameType") });
+        w.Close();
+        Assert.AreEqual(1, onward);
+        Assert.AreEqual(0, offers);
+    }
+}
