@@ -67,6 +67,8 @@ public partial class FubenAwardWindow
         // Put away before its buttons showed, the window leaves the screen
         // free behind it.
         if (!heroRoadMode && !IsRevealOver()) MaskWindow.Unlock();
+        // A count cut off here may never report its end.
+        countsRunning = 0;
         started = false;
         if (openingEffect != null) openingEffect.SetActive(false);
     }
