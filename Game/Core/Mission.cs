@@ -102,6 +102,9 @@ public class Mission
     public int entryMode;
     public int eventTotal;
     public readonly int[] challengeCounts = new int[2];
+    // How many of the extra awards of its result show first as marked
+    // awards, of the first kind and of the second.
+    public readonly int[] markedAwards = new int[2];
     public MissionInfoEntry[] infoEntries;
     public Action<bool> progressCallback;
     public Action<MissionEventSample> eventResultCallback;

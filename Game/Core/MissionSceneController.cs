@@ -1154,7 +1154,7 @@ public partial class MissionSceneController : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
         {
             w.closed = OnChapterAwardsDone;
-            w.ShowAwards(new[] { chapter });
+            w.Init(new[] { chapter });
         });
     }
 

@@ -1,61 +1,412 @@
-// The mission's award window: every part of the award reply at once, the
-// money, gems and experience gained and the number of items, until the
-// player closes it. Closing frees the input and asks the chain that
-// opened it for the next piece; a window opened for one part alone runs
-// its own close handler instead.
+// The instance result screen after a won fight (and the mission's own
+// award parts on the map): the level line with its experience bar, the
+// three amounts gained, the items of the award in one row and the extra
+// awards in a second, and the close that leads on. The screen is revealed
+// piece by piece (FubenAwardWindow.Reveal.cs); on the hero road its panel
+// plays instead. Closing frees the input and asks the chain that opened it
+// for the next piece; a window opened for one part alone runs its own
+// close handler instead. Gained equipment that a team card can wear is
+// offered to be put on first.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
-public class FubenAwardWindow : WindowBase
+public partial class FubenAwardWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string TitleKey = "fuben_award_title";
-    public const string GainsKey = "fuben_award_gains";
-    public const string ItemsKey = "fuben_award_items";
+    public const string LevelKey = "fuben_award_level";
+    public const string IconNamePrefix = "award_";
+    // The part of the award reply shown in the extra row instead of the
+    // main one.
+    public const string FirstExtraKind = "extra";
+    public const string MarkedIconA = "icon/award_mark_a";
+    public const string MarkedIconB = "icon/award_mark_b";
+    public const string AltMoneySprite = "icon_honor";
+    public const float IconSpacing = 107f;
+    public static readonly Vector3 IconScale = new Vector3(0.85f, 0.85f, 1f);
+    // Item kinds of MakeIcon.
+    public const int PropIcon = 0, EquipIcon = 1, CardIcon = 2;
 
     public UITextLabel titleLabel;
-    public UITextLabel gainsLabel;
-    public UITextLabel itemsLabel;
+    public GameObject titleObject;
+    public GameObject levelPanel;
+    public UITextLabel levelLabel;
+    public ExpBar expBar;
+    public GameObject cardEffectPrefab;
+    public GameObject markPrefabA;
+    public GameObject markPrefabB;
+    public GameObject gainPanel;
+    public GameObject gainEffectParentA;
+    public UITextLabel gainLabelA;
+    public GameObject gainEffectParentB;
+    public UITextLabel gainLabelB;
+    public UIAtlasSprite gainIconB;
+    public GameObject gainEffectParentC;
+    public UITextLabel gainLabelC;
+    public GameObject heroRoadPanelPrefab;
+    public GameObject heroRoadPanelParent;
+    [NonSerialized] public HeroRoadAwardPanel heroRoadPanel;
+    public GameObject effectHolder;
+    [NonSerialized] public GameObject openingEffect;
+    public GameObject awardPanel;
+    public GameObject awardRow;
+    public GameObject extraPanel;
+    public GameObject extraRow;
+    public GameObject awardMoreHint;
+    public GameObject extraMoreHint;
+    public GameObject buttonPanel;
+    public GameObject iconPrefab;
+    public GameObject cardEffectParent;
+
+    [NonSerialized] public List<GameObject> awardIcons = new List<GameObject>();
+    [NonSerialized] public List<GameObject> extraIcons = new List<GameObject>();
+    [NonSerialized] public List<GameObject> extraShownIcons = new List<GameObject>();
+    [NonSerialized] public List<GameObject> extraMarks = new List<GameObject>();
+    [NonSerialized] public AwardRecord[] parts = new AwardRecord[0];
+    // The main parts added up; null when the reply had none.
+    [NonSerialized] public AwardRecord merged;
+    // A: experience, B: money, C: gems; A' and B' the same kinds on a
+    // reply that pays them as its second currency, which this server's
+    // replies never do.
+    [NonSerialized] public int gainA, gainC, gainB, gainAAlt, gainBAlt;
+    [NonSerialized] public bool heroRoadMode;
 
     [NonSerialized] public AwardPopupChain chain;
     [NonSerialized] public Action closed;
-    [NonSerialized] public AwardRecord[] parts;
-    [NonSerialized] public int money, gems, exp, items;
     [NonSerialized] public bool closing;
+    // What opens the put-on offer; the window manager unless a test sets it.
+    [NonSerialized] public Action<List<Equip>, Action> offerGearUp;
     // After a won hero road stage the hero road's panel plays over the
     // awards, a tap a step, and its close closes the window.
     public const string HeroRoadTapName = "heroRoadTap";
-    public GameObject awardRoot;
-    public GameObject heroRoadPanelPrefab;
-    [NonSerialized] public HeroRoadAwardPanel heroRoadPanel;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
-    // Sums every part; a missing part counts as nothing.
-    public void ShowAwards(AwardRecord[] parts)
+    public bool IsMainPart(AwardRecord p)
     {
-        this.parts = parts ?? new AwardRecord[0];
-        money = gems = exp = items = 0;
-        foreach (AwardRecord p in this.parts)
+        return p != null && p.tag != FirstExtraKind;
+    }
+
+    public AwardRecord GetEntry(string key)
+    {
+        foreach (AwardRecord p in parts)
+            if (p != null && p.tag == key) return p;
+        return null;
+    }
+
+    public void Init(AwardRecord[] entries)
+    {
+        parts = entries ?? new AwardRecord[0];
+        awardIcons = new List<GameObject>();
+        extraIcons = new List<GameObject>();
+        if (titleLabel != null) titleLabel.text = Texts.GetText(TitleKey);
+
+        AwardRecord firstExtra = GetEntry(FirstExtraKind);
+        if (firstExtra != null) AddIcons(extraIcons, firstExtra);
+
+        List<AwardRecord> main = new List<AwardRecord>();
+        foreach (AwardRecord p in parts)
+            if (IsMainPart(p)) main.Add(p);
+        merged = Merge(main);
+        gainA = gainB = gainC = gainAAlt = gainBAlt = 0;
+        if (merged != null)
+        {
+            gainB = Math.Max(merged.moneyGain, 0);
+            gainA = Math.Max(merged.expGain, 0);
+            gainC = Math.Max(merged.currency2Gain, 0);
+            if (gainBAlt > 0 && gainIconB != null) gainIconB.spriteName = AltMoneySprite;
+            AddIcons(awardIcons, merged);
+        }
+        SortIcons(awardIcons);
+        for (int i = 0; i < awardIcons.Count; i++) Place(awardIcons[i], awardRow, i);
+        BuildExtraRow();
+        ShowLevelLine();
+        foreach (UITextLabel l in new[] { gainLabelA, gainLabelB, gainLabelC })
+            if (l != null) l.text = "0";
+        if (HeroRoadManager.GetInstance().GetCurrentRoad() != null) ShowHeroRoadPanel();
+    }
+
+    // The parts' lists and gains added up, a missing part counting as
+    // nothing; null without a part. A part without a level change leaves
+    // the one seen before it.
+    public static AwardRecord Merge(List<AwardRecord> list)
+    {
+        AwardRecord sum = null;
+        foreach (AwardRecord p in list)
         {
             if (p == null) continue;
-            money += Math.Max(0, p.moneyGain);
-            gems += Math.Max(0, p.currency2Gain);
-            exp += Math.Max(0, p.expGain);
-            foreach (PropAward prop in p.props) items += Math.Max(0, prop.count);
-            items += p.equips.Count + p.cards.Count;
+            if (sum == null) sum = new AwardRecord { moneyGain = 0, currency2Gain = 0, expGain = 0 };
+            sum.moneyGain += Math.Max(0, p.moneyGain);
+            sum.currency2Gain += Math.Max(0, p.currency2Gain);
+            sum.expGain += Math.Max(0, p.expGain);
+            sum.props.AddRange(p.props);
+            sum.equips.AddRange(p.equips);
+            sum.cards.AddRange(p.cards);
+            sum.starSouls.AddRange(p.starSouls);
+            if (p.levelChange != null) sum.levelChange = p.levelChange;
         }
-        if (titleLabel != null) titleLabel.text = Texts.GetText(TitleKey);
-        if (gainsLabel != null) gainsLabel.text = Texts.GetTextWithThreeArgs(GainsKey, money, gems, exp);
-        if (itemsLabel != null) itemsLabel.text = Texts.GetTextWithOneArg(ItemsKey, items);
-        if (HeroRoadManager.GetInstance().GetCurrentRoad() != null) ShowHeroRoadPanel();
+        return sum;
+    }
+
+    // The items of a part, one icon a sample: the props' counts added up,
+    // the highest sample first; then equipment, cards and star souls, a
+    // piece each, in the order their samples first come.
+    public void AddIcons(List<GameObject> list, AwardRecord entry)
+    {
+        foreach (KeyValuePair<int, int> prop in PropTotals(entry))
+            Add(list, MakeIcon(prop.Key, prop.Value, PropIcon));
+        foreach (KeyValuePair<int, int> e in PieceTotals(entry.equips.ConvertAll(x => x.sid)))
+            Add(list, MakeIcon(e.Key, e.Value, EquipIcon));
+        foreach (KeyValuePair<int, int> c in PieceTotals(entry.cards.ConvertAll(x => x.sid)))
+            Add(list, MakeIcon(c.Key, c.Value, CardIcon));
+        foreach (KeyValuePair<int, int> s in PieceTotals(entry.starSouls.ConvertAll(x => x.sid)))
+            Add(list, MakeStarSoulIcon(s.Key));
+    }
+
+    private void Add(List<GameObject> list, GameObject icon)
+    {
+        if (icon == null) return;
+        icon.name = IconNamePrefix + GameUtil.FormatNumber(awardIcons.Count + extraIcons.Count + list.Count + 1);
+        list.Add(icon);
+    }
+
+    public static List<KeyValuePair<int, int>> PropTotals(AwardRecord entry)
+    {
+        Dictionary<int, int> totals = new Dictionary<int, int>();
+        List<int> sids = new List<int>();
+        foreach (PropAward p in entry.props)
+        {
+            if (p == null) continue;
+            if (!totals.ContainsKey(p.sid)) { totals[p.sid] = 0; sids.Add(p.sid); }
+            totals[p.sid] += p.count;
+        }
+        sids.Sort((a, b) => b.CompareTo(a));
+        return sids.ConvertAll(s => new KeyValuePair<int, int>(s, totals[s]));
+    }
+
+    public static List<KeyValuePair<int, int>> PieceTotals(List<int> sids)
+    {
+        List<KeyValuePair<int, int>> totals = new List<KeyValuePair<int, int>>();
+        foreach (int sid in sids)
+        {
+            int at = totals.FindIndex(t => t.Key == sid);
+            if (at < 0) totals.Add(new KeyValuePair<int, int>(sid, 1));
+            else totals[at] = new KeyValuePair<int, int>(sid, totals[at].Value + 1);
+        }
+        return totals;
+    }
+
+    // The best first: quality from high to low, then star souls, equipment,
+    // cards and props. A stable sort, so equal icons keep their order.
+    public static void SortIcons(List<GameObject> icons)
+    {
+        if (icons.Count < 2) return;
+        GoodsIconOrder order = new GoodsIconOrder();
+        List<KeyValuePair<int, GameObject>> keyed = new List<KeyValuePair<int, GameObject>>();
+        for (int i = 0; i < icons.Count; i++) keyed.Add(new KeyValuePair<int, GameObject>(i, icons[i]));
+        keyed.Sort((a, b) =>
+        {
+            int c = order.Compare(a.Value, b.Value);
+            return c != 0 ? c : a.Key.CompareTo(b.Key);
+        });
+        for (int i = 0; i < icons.Count; i++) icons[i] = keyed[i].Value;
+    }
+
+    private static void Place(GameObject icon, GameObject row, int i)
+    {
+        if (icon == null) return;
+        if (row != null) icon.transform.parent = row.transform;
+        icon.transform.localPosition = new Vector3(IconSpacing * i, 0f, 0f);
+        icon.transform.localScale = IconScale;
+    }
+
+    // Icon j of the extra row shows first as a marked copy while it is
+    // among the mission's marked awards (k1 of the first kind, then k2 of
+    // the second), else as itself; the copies give way to the icons once
+    // the row has shown.
+    public static int MarkKindOf(int j, int k1, int k2)
+    {
+        if (j < k1) return 1;
+        if (j < k1 + k2) return 2;
+        return 0;
+    }
+
+    private void BuildExtraRow()
+    {
+        int k1 = 0, k2 = 0;
+        Mission mission = MissionManager.GetInstance().GetCurrentMission();
+        if (mission != null)
+        {
+            k1 = Math.Max(0, mission.markedAwards[0]);
+            k2 = Math.Max(0, mission.markedAwards[1]);
+        }
+        extraShownIcons = new List<GameObject>();
+        extraMarks = new List<GameObject>();
+        for (int j = 0; j < extraIcons.Count; j++)
+        {
+            GameObject icon = extraIcons[j];
+            Place(icon, extraRow, j);
+            icon.SetActive(false);
+            int kind = MarkKindOf(j, k1, k2);
+            if (kind == 0)
+            {
+                extraShownIcons.Add(icon);
+                continue;
+            }
+            GameObject copy = (GameObject)NuvraEngine.Object.Instantiate(icon);
+            Place(copy, extraRow, j);
+            copy.SetActive(false);
+            GoodsIconButton button = copy.GetComponent<GoodsIconButton>();
+            if (button != null)
+            {
+                button.SetOwnerWindow(this);
+                button.SetIcon(kind == 1 ? MarkedIconA : MarkedIconB, 0);
+                button.SetMarkVisible(false);
+            }
+            GameObject markPrefab = kind == 1 ? markPrefabA : markPrefabB;
+            GameObject mark = null;
+            if (markPrefab != null)
+            {
+                Transform anchor = copy.transform.Find(GoodsIconButton.EffectRootName);
+                mark = UIToolkitUtil.AddChild(anchor != null ? anchor.gameObject : copy, markPrefab);
+                mark.SetActive(false);
+            }
+            extraShownIcons.Add(copy);
+            if (mark != null) extraMarks.Add(mark);
+        }
+    }
+
+    // The merged part's level change when it has one, else the player's
+    // own level and experience.
+    private void ShowLevelLine()
+    {
+        LevelChangeInfo change = merged == null ? null : merged.levelChange;
+        if (change != null)
+        {
+            ShowLevel(change.oldLevel, BarRatio(change.oldExp, change.oldLevelStartExp, change.oldNextLevelExp));
+            return;
+        }
+        Player player = PlayerManager.GetInstance().player;
+        if (player == null) return;
+        // A new player's sixth level is a step the game reports.
+        if (player.level == 6) GameController.ReportGameStep(25);
+        ShowLevel(player.level, PlayerBarRatio(player.exp));
+    }
+
+    // The player's experience within the level; a curve the tables lack
+    // (or that ends below the experience) leaves the bar empty.
+    private static float PlayerBarRatio(long exp)
+    {
+        LevelExpSampleManager curve = LevelExpSampleManager.GetInstance();
+        try
+        {
+            return BarRatio(curve.GetExpIntoLevel(Player.PlayerCurve, exp), 0, curve.GetLevelExpSpan(Player.PlayerCurve, exp));
+        }
+        catch (Exception e)
+        {
+            Log.Warn("fuben award: no level curve for the player's experience " + exp + ": " + e.Message);
+            return 0f;
+        }
+    }
+
+    private void ShowLevel(int level, float ratio)
+    {
+        if (levelLabel != null) levelLabel.text = Texts.GetTextWithOneArg(LevelKey, level);
+        if (expBar == null) return;
+        expBar.isAnimating = false;
+        if (expBar.slider != null) expBar.slider.value = ratio;
+        if (expBar.fillImage != null) expBar.fillImage.fillAmount = ratio;
+    }
+
+    // An empty bar where a level's start and end are the same.
+    public static float BarRatio(long exp, long start, long end)
+    {
+        if (end == start) return 0f;
+        return Math.Max(0f, Math.Min(1f, (float)(exp - start) / (end - start)));
+    }
+
+    private GameObject NewIcon()
+    {
+        if (iconPrefab == null) return null;
+        GameObject made = (GameObject)NuvraEngine.Object.Instantiate(iconPrefab);
+        made.transform.localScale = IconScale;
+        made.SetActive(true);
+        GoodsIconButton b = made.GetComponent<GoodsIconButton>();
+        if (b != null)
+        {
+            b.SetOwnerWindow(this);
+            b.TryMarkReady();
+        }
+        return made;
+    }
+
+    public GameObject MakeIcon(int sid, int count, int kind)
+    {
+        GameObject made = NewIcon();
+        GoodsIconButton b = made == null ? null : made.GetComponent<GoodsIconButton>();
+        if (b == null) return made;
+        switch (kind)
+        {
+            case PropIcon:
+                b.SetProp(PropManager.GetInstance().CreatePropBySidCount(sid, count));
+                break;
+            case EquipIcon:
+                b.SetEquip(EquipManager.CreateEquipBySid(sid), count);
+                break;
+            case CardIcon:
+            {
+                Card card = CardManager.GetInstance().CreateCardBySid(sid);
+                b.SetCard(card, count);
+                FubenAwardWindow self = this;
+                b.clickAction = delegate
+                {
+                    self.PlayCloseAnimation();
+                    CardBookWindow.ShowCard(card, GoodsIconButton.CardBookCardMode, delegate { self.ShowWindow(); });
+                };
+                break;
+            }
+        }
+        return made;
+    }
+
+    public GameObject MakeStarSoulIcon(int sid)
+    {
+        GameObject made = NewIcon();
+        GoodsIconButton b = made == null ? null : made.GetComponent<GoodsIconButton>();
+        if (b != null) b.SetStarSoul(StarSoulManager.CreateStarSoul(sid));
+        return made;
+    }
+
+    // The pieces of equipment the reply gave, as the storage holds them.
+    public List<Equip> CollectEquips()
+    {
+        List<Equip> list = new List<Equip>();
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (AwardRecord p in parts)
+        {
+            if (p == null) continue;
+            foreach (EquipAward e in p.equips)
+            {
+                Equip held = storage.GetEquip(e.uid);
+                if (held != null && !list.Contains(held)) list.Add(held);
+            }
+        }
+        return list;
+    }
+
+    public void SetBackgroundVisible(bool visible)
+    {
+        if (effectHolder != null) effectHolder.SetActive(visible);
     }
 
     private void ShowHeroRoadPanel()
     {
-        if (heroRoadPanel != null || heroRoadPanelPrefab == null || awardRoot == null) return;
+        if (heroRoadPanel != null || heroRoadPanelPrefab == null || heroRoadPanelParent == null) return;
+        heroRoadMode = true;
+        heroRoadPanelParent.SetActive(true);
         GameObject made = (GameObject)NuvraEngine.Object.Instantiate(heroRoadPanelPrefab);
-        made.transform.parent = awardRoot.transform;
+        made.transform.parent = heroRoadPanelParent.transform;
         made.transform.localPosition = Vector3.zero;
         made.transform.localScale = Vector3.one;
         made.SetActive(true);
@@ -68,10 +419,9 @@ public class FubenAwardWindow : WindowBase
             b.TryMarkReady();
         }
         heroRoadPanel = made.GetComponent<HeroRoadAwardPanel>();
-        if (heroRoadPanel != null) heroRoadPanel.Init(Math.Max(0, money), Math.Max(0, exp));
+        // The hero road's panel counts the money and the experience.
+        if (heroRoadPanel != null) heroRoadPanel.Init(gainBAlt > 0 ? gainBAlt : gainB, gainAAlt > 0 ? gainAAlt : gainA);
     }
-
-    public override void OnBegin() { MaskWindow.Unlock(); }
 
     public override void ButtonClicked(string buttonName)
     {
@@ -94,20 +444,45 @@ public class FubenAwardWindow : WindowBase
             return;
         }
         if (buttonName == CloseName) Close();
+        else MaskWindow.Unlock();
     }
 
-    // Once only.
+    // Once only. Pieces a team card can wear are offered to be put on
+    // first; the way on waits for that window to leave.
     public void Close()
     {
         if (closing || isDestroyed) return;
         closing = true;
-        MaskWindow.Unlock();
+        Player player = PlayerManager.GetInstance().player;
+        if (player != null && player.level == 6) GameController.ReportGameStep(26);
+        else if (player != null && player.level == 7) GameController.ReportGameStepEx(59, true);
         AwardPopupChain next = chain;
         Action handler = closed;
         chain = null;
         closed = null;
+        Log.Debug("fuben award: closed, on to " + (handler != null ? "its handler" : next != null ? "the chain" : (object)next == null ? "nothing" : "a chain that is gone"));
+        Action onward = delegate
+        {
+            if (handler != null) handler();
+            else if (next != null) next.ShowNext();
+        };
+        List<Equip> wearable = CollectEquips().FindAll(e => IncreaseManager.GetInstance().FindArmyCardFor(e) != null);
+        MaskWindow.Unlock();
         CloseWindow();
-        if (handler != null) handler();
-        else if (next != null) next.ShowNext();
+        if (wearable.Count == 0)
+        {
+            onward();
+            return;
+        }
+        if (offerGearUp != null)
+        {
+            offerGearUp(wearable, onward);
+            return;
+        }
+        WindowManager.get_Instance().OpenPopupWithCallback<GearUpWindow>(delegate(GearUpWindow w)
+        {
+            w.Init(wearable);
+            w.leave = onward;
+        });
     }
 }

@@ -62,8 +62,12 @@ public class AwardPopupChain : BehaviourBase
     public static AwardPopupChain Of(GameObject owner)
     {
         if (owner == null) return null;
-        AwardPopupChain chain = owner.GetComponent<AwardPopupChain>();
-        return chain != null ? chain : owner.AddComponent<AwardPopupChain>();
+        // A chain that has ended goes at the end of its frame: awards that
+        // come in that frame get a chain of their own, or the window that
+        // shows them would be left holding the dead one and lead nowhere.
+        foreach (AwardPopupChain chain in owner.GetComponents<AwardPopupChain>())
+            if (chain != null && !chain.gone) return chain;
+        return owner.AddComponent<AwardPopupChain>();
     }
 
     public static AmountRule RuleOf(string kind, int amountStep)
@@ -217,7 +221,7 @@ public class AwardPopupChain : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<FubenAwardWindow>(delegate(FubenAwardWindow w)
         {
             w.chain = this;
-            w.ShowAwards(all);
+            w.Init(all);
         });
     }
 

@@ -4456,7 +4456,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("battle: the end")) << output;
     // The battle is the mission's: its prizes show whole, no popup one by
     // one.
-    EXPECT_TRUE(said("probe: shown Gains \"Money +100   Gems +0   Experience +50\" in FubenAwardWindow.open.1")) << lines;
+    for (const char* shown : {"probe: shown ExpValue \"50\" in FubenAwardWindow.open.1", "probe: shown MoneyValue \"100\" in FubenAwardWindow.open.1",
+                              "probe: shown GemValue \"0\" in FubenAwardWindow.open.1", "probe: shown Title \"Mission cleared\" in FubenAwardWindow.open.1"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
     EXPECT_FALSE(said("probe: mark ItemGivenWindow.open")) << lines;
     // The tutorial's battle goes back to the menu, not to the team's window
     // it was started from, and the battle's talk is said there, once.

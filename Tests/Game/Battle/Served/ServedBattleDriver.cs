@@ -161,16 +161,19 @@ public class ServedBattleDriver : ActivityPageDriver
             popped |= windows.FindPopup<ItemGivenWindow>() != null;
             award = windows.FindPopup<FubenAwardWindow>();
             return Application.loadedLevel != SceneLoader.BattleScene
-                || (award != null && award.gainsLabel != null && board != null && board.resultOver);
+                || (award != null && award.IsAtRest() && award.gainLabelA.text == "50" && award.gainLabelB.text == "100"
+                    && board != null && board.resultOver);
         }, 60f)) yield return step;
-        Check(award != null && award.gainsLabel.text == "Money +100   Gems +0   Experience +50" && award.titleLabel.text == "Mission cleared",
-            "the won mission's prizes show whole in its award window: " + (award == null || award.gainsLabel == null ? "no window" : award.gainsLabel.text));
+        Check(award != null && award.gainLabelA.text == "50" && award.gainLabelB.text == "100" && award.gainLabelC.text == "0"
+            && award.titleLabel.text == "Mission cleared" && award.buttonPanel.activeInHierarchy,
+            "the won mission's prizes show whole in its award window: " + (award == null ? "no window"
+                : award.gainLabelA.text + " experience, " + award.gainLabelB.text + " money, " + award.gainLabelC.text + " gems"));
         AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
         Check(Application.loadedLevel == SceneLoader.BattleScene && chain != null && chain.wholeOpen && !board.returning,
             "the result panel has gone and the battle waits on the open award window");
         if (award != null)
         {
-            Transform close = award.transform.Find("Content/close");
+            Transform close = award.transform.Find("Content/ButtonPanel/close");
             if (close != null) Tap(close.gameObject);
         }
         int scene = BattleSceneController.SceneOf(BattleSceneController.lastReturn);

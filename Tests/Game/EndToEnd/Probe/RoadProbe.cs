@@ -592,6 +592,12 @@ public class RoadProbe : MonoBehaviour
         return false;
     }
 
+    private static bool Revealing(WindowBase w)
+    {
+        FubenAwardWindow award = w as FubenAwardWindow;
+        return award != null && !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsAtRest();
+    }
+
     private static bool AtRest(MenuSlidePanel p)
     {
         return p.animator == null || !p.animator.enabled;
@@ -613,6 +619,8 @@ public class RoadProbe : MonoBehaviour
             // A list still springing to its place is not at rest: a tap
             // would land where its items are passing.
             if (Springing(w) && since < SettleFrames) continue;
+            // A result screen still coming in has no button to tap yet.
+            if (Revealing(w)) continue;
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;

@@ -15,7 +15,7 @@ public class MissionScenarioDriver : ActivityPageDriver
     // Taps a window's close button as a player would.
     private static void TapClose(GameObject window)
     {
-        Transform close = window.transform.FindChild("Content/close");
+        Transform close = window.transform.FindChild("Content/close") ?? window.transform.FindChild("Content/ButtonPanel/close");
         ButtonBase button = close == null ? null : close.GetComponent<ButtonBase>();
         if (button != null) button.OnClick();
     }
@@ -359,19 +359,18 @@ public class MissionScenarioDriver : ActivityPageDriver
             "after the effect the mission counts as done in its chapter and the screen is free");
         // The mission's part and the chapter's follow each other in the
         // mission award window; with no map-exit part the road goes on.
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen, 5f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow award = windows.FindPopup<FubenAwardWindow>();
-        Check(award != null && award.parts != null && award.parts.Length == 2 && award.money == 540 && award.chain == c.AwardChain()
-            && award.gainsLabel != null && award.gainsLabel.text == "Money +540   Gems +0   Experience +0",
+        Check(award != null && award.parts != null && award.parts.Length == 2 && award.gainB == 540 && award.gainA == 0 && award.chain == c.AwardChain(),
             "the mission's award reply from the server shows whole, both its parts, in the mission award window ("
-            + (award == null ? "none" : award.money + " money, " + (award.gainsLabel == null ? "no label" : award.gainsLabel.text)) + ")");
+            + (award == null ? "none" : award.gainB + " money") + ")");
         if (award != null) TapClose(award.gameObject);
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>() != award && windows.FindPopup<FubenAwardWindow>().IsOpen, 5f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>() != award && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow chapterAward = windows.FindPopup<FubenAwardWindow>();
-        Check(chapterAward != null && chapterAward != award && chapterAward.parts.Length == 1 && chapterAward.money == 40 && chapterAward.chain == null
+        Check(chapterAward != null && chapterAward != award && chapterAward.parts.Length == 1 && chapterAward.gainB == 40 && chapterAward.chain == null
             && c.AwardChain().current != null && c.AwardChain().current.tag == AwardPopupChain.ChapterKind,
             "closing it hands over to the road, which shows the chapter's part in a window of its own ("
-            + (chapterAward == null ? "none" : chapterAward.money + " money") + ")");
+            + (chapterAward == null ? "none" : chapterAward.gainB + " money") + ")");
         if (chapterAward != null) TapClose(chapterAward.gameObject);
         foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() == null && Unlocked(), 5f)) yield return w_;
         Check(windows.FindPopup<FubenAwardWindow>() == null && windows.FindPopup<ItemGivenWindow>() == null && MissionSceneController.instance == c
@@ -384,9 +383,9 @@ public class MissionScenarioDriver : ActivityPageDriver
         MissionMainWindow busyWindow = windows.FindWindow<MissionMainWindow>();
         if (busyWindow != null) busyWindow.ShowBossView(7);
         c.OnAwardsAttached(new[] { new AwardRecord { tag = AwardPopupChain.MissionKind, moneyGain = 5, money = 5 } });
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen, 5f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
         FubenAwardWindow overBoss = windows.FindPopup<FubenAwardWindow>();
-        Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && overBoss.money == 5,
+        Check(overBoss != null && c.awardCover != null && windows.FindWindow<EmptyWindow>() == c.awardCover && overBoss.gainB == 5,
             "awards over the busy boss view open a cover first and then their window");
         if (overBoss != null) TapClose(overBoss.gameObject);
         { Func<bool> w_ = () => windows.FindWindow<EmptyWindow>() == null && windows.FindPopup<FubenAwardWindow>() == null && WindowInPlace()
