@@ -12,8 +12,13 @@ public class BuyCountPort : PortBase
     private int count;
     private int shopKind;
 
-    public void Access(int goodsId, int count, Action<int, int> callback)
+    public void Access(int goodsId, int count, Action<int, int> callback) { Access(goodsId, count, 0, callback); }
+
+    // The same with the number of the shop that sells the goods: the star
+    // soul shop's reply also takes the points paid.
+    public void Access(int goodsId, int count, int shopKind, Action<int, int> callback)
     {
+        this.shopKind = shopKind;
         this.goodsId = goodsId;
         this.count = count;
         this.callback = callback;
@@ -21,12 +26,6 @@ public class BuyCountPort : PortBase
         m.Put(ProtocolLiterals.GoodsKey, new ErlInt(goodsId));
         m.Put(ProtocolLiterals.CountKey, new ErlInt(count));
         Send(m);
-    }
-
-    public void Access(int goodsId, int count, int shopKind, Action<int, int> callback)
-    {
-        this.shopKind = shopKind;
-        Access(goodsId, count, callback);
     }
 
     public override void ReadReply(ErlKVMessage message)
@@ -46,6 +45,49 @@ public class BuyCountPort : PortBase
             StarSoulManager souls = StarSoulManager.GetInstance();
             souls.SetPoints(souls.GetPoints() - new Goods(goodsId).GetUnitPrice() * count);
         }
+        if (call != null) call(goodsId, count);
+    }
+}
+
+// A purchase in the guild shop: the goods come into the storage and their
+// price in contribution leaves the guild record, never below zero.
+public class GuildShopBuyPort : PortBase
+{
+    private Action<int, int> callback;
+    private int goodsId;
+    private int count;
+
+    public void Access(int goodsId, int count, Action<int, int> callback)
+    {
+        this.goodsId = goodsId;
+        this.count = count;
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
+        m.Put(ProtocolLiterals.GoodsKey, new ErlInt(goodsId));
+        m.Put(ProtocolLiterals.CountKey, new ErlInt(count));
+        Send(m);
+    }
+
+    public static int ContributionAfter(int contribution, int count, int unitPrice)
+    {
+        long left = (long)contribution - (long)count * unitPrice;
+        return left < 0 ? 0 : (int)left;
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray items = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey) as ErlArray;
+        Action<int, int> call = callback;
+        callback = null;
+        if (items == null)
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+            MaskWindow.Unlock();
+            return;
+        }
+        StorageManager.GetInstance().AddItemsFromReply(items);
+        Guild held = GuildManager.GetInstance().guild;
+        if (held != null) held.contribution = ContributionAfter(held.contribution, count, new Goods(goodsId).GetUnitPrice());
         if (call != null) call(goodsId, count);
     }
 }

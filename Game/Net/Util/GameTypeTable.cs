@@ -138,6 +138,7 @@ public static class GameTypeTable
         TypeFactory.Register<StorageExpandPort>();
         TypeFactory.Register<LadderSeasonPort>();
         TypeFactory.Register<BuyCountPort>();
+        TypeFactory.Register<GuildShopBuyPort>();
         TypeFactory.Register<ShopListPort>();
         TypeFactory.Register<ActivityStatePort>();
         TypeFactory.Register<RefreshShopInfoPort>();

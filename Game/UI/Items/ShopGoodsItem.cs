@@ -33,6 +33,8 @@ public class ShopGoodsItem : ItemControl
     public const string WeeklyCaptionKey = "shop_goods_weekly";
     public const string MonthlyCaptionKey = "shop_goods_monthly";
     public const string NotSentTextKey = "shop_goods_not_sold_here";
+    public const string PointsShortTextKey = "shop_goods_points_short";
+    public const int PointsShopNumber = 18;
     public const string GemSprite = "currency_gem";
     public const string MoneySprite = "currency_money";
     public const float UnlimitedAnchorY = 17f;
@@ -62,6 +64,7 @@ public class ShopGoodsItem : ItemControl
     public GameObject limitLine;
     public GameObject[] stars = new GameObject[0];
     public GameObject altCurrency;
+    public ShopCostGroup pointsGroup;
 
     [NonSerialized] public Goods goods;
     [NonSerialized] public Action afterBuyCallback;
@@ -242,6 +245,18 @@ public class ShopGoodsItem : ItemControl
             if (altCurrency != null) altCurrency.SetActive(true);
         }
         if (kind == GeneralShop && discountCurrencyIcon != null) discountCurrencyIcon.spriteName = currencyIcon.spriteName;
+        if (kind == PointsShop && pointsGroup != null)
+        {
+            // The points shop prices in its points: their mark and the
+            // quantity, the plain currency mark hidden.
+            if (pointsGroup.defaultIcon != null) pointsGroup.defaultIcon.SetActive(false);
+            if (pointsGroup.pointsIcon != null) pointsGroup.pointsIcon.SetActive(true);
+            if (pointsGroup.countLabel != null)
+            {
+                pointsGroup.countLabel.gameObject.SetActive(true);
+                pointsGroup.countLabel.text = CountPrefix + (goods == null ? 0 : goods.GetItemCount()).ToString(CultureInfo.InvariantCulture);
+            }
+        }
     }
 
     private void ShowDiscount(GoodsSample sample)
@@ -372,6 +387,19 @@ public class ShopGoodsItem : ItemControl
             case StarSoulShop:
                 port.Access(bought.sid, count, BuyCountPort.StarSoulShop, delegate(int id, int n) { self.OnBought(bought, n); });
                 break;
+            case GuildShop:
+                PortRegistry.get_Instance().GetPort<GuildShopBuyPort>().Access(bought.sid, count, delegate(int id, int n) { self.OnBought(bought, n); });
+                break;
+            case PointsShop:
+                // Points the purchase would take below zero: told, and
+                // nothing is sent.
+                if (!CanPayPoints(ActivityStateManager.GetInstance().points, count, bought.GetUnitPrice()))
+                {
+                    MessageWindow.ShowWithCallback(Texts.GetText(PointsShortTextKey), PointsShortClosed);
+                    return;
+                }
+                port.Access(bought.sid, count, PointsShopNumber, delegate(int id, int n) { self.OnPointsGoodsBought(bought, n); });
+                break;
             default:
                 // A shop whose own request this row does not send: nothing
                 // is bought, and the player is told so.
@@ -394,6 +422,28 @@ public class ShopGoodsItem : ItemControl
         MessageWindow.ShowWithCallback(text, delegate(MessageHandle h) { self.Refresh(); });
     }
 
+    private static Action<MessageHandle> pointsShortClosed;
+
+    private static Action<MessageHandle> PointsShortClosed
+    {
+        get { return pointsShortClosed ?? (pointsShortClosed = delegate(MessageHandle h) { }); }
+    }
+
+    // A purchase paid in the activity's points: they go down by what it
+    // cost, never below zero (they may have fallen while it was sent); the
+    // points window shows them, a line tells of it and the row shows anew.
+    public void OnPointsGoodsBought(Goods bought, int count)
+    {
+        bought.boughtCount += count;
+        ActivityStateManager state = ActivityStateManager.GetInstance();
+        state.points = PointsAfter(state.points, count, bought.GetUnitPrice());
+        NoticeLadderHegemoneyWindow owner = ownerWindow as NoticeLadderHegemoneyWindow;
+        if (owner != null && !owner.isDestroyed) owner.ShowPoints();
+        WindowManager.get_Instance().ShowMessageLine(Texts.GetTextWithTwoArgs(BoughtTextKey, bought.GetName(),
+            (bought.GetItemCount() * count).ToString(CultureInfo.InvariantCulture)));
+        Refresh();
+    }
+
     // After a purchase: the owner window by the shop kind, then the row from
     // the same goods; a general shop whose goods reached their limit shows
     // its whole list anew instead.
@@ -412,6 +462,17 @@ public class ShopGoodsItem : ItemControl
                     return;
                 }
             }
+        }
+        else if (shopKind == GuildShop)
+        {
+            // The guild shop lists its goods anew, this row among them.
+            GuildShopWindow guildShop = ownerWindow as GuildShopWindow;
+            if (guildShop != null && !guildShop.isDestroyed)
+            {
+                guildShop.RefreshContribution();
+                guildShop.FillGoods();
+            }
+            return;
         }
         else if (afterBuyCallback != null) afterBuyCallback();
         Init(goods, afterBuyCallback, shopKind);
@@ -458,4 +519,15 @@ public class ShopGoodsItem : ItemControl
                 return;
         }
     }
+}
+
+// The points shop's price: its default currency mark, the points' mark and
+// the quantity a purchase gives. The fourth widget is not used by the row.
+[Serializable]
+public class ShopCostGroup
+{
+    public GameObject defaultIcon;
+    public GameObject pointsIcon;
+    public UITextLabel countLabel;
+    public GameObject spare;
 }

@@ -77,11 +77,9 @@ public class GuildShopGoodsView : GuildLinesView
             delegate(MessageHandle h)
             {
                 if (h.dismissed == 1) return;
-                PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(goods.sid, h.value, delegate(int id, int n)
+                PortRegistry.get_Instance().GetPort<GuildShopBuyPort>().Access(goods.sid, h.value, delegate(int id, int n)
                 {
                     goods.boughtCount += n;
-                    Guild held = GuildManager.GetInstance().guild;
-                    if (held != null) held.contribution = Math.Max(0, held.contribution - price * n);
                     if (self != null && self.gameObject != null) self.RefreshRows();
                     if (self != null && self.onBought != null) self.onBought();
                     MaskWindow.Unlock();

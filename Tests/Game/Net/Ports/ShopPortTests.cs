@@ -55,6 +55,38 @@ public class ShopPortTests
         Assert.AreEqual(2, TestWorld.Lines().Count, "a missing value is a failure");
     }
 
+    // Goods 301 cost 50 contribution each.
+    [Test]
+    public void AGuildShopPurchaseTakesItsPriceFromTheContributionNeverBelowZero()
+    {
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.PurchaseFailedTextId, "failed");
+        string steps =
+            "{request, 'BuyCountCommand', [301, 2]}.\n" +
+            "{reply, [{'CommonReplyKey', {{\"prop\", {71001, 2}}}}]}.\n" +
+            "{request, 'BuyCountCommand', [301, 2]}.\n" +
+            "{reply, [{'CommonReplyKey', \"no_money\"}]}.\n" +
+            "{request, 'BuyCountCommand', [301, 1]}.\n" +
+            "{reply, [{'CommonReplyKey', {{\"prop\", {71001, 1}}}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            // The session's world is new: the guild is set inside it.
+            GuildManager.GetInstance().guild = new Guild { contribution = 120 };
+            GuildShopBuyPort port = PortRegistry.get_Instance().GetPort<GuildShopBuyPort>();
+            int bought = 0;
+            port.Access(301, 2, delegate(int id, int n) { bought += n; });
+            Assert.IsTrue(net.PumpUntil(delegate { return bought == 2; }), "first reply");
+            Assert.AreEqual(20, GuildManager.GetInstance().guild.contribution, "two at 50 from 120");
+            Assert.AreEqual(2, StorageManager.GetInstance().GetPropCount(71001));
+            port.Access(301, 2, delegate(int id, int n) { bought += n; });
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Lines().Count == 1; }), "the refusal is told");
+            Assert.AreEqual(20, GuildManager.GetInstance().guild.contribution, "a refused purchase takes nothing");
+            // The contribution fell while the purchase was on its way.
+            port.Access(301, 1, delegate(int id, int n) { bought += n; });
+            Assert.IsTrue(net.PumpUntil(delegate { return bought == 3; }), "third reply");
+            Assert.AreEqual(0, GuildManager.GetInstance().guild.contribution, "50 from 20 stops at zero");
+        });
+    }
+
     [Test]
     public void ShopListKeepsItsCallbackUntilSuccess()
     {

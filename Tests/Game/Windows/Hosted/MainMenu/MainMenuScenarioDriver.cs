@@ -121,6 +121,10 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => BulletinManager.GetInstance().GetPopupBulletins().Count > 0, Patience)) yield return step;
         GameObject bulletinEntry = Entry(menu, "Content/Panels/Group1/ImportantBulletin");
         Check(bulletinEntry != null && bulletinEntry.activeSelf, "the important bulletin's entry shows");
+        // The broadcast pushed after the bulletin scrolls over the menu: on a
+        // tick of its bar it comes in from beyond the right edge and moves
+        // left, in the broadcast's own words.
+        foreach (object step in Broadcast(menu)) yield return step;
         TapEntry(bulletinEntry);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<ImportantBulletinWindow>() != null && Windows.FindWindow<ImportantBulletinWindow>().IsOpen && Free(), Patience)) yield return step;
         ImportantBulletinWindow board = Windows.FindWindow<ImportantBulletinWindow>();
@@ -250,6 +254,26 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in HoldInPlace(1f)) yield return step;
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    private const string PushedBroadcast = "The guild war begins at nine";
+
+    private IEnumerable Broadcast(MainMenuWindow menu)
+    {
+        RadioMarquee bar = menu.GetComponentInChildren<RadioMarquee>();
+        Check(bar != null, "the menu carries the broadcast bar");
+        if (bar == null) yield break;
+        Func<UITextLabel> passing = () => bar.activeLabels == null ? null
+            : bar.activeLabels.FirstOrDefault(l => l != null && l.gameObject.activeSelf && l.text == PushedBroadcast);
+        foreach (object step in UntilInPlace(() => passing() != null, 60f)) yield return step;
+        UITextLabel label = passing();
+        Check(label != null, "the pushed broadcast scrolls over the menu");
+        if (label == null) yield break;
+        // Its left end starts 100 beyond the right edge of the screen.
+        float firstX = label.transform.localPosition.x;
+        Check(firstX <= Screen.width / 2 + 100 && firstX > Screen.width / 2 - 100, "it comes in from beyond the right edge: " + firstX + " on a width of " + Screen.width);
+        foreach (object step in UntilInPlace(() => label.transform.localPosition.x < firstX - 5f, Patience)) yield return step;
+        Check(label.transform.localPosition.x < firstX - 5f, "it moves left: " + label.transform.localPosition.x);
     }
 
     private IEnumerable BuyStamina(MainMenuWindow menu)
