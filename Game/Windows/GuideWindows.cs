@@ -1,6 +1,7 @@
 // The windows the tutorial opens: each keeps the callbacks it was opened
 // with until the player acts on it.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 // Tells the player that the guided part of the game is over: two picture
@@ -268,9 +269,134 @@ public class MissionWindow : WindowBase
 }
 
 // The chapter list of the dungeon, of one chapter kind.
-public class ChapterWindow : WindowBase
+public class ChapterWindow : WindowBase, IItemListOwner
 {
-    public int chapterKind;
+    public const string TitleTextPrefix = "chapter_window_title_";
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    public int chapterKind;
+    public UITextLabel headingLabel;
+    public ChapterKindListView chapterList;
+    public GameObject itemPrefab;
+    public GameObject ItemPrefab { get { return itemPrefab; } }
+
+    // The title names the kind; a kind without its own text takes the
+    // main story's.
+    public static readonly int[] TitledKinds = { FuBenManager.MainKind, MissionManager.SentinelChapterKind, MissionManager.HeroRoadChapterKind, FuBenManager.ActivityKind, FuBenManager.SpecialKind };
+
+    public static string TitleKey(int kind) { return TitleTextPrefix + (Array.IndexOf(TitledKinds, kind) >= 0 ? kind : FuBenManager.MainKind); }
+
+    public override void OnBegin()
+    {
+        if (headingLabel != null) headingLabel.text = TextTableManager.GetInstance().GetText(TitleKey(chapterKind));
+        ShowChapters();
+        MaskWindow.Unlock();
+        // The story's reach comes with its cleared missions, asked once a
+        // login; the list is made again when they are in.
+        if (chapterKind != FuBenManager.MainKind) return;
+        ChapterWindow self = this;
+        PortRegistry.get_Instance().GetPort<FuBenInfoPort>().Access(delegate
+        {
+            MaskWindow.Unlock();
+            if (!self.isDestroyed) self.ShowChapters();
+        }, FuBenManager.MainKind);
+    }
+
+    public void ShowChapters()
+    {
+        if (chapterList == null) return;
+        chapterList.ownerWindow = this;
+        chapterList.Load(chapterKind);
+    }
+
+    // The chapters of a kind the player can enter, in their order: the
+    // main story's reached chapters; for another kind its counted record's
+    // chapter, then the dungeon's chapters of that kind. A sid is listed
+    // once, and a sid the stage table does not know is left out.
+    public static int[] ChaptersOf(int kind)
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        List<int> sids = new List<int>();
+        if (kind == FuBenManager.MainKind)
+        {
+            foreach (int sid in MissionWindow.ReachableStoryChapters()) Add(sids, sid);
+            return sids.ToArray();
+        }
+        ChapterRecord record = dungeon.GetChapterRecordOfKind(kind);
+        if (record != null) Add(sids, record.stageSid);
+        ActivityChapterRecord[] infos = dungeon.GetFuBenInfos();
+        if (infos != null)
+            foreach (ActivityChapterRecord info in infos)
+                if (info != null && info.GetKind() == kind) Add(sids, info.stageSid);
+        return sids.ToArray();
+    }
+
+    private static void Add(List<int> sids, int sid)
+    {
+        if (sid <= 0 || sids.Contains(sid) || StageSampleManager.GetInstance().FindSample(sid) == null) return;
+        sids.Add(sid);
+    }
+
+    // A chapter's row leads to its missions: the story's chapter screen, or
+    // the mission list of another kind's chapter; either shows this list
+    // again when it closes.
+    public void OpenChapter(int sid)
+    {
+        if (sid <= 0)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        WindowManager windows = WindowManager.get_Instance();
+        if (chapterKind == FuBenManager.MainKind)
+        {
+            windows.OpenWindowHidePreviousWithCallback<MissionWindow>(delegate(MissionWindow w) { w.currentChapter = sid; });
+            return;
+        }
+        FuBenManager.GetInstance().currentMissionId = sid;
+        windows.OpenWindowHidePrevious<FuBenMissionListWindow>();
+    }
+}
+
+// One chapter of the list: its name; a tap opens it.
+public class ChapterKindItem : ItemControl
+{
+    [System.NonSerialized] public int chapterSid;
+
+    public void Set(int sid)
+    {
+        chapterSid = sid;
+        StageSample stage = sid <= 0 ? null : StageSampleManager.GetInstance().FindSample(sid);
+        ShowName(stage == null ? "" : stage.name);
+    }
+
+    public override void DoClickCallback()
+    {
+        ChapterWindow owner = ownerWindow as ChapterWindow;
+        if (owner == null || chapterSid <= 0)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        owner.OpenChapter(chapterSid);
+    }
+}
+
+public class ChapterKindListView : TypedListView
+{
+    public const string OwnerClass = "ChapterWindow";
+    [System.NonSerialized] public int[] chapters = new int[0];
+
+    public void Load(int kind)
+    {
+        chapters = ChapterWindow.ChaptersOf(kind);
+        Reload(chapters.Length);
+    }
+
+    public override void CreateItem(int i) { FillItem(ItemAt(i, WindowPrefab(OwnerClass)), i); }
+
+    public override void FillItem(GameObject item, int i)
+    {
+        ChapterKindItem control = OwnedControl<ChapterKindItem>(item);
+        if (control != null) control.Set(i < chapters.Length ? chapters[i] : 0);
+    }
 }

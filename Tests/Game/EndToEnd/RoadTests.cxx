@@ -1598,7 +1598,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
         {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
-        {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
+        // The timed chapters' list: its trial halls' row lists their
+        // missions, whose close shows the list again, whose cross leads to
+        // the menu.
+        {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
+        {"TimedChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"TimedMissionsClose", nullptr, 220, 405, "ChapterWindow", 295, 20, false},
         // The beasts, their collection of every chain and its close back to
         // the beasts, whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
@@ -1777,6 +1782,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in ChapterWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Gold cave\" in ChapterWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
     // The cup's bracket names its players, the fight screen the first
@@ -1820,10 +1830,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The dungeon map's entries: the gold cave's one mission, the timed
     // chapters' trial halls with both their times left and its mission,
     // and the summit's mission prepared.
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.4")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << LogLines();
     // The summit's mission is prepared on its chapter's strip, as its card,
     // with the special chapter's challenges.
     EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
