@@ -115,15 +115,20 @@ public class LuckyActivityDrawPanel : LuckyDrawActivityPanel
         return LuckyDrawGuarantee.RevealSound(LuckyDrawGuarantee.BestQuality(qualities));
     }
 
+    // A notice without a window of time is open throughout: its draws are
+    // open and it shows no countdown.
+    public static bool IsTimeless(bool usesTimeRule, int[] times)
+    {
+        return !usesTimeRule && (times == null || times.Length < 2 || (times[0] == 0 && times[1] == 0));
+    }
+
     // ---- set-up ----
 
     public void Init(Notice shown, NewLuckyActivtyDrawWindow owner)
     {
         wheelHost = owner;
         ranked = shown != null && FunctionOpenManager.GetInstance().Contains(shown.sid);
-        int[] times = shown == null ? null : shown.GetActivityTime();
-        // A notice without a window of time is open throughout.
-        timeless = shown != null && !shown.UsesTimeRule() && (times == null || (times[0] == 0 && times[1] == 0));
+        timeless = shown != null && IsTimeless(shown.UsesTimeRule(), shown.GetActivityTime());
         if (carousel != null)
             foreach (CardCarouselItem item in carousel.items) if (item != null) item.SetOwnerWindow(owner);
         if (banner != null) savedBannerPosition = banner.transform.localPosition;
