@@ -114,6 +114,9 @@ public class FunctionOpenManager : SampleManagerBase
 
     public bool HasTierEntries(int activityId) { return tierEntries.Exists(e => e.activityId == activityId); }
 
+    // Whether an activity has award rows: such an activity is ranked.
+    public bool Contains(int activityId) { return HasTierEntries(activityId) || FindClaimEntry(activityId) != null; }
+
     public ActivityAwardEntry[] GetClaimEntries(int activityId)
     {
         claimResult = claimEntries.FindAll(e => e.activityId == activityId);

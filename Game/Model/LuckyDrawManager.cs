@@ -136,10 +136,12 @@ public class LuckyDrawManager
         if (d != null) d.SetNextFreeTime(t);
     }
 
+    // A draw put before the table's draws were made joins them: made alone,
+    // it would stand for the whole table and hide its draws.
     public void PutDraw(int sid)
     {
         LuckyDraw d = new LuckyDraw(sid);
-        if (draws == null) draws = new LuckyDraw[0];
+        if (draws == null) InitDraws();
         for (int i = 0; i < draws.Length; i++)
         {
             if (draws[i].sid != sid) continue;

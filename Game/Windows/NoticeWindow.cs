@@ -140,7 +140,8 @@ public class NoticeWindow : WindowBase
             EngineLog.LogError("NoticeWindow: the tab " + TabPrefab + " is not in the build");
             return;
         }
-        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices();
+        // The lucky wheel opens from its row of the list, not from a tab.
+        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind);
         int count = open.Count + 1;
         float step = Math.Min(TabStep, StripWidth / count);
         for (int i = 0; i < count; i++)
@@ -374,6 +375,12 @@ public class NoticeWindow : WindowBase
         if (kind == RemakeOfferKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<EquipRemakeWindow>(delegate(EquipRemakeWindow w) { w.Init(shown, 0); });
+            return;
+        }
+        // The lucky wheel has a window of its own over the notices.
+        if (kind == NewLuckyActivtyDrawWindow.WheelKind)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NewLuckyActivtyDrawWindow>(delegate(NewLuckyActivtyDrawWindow w) { w.Init(shown); });
             return;
         }
         // A lucky-draw entry activity is shown by the lucky-draw window.

@@ -188,7 +188,7 @@ public class RoleView : ButtonBase
     {
         if (sampleValueLabel == null || sample == null) return;
         sampleValueLabel.text = SampleValuePrefix + sample.number7;
-        sampleValueLabel.gameObject.SetActive(ownerWindow is LuckyActivtyDrawWindow);
+        sampleValueLabel.gameObject.SetActive(ownerWindow is LuckyActivtyDrawWindow || (ownerWindow is NewLuckyActivtyDrawWindow && cardSample != null));
     }
 
     private void SetType(int type)

@@ -596,7 +596,7 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
     Count = need_int(Pairs, 'LuckyDrawKeyA', St),
     Id = need_int(Pairs, 'LuckyDrawKeyB', St),
     Kind = need_int(Pairs, 'LuckyDrawKeyC', St),
-    {Options, Pool} = case lists:keyfind(Id, 1, maps:get(lucky_draws, C, [])) of
+    {Options, Pool} = case lists:keyfind(Id, 1, maps:get(lucky_draws, C, []) ++ maps:get(lucky_wheel_draws, C, [])) of
                           {Id, O, P} -> {O, P};
                           false -> throw({refuse, status(St, no_draw), "no such draw"})
                       end,
@@ -615,10 +615,28 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
         Prizes = [lists:nth((Drawn + K) rem length(Pool) + 1, Pool) || K <- lists:seq(0, Pulls * PerPull - 1)],
         {Gains, R2} = grant([lucky_prize(P) || P <- Prizes], Paid, St),
         Bought2 = Bought#{{Id, OptionId} => Before + Pulls * PerPull, {Id, drawn} => Drawn + Pulls * PerPull},
-        {lucky_results(Prizes, Gains), R2#{lucky_bought => Bought2}}
+        {lucky_results(Prizes, Gains), lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
     end),
     io:format("LUCKY DRAW ~b ~b ~b~n", [Id, Kind, length(Results)]),
     {ok, #{results => Results, id => Id}, currency_pushes(record(St)), St};
+
+%% A lucky activity's standing: the role's points in it and its place among
+%% the roles that scored there (-1 before it scored), with the activity's
+%% ranking rows, best first.
+action(lucky_activity_standing, Pairs, St) ->
+    Activity = need_int(Pairs, 'ActivityKindKey', St),
+    #{uid := Uid} = St,
+    Scores = lists:reverse(lists:sort([{maps:get(Activity, maps:get(lucky_points, game_server_roles:record(U), #{}), 0), U}
+                                       || U <- game_server_roles:uids()])),
+    Scored = [{P, U} || {P, U} <- Scores, P > 0],
+    Points = maps:get(Activity, maps:get(lucky_points, record(St), #{}), 0),
+    Place = case [N || {N, {_, U}} <- lists:zip(lists:seq(1, length(Scored)), Scored), U =:= Uid] of
+                [N | _] -> N;
+                [] -> -1
+            end,
+    Rows = [{client(U), P, client(maps:get(name, game_server_roles:record(U), <<>>)), N, 0}
+            || {N, {P, U}} <- lists:zip(lists:seq(1, length(Scored)), Scored)],
+    {ok, #{standing => {Points, Place}, rows => Rows}, [], St};
 
 %% --- mail ----------------------------------------------------------------------
 
@@ -2997,6 +3015,15 @@ client(X) -> X.
 %% Nth pull costs P0 + Rise * (N div Step), at most Cap.
 lucky_price({1, P}, _) -> P;
 lucky_price({2, [P0, Step, Rise, Cap]}, N) when Step > 0 -> min(Cap, P0 + Rise * (N div Step)).
+
+%% A draw for a lucky activity scores ten points a prize there.
+lucky_score(Pairs, Prizes, R, St) ->
+    case arg_int(Pairs, 'ActivityKindKey', St) of
+        {ok, Activity} ->
+            Points = maps:get(lucky_points, R, #{}),
+            R#{lucky_points => Points#{Activity => maps:get(Activity, Points, 0) + 10 * Prizes}};
+        _ -> R
+    end.
 
 lucky_prize({card, Sid}) -> {5, Sid, 1};
 lucky_prize({money, N}) -> {1, 0, N}.

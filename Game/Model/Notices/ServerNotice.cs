@@ -82,8 +82,11 @@ public class ServerNotice : Notice
         return w.GetAnnounceTime() < now && now < w.GetDisplayEnd();
     }
 
+    // A notice without a time rule is open throughout: no window, as a
+    // table notice without times reads, and it sorts before the timed ones.
     public override int[] GetActivityTime()
     {
+        if (!UsesTimeRule()) return new[] { 0, 0 };
         TimeActivity w = GetOwnTimeRule();
         return w == null ? null : new[] { w.GetDisplayStart(), w.GetDisplayEnd() };
     }
@@ -96,6 +99,14 @@ public class ServerNotice : Notice
             timeRule = TimeActivity.Create(timeSpec);
         }
         return timeRule;
+    }
+
+    // A server notice asks for its own minimum VIP level only: it has no
+    // offers of the exchange table.
+    public override bool IsVipEnough()
+    {
+        Player p = PlayerManager.GetInstance().player;
+        return p != null && p.vipLevel >= GetSample().minVipLevel;
     }
 
     // Numbers the server left out read as 0.

@@ -240,7 +240,8 @@ public class LuckyDrawActivityPanel : BehaviourBase
             MessageWindow.Show(texts.GetText(EquipStorageTextKey));
             return true;
         }
-        if (storage.WouldOverflow(OverflowRoom))
+        // A mail storage whose size the server never gave stops nothing.
+        if (storage.tempItems.GetCapacity() > 0 && storage.WouldOverflow(OverflowRoom))
         {
             WindowManager.get_Instance().ShowConfirm(texts.GetText(OverflowTextKey), delegate(MessageHandle answer)
             {
@@ -290,6 +291,13 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     public void OnDrawReply(LuckyDrawResults results)
     {
+        ShowDrawResults(results);
+    }
+
+    // The results over the panel in the reveal window; the draw counts at
+    // once.
+    protected virtual void ShowDrawResults(LuckyDrawResults results)
+    {
         if (lastOption >= 0) draw.RecordPurchase(lastOption);
         WindowBase owner = host;
         int activity = activityId;
@@ -334,11 +342,13 @@ public class LuckyDrawActivityPanel : BehaviourBase
         ShowPriceIcons();
         ShowPrices();
         RefreshRadioButton();
-        if (rankList != null) rankList.Init(RankListKind, RankManager.GetInstance().luckyActivityRows, host);
+        if (rankList != null && ShowsRanking) rankList.Init(RankListKind, RankManager.GetInstance().luckyActivityRows, host);
     }
 
+    protected virtual bool ShowsRanking { get { return true; } }
+
     // Also the timer's tick: a panel gone from the engine stops it.
-    public void UpdateCountdown()
+    public virtual void UpdateCountdown()
     {
         if (this == null || countdownLabel == null)
         {
@@ -355,7 +365,7 @@ public class LuckyDrawActivityPanel : BehaviourBase
         else if (w == Window.Before) countdownLabel.text = GetText(StartsInTextKey).Replace(Placeholder, TimeKit.FormatClock((start - now) * 1000.0));
     }
 
-    private void SetDrawButtons(bool usable)
+    protected void SetDrawButtons(bool usable)
     {
         foreach (ButtonBase b in new[] { freeButton, onceButton, tenButton })
             if (b != null) b.SetDisabled(!usable);

@@ -228,18 +228,8 @@ public class LevelupRewardListView : ScrollItemContainer
     public override void CreateItem(int index)
     {
         if (rewards == null || index < 0 || index >= rewards.Length) return;
-        if (items[index] == null)
-        {
-            ITaskItemSource owner = ownerWindow as ITaskItemSource;
-            GameObject prefab = owner == null ? null : owner.TaskItemPrefab;
-            if (prefab == null) return;
-            items[index] = UIToolkitUtil.AddChild(gameObject, prefab);
-            items[index].SetActive(true);
-        }
-        items[index].name = GameUtil.FormatNumber(index + 1);
-        TaskItem t = items[index].GetComponent<TaskItem>();
-        if (t == null) return;
-        if (t.actionButton != null) t.actionButton.SetOwnerWindow(ownerWindow as WindowBase);
-        t.InitLevelReward(rewards[index]);
+        ITaskItemSource owner = ownerWindow as ITaskItemSource;
+        TaskItem t = TaskListView.MakeRow(this, index, owner == null ? null : owner.TaskItemPrefab);
+        if (t != null) t.InitLevelReward(rewards[index]);
     }
 }

@@ -38,23 +38,29 @@ public class TaskListView : ScrollItemContainer
         if (t != null) t.SetTask(tasks[dataIndex]);
     }
 
-    // An item object already made is reused: only its name, its button's
-    // owner and its task are set again.
     public override void CreateItem(int index)
     {
         if (tasks == null || index < 0 || index >= tasks.Length) return;
-        if (items[index] == null)
+        TaskItem t = MakeRow(this, index, ItemPrefab());
+        if (t != null) t.Init(tasks[index]);
+    }
+
+    // A task row at its index, shared by the task lists: made once from the
+    // prefab (an item object already made is reused), named with its
+    // 1-based index, its action button owned by the list's window. Null
+    // when there is no prefab or the row is no task row.
+    public static TaskItem MakeRow(ScrollItemContainer list, int index, GameObject prefab)
+    {
+        if (list.items[index] == null)
         {
-            GameObject prefab = ItemPrefab();
-            if (prefab == null) return;
-            items[index] = UIToolkitUtil.AddChild(gameObject, prefab);
-            items[index].SetActive(true);
+            if (prefab == null) return null;
+            list.items[index] = UIToolkitUtil.AddChild(list.gameObject, prefab);
+            list.items[index].SetActive(true);
         }
-        items[index].name = GameUtil.FormatNumber(index + 1);
-        TaskItem t = items[index].GetComponent<TaskItem>();
-        if (t == null) return;
-        if (t.actionButton != null) t.actionButton.SetOwnerWindow(ownerWindow as WindowBase);
-        t.Init(tasks[index]);
+        list.items[index].name = GameUtil.FormatNumber(index + 1);
+        TaskItem t = list.items[index].GetComponent<TaskItem>();
+        if (t != null && t.actionButton != null) t.actionButton.SetOwnerWindow(list.ownerWindow as WindowBase);
+        return t;
     }
 }
 

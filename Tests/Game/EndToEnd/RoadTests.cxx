@@ -2304,6 +2304,44 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     ExpectTheGoldens({"star-soul-cards"});
 }
 
+std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
+
+// A returning member spins the lucky wheel from its row in the notices: the
+// row's entry opens the wheel on the server's featured draw; one draw (10 of
+// the member's 20 gems) plays on the wheel and reveals the card the server
+// drew; Continue counts the draw, asks for the standing again (ten points,
+// first place) and fills the wheel anew; the close leads back to the
+// notices.
+TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
+{
+    // The menu's notices; a drag brings the list's foot into view, where
+    // the wheel's row opens its detail, whose entry opens the wheel. Each
+    // tap after the notices waits on the rest after the touch before it.
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           TapAt("touch.rest.4", 5, 240, 330) + TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
+                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.7", 5, 285, 27);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
+    // The server's first pull is its pool's first card, a Knight of
+    // quality 3: the reveal plays 600002.
+    EXPECT_TRUE(said("probe: wheel revealed 1 cards, sound 600002")) << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_activity_rank"), 2) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
+    EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
+}
+
 // A returning member of level 10 opens the task awards from the menu: they
 // open on the level-up rewards, whose badge says one is due; its claim is
 // granted by the server (the table's 500 gold) and the next reward is not
@@ -3644,6 +3682,19 @@ std::string SwipeAt(const std::string& mark, int offset, double fromX, double to
                   "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
                   "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
                   mark.c_str(), offset, fromX, y, mark.c_str(), offset + 1, (fromX + toX) / 2, y, mark.c_str(), offset + 2, toX, y,
+                  mark.c_str(), offset + 3);
+    return line;
+}
+
+// A drag upwards from one height to another over three frames from the
+// mark's frame plus the offset.
+std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY)
+{
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "at mark %s +%d begin touch 1 at %g,%g\nat mark %s +%d move touch 1 to %g,%g\n"
+                  "at mark %s +%d move touch 1 to %g,%g\nat mark %s +%d end touch 1\n",
+                  mark.c_str(), offset, x, fromY, mark.c_str(), offset + 1, x, (fromY + toY) / 2, mark.c_str(), offset + 2, x, toY,
                   mark.c_str(), offset + 3);
     return line;
 }

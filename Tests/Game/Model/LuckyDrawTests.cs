@@ -128,6 +128,9 @@ public class LuckyDrawTests
         m.PutDraw(2);
         m.PutDraw(3);
         Assert.AreEqual(4, m.draws.Length, "a known sid is replaced in place");
+        m.draws = null;
+        m.PutDraw(2);
+        Assert.AreEqual(4, m.draws.Length, "a draw put before the table's draws joins them");
         Assert.AreNotSame(d, null);
         ConfigFixture.Write(LuckyDrawSampleManager.TableName, "");
         ResetTable();

@@ -160,6 +160,7 @@ public class RoadProbe : MonoBehaviour
             wasOpen = nowOpen;
             WatchSettling();
             WatchDefeatHints();
+            WatchWheel(open);
             WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
         }
@@ -473,6 +474,27 @@ public class RoadProbe : MonoBehaviour
 
     // A lost battle's hints: once the battle HUD's panel is up with the
     // screen free, "battle.hints", logged with the entries it shows.
+    // The lucky wheel's reveal: once its Continue is up and the screen free,
+    // the n-th reveal marks "LuckyWheel.revealed.<n>" with what it showed.
+    private bool wheelRevealShown;
+    private int wheelReveals;
+
+    private void WatchWheel(List<WindowBase> open)
+    {
+        NewLuckyActivtyDrawWindow host = null;
+        foreach (WindowBase w in open) if (w != null && w.IsOpen && w is NewLuckyActivtyDrawWindow) host = (NewLuckyActivtyDrawWindow)w;
+        LuckyActivityDrawPanel panel = host == null ? null : host.wheelPanel;
+        bool shown = panel != null && panel.continueObject != null && panel.continueObject.activeInHierarchy && !Locked() && !Waiting();
+        if (shown && !wheelRevealShown)
+        {
+            wheelReveals++;
+            Debug.Log("probe: wheel revealed " + panel.resultViews.Count + " cards, sound " + panel.revealSound + ", new card " + panel.newCard);
+            Places(host);
+            Mark("LuckyWheel.revealed." + wheelReveals);
+        }
+        wheelRevealShown = shown;
+    }
+
     private void WatchDefeatHints()
     {
         if (marks.Contains("battle.hints")) return;
@@ -1073,11 +1095,42 @@ public class RoadProbe : MonoBehaviour
 
     // Each finger's going down and up as the scripts see it: a walk that
     // stalls after a tap tells whether the tap came.
+    // After each touch's end, once no drag scroller moves (no drag, no
+    // glide, no spring back) and the screen is free for a few frames in a
+    // row, "touch.rest.<n>"
+    // marks the n-th end, with the places of the top window's controls: a
+    // road taps a scrolled list at its rest.
+    private int touchEnds;
+    private int restedEnds;
+    private int stillFrames;
+    private const int RestFrames = 3;
+
+    private void WatchScrollRest()
+    {
+        if (restedEnds >= touchEnds) return;
+        bool moving = false;
+        foreach (UIDragScroller s in UIDragScroller.activeScrollers)
+        {
+            if (s == null) continue;
+            UISpringMover spring = s.GetComponent<UISpringMover>();
+            if (s.isDragging || s.momentum.squaredLength > 0.0001f || (spring != null && spring.enabled)) moving = true;
+        }
+        stillFrames = moving || Locked() || Waiting() ? 0 : stillFrames + 1;
+        if (stillFrames < RestFrames) return;
+        restedEnds = touchEnds;
+        WindowManager windows = WindowManager.get_Instance();
+        List<WindowBase> open = windows == null ? new List<WindowBase>() : windows.StackedWindows();
+        if (open.Count > 0) Places(open[open.Count - 1]);
+        Mark("touch.rest." + restedEnds);
+    }
+
     private void LogTouches()
     {
+        WatchScrollRest();
         for (int i = 0; i < Input.touchCount; i++)
         {
             Touch t = Input.GetTouch(i);
+            if (t.phase == TouchStage.Ended || t.phase == TouchStage.Cancelled) touchEnds++;
             if (t.phase != TouchStage.Began && t.phase != TouchStage.Ended && t.phase != TouchStage.Cancelled) continue;
             Debug.Log("probe: touch " + t.touchId + " " + t.phase + " at " + (int)t.position.x + "," + (int)t.position.y
                 + ", frame " + frame);

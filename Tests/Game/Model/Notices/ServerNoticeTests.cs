@@ -60,10 +60,24 @@ public class ServerNoticeTests
         Assert.IsTrue(n.IsOpen(), "a fresh notice has no numbers");
         n.timeSpec = new ScheduleDefinition { kind = 9, values = new[] { 0, 0, 0, 7 } };
         Assert.IsTrue(n.IsOpen());
-        Assert.IsNull(n.GetActivityTime());
+        Assert.AreEqual(new[] { 0, 0 }, n.GetActivityTime(), "no window, as a table notice without times");
         n.timeSpec.values = new[] { 0, 0, 1 };
         n.timeRuleDirty = true;
         Assert.IsFalse(n.IsOpen(), "a window of an unknown kind never opens");
+    }
+
+    // A server notice has no exchange offers to ask: only its own minimum
+    // VIP level keeps it from the player.
+    [TestCase(0, 0, true)]
+    [TestCase(3, 4, true)]
+    [TestCase(4, 4, true)]
+    [TestCase(5, 4, false)]
+    public void AServerNoticeAsksItsOwnVipLevel(int minimum, int vip, bool enough)
+    {
+        ServerNotice n = new ServerNotice(2);
+        n.GetSample().minVipLevel = minimum;
+        PlayerManager.GetInstance().player.vipLevel = vip;
+        Assert.AreEqual(enough, n.IsVipEnough());
     }
 
     [Test]
