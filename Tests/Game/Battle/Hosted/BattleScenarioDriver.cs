@@ -133,7 +133,7 @@ public class BattleScenarioDriver : ActivityPageDriver
             if (!taken && cutIn.phase == "drift")
             {
                 taken = true;
-                Application.CaptureScreenshot("battle-cutin.png");
+                KeptFrames.Capture("battle-cutin.png");
             }
             // On a loaded machine the shots can fly while the cut-in still
             // plays: a shot seen on two frames in a row is measured then.
@@ -210,7 +210,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         // The opening's first action has played: its strike has landed and
         // its card is home again; the frame of the opening.
         foreach (object step in UntilInPlace(() => BattleBoardRest.StrikesAtRest(c, 1) && BattleBoardRest.BarsSettled(c), 5f)) yield return step;
-        Application.CaptureScreenshot("battle-opening.png");
+        KeptFrames.Capture("battle-opening.png");
         yield return null;
         foreach (object step in UntilInPlace(() => c.turnIndex >= 2, 20f)) yield return step;
         Check(c.turnIndex >= 2, "the turns play one after another");
@@ -238,7 +238,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         BattleUnit e2mid = c.FindUnit(22);
         Debug.Log("battle scenario: e2 at the reserve's arrival " + (e2mid == null ? "none" : e2mid.currentHp + "/" + e2mid.maxHp));
         foreach (object step in UntilInPlace(() => BattleBoardRest.StrikesAtRest(c, 0) && BattleBoardRest.BarsSettled(c), 5f)) yield return step;
-        Application.CaptureScreenshot("battle-midturn.png");
+        KeptFrames.Capture("battle-midturn.png");
         yield return null;
         // Each hit's relay, at the end of its trail, plays the award effect
         // on the battle window; there the effect sits in the queue just above
@@ -295,7 +295,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
             "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
         foreach (object step in UntilInPlace(() => BattleBoardRest.BarsSettled(c), 5f)) yield return step;
-        Application.CaptureScreenshot("battle-result.png");
+        KeptFrames.Capture("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the
         // board, once the result's frame is taken.

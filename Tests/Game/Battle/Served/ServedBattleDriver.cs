@@ -106,7 +106,7 @@ public class ServedBattleDriver : ActivityPageDriver
         Check(window != null && Near(window.ownGauge, 2.5f) && Near(window.otherGauge, 2.5f),
             "each side's gauge filled by 2.5 for its one strike, once for a triple hit ("
             + (window == null ? "no window" : window.ownGauge + ", " + window.otherGauge) + ")");
-        Application.CaptureScreenshot("servedbattle-round1.png");
+        KeptFrames.Capture("servedbattle-round1.png");
         yield return null;
         // The flow goes on from where the interrupt held it.
         c.interruptPending = false;

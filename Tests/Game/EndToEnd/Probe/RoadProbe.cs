@@ -278,23 +278,13 @@ public class RoadProbe : MonoBehaviour
         return markFrames.TryGetValue(mark, out at) ? frame - at : -1;
     }
 
-    // The broadcast bar's labels come on its two-second ticks from when its
-    // screen began, however long the machine took to get there: a kept frame
-    // leaves out the ones passing.
-    private static void HidePassingBroadcasts()
-    {
-        foreach (RadioMarquee bar in UIToolkitUtil.FindActiveComponents<RadioMarquee>())
-            foreach (UITextLabel label in bar.activeLabels ?? new System.Collections.Generic.List<UITextLabel>())
-                if (label != null) label.gameObject.SetActive(false);
-    }
-
     private void Keep(string name)
     {
         if (!kept.Add(name)) return;
         // Past the channel's login its banner and button are shown as
         // their timers leave them, however soon the road came here.
         if (name != "channel-login") _roadChannelSettle();
-        HidePassingBroadcasts();
+        KeptFrames.HidePassingBroadcasts();
         Debug.Log("probe: golden " + name + " at frame " + frame + ", " + BackgroundState());
         _roadGoldenFrame(name);
     }

@@ -102,7 +102,7 @@ public class ChapterScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Hold(0.5f));
-        Application.CaptureScreenshot("chapter-map.png");
+        KeptFrames.Capture("chapter-map.png");
         yield return null;
         yield return null;
 
@@ -150,7 +150,7 @@ public class ChapterScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Hold(0.5f));
-        Application.CaptureScreenshot("chapter-entry.png");
+        KeptFrames.Capture("chapter-entry.png");
         yield return null;
         yield return null;
 
@@ -283,7 +283,7 @@ public class ChapterScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, 20f));
         Check(Math.Abs(playerBar.slider.value - playerBar.targetRatio) < 0.0005f, "the player's bar eases onto the fill of 100 into level 21 ("
             + playerBar.slider.value + " of " + playerBar.targetRatio + ")");
-        Application.CaptureScreenshot("chapter-result.png");
+        KeptFrames.Capture("chapter-result.png");
         yield return null;
         yield return null;
 

@@ -142,7 +142,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(WindowInPlace, 5f)) yield return w_;
         foreach (object w_ in UntilInPlace(() => MapAtRest(c), 10f)) yield return w_;
         yield return null;
-        Application.CaptureScreenshot("mission-road.png");
+        KeptFrames.Capture("mission-road.png");
         yield return null;
         yield return null;
         c.visitorsContainer.gameObject.SetActive(true);
@@ -186,7 +186,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         // The frame after the reward: its icon gone from the first point.
         c.visitorsContainer.gameObject.SetActive(false);
         yield return null;
-        Application.CaptureScreenshot("mission-reward.png");
+        KeptFrames.Capture("mission-reward.png");
         yield return null;
         yield return null;
         c.visitorsContainer.gameObject.SetActive(true);

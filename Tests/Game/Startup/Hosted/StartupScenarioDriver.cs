@@ -253,7 +253,7 @@ public class StartupScenarioDriver : MonoBehaviour
         // A screenshot twice the screen's size, rendered four times over the
         // running game and written as a PNG into the documents folder.
         string shot = Application.persistentDataPath + "/startup-shot.png";
-        Application.CaptureScreenshot("startup-shot.png", 2);
+        KeptFrames.Capture("startup-shot.png", 2);
         int shotWidth = 0, shotHeight = 0;
         for (int f = 0; f < 600 && shotWidth == 0; f++)
         {

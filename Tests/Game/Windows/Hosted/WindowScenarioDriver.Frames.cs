@@ -44,7 +44,7 @@ public partial class WindowScenarioDriver
 
     private static void CaptureFrame(string name)
     {
-        Application.CaptureScreenshot("windows-" + name + ".png");
+        KeptFrames.Capture("windows-" + name + ".png");
     }
 
     // A dark full-screen stage in a panel of its own above the given window.

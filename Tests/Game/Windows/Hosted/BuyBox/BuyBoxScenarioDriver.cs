@@ -53,7 +53,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         Check(box.itemIcon.mainTexture != null, "the pouch's icon came from its bundle");
         yield return null;
-        Application.CaptureScreenshot("buybox-pouch.png");
+        KeptFrames.Capture("buybox-pouch.png");
         yield return null;
 
         // Plus held steps the count on by itself, the price with it; its
@@ -133,7 +133,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
             "the combat power rolled up to its value: " + book.powerLabel.text);
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return null;
-        Application.CaptureScreenshot("buybox-cardbook.png");
+        KeptFrames.Capture("buybox-cardbook.png");
         yield return null;
         MaskWindow.Lock();
         book.ButtonClicked(CardBookWindow.NextName);

@@ -129,7 +129,7 @@ public class DrawScenarioDriver : ServedMenuDriver
             ring.PlaceSlots(true);
             yield return null;
         }
-        Application.CaptureScreenshot("draw-detail.png");
+        KeptFrames.Capture("draw-detail.png");
         yield return null;
 
         // A multi draw: ten prizes revealed in stages, the money prizes in
@@ -158,7 +158,7 @@ public class DrawScenarioDriver : ServedMenuDriver
               && Mathf.Abs(shown.glow.transform.localScale.x - 1f) < 0.01f,
             "the panel's bar filled with its ends spread, and the glow popped to its size: " + shown.barImage.fillAmount + " "
             + shown.glow.transform.localScale.x);
-        Application.CaptureScreenshot("draw-reveal.png");
+        KeptFrames.Capture("draw-reveal.png");
         yield return null;
         if (ring != null) ring.enabled = true;
         foreach (object step in UntilInPlace(() => p.currency1 == 10100 - 900 + 200, Patience)) yield return step;

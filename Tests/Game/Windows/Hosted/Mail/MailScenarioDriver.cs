@@ -70,7 +70,7 @@ public class MailScenarioDriver : ActivityPageDriver
             MailListItem shown = item.GetComponent<MailListItem>();
             if (shown != null && shown.timeLabel != null) shown.timeLabel.text = DurationText.Format(86400);
         }
-        Application.CaptureScreenshot("mail-box.png");
+        KeptFrames.Capture("mail-box.png");
         yield return null;
 
         // A tap at the first row's centre through the event camera: its
@@ -113,7 +113,7 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(Free(), "the lock is free while the mail is read");
         // The reading window at rest, its text clipped above the attachments.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        Application.CaptureScreenshot("mail-reading.png");
+        KeptFrames.Capture("mail-reading.png");
         yield return null;
         yield return null;
 

@@ -71,7 +71,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
             float alpha = under == null ? 1f : under.alpha;
             if (under != null) under.alpha = 0f;
             yield return null;
-            Application.CaptureScreenshot("menu-stamina-box.png");
+            KeptFrames.Capture("menu-stamina-box.png");
             yield return null;
             yield return null;
             if (under != null) under.alpha = alpha;
@@ -447,7 +447,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => !shown.powerAnimating && BundleLoader.loadsPending == 0 && Free()
             && listed.All(o => o.transform.Find(TeamEditWindow.FormationItemPicture).GetComponent<UIWidget>().drawCall != null), Patience)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
-        Application.CaptureScreenshot("menu-team-edit.png");
+        KeptFrames.Capture("menu-team-edit.png");
         yield return null;
         yield return null;
         // A formation item's tap takes its formation into the team; the

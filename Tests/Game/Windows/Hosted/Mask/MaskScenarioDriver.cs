@@ -43,7 +43,7 @@ public class MaskScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Hold(0.5f));
         MessageWindow confirmBox = Windows.FindPopup<MessageWindow>();
         Check(confirmBox != null && confirmBox.dismissButton.activeSelf && confirmBox.confirmButton.activeSelf, "the two-button box is at rest");
-        Application.CaptureScreenshot("mask-two-button-box.png");
+        KeptFrames.Capture("mask-two-button-box.png");
         yield return null;
         yield return null;
         if (confirmBox != null) confirmBox.dismissButton.SendMessage(UICamera.ClickEvent);
@@ -71,7 +71,7 @@ public class MaskScenarioDriver : ActivityPageDriver
             yield return StartCoroutine(Until(() => role.iconTexture != null && role.iconTexture.mainTexture != null, 10f));
             Check(role.iconTexture != null && role.iconTexture.mainTexture != null, "the card's portrait picture came in");
             yield return StartCoroutine(Hold(0.3f));
-            Application.CaptureScreenshot("mask-role-view.png");
+            KeptFrames.Capture("mask-role-view.png");
             yield return null;
             yield return null;
             ArmyManager.GetInstance().mainUidCache = null;
@@ -109,7 +109,7 @@ public class MaskScenarioDriver : ActivityPageDriver
         {
             // The system box at rest, against its golden.
             yield return StartCoroutine(Hold(0.5f));
-            Application.CaptureScreenshot("mask-system-box.png");
+            KeptFrames.Capture("mask-system-box.png");
             yield return null;
             yield return null;
             GameObject confirm = lost.singleButton != null && lost.singleButton.activeInHierarchy ? lost.singleButton : lost.confirmButton;

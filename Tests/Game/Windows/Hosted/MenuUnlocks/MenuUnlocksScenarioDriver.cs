@@ -228,7 +228,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         if (chat == null) { Finish(); yield break; }
         foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, Patience)) yield return step;
         foreach (object step in HoldInPlace(0.5f)) yield return step;
-        Application.CaptureScreenshot("unlocks-chat.png");
+        KeptFrames.Capture("unlocks-chat.png");
         yield return null;
         chatEntryShownAtClose = false;
         ChatEntry entryAtClose = chatEntry;

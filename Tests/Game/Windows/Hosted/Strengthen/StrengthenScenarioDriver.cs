@@ -111,7 +111,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         ring.transform.localRotation = Quaternion.AngleAxis(30f, Vector3.up);
         ring.PlaceSlots(true);
         yield return null;
-        Application.CaptureScreenshot("strengthen-ring.png");
+        KeptFrames.Capture("strengthen-ring.png");
         yield return null;
         ring.enabled = true;
         panel.enabled = true;

@@ -90,7 +90,7 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("alchemy-page.png");
+        KeptFrames.Capture("alchemy-page.png");
         yield return null;
         yield return null;
 

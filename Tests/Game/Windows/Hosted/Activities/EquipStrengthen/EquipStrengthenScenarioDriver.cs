@@ -109,7 +109,7 @@ public class EquipStrengthenScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => stone != null && stone.drawCall != null, Patience)) yield return step;
         Check(stone != null && stone.drawCall != null && stone.drawCall.mainTexture == stone.mainTexture,
             "the stones' picture is drawn in a batch of its texture");
-        Application.CaptureScreenshot("equipstrengthen-star9.png");
+        KeptFrames.Capture("equipstrengthen-star9.png");
         yield return null;
 
         // The star-up: the first tier completed.

@@ -94,7 +94,7 @@ public class GoodsIconsScenarioDriver : ServedMenuDriver
         // next: the frame waits for every picture to be in one.
         GoodsIconButton[] pictured = { card, prop, equip, prize, equipPrize };
         foreach (object step in UntilInPlace(() => Array.TrueForAll(pictured, delegate(GoodsIconButton b) { return b.pictureWidget != null && b.pictureWidget.drawCall != null; }), Patience)) yield return step;
-        Application.CaptureScreenshot("goodsicons-six.png");
+        KeptFrames.Capture("goodsicons-six.png");
         yield return null;
         page.CloseWindow();
         foreach (object step in UntilInPlace(() => Windows.FindWindow<EmptyWindow>() == null && Free(), Patience)) yield return step;

@@ -57,7 +57,7 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("happysunday-list.png");
+        KeptFrames.Capture("happysunday-list.png");
         yield return null;
         yield return null;
 

@@ -139,7 +139,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("luckydraw-ranking.png");
+        KeptFrames.Capture("luckydraw-ranking.png");
         yield return null;
         yield return null;
         panel.end = end;

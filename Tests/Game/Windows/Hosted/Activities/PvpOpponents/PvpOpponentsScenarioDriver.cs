@@ -120,7 +120,7 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         // The portraits' and the beast's pictures come from their bundles.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("pvpopponents-opponent.png");
+        KeptFrames.Capture("pvpopponents-opponent.png");
         yield return null;
         yield return null;
         Tap(pages.Find("2").GetComponent<ButtonBase>());

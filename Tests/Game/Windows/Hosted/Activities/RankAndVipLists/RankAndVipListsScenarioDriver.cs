@@ -47,7 +47,7 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("rankandviplists-ranking.png");
+        KeptFrames.Capture("rankandviplists-ranking.png");
         yield return null;
         yield return null;
         Tap(ranking.transform.Find("Content/close").GetComponent<ButtonBase>());
@@ -108,7 +108,7 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("rankandviplists-gifts.png");
+        KeptFrames.Capture("rankandviplists-gifts.png");
         yield return null;
         yield return null;
         // The gift list opens while the VIP window waits hidden; its close
@@ -142,7 +142,7 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         if (royal != null)
             yield return StartCoroutine(Until(() => Array.FindAll(royal.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
         yield return new WaitForSeconds(0.5f);
-        Application.CaptureScreenshot("rankandviplists-vip13.png");
+        KeptFrames.Capture("rankandviplists-vip13.png");
         yield return null;
         yield return null;
         if (royal != null) Tap(royal.transform.Find("Content/close").GetComponent<ButtonBase>());

@@ -1,0 +1,27 @@
+// A kept frame as a test compares it: the broadcast bar's labels come on
+// its two-second ticks from when its screen began (a random tip every
+// tenth), however long the machine took to get there, so a frame kept for
+// comparison leaves out the ones passing.
+using NuvraEngine;
+
+public static class KeptFrames
+{
+    public static void HidePassingBroadcasts()
+    {
+        foreach (RadioMarquee bar in UIToolkitUtil.FindActiveComponents<RadioMarquee>())
+            foreach (UITextLabel label in bar.activeLabels ?? new System.Collections.Generic.List<UITextLabel>())
+                if (label != null) label.gameObject.SetActive(false);
+    }
+
+    public static void Capture(string file)
+    {
+        HidePassingBroadcasts();
+        Application.CaptureScreenshot(file);
+    }
+
+    public static void Capture(string file, int scale)
+    {
+        HidePassingBroadcasts();
+        Application.CaptureScreenshot(file, scale);
+    }
+}
