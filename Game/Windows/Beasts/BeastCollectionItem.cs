@@ -1,10 +1,8 @@
-// One chain's entry of the beast collection: its icon, name and stage. An
-// entry of a chain the player owns no stage of takes taps and shows the
-// chain's first stage.
+// One chain's entry of the beast collection: its icon, name and stage.
 using System;
 using NuvraEngine;
 
-public class BeastCollectionItem : BeastCardButton
+public class BeastCollectionItem : MonoBehaviour
 {
     public UITextureImage icon;
     public UITextLabel nameLabel;

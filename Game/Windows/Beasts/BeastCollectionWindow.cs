@@ -68,8 +68,6 @@ public class BeastCollectionWindow : WindowBase
             Card card = chain.GetOwnedOrFirstStageCard();
             bool owned = chain.IsAnyStageOwned();
             item.chain = chain;
-            item.SetBeast(chain);
-            item.SetOwnerWindow(this);
             if (item.icon != null)
             {
                 if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), item.icon);

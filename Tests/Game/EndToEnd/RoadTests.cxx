@@ -1574,12 +1574,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
         {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
         // The beasts, their collection of every chain and its close back to
-        // the beasts, whose title bar's cross leads to the menu. The entry
-        // of the chain not owned shows that chain's beasts in their place.
+        // the beasts, whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
         {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
-        {"CollectionChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
-        {"BeastCollectionAgain", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
         {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The login awards: the week's sign-ins and the ladder they open,
