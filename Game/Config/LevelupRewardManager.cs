@@ -63,6 +63,14 @@ public class LevelupRewardManager : ConfigManagerBase
         return rewardsByStep.TryGetValue(stepId == 0 ? firstStep : stepId, out r) ? r : null;
     }
 
+    // The level at which a feature numbered by its level-up step opens: the
+    // step's required level, 0 when the table has no such step.
+    public int GetFeatureLevel(int feature)
+    {
+        LevelupReward r = feature > 0 ? GetByStep(feature) : null;
+        return r == null ? 0 : r.requiredLevel;
+    }
+
     public LevelupReward GetByLevel(int level)
     {
         LevelupReward r;

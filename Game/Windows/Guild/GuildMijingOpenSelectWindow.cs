@@ -27,6 +27,7 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public UITextLabel diamondsLabel;
     public GameObject noOptionObject;
     [NonSerialized] public GuildMijingInfo realm;
+    [NonSerialized] public int mode;
 
     // 1 when the funds are not offered, plus 2 when the gems are not.
     public static int HiddenOptions(int job, int vipLevel, int vipNeeded, int guildIndex, int guildPrices, int gemsIndex, int gemsPrices)
@@ -37,9 +38,13 @@ public class GuildMijingOpenSelectWindow : WindowBase
         return h;
     }
 
-    public void Init(GuildMijingInfo r)
+    public void Init(GuildMijingInfo r) { Init(r, 0); }
+
+    // The mode is that of the opening control that asked.
+    public void Init(GuildMijingInfo r, int openMode)
     {
         realm = r;
+        mode = openMode;
         Guild g = GuildManager.GetInstance().guild;
         Player p = PlayerManager.GetInstance().player;
         if (guildFundsLabel != null) guildFundsLabel.text = (g == null ? 0 : g.funds).ToString();

@@ -2,9 +2,10 @@
 // the guild has got in it. The row follows its realm's own change channel:
 // a realm that opens while the row shows it gets the list window's opened
 // effect once. A realm the guild's realm building is not yet high enough
-// for shows the level it needs. The opening control asks how to pay (a
-// plain member below the VIP level is refused), the entering control
-// enters an opened realm at the level it needs.
+// for shows the level it needs. The opening controls ask how to pay, each
+// in its own mode (a plain member below the level at which the realms'
+// feature opens is refused, told that level), the entering control enters
+// an opened realm at the level it needs.
 using System;
 using NuvraEngine;
 
@@ -12,7 +13,11 @@ public class GuildMijingStageItem : MonoBehaviour
 {
     public const string OpenedTextKey = "guild_realm_opened";
     public const string ClosedTextKey = "guild_realm_closed";
-    public const string VipTooLowTextKey = "guild_realm_vip_low";
+    // The refusal's text of each opening mode, with the level needed.
+    public static readonly string[] MemberLevelTextKeys = { "guild_realm_member_level", "guild_realm_member_level_2" };
+    // The realms' feature in the level-up reward table.
+    public const int RealmFeature = 3;
+    public const int PlainMemberPost = 4;
     public const string LevelTooLowTextKey = "guild_realm_level_low";
     public const string NotOpenTextKey = "guild_realm_not_open";
     public const string ProgressTextKey = "guild_realm_progress";
@@ -120,16 +125,26 @@ public class GuildMijingStageItem : MonoBehaviour
 
     public void OnDestroy() { StopFollowing(); }
 
-    public void OpenSelect()
+    // A plain member below the feature's level may not open a realm.
+    public static bool IsOpeningRefused(int post, int level, int featureLevel)
+    {
+        return post == PlainMemberPost && level < featureLevel;
+    }
+
+    public void OpenSelect() { OpenSelect(0); }
+
+    public void OpenSelect(int mode)
     {
         GuildMijingInfo r = realm;
         Guild g = GuildManager.GetInstance().guild;
-        if (g != null && g.position == 4 && PlayerManager.GetInstance().player.vipLevel < GuildMijingOpenSelectWindow.DiamondVipLevel)
+        int needed = LevelupRewardManager.GetInstance().GetFeatureLevel(RealmFeature);
+        if (g != null && IsOpeningRefused(g.position, PlayerManager.GetInstance().player.level, needed))
         {
-            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(VipTooLowTextKey));
+            string key = MemberLevelTextKeys[mode == 1 ? 1 : 0];
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(key, needed));
             return;
         }
-        WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingOpenSelectWindow>(delegate(GuildMijingOpenSelectWindow w) { w.Init(r); });
+        WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingOpenSelectWindow>(delegate(GuildMijingOpenSelectWindow w) { w.Init(r, mode); });
     }
 
     public void OnEnter()

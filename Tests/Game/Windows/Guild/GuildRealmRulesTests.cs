@@ -18,6 +18,38 @@ public class GuildRealmRulesTests
         Assert.AreEqual(hidden, GuildMijingOpenSelectWindow.HiddenOptions(job, vip, vipNeeded, guildIndex, guildPrices, gemsIndex, gemsPrices));
     }
 
+    // The realms' feature opens at the level of the level-up table's third
+    // step; the table below has it at 25.
+    [TestCase(4, 24, true, TestName = "a plain member below the feature's level is refused")]
+    [TestCase(4, 25, false, TestName = "a plain member at the feature's level opens")]
+    [TestCase(3, 1, false, TestName = "an elder opens at any level")]
+    [TestCase(1, 1, false, TestName = "the leader opens at any level")]
+    public void OpeningARealmByPostAndLevel(int post, int level, bool refused)
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(LevelupRewardManager.TableName, "1|a|10|1,0,5\n2|b|20|1,0,5\n3|Guild realms|25|1,0,5");
+        try
+        {
+            int needed = LevelupRewardManager.GetInstance().GetFeatureLevel(GuildMijingStageItem.RealmFeature);
+            Assert.AreEqual(refused, GuildMijingStageItem.IsOpeningRefused(post, level, needed));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
+    [Test]
+    public void AFeatureTheTableLacksOpensAtAnyLevel()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(LevelupRewardManager.TableName, "1|a|10|1,0,5");
+        try
+        {
+            int needed = LevelupRewardManager.GetInstance().GetFeatureLevel(GuildMijingStageItem.RealmFeature);
+            Assert.AreEqual(0, needed);
+            Assert.IsFalse(GuildMijingStageItem.IsOpeningRefused(4, 1, needed));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     [TestCase(3, 5, -2, TestName = "more attempts used than the limit leave a negative remainder")]
     [TestCase(3, 0, 3, TestName = "none used leaves the limit")]
     public void AttemptsLeft(int limit, int used, int left)

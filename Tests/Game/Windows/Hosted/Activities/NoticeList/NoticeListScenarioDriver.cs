@@ -1,8 +1,9 @@
 // Plays the award page of an activity notice in the running game on its
 // prefab: the award window opened on its second page asks with the request
 // of the notice's type, then shows the count of the notice's function-open
-// entries and lists them; a refused reply lists nothing. It logs one line
-// per check and a summary.
+// entries and lists them; a refused reply lists nothing. Opened on its
+// first tab it shows the notice's award tiers without a request, and on a
+// tab it does not have, nothing. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -17,6 +18,14 @@ public class NoticeListScenarioDriver : ActivityPageDriver
             && windows.FindPopup<LucklyActivityAwardWindow>().noticeList != null
             && windows.FindPopup<LucklyActivityAwardWindow>().noticeList.answered && Free(), 6f));
         yield return null;
+    }
+
+    private IEnumerator OpenOnTab(int sid, int tab)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        windows.OpenPopupWithCallback<LucklyActivityAwardWindow>(delegate(LucklyActivityAwardWindow w) { w.OpenOnTab(sid, 0, tab); });
+        yield return StartCoroutine(Until(() => windows.FindPopup<LucklyActivityAwardWindow>() != null
+            && windows.FindPopup<LucklyActivityAwardWindow>().IsOpen && Free(), 6f));
     }
 
     private IEnumerator Close()
@@ -43,6 +52,18 @@ public class NoticeListScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => panel.container.items != null && panel.container.items.Count == 4 && panel.container.items[3] != null, 3f));
         FunctionOpenItemView first = panel.container.items != null && panel.container.items.Count > 0 ? panel.container.items[0].GetComponent<FunctionOpenItemView>() : null;
         Check(first != null && first.textLabel.text == "Ten wins" && first.gameObject.activeSelf, "the first entry shows its text: " + (first == null ? "none" : first.textLabel.text));
+        yield return StartCoroutine(Close());
+
+        // The first tab: the same notice's tiers, from the table alone.
+        yield return StartCoroutine(OpenOnTab(501, 0));
+        w = windows.FindPopup<LucklyActivityAwardWindow>();
+        FunctionOpenNoticeView tiers = w == null ? null : w.tiers;
+        Check(tiers != null && tiers.gameObject.activeSelf && tiers.list.entries.Length == 4 && w.noticeList == null,
+            "the first tab shows the notice's four award tiers and makes no award list: " + (tiers == null ? "no tiers" : tiers.list.entries.Length.ToString()));
+        yield return StartCoroutine(Close());
+        yield return StartCoroutine(OpenOnTab(501, 2));
+        w = windows.FindPopup<LucklyActivityAwardWindow>();
+        Check(w != null && w.tiers == null && w.noticeList == null && Free(), "a tab the window lacks shows nothing and frees the screen");
         yield return StartCoroutine(Close());
 
         // Notice 102 is an ordinary one without entries.
