@@ -1393,6 +1393,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
         {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
+        // The learning into one slot of the card, and its close back to the
+        // learning.
+        {"LearnSkillSlot", nullptr, 245, 320, "SkillInheritWindow", -2, -2, false},
+        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false},
         {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
         // The book's hero road: the scout's road in the road list, its
         // challenge to the stage's preparation, its stages in the team
@@ -4979,4 +4983,33 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
+}
+
+// The team's scout learns into its first skill slot from the book: the
+// slot window shows the scout's Quick Shot and no cost before a giver is
+// chosen; the list's first card, the spare sorceress, gives Fire Storm, the
+// learn asks before replacing Quick Shot, and the confirmed learning is
+// told on a message line; the server moves the skill for the sorceress's
+// quality's cost.
+TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
+                           TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
+                           TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"c3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Cost \"0\" in SkillInheritWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LEARN c1 takes 1007 from c2").size(), 1u) << served;
 }
