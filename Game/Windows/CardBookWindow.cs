@@ -61,9 +61,12 @@ public partial class CardBookWindow : WindowBase
     // shown from chat or a reward is not held).
     public Card CurrentCard()
     {
+        Card listed = cards != null && currentIndex >= 0 && currentIndex < cards.Count ? cards[currentIndex] : null;
+        // Another player's card is the one read for the book, even where the
+        // bag holds a card of the same uid.
+        if (IsViewedPlayerMode(mode) && listed != null && listed.uid == cardUid) return listed;
         Card held = string.IsNullOrEmpty(cardUid) ? null : StorageManager.GetInstance().GetCard(cardUid);
         if (held != null) return held;
-        Card listed = cards != null && currentIndex >= 0 && currentIndex < cards.Count ? cards[currentIndex] : null;
         return listed != null && listed.uid == cardUid ? listed : null;
     }
 

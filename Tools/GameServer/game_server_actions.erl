@@ -841,14 +841,16 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
 
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
 %% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
-%% minutes from now; the player himself stands in none of them. Kind 5 is
-%% the guilds' ranking.
+%% minutes from now; the player himself stands in none of them. Kind 4 is
+%% the ladder's ranking of this server's roles, kind 5 the guilds' ranking.
 action(rank_list, _, St = #{config := C, tables := T}) ->
     Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
     Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
     Renewed = erlang:system_time(second) + 600,
+    V = game_server_guilds:view(),
+    Ladder = {4, Renewed, ladder_rows([{U, V({role, U})} || U <- V(uids)], T)},
     Guilds = {5, Renewed, game_server_guilds:ranking(St)},
-    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Guilds]}, [], St};
+    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
 
 %% Another player's profile by his id: one of the cup's drawn players, with
 %% his cards at their places; an id the server does not know is refused.
@@ -860,6 +862,28 @@ action(player_profile, Pairs, St = #{config := C}) ->
             {ok, #{profile => Profile}, [], St};
         [] -> role_profile(Uid, St)
     end;
+
+%% One card of another player, as the card book shows it: a card a role of
+%% this server holds in his own record, or a cup player's card at its
+%% place; a card its owner does not hold is gone.
+action(card_view, Pairs, St = #{config := C, tables := T}) ->
+    Owner = need_text(Pairs, 'PlayerKey', St),
+    CardUid = need_text(Pairs, 'CardUidKey', St),
+    Gone = {refuse, status(St, 'CardGoneStatus'), "no such card"},
+    V = game_server_guilds:view(),
+    Shared = case lists:member(Owner, V(uids)) of
+                 true ->
+                     R = V({role, Owner}),
+                     shared_card(find(uid, CardUid, maps:get(cards, R, []), Gone), R, T);
+                 false ->
+                     Cup = [Cards || {U, _, _, _, Cards} <- maps:get(pvp_cup_players, C, []), unicode:characters_to_binary(U) =:= Owner],
+                     case [Sid || Cards <- Cup, {Sid, Place} <- Cards,
+                                  unicode:characters_to_binary(cup_card_uid(Owner, Place)) =:= CardUid] of
+                         [Sid | _] -> shared_card(#{uid => CardUid, sid => Sid, exp => 0}, #{}, T);
+                         [] -> throw(Gone)
+                     end
+             end,
+    {ok, #{card => {Shared}}, [], St};
 
 %% --- VIP -------------------------------------------------------------------------
 
@@ -1986,31 +2010,68 @@ friend_records(Uids) ->
 %% without a card are empty entries.
 cup_player({Uid, Name, Exp, Power, Cards}) ->
     Lineup = [case lists:keyfind(Place, 2, Cards) of
-                  {Sid, _} -> {Sid, "0", Uid ++ "_" ++ integer_to_list(Place), 0, 0};
+                  {Sid, _} -> {Sid, "0", cup_card_uid(Uid, Place), 0, 0};
+                  {Sid, _, CardUid} -> {Sid, "0", CardUid, 0, 0};
                   false -> {}
-              end || Place <- lists:seq(0, lists:max([-1 | [P || {_, P} <- Cards]]))],
-    Leader = case Cards of [{S, _} | _] -> S; [] -> 0 end,
+              end || Place <- lists:seq(0, lists:max([-1 | [element(2, P) || P <- Cards]]))],
+    Leader = case Cards of [P | _] -> element(1, P); [] -> 0 end,
     {Uid, Name, "-", 0, integer_to_list(Exp), 1, {0, {}, Lineup}, Power, 0, Leader, 0}.
 
-%% Another role of the server (a guild's member or applicant), as the cup
-%% shows a player without a team; an unknown uid is refused.
+%% Another role of the server (a guild's member or applicant) with his
+%% team's cards at their places, each by its own uid so that the card view
+%% finds it in his record; an unknown uid is refused.
 role_profile(Uid, St) ->
     V = game_server_guilds:view(),
     case lists:member(Uid, V(uids)) of
         true ->
-            R = V({role, Uid}),
-            Profile = cup_player({client(Uid), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0), 0, []}),
+            Profile = own_cup_player(V({role, Uid}), St),
             {ok, #{profile => setelement(3, Profile, "A player of this server.")}, [], St};
         false -> throw({refuse, status(St, player_unknown), "no such player"})
     end.
 
-%% The player himself in the cup: his team's cards at their places.
+%% A role in the cup: his team's cards at their places.
 own_cup_player(R, _St) ->
+    cup_player({client(maps:get(uid, R)), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0), 0, team_places(R)}).
+
+%% A role's team as {sid, place, card uid}, places counted from 0; a team
+%% entry naming no card of his is left out.
+team_places(R) ->
     Cards = maps:get(cards, R, []),
-    Team = [{maps:get(sid, C), I - 1}
-            || {I, U} <- lists:zip(lists:seq(1, length(maps:get(team, R, []))), maps:get(team, R, [])),
-               C <- [find(uid, U, Cards, none)], C =/= none],
-    cup_player({client(maps:get(uid, R)), client(maps:get(name, R, <<"Role">>)), maps:get(exp, R, 0), 0, Team}).
+    Team = maps:get(team, R, []),
+    [{maps:get(sid, C), I - 1, client(maps:get(uid, C))}
+     || {I, U} <- lists:zip(lists:seq(1, length(Team)), Team), C <- [find(uid, U, Cards, none)], C =/= none].
+
+%% The uid a cup player's card at a place goes by.
+cup_card_uid(Uid, Place) -> client(Uid) ++ "_" ++ integer_to_list(Place).
+
+%% A card as another player's card reads: uid, sid, experience as text,
+%% power, the five attribute values, the three skill lists ({sid, level},
+%% in the order the bag's record has them), the worn equipment's records,
+%% state, advance, surmount, the three slot counts, an extra value and the
+%% related cards. Skills keep no level here, so each shows at level 1.
+shared_card(C, R, T) ->
+    A = fun(K) -> maps:get(K, C, 0) end,
+    Skills = fun(K) -> list_to_tuple([{Sid, 1} || {Sid, _} <- maps:get(K, C, [])]) end,
+    Worn = [equip_record(E) || U <- maps:get(equips, C, []), E <- [find(uid, U, maps:get(equips, R, []), none)], E =/= none],
+    Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
+    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C, 0)), Level * 100,
+     A(t1), A(t2), A(t4), A(t3), A(t5), Skills(skills), Skills(skills1), Skills(skills2),
+     list_to_tuple(Worn), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1), 0, {}}.
+
+%% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:
+%% by rank (1 the first), then by honour, most first; a role with no team
+%% shows no card.
+ladder_rows(Roles, T) ->
+    Keyed = [{maps:get(rank, L), -maps:get(honour, L), Uid, R}
+             || {Uid, R} <- Roles, L <- [game_server_ladder:standing(R)]],
+    [begin
+         {CardName, CardUid} = case team_places(R) of
+                                   [{Sid, _, CU} | _] -> {client(maps:get(name, game_server_tables:card(T, Sid), <<"">>)), CU};
+                                   [] -> {"", ""}
+                               end,
+         {client(Uid), client(maps:get(name, R, <<"Role">>)), CardName ++ "+" ++ integer_to_list(-Honour), CardUid,
+          game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))}
+     end || {_, Honour, Uid, R} <- lists:sort(Keyed)].
 
 %% --- star-soul helpers --------------------------------------------------------------------
 

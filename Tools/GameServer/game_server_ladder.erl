@@ -9,7 +9,7 @@
 %% marks its chest, whose claim gives its prizes and puts three new robots in
 %% the group. A refusal changes nothing.
 -module(game_server_ladder).
--export([action/3]).
+-export([action/3, standing/1]).
 
 -import(game_server_rules, [status/2, arg_int/3, arg_text/3, lit/2]).
 -import(game_server_actions, [record/1, update/2, need_int/3, need_text/3, client_time/2]).
@@ -77,6 +77,10 @@ action(ladder_hub_refresh, _Pairs, St) ->
     {ok, #{}, [], St}.
 
 %% --- the state -------------------------------------------------------------
+
+%% A role's ladder as it stands, the defaults filled in for a role that
+%% never fought there.
+standing(R) -> ladder(R).
 
 ladder(R) ->
     Default = #{seats => seats(), honour => ?START_HONOUR, rank => ?START_RANK, used => 0, day => today(), logs => [], fights => 0},

@@ -266,7 +266,9 @@ public class CardViewPort : PortBase
         ChatManager.GetInstance().shownCard = card;
         WindowBase back = returnTo;
         returnTo = null;
-        if (back != null && !back.isDestroyed) CardBookWindow.ShowCard(card.uid, BookMode, new WindowReshowCallback(back).Apply);
-        else CardBookWindow.Show(card, BookMode);
+        // The book shows the card as read: the bag may hold none of that uid,
+        // or one of its own.
+        if (back != null && !back.isDestroyed) CardBookWindow.ShowCard(card, BookMode, new WindowReshowCallback(back).Apply);
+        else CardBookWindow.ShowCard(card, BookMode, null);
     }
 }

@@ -352,6 +352,44 @@ public class ServeGuildTests
         }
     }
 
+    // Another role's profile carries his team's cards by their own uids, and
+    // the card view answers such a card from that role's record; a card he
+    // does not hold, or an owner the server does not know, is gone. The
+    // ladder's ranking lists every role with his leading card's name and
+    // his honour joined by "+", and that card's uid.
+    [Test]
+    public void AnotherRolesProfileShowsHisTeamWhoseCardsTheCardViewFindsAndTheLadderRanksTheRoles()
+    {
+        using (TwoPlayers p = new TwoPlayers(20, 1000, null))
+        {
+            bool answered = false;
+            PvpOppInfo bea = null;
+            ServeSession.Port<GuildMemberQueryPort>().Access(Bea, delegate(bool found, PvpOppInfo data) { answered = true; bea = found ? data : null; });
+            p.ann.Pump(delegate { return answered; }, "Bea's profile");
+            Assert.IsNotNull(bea, "Bea is a role of the server");
+            PvpOppInfoEntry[] team = bea.entries.Where(e => e != null && e.sid > 0).ToArray();
+            Assert.AreEqual(new[] { "101:c1" }, team.Select(e => e.sid + ":" + e.text).ToArray(), "her team of the new player's record");
+
+            Card card = null;
+            p.Ask("the card view", delegate(Action done) { ServeSession.Port<CardViewPort>().Access(Bea, "c1", delegate(Card c) { card = c; done(); }); });
+            Assert.AreEqual(new object[] { "c1", 101 }, new object[] { card.uid, card.sid });
+
+            foreach (string[] ask in new[] { new[] { Bea, "c9" }, new[] { "p9999", "c1" } })
+            {
+                ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardViewCommand);
+                m.Put(ProtocolLiterals.CardUidKey, new ErlString(ask[1]));
+                m.Put(ProtocolLiterals.PlayerKey, new ErlString(ask[0]));
+                Assert.AreEqual("card_gone", ReplyTerms.Need(p.AsBea(m), ProtocolLiterals.CommonReplyKey).GetValueText(), ask[0] + "'s " + ask[1]);
+            }
+
+            p.Ask("the ranking", delegate(Action done) { ServeSession.Port<RankListPort>().Access(4, done); });
+            string leader = CardSampleManager.GetInstance().GetSample(101).name;
+            Assert.AreEqual(new[] { Bea + ":" + leader + "+90:c1", Ann + ":" + leader + "+90:c1" },
+                            RankManager.GetInstance().kind4Rows.Select(r => r.id + ":" + r.text3 + ":" + r.text4).ToArray(),
+                            "both roles at the ladder's start, by uid");
+        }
+    }
+
     // The recruiting call: a plain member may not call; the leader's call
     // is kept as the guild's last, and a second inside the cooldown (the
     // guild parameter 5) is answered with the time the guild may call again,

@@ -180,17 +180,42 @@ public class PlayerInfoPortTests
         }
     }
 
-    private static void ShowCard(string steps)
+    private static void ShowCard(string steps) { ShowCard(steps, null); }
+
+    // The bag is set once the login has filled it.
+    private static void ShowCard(string steps, Action bag)
     {
         PortSession.Run(steps, delegate(NetHarness net)
         {
+            if (bag != null) bag();
             PortRegistry.get_Instance().GetPort<CardViewPort>().Access("p7", "c9", null);
             Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<CardBookWindow>() != null; }), "card view reply");
             CardBookWindow book = WindowManager.get_Instance().FindWindow<CardBookWindow>();
             Card shown = ChatManager.GetInstance().shownCard;
             Assert.AreEqual(new object[] { "c9", CardViewPort.BookMode, "c9", "p7", 76005 },
                 new object[] { book.cardUid, book.mode, shown.uid, shown.ownerId, shown.combatPower });
+            Assert.AreSame(shown, book.CurrentCard(), "the book shows the owner's card");
         });
+    }
+
+    // Uids are the owner's own: the player's bag may hold a card of the same
+    // uid, and the book still shows the other player's.
+    [Test]
+    public void CardViewShowsTheOwnersCardWhereTheBagHoldsOneOfTheSameUid()
+    {
+        string steps =
+            "{expect_exact, 'CardViewCommand', [{'CardUidKey', \"c9\"}, {'PlayerKey', \"p7\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {" + SharedCard + "}}]}.\n";
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        try
+        {
+            ShowCard(steps, delegate { StorageManager.GetInstance().AddCard(CardManager.GetInstance().CreateCard("c9", 2, 0, 0)); });
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
     }
 
     // With a logged-in channel user the player view opens only once the
