@@ -123,7 +123,7 @@ public class ServeExpeditionTests
             Assert.IsTrue(Supply(s, "c1", 2), "the main card revived\n" + server.Output);
             Assert.IsTrue(Supply(s, null, 6), server.Output);
             Assert.AreEqual(10, SupplyLeft(server), "120 less the revive's 10 and the boost's 100");
-            StringAssert.Contains("EXPEDITION fight", server.Output);
+            Assert.IsNotEmpty(server.LinesOnceOneCame("EXPEDITION fight"), server.Output);
         }
     }
 }

@@ -58,7 +58,7 @@ public class ServeSkillLearnTests
             Assert.AreEqual("", Sids(storage.GetCard("c4").skills2), "the giver gave the skill up");
             Assert.AreEqual(11000, PlayerManager.GetInstance().player.currency1, "a quality-4 giver costs 8000");
             StringAssert.Contains("money=>11000", Compact(server));
-            StringAssert.Contains("LEARN c3 takes 1006 from c4", server.Output);
+            Assert.IsNotEmpty(server.LinesOnceOneCame("LEARN c3 takes 1006 from c4"), server.Output);
         }
     }
 
