@@ -261,13 +261,14 @@ private:
 
 // The road's requests to the game server from the login to the main menu's
 // last, for a member whose role the server keeps; the fourth inventory is
-// the beasts'.
+// the beasts', the notice data the lucky wheel's featured notice asks for as
+// the notice refresh is read.
 std::vector<std::string> TheRoadsRequests()
 {
     return {
         "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra", "army_list",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
-        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
+        "fuben_info", "notice_refresh", "notice_data", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
         "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
 }
