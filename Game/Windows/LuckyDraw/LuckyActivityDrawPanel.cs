@@ -294,7 +294,7 @@ public class LuckyActivityDrawPanel : LuckyDrawActivityPanel
             foreach (CardCarouselItem item in carousel.items)
             {
                 if (item == null || item.card == null) continue;
-                yield return new WaitForSeconds(UnityRandom(ClearMin, ClearMax));
+                yield return new WaitForSeconds(RandomBetween(ClearMin, ClearMax));
                 Vector3 at = item.transform.position;
                 item.Clear();
                 clearedCount++;
@@ -303,9 +303,9 @@ public class LuckyActivityDrawPanel : LuckyDrawActivityPanel
         yield return new WaitForSeconds(AfterClears);
         for (int i = 0; i < clearedCount; i++)
         {
-            yield return new WaitForSeconds(UnityRandom(SparkMin, SparkMax));
+            yield return new WaitForSeconds(RandomBetween(SparkMin, SparkMax));
             Vector3 to = CurrentItemPosition();
-            float r = UnityRandom(-1f, 1f);
+            float r = RandomBetween(-1f, 1f);
             PlayEffect(transform, SparkEffect, delegate(Component e)
             {
                 if (e == null) return;
@@ -326,7 +326,7 @@ public class LuckyActivityDrawPanel : LuckyDrawActivityPanel
         StartCoroutine(SceneLoader.DelayCall(ShowExtraNotice, ExtraNoticeDelay));
     }
 
-    private static float UnityRandom(float min, float max) { return NuvraEngine.Random.Range(min, max); }
+    private static float RandomBetween(float min, float max) { return NuvraEngine.Random.Range(min, max); }
 
     // The drawn cards and props of the reply, each list sorted for show with
     // its counts left in the reply's order. Any new card among them raises
