@@ -154,7 +154,10 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
 
         // The screen's close shows the list again, whose close leads back.
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
-        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
+        // The row takes the application as the list shows again: the wait
+        // is for the list and the row's caption.
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && row != null
+                                                 && row.applyButton.caption.text == "Applied", Patience)) yield return step;
         Check(Settled(search) && row != null && row.applyButton.caption.text == "Applied",
             "the screen's close shows the list again, the row's apply saying what the player did there");
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
