@@ -3399,8 +3399,8 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
 TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
-                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("FriendsWindow.settled.1", 50, 115, 412) +
-                           "at mark FriendsWindow.settled.1 +55 text \"Gus\"\n" + TapAt("FriendsWindow.settled.1", 60, 245, 412) +
+                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 115, 412) +
+                           "at mark friends.search.ready +15 text \"Gus\"\n" + TapAt("friends.search.ready", 20, 245, 412) +
                            TapAt("FriendFindWindow.settled.1", 20, 215, 260) + TapAt("FriendFindWindow.left.1", 20, 275, 90) +
                            TapAt("FriendFindWindow.left.1", 50, 260, 440);
     seedReturningMember("Ann");

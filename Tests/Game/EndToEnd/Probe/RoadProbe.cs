@@ -191,6 +191,7 @@ public class RoadProbe : MonoBehaviour
         WatchCrossServerSearch();
         WatchOnlineAwardTip();
         WatchGuildRanking();
+        WatchFriendSearch();
         WatchExpeditionSupply();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
@@ -979,6 +980,18 @@ public class RoadProbe : MonoBehaviour
         foreach (RankItemGuild row in RankManager.GetInstance().guildRows)
             Debug.Log("probe: guild ranking " + row.guildId + " \"" + row.name + "\" " + row.value1);
         Mark("rank.guilds.shown");
+    }
+
+    // The friends window's players tab: "friends.search.ready" the first
+    // frame its name field shows with the screen free, whenever the tab's
+    // page came in.
+    private void WatchFriendSearch()
+    {
+        if (marks.Contains("friends.search.ready")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        FriendsWindow friends = windows == null ? null : windows.FindWindow<FriendsWindow>();
+        if (friends == null || !friends.IsOpen || friends.searchInput == null || !friends.searchInput.gameObject.activeInHierarchy || Locked()) return;
+        Mark("friends.search.ready");
     }
 
     // The main menu's online award widget: "onlineaward.waiting.<id>" the
