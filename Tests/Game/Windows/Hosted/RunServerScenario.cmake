@@ -62,6 +62,13 @@ message("server: ${verdict}")
 if(NOT status EQUAL 0)
   fail_driver_run(${TAG} "the player ended with status ${status}:\n${log}")
 endif()
+# A wait that ran out is a hang the run went past: it fails the run, with
+# what the screen showed when it gave up.
+string(REGEX MATCHALL "scenario wait: no event within [^\n]*" ran_out "${log}")
+if(ran_out)
+  string(REPLACE ";" "\n" ran_out "${ran_out}")
+  fail_driver_run(${TAG} "a wait of the driver ran out:\n${ran_out}")
+endif()
 if(NOT log MATCHES "${TAG} scenario: [0-9]+ checks, 0 failed")
   fail_driver_run(${TAG} "the ${TAG} scenario failed or did not finish:\n${log}")
 endif()

@@ -181,7 +181,10 @@ public class AlchemyScenarioDriver : ActivityPageDriver
         Transform close = host.transform.Find(NoticeWindow.CloseButtonPath);
         Check(close != null && close.gameObject.activeInHierarchy, "the notice window has its close button");
         if (close != null) Tap(close.GetComponent<ButtonBase>());
-        yield return StartCoroutine(Until(() => !host.IsOpen && Free(), 5f));
+        // The way back leads to the main menu, which holds the screen until
+        // the start-up data this scenario does not serve: the close is the
+        // notice window's own end.
+        yield return StartCoroutine(Until(() => !host.IsOpen, 5f));
         Check(!host.IsOpen, "the close button closes the notice window");
         Finish();
     }
