@@ -132,7 +132,13 @@ case "$mode" in
     root=$PWD
     cd "$build_dir"
     status=0
-    ctest --output-on-failure -j "$jobs" --timeout 300 "$@" || status=$?
+    # Every player test draws with Mesa's software rasteriser. With a test
+    # on each core already, its helper threads only add switching and
+    # waiting, so each run draws on its own thread; and half as many tests
+    # again as cores keep a core busy while a run waits on a server's reply.
+    export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+    test_jobs=$((jobs + (jobs + 1) / 2))
+    ctest --output-on-failure -j "$test_jobs" --timeout 300 "$@" || status=$?
     # The causes last, where a long run's output is read first.
     if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
       echo "why the failed tests failed:"
