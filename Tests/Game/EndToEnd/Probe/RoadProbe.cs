@@ -760,9 +760,25 @@ public class RoadProbe : MonoBehaviour
     // frame its effect began on, which follows the replies. The countdowns
     // are hidden, as the menu's golden hides its timers, each flipbook
     // is shown at its first cell, and each point's marker, whose elastic
-    // pop-in begins when its step's reply comes, at the pop's end.
+    // pop-in begins when its step's reply comes, at the pop's end. A
+    // figure's turn and pose follow the frames since its walk ended, which
+    // follow the replies too: each figure stands turned to where it faces,
+    // held at the first pose of its standing clip.
     private static void HoldRoadStill()
     {
+        foreach (MapWalker walker in NuvraEngine.Object.FindObjectsOfType<MapWalker>())
+        {
+            RoleModel model = walker.roleModel;
+            if (model == null) continue;
+            model.transform.rotation = walker.targetRotation;
+            Animation clips = model.animation;
+            if (clips == null || clips.GetClip(RoleModel.IdleClip) == null) continue;
+            clips.Play(RoleModel.IdleClip);
+            AnimationState standing = clips[RoleModel.IdleClip];
+            standing.time = 0f;
+            standing.speed = 0f;
+            clips.Sample();
+        }
         WindowManager windows = WindowManager.get_Instance();
         MissionMainWindow road = windows == null ? null : windows.FindWindow<MissionMainWindow>();
         if (road != null)
