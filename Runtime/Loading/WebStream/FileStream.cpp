@@ -79,7 +79,20 @@ bool WebStreamBlocks::MapFile(const std::string& path, uint64_t offset, uint32_t
     m_Mapping = static_cast<uint8_t*>(mapping);
     m_MappingLength = static_cast<size_t>(length);
     m_Size = size;
+    m_FileDevice = status.st_dev;
+    m_FileInode = status.st_ino;
+    m_FileSize = status.st_size;
+    m_FileChangeSeconds = status.st_mtim.tv_sec;
+    m_FileChangeNanoseconds = status.st_mtim.tv_nsec;
     return true;
+}
+
+bool WebStreamBlocks::IsMappedFile(const std::string& path) const
+{
+    struct stat status = {};
+    return m_Mapping != nullptr && stat(path.c_str(), &status) == 0 && uint64_t(status.st_dev) == m_FileDevice
+        && uint64_t(status.st_ino) == m_FileInode && status.st_size == m_FileSize && status.st_mtim.tv_sec == m_FileChangeSeconds
+        && status.st_mtim.tv_nsec == m_FileChangeNanoseconds;
 }
 
 void WebStreamBlocks::ReleaseMappedPages()

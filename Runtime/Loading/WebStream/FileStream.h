@@ -42,6 +42,9 @@ public:
     bool IsAllocated() const { return !m_Table.empty(); }
     // Whether the blocks still point into a file's mapping.
     bool IsMapped() const { return m_Mapping != nullptr; }
+    // Whether path still names the file that was mapped (not one written
+    // over it or moved in its place since).
+    bool IsMappedFile(const std::string& path) const;
     // Lets the system take back the mapping's pages read so far (the ones
     // compared with the arriving data among them); later reads fetch them
     // from the file again.
@@ -65,6 +68,12 @@ private:
     // are heap blocks.
     uint8_t* m_Mapping = nullptr;
     size_t m_MappingLength = 0;
+    // The mapped file's identity when it was mapped.
+    uint64_t m_FileDevice = 0;
+    uint64_t m_FileInode = 0;
+    int64_t m_FileSize = 0;
+    int64_t m_FileChangeSeconds = 0;
+    int64_t m_FileChangeNanoseconds = 0;
 };
 
 // One file of the container's directory, in uncompressed-data positions.

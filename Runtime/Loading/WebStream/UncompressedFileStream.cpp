@@ -30,7 +30,9 @@ void UncompressedFileStream::ReadInPlace(const std::string& path, uint64_t offse
 
 bool UncompressedFileStream::GetInPlaceFile(std::string& path, uint64_t& offset) const
 {
-    if (!m_Blocks.IsMapped() || !HasAllData() || HasError())
+    // A file written over or replaced since it was compared may hold other
+    // bytes: the data is then read from the mapping, as it arrived.
+    if (!m_Blocks.IsMapped() || !HasAllData() || HasError() || !m_Blocks.IsMappedFile(m_InPlacePath))
         return false;
     path = m_InPlacePath;
     offset = m_InPlaceOffset;

@@ -26,7 +26,8 @@ public:
     // be mapped (else copied as usual). Before the first Process.
     void ReadInPlace(const std::string& path, uint64_t offset);
     // The file and the data area's offset in it, when the data is read in
-    // place and every byte that arrived matched the file.
+    // place, every byte that arrived matched the file and the path still
+    // names that file.
     bool GetInPlaceFile(std::string& path, uint64_t& offset) const;
     // Once the data is read from the file itself: the pages of the mapping
     // that the comparison and the directory brought in are given back.

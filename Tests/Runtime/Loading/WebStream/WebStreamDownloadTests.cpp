@@ -270,13 +270,24 @@ TEST(WebStreamDownload, AContainerFedFromItsFileIsReadInPlaceOnlyWhileTheFileMat
         // What the file holds when the download reads it.
         std::function<std::vector<uint8_t>(std::vector<uint8_t>)> file;
         bool inPlace;
+        // Another file with the same bytes is moved over it once the data arrived.
+        bool replacedAfterwards = false;
     };
+    const auto same = [](std::vector<uint8_t> b) { return b; };
     const std::vector<Case> cases = {
-        { "the same bytes", [](std::vector<uint8_t> b) { return b; }, true },
+        { "the same bytes", same, true },
         { "one byte changed in the first file", [](std::vector<uint8_t> b) { b[b.size() / 2] ^= 0x5a; return b; }, false },
         { "one byte changed in the last file", [](std::vector<uint8_t> b) { b[b.size() - 10] ^= 0x5a; return b; }, false },
         { "shorter by one byte", [](std::vector<uint8_t> b) { b.pop_back(); return b; }, false },
         { "no file", [](std::vector<uint8_t>) { return std::vector<uint8_t>(); }, false },
+        { "replaced after the data arrived", same, false, true },
+    };
+    const auto write = [](const std::string& to, const std::vector<uint8_t>& bytes) {
+        FILE* out = std::fopen(to.c_str(), "wb");
+        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out != nullptr)
+            std::fclose(out);
+        return written;
     };
     for (const Case& c : cases)
     {
@@ -284,12 +295,7 @@ TEST(WebStreamDownload, AContainerFedFromItsFileIsReadInPlaceOnlyWhileTheFileMat
         std::remove(path.c_str());
         const std::vector<uint8_t> file = c.file(container.bytes);
         if (!file.empty())
-        {
-            FILE* out = std::fopen(path.c_str(), "wb");
-            ASSERT_NE(out, nullptr);
-            ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), out), file.size());
-            std::fclose(out);
-        }
+            ASSERT_TRUE(write(path, file));
         WebStreamDownload* download = new WebStreamDownload(nullptr, 0, container.crc);
         download->SetSourceFile(path);
         download->Retain();
@@ -300,6 +306,11 @@ TEST(WebStreamDownload, AContainerFedFromItsFileIsReadInPlaceOnlyWhileTheFileMat
             UpdateAllWebStreams();
         }
         download->WaitForCompletion();
+        if (c.replacedAfterwards)
+        {
+            ASSERT_TRUE(write(path + ".new", file));
+            ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+        }
         // The CRC of what arrived holds in every case.
         EXPECT_EQ("", download->GetError());
         EXPECT_TRUE(download->IsReady());
