@@ -17,11 +17,11 @@
 
 WebStreamBlocks::~WebStreamBlocks()
 {
-    if (m_Mapping != nullptr)
-        Unmap();
-    else
+    if (!m_InPlace)
         for (uint8_t* block : m_Table)
             std::free(block);
+    if (m_Mapping != nullptr)
+        munmap(m_Mapping, m_MappingLength);
 }
 
 bool WebStreamBlocks::Allocate(uint32_t size)
@@ -78,6 +78,7 @@ bool WebStreamBlocks::MapFile(const std::string& path, uint64_t offset, uint32_t
         m_Table[i] = data + i * kWebStreamBlockSize;
     m_Mapping = static_cast<uint8_t*>(mapping);
     m_MappingLength = static_cast<size_t>(length);
+    m_InPlace = true;
     m_Size = size;
     m_FileDevice = status.st_dev;
     m_FileInode = status.st_ino;
@@ -90,22 +91,15 @@ bool WebStreamBlocks::MapFile(const std::string& path, uint64_t offset, uint32_t
 bool WebStreamBlocks::IsMappedFile(const std::string& path) const
 {
     struct stat status = {};
-    return m_Mapping != nullptr && stat(path.c_str(), &status) == 0 && uint64_t(status.st_dev) == m_FileDevice
+    return m_InPlace && stat(path.c_str(), &status) == 0 && uint64_t(status.st_dev) == m_FileDevice
         && uint64_t(status.st_ino) == m_FileInode && status.st_size == m_FileSize && status.st_mtim.tv_sec == m_FileChangeSeconds
         && status.st_mtim.tv_nsec == m_FileChangeNanoseconds;
 }
 
 void WebStreamBlocks::ReleaseMappedPages()
 {
-    if (m_Mapping != nullptr)
+    if (m_InPlace)
         madvise(m_Mapping, m_MappingLength, MADV_DONTNEED);
-}
-
-void WebStreamBlocks::Unmap()
-{
-    munmap(m_Mapping, m_MappingLength);
-    m_Mapping = nullptr;
-    m_MappingLength = 0;
 }
 
 bool WebStreamBlocks::CopyMappedBlocks()
@@ -127,10 +121,11 @@ bool WebStreamBlocks::CopyMappedBlocks()
         std::memset(static_cast<uint8_t*>(block) + have, 0, kWebStreamBlockSize - have);
         copies[i] = static_cast<uint8_t*>(block);
     }
-    // The table keeps its storage: entries hold its address.
+    // The table keeps its storage: entries hold its address. The mapping
+    // stays until the blocks go: a reader may still hold a block's old address.
     for (size_t i = 0; i < copies.size(); ++i)
         m_Table[i] = copies[i];
-    Unmap();
+    m_InPlace = false;
     return true;
 }
 
@@ -138,7 +133,7 @@ bool WebStreamBlocks::Write(uint32_t position, const uint8_t* data, size_t lengt
 {
     if (m_Table.empty() || uint64_t(position) + length > m_Size)
         return false;
-    if (m_Mapping != nullptr)
+    if (m_InPlace)
     {
         const uint8_t* mapped = m_Table[0] + position;
         if (std::memcmp(mapped, data, length) == 0)

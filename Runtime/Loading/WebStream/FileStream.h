@@ -41,7 +41,7 @@ public:
     bool MapFile(const std::string& path, uint64_t offset, uint32_t size);
     bool IsAllocated() const { return !m_Table.empty(); }
     // Whether the blocks still point into a file's mapping.
-    bool IsMapped() const { return m_Mapping != nullptr; }
+    bool IsMapped() const { return m_InPlace; }
     // Whether path still names the file that was mapped (not one written
     // over it or moved in its place since).
     bool IsMappedFile(const std::string& path) const;
@@ -58,16 +58,17 @@ public:
     const uint8_t* FirstBlock() const { return m_Table.empty() ? nullptr : m_Table[0]; }
 
 private:
-    // Gives every block a heap copy of its mapped bytes and drops the mapping.
+    // Gives every block a heap copy of its mapped bytes.
     bool CopyMappedBlocks();
-    void Unmap();
 
     std::vector<uint8_t*> m_Table;
     uint32_t m_Size = 0;
-    // The file's mapping (page aligned) and its length; null when the blocks
-    // are heap blocks.
+    // The file's mapping (page aligned) and its length, kept until the
+    // blocks go; null when none was made.
     uint8_t* m_Mapping = nullptr;
     size_t m_MappingLength = 0;
+    // The blocks point into the mapping (not heap copies).
+    bool m_InPlace = false;
     // The mapped file's identity when it was mapped.
     uint64_t m_FileDevice = 0;
     uint64_t m_FileInode = 0;
