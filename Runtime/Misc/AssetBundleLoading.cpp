@@ -17,6 +17,7 @@
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/WebStream/UncompressedFileStream.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
 
@@ -215,16 +216,26 @@ AssetBundle* LoadAssetBundleSerializedFiles(WebStreamDownload* stream, const std
     std::vector<std::string> names;
     for (const WebStreamEntry& entry : entries)
         names.push_back(entry.name);
+    // Data that arrived from a file here, byte for byte as the file holds
+    // it, is read from the file as it is needed, not kept in memory.
+    std::string sourceFile;
+    uint64_t dataOffset = 0;
+    UncompressedFileStream* raw = dynamic_cast<UncompressedFileStream*>(reader);
+    const bool fromFile = raw != nullptr && raw->GetKind() == 2 && raw->GetInPlaceFile(sourceFile, dataOffset);
     const bool registered = RegisterMembers(names, bundleName,
         "The asset bundle '%s' can't be loaded because another asset bundle with the same files are already loaded",
         [&](PersistentManager& manager, size_t i) {
+            const WebStreamEntry& entry = entries[i];
+            if (fromFile && manager.LoadStreamAtOffset(entry.name, sourceFile, kRawMemberLoadFlags, static_cast<size_t>(dataOffset + entry.start)))
+                return true;
             // The reader spans the blocks up to the member's end; the member
             // starts at its offset inside them.
-            const WebStreamEntry& entry = entries[i];
             return entry.blocks != nullptr && manager.LoadMemoryStream(entry.name, entry.blocks, entry.start, entry.end);
         });
     if (!registered)
         return nullptr;
+    if (fromFile)
+        raw->ReleaseInPlacePages();
     return AssetBundleLoader::CreateFromLoadedFiles(bundleName, names, nullptr, stream, check);
 }
 

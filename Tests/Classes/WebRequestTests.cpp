@@ -5,6 +5,7 @@
 #include "Platform/iOS/iPhoneWWW.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Runtime/Loading/WebStream/UncompressedFileStream.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 #include "Tests/Classes/Support/ShellHarness.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 using HttpFixture::Reply;
@@ -321,6 +323,41 @@ TEST_F(WebRequest, ContainerDataIsHandedToADownloadWhileItArrives)
     EXPECT_EQ(reply.body.size(), www->GetSize());
     ASSERT_EQ(2u, download->GetReader()->GetEntries().size());
     EXPECT_EQ("CAB-small", download->GetReader()->GetEntries()[1].name);
+}
+
+// A container requested from a local file is read from the file in place;
+// the same container over HTTPS is kept in memory.
+TEST_F(WebRequest, AContainerFromALocalFileIsReadFromTheFile)
+{
+    WebStreamContainerOptions options;
+    options.compressed = false;
+    WebStreamContainer container;
+    std::string error;
+    ASSERT_TRUE(WriteWebStreamContainer({{"CAB-www", std::vector<uint8_t>(300000, 7)}, {"CAB-small", {1, 2, 3}}}, options, container,
+        error)) << error;
+    Reply reply;
+    reply.body.assign(container.bytes.begin(), container.bytes.end());
+    server.serve("GET", "/bundle.nuvra", reply);
+    const std::string path = testing::TempDir() + "local-container-" + std::to_string(getpid()) + ".nuvra3d";
+    ASSERT_TRUE(WriteBytesToFile(reply.body.data(), reply.body.size(), path));
+    for (const std::string& url : { "file://" + path, server.httpsUrl("/bundle.nuvra") })
+    {
+        SCOPED_TRACE(url);
+        Request www = get(url);
+        ASSERT_TRUE(frameUntil([&] {
+            UpdateAllWebStreams();
+            return www->IsDone() && www->GetWebStreamDownload() != nullptr && www->GetWebStreamDownload()->IsFinished();
+        }));
+        EXPECT_EQ(nullptr, www->GetError());
+        auto* raw = dynamic_cast<UncompressedFileStream*>(www->GetWebStreamDownload()->GetReader());
+        ASSERT_NE(raw, nullptr);
+        std::string source;
+        uint64_t offset = 0;
+        EXPECT_EQ(raw->GetInPlaceFile(source, offset), url.compare(0, 7, "file://") == 0);
+        ASSERT_EQ(2u, raw->GetEntries().size());
+        EXPECT_EQ("CAB-small", raw->GetEntries()[1].name);
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(WebRequest, AnErrorPageIsNeverFedToTheContainerReader)

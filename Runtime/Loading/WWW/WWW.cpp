@@ -7,6 +7,7 @@
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
+#include "PlatformKit/Http/HttpConnection.h"
 
 #include <algorithm>
 
@@ -122,6 +123,10 @@ void WWW::FeedWebStream(bool final)
             m_Download = new WebStreamDownload(m_UseCache && url != nullptr ? url : nullptr, m_UseCache ? m_Version : 0,
                 m_ExpectedCRC);
             m_Download->SetThreadPriority(m_ThreadPriority);
+            // A container read from a file here is read in place from it.
+            std::string localPath;
+            if (!m_UseCache && url != nullptr && plat::HttpConnection::localPathOfFileURL(url, localPath))
+                m_Download->SetSourceFile(localPath);
             m_Download->Retain();
             m_ContainerCheckDone = true;
         }

@@ -10,10 +10,18 @@
 #include <cstring>
 #include <new>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 WebStreamBlocks::~WebStreamBlocks()
 {
-    for (uint8_t* block : m_Table)
-        std::free(block);
+    if (!m_InPlace)
+        for (uint8_t* block : m_Table)
+            std::free(block);
+    if (m_Mapping != nullptr)
+        munmap(m_Mapping, m_MappingLength);
 }
 
 bool WebStreamBlocks::Allocate(uint32_t size)
@@ -32,10 +40,107 @@ bool WebStreamBlocks::Allocate(uint32_t size)
     return true;
 }
 
+bool WebStreamBlocks::MapFile(const std::string& path, uint64_t offset, uint32_t size)
+{
+    if (!m_Table.empty() || size == 0)
+        return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    const long page = sysconf(_SC_PAGESIZE);
+    const uint64_t start = page > 0 ? offset - offset % uint64_t(page) : offset;
+    const uint64_t length = offset - start + size;
+    void* mapping = MAP_FAILED;
+    // Only a regular file holding the whole stretch: a shorter file would
+    // fault on the pages past its end.
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && uint64_t(status.st_size) >= offset + size && length <= SIZE_MAX)
+        // Private and writable: a reader that patches bytes in place changes
+        // its own copy of the page, never the file.
+        mapping = mmap(nullptr, static_cast<size_t>(length), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, static_cast<off_t>(start));
+    close(fd);
+    if (mapping == MAP_FAILED)
+        return false;
+    // Mapped in small pages: a huge page would bring 2 MiB in for any byte read.
+    madvise(mapping, static_cast<size_t>(length), MADV_NOHUGEPAGE);
+    const size_t count = WebStreamBlockCount(size);
+    try
+    {
+        m_Table.resize(count);
+    }
+    catch (const std::bad_alloc&)
+    {
+        munmap(mapping, static_cast<size_t>(length));
+        return false;
+    }
+    uint8_t* data = static_cast<uint8_t*>(mapping) + (offset - start);
+    for (size_t i = 0; i < count; ++i)
+        m_Table[i] = data + i * kWebStreamBlockSize;
+    m_Mapping = static_cast<uint8_t*>(mapping);
+    m_MappingLength = static_cast<size_t>(length);
+    m_InPlace = true;
+    m_Size = size;
+    m_FileDevice = status.st_dev;
+    m_FileInode = status.st_ino;
+    m_FileSize = status.st_size;
+    m_FileChangeSeconds = status.st_mtim.tv_sec;
+    m_FileChangeNanoseconds = status.st_mtim.tv_nsec;
+    return true;
+}
+
+bool WebStreamBlocks::IsMappedFile(const std::string& path) const
+{
+    struct stat status = {};
+    return m_InPlace && stat(path.c_str(), &status) == 0 && uint64_t(status.st_dev) == m_FileDevice
+        && uint64_t(status.st_ino) == m_FileInode && status.st_size == m_FileSize && status.st_mtim.tv_sec == m_FileChangeSeconds
+        && status.st_mtim.tv_nsec == m_FileChangeNanoseconds;
+}
+
+void WebStreamBlocks::ReleaseMappedPages()
+{
+    if (m_InPlace)
+        madvise(m_Mapping, m_MappingLength, MADV_DONTNEED);
+}
+
+bool WebStreamBlocks::CopyMappedBlocks()
+{
+    std::vector<uint8_t*> copies(m_Table.size(), nullptr);
+    for (size_t i = 0; i < copies.size(); ++i)
+    {
+        void* block = nullptr;
+        if (posix_memalign(&block, 16, kWebStreamBlockSize) != 0)
+        {
+            for (uint8_t* made : copies)
+                std::free(made);
+            ConsolePrintf("Could not allocate small decompress buffer block (size %d)\n", kWebStreamBlockSize);
+            return false;
+        }
+        const size_t from = i * size_t(kWebStreamBlockSize);
+        const size_t have = from < m_Size ? std::min<size_t>(kWebStreamBlockSize, m_Size - from) : 0;
+        std::memcpy(block, m_Table[i], have);
+        std::memset(static_cast<uint8_t*>(block) + have, 0, kWebStreamBlockSize - have);
+        copies[i] = static_cast<uint8_t*>(block);
+    }
+    // The table keeps its storage: entries hold its address. The mapping
+    // stays until the blocks go: a reader may still hold a block's old address.
+    for (size_t i = 0; i < copies.size(); ++i)
+        m_Table[i] = copies[i];
+    m_InPlace = false;
+    return true;
+}
+
 bool WebStreamBlocks::Write(uint32_t position, const uint8_t* data, size_t length)
 {
     if (m_Table.empty() || uint64_t(position) + length > m_Size)
         return false;
+    if (m_InPlace)
+    {
+        const uint8_t* mapped = m_Table[0] + position;
+        if (std::memcmp(mapped, data, length) == 0)
+            return true;
+        if (!CopyMappedBlocks())
+            return false;
+    }
     while (length > 0)
     {
         const size_t index = position / kWebStreamBlockSize;

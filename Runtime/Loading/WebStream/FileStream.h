@@ -18,6 +18,13 @@
 // has WebStreamBlockCount(size) slots; a block is allocated (zeroed) when the
 // first byte is written into it, so an announced size costs nothing until the
 // data arrives.
+//
+// Data that is a stretch of a file on this machine can instead be read in
+// place: the blocks then point into a private mapping of the file, and only
+// the pages read take memory, for as long as they are in use. Each write is
+// still compared with the mapping; bytes that differ (the file changed under
+// the reader) turn the blocks back into heap copies, so the data is always
+// what arrived.
 class WebStreamBlocks
 {
 public:
@@ -28,7 +35,20 @@ public:
 
     // Sizes the table; false (with the allocation message printed) on failure.
     bool Allocate(uint32_t size);
+    // Sizes the table over size bytes of the file at path from offset, read
+    // in place. False, with nothing changed, when the file cannot be mapped
+    // or is shorter than that; Allocate is then the way.
+    bool MapFile(const std::string& path, uint64_t offset, uint32_t size);
     bool IsAllocated() const { return !m_Table.empty(); }
+    // Whether the blocks still point into a file's mapping.
+    bool IsMapped() const { return m_InPlace; }
+    // Whether path still names the file that was mapped (not one written
+    // over it or moved in its place since).
+    bool IsMappedFile(const std::string& path) const;
+    // Lets the system take back the mapping's pages read so far (the ones
+    // compared with the arriving data among them); later reads fetch them
+    // from the file again.
+    void ReleaseMappedPages();
     // Copies length bytes to position, block by block. The range must lie
     // within the size given to Allocate. False when a block cannot be had.
     bool Write(uint32_t position, const uint8_t* data, size_t length);
@@ -38,8 +58,23 @@ public:
     const uint8_t* FirstBlock() const { return m_Table.empty() ? nullptr : m_Table[0]; }
 
 private:
+    // Gives every block a heap copy of its mapped bytes.
+    bool CopyMappedBlocks();
+
     std::vector<uint8_t*> m_Table;
     uint32_t m_Size = 0;
+    // The file's mapping (page aligned) and its length, kept until the
+    // blocks go; null when none was made.
+    uint8_t* m_Mapping = nullptr;
+    size_t m_MappingLength = 0;
+    // The blocks point into the mapping (not heap copies).
+    bool m_InPlace = false;
+    // The mapped file's identity when it was mapped.
+    uint64_t m_FileDevice = 0;
+    uint64_t m_FileInode = 0;
+    int64_t m_FileSize = 0;
+    int64_t m_FileChangeSeconds = 0;
+    int64_t m_FileChangeNanoseconds = 0;
 };
 
 // One file of the container's directory, in uncompressed-data positions.

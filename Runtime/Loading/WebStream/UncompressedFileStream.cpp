@@ -19,6 +19,26 @@ void UncompressedFileStream::SetSize(uint32_t size)
     m_Size.store(size);
 }
 
+void UncompressedFileStream::ReadInPlace(const std::string& path, uint64_t offset)
+{
+    if (!HasError() && GetSize() != 0 && !m_Blocks.IsAllocated() && m_Blocks.MapFile(path, offset, GetSize()))
+    {
+        m_InPlacePath = path;
+        m_InPlaceOffset = offset;
+    }
+}
+
+bool UncompressedFileStream::GetInPlaceFile(std::string& path, uint64_t& offset) const
+{
+    // A file written over or replaced since it was compared may hold other
+    // bytes: the data is then read from the mapping, as it arrived.
+    if (!m_Blocks.IsMapped() || !HasAllData() || HasError() || !m_Blocks.IsMappedFile(m_InPlacePath))
+        return false;
+    path = m_InPlacePath;
+    offset = m_InPlaceOffset;
+    return true;
+}
+
 void UncompressedFileStream::AddEntry(const std::string& name, uint32_t start, uint32_t end)
 {
     if (end > GetProcessed())
@@ -72,4 +92,9 @@ void UncompressedFileStream::Finish()
     }
     RefreshDirectory(true);
     VerifyCRC();
+}
+
+void UncompressedFileStream::ReleaseInPlacePages()
+{
+    m_Blocks.ReleaseMappedPages();
 }

@@ -21,6 +21,17 @@ public:
     uint32_t GetProcessed() const override { return m_Processed.load(); }
     // A size above the reader's limit sets an error.
     void SetSize(uint32_t size);
+    // The data area is the stretch of the file at path from offset, of the
+    // size set: it is read in place rather than copied, when the file can
+    // be mapped (else copied as usual). Before the first Process.
+    void ReadInPlace(const std::string& path, uint64_t offset);
+    // The file and the data area's offset in it, when the data is read in
+    // place, every byte that arrived matched the file and the path still
+    // names that file.
+    bool GetInPlaceFile(std::string& path, uint64_t& offset) const;
+    // Once the data is read from the file itself: the pages of the mapping
+    // that the comparison and the directory brought in are given back.
+    void ReleaseInPlacePages();
 
 protected:
     const WebStreamBlocks* GetBlocks() const override { return &m_Blocks; }
@@ -33,6 +44,8 @@ protected:
 
 private:
     WebStreamBlocks m_Blocks;
+    std::string m_InPlacePath;
+    uint64_t m_InPlaceOffset = 0;
     std::atomic<uint32_t> m_Size{0};
     std::atomic<uint32_t> m_Processed{0};
     // More bytes arrived than the size allows; they were dropped.

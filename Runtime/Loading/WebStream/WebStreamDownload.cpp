@@ -314,6 +314,8 @@ bool WebStreamDownload::CreateReader()
         UncompressedFileStream* raw = cached ? new UncompressedFileStreamDiskCache(m_CacheKey, m_Version)
                                              : new UncompressedFileStream();
         raw->SetSize(m_Header.completeFileSize - m_Header.headerSize);
+        if (!cached && !m_SourceFile.empty())
+            raw->ReadInPlace(m_SourceFile, m_Header.headerSize);
         reader = raw;
     }
     reader->SetExpectedCRC(m_ExpectedCRC);

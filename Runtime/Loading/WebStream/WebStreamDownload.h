@@ -28,6 +28,12 @@ public:
     // empty keeps the data in memory. The decoding thread starts at once.
     WebStreamDownload(const char* cacheKey, int version, uint32_t expectedCRC);
 
+    // The file on this machine the bytes are read from, before the first
+    // FeedData: the data of an uncompressed container kept in memory is then
+    // read in place from the file instead of copied (the bytes fed are still
+    // compared with it).
+    void SetSourceFile(const std::string& path) { m_SourceFile = path; }
+
     void Retain();
     // The decoding thread's priority (Thread::SetPriority).
     void SetThreadPriority(int priority) { m_Thread.SetPriority(priority); }
@@ -94,6 +100,7 @@ private:
     std::atomic<int> m_ChunkCount{0};
     // Read and changed only by the decoding thread after construction.
     std::string m_CacheKey;
+    std::string m_SourceFile;
     std::atomic<bool> m_Cached{false};
     int m_Version;
     int m_LevelsDone = 0;

@@ -2,12 +2,18 @@
 // an owner feeds them; the per-frame update between feeds.
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/WebStream/UncompressedFileStream.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
+#include "Runtime/Loading/WebStream/WebStreamFormat.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include <unistd.h>
 
 namespace
 {
@@ -28,6 +34,15 @@ WebStreamContainer DownloadContainer(bool compressed)
     EXPECT_TRUE(WriteWebStreamContainer({{"CAB-a", DownloadBytes(700000, 1)}, {"CAB-b", DownloadBytes(5000, 2)}}, options, container,
         error));
     return container;
+}
+
+// A file's bytes as a reader's blocks hold them.
+std::vector<uint8_t> BlocksBytes(const WebStreamEntry& entry)
+{
+    std::vector<uint8_t> out;
+    for (uint32_t at = entry.start; at < entry.end; ++at)
+        out.push_back(entry.blocks[at / kWebStreamBlockSize][at % kWebStreamBlockSize]);
+    return out;
 }
 
 // Feeds the bytes in pieces with a frame update after each, then waits.
@@ -238,4 +253,92 @@ TEST(WebStreamDownload, LevelTablesTheDataCannotCompleteEndWithAnError)
             download->Release();
         }
     }
+}
+
+// A container read from a file on this machine: its data is read in place
+// from the file as long as every byte fed matches it; a file that differs
+// from what arrived, is shorter or is gone leaves the data as it arrived.
+TEST(WebStreamDownload, AContainerFedFromItsFileIsReadInPlaceOnlyWhileTheFileMatches)
+{
+    const WebStreamContainer container = DownloadContainer(false);
+    const std::vector<uint8_t> first = DownloadBytes(700000, 1);
+    const std::vector<uint8_t> second = DownloadBytes(5000, 2);
+    const std::string path = testing::TempDir() + "in-place-" + std::to_string(getpid()) + ".nuvra3d";
+    struct Case
+    {
+        const char* name;
+        // What the file holds when the download reads it.
+        std::function<std::vector<uint8_t>(std::vector<uint8_t>)> file;
+        bool inPlace;
+        // Another file with the same bytes is moved over it once the data arrived.
+        bool replacedAfterwards = false;
+    };
+    const auto same = [](std::vector<uint8_t> b) { return b; };
+    const std::vector<Case> cases = {
+        { "the same bytes", same, true },
+        { "one byte changed in the first file", [](std::vector<uint8_t> b) { b[b.size() / 2] ^= 0x5a; return b; }, false },
+        { "one byte changed in the last file", [](std::vector<uint8_t> b) { b[b.size() - 10] ^= 0x5a; return b; }, false },
+        { "shorter by one byte", [](std::vector<uint8_t> b) { b.pop_back(); return b; }, false },
+        { "no file", [](std::vector<uint8_t>) { return std::vector<uint8_t>(); }, false },
+        { "replaced after the data arrived", same, false, true },
+    };
+    const auto write = [](const std::string& to, const std::vector<uint8_t>& bytes) {
+        FILE* out = std::fopen(to.c_str(), "wb");
+        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out != nullptr)
+            std::fclose(out);
+        return written;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::remove(path.c_str());
+        const std::vector<uint8_t> file = c.file(container.bytes);
+        if (!file.empty())
+            ASSERT_TRUE(write(path, file));
+        WebStreamDownload* download = new WebStreamDownload(nullptr, 0, container.crc);
+        download->SetSourceFile(path);
+        download->Retain();
+        for (size_t at = 0; at < container.bytes.size(); at += 131072)
+        {
+            const size_t length = std::min<size_t>(131072, container.bytes.size() - at);
+            download->FeedData(container.bytes.data() + at, length, at + length == container.bytes.size());
+            UpdateAllWebStreams();
+        }
+        download->WaitForCompletion();
+        if (c.replacedAfterwards)
+        {
+            ASSERT_TRUE(write(path + ".new", file));
+            ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+        }
+        // The CRC of what arrived holds in every case.
+        EXPECT_EQ("", download->GetError());
+        EXPECT_TRUE(download->IsReady());
+        auto* raw = dynamic_cast<UncompressedFileStream*>(download->GetReader());
+        ASSERT_NE(raw, nullptr);
+        const std::vector<WebStreamEntry> entries = raw->GetEntries();
+        ASSERT_EQ(entries.size(), 2u);
+        // The data read through the reader is what arrived, whatever the file holds.
+        EXPECT_EQ(BlocksBytes(entries[0]), first);
+        EXPECT_EQ(BlocksBytes(entries[1]), second);
+        std::string source;
+        uint64_t offset = 0;
+        EXPECT_EQ(raw->GetInPlaceFile(source, offset), c.inPlace);
+        if (c.inPlace)
+        {
+            // Each file's bytes stand in the file at the data's offset.
+            EXPECT_EQ(source, path);
+            for (size_t i = 0; i < 2; ++i)
+            {
+                const WebStreamEntry& entry = entries[i];
+                const std::vector<uint8_t> inFile(file.begin() + offset + entry.start, file.begin() + offset + entry.end);
+                EXPECT_EQ(inFile, i == 0 ? first : second) << entry.name;
+            }
+            // The pages given back are read again from the file.
+            raw->ReleaseInPlacePages();
+            EXPECT_EQ(BlocksBytes(entries[1]), second);
+        }
+        download->Release();
+    }
+    std::remove(path.c_str());
 }
