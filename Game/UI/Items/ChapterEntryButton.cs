@@ -121,7 +121,9 @@ public class ChapterEntryButton : ItemControl
             MessageWindow.Show(Text(NotOpenKey));
             return;
         }
-        FuBenManager.GetInstance().currentMissionId = chapter.stageSid;
+        // A counted chapter becomes the dungeon's current one; the story's
+        // screen keeps its own choice of mission.
+        if (counted) FuBenManager.GetInstance().currentMissionId = chapter.stageSid;
         if (counted && Remaining() < 1)
         {
             OnBuyClicked(buyButton == null ? null : buyButton.gameObject);
