@@ -1806,7 +1806,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Closed \"Not open now\" in ChapterWindow.open.3")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"This chapter is not open now.\" in MessageWindow.open.")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Gold cave\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
     // The cup's bracket names its players, the fight screen the first
