@@ -18,7 +18,18 @@ public class BeastEntryButton : ButtonBase
             return;
         }
         WindowBase owner = ownerWindow;
-        WindowManager.get_Instance().OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
+        WindowManager windows = WindowManager.get_Instance();
+        // A list opened over the beast screen hands that screen the beast
+        // and closes, which shows the screen again: a second beast screen
+        // would stay behind in the window history.
+        BeastAttrWindow under = windows.FindWindow<BeastAttrWindow>();
+        if (under != null && !under.isDestroyed && owner != null && owner != under)
+        {
+            under.Init(card, BeastAttrWindow.ChainItemView);
+            owner.CloseWindow();
+            return;
+        }
+        windows.OpenWindowWithCallback<BeastAttrWindow>(delegate(BeastAttrWindow w)
         {
             w.Init(card, BeastAttrWindow.ChainItemView);
             // The open already takes the list's window away; one that

@@ -1826,9 +1826,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The ranking opened from the cup's door on its second tab, with the
     // player's own place under it.
     EXPECT_TRUE(said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << LogLines();
-    // Return on the box pressed its OK: no box beyond the walk's three came
+    // Return on the box pressed its OK: no box beyond the walk's four came
     // of the menu's control under it.
-    EXPECT_FALSE(said("probe: mark MessageWindow.open.4 ")) << LogLines();
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.5 ")) << LogLines();
     // The team's card in the menu's first slot, and the book opened on it.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
     // The options' switches: music and sound effects were on, and off once
