@@ -357,30 +357,6 @@ public class ChapterWindow : WindowBase, IItemListOwner
     }
 }
 
-// One chapter of the list: its name; a tap opens it.
-public class ChapterKindItem : ItemControl
-{
-    [System.NonSerialized] public int chapterSid;
-
-    public void Set(int sid)
-    {
-        chapterSid = sid;
-        StageSample stage = sid <= 0 ? null : StageSampleManager.GetInstance().FindSample(sid);
-        ShowName(stage == null ? "" : stage.name);
-    }
-
-    public override void DoClickCallback()
-    {
-        ChapterWindow owner = ownerWindow as ChapterWindow;
-        if (owner == null || chapterSid <= 0)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
-        owner.OpenChapter(chapterSid);
-    }
-}
-
 public class ChapterKindListView : TypedListView
 {
     public const string OwnerClass = "ChapterWindow";
@@ -396,7 +372,18 @@ public class ChapterKindListView : TypedListView
 
     public override void FillItem(GameObject item, int i)
     {
-        ChapterKindItem control = OwnedControl<ChapterKindItem>(item);
-        if (control != null) control.Set(i < chapters.Length ? chapters[i] : 0);
+        ChapterEntryButton control = OwnedControl<ChapterEntryButton>(item);
+        if (control == null) return;
+        int sid = i < chapters.Length ? chapters[i] : 0;
+        if (sid <= 0)
+        {
+            control.SetChapter(null);
+            return;
+        }
+        // A chapter without a dungeon record of its own (the story's)
+        // counts its times by mission and shows none.
+        ChapterRecord record = ChapterEntryButton.RecordOf(sid);
+        control.counted = record != null;
+        control.SetChapter(record ?? new ChapterRecord(sid));
     }
 }

@@ -1,8 +1,9 @@
-// One chain's entry of the beast collection: its icon, name and stage.
+// One chain's entry of the beast collection: its icon, name and stage; a
+// tap shows the chain's beast.
 using System;
 using NuvraEngine;
 
-public class BeastCollectionItem : MonoBehaviour
+public class BeastCollectionItem : BeastEntryButton
 {
     public UITextureImage icon;
     public UITextLabel nameLabel;

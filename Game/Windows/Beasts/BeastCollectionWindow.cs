@@ -68,6 +68,7 @@ public class BeastCollectionWindow : WindowBase
             Card card = chain.GetOwnedOrFirstStageCard();
             bool owned = chain.IsAnyStageOwned();
             item.chain = chain;
+            item.beastEvolve = chain;
             if (item.icon != null)
             {
                 if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), item.icon);
@@ -88,6 +89,13 @@ public class BeastCollectionWindow : WindowBase
         if (totalTitleLabel != null) totalTitleLabel.text = texts.GetText(TotalKey);
         if (totalBonusLabel != null)
             totalBonusLabel.text = texts.GetTextWithOneArg(BonusKey, Number(TotalBonus(summons, evolutions, BeastEvolveManager.firstRate, BeastEvolveManager.secondRate)));
+    }
+
+    // A chain's entry shows its beast itself.
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.GetComponent<BeastEntryButton>() != null) return;
+        base.ButtonClicked(button);
     }
 
     public override void ButtonClicked(string name)

@@ -34,7 +34,7 @@ public class MissionDetailPanel : MonoBehaviour
     public UIAtlasSprite[] stars = new UIAtlasSprite[0];
     public GameObject[] rowMarkers = new GameObject[0];
     public ButtonBase[] startButtons = new ButtonBase[0];
-    public ButtonBase[] sweepButtons = new ButtonBase[0];
+    public SweepMissionButton[] sweepButtons = new SweepMissionButton[0];
     public UITextLabel[] levelNotes = new UITextLabel[0];
     public UITextLabel attemptsLabel;
     public Transform firstIconParent;
@@ -121,6 +121,8 @@ public class MissionDetailPanel : MonoBehaviour
         bool unavailable = value == null || value.GetStateText() == Mission.NotOpenText;
         RowState[] rows = RowStates(rowMarkers.Length, count, cleared, remaining, IsSweepLevelReached(), unavailable);
         for (int j = 0; j < rows.Length; j++) Apply(j, rows[j]);
+        foreach (SweepMissionButton b in sweepButtons)
+            if (b != null) b.Init(value);
     }
 
     public struct RowState
@@ -198,12 +200,12 @@ public class MissionDetailPanel : MonoBehaviour
             StartDifficulty(owner, sid, start);
             return true;
         }
-        int sweep = DifficultyOf(name, SweepPrefix);
-        if (sweep > 0)
+        // A row's sweep button checks and opens the sweep count itself,
+        // on the shown mission or the window's.
+        if (DifficultyOf(name, SweepPrefix) > 0)
         {
-            int mission = missionSid != 0 ? missionSid : sid;
-            int type = sweep;
-            WindowManager.get_Instance().OpenWindowWithCallback<SweepNumberWindow>(w => w.Init(SweepNumberWindow.MissionKind, mission, type));
+            SweepMissionButton sweep = clicked.GetComponent<SweepMissionButton>();
+            if (sweep != null && sweep.mission == null) sweep.Init(new Mission(missionSid != 0 ? missionSid : sid, 0));
             return true;
         }
         return false;

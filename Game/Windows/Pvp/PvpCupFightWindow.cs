@@ -200,9 +200,10 @@ public class PvpCupFightWindow : PvpCountdownWindow
         if (frame != null) frame.SetActive(false);
     }
 
-    // The opponent's cards at their places and the card back at every place
-    // of the ten that none holds, each named by its place (an entry placed
-    // outside the ten is logged and left out).
+    // The opponent's cards at their places and the plain frame at every
+    // place of the ten that none holds, each named by its place (an entry
+    // placed outside the ten, or at a place already taken, is logged and
+    // left out).
     public void BuildFormationSlots(PvpOppInfo player)
     {
         // Shown again over the points window, the screen keeps its slots.
@@ -216,23 +217,24 @@ public class PvpCupFightWindow : PvpCountdownWindow
                 Log.Warn("pvp cup fight: formation place " + e.index + " lies outside the ten");
                 continue;
             }
-            // A card the table lacks leaves its place to a card back.
-            Card card = FormationCard(e);
-            if (card == null) continue;
+            if (taken[e.index])
+            {
+                Log.Warn("pvp cup fight: a second card at formation place " + e.index);
+                continue;
+            }
+            // A card the table lacks shows the plain frame at its place.
             taken[e.index] = true;
-            GameObject slot = AddSlot(e.index);
-            RoleView role = slot.GetComponent<RoleView>();
-            if (role == null) continue;
-            role.Init(card, this, null);
-            role.viewedOwnerId = player.uid;
-            role.viewedCardUid = e.text;
+            RemoteCardButton remote = AddSlot(e.index).GetComponent<RemoteCardButton>();
+            if (remote == null) continue;
+            remote.SetOwnerWindow(this);
+            remote.SetOwnerIds(player.uid, e.text, e.index);
+            remote.SetCardInfo(e);
         }
         for (int place = 0; place < Places; place++)
         {
             if (taken[place]) continue;
-            GameObject slot = AddSlot(place);
-            RoleView role = slot.GetComponent<RoleView>();
-            Load(RoleView.FramePrefix + QualityManager.GetQualityCardSprite(0), role == null ? null : role.iconTexture);
+            RemoteCardButton remote = AddSlot(place).GetComponent<RemoteCardButton>();
+            if (remote != null) remote.ShowPlain();
         }
         UIChildLayout layout = formationAnchor.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();

@@ -1574,6 +1574,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        // The opponent's card at the formation's first place: the server's
+        // view of it in the card book, whose close shows the fight again.
+        {"CupOpponentCard", "Panel2", 60, 120, "CardBookWindow", -2, -2, false},
+        {"CupOpponentCardClose", "Panel2", 160, 440, "PvpCupFightWindow", -2, -2, false},
         {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
         {"PointsClose", "Panel2", 160, 345, "PvpCupFightWindow", -2, -2, false},
         {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
@@ -1602,16 +1606,24 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"PrepareAwardsClose", nullptr, 160, 315, "TeamPrepareWindow", -2, -2, false},
         {"PrepareBuyTimes", nullptr, 260, 330, "MessageWindow", 160, 267, true},
         {"PrepareClose", nullptr, 215, 370, "MainMenuWindow", -2, -2, false},
-        {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
-        // The timed chapters' list: its trial halls' row lists their
-        // missions, whose close shows the list again, whose cross leads to
-        // the menu.
+        // The activity chapters' list: its gold cave's row, open with its
+        // times left, lists its missions, whose close shows the list again,
+        // whose cross leads to the menu.
+        {"Back2", "Panel2", 235, 390, "ChapterWindow", -2, -2, false},
+        {"ActivityChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
+        {"ActivityMissionsClose", nullptr, 220, 405, "ChapterWindow", 295, 20, false},
+        // The timed chapters' list: its trial halls, before their hours,
+        // say they are not open; the box's OK, then the list's cross.
         {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
-        {"TimedChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
-        {"TimedMissionsClose", nullptr, 220, 405, "ChapterWindow", 295, 20, false},
+        {"TimedChapter", nullptr, 160, 115, "MessageWindow", 160, 267, true},
+        {"TimedChaptersClose", nullptr, 295, 20, "MainMenuWindow", -2, -2, false},
         // The beasts, their collection of every chain and its close back to
         // the beasts, whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
+        // A chain's entry shows its beast in place of the collection; the
+        // collection again, and its close.
+        {"BeastChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
         {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
         {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
@@ -1788,10 +1800,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in ChapterWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Times \"Times 3/3\" in ChapterWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Timed chapters\" in ChapterWindow.open.3")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in ChapterWindow.open.3")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Closed \"Not open now\" in ChapterWindow.open.3")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"This chapter is not open now.\" in MessageWindow.open.")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Gold cave\" in ChapterWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
     // The cup's bracket names its players, the fight screen the first
@@ -1811,9 +1826,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The ranking opened from the cup's door on its second tab, with the
     // player's own place under it.
     EXPECT_TRUE(said("probe: shown Place \"Outside the top 100\" in RankWindow.open.1")) << LogLines();
-    // Return on the box pressed its OK: no box beyond the walk's three came
+    // Return on the box pressed its OK: no box beyond the walk's four came
     // of the menu's control under it.
-    EXPECT_FALSE(said("probe: mark MessageWindow.open.4 ")) << LogLines();
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.5 ")) << LogLines();
     // The team's card in the menu's first slot, and the book opened on it.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in MainMenuWindow.open.1")) << LogLines();
     // The options' switches: music and sound effects were on, and off once

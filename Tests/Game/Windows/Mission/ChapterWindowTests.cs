@@ -15,6 +15,7 @@ public class ChapterWindowTests
             Rows.Chapter(80, true, new Dictionary<int, string> { { 3, "501" }, { 6, "5001" }, { 7, "-" } }),
             Rows.Chapter(81, true, new Dictionary<int, string> { { 3, "501" }, { 6, "5002" }, { 7, "-" } }),
             Rows.Chapter(90, false, new Dictionary<int, string> { { 3, "3" }, { 6, "3001" }, { 7, "-" } }),
+            Rows.Chapter(70, true, new Dictionary<int, string> { { 3, "501" }, { 4, "3" }, { 6, "5001" }, { 7, "-" }, { 10, "10,20,40" } }),
         }));
     }
 
@@ -54,5 +55,88 @@ public class ChapterWindowTests
         Assert.IsNotNull(made, opened + " opened");
         if (made is MissionWindow) Assert.AreEqual(80, ((MissionWindow)made).currentChapter);
         else Assert.AreEqual(80, FuBenManager.GetInstance().currentMissionId);
+    }
+
+    // ---- a chapter's row ----
+
+    private static ChapterEntryButton Row(ChapterRecord record, int kind)
+    {
+        ChapterWindow w = new ChapterWindow();
+        w.chapterKind = kind;
+        ChapterEntryButton row = new ChapterEntryButton();
+        row.ownerWindow = w;
+        row.SetChapter(record);
+        return row;
+    }
+
+    private static string MessageShown()
+    {
+        MessageWindow box = (MessageWindow)TestWorld.Loader.made.Find(m => m is MessageWindow);
+        return box == null ? null : box.text;
+    }
+
+    // Three base times: base, extra and bought less used, never below 0;
+    // the most is base plus bought.
+    [TestCase(0, 0, 0, 3, 3)]
+    [TestCase(2, 1, 1, 3, 4)]
+    [TestCase(9, 1, 2, 0, 4)]
+    [TestCase(5, 0, 0, 0, 3)]
+    public void TheTimesLeftNeverGoBelowNothing(int used, int bought, int extra, int remaining, int most)
+    {
+        ChapterRecord r = new ChapterRecord(70);
+        r.SetTimes(used, bought, extra);
+        ChapterEntryButton row = Row(r, 501);
+        Assert.AreEqual(remaining, row.Remaining());
+        Assert.AreEqual(most, row.Maximum());
+    }
+
+    [Test]
+    public void AnOpenChapterWithTimesLeftOpensItsMissions()
+    {
+        ChapterEntryButton row = Row(new ChapterRecord(70), 501);
+        row.DoClickCallback();
+        Assert.IsNotNull(TestWorld.Loader.made.Find(m => m is FuBenMissionListWindow));
+        Assert.AreEqual(70, FuBenManager.GetInstance().currentMissionId);
+    }
+
+    [Test]
+    public void AClosedChapterOnlySaysSo()
+    {
+        ActivityChapterRecord closed = new ActivityChapterRecord(70);
+        closed.openFlag = false;
+        Row(closed, 501).DoClickCallback();
+        Assert.IsNull(TestWorld.Loader.made.Find(m => m is FuBenMissionListWindow));
+        Assert.AreEqual(TextTableManager.GetInstance().GetText(ChapterEntryButton.NotOpenKey), MessageShown());
+    }
+
+    // With no times left a tap offers one more at the next price (20
+    // gems after the first): a player holding 5 is told the price and the
+    // 15 missing, and nothing opens.
+    [Test]
+    public void NoTimesLeftOffersMoreAndTellsWhatIsMissing()
+    {
+        ChapterRecord r = new ChapterRecord(70);
+        r.SetTimes(3, 0, 0);
+        PlayerManager.GetInstance().player.currency2 = 5;
+        Row(r, 501).DoClickCallback();
+        Assert.IsNull(TestWorld.Loader.made.Find(m => m is FuBenMissionListWindow));
+        Assert.AreEqual(TextTableManager.GetInstance().GetTextWithTwoArgs(ChapterEntryButton.ShortOfGemsKey, 20, 15), MessageShown());
+    }
+
+    // A story chapter counts its times by mission: its row never offers
+    // any, and opens its chapter screen.
+    [Test]
+    public void AnUncountedChapterAlwaysOpens()
+    {
+        ChapterRecord r = new ChapterRecord(70);
+        r.SetTimes(9, 0, 0);
+        ChapterWindow w = new ChapterWindow();
+        w.chapterKind = 1;
+        ChapterEntryButton row = new ChapterEntryButton();
+        row.ownerWindow = w;
+        row.counted = false;
+        row.SetChapter(r);
+        row.DoClickCallback();
+        Assert.IsNotNull(TestWorld.Loader.made.Find(m => m is MissionWindow));
     }
 }
