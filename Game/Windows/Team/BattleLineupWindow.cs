@@ -133,14 +133,23 @@ public class BattleLineupWindow : WindowBase
         return t == null ? root : t.gameObject;
     }
 
-    // The slots the first team's formation leaves empty: the first and
-    // fifth places and their alternates with formation 1, the fifth and its
-    // alternate with formation 2.
-    public static bool IsSkipped(int formationSid, int slot)
+    // The slots a formation type leaves empty: the first and fifth places
+    // and their alternates with type 1, the fifth and its alternate with
+    // type 2.
+    public static bool IsSkipped(int formationType, int slot)
     {
-        if (formationSid == 1) return slot == 0 || slot == 4 || slot == 5 || slot == 9;
-        if (formationSid == 2) return slot == 4 || slot == 9;
+        if (formationType == 1) return slot == 0 || slot == 4 || slot == 5 || slot == 9;
+        if (formationType == 2) return slot == 4 || slot == 9;
         return false;
+    }
+
+    // A slot of the player's side that stays as it is: one its formation's
+    // type leaves empty, and in the wide grids one that stands on no
+    // position of the formation.
+    private bool Skips(int formation, int slot)
+    {
+        if (IsSkipped(formationSample == null ? 0 : formationSample.GetFormationType(), slot)) return true;
+        return mode != 1 && formationSample != null && formationSample.GetPosition(slot % Army.Slots) <= 0;
     }
 
     private static BattleFormationCard At(BattleFormationCard[] list, int i)
@@ -158,7 +167,7 @@ public class BattleLineupWindow : WindowBase
         int formation = originalTeam == null ? 0 : originalTeam.formationSid;
         for (int i = 0; i < frontSlots.Length && i < 10; i++)
         {
-            if (IsSkipped(formation, i)) continue;
+            if (Skips(formation, i)) continue;
             FormationCardButton slot = frontSlots[i];
             if (slot == null) continue;
             if (mode == 2)

@@ -155,7 +155,8 @@ public class ChangeAlternateWindow : WindowBase
             long start = card.GetLevelStartExp();
             p.exp.SetValues(card.GetExp() - start, card.GetNextLevelExp() - start);
         }
-        if (isB && p.statusObject != null) p.statusObject.SetActive(current != max);
+        // The status control offers a prop only to a card short of hit points.
+        if (p.statusObject != null) p.statusObject.SetActive(current != max);
         if (p.status != null) p.status.text = WindowManager.Text(current == 0 ? DeadKey : WoundedKey);
     }
 
@@ -234,6 +235,9 @@ public class ChangeAlternateWindow : WindowBase
         CloseWindow();
     }
 
+    // The status control of panel A (true) or B: the prop its card needs.
+    public void OpenStatus(bool panelA) { OpenPropUse(panelA ? cardA : cardB); }
+
     private void OpenPropUse(BattleFormationCard entry)
     {
         if (entry == null || entry.card == null)
@@ -284,8 +288,8 @@ public class ChangeAlternateWindow : WindowBase
         {
             case ConfirmName: Confirm(); return;
             case CloseName: Close(); return;
-            case StatusAName: OpenPropUse(cardA); return;
-            case StatusBName: OpenPropUse(cardB); return;
+            case StatusAName: OpenStatus(true); return;
+            case StatusBName: OpenStatus(false); return;
         }
         MaskWindow.Unlock();
     }
