@@ -2401,8 +2401,19 @@ offer_list(Offer) ->
 record(#{uid := Uid}) -> game_server_roles:record(Uid);
 record(St) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
 
+%% The kind of a mission's chapter (1 the story, 501 an activity chapter,
+%% ...), read from the chapter's own row; a chapter the table lacks counts
+%% as its sid.
 chapter_kind(T, Id) ->
-    case game_server_tables:mission(T, Id) of undefined -> 0; M -> maps:get(chapter, M) end.
+    case game_server_tables:mission(T, Id) of
+        undefined -> 0;
+        M ->
+            Chapter = maps:get(chapter, M),
+            case maps:get(Chapter, game_server_tables:stages(T), undefined) of
+                #{kind := Kind} -> Kind;
+                _ -> Chapter
+            end
+    end.
 
 cleared(R, Id) -> lists:any(fun(M) -> maps:get(id, M) =:= Id end, maps:get(missions, R)).
 

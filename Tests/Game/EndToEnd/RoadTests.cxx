@@ -4240,6 +4240,72 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
 }
 
+// A member who cleared the pass plays the eagle's nest over it: the eagle
+// bars the road after its reward step, and the boss view's fight shows
+// both sides' lineups first. A tap on the team's card opens its exchange
+// with the alternate, whose swap waits for level 13 and whose close comes
+// back to the lineup; the lineup's close brings the boss view back, and
+// the second fight goes through the lineup's fight into the battle and on
+// to the road's end.
+TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBack)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        // The arrow to the second chapter; its map button is tapped below.
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        // The boss view's fight.
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        // The leader's place on the player's side, then the swap, refused
+        // below level 13, and its box's OK.
+        {"BattleLineupWindow.settled.1", 85, 120, "ChangeAlternateWindow"},
+        {"ChangeAlternateWindow.settled.1", 220, 345, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 267, nullptr},
+        // The exchange's close shows the lineup again, whose close shows the
+        // road's boss view again; its fight opens the lineup once more.
+        {"MessageWindow.left.1", 100, 345, nullptr},
+        {"BattleLineupWindow.settled.2", 100, 405, nullptr},
+        {"MissionMainWindow.settled.2", 160, 265, nullptr},
+        // The lineup's fight, the battle's skip and its award's OK.
+        {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.4", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.5");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}]}}.\n"
+                     "{opponent, 1005, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    for (const char* shown : {"probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2",
+                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1", "probe: shown Name \"Scout\" in ChangeAlternateWindow.open.1",
+                              "probe: shown Text \"Cards can be swapped from level 13.\" in MessageWindow.open.1",
+                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.3"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
+    // Each way back came to its window with the screen free.
+    for (const char* back : {"probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True",
+                             "probe: settled BattleLineupWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    EXPECT_TRUE(said("probe: road free 5 mission 1005 point 3 done True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
+}
+
 // The same member leaves the beast's road after its reward step, by the
 // road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,
