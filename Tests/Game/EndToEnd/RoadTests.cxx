@@ -1535,6 +1535,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+        // The competitions' hall, closed by its close; again, its mines'
+        // tile opens the mines' hub, whose close leads to the menu.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
