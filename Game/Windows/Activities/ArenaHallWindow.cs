@@ -104,7 +104,7 @@ public class ArenaHallWindow : WindowBase
     {
         string n = button == null ? null : button.name;
         if (n == CloseName) { CloseWindow(); return; }
-        if (n == MoreName) { WindowManager.get_Instance().OpenWindow<RankWindow>(); return; }
+        if (n == MoreName) { WindowManager.get_Instance().OpenWindow<ArenaRankWindow>(); return; }
         // A tile does its own work after this.
         if (button != null && button.GetComponent<ActivityEntryButton>() != null) return;
         MaskWindow.Unlock();

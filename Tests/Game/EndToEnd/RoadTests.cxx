@@ -1538,6 +1538,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The competitions' hall, closed by its close; again, its mines'
         // tile opens the mines' hub, whose close leads to the menu.
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+        // Its ranking button: the arena's rankings on the player's group,
+        // closed by their close.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallRanking", "Panel2", 220, 430, "ArenaRankWindow", 100, 440, false},
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The honour: its level, bonuses, points and the rise's cost, and

@@ -1,6 +1,7 @@
 // The competitions' hall and its tiles: the tutorial's step, the one
 // ticking timer, the lock by level and the arena's phase texts.
 using NUnit.Framework;
+using NuvraEngine;
 
 [TestFixture]
 public class ArenaHallWindowTests
@@ -81,5 +82,91 @@ public class ArenaHallWindowTests
         Assert.AreEqual(ActivityEntryButton.ArenaPhaseText(a, 60), ActivityEntryButton.ArenaPhaseText(b, 60));
         StringAssert.StartsWith("phase " + a + " ", ActivityEntryButton.ArenaPhaseText(b, 60));
         Assert.AreEqual("", ActivityEntryButton.ArenaPhaseText(10, 60));
+    }
+}
+
+// The arena's rankings: the player's own line, the refresh's count as a
+// window opened again sees it, and the drags between the groups' tabs.
+[TestFixture]
+public class ArenaRankWindowTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        TextTableManager t = TextTableManager.GetInstance();
+        t.SetText(ArenaRankWindow.OwnRankKey, "%1 place %2");
+        t.SetText(ArenaRankWindow.NotRankedKey, "%1 unranked");
+        t.SetText("arena_group_2", "Silver");
+        PlayerManager.GetInstance().player.uid = "me";
+        ArenaRankWindow.refreshAllowedAt = 0;
+    }
+
+    private static System.Collections.Generic.List<RankItemMoney> Rows(int n, int mineAt)
+    {
+        System.Collections.Generic.List<RankItemMoney> rows = new System.Collections.Generic.List<RankItemMoney>();
+        for (int i = 0; i < n; i++) rows.Add(new RankItemMoney { id = i == mineAt ? "me" : "p" + i });
+        return rows;
+    }
+
+    // Every group's list already kept, so no tab asks the server.
+    private static ArenaRankWindow Window(int storedRank)
+    {
+        ArenaManager.GetInstance().ownFighter = new ArenaFighterInfo { value1 = 2, value3 = storedRank };
+        ArenaRankWindow w = new ArenaRankWindow();
+        for (int g = 0; g < ArenaRankWindow.Groups; g++) w.rankCache[g] = Rows(100, -1);
+        w.myRankLabel = new UITextLabel();
+        return w;
+    }
+
+    // In the list, the row's place; not in it, the stored place up to 100;
+    // past 100, the unranked line. Another group's list leaves the line.
+    [TestCase(4, 150, "Silver place 5")]
+    [TestCase(-1, 100, "Silver place 100")]
+    [TestCase(-1, 101, "Silver unranked")]
+    public void TheOwnGroupTellsThePlayersPlace(int rowAt, int stored, string line)
+    {
+        ArenaRankWindow w = Window(stored);
+        w.shownGroup = 2;
+        w.OnRankList(Rows(100, rowAt));
+        Assert.AreEqual(line, w.myRankLabel.text);
+        w.shownGroup = 3;
+        w.OnRankList(Rows(100, 0));
+        Assert.AreEqual(line, w.myRankLabel.text, "another group's list leaves the line");
+        Assert.AreEqual(1, w.myRank);
+    }
+
+    [Test]
+    public void AWindowOpenedAfterARefreshShowsTheRestOfItsCount()
+    {
+        ArenaRankWindow.refreshAllowedAt = GameUtil.GetServerTimeSeconds() + 20;
+        ArenaRankWindow w = Window(1);
+        w.OnBegin();
+        Assert.IsTrue(w.cooldownActive);
+        Assert.AreEqual(20f, w.cooldownLeft, 1f);
+        Assert.AreEqual(2, w.shownGroup, "the player's own group is shown");
+    }
+
+    // Exactly 40 moves nothing, nor does a drag past the last tab; a drag
+    // within half a second of a switch moves nothing either.
+    [Test]
+    public void DragsMoveOneTabAtATime()
+    {
+        ArenaRankWindow w = Window(1);
+        w.tabIndex = 1;
+        w.OnDrag(new Vector2(-40, 0));
+        Assert.AreEqual(1, w.tabIndex);
+        w.OnDrag(new Vector2(-41, 0));
+        Assert.AreEqual(2, w.tabIndex);
+        Assert.AreEqual(3, w.shownGroup);
+        w.OnDrag(new Vector2(-41, 0));
+        Assert.AreEqual(2, w.tabIndex, "a second drag at once");
+        TestWorld.Advance(600);
+        w.OnDrag(new Vector2(41, 0));
+        Assert.AreEqual(1, w.tabIndex, "to the right, the previous group");
+        w.tabIndex = ArenaRankWindow.Groups - 1;
+        TestWorld.Advance(600);
+        w.OnDrag(new Vector2(-100, 0));
+        Assert.AreEqual(ArenaRankWindow.Groups - 1, w.tabIndex, "nothing past the last tab");
     }
 }
