@@ -222,6 +222,21 @@ public class BattleLineupWindowTests
         Assert.IsFalse(TestWorld.Mask.locked, "the screen is free");
     }
 
+    // A long press opens the card book only on a card of the player's own,
+    // and never from a button of the no-detail mode.
+    [TestCase(true, 1, true)]
+    [TestCase(false, 1, false)]
+    [TestCase(true, 2, false)]
+    public void ALongPressOpensTheBookOnlyOnAnOwnCard(bool owned, int mode, bool opens)
+    {
+        BattleFormationCard card = F("m1");
+        if (owned) StorageManager.GetInstance().cards.Hold(card.card);
+        FormationCardButton b = new FormationCardButton();
+        b.Init(card, null, mode, 0);
+        b.OnLongPress();
+        Assert.AreEqual(opens, TestWorld.Popup<CardBookWindow>() != null);
+    }
+
     [Test]
     public void AnEmptyPositionKeepsNoCard()
     {
