@@ -1003,13 +1003,13 @@ action(mission_event, _, St = #{tables := T}) ->
     end;
 
 %% Both sides of the road's next fight: the player's own side as the client
-%% builds it from its army, the enemy's cards on the fifteen positions.
-action(mission_formation, _, St = #{tables := T}) ->
+%% builds it from its army, the enemy's cards on the fifteen positions, each
+%% with its hit points and the level it fights at.
+action(mission_formation, _, St) ->
     R = record(St),
     Cur = road(R, St),
     Enemy = opponent(maps:get(mission, Cur), St),
-    Grid = [{{maps:get(sid, F), maps:get(hp, F), maps:get(hp, F), 0}} || F <- Enemy],
-    _ = T,
+    Grid = [{{maps:get(sid, F), maps:get(hp, F), maps:get(hp, F), maps:get(level, F)}} || F <- Enemy],
     {ok, #{formation => {[], list_to_tuple(Grid ++ lists:duplicate(15 - length(Grid), {}))}}, [], St};
 
 action(mission_exit, _, St) ->

@@ -4291,7 +4291,7 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
                      " #{id => 1004, stars => 3}]}}.\n"
-                     "{opponent, 1005, [{101, 1, 50}]}.\n");
+                     "{opponent, 1005, [{101, 3, 50}]}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
@@ -4300,7 +4300,9 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     for (const char* shown : {"probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2",
-                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1", "probe: shown Name \"Scout\" in ChangeAlternateWindow.open.1",
+                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1",
+                              // The boss at the level the server fights it at.
+                              "probe: shown Level \"Lv.3\" in BattleLineupWindow.open.1", "probe: shown Name \"Scout\" in ChangeAlternateWindow.open.1",
                               "probe: shown Text \"Cards can be swapped from level 13.\" in MessageWindow.open.1",
                               "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.3"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
