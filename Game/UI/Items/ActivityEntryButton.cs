@@ -242,9 +242,12 @@ public class ActivityEntryButton : ButtonBase
             case 9:
                 MessageWindow.Show(texts.GetText(ArenaOverKey));
                 return;
+            case 1:
+                WindowManager.get_Instance().OpenWindow<ArenaAuditionsWindow>();
+                return;
         }
-        // The arena's auditions and later rounds have no window of their own
-        // in this build: the player is told so and the screen is freed.
+        // The arena's later rounds have no window of their own in this
+        // build: the player is told so and the screen is freed.
         Log.Warn("activity entry: the arena's phase " + phase + " window is not available");
         MessageWindow.Show(texts.GetText(ArenaLaterKey));
     }

@@ -1544,6 +1544,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"HallRanking", "Panel2", 220, 430, "ArenaRankWindow", 100, 440, false},
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
+        // The arena's tile during the auditions: the player's entry in
+        // them, closed by its back.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", 100, 430, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1726,8 +1730,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     walk.end = "GameLoginWindow.settledInGame.1";
     seedReturningMember("Ann");
     // The way into the dungeon and back asks for the mission in progress:
-    // none.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    // none. The member entered the season's auditions in the silver group,
+    // where no one else has, so he meets five fillers; he beat the second.
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+                     " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+                     " beaten => [2]}}}.\n");
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
@@ -1743,6 +1751,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The bronze chest opened with its key: the key held, the two field
     // bandages it held shown with the chest named in the tip, and the role's
     // bag without the chest and the key but with the bandages.
+    // The auditions as the server keeps the member's entry: his group and
+    // place among its one entrant, his score and points, the day's five
+    // challenges, and the opponent he beat.
+    for (const char* shown : {"probe: shown Group \"Silver group, place 1\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Qualified \"Qualified\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
