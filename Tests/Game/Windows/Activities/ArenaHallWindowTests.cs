@@ -169,4 +169,28 @@ public class ArenaRankWindowTests
         w.OnDrag(new Vector2(-100, 0));
         Assert.AreEqual(ArenaRankWindow.Groups - 1, w.tabIndex, "nothing past the last tab");
     }
+    // The auditions' cooldown clock: red from 10,400 s left or while locked,
+    // the window's own colour below that, white once nothing is left, where
+    // the lock no longer counts.
+    [TestCase(10400, false, "red")]
+    [TestCase(10399, false, "normal")]
+    [TestCase(10399, true, "red")]
+    [TestCase(1, false, "normal")]
+    [TestCase(0, false, "white")]
+    public void TheAuditionsCooldownClockIsRedFromItsLimitAndWhiteWhenDone(int left, bool locked, string colour)
+    {
+        Color normal = new Color(0.5f, 0.5f, 0.5f, 1f);
+        Color expected = colour == "red" ? ArenaAuditionsWindow.Red : colour == "white" ? new Color(1f, 1f, 1f, 1f) : normal;
+        Assert.AreEqual(expected, ArenaAuditionsWindow.ClockColour(left, locked, normal));
+    }
+
+    // Places 1 to 16 go on to the finals; no place (0) does not.
+    [TestCase(1, true)]
+    [TestCase(16, true)]
+    [TestCase(17, false)]
+    [TestCase(0, false)]
+    public void TheSixteenBestPlacesAreMarkedQualified(int place, bool qualified)
+    {
+        Assert.AreEqual(qualified, ArenaAuditionsWindow.IsQualified(place));
+    }
 }
