@@ -8,7 +8,7 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class ArenaAuditionsWindow : WindowBase
+public partial class ArenaAuditionsWindow : WindowBase
 {
     public const string BackName = "back";
     public const int TickMs = 1000;
@@ -84,6 +84,7 @@ public class ArenaAuditionsWindow : WindowBase
             SetText(At(opponentNames, i), OpponentName(o));
             SetText(At(opponentScores, i), o.flag ? TextTableManager.GetInstance().GetText(BeatenKey) : o.value6.ToString());
         }
+        ShowGains();
     }
 
     // A filler has no name of its own; it shows its place.
@@ -168,16 +169,6 @@ public class ArenaAuditionsWindow : WindowBase
         SetText(refreshClockLabel, TimeKit.FormatClock(left * 1000L));
     }
 
-    public override void ButtonClicked(GameObject button)
-    {
-        string n = button == null ? null : button.name;
-        if (n == BackName)
-        {
-            CloseWindow();
-            return;
-        }
-        MaskWindow.Unlock();
-    }
 
     public override void OnDeactivated()
     {

@@ -1545,9 +1545,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
-        // them, closed by its back.
+        // them; his challenge of the first opponent, then its back.
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", 100, 430, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", 100, 430, false, {{160, 230}}},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1763,6 +1763,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    // The challenge of the first opponent, a filler, was won: its place
+    // beaten and the win's score kept.
+    EXPECT_NE(bag.find("beaten => [1,2]"), std::string::npos) << bag;
+    EXPECT_NE(bag.find("score => 140"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
     EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
