@@ -8,6 +8,8 @@ public partial class ArenaAuditionsWindow
 {
     public const string RefreshName = "refresh";
     public const string ClearCooldownName = "clearCooldown";
+    public const string AwardsFinalName = "awardsFinal";
+    public const string AwardsScoreName = "awardsScore";
     public const string RefreshFreeKey = "arena_audition_refresh_free";
     public const string RefreshWaitKey = "arena_audition_refresh_wait";
     public const string CooldownWaitKey = "arena_audition_cooldown_wait";
@@ -18,6 +20,9 @@ public partial class ArenaAuditionsWindow
     public const int ChallengeGuideStep = 121004000;
     public const int ChallengeGuideNextStep = 201001000;
     public const int ConfirmButton = 1;
+
+    private static readonly Action<ArenaAwardWindow> openFinalAwards = delegate(ArenaAwardWindow w) { w.Init(1); };
+    private static readonly Action<ArenaAwardWindow> openScoreAwards = delegate(ArenaAwardWindow w) { w.Init(3); };
 
     // What the player had before his last challenge; 0 when none was made.
     public static int scoreBefore;
@@ -35,6 +40,12 @@ public partial class ArenaAuditionsWindow
                 return;
             case RefreshName:
                 AskRefresh();
+                return;
+            case AwardsFinalName:
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openFinalAwards);
+                return;
+            case AwardsScoreName:
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openScoreAwards);
                 return;
             case ClearCooldownName:
                 if (CooldownLeft(ArenaManager.GetInstance(), GameUtil.GetServerTimeSeconds()) <= 0)

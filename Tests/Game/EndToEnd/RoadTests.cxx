@@ -1545,9 +1545,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
-        // them; his challenge of the first opponent, then its back.
+        // them; its awards by score, whose close shows the auditions again;
+        // his challenge of the first opponent, then its back.
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
-        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", 100, 430, false, {{160, 230}}},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false, {{160, 230}}},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1757,7 +1760,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     for (const char* shown : {"probe: shown Group \"Silver group, place 1\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Qualified \"Qualified\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
-                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1"})
+                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
+                              // Both score awards are still to take: his score and the second.
+                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
