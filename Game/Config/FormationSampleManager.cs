@@ -39,6 +39,10 @@ public class FormationSample : ConfigSample
 
     public int GetCapacity() { return capacity; }
 
+    // The second column: the formation's type, which names the team slots a
+    // lineup leaves empty (0 for a formation of no such type).
+    public int GetFormationType() { return number2; }
+
     public bool IsAvailableAt(int level)
     {
         return level >= minLevel && (upgradeLevel == 0 || level < upgradeLevel);

@@ -2,7 +2,8 @@
 // button takes the player off the road, once asked, with the army's state
 // reset, its
 // team button shows the mission's team to swap, revive and heal, and its
-// boss view shows the boss met at a point until the player fights it.
+// boss view shows the boss met at a point; its fight button shows both
+// sides' lineups before the battle.
 using System;
 using NuvraEngine;
 
@@ -105,10 +106,30 @@ public partial class MissionMainWindow : WindowBase
                 else MaskWindow.Unlock();
                 return;
             case FightName:
-                HideBossView();
-                if (road != null) road.StartBattleFromWindow();
-                else MaskWindow.Unlock();
+                if (road == null) { MaskWindow.Unlock(); return; }
+                OpenLineup(bossId);
                 return;
         }
     }
+
+    // The boss's fight is shown side against side first; leaving it brings
+    // the boss view back, its fight button starts the battle.
+    public void OpenLineup(int boss)
+    {
+        HideBossView();
+        MissionMainWindow self = this;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleLineupWindow>(delegate(BattleLineupWindow w)
+        {
+            w.onLeft = delegate { if (!self.isDestroyed) self.ShowBossView(boss); };
+            w.onFight = delegate
+            {
+                MissionSceneController road = MissionSceneController.instance;
+                if (road != null) road.StartBattleFromWindow();
+                else MaskWindow.Unlock();
+            };
+            w.Init(LineupMode, false, false, 0);
+        });
+    }
+
+    public const int LineupMode = 2;
 }

@@ -1003,13 +1003,13 @@ action(mission_event, _, St = #{tables := T}) ->
     end;
 
 %% Both sides of the road's next fight: the player's own side as the client
-%% builds it from its army, the enemy's cards on the fifteen positions.
-action(mission_formation, _, St = #{tables := T}) ->
+%% builds it from its army, the enemy's cards on the fifteen positions, each
+%% with its hit points and the level it fights at.
+action(mission_formation, _, St) ->
     R = record(St),
     Cur = road(R, St),
     Enemy = opponent(maps:get(mission, Cur), St),
-    Grid = [{{maps:get(sid, F), maps:get(hp, F), maps:get(hp, F), 0}} || F <- Enemy],
-    _ = T,
+    Grid = [{{maps:get(sid, F), maps:get(hp, F), maps:get(hp, F), maps:get(level, F)}} || F <- Enemy],
     {ok, #{formation => {[], list_to_tuple(Grid ++ lists:duplicate(15 - length(Grid), {}))}}, [], St};
 
 action(mission_exit, _, St) ->
@@ -2401,8 +2401,19 @@ offer_list(Offer) ->
 record(#{uid := Uid}) -> game_server_roles:record(Uid);
 record(St) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
 
+%% The kind of a mission's chapter (1 the story, 501 an activity chapter,
+%% ...), read from the chapter's own row; a chapter the table lacks counts
+%% as its sid.
 chapter_kind(T, Id) ->
-    case game_server_tables:mission(T, Id) of undefined -> 0; M -> maps:get(chapter, M) end.
+    case game_server_tables:mission(T, Id) of
+        undefined -> 0;
+        M ->
+            Chapter = maps:get(chapter, M),
+            case maps:get(Chapter, game_server_tables:stages(T), undefined) of
+                #{kind := Kind} -> Kind;
+                _ -> Chapter
+            end
+    end.
 
 cleared(R, Id) -> lists:any(fun(M) -> maps:get(id, M) =:= Id end, maps:get(missions, R)).
 

@@ -37,7 +37,7 @@
 %% card's first, which every hit of the fighter names.
 fighter(Card, {Side, Slot, Leader}, Sid, Level) ->
     Grow = fun(Base, Growth) -> maps:get(Base, Card, 0) + maps:get(Growth, Card, 0) * (Level - 1) end,
-    #{side => Side, slot => Slot, leader => Leader, sid => Sid,
+    #{side => Side, slot => Slot, leader => Leader, sid => Sid, level => Level,
       unit => case Leader of true -> Side; false -> Side * 10 + Slot end,
       name => maps:get(name, Card, integer_to_binary(Sid)),
       hp => max(1, Grow(hp, hp_growth)), attack => max(1, Grow(attack, attack_growth)),

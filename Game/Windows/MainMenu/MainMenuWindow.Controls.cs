@@ -65,6 +65,7 @@ public partial class MainMenuWindow
     public const string LadderButton = "Ladder";
     public const string ExpeditionButton = "Expedition";
     public const string MineButton = "Mine";
+    public const string HallButton = "Hall";
     public const string CardBookButton = "CardBook";
     public const string CrossServerButton = "CrossServer";
     public const string SwitchFourButton = "SwitchFour";
@@ -316,6 +317,10 @@ public partial class MainMenuWindow
             case ExpeditionButton:
                 guide.NextGuideStep();
                 ExpeditionManager.get_Instance().Open();
+                return;
+            // The competitions' hall, each competition a tile of its own.
+            case HallButton:
+                windows.OpenWindow<ArenaHallWindow>();
                 return;
             // The mines: read again from the server, then the hub on them.
             case MineButton:

@@ -1535,6 +1535,22 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+        // The competitions' hall, closed by its close; again, its mines'
+        // tile opens the mines' hub, whose close leads to the menu.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+        // Its ranking button: the arena's rankings on the player's group,
+        // closed by their close.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallRanking", "Panel2", 220, 430, "ArenaRankWindow", 100, 440, false},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
+        // The arena's tile during the auditions: the player's entry in
+        // them; its awards by score, whose close shows the auditions again;
+        // his challenge of the first opponent, then its back.
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false, {{160, 230}}},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1729,8 +1745,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     walk.end = "GameLoginWindow.settledInGame.1";
     seedReturningMember("Ann");
     // The way into the dungeon and back asks for the mission in progress:
-    // none.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    // none. The member entered the season's auditions in the silver group,
+    // where no one else has, so he meets five fillers; he beat the second.
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+                     " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+                     " beaten => [2]}}}.\n");
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
@@ -1746,10 +1766,24 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The bronze chest opened with its key: the key held, the two field
     // bandages it held shown with the chest named in the tip, and the role's
     // bag without the chest and the key but with the bandages.
+    // The auditions as the server keeps the member's entry: his group and
+    // place among its one entrant, his score and points, the day's five
+    // challenges, and the opponent he beat.
+    for (const char* shown : {"probe: shown Group \"Silver group, place 1\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Qualified \"Qualified\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
+                              // Both score awards are still to take: his score and the second.
+                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    // The challenge of the first opponent, a filler, was won: its place
+    // beaten and the win's score kept.
+    EXPECT_NE(bag.find("beaten => [1,2]"), std::string::npos) << bag;
+    EXPECT_NE(bag.find("score => 140"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
     EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
@@ -4253,6 +4287,74 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
+}
+
+// A member who cleared the pass plays the eagle's nest over it: the eagle
+// bars the road after its reward step, and the boss view's fight shows
+// both sides' lineups first. A tap on the team's card opens its exchange
+// with the alternate, whose swap waits for level 13 and whose close comes
+// back to the lineup; the lineup's close brings the boss view back, and
+// the second fight goes through the lineup's fight into the battle and on
+// to the road's end.
+TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBack)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        // The arrow to the second chapter; its map button is tapped below.
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        // The boss view's fight.
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        // The leader's place on the player's side, then the swap, refused
+        // below level 13, and its box's OK.
+        {"BattleLineupWindow.settled.1", 85, 120, "ChangeAlternateWindow"},
+        {"ChangeAlternateWindow.settled.1", 220, 345, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 267, nullptr},
+        // The exchange's close shows the lineup again, whose close shows the
+        // road's boss view again; its fight opens the lineup once more.
+        {"MessageWindow.left.1", 100, 345, nullptr},
+        {"BattleLineupWindow.settled.2", 100, 405, nullptr},
+        {"MissionMainWindow.settled.2", 160, 265, nullptr},
+        // The lineup's fight, the battle's skip and its award's OK.
+        {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.4", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.5");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}]}}.\n"
+                     "{opponent, 1005, [{101, 3, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    for (const char* shown : {"probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2",
+                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1",
+                              // The boss at the level the server fights it at.
+                              "probe: shown Level \"Lv.3\" in BattleLineupWindow.open.1", "probe: shown Name \"Scout\" in ChangeAlternateWindow.open.1",
+                              "probe: shown Text \"Cards can be swapped from level 13.\" in MessageWindow.open.1",
+                              "probe: shown Title \"Before the fight\" in BattleLineupWindow.open.3"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
+    // Each way back came to its window with the screen free.
+    for (const char* back : {"probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True",
+                             "probe: settled BattleLineupWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    EXPECT_TRUE(said("probe: road free 5 mission 1005 point 3 done True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
 }
 
 // The same member leaves the beast's road after its reward step, by the

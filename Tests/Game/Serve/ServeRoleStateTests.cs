@@ -139,6 +139,26 @@ public class ServeRoleStateTests
         }
     }
 
+    // The story's cleared missions come back whatever chapter of the story
+    // holds them, the second chapter's as well as the first's; an activity
+    // chapter's mission is not among them.
+    [Test]
+    public void TheStorysClearedMissionsOfEveryChapterAreListed()
+    {
+        using (ServeServer server = ServeServer.WithRules("{new_role_with, #{missions => [#{id => 1003, stars => 3}, #{id => 1004, stars => 2}, #{id => 5001, stars => 3}]}}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "returning"))
+        {
+            bool read = false;
+            FuBenManager dungeon = FuBenManager.GetInstance();
+            dungeon.SetNormalCompleted(null);
+            ServeSession.Port<FuBenInfoPort>().Access(delegate { read = true; }, FuBenManager.MainKind);
+            s.Pump(delegate { return read; }, "the story's state");
+            Assert.IsTrue(dungeon.IsMissionDone(1003));
+            Assert.IsTrue(dungeon.IsMissionDone(1004), "the second chapter's mission");
+            Assert.IsFalse(dungeon.IsMissionDone(5001), "the activity chapter's mission");
+        }
+    }
+
     // The tutorial's first battle: while the guide is at the battle's step
     // the start of mission 41002 is fought at once (the mission has a road)
     // against the first battle's own opponent and seed, a win; the clear

@@ -220,6 +220,9 @@ public class ServeStateTests
             ServeSession.Port<MissionFormationPort>().Access(delegate { formed = true; });
             s.Pump(delegate { return formed; }, "the battle's formations");
             Assert.AreEqual(2, MissionManager.GetInstance().currentMission.secondFormation.Length, "the mission's two opponents");
+            // Each at the level the rules give it, not at none.
+            foreach (BattleFormationCard enemy in MissionManager.GetInstance().currentMission.secondFormation)
+                Assert.AreEqual(1, enemy.GetLevel(), "an opponent's level");
             // A report an earlier test's battle left must not stand for this one.
             BattleSceneController.report = null;
             ServeSession.Port<MissionEventPort>().Access(onEvent);

@@ -1,0 +1,254 @@
+// One tile of the competitions' hall: an activity (the arena, the ladder,
+// the mines, the expedition) with its lock below its level, its numbers
+// or count, and a countdown of its current phase; a tap opens the activity
+// or says why it cannot open yet.
+using System;
+using NuvraEngine;
+
+public class ActivityEntryData
+{
+    public const int Arena = 0;
+    public const int Ladder = 1;
+    public const int Mine = 2;
+    public const int Expedition = 3;
+    public const int CrossServer = 4;
+
+    public int kind;
+    public int level;
+
+    public ActivityEntryData(int kind, int level)
+    {
+        this.kind = kind;
+        this.level = level;
+    }
+}
+
+public class ActivityEntryButton : ButtonBase
+{
+    // One text per arena phase for 0 to 9; 0 and 8 share one, 1 and 9
+    // another.
+    public static readonly string[] ArenaPhaseKeys =
+    {
+        "activity_arena_phase_0", "activity_arena_phase_1", "activity_arena_phase_2", "activity_arena_phase_3", "activity_arena_phase_4",
+        "activity_arena_phase_5", "activity_arena_phase_6", "activity_arena_phase_7", "activity_arena_phase_0", "activity_arena_phase_1",
+    };
+    public const string LadderCountdownKey = "activity_ladder_ends";
+    public const string LadderClosedKey = "activity_ladder_closed";
+    public const string ArenaLevelKey = "activity_arena_level";
+    public const string ArenaNoEventKey = "activity_arena_none";
+    public const string ArenaOpensKey = "activity_arena_opens";
+    public const string ArenaOverKey = "activity_arena_over";
+    public const string ArenaLaterKey = "activity_arena_later";
+    public const int ArenaOpenLevelKey = 2;
+
+    public UITextLabel primaryNumberLabel;
+    public UITextLabel secondaryNumberLabel;
+    public UITextLabel countdownLabel;
+    public UITextureImage iconImage;
+    public UIWidget primaryNumberFrame;
+    public UIWidget secondaryNumberFrame;
+    public UIWidget signUpBadge;
+    public GameObject lockObject;
+    public UITextLabel lockLabel;
+    [NonSerialized] public ActivityEntryData entry;
+    public UITextLabel countLabel;
+    // The activity's name on the tile.
+    public UITextLabel nameLabel;
+    public static readonly string[] NameKeys = { "menu_arena", "menu_ladder", "menu_mine", "menu_expedition", "menu_cross_server" };
+    [NonSerialized] public bool unlocked;
+    [NonSerialized] public bool finished;
+
+    public void Init(ActivityEntryData data, Texture icon)
+    {
+        finished = false;
+        entry = data;
+        Player me = PlayerManager.GetInstance().player;
+        unlocked = data != null && me != null && me.level >= data.level;
+        if (iconImage != null && icon != null) iconImage.mainTexture = icon;
+        if (nameLabel != null && data != null && data.kind >= 0 && data.kind < NameKeys.Length) nameLabel.text = WindowManager.Text(NameKeys[data.kind]);
+        ShowLock();
+    }
+
+    public void ShowLock()
+    {
+        if (lockObject == null) return;
+        lockObject.SetActive(!unlocked);
+        if (!unlocked && lockLabel != null) lockLabel.text = entry == null ? "" : entry.level.ToString();
+    }
+
+    private static void Show(UIWidget w, bool on) { if (w != null) w.gameObject.SetActive(on); }
+
+    public override void OnReady()
+    {
+        if (!unlocked || entry == null) return;
+        switch (entry.kind)
+        {
+            case ActivityEntryData.Arena:
+                Show(primaryNumberFrame, true);
+                Show(secondaryNumberFrame, true);
+                PortRegistry.get_Instance().GetPort<ArenaStatePort>().Access(OnArenaInfo);
+                return;
+            case ActivityEntryData.Ladder:
+                Show(primaryNumberFrame, true);
+                Show(secondaryNumberFrame, true);
+                ShowLadderNumbers();
+                return;
+            case ActivityEntryData.Mine:
+                ShowCount(MineManager.get_Instance().GetPendingCount());
+                return;
+            case ActivityEntryData.Expedition:
+                ShowCount(ExpeditionManager.get_Instance().GetPendingCount());
+                return;
+        }
+    }
+
+    public void OnArenaInfo(int phase, int time)
+    {
+        if (phase == 1) ShowArenaNumbers();
+        else ShowCount(MainMenuWindow.CountOpenArenaGuesses());
+    }
+
+    public void ShowArenaNumbers()
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        if (arena.ownEntry == null) return;
+        SetText(primaryNumberLabel, arena.auditionValue.ToString());
+        SetText(secondaryNumberLabel, arena.GetRemainingChallenges().ToString());
+    }
+
+    public void ShowLadderNumbers()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        SetText(primaryNumberLabel, ladder.ownRank.ToString());
+        SetText(secondaryNumberLabel, ladder.GetFightsLeft().ToString());
+    }
+
+    // A count of 0 or less hides its label.
+    public void ShowCount(int n)
+    {
+        if (countLabel == null) return;
+        countLabel.gameObject.SetActive(n > 0);
+        countLabel.text = n > 0 ? n.ToString() : "";
+    }
+
+    private static void SetText(UITextLabel l, string t) { if (l != null) l.text = t; }
+
+    // The phase's text for the arena, with the time left to its end.
+    public static string ArenaPhaseText(int phase, int secondsLeft)
+    {
+        if (phase < 0 || phase >= ArenaPhaseKeys.Length) return "";
+        return TextTableManager.GetInstance().GetTextWithOneArg(ArenaPhaseKeys[phase], TimeKit.FormatDuration(secondsLeft));
+    }
+
+    // Once a second from the hall: the current phase's countdown.
+    public void RefreshCountdown()
+    {
+        if (!unlocked || finished || entry == null) return;
+        int now = GameUtil.GetServerTimeSeconds();
+        switch (entry.kind)
+        {
+            case ActivityEntryData.Arena:
+            {
+                ArenaManager arena = ArenaManager.GetInstance();
+                int left = arena.stateEndTime - now;
+                if (left <= 0) finished = true;
+                SetText(countdownLabel, ArenaPhaseText(arena.state, Math.Max(0, left)));
+                return;
+            }
+            case ActivityEntryData.Ladder:
+            {
+                LadderSeason season = LadderManager.GetInstance().season;
+                if (season == null || !season.IsRunningAt(now))
+                {
+                    finished = true;
+                    SetText(countdownLabel, WindowManager.Text(LadderClosedKey));
+                    return;
+                }
+                SetText(countdownLabel, TextTableManager.GetInstance().GetTextWithOneArg(LadderCountdownKey, TimeKit.FormatDuration(Math.Max(0, season.endSeconds - now))));
+                return;
+            }
+        }
+    }
+
+    public override void DoClickCallback()
+    {
+        if (!unlocked || entry == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        GuideManager guide = GuideManager.GetInstance();
+        WindowManager windows = WindowManager.get_Instance();
+        PortRegistry ports = PortRegistry.get_Instance();
+        switch (entry.kind)
+        {
+            case ActivityEntryData.Arena:
+                OpenArena();
+                return;
+            case ActivityEntryData.Ladder:
+                guide.NextGuideStep();
+                ports.GetPort<LadderEnterPort>().Access(delegate
+                {
+                    ports.GetPort<LadderInfoPort>().Access(delegate { windows.OpenWindow<LaddersWindow>(); });
+                });
+                return;
+            case ActivityEntryData.Mine:
+                guide.NextGuideStep();
+                MineManager.get_Instance().Reset();
+                ports.GetPort<MineSnapshotPort>().Access(delegate { windows.OpenWindow<MineWindow>(); });
+                return;
+            case ActivityEntryData.Expedition:
+                guide.NextGuideStep();
+                ExpeditionManager.get_Instance().Open();
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private static int ArenaOpenLevel()
+    {
+        try { return IdValueConfigManager.GetInstance().GetInt(ArenaOpenLevelKey); }
+        catch (ConfigException) { return int.MaxValue; }
+    }
+
+    // The arena by its phase as the server names it.
+    private void OpenArena()
+    {
+        Player me = PlayerManager.GetInstance().player;
+        int level = ArenaOpenLevel();
+        if (me == null || me.level < level)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetTextWithOneArg(ArenaLevelKey, level == int.MaxValue ? "?" : level.ToString()));
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ArenaStatePort>().Access(OnArenaTap);
+    }
+
+    public static void OnArenaTap(int phase, int time)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (time <= 0)
+        {
+            MessageWindow.Show(texts.GetText(ArenaNoEventKey));
+            return;
+        }
+        switch (phase)
+        {
+            case 0:
+                DateTime at = TimeKit.FromSeconds(time);
+                MessageWindow.Show(string.Format(texts.GetText(ArenaOpensKey).Replace("%1", "{0}").Replace("%2", "{1}").Replace("%3", "{2}").Replace("%4", "{3}"),
+                    at.Day, at.Hour, at.Minute.ToString("00"), at.Second.ToString("00")));
+                return;
+            case 9:
+                MessageWindow.Show(texts.GetText(ArenaOverKey));
+                return;
+            case 1:
+                WindowManager.get_Instance().OpenWindow<ArenaAuditionsWindow>();
+                return;
+        }
+        // The arena's later rounds have no window of their own in this
+        // build: the player is told so and the screen is freed.
+        Log.Warn("activity entry: the arena's phase " + phase + " window is not available");
+        MessageWindow.Show(texts.GetText(ArenaLaterKey));
+    }
+}

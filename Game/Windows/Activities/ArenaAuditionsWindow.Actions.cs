@@ -1,0 +1,163 @@
+// The auditions' buttons: back, the redraw of the opponents and the
+// challenge of one of them. A challenge keeps the score and points the
+// player had, so that the window, asking again, tells what it gained.
+using System;
+using NuvraEngine;
+
+public partial class ArenaAuditionsWindow
+{
+    public const string RefreshName = "refresh";
+    public const string ClearCooldownName = "clearCooldown";
+    public const string AwardsFinalName = "awardsFinal";
+    public const string AwardsScoreName = "awardsScore";
+    public const string RefreshFreeKey = "arena_audition_refresh_free";
+    public const string RefreshWaitKey = "arena_audition_refresh_wait";
+    public const string CooldownWaitKey = "arena_audition_cooldown_wait";
+    public const string NoCooldownKey = "arena_audition_no_cooldown";
+    public const string NoChallengesKey = "arena_audition_no_challenges";
+    public const string ChallengeFailedKey = "arena_audition_challenge_failed";
+    public const string GainsKey = "arena_audition_gains";
+    public const int ChallengeGuideStep = 121004000;
+    public const int ChallengeGuideNextStep = 201001000;
+    public const int ConfirmButton = 1;
+
+    private static readonly Action<ArenaAwardWindow> openFinalAwards = delegate(ArenaAwardWindow w) { w.Init(1); };
+    private static readonly Action<ArenaAwardWindow> openScoreAwards = delegate(ArenaAwardWindow w) { w.Init(3); };
+
+    // What the player had before his last challenge; 0 when none was made.
+    public static int scoreBefore;
+    public static int pointsBefore;
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string n = button == null ? null : button.name;
+        switch (n)
+        {
+            case BackName:
+                scoreBefore = 0;
+                pointsBefore = 0;
+                CloseWindow();
+                return;
+            case RefreshName:
+                AskRefresh();
+                return;
+            case AwardsFinalName:
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openFinalAwards);
+                return;
+            case AwardsScoreName:
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openScoreAwards);
+                return;
+            case ClearCooldownName:
+                if (CooldownLeft(ArenaManager.GetInstance(), GameUtil.GetServerTimeSeconds()) <= 0)
+                {
+                    MessageWindow.Show(TextTableManager.GetInstance().GetText(NoCooldownKey));
+                    return;
+                }
+                break;
+        }
+        if (button != null && button.transform.parent != null && button.transform.parent.name == OpponentsName)
+        {
+            OnOpponentClicked(button);
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    public const string OpponentsName = "Opponents";
+
+    // A free redraw once the wait since the last one is over; before that
+    // the player is told how long is left.
+    public void AskRefresh()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        int elapsed = GameUtil.GetServerTimeSeconds() - ArenaManager.GetInstance().auditionValue10;
+        if (elapsed < RefreshWaitSeconds)
+        {
+            MessageWindow.Show(texts.GetTextWithOneArg(RefreshWaitKey, TimeKit.FormatClock((RefreshWaitSeconds - elapsed) * 1000L)));
+            return;
+        }
+        MessageWindow.ShowConfirm(texts.GetText(RefreshFreeKey), delegate(MessageHandle box)
+        {
+            if (box == null || box.resultCode != ConfirmButton) return;
+            PortRegistry.get_Instance().GetPort<ArenaAuditionRefreshPort>().Access(OnRefreshed);
+        });
+    }
+
+    public void OnRefreshed(string failure)
+    {
+        if (failure != null)
+        {
+            MessageWindow.Show(failure);
+            return;
+        }
+        OnAuditions();
+    }
+
+    public void OnOpponentClicked(GameObject button)
+    {
+        int index = GameUtil.ParseInt(button.name);
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsCurrentStep(ChallengeGuideStep))
+        {
+            guide.NextGuideStep();
+            guide.SetStep(ChallengeGuideNextStep);
+        }
+        ArenaManager arena = ArenaManager.GetInstance();
+        if (opponents == null || index < 0 || index >= opponents.Count)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ArenaFighterInfo entry = opponents[index];
+        if (entry.flag)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (arena.auditionValue9 != 0 && CooldownLeft(arena, GameUtil.GetServerTimeSeconds()) > 0)
+        {
+            MessageWindow.Show(texts.GetText(CooldownWaitKey));
+            return;
+        }
+        if (RemainingChallenges(arena) < 1)
+        {
+            MessageWindow.Show(texts.GetText(NoChallengesKey));
+            return;
+        }
+        SendChallenge(entry);
+    }
+
+    public void SendChallenge(ArenaFighterInfo entry)
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        int score = arena.ownFighter == null ? 0 : arena.ownFighter.value5;
+        int points = arena.auditionValue1;
+        PortRegistry.get_Instance().GetPort<ArenaAuditionPickPort>().Access(entry.slot, delegate(bool ok)
+        {
+            if (isDestroyed) return;
+            if (!ok)
+            {
+                MessageWindow.ShowWithCallback(TextTableManager.GetInstance().GetText(ChallengeFailedKey), delegate { CloseWindow(); });
+                return;
+            }
+            scoreBefore = score;
+            pointsBefore = points;
+            RequestAuditions();
+        });
+    }
+
+    // After a challenge: the score and points it gained, told on one line;
+    // nothing when neither grew.
+    public void ShowGains()
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        int scoreGain = scoreBefore > 0 || pointsBefore > 0 ? (arena.ownFighter == null ? 0 : arena.ownFighter.value5) - scoreBefore : 0;
+        int pointsGain = scoreBefore > 0 || pointsBefore > 0 ? arena.auditionValue1 - pointsBefore : 0;
+        scoreBefore = 0;
+        pointsBefore = 0;
+        if (scoreGain <= 0 && pointsGain <= 0) return;
+        WindowManager.get_Instance().ShowMessageLine(
+            TextTableManager.GetInstance().GetTextWithTwoArgs(GainsKey, Math.Max(0, scoreGain), Math.Max(0, pointsGain)), true);
+    }
+}

@@ -1,0 +1,209 @@
+// The arena's awards of one kind: 1 the final standings (with the claim of
+// the player's own), 2 the tallies, 3 the awards by score (with the
+// player's score and the next award). Awards already taken are left out.
+// Two tabs switch between kinds 1 and 2.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ArenaAwardWindow : WindowBase
+{
+    public const string CloseName = "close";
+    public const string ClaimName = "claim";
+    public const string Kind1TabName = "tabFinal";
+    public const string Kind2TabName = "tabTally";
+    public const float RowSpacing = 90f;
+    public static readonly Vector3 EmptyTextPlace = new Vector3(-206f, -95f, 0f);
+    public static readonly string[] TitleKeys = { "arena_award_title_1", "arena_award_title_2", "arena_award_title_3" };
+    public const string EmptyKey = "arena_award_empty";
+    public const string NextKey = "arena_award_next";
+    public const string NoFinalPlaceKey = "arena_award_no_place";
+    public const string ClaimedKey = "arena_award_claimed";
+    public const string ClaimFailedKey = "arena_award_claim_failed";
+
+    public UITextLabel titleText;
+    public GameObject[] awardLists;
+    public GameObject rowTemplate;
+    public GameObject notKind3Panel;
+    public GameObject kind1Panel;
+    public UITextLabel finalPlaceLabel;
+    public ButtonBase claimButton;
+    public UITextLabel scoreLabel;
+    public UITextLabel nextAwardLabel;
+    public GameObject nextAwardFrame;
+    [NonSerialized] public List<ArenaAwardInfo> awards = new List<ArenaAwardInfo>();
+    [NonSerialized] public int kind = 3;
+    [NonSerialized] public bool requested;
+
+    public override void PlayOpenSound() { }
+
+    public void Init(int kind)
+    {
+        this.kind = kind;
+        if (awardLists != null)
+            for (int k = 0; k < awardLists.Length; k++)
+                if (awardLists[k] != null) awardLists[k].SetActive(k + 1 == kind);
+        if (kind1Panel != null) kind1Panel.SetActive(kind == 1);
+        if (notKind3Panel != null) notKind3Panel.SetActive(kind != 3);
+        if (scoreLabel != null && scoreLabel.transform.parent != null) scoreLabel.transform.parent.gameObject.SetActive(false);
+        if (nextAwardFrame != null) nextAwardFrame.SetActive(false);
+        if (nextAwardLabel != null) nextAwardLabel.gameObject.SetActive(false);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (titleText != null) titleText.text = texts.GetText(TitleKeys[Math.Max(1, Math.Min(3, kind)) - 1]);
+        if (kind == 1)
+        {
+            // No finals window stands behind: there is no final place to claim.
+            if (finalPlaceLabel != null) finalPlaceLabel.text = texts.GetText(NoFinalPlaceKey);
+            if (claimButton != null) claimButton.SetDisabled(true);
+        }
+    }
+
+    public override void OnBegin()
+    {
+        if (!requested)
+        {
+            requested = true;
+            RequestAwards();
+        }
+        MaskWindow.Unlock();
+    }
+
+    public void RequestAwards()
+    {
+        PortRegistry ports = PortRegistry.get_Instance();
+        switch (kind)
+        {
+            case 3: ports.GetPort<ArenaScoreAwardPort>().Access(OnAwards); break;
+            case 2: ports.GetPort<ArenaTallyAwardPort>().Access(OnAwards); break;
+            default: ports.GetPort<ArenaFinalAwardPort>().Access(OnFinalAwards); break;
+        }
+    }
+
+    public void OnAwards(List<ArenaAwardInfo> list)
+    {
+        if (isDestroyed) return;
+        awards = list == null ? new List<ArenaAwardInfo>() : list;
+        awards.RemoveAll(a => a.isReceived);
+        GameObject holder = awardLists != null && kind >= 1 && kind <= awardLists.Length ? awardLists[kind - 1] : null;
+        ClearRows(holder);
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (awards.Count > 0)
+        {
+            for (int i = 0; i < awards.Count; i++) AddRow(holder, i, awards[i]);
+        }
+        else if (nextAwardLabel != null)
+        {
+            nextAwardLabel.text = texts.GetText(EmptyKey);
+            nextAwardLabel.gameObject.SetActive(true);
+            nextAwardLabel.transform.localPosition = EmptyTextPlace;
+        }
+        if (kind != 3) return;
+        if (scoreLabel != null)
+        {
+            if (scoreLabel.transform.parent != null) scoreLabel.transform.parent.gameObject.SetActive(true);
+            scoreLabel.text = OwnScore().ToString();
+        }
+        if (awards.Count >= 2)
+        {
+            if (nextAwardFrame != null) nextAwardFrame.SetActive(true);
+            if (nextAwardLabel != null)
+            {
+                nextAwardLabel.gameObject.SetActive(true);
+                nextAwardLabel.text = NextAwardText(awards[1]);
+            }
+        }
+    }
+
+    // The second entry's score and first prize.
+    public static string NextAwardText(ArenaAwardInfo next)
+    {
+        PrizeSample prize = next.sample.prizes != null && next.sample.prizes.Length > 0 ? next.sample.prizes[0] : null;
+        return TextTableManager.GetInstance().GetText(NextKey).Replace("%1", next.sample.key.ToString())
+            .Replace("%2", prize == null ? "" : prize.GetName()).Replace("%3", prize == null ? "0" : prize.num.ToString());
+    }
+
+    // The score of the player's audition entry, or the one the award reply
+    // carried when he has none.
+    public static int OwnScore()
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        return arena.ownFighter != null ? arena.ownFighter.value5 : arena.ownAwardValue;
+    }
+
+    public void OnFinalAwards(List<ArenaAwardInfo> list, bool claimed)
+    {
+        if (isDestroyed) return;
+        if (claimed && claimButton != null) claimButton.SetDisabled(true);
+        OnAwards(list);
+        if (claimButton != null) claimButton.gameObject.SetActive(true);
+    }
+
+    private void ClearRows(GameObject holder)
+    {
+        if (holder == null) return;
+        for (int i = holder.transform.childCount - 1; i >= 0; i--)
+        {
+            Transform child = holder.transform.GetChild(i);
+            if (child.gameObject == rowTemplate) continue;
+            NuvraEngine.Object.Destroy(child.gameObject);
+        }
+    }
+
+    private void AddRow(GameObject holder, int index, ArenaAwardInfo award)
+    {
+        if (holder == null || rowTemplate == null) return;
+        GameObject row = UIToolkitUtil.AddChild(holder, rowTemplate);
+        row.name = "Award" + (index + 1);
+        row.SetActive(true);
+        row.transform.localScale = Vector3.one;
+        row.transform.localPosition = new Vector3(0, -RowSpacing * index, 0);
+        foreach (Component c in row.GetComponentsInChildren(typeof(UITextLabel), true))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.name == "Name") label.text = award.sample.text2;
+            else if (label.gameObject.name == "Prize") label.text = PrizeText(award.sample);
+        }
+    }
+
+    public static string PrizeText(ArenaAwardSample sample)
+    {
+        List<string> parts = new List<string>();
+        if (sample.prizes != null)
+            foreach (PrizeSample p in sample.prizes) parts.Add(p.GetName() + " x" + p.num);
+        return string.Join(", ", parts.ToArray());
+    }
+
+    public override void ToggleChanged(GameObject toggle, bool on)
+    {
+        if (!on || toggle == null) return;
+        Init(toggle.name == Kind1TabName ? 1 : 2);
+        RequestAwards();
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string n = button == null ? null : button.name;
+        if (n == CloseName)
+        {
+            CloseWindow();
+            return;
+        }
+        if (n == Kind1TabName || n == Kind2TabName)
+        {
+            ToggleChanged(button, true);
+            return;
+        }
+        if (n == ClaimName)
+        {
+            PortRegistry.get_Instance().GetPort<ArenaFinalAwardTakePort>().Access(OnClaimed);
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    public void OnClaimed(bool ok)
+    {
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ok ? ClaimedKey : ClaimFailedKey), true);
+        if (ok && claimButton != null) claimButton.SetDisabled(true);
+    }
+}

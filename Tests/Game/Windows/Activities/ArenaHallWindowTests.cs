@@ -1,0 +1,196 @@
+// The competitions' hall and its tiles: the tutorial's step, the one
+// ticking timer, the lock by level and the arena's phase texts.
+using NUnit.Framework;
+using NuvraEngine;
+
+[TestFixture]
+public class ArenaHallWindowTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        GuideFixture.Table(GuideFixture.Row(104, 104, 0, "-"), GuideFixture.Row(133002000, 133002000, 0, "-"), GuideFixture.Row(141002000, 141002000, 0, "-"),
+            GuideFixture.Row(141003000, 141003000, 0, "-"), GuideFixture.Row(142002000, 142002000, 0, "-"), GuideFixture.Row(GuideManager.EndStep, GuideManager.EndStep, 0, "-"));
+        PlayerManager.GetInstance().player.level = 20;
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    // At the hall's step the tutorial moves on by one, though the steps
+    // after it are hall steps too.
+    [Test]
+    public void TheHallsTutorialStepMovesOnOnce()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        guide.stepIndex = GuideManager.IndexOf(141002000);
+        TestWorld.Open<ArenaHallWindow>();
+        Assert.AreEqual(GuideManager.IndexOf(141003000), guide.stepIndex);
+    }
+
+    // Shown twice over, the hall keeps one timer running; a tick over an
+    // empty list does nothing.
+    [Test]
+    public void ReshowingKeepsOneTimerAndAnEmptyListTicksNothing()
+    {
+        ArenaHallWindow hall = TestWorld.Open<ArenaHallWindow>();
+        System.Collections.Generic.List<Timer> made = new System.Collections.Generic.List<Timer> { hall.tickTimer };
+        for (int i = 0; i < 2; i++)
+        {
+            hall.OnDeactivated();
+            hall.OnBegin();
+            made.Add(hall.tickTimer);
+        }
+        Assert.AreEqual(3, new System.Collections.Generic.HashSet<Timer>(made).Count, "each showing has a timer of its own");
+        Assert.IsFalse(made[0].IsRunning || made[1].IsRunning, "the earlier ones are stopped");
+        Assert.IsTrue(made[2].IsRunning);
+        hall.items.Clear();
+        Assert.DoesNotThrow(hall.OnTick);
+        hall.OnDeactivated();
+        Assert.IsFalse(made[2].IsRunning, "a hidden hall ticks no more");
+        Assert.IsNull(hall.tickTimer);
+    }
+
+    // A player exactly at the level has the tile open; below it the tile
+    // is locked and its tap only frees the screen.
+    [TestCase(20, true)]
+    [TestCase(19, false)]
+    public void ATileOpensAtItsLevel(int level, bool unlocked)
+    {
+        PlayerManager.GetInstance().player.level = level;
+        ActivityEntryButton tile = new ActivityEntryButton();
+        tile.Init(new ActivityEntryData(ActivityEntryData.Mine, 20), null);
+        Assert.AreEqual(unlocked, tile.unlocked);
+        if (unlocked) return;
+        RecordingMaskWindow.Install();
+        MaskWindow.Lock();
+        tile.DoClickCallback();
+        Assert.IsFalse(TestWorld.Mask.locked);
+        Assert.AreEqual(0, TestWorld.Loader.made.Count, "nothing opens");
+    }
+
+    // Phases 0 and 8 share a text, and so do 1 and 9; a phase outside the
+    // ten shows none.
+    [TestCase(0, 8)]
+    [TestCase(1, 9)]
+    public void ArenaPhasesShareTheirTexts(int a, int b)
+    {
+        TextTableManager t = TextTableManager.GetInstance();
+        for (int p = 0; p < 8; p++) t.SetText("activity_arena_phase_" + p, "phase " + p + " %1");
+        Assert.AreEqual(ActivityEntryButton.ArenaPhaseText(a, 60), ActivityEntryButton.ArenaPhaseText(b, 60));
+        StringAssert.StartsWith("phase " + a + " ", ActivityEntryButton.ArenaPhaseText(b, 60));
+        Assert.AreEqual("", ActivityEntryButton.ArenaPhaseText(10, 60));
+    }
+}
+
+// The arena's rankings: the player's own line, the refresh's count as a
+// window opened again sees it, and the drags between the groups' tabs.
+[TestFixture]
+public class ArenaRankWindowTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        TextTableManager t = TextTableManager.GetInstance();
+        t.SetText(ArenaRankWindow.OwnRankKey, "%1 place %2");
+        t.SetText(ArenaRankWindow.NotRankedKey, "%1 unranked");
+        t.SetText("arena_group_2", "Silver");
+        PlayerManager.GetInstance().player.uid = "me";
+        ArenaRankWindow.refreshAllowedAt = 0;
+    }
+
+    private static System.Collections.Generic.List<RankItemMoney> Rows(int n, int mineAt)
+    {
+        System.Collections.Generic.List<RankItemMoney> rows = new System.Collections.Generic.List<RankItemMoney>();
+        for (int i = 0; i < n; i++) rows.Add(new RankItemMoney { id = i == mineAt ? "me" : "p" + i });
+        return rows;
+    }
+
+    // Every group's list already kept, so no tab asks the server.
+    private static ArenaRankWindow Window(int storedRank)
+    {
+        ArenaManager.GetInstance().ownFighter = new ArenaFighterInfo { value1 = 2, value3 = storedRank };
+        ArenaRankWindow w = new ArenaRankWindow();
+        for (int g = 0; g < ArenaRankWindow.Groups; g++) w.rankCache[g] = Rows(100, -1);
+        w.myRankLabel = new UITextLabel();
+        return w;
+    }
+
+    // In the list, the row's place; not in it, the stored place up to 100;
+    // past 100, the unranked line. Another group's list leaves the line.
+    [TestCase(4, 150, "Silver place 5")]
+    [TestCase(-1, 100, "Silver place 100")]
+    [TestCase(-1, 101, "Silver unranked")]
+    public void TheOwnGroupTellsThePlayersPlace(int rowAt, int stored, string line)
+    {
+        ArenaRankWindow w = Window(stored);
+        w.shownGroup = 2;
+        w.OnRankList(Rows(100, rowAt));
+        Assert.AreEqual(line, w.myRankLabel.text);
+        w.shownGroup = 3;
+        w.OnRankList(Rows(100, 0));
+        Assert.AreEqual(line, w.myRankLabel.text, "another group's list leaves the line");
+        Assert.AreEqual(1, w.myRank);
+    }
+
+    [Test]
+    public void AWindowOpenedAfterARefreshShowsTheRestOfItsCount()
+    {
+        ArenaRankWindow.refreshAllowedAt = GameUtil.GetServerTimeSeconds() + 20;
+        ArenaRankWindow w = Window(1);
+        w.OnBegin();
+        Assert.IsTrue(w.cooldownActive);
+        Assert.AreEqual(20f, w.cooldownLeft, 1f);
+        Assert.AreEqual(2, w.shownGroup, "the player's own group is shown");
+    }
+
+    // Exactly 40 moves nothing, nor does a drag past the last tab; a drag
+    // within half a second of a switch moves nothing either.
+    [Test]
+    public void DragsMoveOneTabAtATime()
+    {
+        ArenaRankWindow w = Window(1);
+        w.tabIndex = 1;
+        w.OnDrag(new Vector2(-40, 0));
+        Assert.AreEqual(1, w.tabIndex);
+        w.OnDrag(new Vector2(-41, 0));
+        Assert.AreEqual(2, w.tabIndex);
+        Assert.AreEqual(3, w.shownGroup);
+        w.OnDrag(new Vector2(-41, 0));
+        Assert.AreEqual(2, w.tabIndex, "a second drag at once");
+        TestWorld.Advance(600);
+        w.OnDrag(new Vector2(41, 0));
+        Assert.AreEqual(1, w.tabIndex, "to the right, the previous group");
+        w.tabIndex = ArenaRankWindow.Groups - 1;
+        TestWorld.Advance(600);
+        w.OnDrag(new Vector2(-100, 0));
+        Assert.AreEqual(ArenaRankWindow.Groups - 1, w.tabIndex, "nothing past the last tab");
+    }
+    // The auditions' cooldown clock: red from 10,400 s left or while locked,
+    // the window's own colour below that, white once nothing is left, where
+    // the lock no longer counts.
+    [TestCase(10400, false, "red")]
+    [TestCase(10399, false, "normal")]
+    [TestCase(10399, true, "red")]
+    [TestCase(1, false, "normal")]
+    [TestCase(0, false, "white")]
+    public void TheAuditionsCooldownClockIsRedFromItsLimitAndWhiteWhenDone(int left, bool locked, string colour)
+    {
+        Color normal = new Color(0.5f, 0.5f, 0.5f, 1f);
+        Color expected = colour == "red" ? ArenaAuditionsWindow.Red : colour == "white" ? new Color(1f, 1f, 1f, 1f) : normal;
+        Assert.AreEqual(expected, ArenaAuditionsWindow.ClockColour(left, locked, normal));
+    }
+
+    // Places 1 to 16 go on to the finals; no place (0) does not.
+    [TestCase(1, true)]
+    [TestCase(16, true)]
+    [TestCase(17, false)]
+    [TestCase(0, false)]
+    public void TheSixteenBestPlacesAreMarkedQualified(int place, bool qualified)
+    {
+        Assert.AreEqual(qualified, ArenaAuditionsWindow.IsQualified(place));
+    }
+}
