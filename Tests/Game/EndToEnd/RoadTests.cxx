@@ -1260,7 +1260,9 @@ struct WalkStep
     const char* group;  // "Panel1", "Panel2", "Panel4", "More" or nullptr
     double x, y;
     const char* window;
-    double backX, backY;  // -1: the window goes by itself; -2: it stays (the menu refreshed in place)
+    // -1: the window goes by itself; -2: it stays (the menu refreshed in
+    // place); -3: the control's tap closes the window named and opens none.
+    double backX, backY;
     bool overTheMenu;
     // Taps inside the window before its way back.
     std::vector<std::pair<double, double>> inside = {};
@@ -1325,6 +1327,14 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             key(wait, offset, step.openKey);
         else
             tap(wait, offset, step.x, step.y);
+        if (step.backX == -3)
+        {
+            const int gone = ++departures[step.window];
+            wait = std::string(step.window) + ".left." + std::to_string(gone);
+            walk.expected.push_back(std::string("probe: settled ") + step.window + ".gone." + std::to_string(gone) +
+                                    " locked False");
+            continue;
+        }
         const int n = ++arrivals[step.window];
         const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
         walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
@@ -1460,8 +1470,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // the buy box, closed by its close.
         {"GoodsRow", "Panel1", 125, 165, "PropAttrWindow", 160, 240, true},
         {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
-        // The rotating shops over the shop, closed by their cross.
-        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
+        // The rotating shops over the shop; their goods row opens its buy
+        // window, closed by its close; the shops' cross closes them.
+        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
+        {"TavrekGoods", "Panel1", 160, 150, "TavrekBuyWindow", 220, 340, true},
+        {"TavrekClose", "Panel1", 285, 68, "TavrekShopWindow", -3, -3, true},
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window
