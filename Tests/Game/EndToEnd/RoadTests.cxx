@@ -4160,6 +4160,45 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     ExpectTheGoldens({"mission-road", "talk-page"});
 }
 
+// The chat from the mission road, by taps: the road's chat button shows the
+// chat over the road; its close leaves the floating chat button there,
+// whose tap opens the chat's entry panel. Its guild tab and open chat show
+// the chat again in the panel's place; that chat's close leaves the button
+// again, whose panel's close shows the road with the button.
+TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheChatFromIt)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 275, 410, "ChatWindow"},
+        {"ChatWindow.settled.1", 285, 80, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
+        // The guild tab, then open chat once the tap has rested.
+        {"NewChatWindow.settled.1", 210, 190, nullptr},
+        {"touch.rest.8", 110, 240, nullptr},
+        {"ChatWindow.settled.2", 285, 80, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.2", 30, 440, nullptr},
+        {"NewChatWindow.settled.2", 255, 155, nullptr},
+    };
+    Walk walk = TapChain(taps, "NewChatWindow.left.2");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    for (const char* settled : {"ChatWindow.open.2", "NewChatWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled NewChatWindow.gone.2 locked False")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 // The same mission lost: the beast is met by a team far above the player's
 // card. The HUD's end leaves the lost battle's hints to the player: the
 // member holds equipment his card does not wear, so the equipment entry
