@@ -1414,6 +1414,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // preparation and back, the preparation's close showing the list
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
+        // The road's talent stages over the list, closed by their close.
+        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
