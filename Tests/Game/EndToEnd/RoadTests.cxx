@@ -1391,6 +1391,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The book's skill button: the feeding window on the book's card,
         // whose back shows the book again.
         {"Skill", nullptr, 60, 240, "SkillUpLevelWindow", -2, -2, false},
+        // The feeding's auto button asks the one-key box first; its close
+        // leaves the feeding as it was.
+        {"FeedAuto", nullptr, 48, 430, "OneKeyWindow", 105, 290, true},
         {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
         {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
