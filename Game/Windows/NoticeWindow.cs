@@ -52,6 +52,7 @@ public class NoticeWindow : WindowBase
     // menu when an opener asked for a list position.
     public const string CloseName = "close";
     public const string CloseButtonPath = "Content/close";
+    public const string HeadingPath = "Content/Heading";
 
     // The list position an opener asked for; 0 or more also means that the
     // close button opens the main menu. -1 when none.
@@ -183,6 +184,40 @@ public class NoticeWindow : WindowBase
         base.OnInit();
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlayMusic(NoticeMusic);
+    }
+
+    // The activities stand on the shared picture, whatever the window
+    // beneath showed.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(Background);
+    }
+
+    public const string Background = BackGroundWindow.Common;
+
+    // The two arrows beside the heading step through the strip's tabs.
+    public const string NextArrowName = "next";
+    public const string PreviousArrowName = "previous";
+    public const int StepNext = 1;
+    public const int StepPrevious = 2;
+
+    // The tab a step leads to from position i of count tabs: the next one,
+    // or the previous one, held at the strip's ends. Nothing selected (-1)
+    // steps to the first tab either way.
+    public static int StepIndex(int i, int count, int direction)
+    {
+        if (count <= 0) return -1;
+        i = direction == StepNext ? Math.Min(i + 1, count - 1) : Math.Max(i - 1, 0);
+        return Math.Max(i, 0);
+    }
+
+    // The strip always fits its tabs (they narrow to share its width), so a
+    // step only moves the selection: the strip itself stays in place.
+    public void StepTab(int direction)
+    {
+        int at = StepIndex(selectedTab == null ? -1 : tabs.IndexOf(selectedTab), tabs.Count, direction);
+        if (at >= 0 && tabs[at] != null) SelectTab(tabs[at]);
     }
 
     // Opened by its number alone, the window finds the notice and shows its
@@ -453,6 +488,13 @@ public class NoticeWindow : WindowBase
         if (button != null && button.name == CloseName && button.transform == transform.Find(CloseButtonPath))
         {
             Close();
+            return;
+        }
+        if (button != null && (button.name == NextArrowName || button.name == PreviousArrowName)
+            && button.transform.parent == transform.Find(HeadingPath))
+        {
+            StepTab(button.name == NextArrowName ? StepNext : StepPrevious);
+            MaskWindow.Unlock();
             return;
         }
         NoticeTabButton tapped = button == null ? null : button.GetComponent<NoticeTabButton>();

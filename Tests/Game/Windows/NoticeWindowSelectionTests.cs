@@ -60,4 +60,17 @@ public class NoticeWindowSelectionTests
         Assert.IsFalse(t.IsRunning);
         Assert.AreEqual(0, w.ticks);
     }
+    // The arrows: one tab on or back, held at the strip's ends; nothing
+    // selected steps to the first tab.
+    [TestCase(1, 4, 1, 2)]
+    [TestCase(3, 4, 1, 3)]
+    [TestCase(2, 4, 2, 1)]
+    [TestCase(0, 4, 2, 0)]
+    [TestCase(-1, 4, 1, 0)]
+    [TestCase(-1, 4, 2, 0)]
+    [TestCase(0, 0, 1, -1)]
+    public void AnArrowStepsOneTabHeldAtTheEnds(int at, int count, int direction, int expected)
+    {
+        Assert.AreEqual(expected, NoticeWindow.StepIndex(at, count, direction));
+    }
 }
