@@ -1514,14 +1514,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // fund's page, then its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
         // Again, the market stall's tab (the seventh of eleven) shows its
-        // offers; the scholar's quiz's tab (the eighth): its page asks for
-        // the quiz's state, and its start shows the first question; the VIP
+        // offers; the heading's right arrow steps on to the scholar's quiz's
+        // tab (the eighth): its page asks for the quiz's state, and its start
+        // shows the first question; the VIP
         // prizes' tab (the tenth) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
         // fifth) opens their window, whose goods come from the server and
         // whose close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {215, 60}, {160, 315}, {269, 60}}},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {285, 35}, {160, 315}, {269, 60}}},
         {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
         {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
