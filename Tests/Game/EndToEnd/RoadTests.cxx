@@ -1792,7 +1792,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // ten-thousandths, and no guild's bonuses at nothing.
     EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown VipBonus \"1.1%\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown GuildBonus1 \"0%\" in PlayerInfoWindow.open.1")) << LogLines();
+    for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
