@@ -37,6 +37,10 @@ public class ChatManager
     public int maxShown = 50;
     // The channel the player chose last (1 or 2); the chat opens on it.
     public int currentChannel = 1;
+    // The chat entry panel is open; its channel tab was chosen by the
+    // panel's opener rather than by the player.
+    public bool entryPanelOpen;
+    public int tabChosenOutside;
 
     public ChatManager()
     {

@@ -66,14 +66,22 @@ public class GuildManager
 
     public Action<GuildMsg> messageListener;
     public Guild guild;
-    // The two gain bonuses the guild adds, in percent; nothing without a
-    // guild.
-    [System.NonSerialized] public int firstBonusPercent;
-    [System.NonSerialized] public int secondBonusPercent;
+    // The three gain bonuses the guild adds, in percent: what its learned
+    // skills give under three effect keys, each skill counted up to the
+    // skill hall's level; nothing without a guild. The first two raise the
+    // counted gains, all three show on the player's sheet.
+    public const string FirstBonusKey = "gain_bonus_1";
+    public const string SecondBonusKey = "gain_bonus_2";
+    public const string ThirdBonusKey = "gain_bonus_3";
+    public static readonly string[] BonusKeys = { FirstBonusKey, SecondBonusKey, ThirdBonusKey };
 
-    public int GetFirstBonusPercent() { return guild == null ? 0 : firstBonusPercent; }
+    public int GetBonusPercent(string key) { return guild == null ? 0 : GetSkillAttributeBonus(key); }
 
-    public int GetSecondBonusPercent() { return guild == null ? 0 : secondBonusPercent; }
+    public int GetFirstBonusPercent() { return GetBonusPercent(FirstBonusKey); }
+
+    public int GetSecondBonusPercent() { return GetBonusPercent(SecondBonusKey); }
+
+    public int GetThirdBonusPercent() { return GetBonusPercent(ThirdBonusKey); }
     // The ranking the guild pushes keep; null until a window asks for it.
     public GuildNamedRanking namedRanking;
     // The guild's main window while it is open.

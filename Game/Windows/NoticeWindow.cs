@@ -52,10 +52,30 @@ public class NoticeWindow : WindowBase
     // menu when an opener asked for a list position.
     public const string CloseName = "close";
     public const string CloseButtonPath = "Content/close";
+    public const string HeadingPath = "Content/Heading";
 
     // The list position an opener asked for; 0 or more also means that the
     // close button opens the main menu. -1 when none.
     public int preferredPosition = -1;
+
+    // The ids of the two tabs that are not notices.
+    public const int AnnouncementsId = 9999998;
+    public const int GrowthFundId = 999999999;
+    // At this guide step the guide's notice is chosen, whatever else was.
+    public const int GuideSelectStep = 127003000;
+    public const int GuideSelectedId = 6;
+    public const long TickMilliseconds = 1000;
+    public const string UnlistedKindKey = "notice_kind_unlisted";
+    public const int NoticeMusic = 1;
+
+    // The notice chosen (0: none): kept through refreshes and rebuilds, so
+    // a rebuilt strip shows the same notice.
+    [NonSerialized] public int selectedId;
+    [NonSerialized] public NoticeTabButton selectedTab;
+    [NonSerialized] public Dictionary<int, NoticeTabButton> tabsById = new Dictionary<int, NoticeTabButton>();
+    // The one-second ticker that lets each tab show its state anew.
+    [NonSerialized] public Timer ticker;
+    [NonSerialized] public int ticks;
 
     public int number;
     // The tab shown, as a jump or a link chose it.
@@ -115,18 +135,164 @@ public class NoticeWindow : WindowBase
         lastRebuildFlag = flag;
     }
 
+    // An opener's choice of notice: selected when the tabs are built, and
+    // the close then leads to the main menu.
+    public void OpenOnNotice(int id)
+    {
+        selectedId = id;
+        preferredPosition = 0;
+    }
+
+    // Tells an open notice window that the notices changed.
+    public static void RefreshIfOpen()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        NoticeWindow open = windows == null ? null : windows.FindWindow<NoticeWindow>();
+        if (open != null && !open.isDestroyed) open.Refresh();
+    }
+
+    // The notice a strip of tabs selects once built. The announcements tab,
+    // then the growth-fund tab, take a selection that is still empty; then
+    // the built notice at the preferred position; failing all, the notice
+    // at position 1 of the tab list (the second one), built or not. At the
+    // guide's notice step the guide's notice is taken whatever was chosen.
+    public static int ChooseSelection(int selectedId, bool announcementsTab, bool growthFundTab,
+        IList<int> tabListIds, IList<bool> built, int preferredPosition, bool atGuideStep)
+    {
+        if (announcementsTab && selectedId == 0) selectedId = AnnouncementsId;
+        if (growthFundTab && selectedId == 0) selectedId = GrowthFundId;
+        int n = tabListIds == null ? 0 : tabListIds.Count;
+        for (int p = 0; p < n && selectedId == 0; p++)
+            if (p == preferredPosition && built != null && p < built.Count && built[p]) selectedId = tabListIds[p];
+        if (selectedId == 0 && n > 1) selectedId = tabListIds[1];
+        if (atGuideStep) selectedId = GuideSelectedId;
+        return selectedId;
+    }
+
+    // The tab to show for the selection: its own when it was built, else
+    // the first tab built, else none.
+    public static T TabForSelection<T>(IDictionary<int, T> byId, IList<T> builtInOrder, int selected) where T : class
+    {
+        T tab;
+        if (byId != null && byId.TryGetValue(selected, out tab) && tab != null) return tab;
+        if (builtInOrder != null) foreach (T t in builtInOrder) if (t != null) return t;
+        return null;
+    }
+
+    public override void OnInit()
+    {
+        base.OnInit();
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlayMusic(NoticeMusic);
+    }
+
+    // The activities stand on the shared picture, whatever the window
+    // beneath showed.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(Background);
+    }
+
+    public const string Background = BackGroundWindow.Common;
+
+    // The two arrows beside the heading step through the strip's tabs.
+    public const string NextArrowName = "next";
+    public const string PreviousArrowName = "previous";
+    public const int StepNext = 1;
+    public const int StepPrevious = 2;
+
+    // The tab a step leads to from position i of count tabs: the next one,
+    // or the previous one, held at the strip's ends. Nothing selected (-1)
+    // steps to the first tab either way.
+    public static int StepIndex(int i, int count, int direction)
+    {
+        if (count <= 0) return -1;
+        i = direction == StepNext ? Math.Min(i + 1, count - 1) : Math.Max(i - 1, 0);
+        return Math.Max(i, 0);
+    }
+
+    // The strip always fits its tabs (they narrow to share its width), so a
+    // step only moves the selection: the strip itself stays in place.
+    public void StepTab(int direction)
+    {
+        int at = StepIndex(selectedTab == null ? -1 : tabs.IndexOf(selectedTab), tabs.Count, direction);
+        if (at >= 0 && tabs[at] != null) SelectTab(tabs[at]);
+    }
+
     // Opened by its number alone, the window finds the notice and shows its
-    // page; opened without one, it lists the notices of its tab.
+    // page; opened on a notice an opener or the guide chose, it shows that
+    // notice's tab; opened without either, it lists the notices.
     public override void OnBegin()
     {
+        // Only the first begin builds the strip and shows a choice: shown
+        // again after a window over it, the window keeps what it showed.
+        bool building = tabs.Count == 0;
+        bool chosen = building && number == 0 && (selectedId != 0 || GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
         if (page == null && number != 0)
         {
             Notice n = NoticeManager.GetInstance().FindNotice(number);
             if (n != null) ShowNotice(n);
         }
-        else if (page == null) ShowNoticeList();
+        else if (page == null && !chosen) ShowNoticeList();
         BuildTabs();
+        if (chosen) OnTabsPlaced();
+        StartTicker();
         MaskWindow.Unlock();
+    }
+
+    // The chosen notice's tab shown, or the first tab when the chosen one
+    // has none (a notice below the player's level, or none at all); the
+    // screen is freed either way.
+    public void OnTabsPlaced()
+    {
+        if (GuideManager.GetInstance().IsCurrentStep(GuideSelectStep)) selectedId = GuideSelectedId;
+        NoticeTabButton tab = TabForSelection(tabsById, tabs, selectedId);
+        if (tab != null) SelectTab(tab);
+        MaskWindow.Unlock();
+    }
+
+    public void StartTicker()
+    {
+        if (ticker != null) return;
+        TimerManager timers = TimerManager.get_Instance();
+        if (timers == null) return;
+        ticker = timers.CreateTimer(TickMilliseconds);
+        ticker.SetOnTick(OnTick);
+        ticker.Start();
+    }
+
+    // Each tab shows its state anew; a window gone stops its ticker.
+    public void OnTick()
+    {
+        if (this == null || isDestroyed)
+        {
+            StopTicker();
+            return;
+        }
+        ticks++;
+        RefreshTabMarks();
+    }
+
+    public void StopTicker()
+    {
+        if (ticker == null) return;
+        ticker.Stop();
+        TimerManager timers = TimerManager.get_Instance();
+        if (timers != null) timers.RemoveTimer(ticker);
+        ticker = null;
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopTicker();
+    }
+
+    public override void OnDestroyHook()
+    {
+        StopTicker();
+        base.OnDestroyHook();
     }
 
     // The growth-fund awards' tab, then one tab per open notice, spread
@@ -157,6 +323,7 @@ public class NoticeWindow : WindowBase
             if (i > 0) tab.Init(open[i - 1]);
             else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, TextTableManager.GetInstance().GetText(GrowUpTabKey), 0);
             tabs.Add(tab);
+            tabsById[i > 0 ? tab.GetValue() : GrowthFundId] = tab;
         }
         RefreshTabMarks();
     }
@@ -186,13 +353,53 @@ public class NoticeWindow : WindowBase
 
     // A tab's tap selects it and shows its notice's page, or the
     // growth-fund awards for their tab.
+    // A kind the window shows nothing for changes no selection.
     public void SelectTab(NoticeTabButton chosen)
     {
+        if (chosen.GetKind() != NoticeTabButton.GrowUpAwardsKind && !ShowsKind(chosen.GetNotice()))
+        {
+            ShowUnlistedKind();
+            return;
+        }
         foreach (NoticeTabButton tab in tabs) if (tab != null && tab.IsSelected()) tab.SetSelected(false);
         chosen.SetSelected(true);
+        selectedTab = chosen;
+        selectedId = chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind ? GrowthFundId : chosen.GetValue();
         if (chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
         else ShowNotice(chosen.GetNotice());
         RefreshTabMarks();
+    }
+
+    // Whether a notice has a page or a window of its own here.
+    public static bool ShowsKind(Notice shown)
+    {
+        if (shown == null) return false;
+        int kind = shown.GetNoticeType();
+        if (PagePathOf(kind) != null) return true;
+        switch (kind)
+        {
+            case HappySundayWindow.WeekdayKind:
+            case HappySundayWindow.TimedKind:
+            case CountdownKind:
+            case RemakeOfferKind:
+            case NewLuckyActivtyDrawWindow.WheelKind:
+            case LuckyDrawEntryKind:
+                return true;
+            case ExchangeKind:
+                ServerNotice server = shown as ServerNotice;
+                if (server != null && server.exchangeOffers != null) return true;
+                break;
+        }
+        int[] times = shown.GetActivityTime();
+        return times != null && times.Length >= 2;
+    }
+
+    // One box says the activity cannot be shown here.
+    public static void ShowUnlistedKind()
+    {
+        string text = TextTableManager.GetInstance().GetText(UnlistedKindKey);
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(
+            w => w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, text, null));
     }
 
     public void ShowNoticeList()
@@ -283,6 +490,13 @@ public class NoticeWindow : WindowBase
             Close();
             return;
         }
+        if (button != null && (button.name == NextArrowName || button.name == PreviousArrowName)
+            && button.transform.parent == transform.Find(HeadingPath))
+        {
+            StepTab(button.name == NextArrowName ? StepNext : StepPrevious);
+            MaskWindow.Unlock();
+            return;
+        }
         NoticeTabButton tapped = button == null ? null : button.GetComponent<NoticeTabButton>();
         if (tapped != null && tabs.Contains(tapped))
         {
@@ -309,6 +523,7 @@ public class NoticeWindow : WindowBase
     public override void Refresh()
     {
         refreshCount++;
+        if (selectedTab != null) selectedId = selectedTab.GetKind() == NoticeTabButton.GrowUpAwardsKind ? GrowthFundId : selectedTab.GetValue();
         RefreshTabMarks();
         if (page != null && page.GetComponent<GrowthFundPanel>() != null
             && GrowUpAwardManager.GetInstance().statusText == ProtocolLiterals.SuccessStatus)

@@ -55,7 +55,7 @@
 %%                                            the role keeps what its served
 %%                                            requests change for the whole run
 %%   {served_role, Fields}                   the player's own role for the
-%%                                            served steps after it: a new
+%%                                            served and serve steps after it: a new
 %%                                            player's record with these fields
 %%                                            changed; before the first served
 %%                                            step
@@ -903,8 +903,13 @@ serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
     {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
     %% The scenario's other roles (its served_roles step before this one)
-    %% are served beside the player's, as the served steps serve them.
-    game_server_roles:start_memory(maps:get(new_role, Config, #{}), maps:get(served_roles, St, []), with_skills()),
+    %% are served beside the player's, as the served steps serve them; the
+    %% player's own role takes the fields of a served_role step before
+    %% this one, the other roles keep the new player's.
+    NewRole = maps:get(new_role, Config, #{}),
+    Own = maps:get(served_role, St, #{}),
+    Others = [maps:merge(maps:with(maps:keys(Own), NewRole), F) || F <- maps:get(served_roles, St, [])],
+    game_server_roles:start_memory(maps:merge(NewRole, Own), Others, with_skills()),
     St2 = serve_until(St#{rules => Rules, config => Config, mode => scripted, tables => serve_tables(), roles => true,
                           uid => <<"p1001">>, role => <<"Role">>},
                       Until, []),

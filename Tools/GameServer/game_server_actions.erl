@@ -1806,7 +1806,7 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
         Bought = proplists:get_value(GoodsId, maps:get(bought, Offer), 0),
         Limit = maps:get(limit, Goods),
         (Limit =:= 0 orelse Bought + Count =< Limit) orelse throw({refuse, status(St, limit_reached), "over the goods' limit since the renewal"}),
-        R1 = spend(maps:get(cost_type, Goods), maps:get(price, Goods) * Count, R, St),
+        R1 = spend_goods(Goods, Count, R, St),
         {G, R3} = grant([{maps:get(type, Goods), maps:get(sid, Goods), maps:get(count, Goods) * Count}], R1, St),
         R4 = set_offer(Shop, Offer#{bought => lists:keystore(GoodsId, 1, maps:get(bought, Offer), {GoodsId, Bought + Count})}, R3),
         {{G, R4}, R4}
@@ -2349,6 +2349,21 @@ sweep_entry({item, equip, E}) -> {"equip", equip_record(E)};
 sweep_entry({item, card, X}) -> {"card", card_record(X)}.
 
 %% --- rotating-shop helpers ------------------------------------------------------------------
+
+%% A rotating shop's goods cost their alternative price when they have one
+%% (above 0), else their unit price; cost type 3 pays with the goods' cost
+%% prop, which the role must hold enough of.
+spend_goods(Goods = #{cost_type := 3}, Count, R, St) ->
+    Sid = maps:get(cost_prop, Goods, 0),
+    Amount = goods_price(Goods) * Count,
+    Held = case find(sid, Sid, maps:get(props, R), none) of #{count := N} -> N; none -> 0 end,
+    Held >= Amount orelse throw({refuse, status(St, no_props), io_lib:format("~b of prop ~b short", [Amount - Held, Sid])}),
+    take_props(Sid, Amount, R);
+spend_goods(Goods, Count, R, St) ->
+    spend(maps:get(cost_type, Goods), goods_price(Goods) * Count, R, St).
+
+goods_price(#{alt_price := A}) when A > 0 -> A;
+goods_price(Goods) -> maps:get(price, Goods).
 
 %% The shop's index (0..2) from the name the request gives.
 rotating_shop(Pairs, St = #{lit := L}) ->

@@ -318,10 +318,13 @@ star_awards(B) ->
          _ -> {0, 0, []}
      end || E <- binary:split(B, <<"#">>, [global]), E =/= <<>>].
 
-%% id|name|shop|icon|goods type|item sid|count|cost type|number|unit price|buy limit|...
-goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, _N, Price, Limit | _]) ->
+%% id|name|shop|icon|goods type|item sid|count|cost type|cost prop|unit price|buy limit|
+%% number|sale start|sale end|number|alternative price|...
+goods_row([Id, Name, Shop, _Icon, Type, Sid, Count, CostType, CostProp, Price, Limit | Rest]) ->
+    Alt = case Rest of [_, _, _, _, A | _] -> int(A); _ -> 0 end,
     {int(Id), #{id => int(Id), name => Name, shop => int(Shop), type => int(Type), sid => int(Sid),
-                count => int(Count), cost_type => int(CostType), price => int(Price), limit => int(Limit)}}.
+                count => int(Count), cost_type => int(CostType), cost_prop => int(CostProp), price => int(Price),
+                alt_price => Alt, limit => int(Limit)}}.
 
 %% id|name|category|item kind|item sid|number|limit|number|number|
 %% conditions "key*value*text#..."|costs "type*sid*num#..." ("0" for none):

@@ -242,8 +242,12 @@ public class RefreshShopBuyPort : PortBase
         if (status == ProtocolLiterals.SuccessStatus)
         {
             if (call != null) call(goodsId, 1);
+            return;
         }
-        else WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+        // Refused: the line says so, and the screen the buy tap held is
+        // free again for the window that stays.
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+        MaskWindow.Unlock();
     }
 }
 

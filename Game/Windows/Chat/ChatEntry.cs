@@ -1,7 +1,8 @@
 // The small chat button that stays over the game's windows: a tap opens the
-// chat on the channel chosen last over the window beneath, which comes back when
-// the chat closes, and so does the button. The main menu has a chat entry of
-// its own and keeps this one hidden while it is up.
+// chat's entry panel over the window beneath; the chat opened from there
+// comes back to that window when it closes, and so does the button. The
+// main menu has a chat entry of its own and keeps this one hidden while it
+// is up.
 using NuvraEngine;
 
 public class ChatEntry : MonoBehaviour
@@ -22,10 +23,17 @@ public class ChatEntry : MonoBehaviour
     // The menu's refresh: the menu's own chat entry stands in for it.
     public void HideForMenu() { Hide(); }
 
+    // The chat's entry panel over the window beneath, on the channel tab
+    // chosen last.
     public void Open()
     {
         Hide();
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ChatWindow>(SelectRememberedChannel);
+        WindowManager.get_Instance().OpenPopupWithCallback<NewChatWindow>(SelectRememberedTab);
+    }
+
+    public static void SelectRememberedTab(NewChatWindow w)
+    {
+        w.SelectChannelTab(ChatManager.GetInstance().currentChannel == 2 ? 1 : 0);
     }
 
     // The chat opens on the channel the player chose last.

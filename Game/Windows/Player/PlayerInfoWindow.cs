@@ -119,7 +119,7 @@ public class PlayerInfoWindow : TitledWindow
         VipSample vip = p.vipLevel > 0 ? VipManager.GetInstance().GetVipSample(p.vipLevel) : null;
         Set(vipBonusLabel, VipBonusText(vip == null ? 0 : p.vipLevel, vip == null ? 0 : vip.GetGainBonus()));
         GuildManager guilds = GuildManager.GetInstance();
-        int[] guildBonuses = { guilds.GetFirstBonusPercent(), guilds.GetSecondBonusPercent() };
+        int[] guildBonuses = { guilds.GetFirstBonusPercent(), guilds.GetSecondBonusPercent(), guilds.GetThirdBonusPercent() };
         for (int i = 0; guildBonusLabels != null && i < guildBonusLabels.Length && i < guildBonuses.Length; i++)
             Set(guildBonusLabels[i], guildBonuses[i] + Percent);
     }

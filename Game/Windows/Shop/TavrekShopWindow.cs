@@ -1,6 +1,7 @@
 // The rotating shop's window: a shell around the shop goods view, which it
 // starts when it begins and to which it hands every click but the close.
-// An opener may take over the close once.
+// An opener may take over the close once. A goods row's tap opens the
+// goods' buy window.
 using System;
 using NuvraEngine;
 
@@ -35,6 +36,13 @@ public class TavrekShopWindow : WindowBase
     }
 
     public void SetCloseCallback(Action callback) { closeCallback = callback; }
+
+    // A goods row opens its buy window itself.
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.GetComponent<ShopGoodsEntryItem>() != null) return;
+        base.ButtonClicked(button);
+    }
 
     public override void ButtonClicked(string name)
     {

@@ -1260,7 +1260,9 @@ struct WalkStep
     const char* group;  // "Panel1", "Panel2", "Panel4", "More" or nullptr
     double x, y;
     const char* window;
-    double backX, backY;  // -1: the window goes by itself; -2: it stays (the menu refreshed in place)
+    // -1: the window goes by itself; -2: it stays (the menu refreshed in
+    // place); -3: the control's tap closes the window named and opens none.
+    double backX, backY;
     bool overTheMenu;
     // Taps inside the window before its way back.
     std::vector<std::pair<double, double>> inside = {};
@@ -1325,6 +1327,14 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             key(wait, offset, step.openKey);
         else
             tap(wait, offset, step.x, step.y);
+        if (step.backX == -3)
+        {
+            const int gone = ++departures[step.window];
+            wait = std::string(step.window) + ".left." + std::to_string(gone);
+            walk.expected.push_back(std::string("probe: settled ") + step.window + ".gone." + std::to_string(gone) +
+                                    " locked False");
+            continue;
+        }
         const int n = ++arrivals[step.window];
         const std::string opened = std::string(step.window) + ".settled." + std::to_string(n);
         walk.expected.push_back(std::string("probe: settled ") + step.window + ".open." + std::to_string(n) +
@@ -1381,6 +1391,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The book's skill button: the feeding window on the book's card,
         // whose back shows the book again.
         {"Skill", nullptr, 60, 240, "SkillUpLevelWindow", -2, -2, false},
+        // The feeding's auto button asks the one-key box first; its close
+        // leaves the feeding as it was.
+        {"FeedAuto", nullptr, 48, 430, "OneKeyWindow", 105, 290, true},
         {"FeedBack", nullptr, 260, 430, "CardBookWindow", -2, -2, false},
         {"EquipSlot", nullptr, 50, 180, "EquipChooseWindow", -2, -2, false},
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
@@ -1404,6 +1417,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // preparation and back, the preparation's close showing the list
         // again, and the list's close back to the book.
         {"HeroRoad", nullptr, 60, 340, "HeroRoadWindow", -2, -2, false},
+        // The road's talent stages over the list, closed by their close.
+        {"HeroRoadTalents", nullptr, 255, 214, "TalentAwakeWindow", 160, 435, true},
         {"HeroRoadChallenge", nullptr, 255, 150, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadStages", nullptr, 160, 368, "TeamPrepareWindow", -2, -2, false},
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
@@ -1460,8 +1475,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // the buy box, closed by its close.
         {"GoodsRow", "Panel1", 125, 165, "PropAttrWindow", 160, 240, true},
         {"GoodsBuy", "Panel1", 245, 165, "BuyWindow", 220, 360, true},
-        // The rotating shops over the shop, closed by their cross.
-        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", 285, 68, true},
+        // The rotating shops over the shop; their goods row opens its buy
+        // window, closed by its close; the shops' cross closes them.
+        {"Rotating", "Panel1", 255, 315, "TavrekShopWindow", -2, -2, true},
+        {"TavrekGoods", "Panel1", 160, 150, "TavrekBuyWindow", 220, 340, true},
+        {"TavrekClose", "Panel1", 285, 68, "TavrekShopWindow", -3, -3, true},
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window
@@ -1496,14 +1514,15 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // fund's page, then its close.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
         // Again, the market stall's tab (the seventh of eleven) shows its
-        // offers; the scholar's quiz's tab (the eighth): its page asks for
-        // the quiz's state, and its start shows the first question; the VIP
+        // offers; the heading's right arrow steps on to the scholar's quiz's
+        // tab (the eighth): its page asks for the quiz's state, and its start
+        // shows the first question; the VIP
         // prizes' tab (the tenth) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
         // fifth) opens their window, whose goods come from the server and
         // whose close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {215, 60}, {160, 315}, {269, 60}}},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {285, 35}, {160, 315}, {269, 60}}},
         {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
         {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
@@ -1819,7 +1838,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // ten-thousandths, and no guild's bonuses at nothing.
     EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown VipBonus \"1.1%\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown GuildBonus1 \"0%\" in PlayerInfoWindow.open.1")) << LogLines();
+    for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
@@ -4194,6 +4214,45 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
     // The road as it is first free, and its end talk's first page.
     ExpectTheGoldens({"mission-road", "talk-page"});
+}
+
+// The chat from the mission road, by taps: the road's chat button shows the
+// chat over the road; its close leaves the floating chat button there,
+// whose tap opens the chat's entry panel. Its guild tab and open chat show
+// the chat again in the panel's place; that chat's close leaves the button
+// again, whose panel's close shows the road with the button.
+TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheChatFromIt)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 275, 410, "ChatWindow"},
+        {"ChatWindow.settled.1", 285, 80, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
+        // The guild tab, then open chat once the tap has rested.
+        {"NewChatWindow.settled.1", 210, 190, nullptr},
+        {"touch.rest.8", 110, 240, nullptr},
+        {"ChatWindow.settled.2", 285, 80, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.2", 30, 440, nullptr},
+        {"NewChatWindow.settled.2", 255, 155, nullptr},
+    };
+    Walk walk = TapChain(taps, "NewChatWindow.left.2");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    for (const char* settled : {"ChatWindow.open.2", "NewChatWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled NewChatWindow.gone.2 locked False")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
 // The same mission lost: the beast is met by a team far above the player's

@@ -165,6 +165,26 @@ public class GuildTests
         Assert.AreEqual(key + " " + n, m.GetOfflineText(0, Now - days * 86400));
     }
 
+    // The guild's gain bonuses come from its skills' effects under the three
+    // bonus keys, each skill at its level capped by the skill hall's.
+    [Test]
+    public void TheThreeGainBonusesAreTheSkillsUnderTheirKeys()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuildSkillSampleManager.TableName,
+            "401|Gains|1|100|1|t|gain_bonus_1,2,1#gain_bonus_3,5,0\n402|More|1|100|1|t|gain_bonus_2,3,0#hp,50,50");
+        m = GuildManager.GetInstance();
+        m.AddSkill(new GuildSkill("401", 5));
+        m.AddSkill(new GuildSkill("402", 1));
+        Assert.AreEqual(new[] { 0, 0, 0 }, new[] { m.GetFirstBonusPercent(), m.GetSecondBonusPercent(), m.GetThirdBonusPercent() },
+            "skills without a guild give nothing");
+        m.SetGuild(GuildReply(2, 1000));
+        m.SetBuildingLevel(GuildManager.SkillHallKey, 3);
+        Assert.AreEqual(new[] { 4, 3, 5 }, new[] { m.GetFirstBonusPercent(), m.GetSecondBonusPercent(), m.GetThirdBonusPercent() },
+            "401 at the hall's level 3: 2 + 2 x 1 and 5; 402 at level 1: 3");
+        Assert.AreEqual(50, m.GetSkillAttributes().hp, "the gain keys add no attribute");
+    }
+
     [Test]
     public void SkillsCountUpToTheSkillHallLevel()
     {

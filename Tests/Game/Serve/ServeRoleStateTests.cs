@@ -569,6 +569,43 @@ public class ServeRoleStateTests
         }
     }
 
+    // Goods of a rotating shop paid in a prop take the cost prop, and a
+    // role short of it is refused; goods with an alternative price cost
+    // that price, not the unit price (shop 0 offers shop kind 97 here:
+    // 790 for two refresh tokens, then 791 at 5 gems instead of 50).
+    [Test]
+    public void APropPriceTakesTheCostPropAndAnAlternativePriceIsWhatIsPaid()
+    {
+        using (ServeServer server = ServeServer.WithRules("{new_role_with, #{gems => 200, props => [#{sid => 71131, count => 3}]}}.\n"
+                                                          + "{rotating_shops, [97, 8, 9]}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "trader"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            bool info = false;
+            ServeSession.Port<RefreshShopInfoPort>().Access(delegate { info = true; }, 0);
+            s.Pump(delegate { return info; }, "the shop's goods");
+            StringAssert.Contains("goods=>[790]", Compact(server));
+
+            int bought = 0;
+            ServeSession.Port<RefreshShopBuyPort>().Access(790, delegate { bought++; }, 0);
+            s.Pump(delegate { return bought == 1; }, "the purchase for two tokens");
+            StringAssert.Contains("#{count=>1,sid=>71131}", Compact(server));
+            StringAssert.Contains("gems=>200", Compact(server));
+            Refused(server, s, delegate { ServeSession.Port<RefreshShopBuyPort>().Access(790, null, 0); },
+                    "REFUSED rshop_buy 1 of prop 71131 short");
+
+            // The renewal takes the last token and offers 791.
+            bool renewed = false;
+            ServeSession.Port<RefreshShopPort>().Refresh(delegate { renewed = true; }, 0);
+            s.Pump(delegate { return renewed; }, "the renewal");
+            StringAssert.Contains("goods=>[791]", Compact(server));
+            ServeSession.Port<RefreshShopBuyPort>().Access(791, delegate { bought++; }, 0);
+            s.Pump(delegate { return bought == 2 && s.Me.currency2 == 195 && storage.GetPropCount(71150) == 2; },
+                   "the purchase at its alternative price, and both draughts");
+            StringAssert.Contains("gems=>195", Compact(server));
+        }
+    }
+
     // The hunt's table: player level 10, the five hunters' money 2000 to
     // 32000, a premium hunt 20 gems at VIP 3, a batch at VIP 2 (money) or
     // 5 (gems). The star souls' qualities: 301 and 302 are 3, 303 is 4.

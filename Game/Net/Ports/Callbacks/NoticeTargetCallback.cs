@@ -6,8 +6,10 @@ public class NoticeTargetCallback
 
     public NoticeTargetCallback(Notice notice) { this.notice = notice; }
 
+    // The notice becomes the window's choice: its tab is selected once the
+    // strip is built, and its page shown with it.
     public void Apply(NoticeWindow w)
     {
-        w.number = notice == null ? 0 : notice.sid;
+        w.selectedId = notice == null ? 0 : notice.sid;
     }
 }

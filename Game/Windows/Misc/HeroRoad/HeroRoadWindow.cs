@@ -259,6 +259,15 @@ public class HeroRoadWindow : WindowBase
                 else MaskWindow.Unlock();
                 return;
             }
+            case TalentAwakeWindow.TalentsName:
+            {
+                // The road's talent stages over the list.
+                HeroRoadItem item = ItemOf(button);
+                HeroRoad road = item == null ? null : item.road;
+                if (road == null) MaskWindow.Unlock();
+                else WindowManager.get_Instance().OpenPopupWithCallback<TalentAwakeWindow>(w => w.Init(road));
+                return;
+            }
         }
         base.ButtonClicked(button);
     }

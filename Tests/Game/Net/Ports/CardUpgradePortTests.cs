@@ -141,7 +141,7 @@ public class CardUpgradePortTests
         Assert.AreEqual(2, box.buttonCount);
         ConfigFixture.Write(NoticeSampleManager.TableName, "42|N|0|t|0|0|1|" + CardSurmountPort.NoticeKind + "|1|0");
         TestWorld.Press(box, 1);
-        Assert.AreEqual(42, WindowManager.get_Instance().FindWindow<NoticeWindow>().number);
+        Assert.AreEqual(42, WindowManager.get_Instance().FindWindow<NoticeWindow>().selectedId, "the notice of the gold's kind is chosen");
         Assert.AreEqual(0, calls);
 
         port.ReadReply(Status(ProtocolLiterals.SurmountSecondStatus));

@@ -259,14 +259,19 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         if (book == null) { Finish(); yield break; }
 
         // The chat button over the book (shown as a chat closed over it would
-        // leave it): its tap hides it and opens the chat over the book; the
-        // chat's close brings back the book and the button.
+        // leave it): its tap hides it and opens the chat's entry panel, whose
+        // open chat shows the chat over the book; the chat's close brings
+        // back the book and the button.
         ChatWindow overBook = null;
         if (chatEntry != null)
         {
             chatEntry.Show();
             Tap(chatEntry, "Button");
         }
+        NewChatWindow entryPanel = null;
+        foreach (object step in UntilInPlace(() => (entryPanel = Windows.FindPopup<NewChatWindow>()) != null && entryPanel.IsOpen && !entryPanel.IsOpenPending() && Free(), Patience)) yield return step;
+        Check(entryPanel != null && !chatEntry.IsShown, "the chat button's tap opened the chat's entry panel and hid the button");
+        if (entryPanel != null) Tap(entryPanel, "Content/openChat");
         foreach (object step in UntilInPlace(() => (overBook = Windows.FindWindow<ChatWindow>()) != null && overBook.IsOpen && !overBook.IsOpenPending() && Free(), Patience)) yield return step;
         Check(overBook != null && overBook.channel == 1 && !chatEntry.IsShown && book.hiddenByNext && !book.isDestroyed,
             "the chat button's tap opened the chat over the book, hiding both");

@@ -116,6 +116,18 @@ public class VipExchangeScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => panel.claimButton.IsDisabled() && p.currency2 == gems + 50 && Free()));
         Check(panel.claimButton.IsDisabled() && p.currency2 == gems + 50 && tab.MarkOf(out count) == NoticeTabButton.Mark.Hidden,
             "the claim pays the prizes (50 gems among them) once, the button and the mark then off: " + p.currency2);
+        Check(BackGroundWindow.background == "bg_common" && !BackGroundWindow.hidden, "the notices stand on the shared picture");
+
+        // The arrows beside the heading: back one tab, then on one tab.
+        int at = notices.tabs.IndexOf(tab);
+        TapPath(notices, "Content/Heading/previous");
+        yield return StartCoroutine(Until(() => notices.selectedTab == notices.tabs[Math.Max(at - 1, 0)] && Free()));
+        Check(notices.selectedTab == notices.tabs[Math.Max(at - 1, 0)] && !tab.IsSelected(), "the left arrow selects the tab before the prizes'");
+        TapPath(notices, "Content/Heading/next");
+        yield return StartCoroutine(Until(() => notices.selectedTab == tab && notices.page != null
+            && notices.page.GetComponent<VipExchangeNoticePanel>() != null && Free()));
+        Check(notices.selectedTab == tab && tab.IsSelected(), "the right arrow comes back to the prizes' tab and page");
+
         TapPath(notices, NoticeWindow.CloseButtonPath);
         yield return StartCoroutine(Until(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free()));
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the notice window's close leads back to the menu");

@@ -153,8 +153,20 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
             "the list's close shows the feeding window again, still unable to feed");
         Tap(feeding.autoButton);
         yield return StartCoroutine(Until(() => Open<OneKeyWindow>() && Free(), 5f));
+        // The first quality box (the quality held) and the extra box ticked:
+        // the confirm writes the quality and turns the box off for next time.
+        OneKeyWindow oneKey = Find<OneKeyWindow>();
+        if (oneKey != null)
+        {
+            Tap(oneKey.qualityToggles[0]);
+            Tap(oneKey.extraToggle);
+        }
+        yield return StartCoroutine(Until(() => oneKey != null && oneKey.qualityToggles[0].value && oneKey.extraToggle.value && Free(), 60f));
         TapChild(Find<OneKeyWindow>(), "Content/" + OneKeyWindow.ConfirmButton);
         yield return StartCoroutine(Until(() => !Open<OneKeyWindow>() && Free() && !intensify.IsMaterialListEmpty(), 5f));
+        Check(IntensifyManager.AutoSelectMaxQuality == 2 && !IntensifyManager.ConfirmAutoSelect,
+            "the one-key box wrote the first ticked quality and turned itself off for next time");
+        IntensifyManager.ConfirmAutoSelect = true;
         CardSlotGroup group = feeding.feedPanel.slots;
         Check(intensify.GetMaterials().Count == 2 && group.slots[4].card != null && group.slots[3].card != null && group.GetMaterialUidText() == "k3,k2"
             && !feeding.feedButton.disabled && feeding.feedPanel.materialCountLabel.text == "x2",

@@ -1,6 +1,7 @@
 // The rotating shops in the running game, reached from the store's shop:
 // while the second shop is closed (the player is below its level) the tab
-// bar is hidden and only shop 0 is shown; once it is open both shops are
+// bar is hidden and only shop 0 is shown, and a goods row opens its buy
+// window; once it is open both shops are
 // asked for and the tabs switch between them. Without refresh tokens a
 // renewal asks first: the box's cancel spends nothing, its confirm renews
 // for the gems held, and a renewal the gems cannot pay only says so. The
@@ -68,11 +69,16 @@ public class RotatingShopScenarioDriver : ServedMenuDriver
             && view.refreshTimeLabel.text.Length > 0 && view.goodsList.ownerWindow == w && view.partA.ownerWindow == w,
             "shop 0 offers its one goods, a renewal costs a token or 20 gems, no token is held: "
             + Rows(w) + " " + view.tokenCostLabel.text + " " + view.currencyCostLabel.text + " " + view.tokenCountLabel.text + " " + view.refreshTimeLabel.text);
-        // A goods row the view has no use for frees the screen.
+        // A goods row opens its buy window; 20 gems do not pay its 30, so
+        // buy is off; the window's close shows the shops again.
         foreach (ShopGoodsEntryItem row in view.goodsList.GetComponentsInChildren<ShopGoodsEntryItem>())
             if (row.goods != null) { Tap(row); break; }
-        foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
-        Check(Free(), "a tap on a goods row frees the screen");
+        TavrekBuyWindow buy = null;
+        foreach (object step in UntilInPlace(() => Settled(buy = Windows.FindPopup<TavrekBuyWindow>()), Patience)) yield return step;
+        Check(Settled(buy) && buy.priceLabel.text == "30" && buy.buyButton.disabled, "the row's buy window: 30 gems asked of 20, buy off");
+        if (buy != null) TapPath(buy, "Content/close");
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<TavrekBuyWindow>() == null && Settled(w), Patience)) yield return step;
+        Check(Windows.FindPopup<TavrekBuyWindow>() == null && Settled(w) && view.shopReplies == 1, "the buy window's close shows the shops again");
         yield return StartCoroutine(Close(w, shop));
 
         // The second shop open: shop 0, then shop 1, and the tabs.

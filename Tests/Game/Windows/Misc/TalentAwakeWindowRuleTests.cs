@@ -1,0 +1,45 @@
+// The talent stage list's rules: the frame's height by the stages listed
+// (five at most sized), the requirement of the k-th talent shown, which
+// stages are unreached, and the description's "&".
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class TalentAwakeWindowRuleTests
+{
+    [Test]
+    public void SixStagesOrMoreTakeTheHeightOfFive()
+    {
+        Assert.AreEqual(TalentAwakeWindow.BackgroundHeightFor(5), TalentAwakeWindow.BackgroundHeightFor(6));
+        Assert.AreEqual(TalentAwakeWindow.BackgroundHeightFor(5), TalentAwakeWindow.BackgroundHeightFor(40));
+        Assert.Less(TalentAwakeWindow.BackgroundHeightFor(4), TalentAwakeWindow.BackgroundHeightFor(5));
+        Assert.AreEqual(TalentAwakeWindow.BackgroundHeights[0], TalentAwakeWindow.BackgroundHeightFor(0));
+    }
+
+    [TestCase(0, 10)]
+    [TestCase(2, 30)]
+    [TestCase(7, 30, TestName = "PastTheListTakesTheLast")]
+    [TestCase(-1, 10, TestName = "BelowTheListTakesTheFirst")]
+    public void TheRequiredValue(int k, int value)
+    {
+        Assert.AreEqual(value, TalentAwakeWindow.GetRequiredValue(new List<int> { 10, 20, 30 }, k));
+    }
+
+    [Test]
+    public void NoValuesRequireNothing()
+    {
+        Assert.AreEqual(0, TalentAwakeWindow.GetRequiredValue(new List<int>(), 0));
+        Assert.AreEqual(0, TalentAwakeWindow.GetRequiredValue(null, 3));
+    }
+
+    // index, progress, missions, unreached
+    [TestCase(0, 2, 5, false, TestName = "APassedStageIsReached")]
+    [TestCase(1, 2, 5, false, TestName = "TheStageJustPassedIsReached")]
+    [TestCase(2, 2, 5, true, TestName = "TheNextStageIsUnreached")]
+    [TestCase(4, 5, 5, true, TestName = "TheLastStageOfAFinishedRoadStaysUnreached")]
+    [TestCase(3, 5, 5, false, TestName = "TheStageBeforeTheLastOfAFinishedRoadIsReached")]
+    public void WhichStagesAreUnreached(int index, int progress, int missions, bool unreached)
+    {
+        Assert.AreEqual(unreached, TalentAwakeWindow.IsUnreached(index, progress, missions));
+    }
+}
