@@ -5014,3 +5014,73 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LEARN c1 takes 1007 from c2").size(), 1u) << served;
 }
+
+// --- The story steps ------------------------------------------------------------
+// A role the server keeps on the prologue's story step signs in: the
+// prologue shows its five lines over the screen the login leads to, its
+// skip hands over to the prologue's talk at once, tapped through page by
+// page, and the talk's end leads to the main menu with the guide over,
+// which the server keeps.
+TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideOver)
+{
+    const std::vector<ChainTap> taps = {
+        {"StoryPrologueWindow.settled.1", 275, 450, "TalkWindow"},
+        {"talk.typed.1", 160, 430, nullptr},
+        {"talk.typed.2", 160, 430, nullptr},
+        {"talk.typed.3", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_role_with, #{guide => <<\"210001000\">>}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Every line ends with its line break, the last one too.
+    EXPECT_TRUE(said("probe: shown Text \"Long ago the realm was one road under one sky.\nThen the beasts came out of the old forest.\n"
+                     "The towns closed their gates and the roads grew dark.\nOnly the wardens still walked them, one by one.\n"
+                     "Now a new warden sets out.\n\" in StoryPrologueWindow.open.1"))
+        << lines;
+    EXPECT_TRUE(said("probe: talk 15001 page typed: So the old tale ends, and yours begins.")) << lines;
+    EXPECT_TRUE(said("probe: talk 15001 page typed: Then I will walk them.")) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark StoryPrologueWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
+}
+
+// A role of level 7 on the level announcement's story step signs in: the
+// desert, the level it has reached, is staged with its line, the
+// announcement's talk follows and, once it is tapped through, the
+// desert's own window opens; its close leaves the guide over.
+TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
+{
+    const std::vector<ChainTap> taps = {
+        {"talk.typed.1", 160, 430, "LevelWindow"},
+        {"LevelWindow.settled.1", 160, 345, nullptr},
+    };
+    Walk walk = TapChain(taps, "LevelWindow.left.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: settled LevelAnnounceWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"")) << lines;
+    EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Desert\" in LevelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"Opens at level 7\" in LevelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+}
