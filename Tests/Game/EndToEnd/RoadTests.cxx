@@ -4670,15 +4670,18 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 // the guide over. The server keeps the two steps with the role.
 TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStrengthening)
 {
+    // The login's own menu stands behind the mission window; whether it
+    // comes to open before the guide leads on depends on the machine's
+    // speed, so the menus are told by the windows they follow.
     const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"MissionWindow.settled.1", 285, 90, nullptr},
         {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
         {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
         {"MessageWindow.settled.1", 160, 270, nullptr},
         {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
         {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.IntensifyCardWindow.gone.1");
     startServers("", "{new_roles, tutorial}.\n"
                      "{new_role_with, #{guide => <<\"135001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
                      " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
@@ -4702,7 +4705,7 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     // no second one, and the guide is over.
     EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("locked False, connected True")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
@@ -4720,8 +4723,11 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
 // guide stays at the choice, kept by the server.
 TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu)
 {
+    // The menu the mission window's close leads to is told by the window
+    // it follows: the login's own menu behind the mission window may or
+    // may not have come to open first, as the machine's speed has it.
     const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"MissionWindow.settled.1", 285, 90, nullptr},
         {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
         {"GuideOptionWindow.settled.1", 250, 150, nullptr},
     };
@@ -4738,6 +4744,7 @@ TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLea
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open")) << lines;
     EXPECT_TRUE(said("probe: guide step 135002000 (running)")) << lines;
@@ -4758,7 +4765,8 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     const std::vector<ChainTap> taps = {
         {"MissionWindow.settled.1", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    // The menu after the mission window, not the login's own behind it.
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.MissionWindow.gone.1");
     seedReturningMember("Rhea");
     startServers("", "{new_roles, tutorial}.\n"
                      "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
