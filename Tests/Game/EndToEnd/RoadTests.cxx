@@ -5092,3 +5092,30 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
 }
+
+// A returning member of level 10 signs in while the autumn festival runs
+// (the served clock's holiday) with rewards still to take: the login's
+// notice chain opens the holiday window first, on the activities the
+// refresh loaded, so the window asks nothing of its own. Its close leads
+// on to the notice window, whose close leads to the menu.
+TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 80) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
+                     " {'PendingActivityKey', 5}]}}.\n"
+                     "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", menu.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + menu)) << lines;
+    EXPECT_TRUE(said("probe: settled HolidayWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark NoticeWindow.settled.after.HolidayWindow.gone.1")) << lines;
+    EXPECT_FALSE(said("probe: mark HolidayWindow.open.2")) << lines;
+    // The refresh asked the holiday's state once; the window asked nothing.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
+}
