@@ -35,6 +35,16 @@ public class LevelTable : ConfigManagerBase
         rows[r.id] = r;
     }
 
+    // The level a player of this level has reached: the row opening at the
+    // highest player level not above it; 0 when none opens so early.
+    public int ReachedAt(int playerLevel)
+    {
+        LevelRow best = null;
+        foreach (LevelRow r in rows.Values)
+            if (r.value <= playerLevel && (best == null || r.value > best.value || (r.value == best.value && r.id < best.id))) best = r;
+        return best == null ? 0 : best.id;
+    }
+
     public LevelRow GetRow(int id)
     {
         LevelRow r;

@@ -71,6 +71,9 @@ public partial class GameController : BehaviourBase
     // A development setting: battles run at the HUD's fast time scale.
     public bool fastBattle;
     public bool skipTutorial;
+    // Set when staged presentations are skipped: the level announcement goes
+    // straight to what follows it.
+    public bool skipPresentation;
     // A development setting: when not 0, every battle step acts with this skill.
     public int debugSkillId;
     public bool localResources;

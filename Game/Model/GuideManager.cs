@@ -299,10 +299,12 @@ public class GuideManager
         AdvanceAndReport();
     }
 
-    // The next row becomes the step; the last row is never passed.
+    // The next row becomes the step; the end step and the last row are
+    // never passed (the story steps after the end step are no part of the
+    // tutorial's order).
     private void AdvanceAndReport()
     {
-        if (!HasRow(stepIndex + 1)) return;
+        if (stepId == EndStep || !HasRow(stepIndex + 1)) return;
         stepIndex++;
         stepId = Table.stepIds[stepIndex];
         ReportStep(stepId);
@@ -376,6 +378,7 @@ public class GuideManager
 
     private void OpenTalkWindow(int talk)
     {
+        if (OpenStoryWindow(talk)) return;
         bool plain = stepId == FirstTalkFreeStep;
         if (plain) firstTalkFreeShown = true;
         // The talk goes over the window the step is shown on, which comes
@@ -386,6 +389,46 @@ public class GuideManager
             if (plain) w.Begin(talk, null, null);
             else w.Begin(talk, ShowGuide, NextGuideStep);
         });
+    }
+
+    // A story step tells its story in a window of its own, which hands over
+    // to the step's talk; the story told, the step leaves the guide over.
+    // A story already on screen is not opened again.
+    private bool OpenStoryWindow(int talk)
+    {
+        if (talk != StoryPrologueWindow.TalkId && talk != LevelAnnounceWindow.TalkId) return false;
+        HideGuideObjects();
+        WindowManager windows = WindowManager.get_Instance();
+        if (talk == StoryPrologueWindow.TalkId)
+        {
+            if (windows.FindWindow<StoryPrologueWindow>() == null)
+                windows.OpenWindowHidePreviousWithCallback<StoryPrologueWindow>(w => w.next = EndStoryStepAndOpenMain);
+            return true;
+        }
+        if (talk == LevelAnnounceWindow.TalkId)
+        {
+            if (windows.FindWindow<LevelAnnounceWindow>() == null)
+                windows.OpenWindowHidePreviousWithCallback<LevelAnnounceWindow>(w =>
+                {
+                    w.SetLevelId(LevelTable.GetInstance().ReachedAt(CurrentPlayer.level));
+                    w.talkDone = EndStoryStep;
+                });
+            return true;
+        }
+        return false;
+    }
+
+    public void EndStoryStep()
+    {
+        HideGuideObjects();
+        SetStep(EndStep);
+        ReportStep(EndStep);
+    }
+
+    private void EndStoryStepAndOpenMain()
+    {
+        EndStoryStep();
+        WindowManager.get_Instance().OpenMainWindow();
     }
 
     public void HideGuideObjects()

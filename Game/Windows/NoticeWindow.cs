@@ -103,10 +103,17 @@ public class NoticeWindow : WindowBase
     // The login's notice chain: the notice window over the open notices. The
     // refresh ends in it above level 6, and the start-up windows hand over
     // to it when the player's popup flag is set. It comes once a login:
-    // closing it returns to a menu that must not open it again.
+    // closing it returns to a menu that must not open it again. A holiday
+    // with rewards still to take comes first, with the activities the
+    // refresh loaded; its close leads on to the notice window.
     public static void OpenLoginChain()
     {
         PlayerManager.GetInstance().noticeChainShown = true;
+        if (HolidayWindow.State() == HolidayWindow.StateRewards)
+        {
+            WindowManager.get_Instance().OpenWindowWithCallback<HolidayWindow>(delegate(HolidayWindow w) { w.InitFromNotice(true); });
+            return;
+        }
         int count = NoticeManager.GetInstance().GetOpenNotices().Count;
         WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
     }

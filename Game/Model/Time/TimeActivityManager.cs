@@ -59,6 +59,10 @@ public class TimeActivityManager
         entries = Copy(flag ? TimeActivityAwardManager.GetInstance().GetRecords() : TimeActivityAwardAltManager.GetInstance().GetRecords());
     }
 
+    // The ladder's entries afresh from the configured ones of the mode in
+    // force.
+    public void RebuildEntries() { SetServerMode(serverMode); }
+
     public TimeActivityRecord FindActivity(int key) { return entries.Find(e => e.id == key); }
 
     // The exchanges of the timed activity the screens offer.
@@ -187,6 +191,14 @@ public class TimeActivityManager
     {
         int today = TimeKit.Weekday(GameUtil.GetServerTimeSeconds());
         foreach (TimeActivityRecord e in dailyItems) if (IsDailyClaimable(e, today)) return true;
+        return false;
+    }
+
+    // Whether the server served today's sign-in entry.
+    public bool IsTodaysEntryAvailable()
+    {
+        int today = TimeKit.Weekday(GameUtil.GetServerTimeSeconds());
+        foreach (TimeActivityRecord e in dailyItems) if (e.numberA == today && e.available) return true;
         return false;
     }
 

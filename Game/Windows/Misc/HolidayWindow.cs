@@ -19,6 +19,22 @@ public class HolidayWindow : TitledWindow
     [NonSerialized] public int loads;
     [NonSerialized] public bool fromNotice;
 
+    public const int MusicId = 1;
+
+    // What the holiday entry has for the player now.
+    public const int StateNothing = 0;
+    public const int StateSignIn = 1;
+    public const int StateRewards = 2;
+
+    public override void OnInit()
+    {
+        base.OnInit();
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound == null) return;
+        sound.SetMusicOn(true);
+        sound.PlayMusic(MusicId);
+    }
+
     public override void Init()
     {
         base.Init();
@@ -44,7 +60,27 @@ public class HolidayWindow : TitledWindow
         if (bottomPicture != null) resources.LoadBundle(BottomPicture, bottomPicture);
     }
 
-    public void Refresh() { LoadData(); }
+    public override void Refresh() { LoadData(); }
+
+    // A holiday running with rewards still to take; else the weekly
+    // sign-in, open and with today's entry served; else nothing.
+    // Schedule tables that cannot be read have nothing to offer.
+    public static int State()
+    {
+        try
+        {
+            TimeActivityManager manager = TimeActivityManager.GetInstance();
+            if (manager.HasPeriodReward()) return StateRewards;
+            if (manager.IsSignInOpen() && manager.IsTodaysEntryAvailable()) return StateSignIn;
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError("holiday state: " + e.Message);
+        }
+        return StateNothing;
+    }
+
+    public static void Rebuild() { TimeActivityManager.GetInstance().RebuildEntries(); }
 
     // The activities' state, then the running holiday's, then the content.
     public void LoadData()

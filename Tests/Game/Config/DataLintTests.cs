@@ -425,13 +425,20 @@ public class DataLintTests
     // team filled, a skill trained, a beast owned), each from the step the
     // one before left. Each must be a row of the sequence before the end
     // step, or a lost step report would leave the tutorial on a row that
-    // nothing leads on from, or back at the first row.
+    // nothing leads on from, or back at the first row. A story step after
+    // the end resumes at itself: it is told again and ends the guide again.
     private static readonly int[][] ResyncMoves =
     {
         new[] { 20001000, 23001000 }, new[] { 13001000, 16001000 }, new[] { 9001000, 12001000 }, new[] { 7001000, 8001000 },
         new[] { 8001000, 9001000 }, new[] { 9001000, 8001000 }, new[] { 12001000, 13001000 }, new[] { 16001000, 17001000 },
         new[] { 17001000, 16001000 }, new[] { 101001000, 108001000 }, new[] { 110001000, 103001000 },
     };
+
+    private static bool IsStoryStep(GuideStepTable guide, int row)
+    {
+        int talk = guide.values2[row];
+        return guide.values1[row] == guide.stepIds[row] && (talk == StoryPrologueWindow.TalkId || talk == LevelAnnounceWindow.TalkId);
+    }
 
     private static List<string> ResyncStepsOffTheSequence()
     {
@@ -449,6 +456,7 @@ public class DataLintTests
         foreach (int step in reached)
         {
             int at = guide.stepIds.IndexOf(step);
+            if (at > end && IsStoryStep(guide, at)) continue;
             if (step != GuideManager.EndStep && (at <= 0 || at > end)) off.Add(step.ToString());
         }
         off.Sort();
@@ -466,5 +474,13 @@ public class DataLintTests
         ConfigFixture.Write(GuideStepTable.TableName,
             "104|1|0|2,close|t\n8001000|8001000|0|-|b\n9001000|9001000|0|-|a\n16001000|16001000|0|-|c\n17001000|17001000|0|-|d\n200001000|200001000|0|1,1000|e\n12001000|12001000|0|-|s");
         CollectionAssert.AreEqual(new[] { "12001000", "13001000" }, ResyncStepsOffTheSequence());
+        // After the end a story step resuming at itself passes; any other
+        // row there is named.
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GuideStepTable.TableName,
+            "104|1|0|2,close|t\n8001000|8001000|0|-|b\n200001000|200001000|0|1,1000|e\n210001000|210001000|15001|-|s\n210003000|210003000|10|-|x");
+        List<string> off = ResyncStepsOffTheSequence();
+        CollectionAssert.Contains(off, "210003000");
+        CollectionAssert.DoesNotContain(off, "210001000");
     }
 }

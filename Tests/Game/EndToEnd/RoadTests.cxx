@@ -4846,15 +4846,18 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 // the guide over. The server keeps the two steps with the role.
 TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStrengthening)
 {
+    // The login's own menu stands behind the mission window; whether it
+    // comes to open before the guide leads on depends on the machine's
+    // speed, so the menus are told by the windows they follow.
     const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"MissionWindow.settled.1", 285, 90, nullptr},
         {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
         {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
         {"MessageWindow.settled.1", 160, 270, nullptr},
         {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
         {"IntensifyCardWindow.settled.1", 295, 35, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.IntensifyCardWindow.gone.1");
     startServers("", "{new_roles, tutorial}.\n"
                      "{new_role_with, #{guide => <<\"135001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
                      " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
@@ -4878,7 +4881,7 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     // no second one, and the guide is over.
     EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("locked False, connected True")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
@@ -4896,8 +4899,11 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
 // guide stays at the choice, kept by the server.
 TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu)
 {
+    // The menu the mission window's close leads to is told by the window
+    // it follows: the login's own menu behind the mission window may or
+    // may not have come to open first, as the machine's speed has it.
     const std::vector<ChainTap> taps = {
-        {"MissionWindow.settled.1", 285, 90, "MainMenuWindow"},
+        {"MissionWindow.settled.1", 285, 90, nullptr},
         {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
         {"GuideOptionWindow.settled.1", 250, 150, nullptr},
     };
@@ -4914,6 +4920,7 @@ TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLea
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open")) << lines;
     EXPECT_TRUE(said("probe: guide step 135002000 (running)")) << lines;
@@ -4934,7 +4941,8 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     const std::vector<ChainTap> taps = {
         {"MissionWindow.settled.1", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    // The menu after the mission window, not the login's own behind it.
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.MissionWindow.gone.1");
     seedReturningMember("Rhea");
     startServers("", "{new_roles, tutorial}.\n"
                      "{new_role_with, #{guide => <<\"6004000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
@@ -5189,4 +5197,101 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
     EXPECT_TRUE(said("probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LEARN c1 takes 1007 from c2").size(), 1u) << served;
+}
+
+// --- The story steps ------------------------------------------------------------
+// A role the server keeps on the prologue's story step signs in: the
+// prologue shows its five lines over the screen the login leads to, its
+// skip hands over to the prologue's talk at once, tapped through page by
+// page, and the talk's end leads to the main menu with the guide over,
+// which the server keeps.
+TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideOver)
+{
+    const std::vector<ChainTap> taps = {
+        {"StoryPrologueWindow.settled.1", 275, 450, "TalkWindow"},
+        {"talk.typed.1", 160, 430, nullptr},
+        {"talk.typed.2", 160, 430, nullptr},
+        {"talk.typed.3", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_role_with, #{guide => <<\"210001000\">>}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Every line ends with its line break, the last one too.
+    EXPECT_TRUE(said("probe: shown Text \"Long ago the realm was one road under one sky.\nThen the beasts came out of the old forest.\n"
+                     "The towns closed their gates and the roads grew dark.\nOnly the wardens still walked them, one by one.\n"
+                     "Now a new warden sets out.\n\" in StoryPrologueWindow.open.1"))
+        << lines;
+    EXPECT_TRUE(said("probe: talk 15001 page typed: So the old tale ends, and yours begins.")) << lines;
+    EXPECT_TRUE(said("probe: talk 15001 page typed: Then I will walk them.")) << lines;
+    EXPECT_FALSE(said("probe: mark TalkWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark StoryPrologueWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
+}
+
+// A role of level 7 on the level announcement's story step signs in: the
+// desert, the level it has reached, is staged with its line, the
+// announcement's talk follows and, once it is tapped through, the
+// desert's own window opens; its close leaves the guide over.
+TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfterTheTalk)
+{
+    const std::vector<ChainTap> taps = {
+        {"talk.typed.1", 160, 430, "LevelWindow"},
+        {"LevelWindow.settled.1", 160, 345, nullptr},
+    };
+    Walk walk = TapChain(taps, "LevelWindow.left.1");
+    seedReturningMember("Rhea");
+    startServers("", "{new_role_with, #{level => 7, exp => 2100, guide => <<\"210002000\">>}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: settled LevelAnnounceWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: level announced 2 at player level 7 step 3 line \"The realm opens to you from level 7.\"")) << lines;
+    EXPECT_TRUE(said("probe: talk 15002 page typed: A new realm opens before you.")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Desert\" in LevelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"Opens at level 7\" in LevelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 200001000"})) << served;
+}
+
+// A returning member of level 10 signs in while the autumn festival runs
+// (the served clock's holiday) with rewards still to take: the login's
+// notice chain opens the holiday window first, on the activities the
+// refresh loaded, so the window asks nothing of its own. Its close leads
+// on to the notice window, whose close leads to the menu.
+TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 80) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
+                     " {'PendingActivityKey', 5}]}}.\n"
+                     "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", menu.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + menu)) << lines;
+    EXPECT_TRUE(said("probe: settled HolidayWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark NoticeWindow.settled.after.HolidayWindow.gone.1")) << lines;
+    EXPECT_FALSE(said("probe: mark HolidayWindow.open.2")) << lines;
+    // The refresh asked the holiday's state once; the window asked nothing.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
 }

@@ -193,6 +193,7 @@ public class RoadProbe : MonoBehaviour
         WatchGuildRanking();
         WatchFriendSearch();
         WatchExpeditionSupply();
+        WatchLevelAnnouncement();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -1034,6 +1035,18 @@ public class RoadProbe : MonoBehaviour
     // the supply points and the HP bars' values it then shows;
     // "expedition.ordered.<n>" the same after its n-th order answer, with
     // the place each card then stands on.
+    // The level announcement's line once it is set, with the level staged
+    // and the picture the window asked for.
+    private void WatchLevelAnnouncement()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        LevelAnnounceWindow w = windows == null ? null : windows.FindWindow<LevelAnnounceWindow>();
+        if (w == null || string.IsNullOrEmpty(w.shownText) || !Mark("level.announced")) return;
+        Player player = PlayerManager.GetInstance().player;
+        Debug.Log("probe: level announced " + w.levelId + " at player level " + (player == null ? 0 : player.level) + " step " + w.step
+            + " line \"" + w.shownText + "\"");
+    }
+
     private void WatchExpeditionSupply()
     {
         WindowManager windows = WindowManager.get_Instance();

@@ -106,6 +106,36 @@ public class TimeActivityManagerTests
         Assert.AreEqual("1/1 - 1/31", m.GetPeriodText());
     }
 
+    // Sunday is in the winter period; 40 days on, in none. The sign-in is
+    // open 10 days after the base time, not 3 days after.
+    [TestCase(0, 10, 3, 2, false, HolidayWindow.StateRewards, TestName = "a running holiday with one reward left")]
+    [TestCase(0, 10, 2, 2, true, HolidayWindow.StateSignIn, TestName = "a running holiday with all taken falls to the sign-in")]
+    [TestCase(40, 10, 5, 0, true, HolidayWindow.StateSignIn, TestName = "no holiday, the sign-in open with today's entry")]
+    [TestCase(40, 10, 5, 0, false, HolidayWindow.StateNothing, TestName = "no holiday, today's entry not served")]
+    [TestCase(40, 3, 5, 0, true, HolidayWindow.StateNothing, TestName = "no holiday, the sign-in not open yet")]
+    public void TheHolidayEntrysStateIsTheRewardsThenTheSignIn(int daysOn, int daysSinceBase, int count, int claimed, bool todayServed, int expected)
+    {
+        long now = Sunday + daysOn * D;
+        Clock(now, now - daysSinceBase * D);
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        m.periodCount = count;
+        m.periodClaimed = claimed;
+        // Today is a Sunday (day 7) or, 40 days on, a Friday (day 5).
+        int today = daysOn == 0 ? 7 : 5;
+        m.UpdateDailyItems(todayServed ? L(A(N(today), N(1))) : L(A(N(today == 7 ? 1 : 7), N(0))));
+        Assert.AreEqual(expected, HolidayWindow.State());
+    }
+
+    [Test]
+    public void TheHolidaysRebuildMakesTheLadderAfreshInItsMode()
+    {
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        m.SetServerMode(true);
+        m.entries.Clear();
+        HolidayWindow.Rebuild();
+        Assert.AreEqual(new[] { 5, 10, 20, 30 }, m.entries.ConvertAll(e => e.numberC).ToArray(), "the server mode's ladder");
+    }
+
     [Test]
     public void DatesAreReadYearMonthDayWhateverTheCulture()
     {

@@ -40,10 +40,16 @@ public class HolidayScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(LogInToTheMenu(m => menu = m));
         if (menu == null) { Finish(); yield break; }
 
+        // Another piece playing with the music off: the window's own
+        // music comes on with it.
+        SoundManager music = SoundManager.GetInstance();
+        if (music != null) { music.PlayMusic(2); music.SetMusicOn(false); }
         TapPath(menu, "Content/Bar/Holiday");
         HolidayWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<HolidayWindow>()) && Row(w, FirstReward) != null, Patience)) yield return step;
         if (w == null || Row(w, FirstReward) == null) { Check(false, "the holiday window opened with its rewards"); Finish(); yield break; }
+        SoundManager sound = SoundManager.GetInstance();
+        Check(sound != null && sound.currentMusicId == 1 && sound.IsMusicOn(), "the window starts music 1 with the music on: " + (sound == null ? "no sound" : sound.currentMusicId.ToString()));
         TimeActivityManager manager = TimeActivityManager.GetInstance();
         HolidayActivityView view = w.contentView;
         Check(!view.emptyMark.activeSelf && view.timeLabel.text.Length > 0 && manager.periodCount == 3,
@@ -111,11 +117,12 @@ public class HolidayScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
         Check(Free() && Windows.FindWindow<PropAttrWindow>() == null, "tapping money opens nothing and frees the screen");
 
-        // Opened again by the menu, the activities are asked again.
+        // The window manager's refresh of the open windows loads the
+        // window again: the activities are asked again.
         int loads = w.loads;
-        w.Init();
+        Windows.RefreshOpenWindows();
         foreach (object step in UntilInPlace(() => Free() && w.loads == loads + 1, Patience)) yield return step;
-        Check(w.loads == loads + 1 && Free() && Row(w, FirstReward) != null, "a second set-up asks for the activities again: " + loads + " -> " + w.loads);
+        Check(w.loads == loads + 1 && Free() && Row(w, FirstReward) != null, "the windows' refresh asks for the activities again: " + loads + " -> " + w.loads);
 
         TapPath(w, "Content/Close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<HolidayWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
