@@ -1734,7 +1734,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The bronze chest opened with its key: the key held, the two field
     // bandages it held shown with the chest named in the tip, and the role's
     // bag without the chest and the key but with the bandages.
-    EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
