@@ -2193,7 +2193,7 @@ TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
 TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 251) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 267) +
                            TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
