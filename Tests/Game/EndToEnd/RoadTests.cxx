@@ -2186,14 +2186,16 @@ TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
 
 // A returning member takes a suit's piece from the storehouse by taps: the
 // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
-// its red dot while one can be paid; the first piece's button exchanges it,
+// its red dot while one can be paid; the first piece's icon shows the
+// sword's details, whose close shows the suits again; its take exchanges it,
 // the server takes the coins and gives the sword, and the store tells it.
 // The equipment tab then lists the sword, and the store's close leads to
 // the menu with the coins left.
 TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 267) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 234) +
+                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 180, 267) +
                            TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -2202,7 +2204,8 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
+    for (const char* settled :
+         {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1")) << LogLines();

@@ -201,6 +201,16 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Check(box.modeObjects[0].activeSelf && box.modeObjects[1].activeSelf && !box.modeObjects[2].activeSelf
               && box.slider.gameObject.activeInHierarchy && Math.Abs(box.slider.value - 0.5f) < 1e-4f,
             "with the key held the count row and the slider show, the slider at one of two: " + box.slider.value);
+        // The key's icon shows the key's details over the box; their close
+        // leaves the box as it was.
+        MaskWindow.Lock();
+        box.icons[1].DoClickCallback();
+        PropAttrWindow detail = null;
+        yield return StartCoroutine(Until(() => Shown(detail = Popup<PropAttrWindow>(windows)) && Free(), 10f));
+        Check(Shown(detail), "the key's icon opens its details");
+        if (detail != null) detail.CloseWindow();
+        yield return StartCoroutine(Until(() => Popup<PropAttrWindow>(windows) == null && Free(), 10f));
+        Check(Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), "closed, the box stands free again");
         // Three chests but two keys: max, and plus past it, stop at two.
         MaskWindow.Lock();
         box.ButtonClicked(KeyBoxOpenWindow.MaxName);
