@@ -1465,9 +1465,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window
-        // with the key held, whose open shows what the chest held, whose
-        // close shows the store again.
-        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false},
+        // with the key held, whose Max (one chest, one key: one) leaves it
+        // standing, whose open shows what the chest held, whose close shows
+        // the store again.
+        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         // The store's equipment tab (its sell and resolve buttons show).
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
