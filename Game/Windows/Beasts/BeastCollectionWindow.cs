@@ -1,6 +1,7 @@
 // Every beast chain as an entry of a fixed grid, with its icon, name and
 // stage, and the beast system's sum: the summons and evolutions made of
-// the possible ones and the bonuses they give. It sends no command.
+// the possible ones and the bonuses they give. It sends no command. A
+// chain with no stage owned takes a tap, which opens its beast's page.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -79,6 +80,12 @@ public class BeastCollectionWindow : WindowBase
                 item.stageLabel.text = StageText(owned, chain.IndexOfStage(card.sid) + 1, chain.stageSids.Length, texts.GetText(MaxStageKey), texts.GetText(NotOwnedKey));
             Collider hit = item.GetComponent<Collider>();
             if (hit != null) hit.enabled = !owned;
+            BeastCardButton button = item.GetComponent<BeastCardButton>();
+            if (button != null)
+            {
+                button.SetOwnerWindow(this);
+                button.SetBeast(chain);
+            }
         }
         int summons = manager.summonCount, evolutions = manager.evolveCount;
         if (summonCountLabel != null) summonCountLabel.text = texts.GetTextWithTwoArgs(SummonsKey, Number(summons), Number(chains.Count));

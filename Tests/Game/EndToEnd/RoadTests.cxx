@@ -1610,10 +1610,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
         {"TimedChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
         {"TimedMissionsClose", nullptr, 220, 405, "ChapterWindow", 295, 20, false},
-        // The beasts, their collection of every chain and its close back to
-        // the beasts, whose title bar's cross leads to the menu.
+        // The beasts, their collection of every chain; the first chain's
+        // entry (no stage owned) opens its beast's page, whose cross shows
+        // the collection again; the collection's close back to the beasts,
+        // whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
         {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
+        {"ChainEntry", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
+        {"ChainClose", nullptr, 295, 20, "BeastCollectionWindow", -2, -2, false},
         {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The login awards: the week's sign-ins and the ladder they open,
@@ -1795,6 +1799,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
+    // The unowned chain's entry opened its first stage's page; its close
+    // showed the collection again.
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.2")) << LogLines();
     // The cup's bracket names its players, the fight screen the first
     // round's opponent with his power, and the points window the single
     // points a full attack lacks.
