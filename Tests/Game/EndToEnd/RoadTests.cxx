@@ -5000,16 +5000,20 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
 
 // The team's scout learns into its first skill slot from the book: the
 // slot window shows the scout's Quick Shot and no cost before a giver is
-// chosen; the list's first card, the spare sorceress, gives Fire Storm, the
-// learn asks before replacing Quick Shot, and the confirmed learning is
-// told on a message line; the server moves the skill for the sorceress's
-// quality's cost.
+// chosen; in the list, a tap on the first card's skill (the spare
+// sorceress's Fire Storm) shows the skill's info and its close the list
+// again, and holding the skill gives it; the learn asks before replacing
+// Quick Shot, and the confirmed learning is told on a message line; the
+// server moves the skill for the sorceress's quality's cost.
 TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
 {
+    // The hold lifts once the list has gone.
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
                            TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
-                           TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270);
+                           TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
+                           "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
+                           "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
+                           TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) + TapAt("MessageWindow.settled.1", 20, 205, 270);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
@@ -5021,6 +5025,7 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Cost \"0\" in SkillInheritWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Fire Storm\" in SkillInfoWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1")) << lines;
     const std::string served = game->stop();
