@@ -3251,6 +3251,16 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
+    // The page's column names the chain's three stages, each in its
+    // quality's colour.
+    const std::pair<const char*, const char*> stages[] = {{"Stage1", "Ember Cub"}, {"Stage2", "Ember Beast"}, {"Stage3", "Ember Lord"}};
+    for (const auto& stage : stages)
+    {
+        bool shown = false;
+        for (const std::string& line : LinesStartingWith(lines, std::string("probe: shown ") + stage.first + " \""))
+            shown = shown || line.find(std::string(stage.second) + "\" in BeastAttrWindow.open.1") != std::string::npos;
+        EXPECT_TRUE(shown) << stage.first << " " << stage.second << "\n" << lines;
+    }
     EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
