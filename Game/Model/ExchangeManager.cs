@@ -108,6 +108,9 @@ public class ExchangeManager
 
     // The amount of a cost the player holds; -1 for a prop he has none of
     // and for a type no cost is paid in.
+    // What the player holds of a cost's kind; a prop not held is -1.
+    public static long HeldOf(ExchangeCost cost) { return Held(cost); }
+
     private static long Held(ExchangeCost cost)
     {
         Player player = PlayerManager.GetInstance().player;

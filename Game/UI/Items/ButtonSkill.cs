@@ -1,8 +1,8 @@
 // One skill of a card or beast as a button: its icon in the frame of its
 // quality, its name in the quality's colour, its level and its effect at
 // that level, or an empty slot's placeholder. Holding it shows the skill's
-// tips beside it until the finger lifts; a tap goes the common click path,
-// and in a skill row its tap is the row's pick.
+// tips beside it until the finger lifts (in a skill row, holding it is the
+// row's pick); a tap goes the common click path.
 using System;
 using NuvraEngine;
 
@@ -38,7 +38,7 @@ public class ButtonSkill : ButtonBase
     public bool tipsDisabled;
     [NonSerialized] public long comparisonExp;
     [NonSerialized] public int comparisonCurve;
-    // The skill row whose pick a tap is, when the button stands in one.
+    // The skill row the button stands in, if any.
     [NonSerialized] public CardSkillRow row;
 
     public int mode { get { return displayMode; } }
@@ -124,12 +124,6 @@ public class ButtonSkill : ButtonBase
     public override void OnReleased()
     {
         if (tipsWindow != null) tipsWindow.DestroyWindow();
-    }
-
-    public override void DoClickCallback()
-    {
-        base.DoClickCallback();
-        if (row != null && IsUsable()) row.OnSkillPicked(gameObject);
     }
 
     private static void Load(string name, UITextureImage target)

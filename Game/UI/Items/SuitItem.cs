@@ -1,5 +1,5 @@
-// One suit of the store's suit page: the suit's name and a button per piece
-// that can be taken in exchange.
+// One suit of the store's suit page: the suit's name and its pieces offered
+// in exchange, each in the place of its equipment type.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -7,24 +7,17 @@ using NuvraEngine;
 public class SuitItem : MonoBehaviour
 {
     public UITextLabel nameLabel;
-    public ExchangeOfferButton[] pieces = new ExchangeOfferButton[0];
+    public ExchangeGoodsView view;
     [NonSerialized] public WindowBase owner;
     [NonSerialized] public List<Exchange> group;
 
-    // Up to five offers; buttons beyond the group are hidden.
     public void Init(List<Exchange> offers)
     {
         group = offers;
         if (nameLabel != null) nameLabel.text = SuitName(offers);
-        for (int i = 0; i < pieces.Length; i++)
-        {
-            ExchangeOfferButton b = pieces[i];
-            if (b == null) continue;
-            Exchange offer = offers != null && i < offers.Count ? offers[i] : null;
-            b.gameObject.SetActive(offer != null);
-            b.SetOwnerWindow(owner);
-            b.Set(offer);
-        }
+        if (view == null) return;
+        view.owner = owner;
+        view.ShowEntries(offers);
     }
 
     // The suit is named after the set of its first piece.

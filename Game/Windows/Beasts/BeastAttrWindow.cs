@@ -70,6 +70,7 @@ public class BeastAttrWindow : WindowBase
     public GameObject leftArrow;
     public GameObject rightArrow;
     public UITextLabel pageLabel;
+    public BeastStageRow stageRow;
     public bool evolutionShown;
 
     [NonSerialized] public Card beast;
@@ -237,6 +238,7 @@ public class BeastAttrWindow : WindowBase
     {
         if (card == null) return;
         currentCard = card;
+        if (stageRow != null) stageRow.Show(currentEvolve);
         if (picture != null && ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().LoadBundle(PicturePrefix + card.GetIconId(), picture);
         if (nameLabel != null) nameLabel.text = card.GetName();
         if (levelLabel != null) levelLabel.text = Texts.GetTextWithTwoArgs(LevelKey, Number(card.GetLevel()), Number(card.GetMaxLevel()));

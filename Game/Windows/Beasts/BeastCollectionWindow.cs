@@ -1,6 +1,7 @@
 // Every beast chain as an entry of a fixed grid, with its icon, name and
 // stage, and the beast system's sum: the summons and evolutions made of
-// the possible ones and the bonuses they give. It sends no command.
+// the possible ones and the bonuses they give. It sends no command. A
+// chain with no stage owned takes a tap, which shows its beast.
 using System;
 using System.Collections.Generic;
 using System.Globalization;

@@ -119,10 +119,15 @@ public class PropUseButton : ButtonBase
     }
 
     // The key-box window's confirm: the box and the count chosen there.
-    public void OpenBoxesFromDialog(Prop box, int count)
+    public void OpenBoxesFromDialog(TwoUseprop chosen)
     {
-        if (box != null) prop = box;
-        OpenBoxes(count);
+        if (chosen == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (chosen.usedProp != null) prop = chosen.usedProp;
+        OpenBoxes(chosen.count);
     }
 
     public void OpenBoxes(int count)

@@ -1483,9 +1483,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ShopClose", "Panel1", 160, 405, "StoreWindow", -2, -2, false},
         // The bag's bronze chest, its first row (the bag lists the better
         // qualities first): its use button opens the key-box window
-        // with the key held, whose open shows what the chest held, whose
-        // close shows the store again.
-        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false},
+        // with the key held, whose Max (one chest, one key: one) leaves it
+        // standing, whose open shows what the chest held, whose close shows
+        // the store again.
+        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         // The store's equipment tab (its sell and resolve buttons show).
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
@@ -1795,7 +1796,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               // Both score awards are still to take: his score and the second.
                               "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: shown Key \"Key: Bronze Key\" in KeyBoxOpenWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
@@ -1863,6 +1864,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Summons \"Summons 0/1\" in BeastCollectionWindow.open.1")) << LogLines();
+    // The unowned chain's entry opened its first stage's page; its close
+    // showed the collection again.
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Stage \"Not owned\" in BeastCollectionWindow.open.2")) << LogLines();
     // The cup's bracket names its players, the fight screen the first
     // round's opponent with his power, and the points window the single
     // points a full attack lacks.
@@ -2255,14 +2260,16 @@ TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
 
 // A returning member takes a suit's piece from the storehouse by taps: the
 // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
-// its red dot while one can be paid; the first piece's button exchanges it,
+// its red dot while one can be paid; the first piece's icon shows the
+// sword's details, whose close shows the suits again; its take exchanges it,
 // the server takes the coins and gives the sword, and the store tells it.
 // The equipment tab then lists the sword, and the store's close leads to
 // the menu with the coins left.
 TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 251) +
+                           TapAt("StoreWindow.settled.1", 20, 260, 130) + TapAt("StoreWindow.settled.1", 60, 180, 234) +
+                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 180, 267) +
                            TapAt("MessageLineWindow.settled.1", 20, 195, 130) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -2271,7 +2278,8 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
+    for (const char* settled :
+         {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "MessageLineWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Text \"The piece is yours.\" in MessageLineWindow.open.1")) << LogLines();
@@ -3308,6 +3316,16 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Level \"Lv.1/30\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.1")) << lines;
+    // The page's column names the chain's three stages, each in its
+    // quality's colour.
+    const std::pair<const char*, const char*> stages[] = {{"Stage1", "Ember Cub"}, {"Stage2", "Ember Beast"}, {"Stage3", "Ember Lord"}};
+    for (const auto& stage : stages)
+    {
+        bool shown = false;
+        for (const std::string& line : LinesStartingWith(lines, std::string("probe: shown ") + stage.first + " \""))
+            shown = shown || line.find(std::string(stage.second) + "\" in BeastAttrWindow.open.1") != std::string::npos;
+        EXPECT_TRUE(shown) << stage.first << " " << stage.second << "\n" << lines;
+    }
     EXPECT_FALSE(said("probe: shown Label \"Summon\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
@@ -5172,16 +5190,20 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
 
 // The team's scout learns into its first skill slot from the book: the
 // slot window shows the scout's Quick Shot and no cost before a giver is
-// chosen; the list's first card, the spare sorceress, gives Fire Storm, the
-// learn asks before replacing Quick Shot, and the confirmed learning is
-// told on a message line; the server moves the skill for the sorceress's
-// quality's cost.
+// chosen; in the list, a tap on the first card's skill (the spare
+// sorceress's Fire Storm) shows the skill's info and its close the list
+// again, and holding the skill gives it; the learn asks before replacing
+// Quick Shot, and the confirmed learning is told on a message line; the
+// server moves the skill for the sorceress's quality's cost.
 TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
 {
+    // The hold lifts once the list has gone.
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
                            TapAt("LearningSkillWindow.settled.1", 20, 245, 320) + TapAt("SkillInheritWindow.settled.1", 20, 160, 295) +
-                           TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) +
-                           TapAt("MessageWindow.settled.1", 20, 205, 270);
+                           TapAt("LearnSkillSelectWindow.settled.1", 20, 160, 125) + TapAt("SkillInfoWindow.settled.1", 20, 262, 172) +
+                           "at mark SkillInfoWindow.left.1 +20 begin touch 1 at 160,125\n"
+                           "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
+                           TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) + TapAt("MessageWindow.settled.1", 20, 205, 270);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
@@ -5193,6 +5215,7 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: shown TargetSkill \"Quick Shot\" in SkillInheritWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Cost \"0\" in SkillInheritWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Fire Storm\" in SkillInfoWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1")) << lines;
     const std::string served = game->stop();

@@ -5,7 +5,10 @@
 // cannot pay: the box closes without a purchase and the two-button top-up
 // box follows; the card book on two cards, its first page against the
 // golden and its next page; a second box at one buys the pouch on the
-// server.
+// server; the bag's use button on three bronze chests with two keys: the
+// key-box window's count by max, plus, minus and the slider, two chests
+// opened on the server; the last chest, its keys gone: the no-key side,
+// whose open tells the keys are too few and sends nothing.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -169,6 +172,96 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         if (full != null) full.CloseWindow();
         yield return StartCoroutine(Until(() => Popup<MessageWindow>(windows) == null && Free(), 10f));
 
+        yield return StartCoroutine(KeyBox(windows));
         Finish();
+    }
+
+    private static string Texts(KeyBoxOpenWindow w)
+    {
+        return w.descriptionLabel.text + " | " + w.ownedCaption.text + " | " + w.countLabel.text + " | " + w.countCaption.text;
+    }
+
+    private IEnumerator KeyBox(WindowManager windows)
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        storage.props.SetCapacity(99);
+        storage.AddProp(new Prop(71240, 3));
+        storage.AddProp(new Prop(71241, 2));
+        GameObject holder = new GameObject("use");
+        PropUseButton use = holder.AddComponent<PropUseButton>();
+        use.SetProp(storage.GetProp(71240));
+        MaskWindow.Lock();
+        use.DoClickCallback();
+        yield return StartCoroutine(Until(() => Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), 10f));
+        KeyBoxOpenWindow box = Popup<KeyBoxOpenWindow>(windows);
+        Check(Shown(box), "the chest's use opens the key-box window");
+        if (box == null) yield break;
+        Check(Texts(box) == "Each Bronze Chest takes one Bronze Key. | x 2 | 1 | x 1",
+            "it tells what a chest takes, the two keys held and one use: " + Texts(box));
+        Check(box.modeObjects[0].activeSelf && box.modeObjects[1].activeSelf && !box.modeObjects[2].activeSelf
+              && box.slider.gameObject.activeInHierarchy && Math.Abs(box.slider.value - 0.5f) < 1e-4f,
+            "with the key held the count row and the slider show, the slider at one of two: " + box.slider.value);
+        // The key's icon shows the key's details over the box; their close
+        // leaves the box as it was.
+        MaskWindow.Lock();
+        box.icons[1].DoClickCallback();
+        PropAttrWindow detail = null;
+        yield return StartCoroutine(Until(() => Shown(detail = Popup<PropAttrWindow>(windows)) && Free(), 10f));
+        Check(Shown(detail), "the key's icon opens its details");
+        if (detail != null) detail.CloseWindow();
+        yield return StartCoroutine(Until(() => Popup<PropAttrWindow>(windows) == null && Free(), 10f));
+        Check(Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), "closed, the box stands free again");
+        // Three chests but two keys: max, and plus past it, stop at two.
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.MaxName);
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.PlusName);
+        Check(box.countLabel.text == "2" && box.countCaption.text == "x 2" && Math.Abs(box.slider.value - 1f) < 1e-4f && Free(),
+            "max and plus: two uses, the slider at its end, the screen free: " + Texts(box));
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.MinusName);
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.MinusName);
+        Check(box.countLabel.text == "1" && Math.Abs(box.slider.value - 0.5f) < 1e-4f, "minus twice stops at one: " + Texts(box));
+        box.slider.value = 0.9f;
+        Check(box.countLabel.text == "2", "the slider near its end rounds up to two: " + Texts(box));
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.ConfirmName);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<AllAwardViewWindow>()) && Free(), 10f));
+        AllAwardViewWindow awards = windows.FindWindow<AllAwardViewWindow>();
+        Check(Shown(awards) && Popup<KeyBoxOpenWindow>(windows) == null, "the open closes the window and the award overview shows");
+        Prop chests = storage.GetProp(71240);
+        Check(chests != null && chests.count == 1 && storage.GetProp(71241) == null,
+            "the server opened two chests with both keys: " + (chests == null ? 0 : chests.count) + " chest left");
+        if (awards != null) awards.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() == null && Free(), 10f));
+
+        // The last chest, no key left: the no-key side, no slider; max is
+        // one use, and the open tells the keys are too few and stays.
+        use.SetProp(chests);
+        MaskWindow.Lock();
+        use.DoClickCallback();
+        yield return StartCoroutine(Until(() => Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), 10f));
+        box = Popup<KeyBoxOpenWindow>(windows);
+        Check(Shown(box), "the last chest's use opens the window again");
+        if (box == null) yield break;
+        Check(!box.modeObjects[0].activeSelf && !box.modeObjects[1].activeSelf && box.modeObjects[2].activeSelf
+              && !box.slider.gameObject.activeSelf && box.descriptionLabel.text == "You hold no Bronze Key.",
+            "without the key: the no-key side, the slider hidden: " + Texts(box));
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.MaxName);
+        Check(box.countLabel.text == "1", "max without a key: one use");
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.ConfirmName);
+        MessageLineWindow line = null;
+        yield return StartCoroutine(Until(() => (line = windows.FindPopup<MessageLineWindow>()) != null
+                                                && line.shownLines.Exists(l => l.Key == "You hold fewer than 1 of Bronze Key.") && Free(), 10f));
+        Check(line != null && line.shownLines.Exists(l => l.Key == "You hold fewer than 1 of Bronze Key."), "the open tells the keys are too few");
+        Check(Shown(Popup<KeyBoxOpenWindow>(windows)), "and the window stays");
+        MaskWindow.Lock();
+        box.ButtonClicked(KeyBoxOpenWindow.CrossName);
+        yield return StartCoroutine(Until(() => Popup<KeyBoxOpenWindow>(windows) == null && Free(), 10f));
+        Check(Popup<KeyBoxOpenWindow>(windows) == null && Free(), "the cross closes it, the screen free");
+        Destroy(holder);
     }
 }

@@ -45,6 +45,7 @@ namespace ToolkitTest
             LabelHookChecks(made);
             LayoutChecks(made);
             ScrollChecks(made);
+            RecyclingChecks(made);
             AnimatorChecks(made);
             SoundChecks();
             yield return null;
@@ -499,6 +500,53 @@ namespace ToolkitTest
             Check(bar.value == 1f && bar.barSize > 0.999f && bar.barSize < 1f,
                   "content as wide as the view takes the fitting branch: " + bar.value + " " + bar.barSize);
             view.enabled = false;
+        }
+
+        // A recycling list of ten values in a view 100 high: its build makes
+        // items down to half a view past the bottom and slides them out from
+        // the first; scrolled 60 on, the top item is parked and comes back
+        // as the next value's, so no object is made.
+        private static void RecyclingChecks(List<GameObject> made)
+        {
+            GameObject viewObject = Child(root.gameObject, "HostedRecycling", made);
+            UIPanel panel = viewObject.AddComponent<UIPanel>();
+            panel.clipMode = UIPanelClipMode.RegionOnly;
+            panel.clipRegion = new Vector4(0f, 0f, 300f, 100f);
+            UIDragScroller scroller = viewObject.AddComponent<UIDragScroller>();
+            scroller.scrollAxes = UIDragScroller.ScrollAxes.VerticalOnly;
+            RecyclingListView list = viewObject.AddComponent<RecyclingListView>();
+            list.container = Child(viewObject, "Items", null);
+            int madeItems = 0;
+            list.SetFactory(delegate(object value, GameObject reusable)
+            {
+                GameObject item = reusable;
+                if (item == null)
+                {
+                    madeItems++;
+                    item = Sprite(root.gameObject, "Row", 280, 40).gameObject;
+                }
+                item.name = (string)value;
+                return item;
+            });
+            list.Prepare();
+            Check(!list.horizontal, "a vertical scroller makes a vertical list");
+            for (int i = 0; i < 10; i++) list.AddLast("value" + i);
+            list.Build();
+            List<string> places = new List<string>();
+            foreach (RecyclingListNode<GameObject> n in list.list.shown)
+                places.Add(n.item.name + "@" + n.y + (n.item.transform.parent == list.container.transform ? "" : " elsewhere"));
+            Check(string.Join(" ", places.ToArray()) == "value0@20 value1@-20 value2@-60 value3@-100",
+                  "the build lays four rows under the container from its origin down: " + string.Join(" ", places.ToArray()));
+            UISpringToTarget slide = list.list.shown.Last.Value.item.GetComponent<UISpringToTarget>();
+            Check(slide != null && Mathf.Abs(slide.target.y + 100f) < 1e-3f && Mathf.Abs(list.list.shown.Last.Value.item.transform.localPosition.y - 20f) < 1e-3f,
+                  "the last row starts on the first and slides to its place");
+            GameObject top = list.list.shown.First.Value.item;
+            panel.clipOffset = new Vector2(0f, -60f);
+            list.UpdateOnce();
+            Check(list.list.shown.Last.Value.item == top && top.name == "value4" && top.activeSelf && madeItems == 4,
+                  "scrolled 60 on, the top row is parked and shows the next value: " + top.name + ", " + madeItems + " made");
+            list.Clear();
+            Check(list.Count() == 0 && list.list.shown.Count == 0, "a clear forgets the values and the rows");
         }
 
         private static void ScrollChecks(List<GameObject> made)

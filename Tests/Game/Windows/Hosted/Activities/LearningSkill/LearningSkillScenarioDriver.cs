@@ -81,10 +81,31 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         select.cardMap.Add(cub, new[] { SkillManager.CreateSkill(1011, 0, 1) });
         Check(list.cards.Count == 2 && list.cards[0] == scout, "a change of the map after Init leaves the list's cards as they were");
 
+        // A skill's tap shows that skill of that card and chooses nothing.
         Tap(second.skillButtons[1]);
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillInfoWindow>() != null && windows.FindPopup<SkillInfoWindow>().IsOpen && Free(), 5f));
+        SkillInfoWindow info = windows.FindPopup<SkillInfoWindow>();
+        Check(info != null && info.skill != null && info.skill.sid == 1005 && info.card == archer && info.nameLabel.text.EndsWith("Shield Wall")
+            && windows.FindPopup<LearnSkillSelectWindow>() == select && select.chosenCard == null,
+            "a skill's tap shows the skill's info on its card over the list and chooses nothing: " + (info == null ? "no info" : info.nameLabel.text));
+        if (info == null) { Finish(); yield break; }
+        // The pick is not taken while the info is up.
+        second.gameObject.SendMessage(CardSkillRow.PickMessage, second.skillButtons[1].gameObject);
+        Check(select.chosenCard == null && windows.FindPopup<LearnSkillSelectWindow>() == select, "a pick while the skill's info is up chooses nothing");
+        Tap(info.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillInfoWindow>() == null && Free(), 5f));
+        Check(windows.FindPopup<LearnSkillSelectWindow>() == select && select.IsOpen && select.chosenCard == null, "the info's close shows the list again");
+
+        // Holding the skill picks it: the button is pressed until the select
+        // window has closed, then let go; the lift is no tap on the closed list.
+        second.skillButtons[1].gameObject.SendMessage(UICamera.PressEvent, true);
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
-        Check(windows.FindPopup<LearnSkillSelectWindow>() == null && select.chosenCard == archer && select.chosenSkill != null && select.chosenSkill.sid == 1005,
-            "a skill's tap chooses that skill of that card and closes the select window");
+        ButtonSkill held = second.skillButtons[1];
+        bool liftTaps = held != null && held.TakesTap();
+        if (held != null) held.gameObject.SendMessage(UICamera.PressEvent, false);
+        Check(!liftTaps && windows.FindPopup<LearnSkillSelectWindow>() == null && windows.FindPopup<SkillInfoWindow>() == null
+            && select.chosenCard == archer && select.chosenSkill != null && select.chosenSkill.sid == 1005,
+            "holding a skill chooses that skill of that card and closes the select window; the lift opens no info");
         Check(learning.materialCard == archer && learning.chosenSkill != null && learning.chosenSkill.sid == 1005 && learning.chosenLabel.text == "Archer: Shield Wall" && Free(),
             "the learning window shows the card and skill chosen: " + learning.chosenLabel.text);
 
