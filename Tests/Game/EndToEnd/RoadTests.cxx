@@ -1881,7 +1881,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 // A cup fight by taps: the bracket's fight screen, its attack, the served
 // battle played to its end, and the way back, which opens the bracket again
 // with the fight's result over it once the cup has been read again; the
-// result's close shows the bracket, whose cross leads to the menu.
+// result's close shows the bracket, whose cross leads to the menu. The won
+// fight gives the team's card its experience, which floats over the card
+// on the board before the way back and stays in the role's record.
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
@@ -1894,13 +1896,19 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{cup_card_exp, 35}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The new role's card c1 starts with no experience.
+    const std::string served = game->stop();
+    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    EXPECT_TRUE(said("battle: experience shown for c1 +35")) << output;
+    EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"c1=35"}) << served;
     // The fight was served, and the result asked for the cup once more
     // after it.
     const std::vector<std::string> commands = gameCommands();
