@@ -80,7 +80,8 @@ public class ServeCupTests
 
     // A won cup fight gives each card of the team its experience: the role's
     // record keeps it, and the report's award raises the player's own card
-    // to the same value. Each win adds to it; a lost fight gives nothing.
+    // to the same value. Each win adds to it, so both hold the gain times
+    // the fights won.
     [Test]
     public void WonCupFightsRaiseTheTeamsCardInTheRoleAndInThePlayersBag()
     {
