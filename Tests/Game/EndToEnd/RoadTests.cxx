@@ -2041,6 +2041,10 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
                              "probe: settled PvpPlayerWindow.open.2 locked False open True",
                              "probe: settled MainMenuWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Her card is not the player's: the book offers none of the actions on
+    // a card of his own.
+    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
+        EXPECT_FALSE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
     // The profile steps aside for the book (its first departure) and
     // closes after it (its second); the ranking stands under both until
     // its own close, which leads to the menu.
@@ -3688,6 +3692,9 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     // The first page is the scout with its two bonds; the next the archer.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
+    // A card of the player's own offers its actions.
+    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
+        EXPECT_TRUE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
     // The detail panels: the scout, the player's main card, at level 1 of
     // 30 with no experience of the 100 its second level asks, its rule at 0
