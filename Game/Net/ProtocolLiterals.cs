@@ -479,6 +479,8 @@ public static class ProtocolLiterals
     public const string AwardGemName = "gem";
     // A battle report's experience prize.
     public const string AwardExpName = "exp";
+    // An award entry with a card's new experience: {name, card uid, exp}.
+    public const string AwardCardExpName = "card_exp";
     public const string AwardStarSoulName = "starsoul";
     public const string AwardHonorName = "honor";
     public const string AwardMeritName = "merit";

@@ -63,7 +63,7 @@ public class BattleEndSequence
         hudWindow.ShowResultEffect(context.battleKind);
         Mission mission = BattleHudWindow.CurrentMission();
         chapterKind = mission == null ? 0 : mission.GetChapterKind();
-        if (BattleSceneController.ReturnsToItsFeature(context))
+        if (BattleSceneController.ReturnsToItsFeature(context) && !BattleSceneController.ShowsGainsBeforeItsWayBack(context))
         {
             Log.Debug(FeatureLine);
             if (context.typeFlagI && !context.typeFlagJ)

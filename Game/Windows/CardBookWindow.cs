@@ -407,10 +407,17 @@ public partial class CardBookWindow : WindowBase
                && !string.IsNullOrEmpty(card.uid) && StorageManager.GetInstance().GetCard(card.uid) != null;
     }
 
+    // The feeding, skill-learning, equip-best and share buttons act on a
+    // card of the player's own: a book on another player's card, or on an
+    // item's, shows none of them.
+    public GameObject[] ownCardButtons = new GameObject[0];
+
     // The advance of the own main card, or the strengthen of another: each
     // page shows the one its card offers.
     private void ShowCardButtons()
     {
+        bool owned = OwnsCard(mode);
+        foreach (GameObject b in ownCardButtons) if (b != null) b.SetActive(owned);
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
         if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());

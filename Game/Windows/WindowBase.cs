@@ -49,6 +49,9 @@ public class WindowBase : BehaviourBase
     [NonSerialized] public readonly List<Action> onClosedCallbacks = new List<Action>();
     [NonSerialized] public readonly List<Action> onOpenedCallbacks = new List<Action>();
     [NonSerialized] public bool hiddenByNext;
+    // Hidden by the next window only in name: opened over without hiding,
+    // it stands shown under it.
+    [NonSerialized] public bool keptUnderNext;
     [NonSerialized] public Vector2 startOffset;
     public Vector2 homePosition;
     public int animationKind;
@@ -401,8 +404,12 @@ public class WindowBase : BehaviourBase
         if (closeRequested) return;
         closeRequested = true;
         destroyOnClose = true;
+        bool shownUnderNext = !isPopup && hiddenByNext && keptUnderNext && state == (int)WindowState.Open;
         PlayCloseAnimation();
         if (!isPopup && !hiddenByNext) WindowManager.get_Instance().BackToPrevious();
+        // Closed by its own control while it stood shown under the next
+        // window, nothing opens that would free the screen its tap locked.
+        else if (shownUnderNext) MaskWindow.Unlock();
     }
 
     public virtual void PlayCloseAnimation()
@@ -471,6 +478,7 @@ public class WindowBase : BehaviourBase
         // A window the next one did not hide (opened over it without hiding)
         // is still open where it stands: preparing its slide-in would move
         // its content off the screen with no activation to bring it back.
+        keptUnderNext = false;
         if (HasObject && gameObject.activeSelf && state == (int)WindowState.Open)
         {
             hiddenByNext = false;
@@ -498,6 +506,7 @@ public class WindowBase : BehaviourBase
     public void SetHiddenByNext(bool flag)
     {
         hiddenByNext = flag;
+        if (!flag) keptUnderNext = false;
         animationKind = flag ? (int)WindowAnimationKind.RightInLeftOut : (int)WindowAnimationKind.RightInRightOut;
     }
 

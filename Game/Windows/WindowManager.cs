@@ -351,7 +351,11 @@ public class WindowManager
         Log.Debug("windows: " + request.windowType.Name + (request.isPopup ? " up" : " on " + windowStack.Count + " below")
             + (request.previous == null ? "" : ", the previous " + request.previous.GetType().Name
                + (request.closePrevious ? " closed" : request.hidePrevious ? " hidden" : " kept")));
-        if (!request.isPopup) windowStack.Push(window);
+        if (!request.isPopup)
+        {
+            StandInFrontOfTheShown(window, request);
+            windowStack.Push(window);
+        }
         else if (request.windowType != typeof(BackGroundWindow)) popupWindows.Add(window);
         else backgroundWindow = (BackGroundWindow)window;
         try
@@ -366,10 +370,42 @@ public class WindowManager
         HidePreviousWindow(request.previous, request.closePrevious, request.hidePrevious);
     }
 
+    // A window opened over one that stays shown under it (opened without
+    // hiding it) comes in front of every stacked window still on the
+    // screen: a window whose panels are shallower would be drawn under
+    // them, and they would take its taps.
+    private void StandInFrontOfTheShown(WindowBase window, WindowOpenRequest request)
+    {
+        if (!window.HasObject) return;
+        int front = int.MinValue;
+        foreach (WindowBase w in windowStack)
+        {
+            if (w == window || w.isDestroyed || !w.HasObject || !w.gameObject.activeSelf) continue;
+            if (w.state != (int)WindowState.Open && w.state != (int)WindowState.Opening) continue;
+            // The previous window leaves the screen now, unless it is kept.
+            if (w == request.previous && (request.closePrevious || request.hidePrevious)) continue;
+            foreach (UIPanel p in w.gameObject.GetComponentsInChildren<UIPanel>(true)) front = Math.Max(front, p.depth);
+        }
+        if (front == int.MinValue) return;
+        UIPanel[] own = window.gameObject.GetComponentsInChildren<UIPanel>(true);
+        if (own.Length == 0) return;
+        int back = int.MaxValue;
+        foreach (UIPanel p in own) back = Math.Min(back, p.depth);
+        if (back > front) return;
+        UIToolkitUtil.ShiftDepth(window.gameObject, front + 1 - back);
+        UIPanel root = window.GetComponent<UIPanel>();
+        Vector3 at = window.transform.localPosition;
+        if (root != null) window.transform.localPosition = new Vector3(at.x, at.y, -root.depth);
+        Log.Debug("windows: " + window.Name + " stands in front at depth " + (front + 1));
+    }
+
     public void HidePreviousWindow(WindowBase previous, bool closePrevious, bool hidePrevious)
     {
         if (previous == null || previous.isDestroyed) return;
         previous.SetHiddenByNext(true);
+        // Kept on the screen, its own close leads nowhere (the next window
+        // stands over it): its close then frees the screen.
+        previous.keptUnderNext = !closePrevious && !hidePrevious;
         if (closePrevious) previous.CloseWindow();
         else if (hidePrevious) previous.PlayCloseAnimation();
     }

@@ -24,6 +24,20 @@ std::vector<GestureRecognizer*> Touch::gestureRecognizers() const
     return result;
 }
 
+View* Touch::superviewAtBegin(const View* view) const
+{
+    for (size_t i = 0; i + 1 < m_BeganUnder.size(); ++i)
+    {
+        if (m_BeganUnder[i].lock().get() != view)
+            continue;
+        for (size_t j = i + 1; j < m_BeganUnder.size(); ++j)
+            if (std::shared_ptr<View> holder = m_BeganUnder[j].lock())
+                return holder.get();
+        return nullptr;
+    }
+    return nullptr;
+}
+
 TouchSet TouchEvent::touchesForView(const View* view) const
 {
     TouchSet result;

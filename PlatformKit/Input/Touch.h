@@ -44,6 +44,10 @@ public:
     // The recognizers that see this touch: those of its view and of the
     // view's superviews, nearest first.
     std::vector<GestureRecognizer*> gestureRecognizers() const;
+    // The view that held the given one when the touch began, while it is
+    // still alive: where a view taken out of its superview during the touch
+    // passes the touch's later phases on. Null when none.
+    View* superviewAtBegin(const View* view) const;
 
 private:
     friend class Window;
@@ -57,6 +61,8 @@ private:
     // Keeps a shared view alive while the touch is down, so a view removed
     // and dropped during a gesture still gets the touch's end.
     std::shared_ptr<View> m_ViewHold;
+    // The view and its superviews when the touch began, nearest first.
+    std::vector<std::weak_ptr<View>> m_BeganUnder;
     Window* m_Window = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // View geometry, the subview tree, point conversion and hit testing.
 #include "PlatformKit/Views/View.h"
 
+#include "PlatformKit/Input/Touch.h"
 #include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Window.h"
 
@@ -424,27 +425,40 @@ void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recogn
     m_Recognizers.push_back(recognizer);
 }
 
-void View::touchesBegan(const TouchSet& touches, const TouchEvent& event)
+// A view taken out of its superview while its touches are down (a banner
+// that goes away under a finger) passes them on to the view it lay in when
+// they began: its superview would have had the begin, and must have the end.
+View* View::touchesPassedTo(const TouchSet& touches) const
 {
     if (m_Superview)
-        m_Superview->touchesBegan(touches, event);
+        return m_Superview;
+    for (Touch* t : touches)
+        if (View* holder = t->superviewAtBegin(this))
+            return holder;
+    return nullptr;
+}
+
+void View::touchesBegan(const TouchSet& touches, const TouchEvent& event)
+{
+    if (View* next = touchesPassedTo(touches))
+        next->touchesBegan(touches, event);
 }
 
 void View::touchesMoved(const TouchSet& touches, const TouchEvent& event)
 {
-    if (m_Superview)
-        m_Superview->touchesMoved(touches, event);
+    if (View* next = touchesPassedTo(touches))
+        next->touchesMoved(touches, event);
 }
 
 void View::touchesEnded(const TouchSet& touches, const TouchEvent& event)
 {
-    if (m_Superview)
-        m_Superview->touchesEnded(touches, event);
+    if (View* next = touchesPassedTo(touches))
+        next->touchesEnded(touches, event);
 }
 
 void View::touchesCancelled(const TouchSet& touches, const TouchEvent& event)
 {
-    if (m_Superview)
-        m_Superview->touchesCancelled(touches, event);
+    if (View* next = touchesPassedTo(touches))
+        next->touchesCancelled(touches, event);
 }
 } // namespace plat

@@ -143,6 +143,10 @@ public:
     virtual void touchesCancelled(const TouchSet& touches, const TouchEvent& event);
 
 protected:
+    // Where the default touch delivery passes touches: the superview, or for
+    // a view taken out of it during the touches, the one it lay in at their
+    // begin.
+    View* touchesPassedTo(const TouchSet& touches) const;
     virtual void boundsDidChange() {}
     // Takes the view out of its superview whatever removeFromSuperview does.
     void detachFromSuperview();

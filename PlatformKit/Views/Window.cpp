@@ -158,6 +158,8 @@ void Window::sendTouches(const std::vector<TouchInput>& changes)
             touch->m_View = hit;
             if (hit != this)
                 touch->m_ViewHold = hit->weak_from_this().lock();
+            for (View* v = hit; v != nullptr; v = v->superview())
+                touch->m_BeganUnder.push_back(v->weak_from_this());
             touch->m_Window = this;
             changed.push_back(touch.get());
             m_Touches[in.identifier] = std::move(touch);

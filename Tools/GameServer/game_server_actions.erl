@@ -51,6 +51,8 @@
 %% The cup's fights (their mode), and the PvP points: a new role's, and
 %% their maximum.
 -define(CUP_FIGHT_MODE, 3).
+%% The experience each team card gains from a won cup fight.
+-define(CUP_CARD_EXP, 40).
 -define(PVP_POINTS_START, 5).
 -define(PVP_POINTS_MAX, 10).
 %% The prop a rotating shop's renewal takes before it costs gems.
@@ -570,11 +572,27 @@ action(pvp_battle, Pairs, St) ->
             end,
     Fight = game_server_battle:fight(own_team(R, St), Enemy, erlang:phash2({maps:get(uid, R), Friend, Fights})),
     Won = maps:get(result, Fight) =:= won,
-    update(St, fun(Rec) -> {ok, Rec#{pvp_fights => Fights + 1,
-                                     pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
-                                     friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}} end),
+    %% A won cup fight gives each card of the team its experience, kept in
+    %% the role's record and told with the report as the cards' award.
+    Gain = case Won andalso Cost > 0 of
+               true -> maps:get(cup_card_exp, maps:get(config, St, #{}), ?CUP_CARD_EXP);
+               false -> 0
+           end,
+    R2 = update(St, fun(Rec) ->
+        Rec1 = team_gains_exp(Rec#{pvp_fights => Fights + 1,
+                                   pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
+                                   friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}, Gain),
+        {Rec1, Rec1}
+    end),
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
-    {ok, #{}, [report_push(Fight, St)], St};
+    Report = report_push(Fight, St),
+    case Gain > 0 of
+        true ->
+            {push, Push, ReportPairs} = Report,
+            io:format("CARD EXP ~s~n", [lists:join(" ", [[maps:get(uid, X), "=", integer_to_list(maps:get(exp, X, 0))] || X <- team_cards(R2)])]),
+            {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', cup_award(R2, St)}]}], St};
+        false -> {ok, #{}, [Report], St}
+    end;
 
 %% --- lucky draws ------------------------------------------------------------------
 
@@ -2535,6 +2553,25 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
     {[Report | gain_pushes(Gains, R2)], Won}.
 
 %% A fight's report as a fight between players is pushed, with no awards.
+%% The team's cards, in the team's order.
+team_cards(R) ->
+    Cards = maps:get(cards, R),
+    [X || U <- maps:get(team, R), X <- Cards, maps:get(uid, X) =:= U].
+
+team_gains_exp(R, 0) -> R;
+team_gains_exp(R, Gain) ->
+    Team = maps:get(team, R),
+    R#{cards => [case lists:member(maps:get(uid, X), Team) of
+                     true -> X#{exp => maps:get(exp, X, 0) + Gain};
+                     false -> X
+                 end || X <- maps:get(cards, R)]}.
+
+%% A won cup fight's award payload: one PvP part with each team card's new
+%% experience.
+cup_award(R, #{lit := L}) ->
+    Name = binary_to_list(lit(L, 'AwardCardExpName')),
+    {"win", {{"pvp", list_to_tuple([{Name, binary_to_list(maps:get(uid, X)), maps:get(exp, X, 0)} || X <- team_cards(R)])}}}.
+
 report_push(Fight, St = #{lit := L}) ->
     report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).
 
@@ -2633,8 +2670,10 @@ own_team(R, St) -> side_team(R, 1, St).
 
 %% A role's team as side 1 (the player's) or as side 2 (a friend's): every
 %% card of the team is fielded at its place in the army, slot 1 the first,
-%% which is where the battle scene looks the player's own card up. The side
-%% has no leader: that place belongs to a beast, which no served army has.
+%% which is where the battle scene looks the player's own card up, and goes
+%% in the report by its card's uid (the key its award entries name). The
+%% side has no leader: that place belongs to a beast, which no served army
+%% has.
 side_team(R, Side, #{tables := T}) ->
     Cards = maps:get(cards, R),
     Places = maps:get(team, R),
@@ -2643,7 +2682,7 @@ side_team(R, Side, #{tables := T}) ->
     lists:map(fun({I, C}) ->
                   Sid = maps:get(sid, C),
                   Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-                  game_server_battle:fighter(game_server_tables:card(T, Sid), {Side, I, false}, Sid, Level)
+                  (game_server_battle:fighter(game_server_tables:card(T, Sid), {Side, I, false}, Sid, Level))#{key => maps:get(uid, C)}
               end, Team).
 
 %% The mission's opponent: its {opponent, Id, [{Sid, Level} | {Sid, Level,

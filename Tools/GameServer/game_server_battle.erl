@@ -139,9 +139,10 @@ triples([A, B | Rest]) -> [A, [], B | triples(Rest)];
 triples([A]) -> [A];
 triples([]) -> [].
 
+%% A fighter goes by its card's uid where it has one, else by its name.
 team_entry(F = #{side := Side, leader := Leader}) ->
     {case Leader of true -> {Side}; false -> Side end, maps:get(sid, F), maps:get(unit, F),
-     unicode:characters_to_list(maps:get(name, F)), maps:get(hp, F), 0, "x", maps:get(slot, F)}.
+     unicode:characters_to_list(maps:get(key, F, maps:get(name, F))), maps:get(hp, F), 0, "x", maps:get(slot, F)}.
 
 %% The rounds as text, one line a hit: "round 1: 11 hits 21 for 37 (163 left)".
 rounds_text(#{rounds := Rounds, fighters := Fighters, result := Result}) ->

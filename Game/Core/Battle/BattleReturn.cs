@@ -89,8 +89,9 @@ public partial class BattleSceneController
         if (r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
             // No delivery follows these battles: the prizes the report
-            // carries pop up after the result.
-            ReceiveAwardParts(WithOwnPart(null));
+            // carries pop up after the result, with the awards its own
+            // payload left for the battle (a won cup fight's cards).
+            ReceiveAwardParts(WithOwnPart(TakeWaiting(AwardKeySecond)));
             StartResultSequence();
             return;
         }
@@ -179,6 +180,15 @@ public partial class BattleSceneController
             return;
         }
         AwardDisplayHelper.GetInstance().AttachAwards(key, delegate(AwardRecord[] records) { OnAwardsClosed(WithOwnPart(records)); });
+    }
+
+    // What waits in the mailbox, taken from it: null when nothing waits.
+    private static AwardRecord[] TakeWaiting(string key)
+    {
+        AwardMailbox box = AwardMailboxes.GetMailbox(key);
+        AwardRecord[] waiting = box.PeekAll();
+        if (waiting != null) box.pending = null;
+        return waiting;
     }
 
     private static AwardRecord OwnAwardPart()
@@ -324,6 +334,13 @@ public partial class BattleSceneController
     }
 
     // A fight of a feature whose way back leads to its own screen.
+    // A won fight against another player goes back to its feature too, but
+    // shows what its cards gained first.
+    public static bool ShowsGainsBeforeItsWayBack(BattleReport r)
+    {
+        return r != null && r.battleKind == WonKind && ChooseReturn(ReturnMarkers.Read(r)) == ReturnBranch.Pvp;
+    }
+
     public static bool ReturnsToItsFeature(BattleReport r)
     {
         ReturnBranch branch = ChooseReturn(ReturnMarkers.Read(r));

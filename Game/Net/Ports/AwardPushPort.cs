@@ -203,6 +203,15 @@ public class AwardPushPort : PortBase
                     int a17 = Int(e, 1);
                     steps.Add(delegate { r.SetExpeditionValue(a17); });
                     break;
+                case ProtocolLiterals.AwardCardExpName:
+                    CardExpAward cardExp = new CardExpAward { cardUid = Text(e, 1) };
+                    long cardNewExp = GameUtil.ParseLong(Text(e, 2));
+                    steps.Add(delegate
+                    {
+                        cardExp.SetExp(cardNewExp);
+                        r.cardExps.Add(cardExp);
+                    });
+                    break;
                 case ProtocolLiterals.AwardGiftName:
                     GiftBox box = new GiftBox();
                     box.count = 1;

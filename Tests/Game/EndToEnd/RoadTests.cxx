@@ -1596,11 +1596,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"StarSoulClose", "Panel1", 295, 20, "MainMenuWindow", -2, -2, false},
         // The cup's front door on the served cup: its enter leads into the
         // running cup, its other two buttons to the ranking and to the
-        // cup's rules, each closed back to the menu.
+        // cup's rules, each closed back to the menu. The ranking's first
+        // name opens that player's profile, whose first card opens in the
+        // card book; the book's close shows the profile again, whose close
+        // shows the ranking again.
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", 295, 20, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRanking", "Panel2", 230, 365, "RankWindow", 160, 440, false},
+        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false},
+        {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileCard", "Panel2", 60, 165, "CardBookWindow", -2, -2, false},
+        {"BookClose", "Panel2", 160, 440, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false},
         // The cup's fight: the bracket's fight button leads to the first
@@ -1948,7 +1955,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
 // A cup fight by taps: the bracket's fight screen, its attack, the served
 // battle played to its end, and the way back, which opens the bracket again
 // with the fight's result over it once the cup has been read again; the
-// result's close shows the bracket, whose cross leads to the menu.
+// result's close shows the bracket, whose cross leads to the menu. The won
+// fight gives the team's card its experience, which floats over the card
+// on the board before the way back and stays in the role's record.
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
@@ -1961,13 +1970,19 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{cup_card_exp, 35}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The new role's card c1 starts with no experience.
+    const std::string served = game->stop();
+    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    EXPECT_TRUE(said("battle: experience shown for c1 +35")) << output;
+    EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"c1=35"}) << served;
     // The fight was served, and the result asked for the cup once more
     // after it.
     const std::vector<std::string> commands = gameCommands();
@@ -2067,6 +2082,55 @@ TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "guild.member_query"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// Another player leads the ranking's guild: its name opens her profile,
+// whose first card opens in the card book as her own record holds it; the
+// book's close shows the profile again, whose close shows the ranking,
+// whose close leads back to the menu.
+TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
+                           TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
+                           TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
+                           TapAt("RankWindow.settled.1", 20, 179, 35) +           // the fifth tab: the guilds
+                           TapAt("rank.guilds.shown", 20, 150, 75) +              // the guild's name
+                           TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +      // her first card
+                           TapAt("CardBookWindow.settled.1", 20, 160, 440) +      // the book's close
+                           TapAt("PvpPlayerWindow.settled.2", 20, 160, 400) +     // the profile's close
+                           TapAt("PvpPlayerWindow.left.2", 20, 160, 440);         // the ranking's close
+    // Bea is the server's first role and leads g1; Ann plays.
+    std::ofstream(root / "run/roles.terms") << "{role, {member, <<\"bea-member\">>}, <<\"Bea\">>}.\n";
+    seedReturningMember("Ann");
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                     "funds_given => 0, joined => 0}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // Bea's card is the new role's first, kind 101.
+    for (const char* line : {"probe: shown Name \"Bea\" in PvpPlayerWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
+                             "probe: settled PvpPlayerWindow.open.2 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Her card is not the player's: the book offers none of the actions on
+    // a card of his own.
+    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
+        EXPECT_FALSE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
+    // The profile steps aside for the book (its first departure) and
+    // closes after it (its second); the ranking stands under both until
+    // its own close, which leads to the menu.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("CardBookWindow.open.1"), frameOf("PvpPlayerWindow.gone.1")) << lines;
+    EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.2")) << lines;
+    EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("RankWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
 }
 
 // A chain of taps, each waiting on the mark of the window before it, and
@@ -3715,6 +3779,9 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     // The first page is the scout with its two bonds; the next the archer.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Sworn Blades\" in FettersViewWindow.open.1")) << lines;
+    // A card of the player's own offers its actions.
+    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
+        EXPECT_TRUE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
     // The detail panels: the scout, the player's main card, at level 1 of
     // 30 with no experience of the 100 its second level asks, its rule at 0

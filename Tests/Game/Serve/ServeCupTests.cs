@@ -78,6 +78,40 @@ public class ServeCupTests
         }
     }
 
+    // A won cup fight gives each card of the team its experience: the role's
+    // record keeps it, and the report's award raises the player's own card
+    // to the same value. Each win adds to it, so both hold the gain times
+    // the fights won.
+    [Test]
+    public void WonCupFightsRaiseTheTeamsCardInTheRoleAndInThePlayersBag()
+    {
+        using (ServeServer server = ServeServer.WithRules("{new_role_with, #{pvp_points => 10}}.\n{cup_card_exp, 25}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "climber"))
+        {
+            PvpInfoManager cup = PvpInfoManager.GetInstance();
+            cup.Reset();
+            bool? ok = null;
+            ServeSession.Port<PvpInfoPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the cup state");
+            cup.StartStage();
+            cup.FindCurrentOpponent();
+            for (int fight = 1; fight <= 3; fight++)
+            {
+                int served = s.Served;
+                ServeSession.Port<PvpFightPort>().Access(PvpInfoManager.NormalAttack, "cup_p1", 1, null);
+                s.PumpServed(served, 1, "cup fight " + fight);
+            }
+            Assert.AreEqual(3, server.CountOnceAtLeast("BATTLE pvp ", 3), server.Output);
+            int wins = server.LinesStartingWith("BATTLE pvp won").Count;
+            Assert.Greater(wins, 0, "the first fight is won\n" + server.Output);
+            Match m = Regex.Match(server.RecordText("p1001") ?? "", @"#\{equips => \[\],\s*exp => (\d+),(?:(?!#\{).)*?uid => <<""c1"">>", RegexOptions.Singleline);
+            Assert.IsTrue(m.Success, server.RecordText("p1001"));
+            Assert.AreEqual(new long[] { 25 * wins, 25 * wins },
+                new long[] { long.Parse(m.Groups[1].Value), StorageManager.GetInstance().GetCard("c1").GetExp() });
+            BattleVisualsState.pendingPvpReturn = 0;
+        }
+    }
+
     private static int Points(ServeServer server)
     {
         Match m = Regex.Match(server.RecordText("p1001") ?? "", @"\bpvp_points => (\d+)");

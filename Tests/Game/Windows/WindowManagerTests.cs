@@ -222,6 +222,26 @@ public class WindowManagerTests
         Assert.AreEqual(new object[] { 0, "PlainWindow" }, new object[] { manager.popupWindows.Count, Stack() });
     }
 
+    // A window that stays shown under the next (opened over it without
+    // hiding) and is closed by its own control frees the screen its tap
+    // locked: no window opens that would free it. One the next window hid
+    // or closed keeps the lock for whoever opens on.
+    [TestCase(false, false, TestName = "AKeptWindowClosedUnderTheNextFreesTheScreen")]
+    [TestCase(true, true, TestName = "AHiddenWindowClosedUnderTheNextLeavesTheLock")]
+    public void AWindowClosedUnderTheNext(bool hide, bool stillLocked)
+    {
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        PlainWindow a = Open<PlainWindow>();
+        manager.OpenWindowOptionalHide<OtherWindow>(null, hide);
+        OtherWindow b = loader.Last<OtherWindow>();
+        MaskWindow.Lock();
+        a.CloseWindow();
+        Assert.AreEqual(new object[] { stillLocked, "PlainWindow,OtherWindow" }, new object[] { mask.IsLocked, Stack() });
+        // The next window's close passes over it.
+        b.CloseWindow();
+        Assert.AreEqual("MainMenuWindow", Stack());
+    }
+
     [Test]
     public void APopupFlagThatContradictsTheOpenReleasesTheLockAndRaises()
     {

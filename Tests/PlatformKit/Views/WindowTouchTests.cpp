@@ -112,6 +112,44 @@ TEST(WindowTouches, DefaultHandlersPassTouchesToTheSuperview)
     EXPECT_EQ(parent->calls, (std::vector<std::string>{"began:1/1", "moved:1/1", "ended:1/1"}));
 }
 
+// A passing-through view taken away under a finger (a banner whose time
+// is up) still passes the rest of the touch to the view it lay in, which had
+// its begin; the view it is moved into afterwards gets none of it.
+TEST(WindowTouches, AViewTakenAwayDuringATouchPassesItsEndToItsFormerSuperview)
+{
+    using WindowTouchTests::In;
+    auto window = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    auto parent = std::make_shared<WindowTouchTests::RecordingView>(plat::Rect(0, 0, 320, 480));
+    auto banner = std::make_shared<plat::View>(plat::Rect(20, 50, 280, 50));
+    window->addSubview(parent);
+    parent->addSubview(banner);
+    const struct
+    {
+        plat::TouchPhase last;
+        const char* call;
+    } cases[] = {{plat::TouchPhase::Ended, "ended:1/1"}, {plat::TouchPhase::Cancelled, "cancelled:1/1"}};
+    for (const auto& c : cases)
+    {
+        parent->calls.clear();
+        parent->addSubview(banner);
+        window->sendTouches({In(1, plat::TouchPhase::Began, 296, 60)});
+        banner->removeFromSuperview();
+        window->sendTouches({In(1, plat::TouchPhase::Moved, 297, 61)});
+        window->sendTouches({In(1, c.last, 297, 61)});
+        EXPECT_EQ(parent->calls, (std::vector<std::string>{"began:1/1", "moved:1/1", c.call})) << c.call;
+        EXPECT_EQ(window->trackedTouchCount(), 0u);
+    }
+    // Its next touch, once it lies elsewhere, goes up its new chain.
+    auto other = std::make_shared<WindowTouchTests::RecordingView>(plat::Rect(0, 0, 320, 480));
+    window->addSubview(other);
+    other->addSubview(banner);
+    parent->calls.clear();
+    window->sendTouches({In(2, plat::TouchPhase::Began, 296, 60)});
+    window->sendTouches({In(2, plat::TouchPhase::Ended, 296, 60)});
+    EXPECT_TRUE(parent->calls.empty());
+    EXPECT_EQ(other->calls, (std::vector<std::string>{"began:1/1", "ended:1/1"}));
+}
+
 TEST(WindowTouches, ViewDroppedDuringAGestureStillGetsTheEnd)
 {
     using WindowTouchTests::In;

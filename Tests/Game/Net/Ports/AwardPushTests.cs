@@ -61,6 +61,22 @@ public class AwardPushTests
         Assert.AreEqual(new[] { 300, 2 }, new[] { p.currency1, p.honorPoints }, "the record's values are the player's now");
     }
 
+    // A card's new experience is written to the held card and recorded with
+    // its gain; a card the player does not hold keeps only the new value.
+    [Test]
+    public void ACardExperienceEntryRaisesTheHeldCardAndRecordsItsGain()
+    {
+        Push(A(A(S("pvp"), A(
+            A(S(ProtocolLiterals.AwardCardName), CardRecord("c1", 101)),
+            A(S(ProtocolLiterals.AwardCardExpName), S("c1"), N(135)),
+            A(S(ProtocolLiterals.AwardCardExpName), S("c9"), N(77))))));
+        AwardRecord r = Waiting("battle")[0];
+        CardExpAward held = r.FindCardExp("c1"), missing = r.FindCardExp("c9");
+        Assert.AreEqual(new object[] { 135L, 135, 135L, true },
+            new object[] { held.newExp, held.expGain, StorageManager.GetInstance().GetCard("c1").GetExp(), held.progress != null });
+        Assert.AreEqual(new object[] { 77L, -1, true }, new object[] { missing.newExp, missing.expGain, missing.progress == null });
+    }
+
     [Test]
     public void EmptyGroupsWakeNoHandler()
     {
@@ -73,12 +89,14 @@ public class AwardPushTests
     [TestCase("group entries not a tuple")]
     [TestCase("short card record")]
     [TestCase("item without amount")]
+    [TestCase("card experience without its value")]
     public void AMalformedPayloadStoresNothing(string fault)
     {
         ErlArray good = A(S("g1"), A(A(S(ProtocolLiterals.AwardItemName), N(1), N(1))));
         ErlArray bad =
             fault == "group entries not a tuple" ? A(S("g2"), L(N(1))) :
             fault == "short card record" ? A(S("g2"), A(A(S(ProtocolLiterals.AwardCardName), A(S("c"), N(1))))) :
+            fault == "card experience without its value" ? A(S("g2"), A(A(S(ProtocolLiterals.AwardCardExpName), S("c1")))) :
             A(S("g2"), A(A(S(ProtocolLiterals.AwardItemName), N(5))));
         Assert.Throws<ReplyFormatException>(delegate { Push(A(good, bad)); });
         Assert.AreEqual(0, StorageManager.GetInstance().props.Count + StorageManager.GetInstance().cards.Count);
