@@ -147,7 +147,7 @@ public class NewChatWindow : WindowBase
             case FirstShortcutName:
                 HideFold();
                 ClosePanel();
-                WindowManager.get_Instance().OpenWindow<ChatViewWindow>();
+                WindowManager.get_Instance().OpenPopup<ChatViewWindow>();
                 return;
             case SecondShortcutName:
                 HideFold();
