@@ -1437,7 +1437,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
-        {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+        // The sharing window, its invitation hub over it (the entry tab
+        // shown) and the hub's close back to it, whose close leads back.
+        {"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
+        {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{210, 90}}},
+        {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false},
         // The card storage: its resolve, its pictures and its sell, each
         // closed back to the storage, whose close leads to the menu.
         {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
@@ -3390,6 +3394,36 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
     EXPECT_NE(ann.find("#{count => 4,sid => 71001}"), std::string::npos) << ann;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
+// Ann enters Fin's invitation code by taps: the sharing window's invite
+// opens the invitation hub, whose entry tab's button opens the code popup;
+// Fin's code, typed with a dash, names Fin's id, and the server gives Ann the
+// invitation's prizes once; their close shows the hub again with the entry
+// done, and its close leads back through the sharing window to the menu.
+TEST_F(GameRoad, AnotherPlayersInvitationCodeIsEnteredByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+                           TapAt("FriendsShareWindow.settled.1", 20, 105, 340) + TapAt("InviteCodeWindow.settled.1", 20, 210, 90) +
+                           TapAt("InviteCodeWindow.settled.1", 50, 160, 210) + TapAt("InviteSendCodeWindow.settled.1", 10, 160, 220) +
+                           "at mark InviteSendCodeWindow.settled.1 +15 text \"1-1002\"\n" +
+                           TapAt("InviteSendCodeWindow.settled.1", 20, 110, 290) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+                           TapAt("InviteCodeWindow.settled.2", 20, 160, 390) + TapAt("FriendsShareWindow.settled.2", 20, 215, 340);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Entered \"You have entered an invitation code.\" in InviteCodeWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "invite_use"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "INVITE p1001 entered the code of p1002").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
 }
 
 // Two more players on the server, Fin and Gus: the friends window's
