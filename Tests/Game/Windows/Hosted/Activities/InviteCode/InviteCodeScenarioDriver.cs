@@ -1,7 +1,8 @@
 // Plays the invitation hub in the running game on its prefabs, against the
 // loopback game server: the sharing window's invite button opens it on its
 // own code's tab, with the code made of the id the invitation state names,
-// the server's line and the reward rows; the entry tab shows its hint; the
+// the server's line and the reward rows, of which the reached one is
+// claimed once by its button; the entry tab shows its hint; the
 // entry popup hands typed codes back, of which a malformed one, the
 // player's own and one of no player each get their message and send
 // nothing; the inviter's code, typed with a dash, is sent as its id, shows
@@ -65,6 +66,18 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         Check(first.progressLabel.text == "2/1" && !first.claimButton.disabled && first.countLabel.text == "x1000"
             && second.progressLabel.text == "2/3" && second.claimButton.disabled,
             "the reward rows show the progress against each need, the first claimable: " + first.progressLabel.text + " " + second.progressLabel.text);
+
+        // The reached row's claim shows its prizes over the hub; their close
+        // shows the hub again with the row claimed for good.
+        Tap(first.claimButton);
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<AllAwardViewWindow>()) && Free(), 5f));
+        AllAwardViewWindow prizes = windows.FindWindow<AllAwardViewWindow>();
+        Check(prizes != null && first.record.claimed == 1 && first.claimButton.disabled, "the reached row's claim shows its prizes and closes the row");
+        if (prizes != null) prizes.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() == null && Shown(hub) && Free(), 5f));
+        Tap(first.claimButton);
+        yield return null;
+        Check(Shown(hub) && windows.FindWindow<AllAwardViewWindow>() == null && !first.claiming, "a claimed row's button sends nothing");
 
         Tap(hub.transform.Find("Content/Tabs/entryTab"));
         yield return StartCoroutine(Until(() => hub.entryPage.activeSelf && Free(), 5f));
