@@ -9,6 +9,9 @@
 %% The record keeps invite_by => the inviter's uid once the role entered a
 %% code, and invite_claimed => the invitation reward rows it claimed. An
 %% inviter's progress is the number of roles that entered its code.
+%%
+%% Gift codes are the rules' gift_codes, {code, prizes} each (money and gems);
+%% a role redeems each once and keeps them in gift_codes_used.
 -module(game_server_invites).
 -export([action/3, player_id/2, uid_of/2]).
 
@@ -60,7 +63,26 @@ action(invite_claim, Pairs, St = #{uid := Uid, tables := T}) ->
         {{G, R1}, R1}
     end),
     io:format("INVITE ~s claimed reward ~b~n", [Uid, Id]),
-    {ok, #{}, gain_pushes(Gains, R2), St}.
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
+%% A gift code redeemed: its prizes, and the award payload that shows them
+%% (the new amounts of the currencies it raised).
+action(gift_code, Pairs, St = #{uid := Uid}) ->
+    Code = need_text(Pairs, 'GiftCodeKey', St),
+    Prizes = case lists:keyfind(Code, 1, maps:get(gift_codes, maps:get(config, St, #{}), [])) of
+                 {_, P} -> P;
+                 false -> throw({refuse, status(St, 'GiftCodeUnknownStatus'), "no such gift code"})
+             end,
+    R2 = update(St, fun(R) ->
+        Used = maps:get(gift_codes_used, R, []),
+        lists:member(Code, Used) andalso throw({refuse, status(St, 'GiftCodeUsedStatus'), "the gift code was redeemed"}),
+        {_, R1} = grant(Prizes, R#{gift_codes_used => Used ++ [Code]}, St),
+        {R1, R1}
+    end),
+    io:format("GIFT ~s redeemed ~s~n", [Uid, Code]),
+    Entries = [{"money", maps:get(money, R2)} || lists:keymember(1, 1, Prizes)]
+              ++ [{"gem", maps:get(gems, R2)} || lists:keymember(2, 1, Prizes)],
+    {ok, #{payload => {<<"notice">>, {{<<"gift">>, list_to_tuple(Entries)}}}}, [], St}.
 
 %% The role's invitation id.
 player_id(Uid, St) ->

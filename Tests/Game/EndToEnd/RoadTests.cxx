@@ -3400,15 +3400,19 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
 // opens the invitation hub, whose entry tab's button opens the code popup;
 // Fin's code, typed with a dash, names Fin's id, and the server gives Ann the
 // invitation's prizes once; their close shows the hub again with the entry
-// done, and its close leads back through the sharing window to the menu.
-TEST_F(GameRoad, AnotherPlayersInvitationCodeIsEnteredByTaps)
+// done. There the gift code WELCOME is redeemed for its prizes; their close
+// shows the hub with the gift code done, and its close leads back through
+// the sharing window to the menu.
+TEST_F(GameRoad, AnotherPlayersInvitationCodeAndAGiftCodeAreEnteredByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
                            TapAt("FriendsShareWindow.settled.1", 20, 105, 340) + TapAt("InviteCodeWindow.settled.1", 20, 210, 90) +
                            TapAt("InviteCodeWindow.settled.1", 50, 160, 210) + TapAt("InviteSendCodeWindow.settled.1", 10, 160, 220) +
                            "at mark InviteSendCodeWindow.settled.1 +15 text \"1-1002\"\n" +
                            TapAt("InviteSendCodeWindow.settled.1", 20, 110, 290) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
-                           TapAt("InviteCodeWindow.settled.2", 20, 160, 390) + TapAt("FriendsShareWindow.settled.2", 20, 215, 340);
+                           TapAt("InviteCodeWindow.settled.2", 20, 160, 290) + "at mark InviteCodeWindow.settled.2 +25 text \"WELCOME\"\n" +
+                           TapAt("InviteCodeWindow.settled.2", 30, 160, 325) + TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) +
+                           TapAt("InviteCodeWindow.settled.3", 20, 160, 390) + TapAt("FriendsShareWindow.settled.2", 20, 215, 340);
     seedReturningMember("Ann");
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
     startServers();
@@ -3418,10 +3422,13 @@ TEST_F(GameRoad, AnotherPlayersInvitationCodeIsEnteredByTaps)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     EXPECT_TRUE(said("probe: shown Entered \"You have entered an invitation code.\" in InviteCodeWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Gift code prizes received.\" in AllAwardViewWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Claimed \"The gift code was redeemed.\" in InviteCodeWindow.open.3")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "invite_use"), 1) << ::testing::PrintToString(commands);
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "INVITE p1001 entered the code of p1002").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "GIFT p1001 redeemed WELCOME").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
 }

@@ -115,4 +115,38 @@ public class ServeInviteTests
             }
         }
     }
+
+    // The rules' WELCOME code gives 300 gold and 10 gems once: its payload
+    // raises the player's money as the record does; a second redemption and
+    // a code the rules lack are refused and change nothing.
+    [Test]
+    public void AGiftCodeIsRedeemedOnceForItsPrizes()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "gifted"))
+        {
+            int calls = 0;
+            Action<string> redeem = delegate(string code)
+            {
+                int before = s.Served;
+                ServeSession.Port<GiftCodePort>().Redeem(code, delegate { calls++; });
+                s.PumpServed(before, 1, "the gift code's answer");
+                s.Pump(() => true, "the reply read");
+            };
+            redeem("WELCOME");
+            Assert.AreEqual(1, calls, server.Output);
+            string after = Compact(server, "p1001");
+            StringAssert.Contains("money=>10400", after);
+            StringAssert.Contains("gems=>30,", after);
+            StringAssert.Contains("gift_codes_used=>[<<\"WELCOME\">>]", after);
+            Assert.AreEqual(10400, s.Me.currency1, "the payload names the new amount");
+            Assert.IsNotEmpty(server.LinesOnceOneCame("GIFT p1001 redeemed WELCOME"), server.Output);
+            foreach (string code in new[] { "WELCOME", "NOPE" })
+            {
+                redeem(code);
+                Assert.AreEqual(1, calls, code + " calls nobody back");
+                Assert.AreEqual(after, Compact(server, "p1001"), code);
+            }
+        }
+    }
 }

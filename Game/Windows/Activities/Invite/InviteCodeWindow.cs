@@ -3,7 +3,8 @@
 // entry's popup hands the typed code back here; it is checked before it is
 // sent: a malformed code, the player's own, a second one once a code was
 // entered, or one that names no player of the player's zone and server,
-// each get their own message and nothing goes out.
+// each get their own message and nothing goes out. The entry tab also
+// takes a gift code.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -35,6 +36,8 @@ public class InviteCodeWindow : WindowBase
     public GameObject rewardTemplate;
     public GameObject enteredMark;
     public GameObject entryGroup;
+    // The gift code entry beside the invitation code's.
+    public CodeRedeemPanel giftPanel;
     [NonSerialized] public List<InviteRewardTable.Row> rewardRows = new List<InviteRewardTable.Row>();
     [NonSerialized] public bool beganOnce;
     // Codes sent to the server by this window.
@@ -56,6 +59,7 @@ public class InviteCodeWindow : WindowBase
                 tabBar.listener = this;
                 if (tabBar.tabs.Length > 0) tabBar.SelectTab(tabBar.tabs[0]);
             }
+            if (giftPanel != null) giftPanel.Init(0, this);
             PortRegistry.get_Instance().GetPort<InviteInfoPort>().Access(OnInfoReply);
             ShowOwnCode();
         }
@@ -125,6 +129,7 @@ public class InviteCodeWindow : WindowBase
         }
         else if (buttonName == ShareName)
             windows.OpenPopupWithCallback<InviteShareCodeWindow>(delegate(InviteShareCodeWindow w) { w.Init(); });
+        else if (buttonName == CodeRedeemPanel.RedeemName && giftPanel != null) giftPanel.Redeem();
         // A reward row's claim goes through the row itself.
         else if (buttonName != InviteAwardItem.ClaimName) MaskWindow.Unlock();
     }
