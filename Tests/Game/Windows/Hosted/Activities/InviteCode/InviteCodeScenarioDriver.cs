@@ -7,7 +7,8 @@
 // player's own and one of no player each get their message and send
 // nothing; the inviter's code, typed with a dash, is sent as its id, shows
 // the rewards and turns the entry into its done mark; a second code is then
-// refused at once. The share names the server, the player and the code.
+// refused at once, and an empty gift code is told without a request. The
+// share names the server, the player and the code.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -101,6 +102,15 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Shown(Box()) && Free(), 5f));
         Check(Box() != null && Box().messageLabel.text == "You have entered an invitation code already." && hub.sent == 1,
             "a second code shows the already-entered message");
+        if (Box() != null) Tap(Box().singleButton.transform);
+        yield return StartCoroutine(Until(() => Box() == null && Free(), 5f));
+
+        // An empty gift code is told and sends nothing.
+        hub.giftPanel.codeInput.value = "  ";
+        Tap(hub.giftPanel.redeemButton);
+        yield return StartCoroutine(Until(() => Shown(Box()) && Free(), 5f));
+        Check(Box() != null && Box().messageLabel.text == "Enter a gift code first." && hub.giftPanel.sent == 0,
+            "an empty gift code shows its message without a request");
         if (Box() != null) Tap(Box().singleButton.transform);
         yield return StartCoroutine(Until(() => Box() == null && Free(), 5f));
 
