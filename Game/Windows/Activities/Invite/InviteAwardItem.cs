@@ -11,6 +11,7 @@ public class InviteAwardItem : MonoBehaviour
     public const string CaptionTextKey = "invite_award_caption";
     public const string CountPrefix = "x";
     public const string ClaimName = "claim";
+    public const string RoomTextKey = "invite_claim_room";
 
     public UITextLabel progressLabel;
     public UITextLabel countLabel;
@@ -69,11 +70,24 @@ public class InviteAwardItem : MonoBehaviour
         if (claimButton != null) claimButton.SetDisabled(!Claimable(record));
     }
 
+    // A reached row is claimed only while every storage its prizes go to
+    // has room; otherwise the full one is named and nothing is sent.
     public void OnClaimClicked(GameObject button)
     {
         MaskWindow.Lock();
-        if (!claiming && Claimable(record)) SendClaim();
-        else MaskWindow.Unlock();
+        if (claiming || !Claimable(record)) { MaskWindow.Unlock(); return; }
+        string full;
+        if (StorageManager.GetInstance().CheckAwardRoom(record.prizes ?? new PrizeSample[0], out full))
+        {
+            string text = TextTableManager.GetInstance().GetTextWithOneArg(RoomTextKey, full);
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+            {
+                w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, text, null);
+            });
+            MaskWindow.Unlock();
+            return;
+        }
+        SendClaim();
     }
 
     public void SendClaim()

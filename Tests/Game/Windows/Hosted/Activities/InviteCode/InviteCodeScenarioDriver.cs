@@ -59,13 +59,13 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         InviteCodeWindow hub = windows.FindWindow<InviteCodeWindow>();
         if (hub == null) { Check(false, "the invite button opens the hub"); Finish(); yield break; }
         yield return StartCoroutine(Until(() => hub.rewardList.items.Count == 2, 5f));
-        Check(hub.uidLabel.text == "11001" && hub.summaryLabel.text == "Players who entered your code: 2",
+        Check(hub.uidLabel.text == "11001" && hub.summaryLabel.text == "Players who entered your code: 3",
             "the hub shows the code of the id the state names and the server's line: " + hub.uidLabel.text + " / " + hub.summaryLabel.text);
         Check(hub.ownPage.activeSelf && !hub.entryPage.activeSelf && !hub.entryHint.activeSelf, "it opens on its own code's tab");
-        // The first-kind rows: the first (need 1) reached, the second (need 3) not.
+        // The first-kind rows, both reached: the first needs 1, the second 3.
         InviteAwardItem first = hub.rewardList.items[0], second = hub.rewardList.items[1];
-        Check(first.progressLabel.text == "2/1" && !first.claimButton.disabled && first.countLabel.text == "x1000"
-            && second.progressLabel.text == "2/3" && second.claimButton.disabled,
+        Check(first.progressLabel.text == "3/1" && !first.claimButton.disabled && first.countLabel.text == "x1000"
+            && second.progressLabel.text == "3/3" && !second.claimButton.disabled,
             "the reward rows show the progress against each need, the first claimable: " + first.progressLabel.text + " " + second.progressLabel.text);
 
         // The reached row's claim shows its prizes over the hub; their close
@@ -79,6 +79,19 @@ public class InviteCodeScenarioDriver : ActivityPageDriver
         Tap(first.claimButton);
         yield return null;
         Check(Shown(hub) && windows.FindWindow<AllAwardViewWindow>() == null && !first.claiming, "a claimed row's button sends nothing");
+
+        // The second row's prop does not fit a full item storage: the storage
+        // is named and nothing is sent.
+        Storage<Prop> props = StorageManager.GetInstance().props;
+        int room = props.Capacity;
+        props.SetCapacity(props.Count);
+        Tap(second.claimButton);
+        yield return StartCoroutine(Until(() => Shown(Box()) && Free(), 5f));
+        Check(Box() != null && Box().messageLabel.text == "Your item storage is full. Make room before you claim this reward." && !second.claiming
+            && second.record.claimed == 0, "a row whose prizes do not fit names the full storage: " + (Box() == null ? "no box" : Box().messageLabel.text));
+        if (Box() != null) Tap(Box().singleButton.transform);
+        yield return StartCoroutine(Until(() => Box() == null && Free(), 5f));
+        props.SetCapacity(room);
 
         Tap(hub.transform.Find("Content/Tabs/entryTab"));
         yield return StartCoroutine(Until(() => hub.entryPage.activeSelf && Free(), 5f));
