@@ -251,15 +251,17 @@ public static class GameUtil
 
     public const string CodeFormat = "^[0-9]{1,20}$";
 
-    // The server part of the own id followed by the given id's serial.
+    // The server part of the own id followed by the given id's serial; the
+    // player's own uid, when it is no number, stands for the numeric id.
     // In debug builds the parts are logged with the player's name.
     public static string FormatPlayerUid(string id)
     {
+        PlayerManager players = PlayerManager.GetInstance();
+        if (players != null && players.player != null && id == players.player.uid && ParseUid(id) == 0) id = OwnPlayerId();
         ulong own = OwnUid();
         ulong zone = own >> 48;
         ulong server = (own << 16) >> 48;
         ulong serial = (ParseUid(id) << 32) >> 32;
-        PlayerManager players = PlayerManager.GetInstance();
         string name = players != null && players.player != null ? players.player.name : null;
         BehaviourBase.DebugLog("player uid " + id + ": zone " + zone.ToString(CultureInfo.InvariantCulture) + " server " +
             server.ToString(CultureInfo.InvariantCulture) + " serial " + serial.ToString(CultureInfo.InvariantCulture) + " of " + name);
