@@ -1,5 +1,6 @@
-// The invitation rewards, "id|progress needed|reward kind" a row. Each row
-// also carries the progress and claimed flag that the server reports.
+// The invitation rewards, "id|progress needed|reward kind|prizes" a row.
+// Each row also carries the progress and claimed flag that the server
+// reports.
 using System.Collections.Generic;
 
 public class InviteRewardTable : ConfigManagerBase
@@ -13,6 +14,7 @@ public class InviteRewardTable : ConfigManagerBase
         public string id;
         public string requirement;
         public string kind;
+        public PrizeSample[] prizes = new PrizeSample[0];
         public int progress;
         public int claimed;
 
@@ -36,7 +38,15 @@ public class InviteRewardTable : ConfigManagerBase
     public override void ParseRow(string row)
     {
         string[] f = SplitFields(row);
-        if (f.Length < 3) throw new ConfigException("invitation reward row needs three fields: " + row);
-        rows.Add(new Row { id = f[0], requirement = f[1], kind = f[2] });
+        if (f.Length < 4) throw new ConfigException("invitation reward row needs four fields: " + row);
+        Row r = new Row { id = f[0], requirement = f[1], kind = f[2] };
+        string prizes = f[3].Trim();
+        if (prizes != "")
+        {
+            foreach (string p in prizes.Split('#'))
+                if (p.Split(',').Length != 3) throw new ConfigException("invitation reward prize needs a type, an id and a count: " + row);
+            r.prizes = PrizeSample.ParseList(prizes);
+        }
+        rows.Add(r);
     }
 }

@@ -1,5 +1,6 @@
 // Conversions the game uses for server values and texts.
 using System;
+using System.Text.RegularExpressions;
 using System.Globalization;
 using System.Text;
 
@@ -93,7 +94,7 @@ public static class GameUtil
     private const string Thousands = "K";
     private const string Millions = "M";
     private const string Milliards = "B";
-    private const string UidError = "error";
+    public const string UidError = "error";
     // Invitation codes: eight letters or digits.
     private const string CodePattern = "^\\w{8}$";
     private const string PostfixSeparator = " ";
@@ -228,21 +229,39 @@ public static class GameUtil
         return 0;
     }
 
-    private static ulong OwnUid()
+    private static ulong OwnUid() { return ParseUid(OwnPlayerId()); }
+
+    // The player's id as a number in decimal: the uid, or, when the server
+    // keys its roles by another text, the number its invitation state named.
+    public static string OwnPlayerId()
     {
         PlayerManager players = PlayerManager.GetInstance();
-        return players == null || players.player == null ? 0 : ParseUid(players.player.uid);
+        string uid = players == null || players.player == null ? null : players.player.uid;
+        if (ParseUid(uid) != 0) return uid;
+        InviteCodeManager invites = InviteCodeManager.GetInstance();
+        return invites != null && ParseUid(invites.playerId) != 0 ? invites.playerId : uid ?? "";
     }
 
-    // The server part of the own id followed by the given id's serial.
+    // Whether a typed invitation code has the form of one: one to twenty
+    // digits.
+    public static bool IsCodeFormatValid(string code)
+    {
+        return code != null && Regex.IsMatch(code, CodeFormat);
+    }
+
+    public const string CodeFormat = "^[0-9]{1,20}$";
+
+    // The server part of the own id followed by the given id's serial; the
+    // player's own uid, when it is no number, stands for the numeric id.
     // In debug builds the parts are logged with the player's name.
     public static string FormatPlayerUid(string id)
     {
+        PlayerManager players = PlayerManager.GetInstance();
+        if (players != null && players.player != null && id == players.player.uid && ParseUid(id) == 0) id = OwnPlayerId();
         ulong own = OwnUid();
         ulong zone = own >> 48;
         ulong server = (own << 16) >> 48;
         ulong serial = (ParseUid(id) << 32) >> 32;
-        PlayerManager players = PlayerManager.GetInstance();
         string name = players != null && players.player != null ? players.player.name : null;
         BehaviourBase.DebugLog("player uid " + id + ": zone " + zone.ToString(CultureInfo.InvariantCulture) + " server " +
             server.ToString(CultureInfo.InvariantCulture) + " serial " + serial.ToString(CultureInfo.InvariantCulture) + " of " + name);

@@ -5,8 +5,12 @@ using System.Collections.Generic;
 
 public class InviteCodeManager
 {
+    // The server's line about the player's invitations, shown as it comes.
     public string ownCode = "";
     public int codeEntered;
+    // The player's id as a number, when the server keys its roles otherwise:
+    // the id the invitation code is made of.
+    public string playerId = "";
 
     public static InviteCodeManager GetInstance()
     {
@@ -31,9 +35,10 @@ public class InviteCodeManager
         return n;
     }
 
-    // [own code, [[row id, progress, claimed]...], code entered]; states of
-    // rows the table lacks are ignored. The whole reply is read before any
-    // row changes, so a malformed one changes nothing.
+    // [own code, [[row id, progress, claimed]...], code entered] and, from a
+    // server whose role keys are no numbers, the player's numeric id; states
+    // of rows the table lacks are ignored. The whole reply is read before
+    // any row changes, so a malformed one changes nothing.
     public void ParseInfo(ErlArray info)
     {
         ErlTerm[] v = ReplyTerms.Tuple(info, 3, "invitation info");
@@ -46,6 +51,7 @@ public class InviteCodeManager
         }
         ownCode = v[0].GetValueText();
         codeEntered = entered;
+        if (v.Length > 3) playerId = v[3].GetValueText();
         foreach (int[] s in states)
         {
             InviteRewardTable.Row row = GetRewardRows().Find(r => r.Id == s[0]);

@@ -1538,4 +1538,11 @@ public static class ProtocolLiterals
     public const string GuildExchangeCountsCommand = "guild.exchange_counts";
     // Another guild's members by its id, in the member list's records.
     public const string GuildMembersOfCommand = "guild.members_of";
+    // A gift code redeemed: the code under GiftCodeKey; the reply is the
+    // award payload of its prizes, or a refusal status.
+    public const string GiftCodeCommand = "gift_code";
+    public const string GiftCodeKey = "gift_code_text";
+    public const string GiftCodeUnknownStatus = "gift_code_unknown";
+    public const string GiftCodeUsedStatus = "gift_code_used";
+    public const string GiftAwardSource = "notice";
 }

@@ -222,7 +222,8 @@ public class FriendsShareWindow : WindowBase, IItemListOwner
             case 0: CloseWindow(); break;
             case 1: ReceiveAll(); break;
             case 2: SendAll(); break;
-            case 3: WindowManager.get_Instance().OpenWindow<InviteCodeWindow>(); break;
+            // Over this window, which the invitation hub's close shows again.
+            case 3: WindowManager.get_Instance().OpenWindowHidePrevious<InviteCodeWindow>(); break;
         }
     }
 

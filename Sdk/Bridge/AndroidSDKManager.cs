@@ -240,6 +240,16 @@ public class AndroidSDKManager : BehaviourBase
 
     public void CleanAllNotifications() { _cleanAllNotifi(); }
     public void Share(string text, int flags) { Guarded(() => _share(text, flags)); }
+    // A text alone to the platform's share entry; the last one handed is
+    // kept.
+    public const int TextShareFlags = 0;
+    public static string sharedText;
+    public void ShareText(string text)
+    {
+        sharedText = text;
+        Log.Debug("sdk share text");
+        Share(text, TextShareFlags);
+    }
     public void CreateRole() { Guarded(() => _createRole()); }
     public void EnterGame() { Guarded(() => _enterGame()); }
     public void Extends(int number)

@@ -70,7 +70,7 @@ public class LoginRoadDriver : MonoBehaviour
         // the menu's requests can run on well past its first begin.
         else if (stage == 2 && quitAt < 0f)
         {
-            if (InviteCodeManager.GetInstance().ownCode == "CODE9") quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+            if (InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0") quitAt = Time.realtimeSinceStartup + SilenceSeconds;
         }
         // The menu's own requests are answered and the server hears nothing
         // more; the mail entry then opens the mailbox without a request.

@@ -292,7 +292,7 @@ namespace ConfigGen
             Lines(all, ChapterGroupConfig.TableName, "group:I chapters:IL").Refs("chapters", StageSampleManager.TableName);
             Lines(all, DailyPackSampleManager.TableName, "id:I levelRequirement:I days:IL");
             Lines(all, GradeTable.TableName, "grade:I points:I");
-            Lines(all, InviteRewardTable.TableName, "id:I progress:I kind:I");
+            Lines(all, InviteRewardTable.TableName, "id:I progress:I kind:I prizes:P");
             Lines(all, LevelTable.TableName, "id:I number:I text:T textKey:T");
             Lines(all, RoleNameTable.TableName, "firstParts:T secondParts1:T secondParts2:T").Unkeyed();
             Lines(all, TalkSampleManager.TableName, "id:I lines:IL").Refs("lines", TalkLineSampleManager.TableName);

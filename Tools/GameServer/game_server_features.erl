@@ -474,6 +474,8 @@ action(Name, Pairs, St) ->
         "honor_" ++ _ -> game_server_honour:action(Name, Pairs, St);
         "ladder_hub_" ++ _ -> game_server_ladder:action(Name, Pairs, St);
         "divine_" ++ _ -> game_server_divine:action(Name, Pairs, St);
+        "invite_" ++ _ -> game_server_invites:action(Name, Pairs, St);
+        "gift_code" -> game_server_invites:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.
 

@@ -13,6 +13,7 @@
 -export([holiday_prizes/3, holiday_has_rewards/2]).
 -export([ladder_stage/2, signin_entry/3]).
 -export([levelup_rewards/1]).
+-export([invite_rewards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
@@ -69,6 +70,9 @@ load(Dir) ->
       tasks => task_records(Dir),
       %% The level-up rewards, by step: the level each needs and its prizes.
       levelup_rewards => rows(Dir, "levelup_reward.rec", fun levelup_reward_row/1),
+      %% The invitation rewards, by row: the invited players each needs, its
+      %% kind and its prizes.
+      invite_rewards => rows(Dir, "invite_reward.rec", fun invite_reward_row/1),
       realms => realm_rows(Dir),
       isf => rows(Dir, "isf_dan.rec", fun([Id | Fields]) -> {int(Id), Fields} end),
       %% The online awards: the online seconds each needs and its prize.
@@ -172,6 +176,13 @@ levelup_rewards(Tables) -> maps:get(levelup_rewards, Tables, #{}).
 levelup_reward_row([Step, _Texts, Level, Prizes | _]) ->
     {int(Step), #{level => int(Level),
                   prizes => [list_to_tuple(ints(P)) || P <- binary:split(Prizes, <<"#">>, [global]), length(ints(P)) =:= 3]}}.
+
+invite_reward_row([Id, Needed, Kind | Rest]) ->
+    Prizes = case Rest of [P | _] -> P; [] -> <<>> end,
+    {int(Id), #{needed => int(Needed), kind => int(Kind),
+                prizes => [list_to_tuple(ints(X)) || X <- binary:split(Prizes, <<"#">>, [global]), length(ints(X)) =:= 3]}}.
+
+invite_rewards(Tables) -> maps:get(invite_rewards, Tables, #{}).
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).

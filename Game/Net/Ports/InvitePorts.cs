@@ -67,7 +67,9 @@ public class InviteCodeUsePort : PortBase
             else awards.Reset();
             PrizeSample[] shown = awards.GetAwardArray();
             int a = viewValueA, b = viewValueB;
-            WindowManager.get_Instance().OpenWindowWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+            // Over the window that sent the code, which the rewards' close
+            // shows again.
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
             {
                 w.Init(shown, a, b);
                 w.SetTip(TextTableManager.GetInstance().GetText(ProtocolLiterals.InviteAwardTipTextId));

@@ -21,10 +21,22 @@ public class LearningSkillWindow : WindowBase
     public UITextLabel mainLabel;
     public UITextLabel chosenLabel;
     public GameObject emptyHint;
+    public UITextLabel moneyLabel;
+    public UITextLabel costLabel;
+    public ButtonBase confirmButton;
+    public UIWidget confirmWidget;
+    public UITextLabel confirmLabel;
     public int skillKind = DefaultKind;
     [NonSerialized] public Card mainCard;
     [NonSerialized] public Card materialCard;
     [NonSerialized] public Skill chosenSkill;
+
+    // The learn button's look when the learning can go ahead, and when it
+    // cannot (a slot empty or the money short).
+    public static readonly Color ConfirmTint = new Color(1f, 0.98f, 0.7f, 1f);
+    public static readonly Color ConfirmEffectColor = new Color(0.3f, 0.25f, 0.14f, 1f);
+    public static readonly Color BlockedTint = new Color(0.5f, 0.5f, 0.5f, 1f);
+    public static readonly Color BlockedEffectColor = new Color(0f, 0f, 0f, 1f);
 
     public static void Open(Card main)
     {
@@ -37,6 +49,48 @@ public class LearningSkillWindow : WindowBase
         materialCard = null;
         chosenSkill = null;
         ShowChoice();
+        ShowHint(ListedCount());
+    }
+
+    // The cards the window lists: the learning card and every card that
+    // may give it a skill of the window's kind.
+    public int ListedCount()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        int others = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind).Count;
+        return (mainCard == null ? 0 : 1) + others;
+    }
+
+    // The hint that there is nothing to learn from shows while at most one
+    // card is listed.
+    public static bool HintShown(int listed) { return listed <= 1; }
+
+    public void ShowHint(int listed)
+    {
+        if (emptyHint != null) emptyHint.SetActive(HintShown(listed));
+    }
+
+    public static long Money() { return PlayerManager.GetInstance().player.currency1; }
+
+    // The learning's price: the giving card's cost, nothing without one.
+    public static long CostOf(Card material) { return material == null ? 0 : BeastEvolveManager.GetLearnCost(material); }
+
+    public static bool MayConfirm(Card main, Card material, long money)
+    {
+        return main != null && material != null && money >= CostOf(material);
+    }
+
+    // The money, the cost and the learn button, enabled in its warm colours
+    // only while both cards are chosen and the money covers the cost.
+    public void RefreshCost()
+    {
+        long money = Money();
+        if (moneyLabel != null) moneyLabel.text = money.ToString();
+        if (costLabel != null) costLabel.text = CostOf(materialCard).ToString();
+        bool on = MayConfirm(mainCard, materialCard, money);
+        if (confirmButton != null) confirmButton.SetDisabled(!on);
+        if (confirmWidget != null) confirmWidget.color = on ? ConfirmTint : BlockedTint;
+        if (confirmLabel != null) confirmLabel.effectColor = on ? ConfirmEffectColor : BlockedEffectColor;
     }
 
     // The skills of one kind a card owns, in slot order; none for no card.
@@ -90,18 +144,21 @@ public class LearningSkillWindow : WindowBase
     {
         if (mainLabel != null) mainLabel.text = mainCard == null ? "" : mainCard.GetName();
         if (chosenLabel != null) chosenLabel.text = materialCard == null || chosenSkill == null ? "" : materialCard.GetName() + ": " + chosenSkill.GetName();
+        RefreshCost();
     }
 
-    // Both cards chosen: this window goes and the skill choice opens on them;
-    // without a giving card nothing happens.
+    // Both cards chosen and paid for: this window goes and the skill choice
+    // opens on them; otherwise nothing happens.
     public void Learn()
     {
         Card main = mainCard, material = materialCard;
-        if (main == null || material == null) { MaskWindow.Unlock(); return; }
+        if (!MayConfirm(main, material, Money())) { MaskWindow.Unlock(); return; }
+        // The skill choice shows the price the learning is paid.
+        string cost = costLabel != null ? costLabel.text : CostOf(material).ToString();
         CloseWindow();
         WindowManager.get_Instance().OpenPopupWithCallback<SkillChooseWindow>(delegate(SkillChooseWindow w)
         {
-            w.Init(main, material, WindowManager.Text(SkillChooseWindow.TitleKey), ChooseMode);
+            w.Init(main, material, cost, ChooseMode);
         });
     }
 
@@ -126,7 +183,11 @@ public class LearningSkillWindow : WindowBase
         ShowChoice();
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    public override void OnBegin()
+    {
+        RefreshCost();
+        MaskWindow.Unlock();
+    }
 
     public override void ButtonClicked(string buttonName)
     {
@@ -136,7 +197,7 @@ public class LearningSkillWindow : WindowBase
         if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
         StorageManager storage = StorageManager.GetInstance();
         Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);
-        if (emptyHint != null) emptyHint.SetActive(map.Count == 0);
+        ShowHint((mainCard == null ? 0 : 1) + map.Count);
         WindowManager.get_Instance().OpenPopupWithCallback<LearnSkillSelectWindow>(delegate(LearnSkillSelectWindow w) { w.Init(map, OnSkillChosen); });
     }
 }

@@ -2,7 +2,9 @@
 // now in that slot, a source card and skill picked in the select window,
 // the money and the source's learning cost. Learn asks before it replaces a
 // skill (and refuses the same skill outright), then sends the request; the
-// server moves the skill and charges the money.
+// server moves the skill and charges the money. A learning settles the
+// window, plays the learning's effect over it and, a moment later, closes
+// it with a line saying so.
 using System;
 using NuvraEngine;
 
@@ -18,7 +20,16 @@ public class SkillInheritWindow : WindowBase
     public const string SuccessTextKey = "skill_inherit_done";
     public const string EmptySlotTextKey = "skill_inherit_empty_slot";
     public const int TargetSkillMode = 2;
+    public const string LearnedEffect = "Effect/skillLearned";
+    public const float SettleSeconds = 0.4f;
+    public const float EffectSeconds = 2.0f;
+    public const string SettledMessage = "OnLearnSettled";
+    // The effect plays in front of the window's widgets.
+    public static readonly Vector3 EffectOffset = new Vector3(0f, 0f, -5000f);
 
+    public RoleView targetView;
+    public RoleView sourceView;
+    public ButtonSkill sourceSkillButton;
     public UITextLabel targetLabel;
     public UITextLabel targetSkillLabel;
     public ButtonSkill targetSkillButton;
@@ -37,6 +48,11 @@ public class SkillInheritWindow : WindowBase
     [NonSerialized] public Skill sourceSkill;
     // Set while a request is out, so a second tap sends nothing.
     [NonSerialized] public bool sending;
+    // Set once a learning is done: the window only plays out and closes.
+    [NonSerialized] public bool learned;
+    [NonSerialized] public Component learnedEffect;
+    // The success line's opener, made once for every window.
+    private static Action<string> successLine;
 
     public override void OnInit()
     {
@@ -53,9 +69,15 @@ public class SkillInheritWindow : WindowBase
         skillKind = kind;
         sourceCard = null;
         sourceSkill = null;
+        learned = false;
         if (learnButton != null) learnButton.SetDisabled(true);
+        if (targetView != null) targetView.Init(target, this, null);
         if (targetLabel != null) targetLabel.text = target == null ? "" : target.GetName();
-        if (targetSkillButton != null && targetSkill != null) targetSkillButton.Init(targetSkill, TargetSkillMode);
+        if (targetSkillButton != null)
+        {
+            targetSkillButton.gameObject.SetActive(targetSkill != null);
+            if (targetSkill != null) targetSkillButton.ShowSkill(targetSkill, TargetSkillMode, kind);
+        }
         if (targetSkillLabel != null)
             targetSkillLabel.text = targetSkill == null ? WindowManager.Text(EmptySlotTextKey) : targetSkill.GetName();
         if (sourcePanel != null) sourcePanel.SetActive(false);
@@ -94,6 +116,9 @@ public class SkillInheritWindow : WindowBase
         if (sourcePanel != null) sourcePanel.SetActive(true);
         if (sourceLabel != null) sourceLabel.text = source == null ? "" : source.GetName();
         if (sourceSkillLabel != null) sourceSkillLabel.text = skill == null ? "" : skill.GetName();
+        // The chosen card's portrait opens the choice again.
+        if (sourceView != null) sourceView.Init(source, this, delegate { OpenSelection(); });
+        if (sourceSkillButton != null && skill != null) sourceSkillButton.ShowSkill(skill, TargetSkillMode, skillKind);
         if (learnButton != null) learnButton.SetDisabled(!MayLearn(source, skill, Money()));
         RefreshLabels();
     }
@@ -111,7 +136,7 @@ public class SkillInheritWindow : WindowBase
 
     public void Learn()
     {
-        if (sending || !MayLearn(sourceCard, sourceSkill, Money())) { MaskWindow.Unlock(); return; }
+        if (sending || learned || !MayLearn(sourceCard, sourceSkill, Money())) { MaskWindow.Unlock(); return; }
         if (targetSkill != null && targetSkill.sid == sourceSkill.sid)
         {
             MessageWindow.Show(WindowManager.Text(SameSkillTextKey));
@@ -135,14 +160,14 @@ public class SkillInheritWindow : WindowBase
     // slot's skill (0 for an empty slot).
     public void Send()
     {
-        if (sending || targetCard == null || sourceCard == null || sourceSkill == null) { MaskWindow.Unlock(); return; }
+        if (sending || learned || targetCard == null || sourceCard == null || sourceSkill == null) { MaskWindow.Unlock(); return; }
         sending = true;
         PortRegistry.get_Instance().GetPort<SkillLearnPort>().Access(targetCard.uid, sourceCard.uid, skillKind,
             sourceSkill.sid, targetSkill == null ? 0 : targetSkill.sid, OnLearnReply);
     }
 
-    // A refusal is told and the window stays; a learning closes the window
-    // and tells it on a message line.
+    // A refusal is told and the window stays. A learning settles the window
+    // in place, then plays the effect; the window closes a moment after.
     public void OnLearnReply(string refusal)
     {
         sending = false;
@@ -152,13 +177,39 @@ public class SkillInheritWindow : WindowBase
             MessageWindow.Show(refusal);
             return;
         }
+        learned = true;
+        if (learnButton != null) learnButton.SetDisabled(true);
+        if (!HasObject) { FinishLearning(); return; }
+        MotionTween.TweenToTransform(gameObject, MotionTween.MakeArgs("location", transform.position, "span", SettleSeconds,
+            "ondone", SettledMessage));
+    }
+
+    // Sent by the settling tween when it ends.
+    public void OnLearnSettled()
+    {
+        if (isDestroyed) return;
+        learnedEffect = EffectManager.GetInstance().PlayEffect(transform, LearnedEffect);
+        if (learnedEffect != null)
+        {
+            Transform t = learnedEffect.transform;
+            t.localPosition = t.localPosition + EffectOffset;
+            if (t.childCount > 0) t.GetChild(0).localPosition = Vector3.zero;
+        }
+        StartCoroutine(SceneLoader.DelayCall(FinishLearning, EffectSeconds));
+    }
+
+    public void FinishLearning()
+    {
+        if (isDestroyed) return;
         CloseWindow();
-        WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(SuccessTextKey));
+        if (successLine == null) successLine = delegate(string text) { WindowManager.get_Instance().ShowMessageLine(text); };
+        successLine(WindowManager.Text(SuccessTextKey));
     }
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName == ChooseName) OpenSelection();
+        if (learned) MaskWindow.Unlock();
+        else if (buttonName == ChooseName) OpenSelection();
         else if (buttonName == CloseName) CloseWindow();
         else if (buttonName == LearnName) Learn();
         else MaskWindow.Unlock();

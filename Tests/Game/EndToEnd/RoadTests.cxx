@@ -1452,7 +1452,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
-        {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+        // The sharing window, its invitation hub over it (the entry tab
+        // shown) and the hub's close back to it, whose close leads back.
+        {"Share", "More", 160, 350, "FriendsShareWindow", -2, -2, false},
+        {"ShareInvite", nullptr, 105, 340, "InviteCodeWindow", -2, -2, false, {{210, 90}}},
+        {"InviteClose", nullptr, 160, 390, "FriendsShareWindow", 215, 340, false},
         // The card storage: its resolve, its pictures and its sell, each
         // closed back to the storage, whose close leads to the menu.
         {"CardStore", "More", 210, 350, "CardStoreWindow", -2, -2, false},
@@ -3543,6 +3547,43 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
     EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
 }
 
+// Ann enters Fin's invitation code by taps: the sharing window's invite
+// opens the invitation hub, whose entry tab's button opens the code popup;
+// Fin's code, typed with a dash, names Fin's id, and the server gives Ann the
+// invitation's prizes once; their close shows the hub again with the entry
+// done. There the gift code WELCOME is redeemed for its prizes; their close
+// shows the hub with the gift code done, and its close leads back through
+// the sharing window to the menu.
+TEST_F(GameRoad, AnotherPlayersInvitationCodeAndAGiftCodeAreEnteredByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+                           TapAt("FriendsShareWindow.settled.1", 20, 105, 340) + TapAt("InviteCodeWindow.settled.1", 20, 210, 90) +
+                           TapAt("InviteCodeWindow.settled.1", 50, 160, 210) + TapAt("InviteSendCodeWindow.settled.1", 10, 160, 220) +
+                           "at mark InviteSendCodeWindow.settled.1 +15 text \"1-1002\"\n" +
+                           TapAt("InviteSendCodeWindow.settled.1", 20, 110, 290) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
+                           TapAt("InviteCodeWindow.settled.2", 20, 160, 290) + "at mark InviteCodeWindow.settled.2 +25 text \"WELCOME\"\n" +
+                           TapAt("InviteCodeWindow.settled.2", 30, 160, 325) + TapAt("AllAwardViewWindow.settled.2", 20, 160, 305) +
+                           TapAt("InviteCodeWindow.settled.3", 20, 160, 390) + TapAt("FriendsShareWindow.settled.2", 20, 215, 340);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Entered \"You have entered an invitation code.\" in InviteCodeWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Gift code prizes received.\" in AllAwardViewWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Claimed \"The gift code was redeemed.\" in InviteCodeWindow.open.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "invite_use"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "INVITE p1001 entered the code of p1002").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "GIFT p1001 redeemed WELCOME").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
+}
+
 // Two more players on the server, Fin and Gus: the friends window's
 // players tab takes a typed name, its search asks how to look it up, by
 // name finds Gus alone, and his row's add-friend button asks him; the
@@ -5285,6 +5326,14 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
     EXPECT_TRUE(said("Fire Storm\" in SkillInfoWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Replace Quick Shot (level 1) with Fire Storm (level 1)?\" in MessageWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"The skill was learned.\" in MessageLineWindow.open.1")) << lines;
+    // The learning's flash played in front of the window before it closed.
+    EXPECT_TRUE(said("probe: skill learned effect at z -5000")) << lines;
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("skill.learned.effect"), frameOf("MessageWindow.gone.1")) << lines;
+    EXPECT_LT(frameOf("skill.learned.effect"), frameOf("SkillInheritWindow.gone.1")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LEARN c1 takes 1007 from c2").size(), 1u) << served;
 }

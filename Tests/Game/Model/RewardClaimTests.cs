@@ -8,7 +8,7 @@ public class InviteCodeManagerTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(InviteRewardTable.TableName, "1|5|1\n2|3|1\n3|1|2");
+        ConfigFixture.Write(InviteRewardTable.TableName, "1|5|1|1,0,100\n2|3|1|1,0,100\n3|1|2|1,0,100");
     }
 
     [TearDown]

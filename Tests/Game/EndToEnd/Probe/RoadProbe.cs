@@ -194,6 +194,7 @@ public class RoadProbe : MonoBehaviour
         WatchFriendSearch();
         WatchExpeditionSupply();
         WatchLevelAnnouncement();
+        WatchSkillLearned();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -997,6 +998,19 @@ public class RoadProbe : MonoBehaviour
         foreach (RankItemGuild row in RankManager.GetInstance().guildRows)
             Debug.Log("probe: guild ranking " + row.guildId + " \"" + row.name + "\" " + row.value1);
         Mark("rank.guilds.shown");
+    }
+
+    // The skill slot window after a learning: "skill.learned.effect" the
+    // first frame its learning's effect stands over it, logged with how far
+    // in front of the window it sits.
+    private void WatchSkillLearned()
+    {
+        if (marks.Contains("skill.learned.effect")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        SkillInheritWindow slot = windows == null ? null : windows.FindWindow<SkillInheritWindow>();
+        if (slot == null || slot.learnedEffect == null) return;
+        Debug.Log("probe: skill learned effect at z " + slot.learnedEffect.transform.localPosition.z);
+        Mark("skill.learned.effect");
     }
 
     // The friends window's players tab: "friends.search.ready" the first

@@ -333,7 +333,7 @@ public class MainMenuWindowTests
             // The login started a new session: the player's data come again.
             Fixture();
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the begin routine's requests");
             net.PumpUntil(delegate { return false; }, 400);
 
             MaskWindow.Lock();
@@ -387,7 +387,7 @@ public class MainMenuWindowTests
             Fixture();
             InterServiceFightManager.Reset();
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the begin routine's requests");
             string[] rows = { MainMenuWindow.CrossServerButton, MainMenuWindow.ActivityCentreButton, MainMenuWindow.SwitchFourButton, MainMenuWindow.FriendsButton };
             Type[] windows = { typeof(InterServiceFightWindow), typeof(ActivityCentreWindow), typeof(TimedFeatureWindow), typeof(FriendsWindow) };
             for (int i = 0; i < rows.Length; i++)
@@ -432,7 +432,7 @@ public class MainMenuWindowTests
             GameController controller = new GameController();
             GameController.instance = controller;
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the begin routine's requests");
             // The dungeon data the login held are asked again.
             FuBenManager.GetInstance().SetActivityChapter(new int[0], 0, 0, 0);
             controller.lastServerDay = GameUtil.GetServerDay() - 1;
@@ -464,7 +464,7 @@ public class MainMenuWindowTests
         {
             Fixture();
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the begin routine's requests");
             m.ButtonClicked(MainMenuWindow.MissionButton);
             Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MissionWindow>() != null; }), "the story's chapter view");
             Assert.IsNull(WindowManager.get_Instance().FindWindow<MissionMainWindow>(), "not the road's window without its road");
@@ -498,7 +498,7 @@ public class MainMenuWindowTests
             Fixture();
             RecordingSceneLoader.Install();
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the begin routine's requests");
             m.ButtonClicked(MainMenuWindow.HomeButton);
             Assert.IsTrue(net.PumpUntil(delegate { return Made<MissionMainWindow>() != null; }), "the mission window after the scene");
             List<WindowBase> made = TestWorld.Loader.made;
@@ -533,7 +533,7 @@ public class MainMenuWindowTests
         {
             Fixture();
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the begin routine's requests");
             m.ButtonClicked(MainMenuWindow.ImportantBulletinButton);
             Assert.IsNull(Made<ImportantBulletinWindow>().bulletin, "no bulletin, nothing set up");
             Made<ImportantBulletinWindow>().CloseWindow();
@@ -572,7 +572,7 @@ public class MainMenuWindowTests
             guild.position = 2;
             GuildManager.GetInstance().guild = guild;
             MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
-            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the vice leader's begin requests");
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0"; }), "the vice leader's begin requests");
             Assert.AreEqual("hidden \"\"", m.badges["guild"].ToString(), "no application waits");
             guild.position = 3;
             m.RunBegin();

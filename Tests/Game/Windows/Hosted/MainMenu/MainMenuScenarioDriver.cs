@@ -46,8 +46,8 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(menu != null, "the main menu opened and began");
         if (menu == null) { Finish(); yield break; }
         // Its begin requests are answered before the first touch.
-        foreach (object step in UntilInPlace(() => InviteCodeManager.GetInstance().ownCode == "CODE9", Patience)) yield return step;
-        Check(InviteCodeManager.GetInstance().ownCode == "CODE9", "the menu's begin requests were answered");
+        foreach (object step in UntilInPlace(() => InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0", Patience)) yield return step;
+        Check(InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0", "the menu's begin requests were answered");
         Check(menu.badges.ContainsKey("guild") && menu.badges["guild"].shown, "the guild that invited the player marks the guild entry");
         Check(menu.Shown("stamina") == p.GetStamina() + "/60", "the header shows the stamina: " + menu.Shown("stamina"));
         // The server hears nothing more until the first touch.

@@ -30,7 +30,7 @@ public class MaskScenarioDriver : ActivityPageDriver
         Windows.OpenMainWindow();
         MainMenuWindow menu = null;
         yield return StartCoroutine(Until(() => (menu = BegunMenu(null)) != null
-            && InviteCodeManager.GetInstance().ownCode == "CODE9" && !Mask.IsLocked && !Mask.IsWaiting, 15f));
+            && InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0" && !Mask.IsLocked && !Mask.IsWaiting, 15f));
         Check(menu != null && !Mask.IsLocked && !Mask.IsWaiting, "the menu began and its requests were answered");
         if (menu == null) { Finish(); yield break; }
 

@@ -50,6 +50,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Check(learning != null && learning.mainCard == knight && learning.mainLabel.text == "Knight" && learning.chosenLabel.text == "",
             "the learn button opens the learning window on the book's card: " + (learning == null ? "none" : learning.mainLabel.text));
         if (learning == null) { Finish(); yield break; }
+        Check(!learning.emptyHint.activeSelf, "three cards listed (the Knight and two givers) hide the hint");
 
         Tap(learning.transform.Find("Content/choose"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() != null && windows.FindPopup<LearnSkillSelectWindow>().IsOpen && Free(), 5f));
@@ -140,7 +141,23 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Tap(learning.transform.Find("Content/learn"));
         yield return null;
         Check(learning.IsOpen && windows.FindPopup<SkillChooseWindow>() == null && Free(), "learn without a giving card changes nothing");
+        Check(learning.costLabel.text == "0" && Blocked(learning), "without a giving card the cost is 0 and learn is grey: " + Look(learning));
+
+        // The Archer (quality 2) costs 2000: a coin short keeps learn grey.
+        Player player = PlayerManager.GetInstance().player;
+        player.currency1 = 1999;
         learning.OnSkillChosen(archer, archer.skills1[1]);
+        Check(learning.costLabel.text == "2000" && learning.moneyLabel.text == "1999" && Blocked(learning),
+            "a coin short of the Archer's 2000 keeps learn disabled and grey: " + Look(learning));
+        Tap(learning.transform.Find("Content/learn"));
+        yield return null;
+        Check(learning.IsOpen && windows.FindPopup<SkillChooseWindow>() == null, "learn a coin short opens nothing");
+        player.currency1 = 2000;
+        learning.RefreshCost();
+        Check(learning.moneyLabel.text == "2000" && !learning.confirmButton.disabled
+            && Near(learning.confirmWidget.color, new Color(1f, 0.98f, 0.7f, 1f))
+            && Near(learning.confirmLabel.effectColor, new Color(0.3f, 0.25f, 0.14f, 1f)),
+            "money equal to the cost enables learn in its warm colours: " + Look(learning));
         Tap(learning.transform.Find("Content/learn"));
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() != null && windows.FindPopup<SkillChooseWindow>().IsOpen && Free(), 5f));
         SkillChooseWindow choose = windows.FindPopup<SkillChooseWindow>();
@@ -149,6 +166,23 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             "learn opens the skill choice on the learning and the giving card in the learning window's place: "
             + (choose == null ? "none" : choose.mode + " " + (choose.card == knight) + " " + (choose.material == archer))
             + " " + (windows.FindWindow<LearningSkillWindow>() != null));
+        Check(choose != null && choose.titleText.text == "2000", "the skill choice shows the learning's cost: " + (choose == null ? "" : choose.titleText.text));
         Finish();
+    }
+
+    private static bool Near(Color a, Color b)
+    {
+        return Math.Abs(a.r - b.r) < 0.001f && Math.Abs(a.g - b.g) < 0.001f && Math.Abs(a.b - b.b) < 0.001f && Math.Abs(a.a - b.a) < 0.001f;
+    }
+
+    private static bool Blocked(LearningSkillWindow w)
+    {
+        return w.confirmButton.disabled && Near(w.confirmWidget.color, new Color(0.5f, 0.5f, 0.5f, 1f))
+            && Near(w.confirmLabel.effectColor, new Color(0f, 0f, 0f, 1f));
+    }
+
+    private static string Look(LearningSkillWindow w)
+    {
+        return w.costLabel.text + " " + w.moneyLabel.text + " " + w.confirmButton.disabled + " " + w.confirmWidget.color + " " + w.confirmLabel.effectColor;
     }
 }
