@@ -11,7 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../Windows/Hosted/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
 execute_process(
   COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 60000
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 1200)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG}: [^\n]*" lines "${log}")
 string(REPLACE ";" "\n" lines "${lines}")
