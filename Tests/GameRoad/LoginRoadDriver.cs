@@ -65,12 +65,14 @@ public class LoginRoadDriver : MonoBehaviour
             stage = 2;
             quitAt = -1f;
         }
-        // The menu's last request, the invitation code, is answered; the
-        // server's silence is counted from there, since on a loaded machine
-        // the menu's requests can run on well past its first begin.
+        // The menu's last two requests, the invitation code and the online
+        // awards' state, are answered; the server's silence is counted from
+        // there, since on a loaded machine the menu's requests can run on
+        // well past its first begin.
         else if (stage == 2 && quitAt < 0f)
         {
-            if (InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0") quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+            if (InviteCodeManager.GetInstance().ownCode == "Players who entered your code: 0" && OnlineAwardManager.GetInstance().loaded)
+                quitAt = Time.realtimeSinceStartup + SilenceSeconds;
         }
         // The menu's own requests are answered and the server hears nothing
         // more; the mail entry then opens the mailbox without a request.

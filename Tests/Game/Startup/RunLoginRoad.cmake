@@ -7,7 +7,9 @@
 # With SUSPEND the road goes on past the main menu: the game clock steps over
 # two minutes and the client reconnects and logs in again on its own.
 # The driver ends the run once its road is walked; a road that hangs is
-# stopped after 140 s and fails with status 124.
+# stopped after 570 s and fails with status 124, and one whose scenario the
+# server refused (its verdict a FAIL line) is stopped at once, the verdict
+# told.
 # A failed run keeps the player's log beside its home and says where.
 include(${CMAKE_CURRENT_LIST_DIR}/../Windows/Hosted/BuildDriverBundle.cmake)
 set(road road)
@@ -43,7 +45,9 @@ execute_process(
 '${SOURCE}/Tests/Game/Startup/${scenario}' > '${server_out}' 2>&1 & server=$!; \
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') timeout -k 5 570 '${PLAYER}' --bundle '${bundle}' \
---home '${home}' --headless; status=$?; wait; exit $status"
+--home '${home}' --headless & player=$!; \
+( sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' '^FAIL' $server 600 2>/dev/null && kill $player ) & watch=$!; \
+wait $player; status=$?; kill $watch 2>/dev/null; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
 set(log "${output}${errors}")
 message("${log}")
