@@ -46,7 +46,7 @@ execute_process(
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') timeout -k 5 570 '${PLAYER}' --bundle '${bundle}' \
 --home '${home}' --headless & player=$!; \
-( sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' '^FAIL' $server 600 2>/dev/null && kill $player ) & watch=$!; \
+sh '${SOURCE}/cmake/stop-at-line.sh' '${server_out}' '^FAIL' $server $player & watch=$!; \
 wait $player; status=$?; kill $watch 2>/dev/null; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
 set(log "${output}${errors}")

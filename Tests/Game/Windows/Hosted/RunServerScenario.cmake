@@ -13,7 +13,8 @@
 # authority, so the channel's own screens sign in (a page played by taps
 # needs the channel's login screen gone from over the game).
 # The player runs until the driver quits: each of the driver's waits has a
-# limit of its own, which only a hang reaches. FRAMES, where given, is a
+# limit of its own, which only a hang reaches. A run whose scenario the server
+# refused (its verdict a FAIL line) is stopped at once. FRAMES, where given, is a
 # further bound on the whole run.
 set(frames_option "")
 if(FRAMES)
@@ -50,7 +51,9 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & server=$!; \
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless ${frames_option} ${input_option} -error-log '${error_log}'; status=$?; ${services_stop}wait; exit $status"
+--headless ${frames_option} ${input_option} -error-log '${error_log}' & player=$!; \
+sh '${SOURCE}/cmake/stop-at-line.sh' '${server_out}' '^FAIL' $server $player & watch=$!; \
+wait $player; status=$?; kill $watch 2>/dev/null; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)
 set(log "${output}${errors}")
 # The driver's lines, and each wait of it that ran out.
