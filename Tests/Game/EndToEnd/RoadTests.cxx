@@ -5090,15 +5090,18 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
 
 // The ladder from the menu's second group: the hub shows the served seats,
 // three chests and the player's standing; the first column's three seats
-// are fought one after another, each a battle played to its end that comes
-// back to the hub with the won fight's result over it. The first win lifts
+// are fought one after another, each a battle the HUD's return takes to its
+// end (a ladder fight cannot be skipped, its return can), that comes back
+// to the hub with the won fight's result over it. The first win lifts
 // the honour from 90 to 100, the Fighter's threshold, so the title window
 // follows its result. The three beaten seats mark the first chest, whose
 // claim is taken on the server; the hub's close leads back to the menu.
 TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450) +
+                           TapAt("BattleHudWindow.settled.3", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
                            TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
                            TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
                            TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
@@ -5125,6 +5128,8 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
     EXPECT_NE(lines.find("You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"), std::string::npos) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 3u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: open, stage locked True").size(), 3u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 3u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.4")) << lines;
     ExpectTheGoldens({"ladders"});
     const std::vector<std::string> commands = gameCommands();
