@@ -5259,18 +5259,21 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 }
 
 // A guard too strong for the player (the first column's, at level 40):
-// the fight is lost, the hub comes back with the fight's result window,
-// its ladder title and hint, whose close leaves the hub with the seat still
-// standing and one fight spent. A fight used, the buy asks the VIP level,
-// whose ladder privilege at level 1 buys none: the box says so. The lost
-// fight's record fights back under the blank cover, a battle that comes
-// back to the hub again with its (won) result.
+// the fight, ended by the HUD's return, is lost, the hub comes back with
+// the fight's result window, its ladder title and hint, whose close leaves
+// the hub with the seat still standing and one fight spent. A fight used,
+// the buy asks the VIP level, whose ladder privilege at level 1 buys none:
+// the box says so. The lost fight's record fights back under the blank
+// cover, a battle ended by the return too that comes back to the hub again
+// with its (won) result.
 TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+                           TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
                            TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105);
+                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105) +
+                           TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -5281,6 +5284,8 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both fights, the lost one and its fight back, end by the HUD's return.
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
