@@ -1956,10 +1956,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+std::string TapAt(const std::string& mark, int offset, double x, double y);
+
 // A cup fight by taps: the bracket's fight screen, its attack, the served
-// battle played to its end, and the way back, which opens the bracket again
-// with the fight's result over it once the cup has been read again; the
-// result's close shows the bracket, whose cross leads to the menu. The won
+// battle taken to its end by the HUD's return, and the way back, which
+// opens the bracket again with the fight's result over it once the cup has
+// been read again; the result's close shows the bracket, whose cross leads
+// to the menu. The won
 // fight gives the team's card its experience, which floats over the card
 // on the board before the way back and stays in the role's record.
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
@@ -1972,6 +1975,8 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         {"ResultClose", "Panel2", 255, 380, "PvpCupBracketWindow", 295, 20, false},
     };
     Walk walk = WalkTheMenu(steps);
+    // The fight cannot be skipped; the HUD's return takes it to its end.
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
@@ -1982,6 +1987,7 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     // The new role's card c1 starts with no experience.
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
@@ -2010,7 +2016,7 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     };
     Walk walk = WalkTheMenu(steps);
     // The second page is turned to before the full attack is tapped.
-    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165);
+    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{pvp_cup_state, sign_up}.\n");
@@ -2023,6 +2029,7 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpResultWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
 }
@@ -5166,7 +5173,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
                            TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
                            TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
                            TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -5183,6 +5190,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
