@@ -2944,7 +2944,8 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
                 TapAt("MineLogWindow.settled.1", 20, 257, 130) +
                 TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
                 TapAt("MineLogWindow.settled.2", 20, 275, 95) +
-                TapAt("MineLogWindow.left.2", 20, 285, 50);
+                TapAt("MineLogWindow.left.2", 20, 285, 50) +
+                TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
     writeRunBundle();
@@ -2961,6 +2962,8 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both the raid's fight and its replay end by the HUD's return.
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     // The replay tells who won in a window of its own before the log again.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
     EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
@@ -3295,7 +3298,8 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
                            TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                            TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
                            TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
-                           TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50);
+                           TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
     writeRunBundle();
@@ -3315,9 +3319,10 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     EXPECT_TRUE(said("probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2")) << lines;
-    // The fight and its replay are battles played to their end; the
-    // promotion waits for the first to be over.
+    // The fight and its replay are battles taken to their end by the
+    // HUD's return; the promotion waits for the first to be over.
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     // The won fight (30 points up) shows the first won grade before the
     // way back; its replay, no fight of the season, shows none.
     EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
@@ -5214,7 +5219,8 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
                            TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
                            TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
                            TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
@@ -5233,6 +5239,7 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
     EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"100%\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
