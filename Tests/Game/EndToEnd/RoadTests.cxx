@@ -4929,9 +4929,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 // experience short of level 10, with the guide waiting for it. The login's
 // notices close onto the main menu, which presents nothing below the
 // level; from its mission control the beast of the forest is played on its
-// road through its battle, whose win brings the level, and the way back to
-// town opens the main menu, which then presents the strengthening the
-// level opens.
+// road through its battle (skipped to its end), whose win brings the
+// level, and the way back to town opens the main menu, which then
+// presents the strengthening the level opens.
 TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 {
     const std::vector<ChainTap> taps = {
@@ -4942,7 +4942,10 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
+        {"road.free.2", 260, 450, "BattleHudWindow"},
+        // The mission is not cleared yet: the HUD's skip takes the battle
+        // to its end.
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
         {"road.free.3", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
@@ -4965,6 +4968,7 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
     // Below the level the guide waited without running.
     EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     // The menu at level 9 presented nothing; the one the way back opened did.
     EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
