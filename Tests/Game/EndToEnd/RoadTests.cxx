@@ -5250,7 +5250,7 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
 }
 
 // The scout's first stage played on: its road's go walks to the stage's
-// battle, won, whose award window carries the hero road's part over the
+// battle, ended by the HUD's return and won, whose award window carries the hero road's part over the
 // awards: a tap a step, each once the step before has played (the probe's
 // marks), the road's progress one stage on; its close takes the battle
 // back to the road.
@@ -5258,7 +5258,7 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
                            TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
-                           TapAt("road.free.1", 20, 260, 450);
+                           TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     for (int step = 1; step <= 5; ++step)
         timeline += TapAt("heroRoad.ready." + std::to_string(step), 5, 160, 240);
     timeline += TapAt("heroRoad.done", 5, 160, 345);
@@ -5275,6 +5275,9 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     EXPECT_TRUE(said("probe: shown Progress \"Stage 1 cleared\" in heroRoad.done")) << lines;
     EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end").size() > 0, true) << output;
+    // A hero road's fight cannot be skipped; its return ends it.
+    EXPECT_TRUE(said("battle hud: open, stage locked True")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
 }
 
 // A guard too strong for the player (the first column's, at level 40):
