@@ -569,9 +569,13 @@ public class WindowManager
             BehaviourBase.DebugLog("popup " + i + ": " + popupWindows[i].Name);
     }
 
+    // The popups are not destroyed here, and those still standing stay
+    // listed: a box opened just before (the menu that begins under a popup
+    // its opener asked for) stays on the screen, and one the list forgot
+    // could no longer be found, refreshed or cleared with the screen.
     public void DestroyWindowsExcept(WindowBase[] windowsToKeep)
     {
-        popupWindows = new List<WindowBase>();
+        popupWindows = popupWindows.FindAll(delegate(WindowBase p) { return p != null && !p.isDestroyed; });
         List<WindowBase> keep = new List<WindowBase>(windowsToKeep ?? new WindowBase[0]);
         foreach (WindowBase w in windowStack.ToArray())
             if (!w.isDestroyed && !keep.Contains(w)) w.DestroyWindow();

@@ -101,7 +101,7 @@ public class LoginRoadDriver : MonoBehaviour
             firstMenu = windows.mainMenuWindow;
             if (nextRow < Rows.Length)
             {
-                firstMenu.ButtonClicked(Rows[nextRow]);
+                if (!TapEntry(firstMenu, Rows[nextRow])) return;
                 stage = 5;
             }
             else
@@ -110,10 +110,18 @@ public class LoginRoadDriver : MonoBehaviour
                 quitAt = Time.realtimeSinceStartup + SilenceSeconds;
             }
         }
+        // The entry's window is open and has freed the screen its tap
+        // locked; the holiday's has shown its content, so its two requests
+        // (its list, and the state the list's answer asks for) are
+        // answered before its close: once closed, their late answers ask
+        // nothing more.
         else if (stage == 5)
         {
             TitledWindow opened = windows.GetTopWindow() as TitledWindow;
-            if (opened == null || !opened.IsOpen) return;
+            MaskWindow mask = MaskWindow.instance;
+            if (opened == null || !opened.IsOpen || (mask != null && mask.IsLocked)) return;
+            HolidayWindow holiday = opened as HolidayWindow;
+            if (holiday != null && holiday.contentShows < holiday.loads) return;
             Debug.Log("login road: " + Rows[nextRow] + " opened " + opened.Name + " titled \"" + (opened.titleText == null ? "" : opened.titleText.text) + "\"");
             nextRow++;
             opened.ButtonClicked(TitledWindow.CloseButton);
@@ -146,6 +154,23 @@ public class LoginRoadDriver : MonoBehaviour
             stage = 12;
             Quit();
         }
+    }
+
+    // The menu's entry tapped as a finger does it, through its button,
+    // which locks the screen for the window it opens; false while the
+    // button does not take taps yet (the next frame tries again).
+    private static bool TapEntry(MainMenuWindow menu, string name)
+    {
+        foreach (ButtonBase b in menu.GetComponentsInChildren<ButtonBase>(true))
+        {
+            if (b.name != name) continue;
+            if (!b.TakesTap()) return false;
+            b.OnClick();
+            return true;
+        }
+        Debug.Log("login road: the menu has no entry " + name);
+        Quit();
+        return false;
     }
 
     private static void Quit()

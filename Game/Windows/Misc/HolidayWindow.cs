@@ -17,6 +17,8 @@ public class HolidayWindow : TitledWindow
     public UITextureImage topPicture;
     public UITextureImage bottomPicture;
     [NonSerialized] public int loads;
+    // The loads whose content has been shown.
+    [NonSerialized] public int contentShows;
     [NonSerialized] public bool fromNotice;
 
     public const int MusicId = 1;
@@ -90,8 +92,15 @@ public class HolidayWindow : TitledWindow
         PortRegistry.get_Instance().GetPort<TimeActivityListPort>().Access(OnActivityList);
     }
 
+    // A window closed while its request was out (the player left, the
+    // connection's notice took the screen) asks nothing more and shows
+    // nothing: its late answer would send a request no window waits for
+    // and free a screen someone else has locked since.
+    private bool Gone { get { return isDestroyed || closeRequested; } }
+
     public void OnActivityList()
     {
+        if (Gone) return;
         int holiday = TimeActivityManager.GetInstance().HolidayRequestValue();
         if (holiday == 0) ShowContent();
         else PortRegistry.get_Instance().GetPort<TimeActivityStatePort>().Access(holiday, ShowContent);
@@ -99,6 +108,8 @@ public class HolidayWindow : TitledWindow
 
     public void ShowContent()
     {
+        if (Gone) return;
+        contentShows++;
         if (contentView != null) contentView.Init(this);
         GuideManager guide = GuideManager.GetInstance();
         if (guide != null) guide.ShowGuide();

@@ -1956,10 +1956,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+std::string TapAt(const std::string& mark, int offset, double x, double y);
+
 // A cup fight by taps: the bracket's fight screen, its attack, the served
-// battle played to its end, and the way back, which opens the bracket again
-// with the fight's result over it once the cup has been read again; the
-// result's close shows the bracket, whose cross leads to the menu. The won
+// battle taken to its end by the HUD's return, and the way back, which
+// opens the bracket again with the fight's result over it once the cup has
+// been read again; the result's close shows the bracket, whose cross leads
+// to the menu. The won
 // fight gives the team's card its experience, which floats over the card
 // on the board before the way back and stays in the role's record.
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
@@ -1972,6 +1975,8 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         {"ResultClose", "Panel2", 255, 380, "PvpCupBracketWindow", 295, 20, false},
     };
     Walk walk = WalkTheMenu(steps);
+    // The fight cannot be skipped; the HUD's return takes it to its end.
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
@@ -1982,6 +1987,7 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     // The new role's card c1 starts with no experience.
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
@@ -2010,7 +2016,7 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     };
     Walk walk = WalkTheMenu(steps);
     // The second page is turned to before the full attack is tapped.
-    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165);
+    walk.timeline += TapAt("PvpCupOpponentsWindow.settled.1", 5, 285, 165) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{pvp_cup_state, sign_up}.\n");
@@ -2023,6 +2029,7 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupOpponentsWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpResultWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
 }
@@ -2937,7 +2944,8 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
                 TapAt("MineLogWindow.settled.1", 20, 257, 130) +
                 TapAt("MineFightLogWindow.settled.1", 20, 255, 180) + TapAt("BattleResultWindow.settled.1", 5, 160, 320) +
                 TapAt("MineLogWindow.settled.2", 20, 275, 95) +
-                TapAt("MineLogWindow.left.2", 20, 285, 50);
+                TapAt("MineLogWindow.left.2", 20, 285, 50) +
+                TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
     writeRunBundle();
@@ -2954,6 +2962,8 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both the raid's fight and its replay end by the HUD's return.
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     // The replay tells who won in a window of its own before the log again.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
     EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;
@@ -3288,7 +3298,8 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
                            TapAt("InterServiceFightShopWindow.settled.1", 20, 56, 185) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                            TapAt("MessageWindow.settled.4", 20, 160, 268) + TapAt("MessageWindow.left.4", 20, 290, 70) +
                            TapAt("InterServiceFightShopWindow.left.1", 20, 215, 425) +
-                           TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50);
+                           TapAt("MineDescWindow.settled.1", 20, 285, 95) + TapAt("MineDescWindow.left.1", 20, 285, 50) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
     writeRunBundle();
@@ -3308,9 +3319,10 @@ TEST_F(GameRoad, TheCrossServerHubSignsUpSearchesFightsAndReadsItsLogByTaps)
     EXPECT_TRUE(said("probe: shown Zone \"East zone\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Sign up\" in InterServiceFightWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"An opponent has been found.\" in MessageWindow.open.2")) << lines;
-    // The fight and its replay are battles played to their end; the
-    // promotion waits for the first to be over.
+    // The fight and its replay are battles taken to their end by the
+    // HUD's return; the promotion waits for the first to be over.
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     // The won fight (30 points up) shows the first won grade before the
     // way back; its replay, no fight of the season, shows none.
     EXPECT_EQ(LinesStartingWith(output, "battle end: grade emblem ").size(), 1u) << output;
@@ -4917,9 +4929,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 // experience short of level 10, with the guide waiting for it. The login's
 // notices close onto the main menu, which presents nothing below the
 // level; from its mission control the beast of the forest is played on its
-// road through its battle, whose win brings the level, and the way back to
-// town opens the main menu, which then presents the strengthening the
-// level opens.
+// road through its battle (skipped to its end), whose win brings the
+// level, and the way back to town opens the main menu, which then
+// presents the strengthening the level opens.
 TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 {
     const std::vector<ChainTap> taps = {
@@ -4930,7 +4942,10 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
+        {"road.free.2", 260, 450, "BattleHudWindow"},
+        // The mission is not cleared yet: the HUD's skip takes the battle
+        // to its end.
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
         {"road.free.3", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
@@ -4953,6 +4968,7 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
     // Below the level the guide waited without running.
     EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     // The menu at level 9 presented nothing; the one the way back opened did.
     EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
@@ -5090,15 +5106,18 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
 
 // The ladder from the menu's second group: the hub shows the served seats,
 // three chests and the player's standing; the first column's three seats
-// are fought one after another, each a battle played to its end that comes
-// back to the hub with the won fight's result over it. The first win lifts
+// are fought one after another, each a battle the HUD's return takes to its
+// end (a ladder fight cannot be skipped, its return can), that comes back
+// to the hub with the won fight's result over it. The first win lifts
 // the honour from 90 to 100, the Fighter's threshold, so the title window
 // follows its result. The three beaten seats mark the first chest, whose
 // claim is taken on the server; the hub's close leads back to the menu.
 TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450) + TapAt("BattleHudWindow.settled.2", 20, 205, 450) +
+                           TapAt("BattleHudWindow.settled.3", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
                            TapAt("LaddersTitleWindow.settled.1", 20, 160, 365) + TapAt("LaddersTitleWindow.left.1", 20, 70, 275) +
                            TapAt("LadderAwardWindow.settled.2", 20, 160, 340) + TapAt("LadderAwardWindow.left.2", 20, 70, 360) +
                            TapAt("LadderAwardWindow.settled.3", 20, 160, 340) + TapAt("LadderAwardWindow.left.3", 20, 65, 132) +
@@ -5125,6 +5144,8 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
     EXPECT_NE(lines.find("You beat a guard, rank up 10: 10 honour (fight 1)\" in LadderRecordsWindow.open.1"), std::string::npos) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 3u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: open, stage locked True").size(), 3u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 3u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersWindow.left.4")) << lines;
     ExpectTheGoldens({"ladders"});
     const std::vector<std::string> commands = gameCommands();
@@ -5161,7 +5182,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
                            TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
                            TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
                            TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+                           TapAt("GuildMijingWindow.settled.2", 20, 220, 420) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -5178,6 +5199,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
@@ -5201,7 +5223,8 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
                            TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
                            TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
                            TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
-                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420);
+                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
@@ -5220,13 +5243,14 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
     EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"100%\" in GuildMijingWindow.open.2")) << lines;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
 }
 
 // The scout's first stage played on: its road's go walks to the stage's
-// battle, won, whose award window carries the hero road's part over the
+// battle, ended by the HUD's return and won, whose award window carries the hero road's part over the
 // awards: a tap a step, each once the step before has played (the probe's
 // marks), the road's progress one stage on; its close takes the battle
 // back to the road.
@@ -5234,7 +5258,7 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
                            TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
-                           TapAt("road.free.1", 20, 260, 450);
+                           TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     for (int step = 1; step <= 5; ++step)
         timeline += TapAt("heroRoad.ready." + std::to_string(step), 5, 160, 240);
     timeline += TapAt("heroRoad.done", 5, 160, 345);
@@ -5251,21 +5275,27 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     EXPECT_TRUE(said("probe: shown Progress \"Stage 1 cleared\" in heroRoad.done")) << lines;
     EXPECT_TRUE(said("probe: quit at end FubenAwardWindow.left.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end").size() > 0, true) << output;
+    // A hero road's fight cannot be skipped; its return ends it.
+    EXPECT_TRUE(said("battle hud: open, stage locked True")) << output;
+    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
 }
 
 // A guard too strong for the player (the first column's, at level 40):
-// the fight is lost, the hub comes back with the fight's result window,
-// its ladder title and hint, whose close leaves the hub with the seat still
-// standing and one fight spent. A fight used, the buy asks the VIP level,
-// whose ladder privilege at level 1 buys none: the box says so. The lost
-// fight's record fights back under the blank cover, a battle that comes
-// back to the hub again with its (won) result.
+// the fight, ended by the HUD's return, is lost, the hub comes back with
+// the fight's result window, its ladder title and hint, whose close leaves
+// the hub with the seat still standing and one fight spent. A fight used,
+// the buy asks the VIP level, whose ladder privilege at level 1 buys none:
+// the box says so. The lost fight's record fights back under the blank
+// cover, a battle ended by the return too that comes back to the hub again
+// with its (won) result.
 TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+                           TapAt("LaddersFightWindow.settled.1", 20, 160, 325) +
                            TapAt("LaddersFightWindow.left.1", 20, 280, 432) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105);
+                           TapAt("MessageWindow.left.1", 20, 40, 455) + TapAt("LadderRecordsWindow.settled.1", 20, 160, 105) +
+                           TapAt("BattleHudWindow.settled.2", 20, 205, 450);
     seedReturningMember("Ann");
     startServers("", "{opponent, {ladder, 1}, [{103, 40}, {103, 40}, {103, 40}]}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -5276,6 +5306,8 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     EXPECT_TRUE(said("probe: settled LaddersFightWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: settled LadderRecordsWindow.open.1 locked False open True")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both fights, the lost one and its fight back, end by the HUD's return.
+    EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
     for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;

@@ -265,14 +265,20 @@ public class WindowManagerTests
     }
 
     [Test]
-    public void DestroyWindowsExceptKeepsTheGivenWindowsAndForgetsThePopups()
+    public void DestroyWindowsExceptKeepsTheGivenWindowsAndTheStandingPopups()
     {
         PlainWindow a = Open<PlainWindow>();
         manager.OpenWindowHidePrevious<OtherWindow>();
+        manager.OpenPopup<RefreshingPopup>();
+        RefreshingPopup gone = loader.Last<RefreshingPopup>();
         manager.OpenPopup<DerivedWindow>();
+        gone.isDestroyed = true;
+        // A menu beginning under a box its opener has just put up (the box
+        // came first) destroys the stacked windows: the box stays, found.
         manager.DestroyWindowsExcept(new WindowBase[] { a });
-        Assert.AreEqual(new object[] { false, true, 0, false }, new object[] { a.isDestroyed, loader.Last<OtherWindow>().isDestroyed,
-            manager.popupWindows.Count, loader.Last<DerivedWindow>().isDestroyed });
+        Assert.AreEqual(new object[] { false, true, false, 1 }, new object[] { a.isDestroyed, loader.Last<OtherWindow>().isDestroyed,
+            loader.Last<DerivedWindow>().isDestroyed, manager.popupWindows.Count });
+        Assert.AreSame(loader.Last<DerivedWindow>(), manager.FindPopup<DerivedWindow>());
     }
 
     [Test]

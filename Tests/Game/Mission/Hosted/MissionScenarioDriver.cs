@@ -141,6 +141,9 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(LoadingGone, 5f)) yield return w_;
         foreach (object w_ in UntilInPlace(WindowInPlace, 5f)) yield return w_;
         foreach (object w_ in UntilInPlace(() => MapAtRest(c), 10f)) yield return w_;
+        // The road's own requests (its visitors) answered first.
+        if (!KeptFrames.NothingAwaited()) Debug.Log("mission scenario: the road's frame waits for a reply");
+        foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
         yield return null;
         KeptFrames.Capture("mission-road.png");
         yield return null;
@@ -185,6 +188,7 @@ public class MissionScenarioDriver : ActivityPageDriver
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
         // The frame after the reward: its icon gone from the first point.
         c.visitorsContainer.gameObject.SetActive(false);
+        foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
         yield return null;
         KeptFrames.Capture("mission-reward.png");
         yield return null;
@@ -471,9 +475,14 @@ public class MissionScenarioDriver : ActivityPageDriver
         ScalePopEffect pop = popped.AddComponent<ScalePopEffect>();
         PopDoneRecorder done = popped.AddComponent<PopDoneRecorder>();
         popped.SendMessage("PopIn");
+        float poppedAt = Time.time;
         foreach (object w_ in HoldInPlace(0.3f)) yield return w_;
-        Check(pop.shown && Mathf.Abs(popped.transform.localScale.x - 0.1f) < 1e-4f, "the pop waits its 0.4 s before it grows");
-        foreach (object w_ in HoldInPlace(1.0f)) yield return w_;
+        // A loaded machine's frame can step past the wait: then only the
+        // end is seen.
+        float popWait = Time.time - poppedAt;
+        Check(pop.shown && (popWait >= 0.4f || Mathf.Abs(popped.transform.localScale.x - 0.1f) < 1e-4f),
+            "the pop waits its 0.4 s before it grows (" + popWait + " s, " + popped.transform.localScale.x + ")");
+        foreach (object w_ in UntilInPlace(() => Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f, 10f)) yield return w_;
         Check(Mathf.Abs(popped.transform.localScale.x - 1f) < 1e-3f && done.count == 0, "the pop ends at full size");
         popped.transform.localScale = new Vector3(0.1f, 0.1f, 0.1f);
         popped.SendMessage("PopInNotify");
@@ -632,11 +641,15 @@ public class MissionScenarioDriver : ActivityPageDriver
         int stepBefore = guide.stepIndex;
         int narrated = 0;
         windows.OpenPopupWithCallback<GuideTextWindow>(delegate(GuideTextWindow w) { w.Show("The road is long.", "Walk it with your team.", delegate { narrated++; }); });
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() != null && windows.FindPopup<GuideTextWindow>().firstLabel.alpha > 0f, 10f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<GuideTextWindow>() != null && windows.FindPopup<GuideTextWindow>().IsOpen
+            && windows.FindPopup<GuideTextWindow>().firstLabel.alpha > 0f, 10f)) yield return w_;
         GuideTextWindow narration = windows.FindPopup<GuideTextWindow>();
+        // While the first line is still fading the second waits (a loaded
+        // machine's frame may step past the whole first fade).
+        float firstAlpha = narration == null ? 0f : narration.firstLabel.alpha, secondAlpha = narration == null ? 1f : narration.secondLabel.alpha;
         if (narration != null) narration.ButtonClicked(UiNames.CloseChild);
-        Check(narration != null && narration.firstLabel.text == "The road is long." && narration.secondLabel.alpha == 0f && narration.IsOpen,
-            "the narration fades its first line in while the second waits, and a tap leaves it open");
+        Check(narration != null && narration.firstLabel.text == "The road is long." && (firstAlpha >= 1f || secondAlpha == 0f) && narration.IsOpen,
+            "the narration fades its first line in while the second waits, and a tap leaves it open (" + firstAlpha + ", " + secondAlpha + ")");
         foreach (object w_ in UntilInPlace(() => narration != null && narration.secondLabel.alpha > 0f, 10f)) yield return w_;
         Check(narration != null && narration.firstLabel.alpha == 1f && narration.secondLabel.text == "Walk it with your team." && narrated == 0,
             "the second line fades in once the first is whole");

@@ -13,6 +13,15 @@ public static class KeptFrames
                 if (label != null) label.gameObject.SetActive(false);
     }
 
+    // No request's wait is up: a reply slower than the wait icon's delay
+    // shows the icon at the screen's centre, which is not the screen the
+    // frame is kept for.
+    public static bool NothingAwaited()
+    {
+        MaskWindow mask = MaskWindow.instance;
+        return mask == null || (!mask.IsWaiting && !mask.IsIconShown);
+    }
+
     public static void Capture(string file)
     {
         HidePassingBroadcasts();
