@@ -354,6 +354,8 @@ public class IncreaseWayWindow : WindowBase
                 return delegate { windows.OpenWindowWithCallback(hallowsSetUp); };
             // Growth items to use: the store, which lists the props held;
             // the tutorial's way there goes on with its guide shown.
+            case 12:
+                return delegate { windows.OpenWindow<GoddessAstrolabeSelectWindow>(); };
             case 13:
                 return delegate { windows.OpenWindow<StoreWindow>(); };
             case 21:
