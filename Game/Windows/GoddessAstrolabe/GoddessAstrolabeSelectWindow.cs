@@ -89,7 +89,8 @@ public class GoddessAstrolabeSelectWindow : WindowBase
     }
 
     // The map of one goddess behind the loading window, which the map closes
-    // once its stars stand. The lock is the button's to keep.
+    // once its stars stand. The lock is the button's to keep. The loading
+    // window only hides this one, so that the map's close comes back here.
     public void OpenGoddess(int g)
     {
         if (Manager.GetGroupStars(g) == null)
@@ -98,7 +99,7 @@ public class GoddessAstrolabeSelectWindow : WindowBase
             return;
         }
         int goddess = g;
-        WindowManager.get_Instance().OpenWindowWithCallback<LoadingWindow>(delegate
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LoadingWindow>(delegate
         {
             BackGroundWindow.HideNow();
             GuideManager.GetInstance().NextGuideStep();
@@ -113,8 +114,9 @@ public class GoddessAstrolabeSelectWindow : WindowBase
     {
         if (buttonName == SummaryName)
         {
+            // Over this window, so that the summary's close comes back here.
             if (infoSetUp == null) infoSetUp = delegate(GoddessAstrolabeInfoWindow w) { w.ShowInfo(); };
-            WindowManager.get_Instance().OpenWindowWithCallback(infoSetUp);
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(infoSetUp);
             return;
         }
         if (buttonName == CloseName)

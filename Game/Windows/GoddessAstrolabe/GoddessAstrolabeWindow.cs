@@ -355,14 +355,28 @@ public class GoddessAstrolabeWindow : WindowBase
     public void UpdateCamera()
     {
         Transform t = sceneCamera.transform;
-        Vector3 p = t.position;
-        if (holdDepth) t.position = PlaneOf(p);
+        if (holdDepth) t.position = PlaneOf(t.position);
         t.position = Clamp(t.position);
     }
 
-    private Vector3 PlaneOf(Vector3 p)
+    // The near plane is the one the focus tweens aim at: drawn back from the
+    // stars' own plane. Worked from the camera's depth instead, the formula
+    // would push the camera further back each frame (it only holds still at
+    // one depth) until its view, and every star button placed through it,
+    // became meaningless.
+    public Vector3 PlaneOf(Vector3 p)
     {
-        return zoomState == NearState ? NearPoint(p) : new Vector3(p.x, p.y, FarDepth);
+        if (zoomState != NearState) return new Vector3(p.x, p.y, FarDepth);
+        return new Vector3(p.x, p.y, NearPoint(new Vector3(0f, 0f, StarPlaneDepth())).z);
+    }
+
+    // The depth the stars stand at: the anchor that places them, else the
+    // star layer, else the scene's origin.
+    public float StarPlaneDepth()
+    {
+        if (starAnchor != null) return starAnchor.position.z;
+        if (starLayer != null) return starLayer.transform.position.z;
+        return 0f;
     }
 
     public Vector3 Clamp(Vector3 p)
