@@ -1683,6 +1683,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // leads to the strengthening window, whose close leads back.
         {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
         {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false},
+        // The ways' astrolabe row leads to the goddess choice: the first
+        // goddess's map, her first star's popup closed by its own close, the
+        // map's close back to the choice, the summary whose close comes back
+        // there too, and the choice's close to the menu.
+        {"IncreaseAstrolabe", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
+        {"WayAstrolabe", nullptr, 156, 90, "GoddessAstrolabeSelectWindow", -2, -2, false},
+        {"Goddess1", nullptr, 130, 120, "GoddessAstrolabeWindow", -2, -2, false},
+        {"AstrolabeStar", nullptr, 160, 240, "GoddessAstrolabeStarInfoWindow", 210, 295, true},
+        {"AstrolabeMapClose", nullptr, 260, 440, "GoddessAstrolabeSelectWindow", -2, -2, false},
+        {"AstrolabeSummary", nullptr, 100, 405, "GoddessAstrolabeInfoWindow", -2, -2, false},
+        {"AstrolabeSummaryClose", nullptr, 160, 405, "GoddessAstrolabeSelectWindow", 220, 405, false},
         // The cross-server fight: the served state opens its window, whose
         // cross leads back to the menu.
         {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
@@ -5433,4 +5444,40 @@ TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
+}
+
+// The ways to grow stronger lead to the astrolabe: the first goddess's map,
+// her first star's popup and its light, which the server keeps; the map
+// plays the lighting and draws the line to the star it opens. The map's
+// close shows the goddesses again, their summary counts the lit star, and
+// the closes lead back to the menu.
+TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
+                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 90) +
+                           TapAt("GoddessAstrolabeSelectWindow.settled.1", 20, 130, 120) +
+                           TapAt("GoddessAstrolabeWindow.settled.1", 20, 160, 240) +
+                           TapAt("GoddessAstrolabeStarInfoWindow.settled.1", 20, 110, 295) +
+                           TapAt("astrolabe.star.lit", 20, 260, 440) +
+                           TapAt("GoddessAstrolabeSelectWindow.settled.2", 20, 100, 405) +
+                           TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
+                           TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: astrolabe lit 1, points 1, links 2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "astrolabe_light"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ASTROLABE p1001 lit star 1").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
 }
