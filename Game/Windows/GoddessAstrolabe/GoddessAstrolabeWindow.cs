@@ -366,9 +366,10 @@ public class GoddessAstrolabeWindow : WindowBase
     // became meaningless.
     public Vector3 PlaneOf(Vector3 p)
     {
-        if (zoomState != NearState) return new Vector3(p.x, p.y, FarDepth);
-        return new Vector3(p.x, p.y, NearPoint(new Vector3(0f, 0f, StarPlaneDepth())).z);
+        return new Vector3(p.x, p.y, zoomState == NearState ? NearDepth() : FarDepth);
     }
+
+    public float NearDepth() { return NearPoint(new Vector3(0f, 0f, StarPlaneDepth())).z; }
 
     // The depth the stars stand at: the anchor that places them, else the
     // star layer, else the scene's origin.
@@ -444,8 +445,10 @@ public class GoddessAstrolabeWindow : WindowBase
                 }
                 else
                 {
+                    // Back to the near plane of the stars, not one worked
+                    // from the overview's own depth.
                     zoomState = NearState;
-                    FlyTo(NearPoint(p), null);
+                    FlyTo(new Vector3(p.x, p.y, NearDepth()), null);
                 }
                 MaskWindow.Unlock();
                 break;

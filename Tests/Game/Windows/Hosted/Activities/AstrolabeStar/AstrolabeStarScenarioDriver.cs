@@ -101,6 +101,14 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         TapPath(map, "Content/locate");
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
         Check(map.focusIndex == 0 && Mathf.Abs(cam.position.z - near) < 0.001f, "locate keeps star 1 in focus on the near plane: " + map.focusIndex + " " + cam.position);
+        // The zoom goes to the overview's fixed depth -30; a second zoom comes
+        // back to the near plane, not to one worked from -30.
+        TapPath(map, "Content/zoom");
+        foreach (object step in UntilInPlace(() => Free() && Mathf.Abs(cam.position.z + 30f) < 0.01f, Patience)) yield return step;
+        Check(map.zoomState == 2 && Mathf.Abs(cam.position.z + 30f) < 0.01f, "the zoom shows the overview at -30: " + cam.position);
+        TapPath(map, "Content/zoom");
+        foreach (object step in UntilInPlace(() => Free() && Mathf.Abs(cam.position.z - near) < 0.01f, Patience)) yield return step;
+        Check(map.zoomState == 1 && Mathf.Abs(cam.position.z - near) < 0.01f, "a second zoom comes back to the near plane: " + cam.position);
 
         yield return StartCoroutine(PopupCases(map));
         yield return StartCoroutine(RefusedLight(map));
