@@ -8,7 +8,7 @@ public class AstrolabeStar : MonoBehaviour
 {
     [NonSerialized] public GoddessAstrolabeSample record;
     [NonSerialized] public GoddessAstrolabeWindow window;
-    [NonSerialized] public AstrolabeStarButton button;
+    [NonSerialized] public GoddessStarButton button;
     [NonSerialized] public LineRenderer link;
 
     public void Init(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
@@ -22,17 +22,26 @@ public class AstrolabeStar : MonoBehaviour
         go.transform.parent = owner.buttonLayer;
         go.transform.localScale = Vector3.one;
         go.SetActive(true);
-        button = go.GetComponent<AstrolabeStarButton>();
-        if (button != null) button.Init(this);
+        button = go.GetComponent<GoddessStarButton>();
+        if (button != null)
+        {
+            button.map = owner;
+            button.SetStar(star);
+        }
         RefreshButton();
         FollowStar();
     }
 
     public Vector3 GetWorldPosition() { return transform.position; }
 
+    // The button's look for the lit state, and its marker on the star that
+    // can be lit now.
     public void RefreshButton()
     {
-        if (button != null) button.ShowState(record.lit, GoddessAstrolabeManager.GetInstance().IsPrerequisiteActivated(record));
+        if (button == null) return;
+        GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
+        button.ShowState(record.lit, astrolabe.IsPrerequisiteActivated(record));
+        button.SetMarkerVisible(astrolabe.CanActivate(record));
     }
 
     public void LateUpdate() { FollowStar(); }

@@ -19,6 +19,12 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
 
     private static GoddessAstrolabeManager Astrolabe { get { return GoddessAstrolabeManager.GetInstance(); } }
 
+    private static bool MarkerShown(GoddessAstrolabeWindow map, int sid)
+    {
+        AstrolabeStar s = map.FindStar(sid);
+        return s != null && s.button != null && s.button.marker != null && s.button.marker.activeSelf;
+    }
+
     private static GoddessAstrolabeStarInfoWindow Popup() { return Windows.FindPopup<GoddessAstrolabeStarInfoWindow>(); }
 
     // A star of the case: "id|n1|kind|conditions|prerequisite|opens|place|n7|reward kind|name|award".
@@ -87,6 +93,8 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         Check(map.stars.Count == 3 && map.buttonLayer.childCount == 3 && map.pointsLabel.text == "0",
             "the map stands with three stars, a button over each, and 0 points: " + map.stars.Count + " " + map.buttonLayer.childCount);
         Check(map.stars.TrueForAll(s => s.link == null), "no star has a line while none is lit: star 1 has no prerequisite, the others' are unlit");
+        Check(MarkerShown(map, 1) && !MarkerShown(map, 2) && !MarkerShown(map, 3),
+            "only star 1, the one that can be lit now, shows its marker: " + MarkerShown(map, 1) + " " + MarkerShown(map, 2) + " " + MarkerShown(map, 3));
 
         // The camera flies to the star that can be lit now and stays on the
         // near plane: 1.7 times the stars' depth, drawn back by 7.
@@ -131,6 +139,7 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
             "the server's light marks star 1 lit with one point, shown on the map: " + map.litShown + " " + Astrolabe.get_Progress());
         Check(Popup() == null && star2 != null && star2.link != null && map.FindStar(1).link == null && map.FindStar(3).link == null,
             "the popup is gone, star 2 now has its line to star 1, star 3's prerequisite is still unlit");
+        Check(!MarkerShown(map, 1), "the lit star 1 drops its marker");
 
         // The map's close brings the goddess choice back with the lit star.
         TapPath(map, "Content/close");
