@@ -5236,6 +5236,63 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
 }
 
+// The won gate's realm fought to its end: the hall keeper's point, its
+// boss looked at in his own window, then fought once the gate is cleared
+// and won; its awards and prizes lead back into the realm, now cleared,
+// whose prizes the server has handed out. The realm list's Allocation shows
+// the prize and the member it went to.
+TEST_F(GameRoad, ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingWindow.settled.2", 20, 220, 255) + TapAt("GuildMijingFightPointWindow.settled.2", 20, 160, 340) +
+                           TapAt("GuildMijingBossWindow.settled.1", 20, 265, 155) + TapAt("GuildMijingBossWindow.left.1", 20, 75, 340) +
+                           TapAt("GuildFightAwardWindow.settled.2", 20, 275, 115) + TapAt("GuildMijingFightPrizeWindow.settled.2", 20, 275, 115) +
+                           TapAt("GuildMijingWindow.settled.3", 20, 220, 420) +
+                           TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.2", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingAllocationWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMijingBossWindow.open.1", "GuildFightAwardWindow.open.2", "GuildMijingFightPrizeWindow.open.2",
+                                "GuildMijingWindow.open.3", "GuildMijingAllocationWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The boss window names the point's last card with the point's text.
+    EXPECT_TRUE(said("probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1")) << lines;
+    // The hall keeper gives his 1,000 funds; the cleared realm's two
+    // spent fights.
+    EXPECT_TRUE(said("probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both prizes went to the one member who fought in the realm.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Member \"Ann\" in GuildMijingAllocationWindow.open.1").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingAllocationWindow.left.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
+    EXPECT_NE(served.find("REALM 1 point Inner hall won, the realm cleared"), std::string::npos) << served;
+    // The barrow's two prizes (the server's line counts them).
+    EXPECT_NE(served.find("REALM 2 prizes given"), std::string::npos) << served;
+}
+
 // The scout's first stage played on: its road's go walks to the stage's
 // battle, won, whose award window carries the hero road's part over the
 // awards: a tap a step, each once the step before has played (the probe's
