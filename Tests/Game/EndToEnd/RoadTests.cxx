@@ -5275,8 +5275,11 @@ TEST_F(GameRoad, ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated)
     for (const char* settled : {"GuildMijingBossWindow.open.1", "GuildFightAwardWindow.open.2", "GuildMijingFightPrizeWindow.open.2",
                                 "GuildMijingWindow.open.3", "GuildMijingAllocationWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The boss window names the point's last card with the point's text.
+    // The boss window names the point's last card at the point's enemy
+    // level (the hall's 3, which the server fights him at), with the
+    // point's text.
     EXPECT_TRUE(said("probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"3\" in GuildMijingBossWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1")) << lines;
     // The hall keeper gives his 1,000 funds; the cleared realm's two
     // spent fights.
