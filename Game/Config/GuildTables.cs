@@ -204,7 +204,14 @@ public class GuildMijingPointTable : SampleManagerBase
                 number3 = GameUtil.ParseInt(p[2]), number4 = GameUtil.ParseInt(p[3]), number5 = GameUtil.ParseInt(p[4]),
                 text8 = p[7],
             };
-            foreach (string sid in p[5].Split('#')) point.cards.Add(CardManager.GetInstance().CreateCardBySid(GameUtil.ParseInt(sid)));
+            // The enemies stand at the point's enemy level, the one the
+            // server fights them at; a card of an unknown sample stays null.
+            foreach (string sid in p[5].Split('#'))
+            {
+                Card enemy = CardManager.GetInstance().CreateCardBySid(GameUtil.ParseInt(sid));
+                if (enemy != null && point.number3 > 0) enemy.level = point.number3;
+                point.cards.Add(enemy);
+            }
             foreach (string prize in p[6].Split('#')) point.prizes.Add(PrizeSample.ConstructFromText(prize, '*'));
             info.points.Add(point);
         }

@@ -156,6 +156,10 @@ public class GoddessAstrolabeManager : ConfigManagerBase
 
     public bool HasActivatableStar() { return stars.Exists(IsActivatable); }
 
+    // Whether the star can be lit now: unlit, its prerequisite lit and its
+    // conditions met.
+    public bool CanActivate(GoddessAstrolabeSample star) { return star != null && IsActivatable(star); }
+
     // Whether a star of the group can be lit now.
     public bool HasGroupAction(int group)
     {

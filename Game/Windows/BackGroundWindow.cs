@@ -107,6 +107,13 @@ public class BackGroundWindow : WindowBase
         else hidden = true;
     }
 
+    public static void ShowNow()
+    {
+        BackGroundWindow w = Standing();
+        if (w != null) w.Show();
+        else hidden = false;
+    }
+
     // A new game (the hosted world's reset) starts without a background.
     public static void ResetStatics()
     {

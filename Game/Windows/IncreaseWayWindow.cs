@@ -352,6 +352,9 @@ public class IncreaseWayWindow : WindowBase
             case 11:
                 if (hallowsSetUp == null) hallowsSetUp = delegate(IntensifyHallowsWindow w) { w.requestOnBegin = 1; };
                 return delegate { windows.OpenWindowWithCallback(hallowsSetUp); };
+            // The astrolabe: the goddess choice.
+            case 12:
+                return delegate { windows.OpenWindow<GoddessAstrolabeSelectWindow>(); };
             // Growth items to use: the store, which lists the props held;
             // the tutorial's way there goes on with its guide shown.
             case 13:

@@ -715,7 +715,17 @@ public class WindowManager
     {
         SceneLoader loader = SceneLoader.Instance;
         if (loader != null) lock (loader.stateLock) loader.loadState = SceneLoader.StateIdle;
-        if (loadingWindow != null && !loadingWindow.isDestroyed) loadingWindow.CloseWindow();
+        if (loadingWindow == null || loadingWindow.isDestroyed) return;
+        // Covered by the window it loaded for, the loading window goes on its
+        // own: its close would take the way back from the window on top,
+        // closing that one instead. The way back passes over it later.
+        if (windowStack.Count > 0 && windowStack.Peek() != loadingWindow && windowStack.Contains(loadingWindow))
+        {
+            Log.Debug("windows: the loading window goes from under " + windowStack.Peek().GetType().Name);
+            loadingWindow.DestroyWindow();
+            return;
+        }
+        loadingWindow.CloseWindow();
     }
 
     public static void ShowPersistentChild()

@@ -14,6 +14,7 @@
 -export([ladder_stage/2, signin_entry/3]).
 -export([levelup_rewards/1]).
 -export([invite_rewards/1]).
+-export([astrolabe_stars/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
@@ -73,6 +74,8 @@ load(Dir) ->
       %% The invitation rewards, by row: the invited players each needs, its
       %% kind and its prizes.
       invite_rewards => rows(Dir, "invite_reward.rec", fun invite_reward_row/1),
+      %% The astrolabe's stars: each one's prerequisite and conditions.
+      astrolabe_stars => rows(Dir, "goddess_astrolabe_star.rec", fun astrolabe_star_row/1),
       realms => realm_rows(Dir),
       isf => rows(Dir, "isf_dan.rec", fun([Id | Fields]) -> {int(Id), Fields} end),
       %% The online awards: the online seconds each needs and its prize.
@@ -183,6 +186,14 @@ invite_reward_row([Id, Needed, Kind | Rest]) ->
                 prizes => [list_to_tuple(ints(X)) || X <- binary:split(Prizes, <<"#">>, [global]), length(ints(X)) =:= 3]}}.
 
 invite_rewards(Tables) -> maps:get(invite_rewards, Tables, #{}).
+
+%% id|group|kind|kind*need*text#...|prerequisite|...
+astrolabe_star_row([Id, _, _, Conditions, Pre | _]) ->
+    Cs = [begin [K, N | _] = binary:split(C, <<"*">>, [global]), {K, int(N)} end
+          || C <- binary:split(Conditions, <<"#">>, [global]), C =/= <<"-">>, C =/= <<>>],
+    {int(Id), #{prerequisite => int(Pre), conditions => Cs}}.
+
+astrolabe_stars(Tables) -> maps:get(astrolabe_stars, Tables, #{}).
 
 %% The growth fund's award steps, {player level, percent of the fund}.
 growup_awards(Tables) -> maps:get(growup_awards, Tables, []).

@@ -126,6 +126,19 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         if (advanceTab != null) advanceTab.SetDisabled(level < AdvanceTabLevel);
         if (strengthenTab != null) strengthenTab.SetDisabled(!GuideManager.GetInstance().IsAtOrAfterStep(StrengthenTabStep));
         if (inheritTab != null) inheritTab.SetDisabled(level < InheritTabLevel);
+        ResourcesManager resources = HasObject ? ResourcesManager.get_Instance() : null;
+        if (resources == null) return;
+        for (int i = 0; i < bundleImages.Length; i++)
+            if (bundleImages[i] != null) resources.LoadBundle(ArtBundleOf(i), bundleImages[i]);
+    }
+
+    // The window's art: the first three holders take the corner piece, the
+    // fourth the banner, any further one the ribbon.
+    public static readonly string[] ArtBundles = { "strengthen/corner", "strengthen/banner", "strengthen/ribbon" };
+
+    public static string ArtBundleOf(int holder)
+    {
+        return holder < 3 ? ArtBundles[0] : holder == 3 ? ArtBundles[1] : ArtBundles[2];
     }
 
     public override void PlayOpenSound()

@@ -37,7 +37,23 @@ public class MaincardStrengWindow : WindowBase, ICardPanelOwner
     public int GetOpenArgument() { return openArgument; }
     public void SetOpenArgument(int value) { openArgument = value; }
 
-    public override void OnInit() { WindowManager.get_Instance().maincardStrengWindow = this; }
+    // The window's art: the first holder takes the banner, the second the
+    // ornament under the buttons, any further one the corner piece.
+    public static readonly string[] ArtBundles = { "strengthen/mainBanner", "strengthen/mainOrnament", "strengthen/mainCorner" };
+
+    public static string ArtBundleOf(int holder)
+    {
+        return ArtBundles[holder < ArtBundles.Length ? holder : ArtBundles.Length - 1];
+    }
+
+    public override void OnInit()
+    {
+        WindowManager.get_Instance().maincardStrengWindow = this;
+        ResourcesManager resources = HasObject ? ResourcesManager.get_Instance() : null;
+        if (resources == null) return;
+        for (int i = 0; i < bundleImages.Length; i++)
+            if (bundleImages[i] != null) resources.LoadBundle(ArtBundleOf(i), bundleImages[i]);
+    }
 
     // The buttons the panel turns off while its request runs.
     public ButtonBase[] GetActionButtons() { return new[] { chooseCardButton, actionButton, addMaterialButton }; }

@@ -1683,6 +1683,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // leads to the strengthening window, whose close leads back.
         {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
         {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false},
+        // The ways' astrolabe row leads to the goddess choice: the first
+        // goddess's map, her first star's popup closed by its own close, the
+        // map's close back to the choice, the summary whose close comes back
+        // there too, and the choice's close to the menu.
+        {"IncreaseAstrolabe", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
+        {"WayAstrolabe", nullptr, 156, 90, "GoddessAstrolabeSelectWindow", -2, -2, false},
+        {"Goddess1", nullptr, 130, 120, "GoddessAstrolabeWindow", -2, -2, false},
+        {"AstrolabeStar", nullptr, 160, 240, "GoddessAstrolabeStarInfoWindow", 210, 295, true},
+        {"AstrolabeMapClose", nullptr, 260, 440, "GoddessAstrolabeSelectWindow", -2, -2, false},
+        {"AstrolabeSummary", nullptr, 100, 405, "GoddessAstrolabeInfoWindow", -2, -2, false},
+        {"AstrolabeSummaryClose", nullptr, 160, 405, "GoddessAstrolabeSelectWindow", 220, 405, false},
         // The cross-server fight: the served state opens its window, whose
         // cross leads back to the menu.
         {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
@@ -5249,6 +5260,66 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
 }
 
+// The won gate's realm fought to its end: the hall keeper's point, its
+// boss looked at in his own window, then fought once the gate is cleared
+// and won; its awards and prizes lead back into the realm, now cleared,
+// whose prizes the server has handed out. The realm list's Allocation shows
+// the prize and the member it went to.
+TEST_F(GameRoad, ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("GuildSeeMainWindow.settled.1", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20) +
+                           TapAt("MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 85, 220) +
+                           TapAt("GuildMijingFightPointWindow.settled.1", 20, 75, 340) + TapAt("GuildFightAwardWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) +
+                           TapAt("GuildMijingWindow.settled.2", 20, 220, 255) + TapAt("GuildMijingFightPointWindow.settled.2", 20, 160, 340) +
+                           TapAt("GuildMijingBossWindow.settled.1", 20, 265, 155) + TapAt("GuildMijingBossWindow.left.1", 20, 75, 340) +
+                           TapAt("GuildFightAwardWindow.settled.2", 20, 275, 115) + TapAt("GuildMijingFightPrizeWindow.settled.2", 20, 275, 115) +
+                           TapAt("GuildMijingWindow.settled.3", 20, 220, 420) +
+                           TapAt("MainMenuWindow.settled.after.GuildMijingWindow.gone.3", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.2", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingAllocationWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMijingBossWindow.open.1", "GuildFightAwardWindow.open.2", "GuildMijingFightPrizeWindow.open.2",
+                                "GuildMijingWindow.open.3", "GuildMijingAllocationWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The boss window names the point's last card at the point's enemy
+    // level (the hall's 3, which the server fights him at), with the
+    // point's text.
+    EXPECT_TRUE(said("probe: shown Name \"Knight\" in GuildMijingBossWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"3\" in GuildMijingBossWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Description \"The hall keeper\" in GuildMijingBossWindow.open.1")) << lines;
+    // The hall keeper gives his 1,000 funds; the cleared realm's two
+    // spent fights.
+    EXPECT_TRUE(said("probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both prizes went to the one member who fought in the realm.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Member \"Ann\" in GuildMijingAllocationWindow.open.1").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingAllocationWindow.left.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
+    EXPECT_NE(served.find("REALM 1 point Inner hall won, the realm cleared"), std::string::npos) << served;
+    // The barrow's two prizes (the server's line counts them).
+    EXPECT_NE(served.find("REALM 2 prizes given"), std::string::npos) << served;
+}
+
 // The scout's first stage played on: its road's go walks to the stage's
 // battle, ended by the HUD's return and won, whose award window carries the hero road's part over the
 // awards: a tap a step, each once the step before has played (the probe's
@@ -5465,4 +5536,40 @@ TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
+}
+
+// The ways to grow stronger lead to the astrolabe: the first goddess's map,
+// her first star's popup and its light, which the server keeps; the map
+// plays the lighting and draws the line to the star it opens. The map's
+// close shows the goddesses again, their summary counts the lit star, and
+// the closes lead back to the menu.
+TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 185, 390) +
+                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 90) +
+                           TapAt("GoddessAstrolabeSelectWindow.settled.1", 20, 130, 120) +
+                           TapAt("GoddessAstrolabeWindow.settled.1", 20, 160, 240) +
+                           TapAt("GoddessAstrolabeStarInfoWindow.settled.1", 20, 110, 295) +
+                           TapAt("astrolabe.star.lit", 20, 260, 440) +
+                           TapAt("GoddessAstrolabeSelectWindow.settled.2", 20, 100, 405) +
+                           TapAt("GoddessAstrolabeInfoWindow.settled.1", 20, 160, 405) +
+                           TapAt("GoddessAstrolabeSelectWindow.settled.3", 20, 220, 405);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: astrolabe lit 1, points 1, links 2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"1/3\" in GoddessAstrolabeSelectWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Lit \"1/\" in GoddessAstrolabeInfoWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "astrolabe_light"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ASTROLABE p1001 lit star 1").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
 }

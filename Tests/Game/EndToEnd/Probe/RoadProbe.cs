@@ -195,6 +195,7 @@ public class RoadProbe : MonoBehaviour
         WatchExpeditionSupply();
         WatchLevelAnnouncement();
         WatchSkillLearned();
+        WatchAstrolabeLit();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -1011,6 +1012,25 @@ public class RoadProbe : MonoBehaviour
         if (slot == null || slot.learnedEffect == null) return;
         Debug.Log("probe: skill learned effect at z " + slot.learnedEffect.transform.localPosition.z);
         Mark("skill.learned.effect");
+    }
+
+    // The astrolabe's map after a lighting: "astrolabe.star.lit" the first
+    // frame its lighting has played out with the screen free, logged with
+    // the lit stars, the points and the lines the map draws.
+    private void WatchAstrolabeLit()
+    {
+        if (marks.Contains("astrolabe.star.lit")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        GoddessAstrolabeWindow map = windows == null ? null : windows.FindWindow<GoddessAstrolabeWindow>();
+        if (map == null || map.litShown == 0 || map.stars == null || Locked()) return;
+        string lit = "", links = "";
+        foreach (AstrolabeStar s in map.stars)
+        {
+            if (s.record.lit) lit += " " + s.record.starId;
+            if (s.link != null) links += " " + s.record.starId;
+        }
+        Debug.Log("probe: astrolabe lit" + lit + ", points " + (map.pointsLabel == null ? "" : map.pointsLabel.text) + ", links" + links);
+        Mark("astrolabe.star.lit");
     }
 
     // The friends window's players tab: "friends.search.ready" the first

@@ -136,6 +136,11 @@ public class RepliesScenarioDriver : ActivityPageDriver
         MaincardStrengWindow streng = windows.FindWindow<MaincardStrengWindow>();
         Check(Shown(streng), "the main card's strengthening window opens");
         if (!Shown(streng)) yield break;
+        // Its art: the banner in the first holder, the ornament in the second.
+        yield return StartCoroutine(Until(() => Array.TrueForAll(streng.bundleImages, i => i.mainTexture != null), 5f));
+        Check(streng.bundleImages.Length == 2 && Array.TrueForAll(streng.bundleImages, i => i.mainTexture != null)
+              && streng.bundleImages[0].mainTexture.name == "strengthen_main_banner" && streng.bundleImages[1].mainTexture.name == "strengthen_main_ornament",
+            "its banner and ornament come from their bundles: " + string.Join(" ", Array.ConvertAll(streng.bundleImages, i => i.mainTexture == null ? "none" : i.mainTexture.name)));
         Tap(streng, "Content/advance");
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<MainCardAdvanceWindow>()) && windows.FindWindow<MainCardAdvanceWindow>().card != null, 5f));
         MainCardAdvanceWindow advance = windows.FindWindow<MainCardAdvanceWindow>();

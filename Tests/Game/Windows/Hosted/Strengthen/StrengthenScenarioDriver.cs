@@ -203,6 +203,12 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         Check(Settled(window) && window.kind == IntensifyCardWindow.StrengthenKind && window.strengthenPanel.gameObject.activeSelf
               && !window.advancePanel.gameObject.activeSelf, "the strengthening entry opens the window on the strengthen panel");
         if (!Settled(window)) { Finish(); yield break; }
+        // Its art: the corner piece in the first three holders, the banner in
+        // the fourth.
+        foreach (object step in UntilInPlace(() => Array.TrueForAll(window.bundleImages, i => i.mainTexture != null), Patience)) yield return step;
+        string[] art = Array.ConvertAll(window.bundleImages, i => i.mainTexture == null ? "none" : i.mainTexture.name);
+        Check(string.Join(" ", art) == "strengthen_corner strengthen_corner strengthen_corner strengthen_banner",
+            "three corners and the banner come from their bundles: " + string.Join(" ", art));
         // A level-5 player may inherit but not yet advance.
         Check(window.advanceTab.IsDisabled() && !window.inheritTab.IsDisabled(), "at level 5 the advance tab is off and the inherit tab on");
         Check(window.actionButton.IsDisabled(), "without a card and materials the action is off");
