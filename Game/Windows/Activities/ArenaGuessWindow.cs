@@ -16,8 +16,8 @@ public class ArenaGuessWindow : WindowBase
     public const string GuessKey = "arena_guess_button";
     public const string ViewKey = "arena_guess_view";
     public const string PowerPrefix = "Power ";
-    // The guild name of a player in no guild.
-    public const string NoGuild = "";
+    // The guild name the server gives a player in no guild.
+    public const string NoGuild = "none";
     public const int ViewMode = 4;
 
     public GameObject[] candidatePanels;

@@ -5434,3 +5434,73 @@ TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
 }
+
+// The arena's finals in their second round, with Ann, Fin, Gus and Hal in
+// the bracket's first four places: the hall's arena tile opens the bracket
+// on Ann's group; the match of the first round's two winners is open for
+// guessing, and its place opens the guess, where Ann guesses the second
+// player and closes it; the place Ann's first match led to opens that
+// match's fights; the bracket's close leads back through the hall to the
+// menu. The server keeps Ann's guess in her record.
+TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
+        {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+        {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    std::filesystem::create_directories(root / "run/roles");
+    const char* others[] = {"Fin", "Gus", "Hal"};
+    for (int i = 0; i < 3; i++)
+    {
+        const std::string uid = "p100" + std::to_string(i + 2);
+        std::ofstream(root / "run/roles.terms", std::ios::app)
+            << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
+        std::ofstream(root / ("run/roles/" + uid + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
+               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+    }
+    // The auditions ended an hour and two minutes ago: the finals' second
+    // round began two minutes ago, the first round's matches decided.
+    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
+    for (int i = 4; i < 127; i++) bracket += ", empty";
+    bracket += "]";
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/arena.terms")
+        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 120)
+        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+    writeRunBundle();
+    // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
+    const char* end = getenv("NUVRA_WALK_END");
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (end || frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Ann went on to the second round: her final place so far is the last
+    // 32. The open match is that of the first round's two winners, Ann and
+    // Gus, in no guild; Ann's first match she won two fights to none.
+    for (const char* shown : {"FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "Open \"1\" in ArenaFinalsWindow.open.1",
+                              "Name \"Ann\" in ArenaGuessWindow.open.1", "Name \"Gus\" in ArenaGuessWindow.open.1",
+                              "Score \"2 : 0\" in ArenaReplayWindow.open.1",
+                              "LeftName \"Ann\" in ArenaReplayWindow.open.1", "RightName \"Fin\" in ArenaReplayWindow.open.1",
+                              "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Guild \"none\" in ArenaGuessWindow.open.1")) << lines;
+    // The guess of the second player, Gus, came back as his.
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
+}
