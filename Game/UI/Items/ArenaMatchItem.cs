@@ -76,6 +76,13 @@ public class ArenaMatchItem : ButtonBase
         if (guessedMarker != null) guessedMarker.SetActive(live && IsGuessed);
     }
 
+    // A fight played again is no mission's: its battle comes back to the
+    // main scene and its menu, not to a mission's road.
+    public static void KeepTheArenaForTheReplay()
+    {
+        if (GameController.instance != null) GameController.instance.KeepBattleWindow(null, null, null, null, null);
+    }
+
     public override void DoClickCallback()
     {
         if (entry == null || !IsMatch)
@@ -98,7 +105,7 @@ public class ArenaMatchItem : ButtonBase
             ArenaMatchItem item = this;
             PortRegistry.get_Instance().GetPort<ArenaReplayInfoPort>().Access(MatchRound, MatchId, delegate(ArenaReplayInfo info)
             {
-                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ArenaReplayWindow>(delegate(ArenaReplayWindow w) { w.Init(info, item, null); });
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ArenaReplayWindow>(delegate(ArenaReplayWindow w) { w.Init(info, item, KeepTheArenaForTheReplay); });
             });
             return;
         }

@@ -5441,7 +5441,9 @@ TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
 // guessing, and its place opens the guess, where Ann guesses the second
 // player and closes it; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
-// menu. The server keeps Ann's guess in her record.
+// menu. From there again to that match's fights, whose first is played
+// again in the battle, which comes back to the menu. The server keeps Ann's
+// guess in her record.
 TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
 {
     const std::vector<WalkStep> steps = {
@@ -5452,6 +5454,10 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
         {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
         {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+        {"ReplayFight", "Panel2", 160, 192, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
@@ -5501,6 +5507,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     // The guess of the second player, Gus, came back as his.
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
+    EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
+    EXPECT_TRUE(said("battle: the end")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
 }
