@@ -5439,7 +5439,8 @@ TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
 // the bracket's first four places: the hall's arena tile opens the bracket
 // on Ann's group; the match of the first round's two winners is open for
 // guessing, and its place opens the guess, where Ann guesses the second
-// player and closes it; the place Ann's first match led to opens that
+// player and closes it; the final places' awards tell Ann's place so far
+// and close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
 // again in the battle, which comes back to the menu. The server keeps Ann's
@@ -5451,6 +5452,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
         {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
         {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false},
+        {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
         {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
@@ -5498,6 +5501,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     // 32. The open match is that of the first round's two winners, Ann and
     // Gus, in no guild; Ann's first match she won two fights to none.
     for (const char* shown : {"FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "Open \"1\" in ArenaFinalsWindow.open.1",
+                              "Place \"Final place: Last 32\" in ArenaAwardWindow.open.1",
                               "Name \"Ann\" in ArenaGuessWindow.open.1", "Name \"Gus\" in ArenaGuessWindow.open.1",
                               "Score \"2 : 0\" in ArenaReplayWindow.open.1",
                               "LeftName \"Ann\" in ArenaReplayWindow.open.1", "RightName \"Fin\" in ArenaReplayWindow.open.1",

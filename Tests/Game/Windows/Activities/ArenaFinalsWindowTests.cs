@@ -113,6 +113,25 @@ public class ArenaFinalsWindowTests
         Assert.AreEqual("Last 32", ArenaFinalsWindow.PhaseText(3, 0));
     }
 
+    // A guess marks its side and unmarks the other; with only the first
+    // side present nothing is marked on the missing one.
+    [TestCase(true, 1, new[] { false, true })]
+    [TestCase(false, 0, new[] { true })]
+    public void AGuessMarksItsSideAndUnmarksTheOther(bool both, int chosen, bool[] marked)
+    {
+        ArenaGuessWindow w = new ArenaGuessWindow();
+        ArenaGuessUser first = new ArenaGuessUser { uid = "a", isChosen = true };
+        ArenaGuessUser second = both ? new ArenaGuessUser { uid = "b" } : null;
+        w.ShowCandidates(new[] { first, second });
+        w.chosenIndex = chosen;
+        w.OnGuessed(true);
+        bool[] got = both ? new[] { first.isChosen, second.isChosen } : new[] { first.isChosen };
+        Assert.AreEqual(marked, got);
+        w.chosenIndex = 1 - chosen;
+        w.OnGuessed(false);
+        Assert.AreEqual(marked, both ? new[] { first.isChosen, second.isChosen } : new[] { first.isChosen }, "a refused guess changes nothing");
+    }
+
     [TestCase("guess_0", 0)]
     [TestCase("view_1", 1)]
     [TestCase("guess_2", -1)]
