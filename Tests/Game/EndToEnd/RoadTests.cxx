@@ -5516,3 +5516,48 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
 }
+
+// The chat's composer from the chat view, by taps: over the mission road
+// the chat's close leaves the floating chat button, which opens the chat's
+// entry panel, whose fold shows its shortcuts; the first shows the newest
+// world lines, whose write button opens the composer on the world channel.
+// A message typed and sent closes it once the server has taken it, and the
+// view's close shows the road again. The server was asked to post the text
+// once.
+TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersReply)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 275, 410, "ChatWindow"},
+        {"ChatWindow.settled.1", 285, 80, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
+        {"NewChatWindow.settled.1", 210, 240, nullptr},
+        {"ChatViewWindow.settled.1", 60, 355, "ChatSendMsgWindow"},
+        {"ChatSendMsgWindow.settled.1", 160, 220, nullptr},
+    };
+    Walk walk = TapChain(taps, "ChatViewWindow.left.1");
+    // The shortcut once the fold has opened.
+    walk.timeline += TapAt("NewChatWindow.settled.1", 60, 110, 295);
+    walk.expected.push_back("probe: settled ChatViewWindow.open.1 locked False open True");
+    walk.timeline += "at mark ChatSendMsgWindow.settled.1 +30 text \"Hello, realm\"\n" +
+                     TapAt("ChatSendMsgWindow.settled.1", 40, 70, 270) + TapAt("ChatSendMsgWindow.left.1", 20, 160, 355);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(walk.timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled ChatSendMsgWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
+}
