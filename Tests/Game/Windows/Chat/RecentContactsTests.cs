@@ -21,3 +21,29 @@ public class RecentContactsTests
         Assert.AreEqual(new[] { "a", "b", "c", "d", "e" }, RecentContacts.Load().ToArray());
     }
 }
+
+// The composer's private mode: with no stored contact nobody is chosen and a
+// typed message is not sent but a line asks for a contact, the composer
+// staying open; an empty text sends nothing in any mode.
+[TestFixture]
+public class ChatSendMsgWindowTests
+{
+    [Test]
+    public void APrivateMessageWithoutAContactStaysInTheComposer()
+    {
+        TestWorld.Reset();
+        TextTableManager.GetInstance().SetText(ChatSendMsgWindow.NoContactKey, "choose someone");
+        ChatSendMsgWindow w = TestWorld.OpenPopup<ChatSendMsgWindow>();
+        w.SetMode(ChatSendMsgWindow.PrivateMode);
+        Assert.IsNull(w.selectedContact);
+        Assert.AreEqual(0, w.recentContacts.Count);
+        w.input = new UITextInput();
+        w.input.value = "  ";
+        w.Send();
+        Assert.IsFalse(TestWorld.Loader.made.Exists(m => m is MessageLineWindow), "a blank text is not even checked");
+        w.input.value = "hello";
+        w.Send();
+        Assert.IsTrue(TestWorld.Loader.made.Exists(m => m is MessageLineWindow));
+        Assert.IsFalse(w.closeRequested);
+    }
+}
