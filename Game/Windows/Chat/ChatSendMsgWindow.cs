@@ -125,9 +125,10 @@ public class ChatSendMsgWindow : WindowBase
     }
 
     // An empty text sends nothing; a private message needs its contact.
-    public void Send()
+    public void Send() { Send(input == null ? null : input.value); }
+
+    public void Send(string text)
     {
-        string text = input == null ? null : input.value;
         if (string.IsNullOrEmpty(text) || text.Trim().Length == 0)
         {
             MaskWindow.Unlock();

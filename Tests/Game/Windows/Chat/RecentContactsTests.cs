@@ -37,12 +37,9 @@ public class ChatSendMsgWindowTests
         w.SetMode(ChatSendMsgWindow.PrivateMode);
         Assert.IsNull(w.selectedContact);
         Assert.AreEqual(0, w.recentContacts.Count);
-        w.input = new UITextInput();
-        w.input.value = "  ";
-        w.Send();
+        w.Send("  ");
         Assert.IsFalse(TestWorld.Loader.made.Exists(m => m is MessageLineWindow), "a blank text is not even checked");
-        w.input.value = "hello";
-        w.Send();
+        w.Send("hello");
         Assert.IsTrue(TestWorld.Loader.made.Exists(m => m is MessageLineWindow));
         Assert.IsFalse(w.closeRequested);
     }
