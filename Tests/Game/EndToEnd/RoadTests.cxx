@@ -1437,7 +1437,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"VipClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
-        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
+        // The chat, through its guild and private tabs.
+        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false, {{160, 90}, {235, 90}}},
         {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
         // The team editor's formation button: the formation choice over the
         // hidden editor, whose close shows the editor again, whose close

@@ -44,3 +44,28 @@ public class ChatSendMsgWindowTests
         Assert.IsFalse(w.closeRequested);
     }
 }
+
+// The chat window's channels: the private tab marks its unread count as
+// being looked at, which a close turns into 0; a public tab marks the
+// guild's messages seen.
+[TestFixture]
+public class ChatWindowChannelTests
+{
+    [Test]
+    public void ThePrivateTabIsLeftReadAndAPublicTabMarksTheGuildSeen()
+    {
+        TestWorld.Reset();
+        ChatManager chats = ChatManager.GetInstance();
+        chats.chats.Clear();
+        for (int i = 0; i < 2; i++) chats.chats.Add(new Chat("p" + i, "P" + i, 0, 2, 0, 0, 0, 0, "hi", null, "", "", 0, ""));
+        chats.privateUnread = 3;
+        ChatWindow.guildSeen = 0;
+        ChatWindow w = new ChatWindow();
+        w.SwitchChannel(ChatWindow.PrivateChannel);
+        Assert.AreEqual(new[] { 3, -1, 0 }, new[] { w.channel, chats.privateUnread, ChatWindow.guildSeen });
+        w.OnCloseBegin();
+        Assert.AreEqual(0, chats.privateUnread, "closed on the private tab");
+        w.SwitchChannel(ChatWindow.WorldChannel);
+        Assert.AreEqual(new[] { 1, 1, 2 }, new[] { w.channel, chats.currentChannel, ChatWindow.guildSeen });
+    }
+}
