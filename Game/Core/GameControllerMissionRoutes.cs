@@ -225,7 +225,13 @@ public partial class GameController
         MissionManager.GetInstance().ClearCurrentMission();
         MainMenuWindow menu = wm.FindWindow<MainMenuWindow>();
         wm.DestroyWindowsExcept(menu == null ? new WindowBase[0] : new WindowBase[] { menu });
-        if (target == null) return;
+        if (target == null)
+        {
+            // Nothing to show again: the menu, so the screen is never left
+            // without a window.
+            if (menu == null) wm.OpenMainWindow();
+            return;
+        }
         if (target.StartsWith(CardTargetPrefix, System.StringComparison.Ordinal))
         {
             string[] parts = target.Split(':');

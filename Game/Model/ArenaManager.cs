@@ -3,9 +3,17 @@
 // own record and the opponents met there.
 using System.Collections.Generic;
 
+// One place of the knockout bracket as the server sends it: its place,
+// the player's head and power (value1, value2), his id (name) and name
+// (secondText), the guessing start and end of the match he plays from this
+// place (value3, value4, server seconds), whether the asking player guessed
+// him (flag1), his level (value5) and whether he went on from here (flag2).
+// A place sent in short form has only its label. The finals window gives
+// each entry the round it is played in.
 public class ArenaBracketEntry
 {
     public int slot;
+    public int round;
     public string label = "";
     public int value1;
     public int value2;
@@ -16,6 +24,15 @@ public class ArenaBracketEntry
     public bool flag1;
     public int value5;
     public bool flag2;
+
+    public string Id { get { return name; } }
+
+    // A place with a player, in full or in short form.
+    public bool IsFilled { get { return !string.IsNullOrEmpty(name) || !string.IsNullOrEmpty(label); } }
+
+    // What the bracket shows for the place: the player's name, the short
+    // form's label, or nothing.
+    public string ShownName { get { return !string.IsNullOrEmpty(secondText) ? secondText : label; } }
 }
 
 public class ArenaFighterInfo
@@ -49,6 +66,15 @@ public partial class ArenaManager
     public List<ArenaFighterInfo> opponents = new List<ArenaFighterInfo>();
     public int auditionValue1, auditionValue2, auditionValue3, auditionValue4, auditionValue5;
     public int auditionValue6, auditionValue7, auditionValue8, auditionValue9, auditionValue10;
+
+    // The bracket's places from start on; a range outside the bracket is an
+    // error.
+    public ArenaBracketEntry[] GetEntryRange(int start, int count)
+    {
+        ArenaBracketEntry[] range = new ArenaBracketEntry[count];
+        for (int i = 0; i < count; i++) range[i] = bracket[start + i];
+        return range;
+    }
 
     public static ArenaManager GetInstance()
     {

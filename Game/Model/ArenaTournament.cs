@@ -1,5 +1,5 @@
-// The arena's records on the client: candidates, bracket nodes, guesses,
-// replays, award rows, challenge prices and the rotating priority list.
+// The arena's records on the client: guesses, replays, award rows, challenge
+// prices and the rotating priority list.
 using System;
 using System.Collections.Generic;
 
@@ -33,28 +33,6 @@ public class ArenaCandidate
     public void SetName(string text) { name = text; }
 }
 
-public class ArenaBracketNode
-{
-    public string playerA;
-    public string playerB;
-    public string winner;
-    public object further;
-    public int valueA;
-    public int valueB;
-    public bool flagA;
-    public int index;
-    public int valueC;
-    public int spare1;
-    public int spare2;
-    public int scoreA;
-    public int scoreB;
-    public bool flagB;
-
-    public bool HasPlayers() { return !string.IsNullOrEmpty(playerA) || !string.IsNullOrEmpty(winner); }
-
-    public bool HasPlayerB() { return !string.IsNullOrEmpty(playerB); }
-}
-
 public class ArenaGuessUser
 {
     public string uid;
@@ -79,6 +57,9 @@ public class ArenaReplayInfo
     public ArenaReplaySide sideA;
     public ArenaReplaySide sideB;
     public List<string> replayIds = new List<string>();
+    // The id of each fight's winner, in fight order; a fight without one has
+    // no entry.
+    public List<string> roundWinners = new List<string>();
 }
 
 public class ArenaAwardInfo
@@ -110,87 +91,28 @@ public class ArenaBuyCount
     }
 }
 
-// The tournament side of the arena: the qualifying round's candidates, the
-// bracket nodes, challenges and their prices, and the readers of the replies.
+// The tournament side of the arena: the counts of the
+// player's audition entry, challenge prices, and the readers of the guess
+// and replay replies. The audition entry itself is read by the audition
+// ports into the manager's own record.
 public partial class ArenaManager
 {
-    public const string FillerMarker = "filler";
-    public const string FillerIdPrefix = "filler_";
     public const string NoWinnerMarker = ConfigMarkers.None;
-    public const int CandidateCount = 5;
     private static readonly string[] StageTexts = { "arena_stage_audition", "arena_stage_bracket", "arena_stage_final", "arena_stage_closed" };
 
-    public ArenaCandidate ownEntry;
-    public List<ArenaCandidate> candidates;
-    public List<ArenaBracketNode> bracketNodes;
     public object further;
-    public int auditionValue;
-    public int usedChallenges;
-    public int freeChallenges;
-    public int challengeInfo;
-    public int boughtChallenges;
-    public int buyInfo;
-    public int cooldownStart;
-    public int cooldownLength;
-    public int cooldownExtra;
-    public int auditionState;
-    public int stage;
-    public int nextStageTime;
-    public int stageValue;
-    public int stageDelay;
-    public int stageDelayShown;
     public int ownAwardValue;
 
-    // A filler the server placed keeps its place even when the filler table
-    // is empty; it then has no appearance and no score.
-    private static ArenaCandidate Filler(int position, bool flagged, string uid)
-    {
-        ArenaFillerSampleManager table = ArenaFillerSampleManager.GetInstance();
-        int count = table.RowCount();
-        ArenaFillerSample f = count > 0 ? table.GetSample(GameRandom.Range(1, count + 1)) : null;
-        return new ArenaCandidate
-        {
-            uid = uid, name = "", appearanceId = f == null ? 0 : f.appearance, score = f == null ? 0 : f.score,
-            position = position, isFiller = true, isFlagged = flagged,
-        };
-    }
-
-    // Pads the list with fillers to five entries; an empty filler table adds
-    // none, and the list stays as the server sent it.
-    public void SetCandidates(List<ArenaCandidate> list)
-    {
-        if (list == null) list = new List<ArenaCandidate>();
-        bool haveFillers = ArenaFillerSampleManager.GetInstance().RowCount() > 0;
-        while (haveFillers && list.Count < CandidateCount)
-        {
-            int p = list.Count + 1;
-            list.Add(Filler(p, false, FillerIdPrefix + (p - 1)));
-        }
-        candidates = list;
-    }
-
-    public List<ArenaCandidate> GetCandidates() { return candidates; }
-
-    // Outside the bracket it throws.
-    public ArenaBracketNode[] GetEntryRange(int start, int count)
-    {
-        ArenaBracketNode[] range = new ArenaBracketNode[count];
-        for (int i = 0; i < count; i++) range[i] = bracketNodes[start + i];
-        return range;
-    }
-
-    public int GetRemainingChallenges() { return boughtChallenges + freeChallenges - usedChallenges; }
+    // The audition entry's counts as the audition reply left them: daily
+    // challenges, used, bought, and the cooldown's start and length.
+    public int GetRemainingChallenges() { return auditionValue6 + auditionValue2 - auditionValue4; }
 
     public int GetBuyableChallenges()
     {
-        return Math.Min(freeChallenges - GetRemainingChallenges(), 10 - boughtChallenges);
+        return Math.Min(auditionValue2 - GetRemainingChallenges(), 10 - auditionValue6);
     }
 
-    public int GetCooldownLeft() { return cooldownStart + cooldownLength - GameUtil.GetServerTimeSeconds(); }
-
-    public bool IsBeforeNextStage() { return GameUtil.GetServerTimeSeconds() < nextStageTime; }
-
-    public int GetOwnValue() { return ownEntry != null ? ownEntry.awardValue : ownAwardValue; }
+    public int GetCooldownLeft() { return auditionValue7 + auditionValue8 - GameUtil.GetServerTimeSeconds(); }
 
     public static string GetStageText(int type)
     {
@@ -219,112 +141,6 @@ public partial class ArenaManager
     public static bool ParseFlag(ErlTerm t)
     {
         return bool.Parse(t.GetValueText().Trim());
-    }
-
-    // The qualifying round. False, with nothing changed, when the value is
-    // not a tuple.
-    public bool ReadQualifying(ErlTerm value)
-    {
-        ErlTerm[] e = TupleOf(value);
-        if (e == null) return false;
-        if (e.Length < 14) throw new ReplyFormatException("qualifying round needs 14 elements");
-        ArenaCandidate own = new ArenaCandidate
-        {
-            uid = Text(e, 0), name = Text(e, 1), appearanceId = Int(e, 2), valueA = Int(e, 3),
-            awardValue = Int(e, 4), valueB = Int(e, 5), valueC = Int(e, 7),
-        };
-        int[] challenges = Pair(e[9]);
-        int[] buys = Pair(e[10]);
-        ErlTerm[] cd = TupleOf(e[11]);
-        List<ArenaCandidate> list = new List<ArenaCandidate>();
-        ErlTerm[] entries = Need(e[12], 0, "candidates");
-        for (int i = 0; i < entries.Length; i++)
-        {
-            ErlTerm[] c = Need(entries[i], 1, "candidate");
-            if (Text(c, 0) == FillerMarker)
-            {
-                list.Add(Filler(i + 1, Int(Need(entries[i], 2, "filler"), 1) == 1, FillerIdPrefix + i));
-                continue;
-            }
-            c = Need(entries[i], 6, "candidate");
-            list.Add(new ArenaCandidate
-            {
-                uid = Text(c, 0), name = Text(c, 1), appearanceId = Int(c, 2), score = Int(c, 3), extra = Int(c, 4),
-                isFlagged = Int(c, 5) == 1, position = i + 1,
-            });
-        }
-        auditionValue = Int(e, 6);
-        freeChallenges = Int(e, 8);
-        challengeInfo = challenges[0];
-        usedChallenges = challenges[1];
-        buyInfo = buys[0];
-        boughtChallenges = buys[1];
-        bool timed = cd != null && cd.Length >= 3;
-        cooldownStart = timed ? Int(cd, 0) : 0;
-        cooldownLength = timed ? Int(cd, 1) : 0;
-        cooldownExtra = timed ? Int(cd, 2) : 0;
-        auditionState = Int(e, 13);
-        SetCandidates(list);
-        ownEntry = own;
-        return true;
-    }
-
-    private static int[] Pair(ErlTerm t)
-    {
-        ErlTerm[] p = TupleOf(t);
-        return p == null || p.Length < 2 ? new int[2] : new[] { Int(p, 0), Int(p, 1) };
-    }
-
-    // The bracket of a stage 2 to 8; a value that is not a tuple clears it.
-    public void ReadBracket(ErlTerm value)
-    {
-        ErlTerm[] e = TupleOf(value);
-        ownEntry = null;
-        if (e == null)
-        {
-            bracketNodes = null;
-            stage = -1;
-            return;
-        }
-        Need(value, 4, "bracket");
-        stage = Int(e, 0);
-        nextStageTime = Int(e, 1);
-        stageValue = Int(e, 2);
-        stageDelay = Int(e, 3) + 60;
-        stageDelayShown = stageDelay < 60 ? stageDelay : 0;
-        if (stage < 2 || stage > 8)
-        {
-            bracketNodes = null;
-            return;
-        }
-        ErlTerm[] nodes = Need(Need(value, 5, "bracket")[4], BracketSize, "bracket nodes");
-        if (nodes.Length != BracketSize) throw new ReplyFormatException("bracket holds " + nodes.Length + " nodes");
-        List<ArenaBracketNode> read = new List<ArenaBracketNode>();
-        foreach (ErlTerm t in nodes) read.Add(ReadNode(t));
-        bracketNodes = read;
-    }
-
-    private static ArenaBracketNode ReadNode(ErlTerm t)
-    {
-        ErlTerm[] n = Need(t, 2, "bracket node");
-        ArenaBracketNode node = new ArenaBracketNode { index = Int(n, 0) };
-        if (n.Length < 3)
-        {
-            string w = Text(n, 1);
-            if (w != NoWinnerMarker) node.winner = w;
-            return node;
-        }
-        n = Need(t, 10, "bracket node");
-        node.scoreA = Int(n, 1);
-        node.scoreB = Int(n, 2);
-        node.playerA = Text(n, 3);
-        node.playerB = Text(n, 4);
-        node.valueA = Int(n, 5);
-        node.valueB = Int(n, 6);
-        node.flagA = ParseFlag(n[7]);
-        node.valueC = Int(n, 8);
-        node.flagB = ParseFlag(n[9]);
-        return node;
     }
 
     // The two sides of a match to bet on; a side that is not a tuple stays

@@ -1,12 +1,16 @@
 // A chat view: the main screen's and the chat list's. The chat manager
 // refreshes the ones the window manager keeps after each message; a view
-// shows the newest lines of the world channels, the newest at the bottom.
+// shows the newest lines of the world channels, the newest at the bottom,
+// and its write button opens the composer on the world channel.
 using System.Collections.Generic;
 using NuvraEngine;
 
 public class ChatViewWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string WriteName = "write";
+
+    private static readonly System.Action<ChatSendMsgWindow> openWorldComposer = delegate(ChatSendMsgWindow w) { w.SetMode(ChatSendMsgWindow.WorldMode); };
 
     public UITextLabel[] lineLabels = new UITextLabel[0];
     public UITextLabel emptyLabel;
@@ -36,6 +40,7 @@ public class ChatViewWindow : WindowBase
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) CloseWindow();
+        else if (buttonName == WriteName) WindowManager.get_Instance().OpenPopupNoHide(openWorldComposer);
         else MaskWindow.Unlock();
     }
 }

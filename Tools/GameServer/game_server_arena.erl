@@ -204,15 +204,19 @@ action(arena_guess_bet, Pairs, St = #{uid := Uid}) ->
     {ok, #{}, [], St};
 
 %% A decided match's replay: each side's fights won, the sides (uid, name,
-%% level, won) and the fights' numbers.
+%% level, won), the fights' numbers and each fight's winner (a uid), found
+%% by playing the fight again from its seed as the match was decided.
 action(arena_replay_info, Pairs, St = #{tables := T}) ->
     {S, M} = finals_match(Pairs, St),
-    #{wins := {WA, WB}, seeds := Seeds} = fought(S, M, St),
+    #{wins := {WA, WB}, seeds := Seeds, teams := {TA, TB}} = fought(S, M, St),
     #{finals := #{bracket := B}} = S,
+    {UA, UB} = {lists:nth(2 * M + 1, B), lists:nth(2 * M + 2, B)},
     Side = fun(U, Won) -> R = game_server_roles:record(U),
                           {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), Won} end,
-    {ok, #{replay => {WA, WB, Side(lists:nth(2 * M + 1, B), WA > WB), Side(lists:nth(2 * M + 2, B), WB > WA),
-                      [integer_to_list(I) || I <- lists:seq(1, length(Seeds))]}}, [], St};
+    Winners = [case maps:get(result, game_server_battle:fight(TA, TB, Seed)) of won -> text(UA); lost -> text(UB) end
+               || Seed <- Seeds],
+    {ok, #{replay => {WA, WB, Side(UA, WA > WB), Side(UB, WB > WA),
+                      [integer_to_list(I) || I <- lists:seq(1, length(Seeds))], Winners}}, [], St};
 
 %% A fight of a decided match (ArenaKey the round, ReplayFirstKey the match,
 %% ReplaySecondKey the fight from 1) played again from the teams and the

@@ -254,6 +254,9 @@ public class ArenaReplayInfoPort : PortBase
             sideB = Side(e[3], ReplyTerms.Int(e[1], "replay number B")),
         };
         foreach (ErlTerm line in ReplyTerms.Elements(e[4], "replay lines")) info.replayIds.Add(ReplyTerms.Text(line, "replay line"));
+        // The fights' winners follow the lines when the server names them.
+        if (e.Length > 5)
+            foreach (ErlTerm w in ReplyTerms.Elements(e[5], "replay winners")) info.roundWinners.Add(ReplyTerms.Text(w, "replay winner"));
         if (callback != null) callback(info);
     }
 

@@ -108,11 +108,25 @@ public class ActivityEntryButton : ButtonBase
         else ShowCount(MainMenuWindow.CountOpenArenaGuesses());
     }
 
+    // The player's score and challenges left from his audition entry; with
+    // no entry read yet it is asked for first, and an entry the server
+    // does not have leaves the labels as they were.
     public void ShowArenaNumbers()
     {
         ArenaManager arena = ArenaManager.GetInstance();
-        if (arena.ownEntry == null) return;
-        SetText(primaryNumberLabel, arena.auditionValue.ToString());
+        if (arena.ownFighter == null)
+        {
+            PortRegistry.get_Instance().GetPort<ArenaAuditionInfoPort>().Access(ShowArenaEntry);
+            return;
+        }
+        ShowArenaEntry();
+    }
+
+    private void ShowArenaEntry()
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        if (arena.ownFighter == null) return;
+        SetText(primaryNumberLabel, arena.ownFighter.value5.ToString());
         SetText(secondaryNumberLabel, arena.GetRemainingChallenges().ToString());
     }
 
@@ -246,9 +260,14 @@ public class ActivityEntryButton : ButtonBase
                 WindowManager.get_Instance().OpenWindow<ArenaAuditionsWindow>();
                 return;
         }
-        // The arena's later rounds have no window of their own in this
-        // build: the player is told so and the screen is freed.
-        Log.Warn("activity entry: the arena's phase " + phase + " window is not available");
+        if (phase >= ArenaBracketPort.FirstBracketState && phase <= ArenaBracketPort.LastBracketState)
+        {
+            // The finals' bracket is asked for afresh each time they open.
+            ArenaManager.GetInstance().bracket = null;
+            WindowManager.get_Instance().OpenWindow<ArenaFinalsWindow>();
+            return;
+        }
+        Log.Warn("activity entry: the arena's phase " + phase + " has no window");
         MessageWindow.Show(texts.GetText(ArenaLaterKey));
     }
 }

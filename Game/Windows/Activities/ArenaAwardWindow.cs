@@ -52,9 +52,13 @@ public class ArenaAwardWindow : WindowBase
         if (titleText != null) titleText.text = texts.GetText(TitleKeys[Math.Max(1, Math.Min(3, kind)) - 1]);
         if (kind == 1)
         {
-            // No finals window stands behind: there is no final place to claim.
-            if (finalPlaceLabel != null) finalPlaceLabel.text = texts.GetText(NoFinalPlaceKey);
-            if (claimButton != null) claimButton.SetDisabled(true);
+            // The final place is the finals window's, when it stands behind;
+            // it is claimed once the finals have ended.
+            ArenaFinalsWindow finals = previousWindow as ArenaFinalsWindow;
+            if (finalPlaceLabel != null)
+                finalPlaceLabel.text = finals != null ? ArenaFinalsWindow.FinalPlaceText(finals.GetFinalPlace()) : texts.GetText(NoFinalPlaceKey);
+            bool claimable = finals != null && finals.GetFinalPlace() != 0 && ArenaManager.GetInstance().state == ArenaFinalsWindow.EndPhase;
+            if (claimButton != null) claimButton.SetDisabled(!claimable);
         }
     }
 

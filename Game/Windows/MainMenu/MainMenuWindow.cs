@@ -611,7 +611,9 @@ public partial class MainMenuWindow : WindowBase
         if (bracket == null) return 0;
         List<ArenaGuessEntry> entries = new List<ArenaGuessEntry>();
         foreach (ArenaBracketEntry e in bracket)
-            entries.Add(e == null ? new ArenaGuessEntry() : new ArenaGuessEntry(e.value1, e.value2, e.flag1, e.flag2));
+            // A place's guessing runs from its third to its fourth number; a
+            // filled place leads its pair, and its first flag is the guess.
+            entries.Add(e == null ? new ArenaGuessEntry() : new ArenaGuessEntry(e.value3, e.value4, e.IsFilled, e.flag1));
         return MainMenuBadgeRules.CountOpenArenaGuesses(entries, GameUtil.GetServerTimeSeconds());
     }
 

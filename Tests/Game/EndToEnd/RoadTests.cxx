@@ -1437,7 +1437,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"VipClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
-        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
+        // The chat, through its guild and private tabs.
+        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false, {{160, 90}, {235, 90}}},
         {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
         // The team editor's formation button: the formation choice over the
         // hidden editor, whose close shows the editor again, whose close
@@ -5572,4 +5573,132 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
     EXPECT_EQ(LinesStartingWith(served, "ASTROLABE p1001 lit star 1").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
+}
+
+
+// The arena's finals in their second round, with Ann, Fin, Gus and Hal in
+// the bracket's first four places: the hall's arena tile opens the bracket
+// on Ann's group; the match of the first round's two winners is open for
+// guessing, and its place opens the guess, where Ann guesses the second
+// player and closes it; the final places' awards tell Ann's place so far
+// and close back to the bracket; the place Ann's first match led to opens that
+// match's fights; the bracket's close leads back through the hall to the
+// menu. From there again to that match's fights, whose first is played
+// again in the battle, which comes back to the menu. The server keeps Ann's
+// guess in her record.
+TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
+        {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false},
+        {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+        {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
+        {"ReplayFight", "Panel2", 160, 192, "MainMenuWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    std::filesystem::create_directories(root / "run/roles");
+    const char* others[] = {"Fin", "Gus", "Hal"};
+    for (int i = 0; i < 3; i++)
+    {
+        const std::string uid = "p100" + std::to_string(i + 2);
+        std::ofstream(root / "run/roles.terms", std::ios::app)
+            << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
+        std::ofstream(root / ("run/roles/" + uid + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
+               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+    }
+    // The auditions ended an hour and two minutes ago: the finals' second
+    // round began two minutes ago, the first round's matches decided.
+    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
+    for (int i = 4; i < 127; i++) bracket += ", empty";
+    bracket += "]";
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/arena.terms")
+        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 120)
+        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+    writeRunBundle();
+    // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
+    const char* end = getenv("NUVRA_WALK_END");
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (end || frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Ann went on to the second round: her final place so far is the last
+    // 32. The open match is that of the first round's two winners, Ann and
+    // Gus, in no guild; Ann's first match she won two fights to none.
+    for (const char* shown : {"FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "Open \"1\" in ArenaFinalsWindow.open.1",
+                              "Place \"Final place: Last 32\" in ArenaAwardWindow.open.1",
+                              "Name \"Ann\" in ArenaGuessWindow.open.1", "Name \"Gus\" in ArenaGuessWindow.open.1",
+                              "Score \"2 : 0\" in ArenaReplayWindow.open.1",
+                              "LeftName \"Ann\" in ArenaReplayWindow.open.1", "RightName \"Fin\" in ArenaReplayWindow.open.1",
+                              "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: shown Guild \"none\" in ArenaGuessWindow.open.1")) << lines;
+    // The guess of the second player, Gus, came back as his.
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
+    EXPECT_NE(server.find("ARENA replay of match 0 fight 1"), std::string::npos) << server;
+    EXPECT_TRUE(said("battle: the end")) << output;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
+}
+
+// The chat's composer from the chat view, by taps: over the mission road
+// the chat's close leaves the floating chat button, which opens the chat's
+// entry panel, whose fold shows its shortcuts; the first shows the newest
+// world lines, whose write button opens the composer on the world channel.
+// A message typed and sent closes it once the server has taken it, and the
+// view's close shows the road again. The server was asked to post the text
+// once.
+TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersReply)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 275, 410, "ChatWindow"},
+        {"ChatWindow.settled.1", 285, 80, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
+        {"NewChatWindow.settled.1", 210, 240, nullptr},
+        {"ChatViewWindow.settled.1", 60, 355, "ChatSendMsgWindow"},
+        {"ChatSendMsgWindow.settled.1", 160, 220, nullptr},
+    };
+    Walk walk = TapChain(taps, "ChatViewWindow.left.1");
+    // The shortcut once the fold has opened.
+    walk.timeline += TapAt("NewChatWindow.settled.1", 60, 110, 295);
+    walk.expected.push_back("probe: settled ChatViewWindow.open.1 locked False open True");
+    walk.timeline += "at mark ChatSendMsgWindow.settled.1 +30 text \"Hello, realm\"\n" +
+                     TapAt("ChatSendMsgWindow.settled.1", 40, 70, 270) + TapAt("ChatSendMsgWindow.left.1", 20, 160, 355);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(walk.timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled ChatSendMsgWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
 }

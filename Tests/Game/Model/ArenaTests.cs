@@ -46,38 +46,29 @@ public class ArenaTests
     }
 
     [Test]
-    public void QualifyingRoundPadsToFiveAndKeepsOldStateOnAText()
-    {
-        ArenaManager m = ArenaManager.GetInstance();
-        ErlArray reply = A(S("me"), S("Me"), N(1), N(2), N(3), N(4), N(5), N(6), N(3), A(N(0), N(4)), A(N(0), N(1)), A(N(100), N(60), N(0)),
-            A(A(S("u1"), S("One"), N(6), N(500), N(0), N(1)), A(S(ArenaManager.FillerMarker), N(1))), N(2));
-        Assert.IsTrue(m.ReadQualifying(reply));
-        List<ArenaCandidate> c = m.GetCandidates();
-        Assert.AreEqual(5, c.Count);
-        Assert.AreEqual(new object[] { "u1", 1, true, false }, new object[] { c[0].uid, c[0].position, c[0].isFlagged, c[0].isFiller });
-        Assert.AreEqual(new object[] { ArenaManager.FillerIdPrefix + "1", 12, 200, true, true }, new object[] { c[1].uid, c[1].appearanceId, c[1].score, c[1].isFiller, c[1].isFlagged });
-        CollectionAssert.AreEqual(new[] { 3, 4, 5 }, new[] { c[2].position, c[3].position, c[4].position });
-        Assert.IsTrue(c[4].isFiller);
-        Assert.AreEqual(new[] { 3, 4, 3, 4 }, new[] { m.GetBuyableChallenges(), m.usedChallenges, m.GetOwnValue(), m.ownEntry.valueB });
-        Assert.IsFalse(m.ReadQualifying(S("closed")));
-        Assert.AreEqual("me", m.ownEntry.uid);
-        Assert.AreEqual(70, new ArenaCandidate { position = 3 }.GetRankAwardValueA());
-    }
-
-    [Test]
-    public void AnEmptyFillerTableAddsNoFillersAndTheRoundStillReads()
+    public void AnEmptyFillerTableStillPadsTheOpponentsToFive()
     {
         ConfigFixture.Write(ArenaFillerSampleManager.TableName, "");
         ArenaManager m = ArenaManager.GetInstance();
-        ErlArray reply = A(S("me"), S("Me"), N(1), N(2), N(3), N(4), N(5), N(6), N(3), A(N(0), N(4)), A(N(0), N(1)), A(N(100), N(60), N(0)),
-            A(A(S("u1"), S("One"), N(6), N(500), N(0), N(1)), A(S(ArenaManager.FillerMarker), N(1))), N(2));
-        Assert.IsTrue(m.ReadQualifying(reply));
-        List<ArenaCandidate> c = m.GetCandidates();
-        Assert.AreEqual(2, c.Count, "the server's entries only");
-        Assert.AreEqual(new object[] { true, 0, 0 }, new object[] { c[1].isFiller, c[1].appearanceId, c[1].score });
-        List<ArenaFighterInfo> opponents = new List<ArenaFighterInfo>();
-        m.SetOpponents(opponents);
+        m.SetOpponents(new List<ArenaFighterInfo>());
+        Assert.AreEqual(5, m.opponents.Count);
         Assert.IsTrue(m.opponents.TrueForAll(o => o.isFiller && o.value2 == 0));
+    }
+
+    // Daily 5, used 4, bought 1: two left, three to buy; the cooldown runs
+    // from its start for its length.
+    [Test]
+    public void TheAuditionEntrysCountsGiveTheChallengesLeft()
+    {
+        ArenaManager m = ArenaManager.GetInstance();
+        m.auditionValue2 = 5;
+        m.auditionValue4 = 4;
+        m.auditionValue6 = 1;
+        Assert.AreEqual(new[] { 2, 3 }, new[] { m.GetRemainingChallenges(), m.GetBuyableChallenges() });
+        m.auditionValue7 = GameUtil.GetServerTimeSeconds() - 10;
+        m.auditionValue8 = 60;
+        Assert.That(m.GetCooldownLeft(), Is.InRange(49, 50));
+        Assert.AreEqual(70, new ArenaCandidate { position = 3 }.GetRankAwardValueA());
     }
 
     [Test]
@@ -89,23 +80,14 @@ public class ArenaTests
     }
 
     [Test]
-    public void BracketStagesAndNodes()
+    public void TheBracketsRangesAreCopiedAndARangePastItsEndIsAnError()
     {
         ArenaManager m = ArenaManager.GetInstance();
-        ErlTerm[] nodes = new ErlTerm[ArenaManager.BracketSize];
-        for (int i = 0; i < nodes.Length; i++) nodes[i] = A(N(i), S(i == 0 ? ArenaManager.NoWinnerMarker : "w" + i));
-        nodes[5] = A(N(5), N(1), N(2), S("pa"), S(""), N(0), N(0), S(" true "), N(0), S("FALSE"));
-        m.ReadBracket(A(N(3), N(9000), N(0), N(-70), A(nodes)));
-        Assert.AreEqual(new[] { 3, 9000, -10, -10 }, new[] { m.stage, m.nextStageTime, m.stageDelay, m.stageDelayShown });
-        ArenaBracketNode[] r = m.GetEntryRange(0, 6);
-        Assert.AreEqual(new object[] { null, false, "w1", true, false, true, false }, new object[] { r[0].winner, r[0].HasPlayers(), r[1].winner, r[5].HasPlayers(), r[5].HasPlayerB(), r[5].flagA, r[5].flagB });
+        m.bracket = new List<ArenaBracketEntry>();
+        for (int i = 0; i < ArenaManager.BracketSize; i++) m.bracket.Add(new ArenaBracketEntry { slot = i });
+        ArenaBracketEntry[] r = m.GetEntryRange(120, 4);
+        Assert.AreEqual(new[] { 120, 123 }, new[] { r[0].slot, r[3].slot });
         Assert.Throws<ArgumentOutOfRangeException>(delegate { m.GetEntryRange(125, 3); });
-        m.ReadBracket(A(N(9), N(0), N(0), N(0), A()));
-        Assert.IsNull(m.bracketNodes, "stage 9 has no bracket");
-        m.ReadBracket(S("none"));
-        Assert.AreEqual(new object[] { -1, null }, new object[] { m.stage, m.bracketNodes });
-        nodes[5] = A(N(5), N(1), N(2), S("pa"), S(""), N(0), N(0), S("maybe"), N(0), S("false"));
-        Assert.Throws<FormatException>(delegate { m.ReadBracket(A(N(3), N(0), N(0), N(0), A(nodes))); });
     }
 
     [TestCase(0, 1, 2)]
@@ -131,7 +113,7 @@ public class ArenaTests
         Assert.AreEqual(new[] { 10, 30 }, keyed.ConvertAll(i => i.sample.sid).ToArray());
         Assert.AreEqual(new[] { 2, 1 }, keyed.ConvertAll(i => i.state).ToArray());
         List<ArenaAwardInfo> rank = ArenaManager.GetInstance().BuildRankAwards(6, new[] { 20 });
-        Assert.AreEqual(new object[] { 1, 6, true, 0, 6 }, new object[] { rank.Count, rank[0].state, rank[0].isReceived, rank[0].sample.prizes[0].type, ArenaManager.GetInstance().GetOwnValue() },
+        Assert.AreEqual(new object[] { 1, 6, true, 0, 6 }, new object[] { rank.Count, rank[0].state, rank[0].isReceived, rank[0].sample.prizes[0].type, ArenaManager.GetInstance().ownAwardValue },
             "a type name is not read as a type here");
     }
 

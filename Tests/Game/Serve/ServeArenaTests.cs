@@ -289,6 +289,7 @@ public class ServeArenaTests
                 Assert.AreEqual(new object[] { Ann, 2, true, Bea, 0, false },
                                 new object[] { replay.sideA.uid, replay.sideA.wins, replay.sideA.isWinner, replay.sideB.uid, replay.sideB.wins, replay.sideB.isWinner });
                 Assert.AreEqual(new[] { "1", "2" }, replay.replayIds.ToArray());
+                Assert.AreEqual(new[] { Ann, Ann }, replay.roundWinners.ToArray(), "each fight's winner, as the match was decided");
                 BattleSceneController.report = null;
                 p.Ask("a fight played again", delegate(System.Action done) { ServeSession.Port<ArenaReplayPlayPort>().Access(2, 0, 2, done); });
                 p.ann.Pump(delegate { return BattleSceneController.report != null; }, "the fight's report");

@@ -83,6 +83,22 @@ public class ArenaHallWindowTests
         StringAssert.StartsWith("phase " + a + " ", ActivityEntryButton.ArenaPhaseText(b, 60));
         Assert.AreEqual("", ActivityEntryButton.ArenaPhaseText(10, 60));
     }
+
+    // During the auditions the arena's tile shows the player's score and his
+    // challenges left (daily 5 and 1 bought, 2 used) from the audition
+    // entry the auditions window reads too.
+    [Test]
+    public void TheArenaTileShowsTheAuditionEntrysScoreAndChallengesLeft()
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        arena.ownFighter = new ArenaFighterInfo { value5 = 140 };
+        arena.auditionValue2 = 5;
+        arena.auditionValue4 = 2;
+        arena.auditionValue6 = 1;
+        ActivityEntryButton tile = new ActivityEntryButton { primaryNumberLabel = new UITextLabel(), secondaryNumberLabel = new UITextLabel() };
+        tile.ShowArenaNumbers();
+        Assert.AreEqual(new[] { "140", "4" }, new[] { tile.primaryNumberLabel.text, tile.secondaryNumberLabel.text });
+    }
 }
 
 // The arena's rankings: the player's own line, the refresh's count as a

@@ -1,0 +1,192 @@
+// The compact composer the chat view opens: one text input with its send
+// button, the share menu and, in private chat, the recent contacts. A sent
+// message closes the composer once the server has taken it.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ChatSendMsgWindow : WindowBase
+{
+    public const string SendName = "send";
+    public const string CloseName = "close";
+    public const string ShareMenuName = "shareMenu";
+    public const string ContactsName = "contacts";
+    public const string FriendsName = "friends";
+    public const string NoContactKey = "chat_choose_contact";
+    public const int WorldMode = 1;
+    public const int PrivateMode = 3;
+
+    public GameObject inputBar;
+    public GameObject privateBar;
+    public GameObject shareMenu;
+    public UIWidget background;
+    public Transform sendGroup;
+    public GameObject privateOnlyObject;
+    public UITextInput input;
+    public GameObject contactsPanel;
+    public UITextLabel contactNameLabel;
+    public ButtonBase contactButton1;
+    public ButtonBase contactButton2;
+    public ButtonBase contactButton3;
+    public Vector3 publicInputBarPosition = new Vector3(0f, 40f, 0f);
+    public int publicBackgroundHeight = 300;
+    public Vector3 publicSendGroupPosition = new Vector3(0f, -60f, 0f);
+    [NonSerialized] public readonly Dictionary<string, FriendInfo> recentContacts = new Dictionary<string, FriendInfo>();
+    [NonSerialized] public int mode = WorldMode;
+    [NonSerialized] public FriendInfo selectedContact;
+
+    private static readonly Action<FriendsWindow> openFriendsToPick = delegate(FriendsWindow w) { w.ShowPage(FriendsWindow.FriendsPage); };
+
+    public void SetMode(int mode)
+    {
+        this.mode = mode;
+        if (mode == PrivateMode)
+        {
+            LoadRecentContacts();
+            return;
+        }
+        if (privateBar != null) privateBar.SetActive(false);
+        if (privateOnlyObject != null) privateOnlyObject.SetActive(false);
+        if (inputBar != null) inputBar.transform.localPosition = publicInputBarPosition;
+        if (background != null) background.height = publicBackgroundHeight;
+        if (sendGroup != null) sendGroup.localPosition = publicSendGroupPosition;
+    }
+
+    public override void OnBegin()
+    {
+        if (input != null) input.selected = true;
+        MaskWindow.Unlock();
+    }
+
+    // The recent contacts among the player's friends, the last chosen first;
+    // with none the contact buttons are off and nobody is chosen.
+    public void LoadRecentContacts()
+    {
+        recentContacts.Clear();
+        FriendInfo[] friends = FriendsManager.GetInstance().GetSortedFriends() ?? new FriendInfo[0];
+        foreach (string id in RecentContacts.Load())
+            foreach (FriendInfo f in friends)
+                if (f != null && f.uid == id && !recentContacts.ContainsKey(f.name)) recentContacts[f.name] = f;
+        bool any = recentContacts.Count > 0;
+        foreach (ButtonBase b in new[] { contactButton1, contactButton2, contactButton3 })
+            if (b != null) b.SetDisabled(!any);
+        if (!any) selectedContact = null;
+        else if (selectedContact == null) foreach (FriendInfo f in recentContacts.Values) { selectedContact = f; break; }
+        if (contactNameLabel != null) contactNameLabel.text = selectedContact == null ? "" : selectedContact.name;
+    }
+
+    public void SetPrivateContact(FriendInfo friend)
+    {
+        selectedContact = friend;
+        if (contactNameLabel != null) contactNameLabel.text = friend == null ? "" : friend.name;
+        SaveRecentContacts();
+        LoadRecentContacts();
+    }
+
+    public void SaveRecentContacts()
+    {
+        List<string> ids = new List<string>();
+        foreach (FriendInfo f in recentContacts.Values) ids.Add(f.uid);
+        RecentContacts.Save(selectedContact == null ? null : selectedContact.uid, ids);
+    }
+
+    public override void ButtonClicked(GameObject button)
+    {
+        string n = button == null ? null : button.name;
+        WindowManager windows = WindowManager.get_Instance();
+        switch (n)
+        {
+            case SendName:
+                Send();
+                return;
+            case CloseName:
+                CloseWindow();
+                return;
+            case ShareMenuName:
+                if (contactsPanel != null && contactsPanel.activeSelf) contactsPanel.SetActive(false);
+                Toggle(shareMenu);
+                return;
+            case ContactsName:
+                if (shareMenu != null && shareMenu.activeSelf) shareMenu.SetActive(false);
+                Toggle(contactsPanel);
+                return;
+            case FriendsName:
+                CloseWindow();
+                windows.OpenWindowWithCallback(openFriendsToPick);
+                return;
+        }
+        MaskWindow.Unlock();
+    }
+
+    private static void Toggle(GameObject panel)
+    {
+        if (panel != null) panel.SetActive(!panel.activeSelf);
+        MaskWindow.Unlock();
+    }
+
+    // An empty text sends nothing; a private message needs its contact.
+    public void Send() { Send(input == null ? null : input.value); }
+
+    public void Send(string text)
+    {
+        if (string.IsNullOrEmpty(text) || text.Trim().Length == 0)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ChatSendPort port = PortRegistry.get_Instance().GetPort<ChatSendPort>();
+        if (mode == PrivateMode)
+        {
+            if (selectedContact == null)
+            {
+                WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(NoContactKey), true);
+                MaskWindow.Unlock();
+                return;
+            }
+            SaveRecentContacts();
+            Player me = PlayerManager.GetInstance().player;
+            port.AccessTo(selectedContact.uid, me == null ? "" : me.name, mode, text, "0", "0", OnSent);
+            return;
+        }
+        port.Access(mode, text, "0", "0", OnSent);
+    }
+
+    public void OnSent()
+    {
+        if (isDestroyed || closeRequested) return;
+        CloseWindow();
+    }
+}
+
+// The recent private contacts kept in the preferences: ids joined by "|",
+// the chosen one first, at most five; an id holding "|" is never kept.
+public static class RecentContacts
+{
+    public const string PrefKey = "chat_recent_contacts";
+    public const int Limit = 5;
+    public const char Separator = '|';
+
+    public static List<string> Load()
+    {
+        string text = GamePrefs.GetString(PrefKey);
+        List<string> ids = new List<string>();
+        if (string.IsNullOrEmpty(text)) return ids;
+        foreach (string id in text.Split(Separator))
+            if (id.Length > 0 && !ids.Contains(id) && ids.Count < Limit) ids.Add(id);
+        return ids;
+    }
+
+    public static string Join(string selected, IEnumerable<string> others)
+    {
+        List<string> ids = new List<string>();
+        if (Keepable(selected)) ids.Add(selected);
+        if (others != null)
+            foreach (string id in others)
+                if (ids.Count < Limit && Keepable(id) && !ids.Contains(id)) ids.Add(id);
+        return string.Join(Separator.ToString(), ids.ToArray());
+    }
+
+    public static void Save(string selected, IEnumerable<string> others) { GamePrefs.SetString(PrefKey, Join(selected, others)); }
+
+    private static bool Keepable(string id) { return !string.IsNullOrEmpty(id) && id.IndexOf(Separator) < 0; }
+}
