@@ -2336,6 +2336,31 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     ExpectTheGoldens({"sell-cards"});
 }
 
+// A returning member picks cards on the sell screen one cell at a time: a
+// tap on the first card's cell ticks it, a tap on the second's ticks that
+// one and another tap lets it go again; the sell button sells the one card
+// left ticked.
+TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+                           TapAt("SellWindow.settled.1", 80, 160, 135) + TapAt("SellWindow.settled.1", 110, 160, 135) +
+                           TapAt("SellWindow.settled.1", 140, 235, 430);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    // The first cell is a training spirit at 50; the archer at 200 of the
+    // second was let go.
+    EXPECT_TRUE(said("probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
+}
+
 // A returning member dismantles two pieces from the sell screen's equipment
 // tab by taps: its dismantle button lists the free pieces of qualities 3 to
 // 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
