@@ -2361,6 +2361,25 @@ TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
     EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
 }
 
+// The same for a piece: the sell screen opened from the store's equipment
+// tab lists the free pieces; a tap on the first piece's cell ticks it and
+// the sell button sells that one piece.
+TEST_F(GameRoad, APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SELL 0 cards, 1 pieces for "), std::string::npos) << served << LogLines();
+}
+
 // A returning member dismantles two pieces from the sell screen's equipment
 // tab by taps: its dismantle button lists the free pieces of qualities 3 to
 // 5 (the two dawn blades and the dawn mail, not the boots), two taps pick
