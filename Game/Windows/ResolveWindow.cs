@@ -71,6 +71,9 @@ public class ResolveWindow : WindowBase
 
     public void SelectCard(Card card) { AddCard(card); }
     public void DeselectCard(Card card) { RemoveCard(card); }
+    public void AddSelected(Card card) { AddCard(card); }
+    public void RemoveSelected(Card card) { RemoveCard(card); }
+    public void RefreshSelection() { UpdateYields(); }
 
     public void AddCard(Card card)
     {

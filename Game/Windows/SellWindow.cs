@@ -203,6 +203,10 @@ public class SellWindow : TitledWindow
     public void RemoveCard(Card card) { Remove(card); }
     public void AddEquip(Equip equip) { Add(equip); }
     public void RemoveEquip(Equip equip) { Remove(equip); }
+    // The cells' way in: cards and pieces share the one selection.
+    public void AddSelected(object item) { Add(item); }
+    public void RemoveSelected(object item) { Remove(item); }
+    public void RefreshSelection() { UpdateSellValue(); }
 
     private void Add(object item)
     {

@@ -1687,13 +1687,18 @@ action(sweep_start, Pairs, St = #{tables := T, config := C}) ->
     {ok, #{state => sweep_pairs(maps:get(sweep, R2), R2, true, Now, St)}, stamina_pushes(R2, Now), St};
 
 %% The sweep under way, or the text that there is none.
-action(sweep_state, _, St) ->
+%% The login snapshot answers from it too: with the activity chapter's
+%% challenges used (its missions' starts) and bought.
+action(sweep_state, _, St = #{tables := T}) ->
     Now = now_ms(),
     R = record(St),
     Roads = game_server_hero_roads:roads(R, St),
+    Kind = 501,
+    Times = #{activity_used => lists:sum([N || {Id, N} <- maps:get(starts, R, []), chapter_kind(T, Id) =:= Kind]),
+              activity_bought => maps:get(Kind, maps:get(chapter_bought, R, #{}), 0)},
     case maps:get(sweep, R, none) of
-        none -> {ok, #{state => atom(St, 'SweepNoneStatus'), hero_roads => Roads}, [], St};
-        S -> {ok, #{state => sweep_pairs(S, R, false, Now, St), hero_roads => Roads}, [], St}
+        none -> {ok, Times#{state => atom(St, 'SweepNoneStatus'), hero_roads => Roads}, [], St};
+        S -> {ok, Times#{state => sweep_pairs(S, R, false, Now, St), hero_roads => Roads}, [], St}
     end;
 
 %% The runs end where they stand; the stamina of the runs not made comes
@@ -1893,7 +1898,8 @@ remake_offer(Notice, St = #{config := C}) ->
 %% --- the day's renewals -------------------------------------------------------------
 
 %% A record brought up to now as it is read: on a new day (the server's
-%% local date) the missions' starts of the day, the renewals by hand of
+%% local date) the missions' starts of the day, the chapters' challenges
+%% bought, the renewals by hand of
 %% the rotating shops and of the level shop count from none again; a
 %% rotating shop whose daily hour of renewal (the table's times for its
 %% tab) came since its goods were set offers its next goods, with nothing
@@ -1905,7 +1911,7 @@ renew(R, Ctx, Now) ->
     R0 = sample_skills(R, maps:get(tables, Ctx)),
     R1 = case maps:get(day, R0, undefined) of
              Today -> R0;
-             _ -> R0#{day => Today, starts => [], renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
+             _ -> R0#{day => Today, starts => [], chapter_bought => #{}, renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
                      rotating => maps:map(fun(_, O) -> O#{renewals => 0} end, maps:get(rotating, R0, #{}))}
          end,
     Times = case game_server_tables:shop_refresh(maps:get(tables, Ctx)) of

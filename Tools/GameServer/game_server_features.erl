@@ -461,6 +461,34 @@ action(levelup_claim, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{status => atom_of(St, 'SuccessStatus')}, gain_pushes(Gains, R2), St};
 
+%% --- a chapter's bought challenges ------------------------------------------------
+%% The record keeps chapter_bought => #{chapter kind => times bought}. A
+%% purchase names the chapter's kind and how many; it is refused, changing
+%% nothing, for a kind no chapter has, a count below one, more than the
+%% role's VIP level may buy (two without VIP, else its second privilege),
+%% or gems short of the price. The n-th purchase costs the chapter's
+%% price at index n, the last price once the list runs out, as the
+%% client reckons it.
+action(challenge_buy, Pairs, St = #{tables := T}) ->
+    Kind = need_int(Pairs, 'ChallengeKindKey', St),
+    Count = need_int(Pairs, 'UsedKey', St),
+    Count >= 1 orelse throw({refuse, status(St, bad_count), "a purchase of no challenges"}),
+    Prices = case [S || {_, S = #{kind := K}} <- lists:sort(maps:to_list(game_server_tables:stages(T))), K =:= Kind] of
+                 [#{prices := P} | _] -> P;
+                 [] -> throw({refuse, status(St, no_chapter), io_lib:format("no chapter of kind ~b", [Kind])})
+             end,
+    {Price, R2} = update(St, fun(R) ->
+        Bought = maps:get(Kind, maps:get(chapter_bought, R, #{}), 0),
+        Bought + Count =< challenge_buy_limit(R, T)
+            orelse throw({refuse, status(St, no_more_buys), "no purchases of challenges are left"}),
+        Cost = lists:sum([challenge_price(Prices, N) || N <- lists:seq(Bought + 1, Bought + Count)]),
+        R1 = spend(2, Cost, R, St),
+        R3 = R1#{chapter_bought => (maps:get(chapter_bought, R, #{}))#{Kind => Bought + Count}},
+        {{Cost, R3}, R3}
+    end),
+    io:format("CHALLENGE bought ~b of kind ~b for ~b~n", [Count, Kind, Price]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of
         "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);
@@ -670,3 +698,16 @@ put_quiz(R, #{event := E}, S) ->
 vip_claim_binds(R, #{config := C}) ->
     State = case maps:get(vip_exchange_claimed, R, false) of true -> 1; false -> 0 end,
     #{claim_state => State, end_date => maps:get(vip_exchange_end, C, {31, 12, 2027})}.
+
+%% How many challenges of a chapter the role may buy a day.
+challenge_buy_limit(R, T) ->
+    case game_server_actions:level(R, {vip, T}) of
+        Vip when Vip < 1 -> 2;
+        Vip -> case game_server_tables:vip(T, Vip) of
+                   #{privileges := [_, Limit | _]} -> Limit;
+                   _ -> 0
+               end
+    end.
+
+challenge_price([], _) -> 0;
+challenge_price(Prices, N) -> lists:nth(min(N, length(Prices) - 1) + 1, Prices).

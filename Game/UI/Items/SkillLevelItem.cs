@@ -1,44 +1,30 @@
 // One skill's row in a level-up result: its icon in its quality's frame,
 // its name, its level against the cap its card allows and its effect, and
 // an EXP bar running from before the change to after it. The level shown
-// rises with each level the bar passes.
+// rises with each level the bar passes, never past the change's new level;
+// once the bar is done the row shows what the step gave back (the skill
+// level-up row it builds on).
 using System;
-using System.Globalization;
 using NuvraEngine;
 
-public class SkillLevelItem : MonoBehaviour
+public class SkillLevelItem : SkillLevelUpItem
 {
-    public const string LevelSeparator = "/";
+    public new const string LevelSeparator = SkillLevelUpItem.LevelSeparator;
 
-    public UITextureImage iconTexture;
-    public UIAtlasSprite qualityFrame;
     public UITextLabel nameLabel;
-    public UITextLabel levelLabel;
-    public UITextLabel effectLabel;
-    public ExpBar expBar;
     [NonSerialized] public LevelChangeInfo record;
-    [NonSerialized] public Skill skill;
     [NonSerialized] public int cap;
-    [NonSerialized] public int shownLevel;
     // The row's place in the result's list.
     [NonSerialized] public int index;
 
     // The skill's cap on a card: five levels above the card's, never past
     // the skill's own maximum; without a card the skill's maximum.
-    public static int CapOf(Skill skill, Card card)
-    {
-        int max = skill.GetMaxLevel();
-        return card == null ? max : Math.Min(max, card.level + ButtonSkill.LevelsAboveCard);
-    }
+    public static int CapOf(Skill skill, Card card) { return ReachableLevel(skill, card); }
 
-    public static string LevelText(int level, int cap)
-    {
-        return RoleView.LevelPrefix + level.ToString(CultureInfo.InvariantCulture) + LevelSeparator + cap.ToString(CultureInfo.InvariantCulture);
-    }
-
-    public void Init(LevelChangeInfo change, Card card)
+    public override void Init(LevelChangeInfo change, Card card)
     {
         record = change;
+        ownerCard = card;
         skill = change == null ? null : change.target as Skill;
         if (skill == null) return;
         cap = CapOf(skill, card);
@@ -52,9 +38,12 @@ public class SkillLevelItem : MonoBehaviour
         if (expBar != null)
         {
             expBar.SetLevelUpCallback(OnBarLevelUp);
+            expBar.onFinished = OnBarFinished;
             expBar.SetExp(change);
         }
     }
+
+    public override void OnLevelUp(int level) { OnBarLevelUp(level); }
 
     public void OnBarLevelUp(int level)
     {

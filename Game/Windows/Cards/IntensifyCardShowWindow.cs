@@ -1,5 +1,6 @@
 // The before-and-after pair of an inheritance: the target as it is and as
-// it will be. Its confirm runs the request; its close changes nothing.
+// it will be, with what changes between them. Its confirm runs the
+// request; its close changes nothing.
 using System;
 using NuvraEngine;
 
@@ -11,6 +12,7 @@ public class IntensifyCardShowWindow : TitledWindow
     public RoleView beforeView;
     public RoleView afterView;
     public UITextLabel levelLabel;
+    public CardCompareView compareView;
     [NonSerialized] public Card before;
     [NonSerialized] public Card after;
     [NonSerialized] public Action confirmed;
@@ -31,6 +33,7 @@ public class IntensifyCardShowWindow : TitledWindow
         if (afterView != null && after != null) afterView.Init(after, this, null);
         if (levelLabel != null && before != null && after != null)
             levelLabel.text = SkillLevelUpWindow.LevelLine(after.GetName(), before.level, after.level);
+        if (compareView != null) compareView.ShowPlain(after, before);
     }
 
     public override void ButtonClicked(string name)

@@ -1,5 +1,5 @@
 // The resolve window's cards as portraits at 0.7, each with the mark of a
-// picked card; a tap picks the card or lets it go.
+// picked card; a tap on a cell picks its card or lets it go.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -31,10 +31,10 @@ public class ResolveCardList : ScrollItemContainer
     public override void FillItem(GameObject item, int i)
     {
         if (item == null || i < 0 || i >= cards.Count) return;
-        RoleView role = item.GetComponent<RoleView>();
-        if (role == null) return;
-        role.Init(cards[i], Owner, OnCardClicked);
-        if (role.selectionMark != null) role.selectionMark.SetActive(Owner != null && Owner.IsCardSelected(cards[i]));
+        ResolveCardSlot slot = item.GetComponent<ResolveCardSlot>();
+        if (slot == null) return;
+        slot.ownerWindow = Owner;
+        slot.Bind(cards[i]);
     }
 
     public override void CreateItem(int i)
@@ -45,28 +45,25 @@ public class ResolveCardList : ScrollItemContainer
         items[i] = UIToolkitUtil.AddChild(gameObject, owner.cardPrefab);
         items[i].SetActive(true);
         items[i].transform.localScale = ItemScale;
-        RoleView role = items[i].GetComponent<RoleView>();
-        if (role == null) return;
-        role.Init(cards[i], owner, OnCardClicked);
+        ResolveCardSlot slot = items[i].GetComponent<ResolveCardSlot>();
+        if (slot == null) return;
         // The portrait's own selection frame would hide the card: the list
         // marks a pick with its check instead.
-        if (role.selectionMark == null || role.selectionMark.name != SelectionMarkName)
-        {
-            if (role.selectionMark != null) role.selectionMark.SetActive(false);
-            GameObject o = new GameObject(SelectionMarkName);
-            o.layer = items[i].layer;
-            o.transform.parent = items[i].transform;
-            UIAtlasSprite s = o.AddComponent<UIAtlasSprite>();
-            UIAtlasSprite like = role.inTeamMark as UIAtlasSprite;
-            if (like != null) s.sheet = like.sheet;
-            s.depth = SelectionDepth;
-            s.spriteName = SelectionSpriteName;
-            s.MakePixelPerfect();
-            o.transform.localScale = Vector3.one;
-            o.transform.localPosition = MarkAt;
-            role.selectionMark = o;
-        }
-        role.selectionMark.SetActive(owner.IsCardSelected(cards[i]));
+        if (slot.selectionMark != null) slot.selectionMark.SetActive(false);
+        GameObject o = new GameObject(SelectionMarkName);
+        o.layer = items[i].layer;
+        o.transform.parent = items[i].transform;
+        UIAtlasSprite s = o.AddComponent<UIAtlasSprite>();
+        UIAtlasSprite like = slot.inTeamMark as UIAtlasSprite;
+        if (like != null) s.sheet = like.sheet;
+        s.depth = SelectionDepth;
+        s.spriteName = SelectionSpriteName;
+        s.MakePixelPerfect();
+        o.transform.localScale = Vector3.one;
+        o.transform.localPosition = MarkAt;
+        slot.selectionMark = o;
+        slot.selectedMark = o;
+        FillItem(items[i], i);
     }
 
     // The first item showing a card of the sample, none when no listed card
@@ -80,19 +77,5 @@ public class ResolveCardList : ScrollItemContainer
             if (role != null && role.card != null && role.card.sid == sid) return role;
         }
         return null;
-    }
-
-    public void OnCardClicked(RoleView role)
-    {
-        ResolveWindow owner = Owner;
-        if (owner != null && role != null && role.card != null)
-        {
-            bool picked = owner.IsCardSelected(role.card);
-            if (picked) owner.DeselectCard(role.card);
-            else owner.SelectCard(role.card);
-            if (role.selectionMark != null) role.selectionMark.SetActive(!picked);
-            if (!picked) GuideManager.GetInstance().NextGuideStepAndShow();
-        }
-        MaskWindow.Unlock();
     }
 }

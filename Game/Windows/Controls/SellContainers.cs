@@ -1,6 +1,6 @@
 // The sell screen's two lists: the player's cards as portraits and the
 // equipment as goods icons, each item under a darkened overlay with the check
-// mark of a chosen one. A tap chooses or lets go of the item.
+// mark of a chosen one. A tap on a cell chooses or lets go of its item.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -61,12 +61,6 @@ public abstract class SellContainerBase : ScrollItemContainer
         s.transform.localPosition = at;
         return s;
     }
-
-    protected static void ShowCheck(GameObject item, bool on)
-    {
-        Transform check = item == null ? null : item.transform.Find(CheckName);
-        if (check != null) check.gameObject.SetActive(on);
-    }
 }
 
 public class SellCardContainer : SellContainerBase
@@ -88,28 +82,14 @@ public class SellCardContainer : SellContainerBase
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || dataIndex < 0 || dataIndex >= cards.Count) return;
-        RoleView view = item.GetComponent<RoleView>();
-        if (view == null) return;
+        SellCardSlot slot = item.GetComponent<SellCardSlot>();
+        if (slot == null) return;
         item.transform.localScale = ItemScale;
-        view.Init(cards[dataIndex], Owner, OnCardClicked);
-        UIAtlasSprite like = view.backgroundWidget;
+        UIAtlasSprite like = slot.backgroundWidget;
         Overlay(item, ShadeName, ShadeSprite, ShadeDepth, OverlayScale, OverlayAt, like);
-        Overlay(item, CheckName, CheckSprite, CheckDepth, OverlayScale, OverlayAt, like);
-        ShowCheck(item, Owner != null && Owner.IsSelected(cards[dataIndex]));
-    }
-
-    public void OnCardClicked(RoleView view)
-    {
-        SellWindow owner = Owner;
-        if (owner != null && view != null && view.card != null)
-        {
-            bool chosen = !owner.IsSelected(view.card);
-            if (chosen) owner.AddCard(view.card);
-            else owner.RemoveCard(view.card);
-            ShowCheck(view.gameObject, chosen);
-            owner.UpdateSellValue();
-        }
-        MaskWindow.Unlock();
+        slot.selectedMark = Overlay(item, CheckName, CheckSprite, CheckDepth, OverlayScale, OverlayAt, like).gameObject;
+        slot.ownerWindow = Owner;
+        slot.Bind(cards[dataIndex]);
     }
 }
 
@@ -130,31 +110,17 @@ public class SellEquipContainer : SellContainerBase
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || dataIndex < 0 || dataIndex >= equips.Count) return;
-        GoodsIconButton icon = item.GetComponent<GoodsIconButton>();
-        if (icon == null) return;
+        SellEquipSlot slot = item.GetComponent<SellEquipSlot>();
+        if (slot == null) return;
         item.transform.localScale = Vector3.one;
-        Equip equip = equips[dataIndex];
-        icon.SetEquipDefault(equip);
-        icon.SetOwnerWindow(null);
-        icon.clickCallback = delegate { OnEquipClicked(item, equip); };
-        UIAtlasSprite like = icon.backgroundWidget;
+        UIAtlasSprite like = slot.backgroundWidget;
         Overlay(item, ShadeName, ShadeSprite, ShadeDepth, 1f, OverlayAt, like);
-        Overlay(item, CheckName, CheckSprite, CheckDepth, 1f, OverlayAt, like);
-        ShowCheck(item, Owner != null && Owner.IsSelected(equip));
-    }
-
-    public void OnEquipClicked(GameObject item, Equip equip)
-    {
-        SellWindow owner = Owner;
-        if (owner != null && equip != null)
-        {
-            bool chosen = !owner.IsSelected(equip);
-            if (chosen) owner.AddEquip(equip);
-            else owner.RemoveEquip(equip);
-            ShowCheck(item, chosen);
-            owner.UpdateSellValue();
-        }
-        MaskWindow.Unlock();
+        // The check stays on; the cell shows it by its alpha.
+        UIAtlasSprite check = Overlay(item, CheckName, CheckSprite, CheckDepth, 1f, OverlayAt, like);
+        check.gameObject.SetActive(true);
+        slot.selectedMark = check;
+        slot.ownerWindow = Owner;
+        slot.Bind(equips[dataIndex]);
     }
 }
 

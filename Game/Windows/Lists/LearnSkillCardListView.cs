@@ -6,7 +6,7 @@ using NuvraEngine;
 
 public class LearnSkillCardListView : TypedListView
 {
-    public const string ItemPrefabResource = "Prefabs/ui/items/learnSkillCardItem";
+    public const string ItemPrefabResource = "Cards/learnSkillCardItem";
     [NonSerialized] public ICollection cards;
     [NonSerialized] public LearnSkillCardItem selected;
 
@@ -35,13 +35,13 @@ public class LearnSkillCardListView : TypedListView
         items[i].name = RowName(i);
         LearnSkillCardItem control = OwnedControl<LearnSkillCardItem>(items[i]);
         if (control == null) return;
-        control.Init(EntryAt(cards, i) as Card);
+        control.Bind(EntryAt(cards, i) as Card);
         MarkSelected(control);
     }
 
     public override void FillItem(GameObject item, int i)
     {
-        LearnSkillCardItem control = ControlOf<LearnSkillCardItem>(item);
+        LearnSkillCardItem control = OwnedControl<LearnSkillCardItem>(item);
         if (control == null) return;
         control.UpdateCard(EntryAt(cards, i) as Card);
         MarkSelected(control);

@@ -1,9 +1,13 @@
 // The skill-learning window, opened from the card book on the card that is
-// to learn (the main card). Its choose button opens the select window on the
-// player's other cards that own skills of the window's kind, each with those
-// skills; the skill picked there is shown with the card that gives it. Its
-// learn button hands the two cards to the skill choice, in this window's
-// place, which chooses the skills the learning card keeps.
+// to learn (the main card). Two card slots hold the learning card and the
+// card that gives up its skill (the material card); the card list under
+// them holds the learning card and every card that may give it a skill of
+// the window's kind, and a tap on a row puts its card into the next free
+// slot or takes it out again. Its choose button opens the select window on
+// the giving cards, each with those skills; the skill picked there is
+// shown with the card that gives it. Its learn button hands the two cards
+// to the skill choice, in this window's place, which chooses the skills
+// the learning card keeps.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -27,6 +31,9 @@ public class LearningSkillWindow : WindowBase
     public UIWidget confirmWidget;
     public UITextLabel confirmLabel;
     public int skillKind = DefaultKind;
+    public CardSlot mainSlot;
+    public CardSlot materialSlot;
+    public LearnSkillCardListView cardList;
     [NonSerialized] public Card mainCard;
     [NonSerialized] public Card materialCard;
     [NonSerialized] public Skill chosenSkill;
@@ -48,8 +55,74 @@ public class LearningSkillWindow : WindowBase
         mainCard = main;
         materialCard = null;
         chosenSkill = null;
+        if (mainSlot != null)
+        {
+            if (main != null) mainSlot.SetCard(main);
+            else mainSlot.Clear();
+        }
+        if (materialSlot != null) materialSlot.Clear();
         ShowChoice();
         ShowHint(ListedCount());
+        ShowCards();
+    }
+
+    // The list: the learning card first, then the cards that may give it a
+    // skill, in the storage's order.
+    public List<Card> ListedCards()
+    {
+        List<Card> listed = new List<Card>();
+        if (mainCard != null) listed.Add(mainCard);
+        StorageManager storage = StorageManager.GetInstance();
+        listed.AddRange(Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind).Keys);
+        return listed;
+    }
+
+    public void ShowCards()
+    {
+        if (cardList == null) return;
+        cardList.ownerWindow = this;
+        cardList.SetCards(ListedCards());
+    }
+
+    // ---- the two slots, as the list's rows fill and empty them ----
+
+    public void OnMainCardChosen()
+    {
+        mainCard = mainSlot == null ? null : mainSlot.card;
+        materialCard = null;
+        chosenSkill = null;
+    }
+
+    public void OnMainCardCleared()
+    {
+        mainCard = null;
+        materialCard = null;
+        chosenSkill = null;
+    }
+
+    public void ClearSlots()
+    {
+        if (mainSlot != null && mainSlot.card != null) mainSlot.Clear();
+        if (materialSlot != null && materialSlot.card != null) materialSlot.Clear();
+        mainCard = null;
+        materialCard = null;
+        chosenSkill = null;
+    }
+
+    // The choice as the slots hold it: a giving card keeps its chosen skill,
+    // else gives its first of the window's kind.
+    public void RefreshSelection()
+    {
+        mainCard = mainSlot == null ? mainCard : mainSlot.card;
+        Card material = materialSlot == null ? materialCard : materialSlot.card;
+        if (material != materialCard || chosenSkill == null)
+        {
+            Skill[] skills = SkillsOfKind(material, skillKind);
+            chosenSkill = skills.Length > 0 ? skills[0] : null;
+        }
+        materialCard = material;
+        ShowChoice();
+        MarkRows();
     }
 
     // The cards the window lists: the learning card and every card that
@@ -180,7 +253,34 @@ public class LearningSkillWindow : WindowBase
     {
         materialCard = card;
         chosenSkill = skill;
+        if (materialSlot != null)
+        {
+            if (card != null) materialSlot.SetCard(card);
+            else materialSlot.Clear();
+        }
         ShowChoice();
+        MarkRows();
+    }
+
+    // Each row's mark follows where its card stands; the rows are not made
+    // again (the learning card's row, made again, would empty the giving
+    // slot).
+    public void MarkRows()
+    {
+        if (cardList == null || cardList.items == null) return;
+        foreach (GameObject item in cardList.items)
+        {
+            LearnSkillCardItem row = item == null ? null : item.GetComponent<LearnSkillCardItem>();
+            if (row == null || row.card == null) continue;
+            if (Holds(mainSlot, row.card)) row.MarkSlot(mainSlot, true);
+            else if (Holds(materialSlot, row.card)) row.MarkSlot(materialSlot, false);
+            else row.MarkSlot(null, false);
+        }
+    }
+
+    private static bool Holds(CardSlot slot, Card c)
+    {
+        return slot != null && slot.card != null && c != null && slot.card.uid == c.uid;
     }
 
     public override void OnBegin()

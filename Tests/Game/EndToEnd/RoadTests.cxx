@@ -34,6 +34,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -2236,6 +2237,53 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
 // A tap at window points, `offset` frames after the mark (defined below).
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
+// The server's date, as it names a role's day ("2026-12-31"): the day's
+// starts of a record of another day count from none.
+std::string ServersDay()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
+    return day;
+}
+
+// A returning member who swept the gold cave's mission its day's three
+// times buys one more challenge by taps: the activity chapters' list shows
+// the cave's row at no times left, whose tap asks for the one gem of the
+// next challenge; the box's confirmation buys it on the server and says so.
+// The row then opens the cave's missions, whose close shows the list again
+// with the bought challenge, and the list's cross leads to the menu.
+TEST_F(GameRoad, AUsedUpActivityChapterBuysOneMoreChallengeByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+        TapAt("ChapterWindow.settled.1", 20, 160, 115) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+        TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 160, 115) +
+        TapAt("FuBenMissionListWindow.settled.1", 20, 220, 405) + TapAt("ChapterWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
+                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* settled : {"ChapterWindow.open.1", "MessageWindow.open.1", "MessageWindow.open.2", "FuBenMissionListWindow.open.1",
+                                "ChapterWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: shown Times \"Times 0/3\" in ChapterWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Buy one more challenge for 1 gems?\" in MessageWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Times \"Times 1/4\" in ChapterWindow.open.2")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
+    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
+    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
+}
+
 // A returning member restores stamina by taps from the chapter map: the
 // plus beside its stamina bar opens the potions' window, which holds the
 // new player's three healing draughts; its small potion asks how many
@@ -2305,6 +2353,50 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     EXPECT_NE(record.find("<<\"c1\">>"), std::string::npos) << record;
     // The card tab with the ten cards ticked and the coins with their total.
     ExpectTheGoldens({"sell-cards"});
+}
+
+// A returning member picks cards on the sell screen one cell at a time: a
+// tap on the first card's cell ticks it, a tap on the second's ticks that
+// one and another tap lets it go again; the sell button sells the one card
+// left ticked.
+TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+                           TapAt("SellWindow.settled.1", 80, 160, 135) + TapAt("SellWindow.settled.1", 110, 160, 135) +
+                           TapAt("SellWindow.settled.1", 140, 235, 430);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    // The first cell is a training spirit at 50; the archer at 200 of the
+    // second was let go.
+    EXPECT_TRUE(said("probe: shown Text \"You sold them for 50 coins.\" in MessageWindow.open.1")) << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
+}
+
+// The same for a piece: the sell screen opened from the store's equipment
+// tab lists the free pieces; a tap on the first piece's cell ticks it and
+// the sell button sells that one piece.
+TEST_F(GameRoad, APieceTickedOnTheSellScreensEquipmentCellIsSoldByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 50, 120) + TapAt("SellWindow.settled.1", 50, 235, 430);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* settled : {"StoreWindow.open.1", "SellWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SELL 0 cards, 1 pieces for "), std::string::npos) << served << LogLines();
 }
 
 // A returning member dismantles two pieces from the sell screen's equipment

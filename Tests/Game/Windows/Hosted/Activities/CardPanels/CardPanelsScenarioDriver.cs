@@ -142,6 +142,17 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(Settled(show) && box == null && show.before != null && show.before.uid == "c2" && show.after != null && show.after.uid == CardInheritPanel.PreviewUid,
             "without warnings the before-and-after window opens at once" + (box == null ? "" : "; a box says: " + box.text));
         if (show == null) { Finish(); yield break; }
+        // What the inheritance changes: the archer's level, its cap and a
+        // gain on each of its totals, none of them a loss.
+        CardCompareView compare = show.compareView;
+        Check(compare != null && compare.newCard == show.after && compare.oldCard == show.before
+              && compare.levelLabel.text == RoleView.LevelPrefix + Math.Min(show.after.level, show.after.GetMaxLevel())
+              && compare.oldLevelLabel.text == RoleView.LevelPrefix + show.before.level
+              && compare.hpGainLabel.text.StartsWith(CardCompareView.PlusPrefix) && !compare.hpGainLabel.text.Contains("-"),
+            "the before-and-after rows compare the archer as he is with the archer after: "
+            + (compare == null ? "no rows" : compare.oldLevelLabel.text + " " + compare.levelLabel.text + " " + compare.hpGainLabel.text));
+        KeptFrames.Capture("cardpanels-compare.png");
+        yield return null;
         TapPath(show, "Content/" + IntensifyCardShowWindow.ConfirmButton);
         foreach (object step in UntilInPlace(() => Settled(result = Windows.FindPopup<SkillLevelUpWindow>()), Patience)) yield return step;
         Check(Settled(result), "the inheritance's result window opened");

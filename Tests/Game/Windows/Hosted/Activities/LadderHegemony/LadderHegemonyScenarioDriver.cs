@@ -116,6 +116,17 @@ public class LadderHegemonyScenarioDriver : ActivityPageDriver
         Tap(second);
         yield return StartCoroutine(Until(() => resolve.selectedCards.Count == 0 && Free(), 3f));
         Check(!resolve.IsCardSelected(second.card) && !second.selectionMark.activeSelf && Free(), "a second tap lets it go");
+        // Held: the card book shows the card over the window, which the
+        // book's close shows again as it was (a second pick would move the
+        // guide on again).
+        second.HandlePress(true);
+        second.StepPress(ButtonBase.LongPressSeconds);
+        yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(), 20f));
+        CardBookWindow book = windows.FindWindow<CardBookWindow>();
+        Check(book != null && book.IsOpen && book.CurrentCard() == second.card && !resolve.IsOpen, "a long press shows the card in the book over the window");
+        if (book != null) book.CloseWindow();
+        yield return StartCoroutine(Until(() => resolve.IsOpen && Free(), 20f));
+        Check(resolve.IsOpen && !resolve.IsCardSelected(second.card) && !second.selectionMark.activeSelf && Free(), "the book's close shows the window as it was");
         resolve.CloseWindow();
         yield return new WaitForSeconds(0.5f);
 

@@ -15,6 +15,17 @@ using NuvraEngine;
 
 public class LearningSkillScenarioDriver : ActivityPageDriver
 {
+    private static LearnSkillCardItem Row(LearnSkillCardListView list, Card c)
+    {
+        if (list.items == null) return null;
+        foreach (GameObject item in list.items)
+        {
+            LearnSkillCardItem row = item == null ? null : item.GetComponent<LearnSkillCardItem>();
+            if (row != null && row.card == c) return row;
+        }
+        return null;
+    }
+
     private static Card Stored(string uid, int sid)
     {
         Card c = CardManager.GetInstance().CreateCard(uid, sid, 0, 0);
@@ -51,6 +62,40 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             "the learn button opens the learning window on the book's card: " + (learning == null ? "none" : learning.mainLabel.text));
         if (learning == null) { Finish(); yield break; }
         Check(!learning.emptyHint.activeSelf, "three cards listed (the Knight and two givers) hide the hint");
+
+        // The card list under the two slots: the Knight stands marked in the
+        // learning slot, the two givers in none.
+        LearnSkillCardListView rows = learning.cardList;
+        yield return StartCoroutine(Until(() => rows.items != null && rows.items.Count == 3 && rows.items[2] != null && Free(), 5f));
+        LearnSkillCardItem knightRow = Row(rows, knight), scoutRow = Row(rows, scout), archerRow = Row(rows, archer);
+        Check(knightRow != null && scoutRow != null && archerRow != null && learning.mainSlot.card == knight && learning.materialSlot.card == null
+              && knightRow.isChosen && knightRow.slotMark.alpha == 1f && !scoutRow.isChosen && scoutRow.slotMark.alpha == 0f,
+            "the list holds the Knight, marked in the learning slot, and the two givers in none");
+        if (knightRow == null || scoutRow == null || archerRow == null) { Finish(); yield break; }
+        // A giver's tap fills the giving slot; a third card finds both taken.
+        Tap(scoutRow);
+        yield return StartCoroutine(Until(() => learning.materialSlot.card == scout && Free(), 5f));
+        Check(learning.materialCard == scout && learning.chosenSkill != null && scoutRow.isChosen && scoutRow.slotMark.alpha == 1f && Free(),
+            "the Scout's tap puts it into the giving slot with its skill: " + learning.chosenLabel.text);
+        Tap(archerRow);
+        yield return StartCoroutine(Until(() => Free(), 5f));
+        Check(!archerRow.isChosen && learning.materialSlot.card == scout && learning.mainSlot.card == knight, "with both slots taken the Archer is placed nowhere");
+        // Taking the Knight out leaves the Scout where it is; the Knight's
+        // tap then puts it back, which empties the giving slot.
+        Tap(knightRow);
+        yield return StartCoroutine(Until(() => learning.mainSlot.card == null && Free(), 5f));
+        Check(learning.mainCard == null && learning.materialSlot.card == scout && !knightRow.isChosen && knightRow.slotMark.alpha == 0f,
+            "the Knight's second tap empties the learning slot, the Scout stays");
+        Tap(knightRow);
+        yield return StartCoroutine(Until(() => learning.mainSlot.card == knight && Free(), 5f));
+        Check(learning.mainCard == knight && learning.materialSlot.card == null && learning.materialCard == null && !scoutRow.isChosen && Free(),
+            "the Knight back in the learning slot empties the giving slot");
+        Tap(scoutRow);
+        yield return StartCoroutine(Until(() => learning.materialSlot.card == scout && Free(), 5f));
+        Check(learning.materialCard == scout && scoutRow.isChosen && !archerRow.isChosen && Free(), "the Scout's tap fills the giving slot again");
+        Tap(scoutRow);
+        yield return StartCoroutine(Until(() => learning.materialSlot.card == null && Free(), 5f));
+        Check(learning.materialCard == null && learning.mainCard == knight && !scoutRow.isChosen && Free(), "the Scout's second tap takes it out again");
 
         Tap(learning.transform.Find("Content/choose"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() != null && windows.FindPopup<LearnSkillSelectWindow>().IsOpen && Free(), 5f));
