@@ -111,6 +111,13 @@ public class PlayerInfoPortTests
         Assert.AreEqual(2, calls);
         CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy" }, TestWorld.Lines());
         StringAssert.Contains("ChatSendPort | odd", TestWorld.stdout.ToString());
+
+        // A refusal in place of the arena record is no record: it is told on
+        // a line and nothing is called back.
+        texts.SetText(ArenaPlayerInfoPort.UnknownKey, "cannot be shown");
+        arena.ReadReply(Value(new ErlAtom("arena_no_opponent")));
+        Assert.AreEqual(2, records.Count, "a refusal calls nothing back");
+        Assert.AreEqual("cannot be shown", TestWorld.Lines()[TestWorld.Lines().Count - 1]);
     }
 
     [Test]
