@@ -1,18 +1,18 @@
-// The look at an arena opponent in the running game: the auditions' first
-// opponent opens his look over them with his name and score as the row
-// shows them, the auditions' group, the challenge caption, the ten places
-// of an empty team and the default leader; its close shows the auditions
-// again with nothing sent. Looked at again, the look's challenge closes it
-// and challenges him: the server counts the win and the auditions show him
-// beaten. After each the screen is free.
+// The look at arena opponents in the running game: another player's row
+// opens his look over the auditions with his record as the server keeps
+// it (name, score, group and place, power, team at its places, leader);
+// its close shows the auditions again with nothing sent. A filler's look
+// shows his row's name and score, no team and no leader; its challenge
+// closes it and challenges him: the server counts the win and the
+// auditions show him beaten. After each the screen is free.
 using System.Collections;
 using NuvraEngine;
 
 public class ArenaPlayerScenarioDriver : ServedMenuDriver
 {
-    private IEnumerator Look(ArenaAuditionsWindow auditions, System.Action<MassPlayerWindow> found)
+    private IEnumerator Look(ArenaAuditionsWindow auditions, int row, System.Action<MassPlayerWindow> found)
     {
-        TapPath(auditions, "Content/Opponents/0");
+        TapPath(auditions, "Content/Opponents/" + row);
         MassPlayerWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<MassPlayerWindow>()), Patience)) yield return step;
         found(Settled(w) ? w : null);
@@ -35,30 +35,45 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
                                                 && arena.opponents != null && arena.opponents.Count == 5, Patience))
             yield return step;
         if (!Settled(auditions)) { Check(false, "the auditions opened"); Finish(); yield break; }
-        ArenaFighterInfo first = arena.opponents[0];
-
+        // Bram's look: his name, score, group and place in it, his power
+        // as the auditions show it, his first card at the first of the ten
+        // places and empty frames at the others, and his leader.
         MassPlayerWindow look = null;
-        yield return StartCoroutine(Look(auditions, w => look = w));
-        if (look == null) { Check(false, "the first opponent opens his look"); Finish(); yield break; }
-        Check(look.nameLabel.text == "#1", "the filler's look has his row's name: " + look.nameLabel.text);
-        Check(look.scoreLabel.text == "Score: " + first.value6, "and his row's score: " + look.scoreLabel.text);
-        Check(look.groupLabel.text == "Silver group, place 0", "the group text of the player's group: " + look.groupLabel.text);
+        yield return StartCoroutine(Look(auditions, 0, w => look = w));
+        if (look == null) { Check(false, "Bram's row opens his look"); Finish(); yield break; }
+        Check(look.nameLabel.text == "Bram", "Bram's look has his name: " + look.nameLabel.text);
+        Check(look.scoreLabel.text == "Score: 80", "and his score: " + look.scoreLabel.text);
+        Check(look.groupLabel.text == "Silver group, place 2", "his group and place behind the player: " + look.groupLabel.text);
+        Check(look.powerLabel.text == arena.opponents[0].value7.ToString(), "the power the auditions show: " + look.powerLabel.text);
         Check(look.actionLabel.text == "Challenge", "the auditions' action reads Challenge: " + look.actionLabel.text);
-        Check(look.memberGrid.transform.childCount == 10, "ten empty places for a team of none: " + look.memberGrid.transform.childCount);
-        Check(look.defaultPicture.gameObject.activeSelf && !look.leaderPicture.gameObject.activeSelf, "no leader: the default picture");
+        Check(look.memberGrid.transform.childCount == 10, "ten places: " + look.memberGrid.transform.childCount);
+        RoleView firstPlace = look.memberGrid.transform.Find("00") == null ? null : look.memberGrid.transform.Find("00").GetComponent<RoleView>();
+        Check(firstPlace != null && firstPlace.card != null && firstPlace.card.sid == 101 && firstPlace.viewedOwnerId == "p1002",
+              "his first card stands at the first place, his own");
+        CardSample leader = CardSampleManager.GetInstance().GetSample(101);
+        Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == leader.name && !look.defaultPicture.gameObject.activeSelf,
+              "his leader's picture and name: " + look.leaderNameLabel.text);
         Check(look.actionButton.transform.localPosition.y == -230f, "the action button moved down for the action: " + look.actionButton.transform.localPosition.y);
-
         TapPath(look, "Content/Lower/close2");
         foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look), Patience)) yield return step;
-        Check(Settled(auditions) && !Shown(look) && !first.flag, "the look's close shows the auditions again, nothing fought");
+        Check(Settled(auditions) && !Shown(look) && !arena.opponents[0].flag && arena.auditionValue4 == 0,
+              "the look's close shows the auditions again, nothing fought");
 
-        yield return StartCoroutine(Look(auditions, w => look = w));
-        if (look == null) { Check(false, "the first opponent opens his look again"); Finish(); yield break; }
+        // A filler's look: his row's name and score, the player's group,
+        // an empty team and no leader; its challenge closes it and wins.
+        ArenaFighterInfo filler = arena.opponents[1];
+        yield return StartCoroutine(Look(auditions, 1, w => look = w));
+        if (look == null) { Check(false, "the filler's row opens his look"); Finish(); yield break; }
+        Check(look.nameLabel.text == "#2", "the filler's look has his row's name: " + look.nameLabel.text);
+        Check(look.scoreLabel.text == "Score: " + filler.value6, "and his row's score: " + look.scoreLabel.text);
+        Check(look.groupLabel.text == "Silver group, place 0", "the group of the player: " + look.groupLabel.text);
+        Check(look.memberGrid.transform.childCount == 10, "ten empty places for a team of none: " + look.memberGrid.transform.childCount);
+        Check(look.defaultPicture.gameObject.activeSelf && !look.leaderPicture.gameObject.activeSelf, "no leader: the default picture");
         Check(look.actionButton.transform.localPosition.y == -230f, "the look moved its button down once: " + look.actionButton.transform.localPosition.y);
         TapPath(look, "Content/action");
-        foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look) && arena.opponents[0].flag, Patience)) yield return step;
-        Check(Settled(auditions) && arena.opponents[0].flag && arena.auditionValue4 == 1,
-              "the look's challenge closes it and the first opponent is beaten with one challenge used");
+        foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look) && arena.opponents[1].flag, Patience)) yield return step;
+        Check(Settled(auditions) && arena.opponents[1].flag && !arena.opponents[0].flag && arena.auditionValue4 == 1,
+              "the look's challenge closes it and the filler is beaten with one challenge used");
         Check(Free(), "the screen is free");
         Finish();
     }
