@@ -54,6 +54,24 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == leader.name && !look.defaultPicture.gameObject.activeSelf,
               "his leader's picture and name: " + look.leaderNameLabel.text);
         Check(look.actionButton.transform.localPosition.y == -230f, "the action button moved down for the action: " + look.actionButton.transform.localPosition.y);
+
+        // His card opens in the card book over the look, kept under it; the
+        // book's close shows the look again as it was, nothing rebuilt.
+        if (firstPlace != null)
+        {
+            Transform placeZero = firstPlace.transform;
+            TapOnceItTakes(placeZero, "the first place");
+            CardBookWindow book = null;
+            foreach (object step in UntilInPlace(() => Settled(book = Windows.FindWindow<CardBookWindow>()), Patience)) yield return step;
+            Check(Settled(book) && !Shown(look), "his card opens in the card book in the look's place");
+            if (Settled(book))
+            {
+                TapPath(book, "Content/Close");
+                foreach (object step in UntilInPlace(() => Settled(look) && !Shown(book), Patience)) yield return step;
+                Check(Settled(look) && look.memberGrid.transform.childCount == 10 && look.memberGrid.transform.Find("00") == placeZero
+                      && look.nameLabel.text == "Bram", "the book's close shows the look again, its places as they were");
+            }
+        }
         TapPath(look, "Content/Lower/close2");
         foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look), Patience)) yield return step;
         Check(Settled(auditions) && !Shown(look) && !arena.opponents[0].flag && arena.auditionValue4 == 0,
