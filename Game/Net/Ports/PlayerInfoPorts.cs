@@ -249,7 +249,8 @@ public class CardViewPort : PortBase
     }
 
     // A card the server reports gone, alone or in any element, is refused
-    // before the card is read.
+    // before the card is read. The window that gave way to the book comes
+    // back once the player confirms the box: nothing else would show it.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
@@ -260,7 +261,9 @@ public class CardViewPort : PortBase
                 if (e != null && ReplyTerms.IsScalar(e) && e.GetValueText() == ProtocolLiterals.CardGoneStatus) gone = true;
         if (gone)
         {
-            MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.CardGoneTextId));
+            WindowReshowCallback reshow = new WindowReshowCallback(returnTo);
+            returnTo = null;
+            MessageWindow.ShowWithCallback(TextTableManager.GetInstance().GetText(ProtocolLiterals.CardGoneTextId), delegate { reshow.Apply(); });
             return;
         }
         if (tuple == null) throw new ReplyFormatException("card view is not a card but " + ReplyTerms.Kind(value));

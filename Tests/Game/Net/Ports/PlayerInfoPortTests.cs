@@ -161,6 +161,18 @@ public class PlayerInfoPortTests
         CardViewPort port = new CardViewPort();
         port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
         Assert.AreEqual(2, PortSession.Windows().FindAll(w => w == "gone").Count);
+        // The window that gave way to the book is shown again once the box
+        // is confirmed, and only once.
+        CountingWindow profile = new CountingWindow();
+        PortSession.SetField(port, "returnTo", profile);
+        port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
+        Assert.AreEqual(0, profile.shows, "not before the box is confirmed");
+        MessageWindow box = TestWorld.Loader.Last<MessageWindow>();
+        box.callback(null);
+        Assert.AreEqual(1, profile.shows);
+        port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
+        TestWorld.Loader.Last<MessageWindow>().callback(null);
+        Assert.AreEqual(1, profile.shows, "a later refusal has no window to show");
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Status("busy")); });
     }
     // A shared card of the owner: uid, sid, exp, power, training hp,
