@@ -408,6 +408,15 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (!isDestroyed) ShowSuitTab();
     }
 
+    // The store stands on the common background.
+    public const string Background = BackGroundWindow.Common;
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(Background);
+    }
+
     // Hidden behind another window the row goes on dropping its boxes; the
     // store's own close stops it.
     public override void OnClosed()
