@@ -16,8 +16,11 @@ public class Chat
     // 2 a system message, 3 a special sender.
     public int senderType;
     public int sendTime;
-    // 1 text, 2 shared equipment, 3 a shared card, 4 a fixed-text attachment.
+    // 1 text, 2 shared equipment, 3 a shared card, 4 a fixed-text attachment,
+    // 5 a guild's call for recruits (its guild in guildId).
     public int kind;
+    public const int RecruitmentKind = 5;
+    public string guildId;
     public int guildPost;
     public int targetVipExp;
 

@@ -67,10 +67,12 @@ public class ChatManager
     }
 
     public Chat AddChat(string senderUid, string senderName, int senderVipExp, int channel, int senderType, int sendTime, int kind,
-        int guildPost, string content, ErlArray attachment, string targetUid, string targetName, int targetVipExp, string attachmentText)
+        int guildPost, string content, ErlArray attachment, string targetUid, string targetName, int targetVipExp, string attachmentText,
+        string guildId = null)
     {
         Chat c = new Chat(senderUid, senderName, senderVipExp, channel, senderType, sendTime, kind, guildPost, content, attachment,
             targetUid, targetName, targetVipExp, attachmentText);
+        c.guildId = guildId;
         if (channel == PrivateChannel)
         {
             if (privateUnread != -1) privateUnread++;
@@ -246,6 +248,7 @@ public class ChatManager
         switch (c.kind)
         {
             case 1:
+            case Chat.RecruitmentKind:
                 if (IsSystemMessage(c)) return tag + c.content + time;
                 return tag + WrapInChannelColor(c.channel, name + guild + vip + ModelTexts.ChatSeparator + c.content + time);
             case 2:
@@ -282,6 +285,7 @@ public class ChatManager
         switch (c.kind)
         {
             case 1:
+            case Chat.RecruitmentKind:
                 if (IsSystemMessage(c)) return WrapInChannelColor(c.channel, content + time);
                 return WrapInChannelColor(c.channel, prefix + content + tail);
             case 2:

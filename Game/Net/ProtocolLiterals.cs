@@ -229,6 +229,7 @@ public static class ProtocolLiterals
     public const string GuildAnswerStatus = "guild_answer_status";
     public const string GuildAppliedListCommand = "guild.applied_list";
     public const string GuildApplyCommand = "guild.apply";
+    public const string GuildApplyCancelCommand = "guild.apply_cancel";
     public const string GuildApplyFullTextId = "guild_apply_full";
     public const string GuildApplyInGuildTextId = "guild_apply_in_guild";
     public const string GuildApplyLaterTextId = "guild_apply_later";
@@ -744,6 +745,7 @@ public static class ProtocolLiterals
     public const string ChatListKey = "chats";
     public const string ChatNoTextPlaceholder = "-";
     public const string ChatExtraKind = "extra";
+    public const string ChatRecruitmentKind = "guild_recruit";
 
     // Award lists.
     public const string AwardType20Name = "ticket";

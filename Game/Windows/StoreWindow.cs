@@ -30,6 +30,8 @@ public class StoreWindow : WindowBase, IItemListOwner
     public GameObject siftObject;
     public GameObject resolveObject;
     public GameObject sellObject;
+    // The line of the timed storage under the prop list.
+    public TimedStoragePanel timedPanel;
 
     // The tabs are named by their one-based place.
     public const string PropTabName = "1";
@@ -52,6 +54,8 @@ public class StoreWindow : WindowBase, IItemListOwner
     public const int SuitSidCategory = 2;
     public const int SuitMinQuality = 4;
     public const float SuitRestoreDelay = 0.05f;
+    // The timed storage shows on the prop tab while this switch is open.
+    public const int TimedStorageSwitch = 7;
     public static readonly int[] EquipGroupKinds = { 1, 2, 3, 4 };
 
     [NonSerialized] public List<Equip> equips = new List<Equip>();
@@ -128,6 +132,7 @@ public class StoreWindow : WindowBase, IItemListOwner
                 }
             }
             else RefreshTab();
+            if (TimedStorageOpen()) timedPanel.Init(this);
         }
         if (sort.storageEquipsChanged || equipStamp != storage.equipVersion || propStamp != storage.propVersion)
         {
@@ -305,6 +310,11 @@ public class StoreWindow : WindowBase, IItemListOwner
         return false;
     }
 
+    private bool TimedStorageOpen()
+    {
+        return timedPanel != null && TimedSwitchManager.GetInstance().IsOpenNow(TimedStorageSwitch);
+    }
+
     public static bool MayOpenResolve(int playerLevel) { return playerLevel < ResolveLevelLimit; }
 
     public void ShowUsablePropBadge()
@@ -338,6 +348,7 @@ public class StoreWindow : WindowBase, IItemListOwner
         SetActive(resolveObject, tab == EquipTab);
         SetActive(sellObject, tab == EquipTab);
         SetActive(suitPage, tab == SuitTab);
+        SetActive(timedPanel == null ? null : timedPanel.gameObject, tab == PropTab && TimedStorageOpen());
         SetActive(propList == null ? null : propList.gameObject, tab == PropTab);
         SetActive(equipList == null ? null : equipList.gameObject, tab == EquipTab);
         CloseSiftWindowOfTab(tab);
@@ -397,11 +408,21 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (!isDestroyed) ShowSuitTab();
     }
 
+    // The store stands on the common background.
+    public const string Background = BackGroundWindow.Common;
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(Background);
+    }
+
     // Hidden behind another window the row goes on dropping its boxes; the
     // store's own close stops it.
     public override void OnClosed()
     {
         if (closeRequested && giftBoxStrip != null) giftBoxStrip.StopTimer();
+        if (closeRequested && timedPanel != null) timedPanel.StopTimer();
         base.OnClosed();
     }
 

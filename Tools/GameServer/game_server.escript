@@ -269,6 +269,7 @@ request_keys() ->
       'GuildSearchCommand' => ['GuildQueryKey'],
       'GuildInvitationAnswerCommand' => Id, 'GuildInvitationDropCommand' => Id,
       'GuildApplyCommand' => Id, 'GuildIdCommand' => Id,
+      'GuildApplyCancelCommand' => Id,
       'GuildCreateCommand' => ['GuildPriceKey', 'GuildNameKey'],
       'GuildInviteCommand' => ['GuildPlayerKey'],
       'GuildDevelopCommand' => ['GuildDevelopKey'],

@@ -150,6 +150,34 @@ action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
     io:format("ARENA challenge at ~b ~s~n", [Place, case Won of true -> "won"; false -> "lost" end]),
     {ok, #{}, [], St};
 
+%% The player data of the opponent at a 1-based place of the asker's list
+%% (IdKey, as text): his score, group and place in the group, and his
+%% profile with his team's cards at their places and his arena power. A
+%% filler has no player behind it: the filler marker for its id and name
+%% (an empty text would go as an empty list), no team, the asker's group.
+action(arena_player, Pairs, St = #{uid := Uid, tables := T}) ->
+    Place = need_int(Pairs, 'IdKey', St),
+    Season = season(St),
+    V = view(),
+    A = entry(V({role, Uid}), Season, St),
+    Opponents = maps:get(opponents, A),
+    (Place >= 1 andalso Place =< length(Opponents)) orelse throw({refuse, status(St, arena_no_opponent), "no opponent there"}),
+    Player = case lists:nth(Place, Opponents) of
+                 filler ->
+                     {0, maps:get(group, A), 0, {"filler", "filler", "-", 0, "0", 1, {0, {}, []}, 0, 0, 0, 0}};
+                 O ->
+                     ROpp = V({role, O}),
+                     {ok, #{profile := Profile}, _, _} = game_server_actions:role_profile(O, St),
+                     {Group, InGroup} = case registered(ROpp, Season) of
+                                            {true, #{group := G}} ->
+                                                {G, length(lists:takewhile(fun({U, _, _}) -> U =/= O end, ranked(G, Season, V))) + 1};
+                                            false -> {0, 0}
+                                        end,
+                     {score(ROpp, Season), Group, InGroup, setelement(8, Profile, power(ROpp, T))}
+             end,
+    io:format("ARENA player at ~b~n", [Place]),
+    {ok, #{player => Player}, [], St};
+
 %% --- the ranking and the score awards ----------------------------------------------------
 
 %% The entrants of a group (RankingKey; 0 all groups) by score, a page of

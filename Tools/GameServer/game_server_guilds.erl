@@ -459,8 +459,20 @@ action(guild_recruit, _, St = #{uid := Uid}) ->
             {ok, #{status => status(St, guild_recruit_wait), time => game_server_actions:client_time(Ready, St)}, [], St};
         {called, At} ->
             io:format("GUILD recruit called~n"),
+            recruit_line(Uid, St),
             {ok, #{status => atom_of(St, 'SuccessStatus'), time => game_server_actions:client_time(At, St)}, [], St}
     end;
+%% An application withdrawn: the guild (GuildIdKey) leaves the role's
+%% applications; a guild he did not apply to is refused.
+action(guild_apply_cancel, Pairs, St) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    game_server_actions:update(St, fun(R) ->
+        Own = maps:get(guild_applications, R, []),
+        lists:member(Id, Own) orelse throw({refuse, atom_of(St, 'GuildStatusC'), "no such application"}),
+        {ok, R#{guild_applications => Own -- [Id]}}
+    end),
+    io:format("GUILD application withdrawn ~s~n", [Id]),
+    {ok, #{}, [], St};
 %% The guild activity for the role: the activity's level (the guild's
 %% activity_level, 1 until one is kept), the role's contribution to spend,
 %% the attempts he used today (activity_attempts on his membership, three a
@@ -555,6 +567,21 @@ set_text(Field, Text, St = #{uid := Uid}) ->
 
 %% The guild's message log, kept in its shared record as log => [text],
 %% newest first, the last ?LOG_KEPT: "hh:mm name what", three parts.
+%% The call for recruits on the world channel of every other role online:
+%% the caller's line naming his guild, with the guild as its attachment.
+recruit_line(Uid, St) ->
+    V = view(),
+    {G, R, _} = own(V, Uid, St),
+    Text = unicode:characters_to_list(maps:get(name, G)) ++ " is looking for new members!",
+    Line = {{text(Uid), text(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), 1, client_seconds(St), 1, 0, Text,
+             {"guild_recruit", text(maps:get(id, G))}},
+            {"", "", 0}},
+    Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
+    [game_server_actions:tell(U, Push) || U <- V(uids), U =/= Uid],
+    ok.
+
+client_seconds(St) -> game_server_actions:client_time(erlang:system_time(second), St).
+
 logged(V, G, R, What) ->
     {{_, _, _}, {H, Mi, _}} = calendar:system_time_to_universal_time(erlang:system_time(second), second),
     Name = binary:replace(iolist_to_binary(maps:get(name, R, <<"Role">>)), <<" ">>, <<"_">>, [global]),

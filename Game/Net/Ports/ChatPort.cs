@@ -72,7 +72,7 @@ public class ChatPort : PortBase
         int valueE = PushValues.Int(s[2]);
         int kind = 1;
         ErlArray content = null;
-        string extra = null;
+        string extra = null, guild = null;
         ErlArray attachment = m[8] as ErlArray;
         if (attachment != null && attachment.value != null && attachment.value.Length >= 2)
         {
@@ -87,6 +87,16 @@ public class ChatPort : PortBase
                 kind = 4;
                 extra = attachment.value[1].GetValueText();
             }
+            else if (name == ProtocolLiterals.ChatRecruitmentKind)
+            {
+                string called = attachment.value[1].GetValueText();
+                if (!string.IsNullOrEmpty(called))
+                {
+                    kind = Chat.RecruitmentKind;
+                    guild = called;
+                }
+                else Log.Warn("chat attachment dropped: a call for recruits names no guild");
+            }
         }
         string text = m[7] == null || m[7] is ErlNil ? null : m[7].GetValueText();
         if (text == ProtocolLiterals.ChatNoTextPlaceholder) text = null;
@@ -95,7 +105,7 @@ public class ChatPort : PortBase
         return delegate
         {
             ChatManager chat = ChatManager.GetInstance();
-            chat.AddChat(id, sender, a, c, b, time, kind, d, text, content, text2, text3, valueE, extra);
+            chat.AddChat(id, sender, a, c, b, time, kind, d, text, content, text2, text3, valueE, extra, guild);
             chat.CountNewMessage();
         };
     }

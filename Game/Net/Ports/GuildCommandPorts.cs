@@ -169,6 +169,21 @@ public class GuildApplyPort : GuildCommandPort
     }
 }
 
+// The withdrawal of an application to a guild; the callback runs only once
+// the server took it back.
+public class GuildApplyCancelPort : GuildCommandPort
+{
+    public void Access(string guildId, Action callback)
+    {
+        SendText(ProtocolLiterals.GuildApplyCancelCommand, ProtocolLiterals.GuildIdKey, guildId, callback);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        if (Accepted(message)) Call();
+    }
+}
+
 public class GuildDevelopPort : GuildCommandPort
 {
     public void Access(string entryId, Action callback)

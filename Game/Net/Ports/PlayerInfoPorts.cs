@@ -141,10 +141,22 @@ public class ArenaPlayerInfoPort : PortBase
         Send(m);
     }
 
-    // [a, b, c, player record]; the callback stays for the next reply.
+    public const string UnknownKey = "arena_player_unknown";
+
+    // [a, b, c, player record]; the callback stays for the next reply. A
+    // refusal (a status instead of the record) is told on a line and calls
+    // nothing back.
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm[] e = ReplyTerms.Tuple(ReplyValue(message), 4, "arena player");
+        ErlTerm value = ReplyValue(message);
+        if (value is ErlAtom || value is ErlString)
+        {
+            EngineLog.LogWarning("arena player refused: " + ReplyTerms.Status(message));
+            MaskWindow.Unlock();
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(UnknownKey));
+            return;
+        }
+        ErlTerm[] e = ReplyTerms.Tuple(value, 4, "arena player");
         int a = ReplyTerms.Int(e[0], "arena player"), b = ReplyTerms.Int(e[1], "arena player"), c = ReplyTerms.Int(e[2], "arena player");
         PvpOppInfo record = LadderPlayerDetailPort.ReadRecord(e[3]);
         record.arenaValue1 = a;
@@ -237,7 +249,8 @@ public class CardViewPort : PortBase
     }
 
     // A card the server reports gone, alone or in any element, is refused
-    // before the card is read.
+    // before the card is read. The window that gave way to the book comes
+    // back once the player confirms the box: nothing else would show it.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
@@ -248,7 +261,9 @@ public class CardViewPort : PortBase
                 if (e != null && ReplyTerms.IsScalar(e) && e.GetValueText() == ProtocolLiterals.CardGoneStatus) gone = true;
         if (gone)
         {
-            MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.CardGoneTextId));
+            WindowReshowCallback reshow = new WindowReshowCallback(returnTo);
+            returnTo = null;
+            MessageWindow.ShowWithCallback(TextTableManager.GetInstance().GetText(ProtocolLiterals.CardGoneTextId), delegate { reshow.Apply(); });
             return;
         }
         if (tuple == null) throw new ReplyFormatException("card view is not a card but " + ReplyTerms.Kind(value));

@@ -165,6 +165,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildInvitationDropPort>();
         TypeFactory.Register<GuildInvitePort>();
         TypeFactory.Register<GuildApplyPort>();
+        TypeFactory.Register<GuildApplyCancelPort>();
         TypeFactory.Register<GuildDevelopPort>();
         TypeFactory.Register<GuildNoticePort>();
         TypeFactory.Register<GuildPendingAnswerPort>();

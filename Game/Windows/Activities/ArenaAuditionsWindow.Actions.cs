@@ -120,9 +120,34 @@ public partial class ArenaAuditionsWindow
             MessageWindow.Show(texts.GetText(CooldownWaitKey));
             return;
         }
-        if (RemainingChallenges(arena) < 1)
+        Challenge(entry, index);
+    }
+
+    // The opponent is looked at first, his record fetched by his place, and
+    // challenged from the look's action button. A filler has no player
+    // behind it: its look shows the name and score of its row.
+    public void Challenge(ArenaFighterInfo entry, int index)
+    {
+        PortRegistry.get_Instance().GetPort<ArenaPlayerInfoPort>().Access(index + 1, delegate(PvpOppInfo record)
         {
-            MessageWindow.Show(texts.GetText(NoChallengesKey));
+            if (isDestroyed || closeRequested) return;
+            if (entry.isFiller)
+            {
+                record.name = OpponentName(entry);
+                record.arenaValue1 = entry.value6;
+            }
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MassPlayerWindow>(delegate(MassPlayerWindow w)
+            {
+                w.Init(record, delegate { ChallengeIfAnyLeft(entry); });
+            });
+        });
+    }
+
+    public void ChallengeIfAnyLeft(ArenaFighterInfo entry)
+    {
+        if (RemainingChallenges(ArenaManager.GetInstance()) < 1)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(NoChallengesKey));
             return;
         }
         SendChallenge(entry);

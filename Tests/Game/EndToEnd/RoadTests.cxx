@@ -1572,11 +1572,16 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
         // them; its awards by score, whose close shows the auditions again;
-        // his challenge of the first opponent, then its back.
+        // the first opponent looked at and closed, looked at again and
+        // challenged from the look, then the auditions' back.
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
         {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
-        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false, {{160, 230}}},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
+        {"ArenaOpponentClose", "Panel2", 85, 320, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
+        {"ArenaOpponentChallenge", "Panel2", 235, 320, "ArenaAuditionsWindow", 100, 430, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1818,7 +1823,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
                               // Both score awards are still to take: his score and the second.
-                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
+                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
+                              // The first opponent's look: a filler, by his row's name, with
+                              // an empty team's ten places and the auditions' action.
+                              "probe: shown Name \"#1\" in MassPlayerWindow.open.1", "probe: shown Label \"Challenge\" in MassPlayerWindow.open.1",
+                              "probe: arena player places 10 in MassPlayerWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();

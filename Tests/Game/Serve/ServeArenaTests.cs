@@ -128,6 +128,48 @@ public class ServeArenaTests
         }
     }
 
+    // The look at an opponent by his place: Bea's score, group and place in
+    // it, her profile with her team at its places and the power the
+    // audition shows; a filler has no player (the filler marker, no team,
+    // Ann's group); a place past the list is refused and calls nothing back.
+    [Test]
+    public void AnOpponentsLookByHisPlaceIsHisArenaRecordAndAFillersIsEmpty()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(Rules))
+        {
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, p.BeaStatus(ProtocolLiterals.ArenaAuditionConfirmCommand, ProtocolLiterals.IdKey, "3"));
+            Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(3, cb); });
+            Assert.IsNull(Reload(p));
+            ArenaManager arena = ArenaManager.GetInstance();
+            Assert.AreEqual(Bea, arena.opponents[0].name);
+
+            PvpOppInfo bea = null, filler = null;
+            p.Ask("Bea's look", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaPlayerInfoPort>().Access(1, delegate(PvpOppInfo r) { bea = r; done(); });
+            });
+            // Equal scores rank by id: Bea's p1001 stands first.
+            Assert.AreEqual(new object[] { Bea, 0, 3, 1 }, new object[] { bea.uid, bea.arenaValue1, bea.arenaValue2, bea.arenaValue3 });
+            Assert.AreEqual(arena.opponents[0].value7, bea.value7, "the power the audition shows");
+            Assert.IsNotEmpty(bea.entries, "her team");
+            Assert.AreEqual(0, bea.entries[0].index);
+            Assert.IsNotEmpty(bea.entries[0].text, "a card by its own uid");
+
+            p.Ask("a filler's look", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaPlayerInfoPort>().Access(2, delegate(PvpOppInfo r) { filler = r; done(); });
+            });
+            Assert.AreEqual(new object[] { "filler", 0, 3, 0, 0 }, new object[] { filler.name, filler.arenaValue1, filler.arenaValue2, filler.arenaValue3, filler.entries.Length });
+
+            bool called = false;
+            p.Refused(ProtocolLiterals.ArenaPlayerCommand, delegate
+            {
+                ServeSession.Port<ArenaPlayerInfoPort>().Access(6, delegate(PvpOppInfo r) { called = true; });
+            });
+            Assert.IsFalse(called, "a refusal calls nothing back");
+        }
+    }
+
     // The opponents are drawn again only once the rules' wait has passed.
     [Test]
     public void ARefreshBeforeItsWaitIsRefusedAndChangesNothing()

@@ -420,6 +420,18 @@ public class ServeGuildTests
             Assert.IsTrue(kept.Success, "the accepted call is kept: " + SharedGuild(p.server));
             Assert.That(guilds.guild.value15, Is.InRange(sent, replied), "an accepted call's time is the client's clock at the reply");
 
+            // The call reaches Bea's world chat as Ann's line carrying the
+            // guild, which the chat's reader takes as a call for recruits.
+            ErlKVMessage line = null;
+            p.ann.Pump(delegate { return (line = p.beaPushes.Find(m => m.Command == ProtocolLiterals.ChatListPush)) != null; }, "the call on Bea's chat");
+            ChatManager chats = ChatManager.GetInstance();
+            int before = chats.chats.Count;
+            ChatPort.ReadRecord(ReplyTerms.Need(line, ProtocolLiterals.CommonReplyKey))();
+            Chat call = chats.chats[chats.chats.Count - 1];
+            Assert.AreEqual(before + 1, chats.chats.Count);
+            Assert.AreEqual(new object[] { Chat.RecruitmentKind, "g1", 1, Ann }, new object[] { call.kind, call.guildId, call.channel, call.senderUid });
+            StringAssert.Contains("Forest Wardens", call.content);
+
             // The answer's time is on the client's clock, which the player's
             // data set: less the cooldown, it is the moment the server took
             // the last call (a second's rounding either way).
@@ -436,6 +448,21 @@ public class ServeGuildTests
         {
             p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
             p.Refused(ProtocolLiterals.GuildTimeCommand, delegate { ServeSession.Port<GuildTimePort>().Access(null); });
+        }
+    }
+
+    // An application withdrawn leaves the role's applications; a second
+    // withdrawal of it is refused and changes nothing.
+    [Test]
+    public void AnApplicationWithdrawnLeavesTheRolesApplicationsOnce()
+    {
+        using (TwoPlayers p = new TwoPlayers(20, 1000, "guild_applications => [<<\"g1\">>]"))
+        {
+            StringAssert.Contains("guild_applications=>[<<\"g1\">>]", Record(p.server, Ann));
+            p.Ask("the withdrawal", delegate(Action done) { ServeSession.Port<GuildApplyCancelPort>().Access("g1", done); });
+            StringAssert.Contains("guild_applications=>[]", Record(p.server, Ann));
+            Assert.AreEqual(1, p.server.CountOnceAtLeast("GUILD application withdrawn g1", 1), p.server.Output);
+            p.Refused(ProtocolLiterals.GuildApplyCancelCommand, delegate { ServeSession.Port<GuildApplyCancelPort>().Access("g1", null); });
         }
     }
 

@@ -83,4 +83,28 @@ public class StoreWindowTests
     {
         Assert.AreEqual(opens, StoreWindow.MayOpenResolve(level));
     }
+    private static TimedItem Timed(int expires)
+    {
+        TimedItem t = new TimedItem();
+        t.expireTime = expires;
+        return t;
+    }
+
+    // The timed storage's line counts the items and gives the soonest end in
+    // minutes and seconds, not wrapped into hours; with none it is empty.
+    [Test]
+    public void TheTimedStoragesLineCountsItsItemsAndTheSoonestEnd()
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.CopyGenerated(TextTableManager.TableName);
+            Assert.AreEqual("", TimedStoragePanel.LineFor(new List<TimedItem>(), 1000));
+            Assert.AreEqual("Timed items: 2, the next ends in 02:05.",
+                TimedStoragePanel.LineFor(new List<TimedItem> { Timed(5000), Timed(1125) }, 1000));
+            Assert.AreEqual("Timed items: 1, the next ends in 62:05.",
+                TimedStoragePanel.LineFor(new List<TimedItem> { Timed(4725) }, 1000));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
 }

@@ -667,6 +667,9 @@ public class RoadProbe : MonoBehaviour
                 // A profile's formation: its cards and card backs.
                 PvpPlayerWindow profile = w as PvpPlayerWindow;
                 if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
+                MassPlayerWindow arenaPlayer = w as MassPlayerWindow;
+                if (arenaPlayer != null && arenaPlayer.memberGrid != null)
+                    Debug.Log("probe: arena player places " + arenaPlayer.memberGrid.transform.childCount + " in " + name);
             }
             Mark(name.Contains(".open.") ? name.Replace(".open.", ".settled.") : name.Replace(".gone.", ".left."));
             if (stillOpen && name.Contains(".open."))

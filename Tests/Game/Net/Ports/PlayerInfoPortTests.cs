@@ -111,6 +111,13 @@ public class PlayerInfoPortTests
         Assert.AreEqual(2, calls);
         CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy" }, TestWorld.Lines());
         StringAssert.Contains("ChatSendPort | odd", TestWorld.stdout.ToString());
+
+        // A refusal in place of the arena record is no record: it is told on
+        // a line and nothing is called back.
+        texts.SetText(ArenaPlayerInfoPort.UnknownKey, "cannot be shown");
+        arena.ReadReply(Value(new ErlAtom("arena_no_opponent")));
+        Assert.AreEqual(2, records.Count, "a refusal calls nothing back");
+        Assert.AreEqual("cannot be shown", TestWorld.Lines()[TestWorld.Lines().Count - 1]);
     }
 
     [Test]
@@ -154,6 +161,18 @@ public class PlayerInfoPortTests
         CardViewPort port = new CardViewPort();
         port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
         Assert.AreEqual(2, PortSession.Windows().FindAll(w => w == "gone").Count);
+        // The window that gave way to the book is shown again once the box
+        // is confirmed, and only once.
+        CountingWindow profile = new CountingWindow();
+        PortSession.SetField(port, "returnTo", profile);
+        port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
+        Assert.AreEqual(0, profile.shows, "not before the box is confirmed");
+        MessageWindow box = TestWorld.Loader.Last<MessageWindow>();
+        box.callback(null);
+        Assert.AreEqual(1, profile.shows);
+        port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
+        TestWorld.Loader.Last<MessageWindow>().callback(null);
+        Assert.AreEqual(1, profile.shows, "a later refusal has no window to show");
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Status("busy")); });
     }
     // A shared card of the owner: uid, sid, exp, power, training hp,

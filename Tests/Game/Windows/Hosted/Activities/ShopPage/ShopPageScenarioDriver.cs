@@ -8,6 +8,7 @@
 // the store to the menu.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class ShopPageScenarioDriver : ServedMenuDriver
@@ -32,12 +33,41 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         found(Settled(w) && Row(w, PouchSid) != null ? w : null);
     }
 
+    private static Dictionary<int, string> SwitchRows()
+    {
+        TimedSwitchManager switches = TimedSwitchManager.GetInstance();
+        Dictionary<int, string> rows = new Dictionary<int, string>();
+        foreach (int id in switches.GetAllSids()) rows[id] = switches.GetRow(id);
+        return rows;
+    }
+
+    // The switch table made again from its rows, one row put in its id's
+    // place; null puts the rows back as they were.
+    private static void SetSwitchRows(Dictionary<int, string> rows, string replacing)
+    {
+        TimedSwitchManager switches = TimedSwitchManager.GetInstance();
+        int replaced = replacing == null ? -1 : GameUtil.ParseInt(replacing.Split('|')[0]);
+        switches.Clear();
+        foreach (KeyValuePair<int, string> row in rows) switches.ParseRow(row.Key == replaced ? replacing : row.Value);
+        if (replaced >= 0 && !rows.ContainsKey(replaced)) switches.ParseRow(replacing);
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
         yield return StartCoroutine(LogInToTheMenu(m => menu = m));
         if (menu == null) { Finish(); yield break; }
 
+        // The timed storage's switch opened for the store's first show (the
+        // road's clock stands before its date), and a timed item held for an
+        // hour: the props tab's line tells it.
+        Dictionary<int, string> switchRows = SwitchRows();
+        SetSwitchRows(switchRows, StoreWindow.TimedStorageSwitch + "|1|0|0|timed items");
+        TimedItem timed = new TimedItem();
+        timed.entryId = "road-timed";
+        timed.expireTime = GameUtil.GetServerTimeSeconds() + 3600;
+        StorageManager.GetInstance().tempItems.Hold(timed);
+        int timedHeld = StorageManager.GetInstance().GetUnexpiredTempItems().Count;
         TapPath(menu, "Content/Panels/Group1/Store");
         StoreWindow store = null;
         foreach (object step in UntilInPlace(() => Settled(store = Windows.FindWindow<StoreWindow>()), Patience)) yield return step;
@@ -47,9 +77,15 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         // unchanged, keeps its list and only rewrites its count; the
         // equipment tab shows its sell and resolve buttons, the props tab
         // hides them.
+        SetSwitchRows(switchRows, null);
+        string timedLine = store.timedPanel.label.text;
+        Check(store.timedPanel.gameObject.activeSelf && store.timedPanel.tickTimer != null && store.timedPanel.tickTimer.IsRunning
+            && timedLine.StartsWith("Timed items: " + timedHeld + ", the next ends in ") && timedLine.EndsWith("."),
+            "the props tab tells the timed storage with its timer running: " + timedLine);
         int rebuilds = store.propRebuilds;
         TapPath(store, "Content/Tabs/2");
         foreach (object step in UntilInPlace(() => store.SelectedTab == StoreWindow.EquipTab && Free(), Patience)) yield return step;
+        Check(!store.timedPanel.gameObject.activeSelf, "the equipment tab hides the timed storage's line");
         Check(store.sellObject.activeSelf && store.resolveObject.activeSelf && !store.propList.gameObject.activeSelf && store.equipList.gameObject.activeSelf,
             "the equipment tab shows its list with its sell and resolve buttons");
         TapPath(store, "Content/Tabs/1");

@@ -1,0 +1,98 @@
+// The look at arena opponents in the running game: another player's row
+// opens his look over the auditions with his record as the server keeps
+// it (name, score, group and place, power, team at its places, leader);
+// its close shows the auditions again with nothing sent. A filler's look
+// shows his row's name and score, no team and no leader; its challenge
+// closes it and challenges him: the server counts the win and the
+// auditions show him beaten. After each the screen is free.
+using System.Collections;
+using NuvraEngine;
+
+public class ArenaPlayerScenarioDriver : ServedMenuDriver
+{
+    private IEnumerator Look(ArenaAuditionsWindow auditions, int row, System.Action<MassPlayerWindow> found)
+    {
+        TapPath(auditions, "Content/Opponents/" + row);
+        MassPlayerWindow w = null;
+        foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<MassPlayerWindow>()), Patience)) yield return step;
+        found(Settled(w) ? w : null);
+    }
+
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+        ArenaManager arena = ArenaManager.GetInstance();
+        // The arena's state first, as the hall's arena tile asks for it.
+        bool stated = false;
+        PortRegistry.get_Instance().GetPort<ArenaStatePort>().Access(delegate(int s, int end) { stated = true; });
+        foreach (object step in UntilInPlace(() => stated, Patience)) yield return step;
+        Check(arena.state == 1, "the auditions run: " + arena.state);
+        Windows.OpenWindowHidePrevious<ArenaAuditionsWindow>();
+        ArenaAuditionsWindow auditions = null;
+        foreach (object step in UntilInPlace(() => Settled(auditions = Windows.FindWindow<ArenaAuditionsWindow>())
+                                                && arena.opponents != null && arena.opponents.Count == 5, Patience))
+            yield return step;
+        if (!Settled(auditions)) { Check(false, "the auditions opened"); Finish(); yield break; }
+        // Bram's look: his name, score, group and place in it, his power
+        // as the auditions show it, his first card at the first of the ten
+        // places and empty frames at the others, and his leader.
+        MassPlayerWindow look = null;
+        yield return StartCoroutine(Look(auditions, 0, w => look = w));
+        if (look == null) { Check(false, "Bram's row opens his look"); Finish(); yield break; }
+        Check(look.nameLabel.text == "Bram", "Bram's look has his name: " + look.nameLabel.text);
+        Check(look.scoreLabel.text == "Score: 80", "and his score: " + look.scoreLabel.text);
+        Check(look.groupLabel.text == "Silver group, place 2", "his group and place behind the player: " + look.groupLabel.text);
+        Check(look.powerLabel.text == arena.opponents[0].value7.ToString(), "the power the auditions show: " + look.powerLabel.text);
+        Check(look.actionLabel.text == "Challenge", "the auditions' action reads Challenge: " + look.actionLabel.text);
+        Check(look.memberGrid.transform.childCount == 10, "ten places: " + look.memberGrid.transform.childCount);
+        RoleView firstPlace = look.memberGrid.transform.Find("00") == null ? null : look.memberGrid.transform.Find("00").GetComponent<RoleView>();
+        Check(firstPlace != null && firstPlace.card != null && firstPlace.card.sid == 101 && firstPlace.viewedOwnerId == "p1002",
+              "his first card stands at the first place, his own");
+        CardSample leader = CardSampleManager.GetInstance().GetSample(101);
+        Check(look.leaderPicture.gameObject.activeSelf && look.leaderNameLabel.text == leader.name && !look.defaultPicture.gameObject.activeSelf,
+              "his leader's picture and name: " + look.leaderNameLabel.text);
+        Check(look.actionButton.transform.localPosition.y == -230f, "the action button moved down for the action: " + look.actionButton.transform.localPosition.y);
+
+        // His card opens in the card book over the look, kept under it; the
+        // book's close shows the look again as it was, nothing rebuilt.
+        if (firstPlace != null)
+        {
+            Transform placeZero = firstPlace.transform;
+            TapOnceItTakes(placeZero, "the first place");
+            CardBookWindow book = null;
+            foreach (object step in UntilInPlace(() => Settled(book = Windows.FindWindow<CardBookWindow>()), Patience)) yield return step;
+            Check(Settled(book) && !Shown(look), "his card opens in the card book in the look's place");
+            if (Settled(book))
+            {
+                TapPath(book, "Content/Close");
+                foreach (object step in UntilInPlace(() => Settled(look) && !Shown(book), Patience)) yield return step;
+                Check(Settled(look) && look.memberGrid.transform.childCount == 10 && look.memberGrid.transform.Find("00") == placeZero
+                      && look.nameLabel.text == "Bram", "the book's close shows the look again, its places as they were");
+            }
+        }
+        TapPath(look, "Content/Lower/close2");
+        foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look), Patience)) yield return step;
+        Check(Settled(auditions) && !Shown(look) && !arena.opponents[0].flag && arena.auditionValue4 == 0,
+              "the look's close shows the auditions again, nothing fought");
+
+        // A filler's look: his row's name and score, the player's group,
+        // an empty team and no leader; its challenge closes it and wins.
+        ArenaFighterInfo filler = arena.opponents[1];
+        yield return StartCoroutine(Look(auditions, 1, w => look = w));
+        if (look == null) { Check(false, "the filler's row opens his look"); Finish(); yield break; }
+        Check(look.nameLabel.text == "#2", "the filler's look has his row's name: " + look.nameLabel.text);
+        Check(look.scoreLabel.text == "Score: " + filler.value6, "and his row's score: " + look.scoreLabel.text);
+        Check(look.groupLabel.text == "Silver group, place 0", "the group of the player: " + look.groupLabel.text);
+        Check(look.memberGrid.transform.childCount == 10, "ten empty places for a team of none: " + look.memberGrid.transform.childCount);
+        Check(look.defaultPicture.gameObject.activeSelf && !look.leaderPicture.gameObject.activeSelf, "no leader: the default picture");
+        Check(look.actionButton.transform.localPosition.y == -230f, "the look moved its button down once: " + look.actionButton.transform.localPosition.y);
+        TapPath(look, "Content/action");
+        foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look) && arena.opponents[1].flag, Patience)) yield return step;
+        Check(Settled(auditions) && arena.opponents[1].flag && !arena.opponents[0].flag && arena.auditionValue4 == 1,
+              "the look's challenge closes it and the filler is beaten with one challenge used");
+        Check(Free(), "the screen is free");
+        Finish();
+    }
+}
