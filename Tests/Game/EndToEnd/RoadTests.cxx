@@ -1424,6 +1424,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
         {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
+        // The book's evolution: the card's stages, whose close leads back
+        // to the book.
+        {"Evolution", nullptr, 160, 340, "CardEvolutionShowWindow", -2, -2, false},
+        {"EvolutionClose", nullptr, 285, 80, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
@@ -5433,4 +5437,49 @@ TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_state"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "time_activity_list"), 1) << ::testing::PrintToString(commands);
+}
+
+// A returning member whose team holds the scout and the archer opens the
+// book from the menu's first army slot and its evolution button: the scout
+// shows at its five stages, levels 1 to 100, each named. Its close leads
+// back to the book, whose next page is the archer: its evolution lists the
+// four branches of its kind, the first of which opens the card pictures on
+// it; their close shows the branches again, whose close leads back to the
+// book and the book's to the menu.
+TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
+                           TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) +
+                           TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
+                           TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
+                           TapAt("CardPictureWindow.settled.1", 20, 300, 40) +
+                           TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
+                           TapAt("CardBookWindow.settled.3", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "CardEvolutionShowWindow.open.1", "CardBookWindow.open.2",
+                                "CardEvolutionShowWindow.open.2", "CardPictureWindow.open.1", "CardEvolutionShowWindow.open.3",
+                                "CardBookWindow.open.3", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
+    // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
+    EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
+    for (const char* level : {"Lv.1", "Lv.25", "Lv.50", "Lv.75", "Lv.100"})
+        EXPECT_TRUE(said(std::string("probe: shown Level \"") + level + "\" in CardEvolutionShowWindow.open.1")) << level << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1")) << lines;
+    // The archer's four branches, with their captions and no fifth place.
+    EXPECT_TRUE(said("probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2")) << lines;
+    for (const char* name : {"Archer", "Sorceress", "Warlord", "Sage of Dawn"})
+        EXPECT_TRUE(said(std::string("probe: shown Name \"") + name + "\" in CardEvolutionShowWindow.open.2")) << name << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2")) << lines;
+    // The pictures open on the first branch and the branches come back.
+    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
 }
