@@ -5483,3 +5483,40 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
     // The pictures open on the first branch and the branches come back.
     EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
 }
+
+// A member of level 10 opens the beasts from the menu and holds the first
+// stage's skill line near its right end: the beast skill's tips show above
+// the finger with the beasts' skill experience, kept on the screen (their
+// right edge on the screen's), and go when the finger lifts. The title
+// bar's cross leads back to the menu.
+TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
+                           "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,307\n"
+                           "at mark BeastSkillTips.settled.1 +2 end touch 1\n" +
+                           TapAt("BeastSkillTips.left.1", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled BeastSkillTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Ember Bite\" in BeastSkillTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Skill EXP\" in BeastSkillTips.open.1")) << lines;
+    const std::vector<std::string> tips = LinesStartingWith(lines, "probe: tips left ");
+    ASSERT_EQ(tips.size(), 1u) << lines;
+    int left = 0, top = 0, width = 0, height = 0;
+    char bar[8] = {};
+    ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
+    // Past the right edge the panel stands against it; it rises its height
+    // and 20 above the finger (at 614 of 960) by the size it has with the
+    // experience bar shown.
+    EXPECT_EQ(left + width, 640) << tips[0];
+    EXPECT_EQ(top + height + 20, 614) << tips[0];
+    EXPECT_STREQ(bar, "True") << tips[0];
+    EXPECT_TRUE(said("probe: mark BeastSkillTips.gone.1")) << lines;
+    EXPECT_FALSE(said("probe: mark BeastSkillTips.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
+}
