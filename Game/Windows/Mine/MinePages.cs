@@ -295,6 +295,9 @@ public class MineSlotButton : ButtonBase
     public GameObject emptyMark;
     public GameObject joinMark;
     public GameObject beatenMark;
+    public UITextureImage headPicture;
+    // The head picture the occupant's head index names, as last asked for.
+    [NonSerialized] public string headName = "";
     [NonSerialized] public Mine mine;
     [NonSerialized] public MineOccupant occupant;
     [NonSerialized] public MineWindow window;
@@ -324,11 +327,21 @@ public class MineSlotButton : ButtonBase
             MineTexts.Set(nameLabel, occupant.name);
             MineTexts.Set(powerLabel, occupant.power.ToString());
             MineTexts.Set(levelLabel, MineTexts.LevelPrefix + occupant.level);
+            ShowHead(PlayerManager.GetInstance().GetIndexedText(occupant.headIndex));
             return;
         }
+        headName = "";
         MineTexts.Show(beatenMark, false);
         MineTexts.Show(joinMark, isViewedMine);
         MineTexts.Show(emptyMark, !isViewedMine);
+    }
+
+    private void ShowHead(string name)
+    {
+        headName = name ?? "";
+        if (headPicture == null || headName.Length == 0) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(headName, headPicture);
     }
 
     // A team shows its defenders; an empty place of another player's mine

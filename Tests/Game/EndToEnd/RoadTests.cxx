@@ -3232,7 +3232,7 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
                            TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
                            TapAt("MessageWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
-    startServers("", "");
+    startServers("", "{new_role_with, #{head => 3}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3251,6 +3251,9 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Rate \"7200 an hour\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ann\" in mine.pages.2.1")) << lines;
+    // His place shows the head picture of his head index 3: the head
+    // prefix and the third of the head numbers.
+    EXPECT_TRUE(said("probe: mine head Slot_1 icon_head_3 in mine.pages.2.1")) << lines;
     // The four hours' countdown, give or take the seconds the login's
     // clock and the reply took.
     EXPECT_TRUE(said("probe: shown Status \"4h") || said("probe: shown Status \"3h59min")) << lines;

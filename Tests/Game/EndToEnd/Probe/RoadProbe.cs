@@ -938,6 +938,14 @@ public class RoadProbe : MonoBehaviour
                 if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
                     Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
             }
+        // The head pictures its taken places ask for.
+        if (current != null && current.page != null)
+            foreach (Component c in current.page.gameObject.GetComponentsInChildren(typeof(MineSlotButton), false))
+            {
+                MineSlotButton slot = (MineSlotButton)c;
+                if (slot.gameObject.activeInHierarchy && slot.occupant != null)
+                    Debug.Log("probe: mine head " + slot.gameObject.name + " " + slot.headName + " in " + name);
+            }
         Places(mines);
         Mark(name);
     }
