@@ -2871,6 +2871,9 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_TRUE(said("probe: shown Level \"Lv.5\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Power \"300\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.1")) << lines;
+    // Each page showed its own background picture.
+    for (const char* picture : {"bundle mine/bg_overview loaded", "bundle mine/bg_searched loaded"})
+        EXPECT_NE(output.find(picture), std::string::npos) << picture;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -3254,6 +3257,7 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     // His place shows the head picture of his head index 3: the head
     // prefix and the third of the head numbers.
     EXPECT_TRUE(said("probe: mine head Slot_1 icon_head_3 in mine.pages.2.1")) << lines;
+    EXPECT_NE(output.find("bundle mine/bg_page loaded"), std::string::npos);
     // The four hours' countdown, give or take the seconds the login's
     // clock and the reply took.
     EXPECT_TRUE(said("probe: shown Status \"4h") || said("probe: shown Status \"3h59min")) << lines;
