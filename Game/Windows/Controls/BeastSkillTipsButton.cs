@@ -38,7 +38,10 @@ public class BeastSkillTipsButton : ButtonBase
         {
             // Nothing to tell: no panel.
             if (string.IsNullOrEmpty(title)) return;
-            WindowManager.get_Instance().OpenTips<BeastSkillTips>(gameObject, new[] { title, body, side }, OnPanelOpened);
+            // The panel stands at the touch; the asking object only names
+            // who asked (this control itself where it has no engine object).
+            object self = GetInstanceID() != 0 ? (object)gameObject : this;
+            WindowManager.get_Instance().OpenTips<BeastSkillTips>(self, new[] { title, body, side }, OnPanelOpened);
             return;
         }
         if (panel == null) return;
