@@ -45,6 +45,11 @@ public class CardSample : ConfigSample
     public int unread1;
     public int unread2;
 
+    // How the card develops, as its evolution show lays it out: below 11
+    // five stages of the card itself, from 11 to 100 the stage captions
+    // only, from 101 the branches the branch table lists for the kind.
+    public int GetEvolutionKind() { return number26; }
+
     public override void CopyTo(object target)
     {
         CardSample c = (CardSample)target;

@@ -421,6 +421,7 @@ public partial class CardBookWindow : WindowBase
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
         if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
         if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());
+        if (evolutionButton != null) evolutionButton.SetActive(mode != FromLineupMode);
     }
 
     // On an owned card whose group has a hero road, the hero road button
@@ -456,6 +457,19 @@ public partial class CardBookWindow : WindowBase
             }
             windows.OpenWindowHidePreviousWithCallback<HeroRoadWindow>(delegate(HeroRoadWindow w) { w.Init(card, closed, shownMode); });
         });
+    }
+
+    // The evolution button shows how the book's card develops, over the
+    // hidden book.
+    // The lineup's book has the lineup's slots where the button stands.
+    public const string EvolutionName = "evolution";
+    public GameObject evolutionButton;
+
+    private void OpenEvolution()
+    {
+        Card card = CurrentCard();
+        if (card == null) { MaskWindow.Unlock(); return; }
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<CardEvolutionShowWindow>(delegate(CardEvolutionShowWindow w) { w.Show(card); });
     }
 
     private void OpenStrengthening()
@@ -508,6 +522,7 @@ public partial class CardBookWindow : WindowBase
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
         if (buttonName == StrengthenName) { OpenStrengthening(); return; }
         if (buttonName == HeroRoadName) { OpenHeroRoad(); return; }
+        if (buttonName == EvolutionName) { OpenEvolution(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);

@@ -135,6 +135,9 @@ public class NoticeWindow : WindowBase
     public const int FollowLevel = 7;
     public const int ExchangeKind = 300;
     public const int RemakeOfferKind = 20;
+    // The guide notices: configured, and defined by the server.
+    public const int TextGuideKind = 600;
+    public const int ServerGuideKind = 601;
 
     public void Rebuild(int flag)
     {
@@ -389,6 +392,8 @@ public class NoticeWindow : WindowBase
             case HappySundayWindow.TimedKind:
             case CountdownKind:
             case RemakeOfferKind:
+            case TextGuideKind:
+            case ServerGuideKind:
             case NewLuckyActivtyDrawWindow.WheelKind:
             case LuckyDrawEntryKind:
                 return true;
@@ -591,6 +596,18 @@ public class NoticeWindow : WindowBase
         if (kind == CountdownKind)
         {
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<NoticeVipCountdownWindow>(delegate(NoticeVipCountdownWindow w) { w.SetNotice(shown); });
+            return;
+        }
+        // A guide notice shows itself whole in a guide window over the
+        // notices: a configured one, or one the server defines.
+        if (kind == TextGuideKind)
+        {
+            WindowManager.get_Instance().OpenWindowWithCallback<TextNoticeGuideWindow>(delegate(TextNoticeGuideWindow w) { w.SetNotice(shown); });
+            return;
+        }
+        if (kind == ServerGuideKind)
+        {
+            WindowManager.get_Instance().OpenWindowWithCallback<TextSeverNoticeGuideWindow>(delegate(TextSeverNoticeGuideWindow w) { w.SetNotice(shown); });
             return;
         }
         // A remake offer is shown by the remake window over the notices.

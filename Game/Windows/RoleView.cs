@@ -86,6 +86,21 @@ public class RoleView : ButtonBase
         if (extraMark != null) SetShown(extraMark, Duplicate(card));
     }
 
+    // A branch entry of a card's evolution: the card of its sample at the
+    // entry's advance stage and level, as the card pictures show it.
+    public void InitWithEntry(CardPictureEntry entry, WindowBase owner, Action<RoleView> callback)
+    {
+        Card shown = null;
+        if (entry != null)
+        {
+            CardManager manager = CardManager.GetInstance();
+            shown = manager.CreateCardBySid(entry.sid);
+            if (entry.stage > 0) shown = manager.CopyWithEvolveLevel(shown, entry.stage);
+            shown.SetLevel(entry.level);
+        }
+        Init(shown, owner, callback);
+    }
+
     public void SetCard(Card value)
     {
         card = value;

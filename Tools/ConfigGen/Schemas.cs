@@ -298,6 +298,7 @@ namespace ConfigGen
             Lines(all, TalkSampleManager.TableName, "id:I lines:IL").Refs("lines", TalkLineSampleManager.TableName);
             Lines(all, TalkLineSampleManager.TableName, "id:I speaker:T text:T side:I portrait:I wayIn:I").Optional(3);
             Lines(all, MineAttemptSampleManager.TableName, "id:I baseCount:I extraByVip:IL");
+            Lines(all, CardBranchTable.TableName, "kind:I sids:IL levels:IL stages:IL").Refs("sids", CardSampleManager.TableName);
         }
 
         // The small id-keyed tables of numbers and lists.

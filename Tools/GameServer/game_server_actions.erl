@@ -774,6 +774,17 @@ action(notice_data, Pairs, St = #{config := C}) ->
              || N <- Asked, #{notice := N0, goods := Goods} <- maps:get(notice_shops, C, []), N0 =:= N],
     {ok, #{data => list_to_tuple(Shops)}, [], St};
 
+%% The notices the server defines by a record, as the role's record keeps
+%% them (notice_records, a list of records of {key, value} pairs); a role
+%% without any has none. A kept entry that is no list of pairs is left out
+%% with a line, so one bad record keeps the others listed.
+action(notice_records, _Pairs, St) ->
+    Kept = case maps:get(notice_records, record(St), []) of L when is_list(L) -> L; _ -> [] end,
+    Records = [R || R <- Kept, is_notice_record(R)],
+    length(Records) =:= length(Kept)
+        orelse io:format("NOTICE RECORDS: ~b kept records left out~n", [length(Kept) - length(Records)]),
+    {ok, #{records => list_to_tuple(Records)}, [], St};
+
 %% A guild exchange (the exchange table's category 8) taken by a member, as
 %% many times as asked, up to its limit for him: its costs paid (guild
 %% contribution, cost type 11, or money and gems), its item granted; the
@@ -3168,3 +3179,7 @@ lucky_results(Prizes, Gains) ->
                               ({money, N}, {Acc, Rest}) -> {Acc ++ [{"money", N}], Rest}
                            end, {[], Cards}, Prizes),
     Out.
+
+%% A notice record is a list of {key, value} pairs.
+is_notice_record(R) when is_list(R) -> lists:all(fun(P) -> is_tuple(P) andalso tuple_size(P) =:= 2 end, R);
+is_notice_record(_) -> false.

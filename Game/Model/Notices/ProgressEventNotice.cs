@@ -124,11 +124,14 @@ public class BulletinContent : NoticeContent
 {
     public string line1, line2, line3, line4, line5;
     public int valueA, valueB;
+    // Whether the text had its seven parts.
+    public bool complete;
 
     public override void Parse(string text)
     {
         string[] p = text.Split('#');
         if (p.Length <= 6) return;
+        complete = true;
         line1 = p[0];
         line2 = p[1];
         line3 = p[2];

@@ -401,9 +401,24 @@ public class InfoServerNotice : ServerNotice
     public string body;
     public int linkId = 1021;
 
+    // The guide's: the text shown to a player below the required level, the
+    // level, the game function its go button opens (0: none) and the
+    // awards it lists. A record without them has none.
+    public const int TooLowPair = 3;
+    public const int LevelPair = 5;
+    public const int FunctionPair = 7;
+    public const int AwardsPair = 10;
+    public string tooLowText = "";
+    public int requiredLevel;
+    public int functionId;
+    public PrizeSample[] awards = new PrizeSample[0];
+
     public InfoServerNotice(int sid) : base(sid) { }
 
-    // Pairs 1 and 2 are the title and body, pair 4 a list of number pairs.
+    private static ErlTerm OptionalPair(ErlTerm[] p, int i) { return i < p.Length ? PairValue(p, i) : null; }
+
+    // Pairs 1 and 2 are the title and body, pair 4 a list of number pairs;
+    // pairs 3, 5, 7 and 10 the guide's.
     public override ServerNotice ReadServerData(ErlTerm data)
     {
         ErlTerm[] p = Pairs(data);
@@ -418,9 +433,19 @@ public class InfoServerNotice : ServerNotice
             ErlTerm[] e = ReplyTerms.Tuple(x, 2, "server notice pair");
             read.Add(new NoticeIntPair { first = GameUtil.ParseInt(e[0].GetValueText()), second = GameUtil.ParseInt(e[1].GetValueText()) });
         }
+        ErlTerm low = OptionalPair(p, TooLowPair), level = OptionalPair(p, LevelPair);
+        ErlTerm function = OptionalPair(p, FunctionPair), awardList = OptionalPair(p, AwardsPair);
+        string lowText = low == null ? "" : ReplyTerms.Text(low, "server notice guide text");
+        int levelRead = level == null ? 0 : ReplyTerms.Int(level, "server notice guide level");
+        int functionRead = function == null ? 0 : ReplyTerms.Int(function, "server notice guide function");
+        PrizeSample[] awardsRead = awardList == null ? new PrizeSample[0] : ReadAwardList(awardList);
         title = t;
         body = b;
         pairs = read;
+        tooLowText = lowText;
+        requiredLevel = levelRead;
+        functionId = functionRead;
+        awards = awardsRead;
         return this;
     }
 }

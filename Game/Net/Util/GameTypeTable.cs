@@ -369,5 +369,6 @@ public static class GameTypeTable
         TypeFactory.Register<LadderRecordPort>();
         TypeFactory.Register<LevelInfoClaimPort>();
         TypeFactory.Register<MineAttemptSampleManager>();
+        TypeFactory.Register<CardBranchTable>();
     }
 }

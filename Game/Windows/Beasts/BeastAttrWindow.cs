@@ -289,6 +289,8 @@ public class BeastAttrWindow : WindowBase
         skillExpHigh = (int)(exp >> 32);
         skillLevel = LevelExpSampleManager.GetInstance().GetLevelForExp(LevelExpSampleManager.BeastCurve, exp);
         Skill skill = FirstSkill(card);
+        BeastSkillTipsButton tips = skillText == null ? null : skillText.GetComponent<BeastSkillTipsButton>();
+        if (tips != null) tips.SetSkill("", "", "", 0, 0, "");
         if (skillText == null) return;
         if (skill == null)
         {
@@ -297,7 +299,15 @@ public class BeastAttrWindow : WindowBase
         }
         int level = Math.Max(1, Math.Min(skillLevel, skill.GetMaxLevel()));
         skillText.text = Texts.GetTextWithTwoArgs(SkillKey, QualityManager.GetQualityColorTag(card.GetQuality()) + skill.GetName() + "[-]", Number(level));
+        // Held, the skill tells what it does and how far the beasts' skill
+        // experience has come.
+        if (tips != null)
+            tips.SetSkill(skill.GetName(), skill.GetEffectDescription(), SkillLevelPrefix + level, exp, LevelExpSampleManager.BeastCurve,
+                          Texts.GetText(SkillExpCaptionKey));
     }
+
+    public const string SkillLevelPrefix = "Lv.";
+    public const string SkillExpCaptionKey = "beast_skill_exp";
 
     private static Skill FirstSkill(Card card)
     {

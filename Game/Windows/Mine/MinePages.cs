@@ -7,6 +7,18 @@ using NuvraEngine;
 
 public static class MineTexts
 {
+    // The pages' background pictures, each a bundle of its own.
+    public const string OverviewBackground = "mine/bg_overview";
+    public const string PageBackground = "mine/bg_page";
+    public const string SearchedBackground = "mine/bg_searched";
+
+    public static void LoadPicture(UITextureImage picture, string bundle)
+    {
+        if (picture == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(bundle, picture);
+    }
+
     public const string PerHourTextId = "mine_per_hour";
     public const string FinishedTextId = "mine_finished";
     public const string SettlingTextId = "mine_settling";
@@ -31,6 +43,7 @@ public class MineOverviewPage : MonoBehaviour
     public ButtonBase searchButton;
     public GameObject logBadge;
     public UITextLabel attemptsLabel;
+    public UITextureImage background;
 
     private Action<int> newLogListener;
 
@@ -42,6 +55,7 @@ public class MineOverviewPage : MonoBehaviour
 
     private void Start()
     {
+        MineTexts.LoadPicture(background, MineTexts.OverviewBackground);
         MineTexts.Show(logBadge, MineManager.get_Instance().HasNewLog());
         newLogListener = delegate
         {
@@ -99,6 +113,7 @@ public class MinePage : MonoBehaviour
     public GameObject completeMark;
     public UITextLabel rewardLabel;
     public GameObject ownRateObject;
+    public UITextureImage background;
     [NonSerialized] public Timer timer;
     [NonSerialized] public Mine mine;
     [NonSerialized] public MineWindow window;
@@ -108,6 +123,8 @@ public class MinePage : MonoBehaviour
     public static MinePage currentPage;
 
     private Action<int> completeListener;
+
+    private void Start() { MineTexts.LoadPicture(background, MineTexts.PageBackground); }
 
     private void Listen(bool on)
     {
@@ -248,8 +265,11 @@ public class SearchedMinePage : MonoBehaviour
     public MineCollectButton collectButton;
     public GameObject winMark;
     public UITextLabel rewardLabel;
+    public UITextureImage background;
     [NonSerialized] public Mine mine;
     [NonSerialized] public MineWindow window;
+
+    private void Start() { MineTexts.LoadPicture(background, MineTexts.SearchedBackground); }
 
     public void SetMine(Mine mine, MineWindow window)
     {
@@ -295,6 +315,9 @@ public class MineSlotButton : ButtonBase
     public GameObject emptyMark;
     public GameObject joinMark;
     public GameObject beatenMark;
+    public UITextureImage headPicture;
+    // The head picture the occupant's head index names, as last asked for.
+    [NonSerialized] public string headName = "";
     [NonSerialized] public Mine mine;
     [NonSerialized] public MineOccupant occupant;
     [NonSerialized] public MineWindow window;
@@ -324,11 +347,21 @@ public class MineSlotButton : ButtonBase
             MineTexts.Set(nameLabel, occupant.name);
             MineTexts.Set(powerLabel, occupant.power.ToString());
             MineTexts.Set(levelLabel, MineTexts.LevelPrefix + occupant.level);
+            ShowHead(PlayerManager.GetInstance().GetIndexedText(occupant.headIndex));
             return;
         }
+        headName = "";
         MineTexts.Show(beatenMark, false);
         MineTexts.Show(joinMark, isViewedMine);
         MineTexts.Show(emptyMark, !isViewedMine);
+    }
+
+    private void ShowHead(string name)
+    {
+        headName = name ?? "";
+        if (headPicture == null || headName.Length == 0) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(headName, headPicture);
     }
 
     // A team shows its defenders; an empty place of another player's mine

@@ -131,12 +131,32 @@ public class NormalTips : TipsWindowBase
         transform.localPosition = new Vector3(p.x + move.x, p.y + move.y, p.z);
     }
 
+    // Where the panel was placed at a touch: the touched point, kept so
+    // that a panel whose size changes afterwards stands above it again.
+    [NonSerialized] public bool placedAtTouch;
+    [NonSerialized] public Vector3 touchPoint;
+
     public void PlaceAtTouch(object unused)
     {
         if (!HasObject) return;
-        transform.position = UICamera.lastHitWorldPoint;
+        placedAtTouch = true;
+        touchPoint = UICamera.lastHitWorldPoint;
+        PlaceAbove(touchPoint);
+    }
+
+    private void PlaceAbove(Vector3 point)
+    {
+        transform.position = point;
         Vector3 p = transform.localPosition;
         transform.localPosition = new Vector3(TouchLeft(p.x, BackgroundWidth), p.y + BackgroundHeight + TouchRise, p.z);
+    }
+
+    // A panel laid out again after it was placed at the touch (grown by a
+    // bar shown later) would reach down under the finger: it stands above
+    // the same point again, by its new size.
+    protected void KeepAboveTouch()
+    {
+        if (placedAtTouch && HasObject) PlaceAbove(touchPoint);
     }
 
     // The asking control's open callback: while still pressed it keeps the

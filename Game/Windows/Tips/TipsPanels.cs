@@ -96,6 +96,7 @@ public class BeastSkillTips : NormalTips
             expBar.gameObject.SetActive(true);
         }
         Relayout();
+        KeepAboveTouch();
     }
 
     public override void Relayout()

@@ -1425,6 +1425,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"HeroRoadStagesClose", nullptr, 215, 370, "HeroRoadTeamPrepareWindow", -2, -2, false},
         {"HeroRoadPrepareClose", nullptr, 255, 405, "HeroRoadWindow", -2, -2, false},
         {"HeroRoadClose", nullptr, 160, 445, "CardBookWindow", -2, -2, false},
+        // The book's evolution: the card's stages, whose close leads back
+        // to the book.
+        {"Evolution", nullptr, 160, 340, "CardEvolutionShowWindow", -2, -2, false},
+        {"EvolutionClose", nullptr, 285, 80, "CardBookWindow", -2, -2, false},
         {"BookClose", nullptr, 160, 440, "MainMenuWindow", -2, -2, false},
         // The options: music and sound effects switched off.
         {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true, {{110, 185}, {210, 185}}},
@@ -2987,6 +2991,9 @@ TEST_F(GameRoad, TheMinesHubSearchesAMineByTapsAndComesBack)
     EXPECT_TRUE(said("probe: shown Level \"Lv.5\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Power \"300\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"3\" in mine.pages.2.1")) << lines;
+    // Each page showed its own background picture.
+    for (const char* picture : {"bundle mine/bg_overview loaded", "bundle mine/bg_searched loaded"})
+        EXPECT_NE(output.find(picture), std::string::npos) << picture;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_view"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -3351,7 +3358,7 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
                            TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
                            TapAt("MessageWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
-    startServers("", "");
+    startServers("", "{new_role_with, #{head => 3}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3370,6 +3377,10 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Rate \"7200 an hour\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ann\" in mine.pages.2.1")) << lines;
+    // His place shows the head picture of his head index 3: the head
+    // prefix and the third of the head numbers.
+    EXPECT_TRUE(said("probe: mine head Slot_1 icon_head_3 in mine.pages.2.1")) << lines;
+    EXPECT_NE(output.find("bundle mine/bg_page loaded"), std::string::npos);
     // The four hours' countdown, give or take the seconds the login's
     // clock and the reply took.
     EXPECT_TRUE(said("probe: shown Status \"4h") || said("probe: shown Status \"3h59min")) << lines;
@@ -5802,4 +5813,87 @@ TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersRepl
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
+}
+
+
+// A returning member whose team holds the scout and the archer opens the
+// book from the menu's first army slot and its evolution button: the scout
+// shows at its five stages, levels 1 to 100, each named. Its close leads
+// back to the book, whose next page is the archer: its evolution lists the
+// four branches of its kind, the first of which opens the card pictures on
+// it; their close shows the branches again, whose close leads back to the
+// book and the book's to the menu.
+TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPicturesComeBack)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 340) +
+                           TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) +
+                           TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
+                           TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
+                           TapAt("CardPictureWindow.settled.1", 20, 300, 40) +
+                           TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
+                           TapAt("CardBookWindow.settled.3", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "CardEvolutionShowWindow.open.1", "CardBookWindow.open.2",
+                                "CardEvolutionShowWindow.open.2", "CardPictureWindow.open.1", "CardEvolutionShowWindow.open.3",
+                                "CardBookWindow.open.3", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
+    // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
+    EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
+    for (const char* level : {"Lv.1", "Lv.25", "Lv.50", "Lv.75", "Lv.100"})
+        EXPECT_TRUE(said(std::string("probe: shown Level \"") + level + "\" in CardEvolutionShowWindow.open.1")) << level << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown 1 \"Novice\" in CardEvolutionShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.1")) << lines;
+    // The archer's four branches, with their captions and no fifth place.
+    EXPECT_TRUE(said("probe: shown CardName \"Archer\" in CardEvolutionShowWindow.open.2")) << lines;
+    for (const char* name : {"Archer", "Sorceress", "Warlord", "Sage of Dawn"})
+        EXPECT_TRUE(said(std::string("probe: shown Name \"") + name + "\" in CardEvolutionShowWindow.open.2")) << name << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown 5 \"Legend\" in CardEvolutionShowWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2")) << lines;
+    // The pictures open on the first branch and the branches come back.
+    EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
+}
+
+// A member of level 10 opens the beasts from the menu and holds the first
+// stage's skill line near its right end: the beast skill's tips show above
+// the finger with the beasts' skill experience, kept on the screen (their
+// right edge on the screen's), and go when the finger lifts. The title
+// bar's cross leads back to the menu.
+TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
+                           "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,307\n"
+                           "at mark BeastSkillTips.settled.1 +2 end touch 1\n" +
+                           TapAt("BeastSkillTips.left.1", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled BeastSkillTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Ember Bite\" in BeastSkillTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Skill EXP\" in BeastSkillTips.open.1")) << lines;
+    const std::vector<std::string> tips = LinesStartingWith(lines, "probe: tips left ");
+    ASSERT_EQ(tips.size(), 1u) << lines;
+    int left = 0, top = 0, width = 0, height = 0;
+    char bar[8] = {};
+    ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
+    // Past the right edge the panel stands against it; it rises its height
+    // and 20 above the finger (at 614 of 960) by the size it has with the
+    // experience bar shown.
+    EXPECT_EQ(left + width, 640) << tips[0];
+    EXPECT_EQ(top + height + 20, 614) << tips[0];
+    EXPECT_STREQ(bar, "True") << tips[0];
+    EXPECT_TRUE(said("probe: mark BeastSkillTips.gone.1")) << lines;
+    EXPECT_FALSE(said("probe: mark BeastSkillTips.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
 }

@@ -664,6 +664,7 @@ public class RoadProbe : MonoBehaviour
                         Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
                 }
                 Places(w);
+                TipsPlace(w as NormalTips, name);
                 // A profile's formation: its cards and card backs.
                 PvpPlayerWindow profile = w as PvpPlayerWindow;
                 if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
@@ -729,6 +730,20 @@ public class RoadProbe : MonoBehaviour
 
     // Where each tappable object is on the screen, in pixels from the top
     // left, so a timeline knows where to tap.
+    // A tips panel's place on the screen: its left edge and top (the
+    // panel's origin), and its background's size.
+    private static void TipsPlace(NormalTips tips, string name)
+    {
+        if (tips == null || tips.background == null) return;
+        UICamera ui = UICamera.FindCameraForLayer(tips.background.gameObject.layer);
+        if (ui == null || ui.ownCamera == null) return;
+        Vector3 p = ui.ownCamera.WorldToScreenPoint(tips.transform.position);
+        BeastSkillTips beast = tips as BeastSkillTips;
+        bool bar = beast != null && beast.expBar != null && beast.expBar.gameObject.activeInHierarchy;
+        Debug.Log("probe: tips left " + Mathf.RoundToInt(p.x) + " top " + Mathf.RoundToInt(Screen.height - p.y) + " width " + tips.background.width
+                  + " height " + tips.background.height + " bar " + bar + " in " + name);
+    }
+
     private static void Places(WindowBase w)
     {
         if (w == null || w.gameObject == null) return;
@@ -926,6 +941,14 @@ public class RoadProbe : MonoBehaviour
                 UITextLabel label = (UITextLabel)c;
                 if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
                     Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+            }
+        // The head pictures its taken places ask for.
+        if (current != null && current.page != null)
+            foreach (Component c in current.page.gameObject.GetComponentsInChildren(typeof(MineSlotButton), false))
+            {
+                MineSlotButton slot = (MineSlotButton)c;
+                if (slot.gameObject.activeInHierarchy && slot.occupant != null)
+                    Debug.Log("probe: mine head " + slot.gameObject.name + " " + slot.headName + " in " + name);
             }
         Places(mines);
         Mark(name);
