@@ -3377,7 +3377,10 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     startServers("", "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int ran = runPlayer(timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonWindow.open.1", "BeastAttrWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
@@ -3402,6 +3405,9 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
+    // The page as it first rests: the chain's picture in the strip, its
+    // stages beside it, its small card below.
+    ExpectTheGoldens({"beast-page"});
 }
 
 // The card storage from the menu's more group: the card tab counts the
