@@ -61,6 +61,34 @@ public class WaysScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Open(beast = Windows.FindWindow<BeastAttrWindow>()) && Free(), Patience)) yield return step;
         Check(Open(beast) && beast.beast != null && beast.beast.sid == 201 && beast.evolutionShown && w.isDestroyed,
             "the beast's slot opens its own window on its evolution in place of the way's: " + (beast == null || beast.beast == null ? "none" : beast.beast.sid.ToString()));
+        // Its two card strips show the one chain served: a picture in the
+        // centre with no arrow beside it, and one small card below, whose
+        // tap shows that card's page again.
+        BeastAttrView strips = Open(beast) ? beast.cardsView : null;
+        BeastCardListView small = strips == null ? null : strips.cardList;
+        foreach (object step in UntilInPlace(() => small != null && small.items != null && small.items.Count > 0 && small.items[0] != null, Patience)) yield return step;
+        BeastCardCarousel pictures = strips == null ? null : strips.carousel;
+        int shownPictures = 0;
+        if (pictures != null)
+            for (int c = 0; c < pictures.transform.childCount; c++)
+                if (pictures.transform.GetChild(c).gameObject.activeSelf) shownPictures++;
+        BeastCarouselItem centred = pictures == null ? null : pictures.transform.GetChild(0).GetComponent<BeastCarouselItem>();
+        Check(shownPictures == 1 && centred != null && GameUtil.ParseInt(centred.gameObject.name) == 1 && centred.card != null && centred.card.sid == 201
+            && pictures.selectedCard == centred.card && !beast.leftArrow.activeSelf && !beast.rightArrow.activeSelf,
+            "the picture strip shows the chain's one card in the centre with both arrows hidden: " + shownPictures + " shown, "
+            + (centred == null ? "no item" : centred.gameObject.name + " " + (centred.card == null ? "no card" : centred.card.sid.ToString()))
+            + (pictures == null ? "" : " selected " + (pictures.selectedCard == null ? "none" : pictures.selectedCard.sid.ToString()))
+            + " arrows " + beast.leftArrow.activeSelf + " " + beast.rightArrow.activeSelf);
+        BeastListItem smallCard = small != null && small.items != null && small.items.Count > 0 && small.items[0] != null ? small.items[0].GetComponent<BeastListItem>() : null;
+        Check(small != null && small.items.Count == 1 && smallCard != null && smallCard.card != null && smallCard.card.sid == 201, "the small cards hold the one card");
+        if (smallCard != null)
+        {
+            int pagesShown = beast.selectCount;
+            Tap(smallCard);
+            Check(beast.selectCount == pagesShown + 1 && beast.selectedIndex == 0 && beast.pageLabel.text == "1/1" && Free(),
+                "the small card's tap shows its page, the screen free");
+        }
+
         // The beast's window closes by its title bar's close.
         TitleBarTrigger bar = beast == null ? null : beast.GetComponentInChildren<TitleBarTrigger>();
         Transform close = bar == null ? null : bar.transform.Find(UiNames.CloseChild);
