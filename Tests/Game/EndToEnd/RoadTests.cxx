@@ -1664,9 +1664,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
         {"TimedChapter", nullptr, 160, 115, "MessageWindow", 160, 267, true},
         {"TimedChaptersClose", nullptr, 295, 20, "MainMenuWindow", -2, -2, false},
-        // The beasts, their collection of every chain and its close back to
-        // the beasts, whose title bar's cross leads to the menu.
-        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
+        // The beasts (the small card under the picture shows its page),
+        // their collection of every chain and its close back to the beasts,
+        // whose title bar's cross leads to the menu.
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
         {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
         // A chain's entry shows its beast in place of the collection; the
         // collection again, and its close.
