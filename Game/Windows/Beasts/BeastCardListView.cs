@@ -24,6 +24,10 @@ public class BeastCardListView : ScrollItemContainer
     {
         cards = shown ?? new List<Card>();
         Reload(cards.Count);
+        // The small cards are made now, not a frame later: the picture
+        // strip's first centring may come before that frame, and its spring
+        // needs the cards to aim at.
+        RunPendingReload();
     }
 
     public override void CreateItem(int index)

@@ -8,6 +8,7 @@
 // line per check and a summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class WaysScenarioDriver : ServedMenuDriver
@@ -87,6 +88,24 @@ public class WaysScenarioDriver : ServedMenuDriver
             Tap(smallCard);
             Check(beast.selectCount == pagesShown + 1 && beast.selectedIndex == 0 && beast.pageLabel.text == "1/1" && Free(),
                 "the small card's tap shows its page, the screen free");
+        }
+
+        // Five cards in the strips (the chain's stages twice over), centred
+        // on the last: the picture strip reports it with only the back
+        // arrow, and the small strip springs so that the fifth card stands
+        // where the third stood.
+        if (strips != null && beast.currentEvolve != null)
+        {
+            BeastEvolve chain = beast.currentEvolve;
+            List<Card> five = new List<Card>();
+            for (int k = 0; k < 5; k++) five.Add(chain.GetStageCard(k % 3));
+            strips.Show(beast, five, 4);
+            UISpringMover spring = null;
+            foreach (object step in UntilInPlace(() => small.focusIndex == 4 && (spring = small.GetComponent<UISpringMover>()) != null && !spring.enabled, Patience)) yield return step;
+            float x = small.transform.localPosition.x;
+            Check(pictures.selectedCard == five[4] && beast.leftArrow.activeSelf && !beast.rightArrow.activeSelf && small.items.Count == 5
+                && Mathf.Abs(x - (190f - 4 * small.cellWidth)) < 0.5f,
+                "five cards centred on the last: the back arrow only, and the small strip at " + x);
         }
 
         // The beast's window closes by its title bar's close.
