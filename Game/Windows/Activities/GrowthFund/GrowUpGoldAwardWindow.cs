@@ -179,7 +179,12 @@ public class GrowUpGoldAwardWindow : WindowBase
                 return;
             }
         }
-        if (button != null && button.name == CloseName) CloseWindow();
+        base.ButtonClicked(button);
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName == CloseName) CloseWindow();
         MaskWindow.Unlock();
     }
 }
