@@ -114,6 +114,7 @@ public class ChatManager
 
     public List<Chat> GetWorldChats() { return Channels(1, 4, 5); }
     public List<Chat> GetGuildChats() { return Channels(GuildChannel); }
+    public List<Chat> GetChannelTwoMessages() { return GetGuildChats(); }
     public List<Chat> GetPrivateChats() { return Channels(PrivateChannel); }
 
     private List<Chat> Channels(params int[] channels)

@@ -217,9 +217,24 @@ public class BeastCarouselWindow : WindowBase
     }
 }
 
-// One picture button of the beast ring, with the chain it stands for.
+// One picture button of the beast ring, with the chain it stands for; on
+// the beast page's picture strip, one card's picture.
 public class BeastCarouselItem : ButtonBase
 {
     public UITextureImage picture;
     [NonSerialized] public BeastEvolve chain;
+    [NonSerialized] public Card card;
+    [NonSerialized] public object baseValue;
+    [NonSerialized] public object itemValue;
+
+    public void Set(Card value, object a, object b)
+    {
+        card = value;
+        baseValue = a;
+        itemValue = b;
+        if (card == null) return;
+        chain = BeastEvolveManager.GetInstance().FindChainContaining(card.sid);
+        if (picture != null && ResourcesManager.get_Instance() != null)
+            ResourcesManager.get_Instance().LoadBundle(BeastAttrWindow.PicturePrefix + card.GetIconId(), picture);
+    }
 }

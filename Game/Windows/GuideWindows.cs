@@ -362,9 +362,18 @@ public class ChapterKindListView : TypedListView
     public const string OwnerClass = "ChapterWindow";
     [System.NonSerialized] public int[] chapters = new int[0];
 
+    // Rows stand 220 apart while four chapters or fewer are listed, 170
+    // apart from five on, so more of a long list shows.
+    public const int FewRows = 4;
+    public const int FewRowsDistance = 220;
+    public const int ManyRowsDistance = 170;
+
+    public static int RowDistance(int count) { return count > FewRows ? ManyRowsDistance : FewRowsDistance; }
+
     public void Load(int kind)
     {
         chapters = ChapterWindow.ChaptersOf(kind);
+        if (chapters.Length > 0) cellHeight = RowDistance(chapters.Length);
         Reload(chapters.Length);
     }
 

@@ -436,6 +436,14 @@ public class NoticeWindow : WindowBase
         if (made != null) made.GetComponent<GrowthFundPanel>().Init(this);
     }
 
+    // The shown page again after a claim made over it: the growth fund's
+    // award list is filled anew; another page keeps what it shows.
+    public void RefreshNotice()
+    {
+        GrowUpAwardPanel panel = page == null ? null : page.GetComponent<GrowUpAwardPanel>();
+        if (panel != null) panel.FillAwards(0);
+    }
+
     public void ShowGrowUpAwardPanel(int kind)
     {
         GameObject made = MakePage(GrowUpAwardPanelPrefab);

@@ -21,6 +21,7 @@ public static class UiNames
     public const string EffectLayer = "EffectLayer";
     public const string DebugLayer = "DebugLayer";
     public const string ChatEntry = "ChatEntry";
+    public const string FloatingChatButton = "Floating";
     // The map screens' name plates float in this layer.
     public const string PlateLayer = "PlateLayer";
     public static readonly string[] Persistent = { GuideLayer, TopBar, MaskWindow, MessageLayer, EffectLayer, DebugLayer, ChatEntry, PlateLayer };

@@ -164,8 +164,11 @@ public class WindowManager
             bar.SetActive(false);
         }
         manager.plateLayer = manager.FindChild(UiNames.PlateLayer);
+        // The chat button floats on its own child of the layer, which it is
+        // dragged about in.
         GameObject chat = manager.FindChild(UiNames.ChatEntry);
-        if (chat != null) manager.chatEntry = chat.GetComponent<ChatEntry>();
+        Transform floating = chat == null ? null : chat.transform.Find(UiNames.FloatingChatButton);
+        if (floating != null) manager.chatEntry = floating.GetComponent<ChatEntry>();
         if (controller != null) Time.timeScale = (float)controller.normalTimeScale;
         EngineLog.Log(InitLogLine);
     }

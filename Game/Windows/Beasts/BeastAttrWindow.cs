@@ -71,6 +71,8 @@ public class BeastAttrWindow : WindowBase
     public GameObject rightArrow;
     public UITextLabel pageLabel;
     public BeastStageRow stageRow;
+    // The two card strips; the page works without them.
+    public BeastAttrView cardsView;
     public bool evolutionShown;
 
     [NonSerialized] public Card beast;
@@ -168,12 +170,7 @@ public class BeastAttrWindow : WindowBase
     public override void OnBegin()
     {
         if (evolveList == null) InitDefault();
-        beastCards = new List<Card>();
-        foreach (BeastEvolve e in evolveList)
-        {
-            Card c = e.GetOwnedOrFirstStageCard();
-            if (c != null) beastCards.Add(c);
-        }
+        CountCards();
         listBuilt = true;
         storageVersion = StorageManager.GetInstance().generalChangeCount;
         ShowPage(selectedIndex);
@@ -193,6 +190,43 @@ public class BeastAttrWindow : WindowBase
     // Pages 3 to 10 are centred on in a strip of pages; the others are not.
     public static bool CentresOn(int index, int count) { return index < count && index > 1 && index < 10; }
 
+    // One card a chain, a page each: a chain without a card to show is left
+    // out of the pages, so that a page's number is its card's place in the
+    // strips.
+    private void CountCards()
+    {
+        beastCards = new List<Card>();
+        List<BeastEvolve> shown = new List<BeastEvolve>();
+        foreach (BeastEvolve e in evolveList)
+        {
+            Card c = e.GetOwnedOrFirstStageCard();
+            if (c == null) continue;
+            beastCards.Add(c);
+            shown.Add(e);
+        }
+        if (selectedIndex >= shown.Count) selectedIndex = 0;
+        evolveList = shown;
+        if (cardsView != null) cardsView.Show(this, beastCards, selectedIndex);
+    }
+
+    // The picture strip's centred card is the page's.
+    public void OnCardCentred(int index)
+    {
+        if (index != selectedIndex && evolveList != null && index >= 0 && index < evolveList.Count) ShowPage(index);
+    }
+
+    // A small card's tap: the page of its chain.
+    public void ShowCardPage(Card card)
+    {
+        int index = card == null ? -1 : beastCards.IndexOf(card);
+        if (index >= 0) ShowPage(index);
+    }
+
+    public void ShowSelectedAgain()
+    {
+        if (evolveList != null && selectedIndex >= 0 && selectedIndex < evolveList.Count) ShowEvolve(evolveList[selectedIndex]);
+    }
+
     public void ShowPage(int index)
     {
         int count = evolveList == null ? 0 : evolveList.Count;
@@ -207,6 +241,7 @@ public class BeastAttrWindow : WindowBase
         selectCount++;
         selectedIndex = index;
         if (pageLabel != null) pageLabel.text = Number(index + 1) + "/" + Number(count);
+        if (cardsView != null) cardsView.ShowIndex(index);
         ShowEvolve(evolveList[index]);
         PlayVoice(evolveList[index]);
     }
@@ -418,9 +453,10 @@ public class BeastAttrWindow : WindowBase
     {
         if (evolveList == null) return;
         storageVersion = StorageManager.GetInstance().generalChangeCount;
-        beastCards.Clear();
-        foreach (BeastEvolve e in evolveList) beastCards.Add(e.GetOwnedOrFirstStageCard());
-        if (selectedIndex >= 0 && selectedIndex < evolveList.Count) ShowEvolve(evolveList[selectedIndex]);
+        CountCards();
+        BeastCardCarousel carousel = cardsView == null ? null : cardsView.carousel;
+        if (carousel != null && carousel.selectedCard != null) carousel.RefreshSelected(carousel.baseValue, carousel.itemValue);
+        else ShowSelectedAgain();
     }
 
     public override void Refresh() { RefreshPages(); }

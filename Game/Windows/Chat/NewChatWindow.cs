@@ -43,6 +43,14 @@ public class NewChatWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // The floating chat button's open: the panel on the given channel tab,
+    // marked as the open entry panel.
+    public void OpenOnChannel(int index)
+    {
+        SelectChannelTab(index);
+        ChatManager.GetInstance().entryPanelOpen = true;
+    }
+
     // The opener's choice of channel tab.
     public void SelectChannelTab(int index)
     {

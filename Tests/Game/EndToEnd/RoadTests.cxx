@@ -1675,9 +1675,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Back3", "Panel2", 285, 390, "ChapterWindow", -2, -2, false},
         {"TimedChapter", nullptr, 160, 115, "MessageWindow", 160, 267, true},
         {"TimedChaptersClose", nullptr, 295, 20, "MainMenuWindow", -2, -2, false},
-        // The beasts, their collection of every chain and its close back to
-        // the beasts, whose title bar's cross leads to the menu.
-        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false},
+        // The beasts (the small card under the picture shows its page),
+        // their collection of every chain and its close back to the beasts,
+        // whose title bar's cross leads to the menu.
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
         {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
         // A chain's entry shows its beast in place of the collection; the
         // collection again, and its close.
@@ -3513,7 +3514,10 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     startServers("", "{new_role_with, #{exp => 4500, props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 5}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int ran = runPlayer(timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(ran, 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonWindow.open.1", "BeastAttrWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
@@ -3538,6 +3542,9 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
     EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
+    // The page as it first rests: the chain's picture in the strip, its
+    // stages beside it, its small card below.
+    ExpectTheGoldens({"beast-page"});
 }
 
 // The card storage from the menu's more group: the card tab counts the
@@ -4479,28 +4486,43 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the
-// chat over the road; its close leaves the floating chat button there,
-// whose tap opens the chat's entry panel. Its guild tab and open chat show
-// the chat again in the panel's place; that chat's close leaves the button
-// again, whose panel's close shows the road with the button.
+// chat over the road; its close leaves the floating chat button there, at
+// its first place in the lower left. The player drags it right and up and
+// taps it there, which opens the chat's entry panel. Its guild tab and open
+// chat show the chat again in the panel's place; that chat's close leaves
+// the button again where the player left it, whose panel's close shows the
+// road with the button.
 TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheChatFromIt)
 {
-    const std::vector<ChainTap> taps = {
+    const std::vector<ChainTap> toTheButton = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 275, 410, "ChatWindow"},
         {"ChatWindow.settled.1", 285, 80, nullptr},
-        {"MissionMainWindow.settled.after.ChatWindow.gone.1", 30, 440, "NewChatWindow"},
+    };
+    // The button dragged from its first place, then tapped where it lies.
+    // The drag starts once the finger has gone 40 pixels (the first move,
+    // up), and the button follows the finger from there: 50 right and 25
+    // up in all, to (80, 415).
+    const std::string back = "MissionMainWindow.settled.after.ChatWindow.gone.1";
+    const std::string drag = "at mark " + back + " +20 begin touch 1 at 30,440\n" + "at mark " + back + " +21 move touch 1 to 30,415\n" +
+                             "at mark " + back + " +22 move touch 1 to 55,408\n" + "at mark " + back + " +23 move touch 1 to 80,390\n" +
+                             "at mark " + back + " +24 end touch 1\n" + TapAt(back, 40, 80, 415);
+    const std::vector<ChainTap> fromTheButton = {
         // The guild tab, then open chat once the tap has rested.
         {"NewChatWindow.settled.1", 210, 190, nullptr},
-        {"touch.rest.8", 110, 240, nullptr},
+        {"touch.rest.9", 110, 240, nullptr},
         {"ChatWindow.settled.2", 285, 80, nullptr},
-        {"MissionMainWindow.settled.after.ChatWindow.gone.2", 30, 440, nullptr},
+        {"MissionMainWindow.settled.after.ChatWindow.gone.2", 80, 415, nullptr},
         {"NewChatWindow.settled.2", 255, 155, nullptr},
     };
-    Walk walk = TapChain(taps, "NewChatWindow.left.2");
+    Walk walk = TapChain(toTheButton, "NewChatWindow.left.2");
+    const Walk rest = TapChain(fromTheButton, walk.end);
+    walk.timeline += drag + rest.timeline;
+    walk.expected.insert(walk.expected.end(), rest.expected.begin(), rest.expected.end());
+    walk.expected.push_back("probe: settled NewChatWindow.open.1 locked False open True");
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
                      "{opponent, 1003, [{101, 1, 50}]}.\n");

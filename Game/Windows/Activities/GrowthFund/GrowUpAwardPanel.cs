@@ -75,14 +75,15 @@ public class GrowUpAwardPanel : BehaviourBase
         if (list != null) list.Fill(GrowUpAwardManager.GetInstance().GetAvailableAwards().ToArray(), index);
     }
 
-    // The notice window's page clicks: the panel's button opens the award
-    // table, a row's link claims its award; anything else only frees the
+    // The notice window's page clicks: the panel's button opens the fund's
+    // award table (which claims too), a row's link claims its award; anything else only frees the
     // lock.
     public void OnClicked(GameObject clicked)
     {
         if (button != null && clicked == button.gameObject)
         {
-            WindowManager.get_Instance().OpenPopup<GrowUpGoldAwardWindow>();
+            NoticeWindow owner = host as NoticeWindow;
+            WindowManager.get_Instance().OpenPopupWithCallback<GrowUpGoldAwardWindow>(delegate(GrowUpGoldAwardWindow w) { w.ShowFund(owner); });
             return;
         }
         LinkButton link = clicked.GetComponent<LinkButton>();

@@ -1,17 +1,147 @@
-// Previews the awards of one growth fund option: its price as the heading
-// and one row per award step with the step's prizes. Only the close button
-// closes it.
+// Two uses of one window. Opened on a growth fund option it previews that
+// option's awards: its price as the heading and one row per award step with
+// the step's prizes. Opened on the bought fund (ShowFund) it asks the fund
+// activity's state first, then lists the awards still to claim, each with a
+// claim button once the player's level has reached it; a claim is asked
+// first, and only a yes closes the window and claims. Only the close button
+// closes it otherwise.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class GrowUpGoldAwardWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string ClaimName = "claim";
+    public const string ClaimAskKey = "growup_table_claim_ask";
+    public const string LevelLowKey = "growup_table_level_low";
+    public const string NoFundKey = "growup_table_no_fund";
 
     public UITextLabel headingLabel;
     public GameObject rowGrid;
     public GameObject rowPrefab;
     [NonSerialized] public GrowthFundOption option;
+    // The bought fund's use: the notice window whose page shows the fund,
+    // the state the fund activity's value request answered, the rows made
+    // and the claim being asked.
+    [NonSerialized] public NoticeWindow ownerNotice;
+    [NonSerialized] public int fundState = -1;
+    [NonSerialized] public int stateReplies;
+    [NonSerialized] public readonly List<GrowUpGoldAwardRow> rows = new List<GrowUpGoldAwardRow>();
+    [NonSerialized] public GrowupAwardSample asked;
+
+    // The fund's table over the notice window that shows the fund.
+    public void ShowFund(NoticeWindow owner)
+    {
+        ownerNotice = owner;
+        GrowUpGoldAwardWindow self = this;
+        RequestState(delegate { if (self != null) self.FillFund(); });
+    }
+
+    // The fund activity's value; the reply is kept as the window's state
+    // before the caller's callback runs.
+    public void RequestState(Action callback)
+    {
+        GrowUpGoldAwardWindow self = this;
+        PortRegistry.get_Instance().GetPort<ActivityValuePort>().Access(GrowUpAwardManager.GetInstance().activityKey, delegate(int value)
+        {
+            if (self == null) return;
+            self.fundState = value;
+            self.stateReplies++;
+            if (callback != null) callback();
+        });
+    }
+
+    // One row per award still to claim, its level as the step; the grid is
+    // emptied first (its template stays), so a second fill lists each once.
+    public void FillFund()
+    {
+        rows.Clear();
+        if (rowGrid != null)
+        {
+            Transform t = rowGrid.transform;
+            for (int i = t.childCount - 1; i >= 0; i--)
+                if (t.GetChild(i).gameObject != rowPrefab) Destroy(t.GetChild(i).gameObject);
+        }
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        if (headingLabel != null) headingLabel.text = fund.fundAmount.ToString();
+        if (rowGrid != null && rowPrefab != null)
+        {
+            List<GrowupAwardSample> awards = fund.GetAvailableAwards();
+            for (int i = 0; i < awards.Count; i++)
+            {
+                GameObject made = UIToolkitUtil.AddChild(rowGrid, rowPrefab);
+                made.name = i.ToString("00");
+                made.transform.localScale = Vector3.one;
+                made.SetActive(true);
+                GrowUpGoldAwardRow row = made.GetComponent<GrowUpGoldAwardRow>();
+                row.InitClaim(this, awards[i]);
+                rows.Add(row);
+            }
+            UIChildLayout layout = rowGrid.GetComponent<UIChildLayout>();
+            if (layout != null) layout.Reposition();
+        }
+        MaskWindow.Unlock();
+    }
+
+    // The window's own checks, then the question: a fund not bought or a
+    // level not reached is only told.
+    public void ConfirmClaim(GrowupAwardSample award)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (award == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        if (GrowUpAwardManager.GetInstance().fundAmount == 0)
+        {
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(NoFundKey));
+            return;
+        }
+        if (PlayerManager.GetInstance().player.level < award.Level)
+        {
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(LevelLowKey));
+            return;
+        }
+        asked = award;
+        GrowUpGoldAwardWindow self = this;
+        WindowManager.get_Instance().ShowConfirm(texts.GetTextWithOneArg(ClaimAskKey, award.Level.ToString()),
+            delegate(MessageHandle h) { OnClaimAnswer(self, award, h); });
+    }
+
+    // A yes closes the table and claims; any other answer leaves it open and
+    // sends nothing.
+    public static void OnClaimAnswer(GrowUpGoldAwardWindow window, GrowupAwardSample award, MessageHandle h)
+    {
+        if (window != null) window.asked = null;
+        if (h == null || h.resultCode != 1)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        NoticeWindow owner = window == null ? null : window.ownerNotice;
+        if (window != null) window.CloseWindow();
+        int level = award.Level;
+        GrowUpAwardManager.GetInstance().ClaimAward(level, delegate { OnClaimReply(owner, level); });
+    }
+
+    // The claim's reply is the fund's state: the award is taken when its
+    // level is among the claimed ones, and the notice window's fund page is
+    // shown again without it; otherwise a line says the claim failed.
+    public static void OnClaimReply(NoticeWindow owner, int level)
+    {
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        string id = level.ToString();
+        if (Array.IndexOf(fund.claimedIds, id) >= 0)
+        {
+            fund.RemoveAvailableAward(id);
+            if (owner != null && !owner.isDestroyed) owner.RefreshNotice();
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(GrowUpAwardPanel.ClaimedTextKey));
+        }
+        else WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(GrowUpAwardPanel.ClaimFailedTextKey));
+        MaskWindow.Unlock();
+    }
 
     public void Init(GrowthFundOption shown)
     {
@@ -38,6 +168,20 @@ public class GrowUpGoldAwardWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.name == ClaimName)
+        {
+            GrowUpGoldAwardRow row = button.transform.parent == null ? null : button.transform.parent.GetComponent<GrowUpGoldAwardRow>();
+            if (row != null && row.sample != null)
+            {
+                ConfirmClaim(row.sample);
+                return;
+            }
+        }
+        base.ButtonClicked(button);
+    }
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) CloseWindow();
@@ -51,8 +195,27 @@ public class GrowUpGoldAwardRow : BehaviourBase
     public GameObject iconGrid;
     public GameObject iconPrefab;
     public GameObject nameLabelPrefab;
+    // Shown on the bought fund's rows only.
+    public ButtonBase claimButton;
     [NonSerialized] public GrowthFundAward award;
+    [NonSerialized] public GrowupAwardSample sample;
     [NonSerialized] public GrowUpGoldAwardWindow owner;
+
+    // A row of the bought fund: the award's level and its prize, with the
+    // claim button taking taps once the player's level has reached it.
+    public void InitClaim(GrowUpGoldAwardWindow window, GrowupAwardSample shown)
+    {
+        owner = window;
+        sample = shown;
+        award = null;
+        if (shown == null) return;
+        if (stepLabel != null) stepLabel.text = shown.Level.ToString();
+        GrowthFundIcons.Fill(iconGrid, iconPrefab, nameLabelPrefab, shown.prize == null ? new PrizeSample[0] : new[] { shown.prize }, 0.95f, 42f, window);
+        if (claimButton == null) return;
+        claimButton.gameObject.SetActive(true);
+        claimButton.SetOwnerWindow(window);
+        claimButton.SetDisabled(PlayerManager.GetInstance().player.level < shown.Level);
+    }
 
     public void Init(GrowUpGoldAwardWindow window, GrowthFundAward shown)
     {

@@ -44,6 +44,8 @@ public class HappySundayWindow : WindowBase
     [NonSerialized] public int kind;
     // How often the weekday list was built.
     [NonSerialized] public int builds;
+    // The kind-30 data replies read so far.
+    [NonSerialized] public int dataReplies;
 
     // ((now - open) / 120) / 24, both whole divisions.
     public static long DayCount(long now, long serverOpen) { return (now - serverOpen) / DayUnitA / DayUnitB; }
@@ -168,10 +170,14 @@ public class HappySundayWindow : WindowBase
 
     // The kind-30 reply: the notice's shop record, the countdown, and one
     // row per goods of the notice's groups. Rows made before are filled
-    // again in order; a goods the table lacks gets no row.
+    // again in order and only as many as there are goods stay shown, so a
+    // row left over from a longer list never shows old goods; rows are made
+    // only for goods past the ones already there. A goods the table lacks
+    // gets no row.
     public void OnTimedData()
     {
         if (this == null || notice == null) return;
+        dataReplies++;
         timedData = NoticeDataManager.GetInstance().GetData(notice.sid) as NoticeShopRecord;
         StartCountdown();
         NoticeSample sample = notice.GetSample();
@@ -188,7 +194,9 @@ public class HappySundayWindow : WindowBase
             ActivityGoodsItem row = t.GetChild(i).GetComponent<ActivityGoodsItem>();
             if (row == null || t.GetChild(i).gameObject == goodsRowPrefab) continue;
             row.ownerWindow = this;
-            if (made < timedEntries.Count) row.Init(timedEntries[made]);
+            bool used = made < timedEntries.Count;
+            row.gameObject.SetActive(used);
+            if (used) row.Init(timedEntries[made]);
             made++;
         }
         for (int i = made; i < timedEntries.Count; i++)

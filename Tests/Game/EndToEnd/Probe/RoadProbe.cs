@@ -773,6 +773,7 @@ public class RoadProbe : MonoBehaviour
     private const int ResolveTickedFrames = 40;
     // The store's suit page, its tab tapped at +20.
     private const int SuitPageFrames = 45;
+    private const int BeastPageFrames = 15;
     private const int ChoiceShownFrames = 10;
 
     // What the road's frame draws that the virtual clock does not decide:
@@ -829,6 +830,9 @@ public class RoadProbe : MonoBehaviour
             Keep("mission-road");
         }
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
+        // The beast page at rest, before its summon (tapped at +20): the
+        // picture strip on its card, the stage column, the small cards.
+        if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
         // The ladder's hub at rest: its seats, chests and standing.
         if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
         // The expedition's supply window at rest, before its first tap (at

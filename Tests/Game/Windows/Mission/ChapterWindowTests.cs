@@ -36,6 +36,30 @@ public class ChapterWindowTests
         CollectionAssert.AreEqual(listed, ChapterWindow.ChaptersOf(kind));
     }
 
+    // The rows' distance by the number of chapters listed; a kind with no
+    // chapter leaves it as it was.
+    [TestCase(1, 220)]
+    [TestCase(4, 220)]
+    [TestCase(5, 170)]
+    [TestCase(12, 170)]
+    public void TheRowsStandApartByHowManyChaptersAreListed(int count, int distance)
+    {
+        Assert.AreEqual(distance, ChapterKindListView.RowDistance(count));
+    }
+
+    [TestCase(501, 220)]
+    [TestCase(502, 123)]
+    public void LoadingAKindSetsTheRowDistanceOnlyWhenItListsChapters(int kind, int distance)
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        dungeon.activityChapter = new ChapterRecord(81);
+        dungeon.fuBenInfos = new[] { new ActivityChapterRecord(80) };
+        ChapterKindListView list = new ChapterKindListView();
+        list.cellHeight = 123;
+        list.Load(kind);
+        Assert.AreEqual(distance, list.cellHeight);
+    }
+
     [Test]
     public void NoDungeonDataListsNothing()
     {

@@ -8,6 +8,7 @@
 // line per check and a summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class WaysScenarioDriver : ServedMenuDriver
@@ -61,6 +62,52 @@ public class WaysScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Open(beast = Windows.FindWindow<BeastAttrWindow>()) && Free(), Patience)) yield return step;
         Check(Open(beast) && beast.beast != null && beast.beast.sid == 201 && beast.evolutionShown && w.isDestroyed,
             "the beast's slot opens its own window on its evolution in place of the way's: " + (beast == null || beast.beast == null ? "none" : beast.beast.sid.ToString()));
+        // Its two card strips show the one chain served: a picture in the
+        // centre with no arrow beside it, and one small card below, whose
+        // tap shows that card's page again.
+        BeastAttrView strips = Open(beast) ? beast.cardsView : null;
+        BeastCardListView small = strips == null ? null : strips.cardList;
+        foreach (object step in UntilInPlace(() => small != null && small.items != null && small.items.Count > 0 && small.items[0] != null, Patience)) yield return step;
+        BeastCardCarousel pictures = strips == null ? null : strips.carousel;
+        int shownPictures = 0;
+        if (pictures != null)
+            for (int c = 0; c < pictures.transform.childCount; c++)
+                if (pictures.transform.GetChild(c).gameObject.activeSelf) shownPictures++;
+        BeastCarouselItem centred = pictures == null ? null : pictures.transform.GetChild(0).GetComponent<BeastCarouselItem>();
+        Check(shownPictures == 1 && centred != null && GameUtil.ParseInt(centred.gameObject.name) == 1 && centred.card != null && centred.card.sid == 201
+            && pictures.selectedCard == centred.card && !beast.leftArrow.activeSelf && !beast.rightArrow.activeSelf,
+            "the picture strip shows the chain's one card in the centre with both arrows hidden: " + shownPictures + " shown, "
+            + (centred == null ? "no item" : centred.gameObject.name + " " + (centred.card == null ? "no card" : centred.card.sid.ToString()))
+            + (pictures == null ? "" : " selected " + (pictures.selectedCard == null ? "none" : pictures.selectedCard.sid.ToString()))
+            + " arrows " + beast.leftArrow.activeSelf + " " + beast.rightArrow.activeSelf);
+        BeastListItem smallCard = small != null && small.items != null && small.items.Count > 0 && small.items[0] != null ? small.items[0].GetComponent<BeastListItem>() : null;
+        Check(small != null && small.items.Count == 1 && smallCard != null && smallCard.card != null && smallCard.card.sid == 201, "the small cards hold the one card");
+        if (smallCard != null)
+        {
+            int pagesShown = beast.selectCount;
+            Tap(smallCard);
+            Check(beast.selectCount == pagesShown + 1 && beast.selectedIndex == 0 && beast.pageLabel.text == "1/1" && Free(),
+                "the small card's tap shows its page, the screen free");
+        }
+
+        // Five cards in the strips (the chain's stages twice over), centred
+        // on the last: the picture strip reports it with only the back
+        // arrow, and the small strip springs so that the fifth card stands
+        // where the third stood.
+        if (strips != null && beast.currentEvolve != null)
+        {
+            BeastEvolve chain = beast.currentEvolve;
+            List<Card> five = new List<Card>();
+            for (int k = 0; k < 5; k++) five.Add(chain.GetStageCard(k % 3));
+            strips.Show(beast, five, 4);
+            UISpringMover spring = null;
+            foreach (object step in UntilInPlace(() => small.focusIndex == 4 && (spring = small.GetComponent<UISpringMover>()) != null && !spring.enabled, Patience)) yield return step;
+            float x = small.transform.localPosition.x;
+            Check(pictures.selectedCard == five[4] && beast.leftArrow.activeSelf && !beast.rightArrow.activeSelf && small.items.Count == 5
+                && Mathf.Abs(x - (190f - 4 * small.cellWidth)) < 0.5f,
+                "five cards centred on the last: the back arrow only, and the small strip at " + x);
+        }
+
         // The beast's window closes by its title bar's close.
         TitleBarTrigger bar = beast == null ? null : beast.GetComponentInChildren<TitleBarTrigger>();
         Transform close = bar == null ? null : bar.transform.Find(UiNames.CloseChild);

@@ -1,6 +1,8 @@
 // The chat's entry panel in the running game: the chat closed over the
-// store leaves the floating chat button there; its tap opens the panel on
-// the channel chosen last, with the button hidden. The guild tab moves the
+// store leaves the floating chat button there, at its first place; before
+// the tutorial's step a tap does nothing. Moved, its tap keeps its place
+// and opens the panel on the channel chosen last (no guild line is held),
+// with the button hidden. The guild tab moves the
 // mark and the channel, the fold button folds the shortcuts out and in, and
 // open chat shows the chat on the guild channel, whose close brings the
 // button back over the store. The panel's close shows the button again.
@@ -38,10 +40,32 @@ public class ChatEntryPanelScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(store) && entry != null && entry.IsShown, Patience)) yield return step;
         Check(Settled(store) && entry != null && entry.IsShown, "the chat's close shows the chat button over the store");
         if (entry == null || !entry.IsShown) { Finish(); yield break; }
+        Vector3 first = entry.transform.localPosition;
+        Check(first.x == -116f && first.y == 212f, "with nothing saved the chat button stands at its first place: " + first);
 
+        // Before the tutorial has given the player the button, its tap does
+        // nothing, not even hide it.
+        GuideManager guide = GuideManager.GetInstance();
+        int stepIndex = guide.stepIndex;
+        guide.stepIndex = GuideManager.IndexOf(FloatingChatButton.GuideStep) - 1;
+        Tap(entry.button);
+        Check(entry.IsShown && Windows.FindPopup<NewChatWindow>() == null && Free(), "a tap before the tutorial's step opens nothing and keeps the button");
+        entry.Hide();
+        entry.Show();
+        Check(!entry.IsShown, "nor is the button shown before that step");
+        guide.stepIndex = stepIndex;
+        entry.Show();
+
+        // Where a drag leaves it, the tap keeps it for the next start.
+        entry.transform.localPosition = new Vector3(-60f, 250f, 0f);
         NewChatWindow panel = null;
         yield return StartCoroutine(OpenPanel(entry, w => panel = w));
         if (panel == null) { Check(false, "the chat button opens the entry panel"); Finish(); yield break; }
+        Check(PlayerPrefs.GetFloat(FloatingChatButton.SavedXKey, 0f) == -60f && PlayerPrefs.GetFloat(FloatingChatButton.SavedYKey, 0f) == 250f,
+            "the tap saves where the player left the button");
+        entry.transform.localPosition = first;
+        entry.RestorePosition();
+        Check(entry.transform.localPosition.x == -60f && entry.transform.localPosition.y == 250f, "the next start puts it back there");
         Check(!entry.IsShown && chats.entryPanelOpen && chats.tabChosenOutside == 1 && !panel.secondChannel
             && panel.firstChannelMark.activeSelf && !panel.secondChannelMark.activeSelf && chats.currentChannel == 1,
             "the panel hides the chat button and opens on the world channel");

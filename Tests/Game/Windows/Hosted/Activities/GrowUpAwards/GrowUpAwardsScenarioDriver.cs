@@ -2,9 +2,11 @@
 // loopback game server's own rules: the notice list's level fund entry
 // shows the purchase panel, a purchase the server takes turns the page to
 // the fund's award list, whose rows show each award's level and pay with a
-// claim link once the level is reached; a claim the server refuses keeps
-// the row, one it takes drops it; the panel's button opens the award table,
-// and the fund opened again shows its awards without asking. The game is
+// claim link once the level is reached; the panel's button opens the
+// fund's award table, whose claim is asked first (a no claims nothing, a
+// yes closes the table and the page drops the award the server took); a
+// claim the server refuses keeps the row; the fund opened again shows its
+// awards without asking. The game is
 // told the player is of level 20 while the server's role is of level 10, so
 // the server refuses the claim of level 20 and takes the one of level 10.
 // It logs one line per check and a summary.
@@ -20,6 +22,16 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         List<string> shown = new List<string>();
         foreach (TextLinkRow r in panel.list.rows)
             shown.Add(r.gameObject.name + " " + r.textLabel.text + (r.button.gameObject.activeSelf ? " [" + r.button.textValue + " " + r.button.intValue + "]" : ""));
+        return string.Join(" | ", shown.ToArray());
+    }
+
+    // The fund table's rows: each award's level, and "+" for a claim that
+    // takes taps, "-" for one that does not.
+    private static string TableRows(GrowUpGoldAwardWindow table)
+    {
+        List<string> shown = new List<string>();
+        foreach (GrowUpGoldAwardRow r in table.rows)
+            shown.Add(r.stepLabel.text + " " + (r.claimButton.gameObject.activeSelf && !r.claimButton.disabled ? "+" : "-"));
         return string.Join(" | ", shown.ToArray());
     }
 
@@ -87,20 +99,49 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
             "rows stack by their height and the line sits under the text: " + second.GetHeight() + " " + second.transform.localPosition.y
             + " " + second.secondObject.transform.localPosition.y);
 
-        string[] lines = { "The award could not be claimed.", "Award claimed." };
-        for (int attempt = 0; attempt < 2; attempt++)
-        {
-            string before = LastLine();
-            Tap(panel.list.rows[1 - attempt].button);
-            yield return StartCoroutine(Until(() => LastLine() != before && Free(), 5f));
-            rows = Rows(panel);
-            if (attempt == 0)
-                Check(LastLine() == lines[0] && panel.list.rows.Count == 5, "a claim the server refuses says so and keeps the row: " + LastLine() + " " + rows);
-            else
-                Check(LastLine() == lines[1] && rows == "01 Level 20: 75 gems [Claim 20] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems",
-                    "a claim it takes drops the award from the list: " + rows);
-            Check(Free(), "the lock is free after the claim's reply");
-        }
+        // The panel's button opens the fund's table: the fund activity's
+        // value asked first, then a row an award still to claim, whose claim
+        // button takes taps up to the player's level.
+        Tap(panel.button);
+        yield return StartCoroutine(Until(() => windows.FindPopup<GrowUpGoldAwardWindow>() != null && windows.FindPopup<GrowUpGoldAwardWindow>().IsOpen
+            && windows.FindPopup<GrowUpGoldAwardWindow>().stateReplies > 0 && Free(), 8f));
+        GrowUpGoldAwardWindow fundTable = windows.FindPopup<GrowUpGoldAwardWindow>();
+        Check(fundTable != null, "the panel's button opens the fund's award table");
+        if (fundTable == null) { Finish(); yield break; }
+        Check(TableRows(fundTable) == "10 + | 20 + | 30 - | 40 - | 50 -" && fundTable.fundState == 0 && fundTable.headingLabel.text == "500",
+            "the table lists the five awards with a claim up to level 20, after the activity's value 0: " + TableRows(fundTable) + " " + fundTable.fundState);
+        string lineBefore = LastLine();
+        Tap(fundTable.rows[2].claimButton);
+        yield return null;
+        Check(windows.FindPopup<MessageWindow>() == null && Free(), "a claim above the player's level asks nothing");
+        Tap(fundTable.rows[0].claimButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        MessageWindow ask = windows.FindPopup<MessageWindow>();
+        Check(ask != null && ask.messageLabel.text == "Claim the award of level 10 now?", "the claim is asked first: " + (ask == null ? "no box" : ask.messageLabel.text));
+        if (ask == null) { Finish(); yield break; }
+        Tap(ask.dismissButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
+        Check(windows.FindPopup<GrowUpGoldAwardWindow>() == fundTable && fundTable.IsOpen && fundTable.rows.Count == 5 && LastLine() == lineBefore
+            && GrowUpAwardManager.GetInstance().claimedIds.Length == 0,
+            "a no leaves the table open and claims nothing");
+        Tap(fundTable.rows[0].claimButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        ask = windows.FindPopup<MessageWindow>();
+        if (ask == null) { Check(false, "the claim is asked again"); Finish(); yield break; }
+        Tap(ask.confirmButton);
+        yield return StartCoroutine(Until(() => LastLine() != lineBefore && windows.FindPopup<GrowUpGoldAwardWindow>() == null && Free(), 8f));
+        rows = Rows(panel);
+        Check(windows.FindPopup<GrowUpGoldAwardWindow>() == null && LastLine() == "Award claimed."
+            && rows == "01 Level 20: 75 gems [Claim 20] | 02 Level 30: 100 gems | 03 Level 40: 125 gems | 04 Level 50: 150 gems",
+            "a yes closes the table, the server takes the claim and the fund's page drops the award: " + LastLine() + " " + rows);
+
+        // The server's role is of level 10: the claim of level 20 is refused.
+        string refusedBefore = LastLine();
+        Tap(panel.list.rows[0].button);
+        yield return StartCoroutine(Until(() => LastLine() != refusedBefore && Free(), 5f));
+        rows = Rows(panel);
+        Check(LastLine() == "The award could not be claimed." && panel.list.rows.Count == 4, "a claim the server refuses says so and keeps the row: " + LastLine() + " " + rows);
+        Check(Free(), "the lock is free after the claim's reply");
 
         Tap(panel.button);
         yield return StartCoroutine(Until(() => windows.FindPopup<GrowUpGoldAwardWindow>() != null && windows.FindPopup<GrowUpGoldAwardWindow>().IsOpen && Free(), 5f));

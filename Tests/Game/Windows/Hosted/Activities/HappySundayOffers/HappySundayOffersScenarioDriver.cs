@@ -93,6 +93,19 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         yield return null;
         Check(Free() && windows.FindPopup<BuyWindow>() == null, "a tap on a shut row sends nothing and the lock is free");
 
+        // A row left over from a longer list (a copy of the crown's) is
+        // hidden by the next reply, and no row is made past the two goods.
+        GameObject stray = (GameObject)NuvraEngine.Object.Instantiate(crown.gameObject);
+        stray.name = "stray";
+        stray.transform.parent = sunday.grid.transform;
+        stray.SetActive(true);
+        int replies = sunday.dataReplies, children = sunday.grid.transform.childCount;
+        sunday.Reload();
+        yield return StartCoroutine(Until(() => sunday.dataReplies > replies && Free(), 10f));
+        Check(!stray.activeSelf && Rows(sunday) == 2 && Row(sunday, "3001") == chest && Row(sunday, "3002") == crown
+            && chest.goods.sid == 3001 && crown.goods.sid == 3002 && sunday.grid.transform.childCount == children,
+            "a row past the goods is hidden on the next reply and no row is made: " + Rows(sunday) + " shown, stray " + stray.activeSelf);
+
         // A reply without its notice data changes nothing the rows show.
         int before = sunday.timedEntries.Count;
         sunday.Reload();
