@@ -610,12 +610,12 @@ public class NoticeWindow : WindowBase
         // notices: a configured one, or one the server defines.
         if (kind == TextGuideKind)
         {
-            WindowManager.get_Instance().OpenWindowWithCallback<TextNoticeGuideWindow>(delegate(TextNoticeGuideWindow w) { w.SetNotice(shown); });
+            WindowManager.get_Instance().OpenPopupWithCallback<TextNoticeGuideWindow>(delegate(TextNoticeGuideWindow w) { w.SetNotice(shown); });
             return;
         }
         if (kind == ServerGuideKind)
         {
-            WindowManager.get_Instance().OpenWindowWithCallback<TextSeverNoticeGuideWindow>(delegate(TextSeverNoticeGuideWindow w) { w.SetNotice(shown); });
+            WindowManager.get_Instance().OpenPopupWithCallback<TextSeverNoticeGuideWindow>(delegate(TextSeverNoticeGuideWindow w) { w.SetNotice(shown); });
             return;
         }
         // A remake offer is shown by the remake window over the notices.
