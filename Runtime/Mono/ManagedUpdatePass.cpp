@@ -2,7 +2,6 @@
 #include "Runtime/Mono/ManagedUpdatePass.h"
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
-#include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
