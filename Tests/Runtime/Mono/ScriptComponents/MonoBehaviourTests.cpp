@@ -600,18 +600,25 @@ TEST_F(MonoBehaviourTest, CopiedScriptBindsToTheSameClass)
 // next one and joins at the end; one disabled, destroyed or re-enabled
 // during the pass is not called again in it (a re-enabled one joins the end
 // of the next); an earlier one destroyed changes nothing for the others;
-// an exception is reported and the next script still runs.
+// an exception is reported and the next script still runs; a member the
+// loop cannot call is called by the pass in its turn and the loop goes on.
 TEST_F(MonoBehaviourTest, TheManagedLoopKeepsThePassOrderAndItsAddAndRemoveRules)
 {
     using namespace MonoBehaviourTestsDetail;
     std::map<std::string, MonoBehaviour*> actors;
+    MonoBehaviour* valued = nullptr;
     for (const char* label : { "a", "b", "c", "d", "e", "f", "g" })
+    {
         actors[label] = NewActor(label, std::strcmp(label, "f") == 0);
+        // A member the loop hands back to the pass in the middle of the list.
+        if (std::strcmp(label, "c") == 0)
+            valued = NewScript("ValuedUpdate");
+    }
     {
         LogCapture quiet;
         GetBehaviourManager().UpdateList();
     }
-    EXPECT_EQ(s_Log.Text(), "a.Start a b.Start b c.Start c d.Start d e.Start e f.Start f g.Start g ");
+    EXPECT_EQ(s_Log.Text(), "a.Start a b.Start b c.Start c valued d.Start d e.Start e f.Start f g.Start g ");
 
     s_Log.Clear();
     MonoBehaviour* added = nullptr;
@@ -622,7 +629,7 @@ TEST_F(MonoBehaviourTest, TheManagedLoopKeepsThePassOrderAndItsAddAndRemoveRules
     {
         LogCapture log;
         GetBehaviourManager().UpdateList();
-        EXPECT_EQ(s_Log.Text(), "a b c f g ");
+        EXPECT_EQ(s_Log.Text(), "a b c valued f g ");
         EXPECT_TRUE(log.Contains("InvalidOperationException: actor f failed on purpose")) << log.Text();
     }
 
@@ -632,18 +639,19 @@ TEST_F(MonoBehaviourTest, TheManagedLoopKeepsThePassOrderAndItsAddAndRemoveRules
         LogCapture quiet;
         GetBehaviourManager().UpdateList();
     }
-    EXPECT_EQ(s_Log.Text(), "a c f g n.Start n ");
+    EXPECT_EQ(s_Log.Text(), "a c valued f g n.Start n ");
 
     s_Log.Clear();
     {
         LogCapture quiet;
         GetBehaviourManager().UpdateList();
     }
-    EXPECT_EQ(s_Log.Text(), "a c f g n d ");
+    EXPECT_EQ(s_Log.Text(), "a c valued f g n d ");
 
     for (const char* label : { "a", "c", "d", "f", "g" })
         DestroyObjectChecked(&actors[label]->GetGameObject());
     DestroyObjectChecked(&added->GetGameObject());
+    DestroyObjectChecked(&valued->GetGameObject());
 }
 
 // A script's first Update runs Start on the single call's path; from then on

@@ -30,6 +30,16 @@ namespace NuvraTests
         }
     }
 
+    // An Update with a result, which the engine calls itself, in its turn.
+    public class ValuedUpdate : MonoBehaviour
+    {
+        int Update()
+        {
+            Recorder.s_Log += "valued ";
+            return 1;
+        }
+    }
+
     // Runs an Update pass from inside its OnDisable.
     public class PassInDisable : MonoBehaviour
     {
