@@ -8,7 +8,7 @@ using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
 {
-    public class Object
+    public partial class Object
     {
         // Written only by the script host when it binds or unbinds this object;
         // no managed code assigns them. The native side finds both by name.

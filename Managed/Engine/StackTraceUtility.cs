@@ -111,7 +111,7 @@ namespace NuvraEngine
             string trace = "";
             while (exception != null)
             {
-                string stack = exception.StackTrace ?? "";
+                string stack = WithoutEntryFrames(exception.StackTrace ?? "");
                 trace = trace.Length == 0 ? stack : stack + LineTerminator + trace;
 
                 string name = exception.GetType().Name;
@@ -127,6 +127,40 @@ namespace NuvraEngine
             builder.Append(trace + LineTerminator);
             builder.Append(FormatStackTrace(new StackTrace(1, true)));
             stackTrace = builder.ToString();
+        }
+
+        // The frames through which the engine entered managed code are not
+        // the script's: the runtime's entry wrapper of a single call, or the
+        // update passes' loop that called the script. Either way the report
+        // reads the same.
+        private static readonly string[] EntryFrameMarkers =
+        {
+            "at (wrapper native-to-managed) ",
+            "at NuvraEngine.Object.RunBehaviourPass ",
+        };
+
+        private static string WithoutEntryFrames(string stack)
+        {
+            bool found = false;
+            foreach (string marker in EntryFrameMarkers)
+                found |= stack.IndexOf(marker, StringComparison.Ordinal) != -1;
+            if (!found)
+                return stack;
+            string[] lines = stack.Split('\n');
+            StringBuilder kept = new StringBuilder(stack.Length);
+            foreach (string line in lines)
+            {
+                string trimmed = line.TrimStart();
+                bool entry = false;
+                foreach (string marker in EntryFrameMarkers)
+                    entry |= trimmed.StartsWith(marker, StringComparison.Ordinal);
+                if (entry)
+                    continue;
+                if (kept.Length != 0)
+                    kept.Append('\n');
+                kept.Append(line);
+            }
+            return kept.ToString();
         }
 
         public static string PostprocessStacktrace(string trace, bool stripInternal)

@@ -54,16 +54,15 @@ const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_Texture;
 uniform vec4 u_Color;
-uniform float u_Textured;
 uniform vec4 u_Round;      // x0, y0, x1, y1 in pixels (top-left origin)
 uniform float u_Radius;    // 0: no rounded clip
 varying vec2 v_UV;
 varying vec2 v_Pixel;
 void main()
 {
-    vec4 c = u_Color;
-    if (u_Textured > 0.5)
-        c *= texture2D(u_Texture, v_UV);
+    // Every draw samples: a plain fill samples a white texel, so the colour
+    // never hangs on a branch the rasteriser's fast paths may not follow.
+    vec4 c = u_Color * texture2D(u_Texture, v_UV);
     if (u_Radius > 0.0)
     {
         vec2 inner = clamp(v_Pixel, u_Round.xy + vec2(u_Radius), u_Round.zw - vec2(u_Radius));
@@ -91,7 +90,8 @@ struct State
     bool installed = false;
     uint64_t observer = 0;
     GLuint program = 0, buffer = 0;
-    GLint position = -1, uv = -1, viewport = -1, texture = -1, color = -1, textured = -1, round = -1, radius = -1;
+    GLuint white = 0; // one opaque white texel: what a plain fill samples
+    GLint position = -1, uv = -1, viewport = -1, texture = -1, color = -1, round = -1, radius = -1;
     std::map<std::string, Texture> pictures;   // by resource name; name 0: unreadable
     std::map<std::string, Texture> texts;      // by text key
     // Decoded pictures views were given (downloads), while they live.
@@ -157,10 +157,18 @@ bool EnsureProgram()
     s.viewport = glGetUniformLocation(s.program, "u_Viewport");
     s.texture = glGetUniformLocation(s.program, "u_Texture");
     s.color = glGetUniformLocation(s.program, "u_Color");
-    s.textured = glGetUniformLocation(s.program, "u_Textured");
     s.round = glGetUniformLocation(s.program, "u_Round");
     s.radius = glGetUniformLocation(s.program, "u_Radius");
     glGenBuffers(1, &s.buffer);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &s.white);
+    glBindTexture(GL_TEXTURE_2D, s.white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     return true;
 }
 
@@ -246,9 +254,7 @@ void DrawQuad(const Quad& q, const Texture* texture, Color color)
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
     glUniform4f(s.color, float(color.r * color.a), float(color.g * color.a), float(color.b * color.a), float(color.a));
-    glUniform1f(s.textured, texture ? 1.f : 0.f);
-    if (texture)
-        glBindTexture(GL_TEXTURE_2D, texture->name);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->name : s.white);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -1049,7 +1055,7 @@ void Compositor::releaseResources()
         s.pictures.clear();
         s.texts.clear();
         s.decoded.clear();
-        s.program = s.buffer = 0;
+        s.program = s.buffer = s.white = 0;
         return;
     }
     for (auto& [key, entry] : s.decoded)
@@ -1066,7 +1072,9 @@ void Compositor::releaseResources()
         glDeleteProgram(s.program);
     if (s.buffer)
         glDeleteBuffers(1, &s.buffer);
-    s.program = s.buffer = 0;
+    if (s.white)
+        glDeleteTextures(1, &s.white);
+    s.program = s.buffer = s.white = 0;
     s.context = nullptr;
 }
 
@@ -1093,7 +1101,7 @@ void Compositor::drawOverFramebuffer(int width, int height)
         state.pictures.clear();
         state.texts.clear();
         state.decoded.clear();
-        state.program = state.buffer = 0;
+        state.program = state.buffer = state.white = 0;
         state.context = GLContext::current();
     }
     SavedState saved;

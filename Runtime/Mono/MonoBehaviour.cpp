@@ -15,6 +15,7 @@
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ManagedUpdatePass.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
@@ -187,6 +188,7 @@ void MonoBehaviour::InitializeClass()
         &MonoBehaviourDetail::CanHandleMessageCallback);
     InitializeMonoBehaviourAnimationBinding();
     Coroutine::RegisterInternalCalls();
+    InstallManagedUpdatePass();
 }
 
 void MonoBehaviour::CallOnRenderImage(Object* source, Object* destination)
@@ -204,6 +206,7 @@ void MonoBehaviour::CallOnRenderImage(Object* source, Object* destination)
 
 void MonoBehaviour::CleanupClass()
 {
+    UninstallManagedUpdatePass();
     GetMonoManagerHooks().releaseScriptInstances = nullptr;
     g_ScriptRenderHooks.callOnRenderObject = nullptr;
     g_ScriptRenderHooks.callOnRenderImage = nullptr;

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ManagedUpdatePass.h"
 #include "Runtime/Mono/MonoEmbedding.h"
 
 #include <mono/metadata/appdomain.h>
@@ -293,6 +294,8 @@ void CleanupManagedRuntime()
     using namespace MonoRuntimeDetail;
     if (g_State != kRunning)
         return;
+    // The update passes' managed mirrors hold handles the clean-up frees.
+    DropManagedUpdatePassMirrors();
     g_State = kStopped;
     // This runtime has no public calls to stop the thread pool or suspend the
     // other threads: the engine joins or detaches its own threads first, and

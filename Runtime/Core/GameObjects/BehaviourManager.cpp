@@ -7,6 +7,24 @@
 
 #include <cassert>
 
+namespace BehaviourManagerDetail
+{
+    const BehaviourPassRunner* s_PassRunner = nullptr;
+}
+
+void SetBehaviourPassRunner(const BehaviourPassRunner* runner) { BehaviourManagerDetail::s_PassRunner = runner; }
+const BehaviourPassRunner* GetBehaviourPassRunner() { return BehaviourManagerDetail::s_PassRunner; }
+
+BehaviourSlotList::~BehaviourSlotList()
+{
+    if (runnerState == nullptr)
+        return;
+    void* state = runnerState;
+    runnerState = nullptr;
+    if (const BehaviourPassRunner* runner = GetBehaviourPassRunner())
+        runner->release(state);
+}
+
 void BehaviourSlotList::Append(BehaviourUpdateNode& node)
 {
     node.Unlink();
@@ -16,6 +34,7 @@ void BehaviourSlotList::Append(BehaviourUpdateNode& node)
     const GameObject* gameObject = behaviour != nullptr ? behaviour->GetGameObjectIfResolved() : nullptr;
     const void* instance = behaviour != nullptr ? behaviour->GetCachedScriptingObject() : nullptr;
     slots.push_back(Slot{ behaviour, &node, { gameObject != nullptr ? gameObject->GetActiveStateAddress() : nullptr, instance } });
+    data = slots.data();
 }
 
 void BehaviourSlotList::AppendAll(BehaviourSlotList& other)
@@ -29,6 +48,7 @@ void BehaviourSlotList::AppendAll(BehaviourSlotList& other)
     }
     other.slots.clear();
     other.emptySlots = 0;
+    other.data = other.slots.data();
 }
 
 void BehaviourSlotList::Squeeze()
@@ -45,6 +65,8 @@ void BehaviourSlotList::Squeeze()
     }
     slots.resize(kept);
     emptySlots = 0;
+    data = slots.data();
+    ++layoutVersion;
 }
 
 void BehaviourSlotList::Clear()
@@ -56,6 +78,8 @@ void BehaviourSlotList::Clear()
     }
     slots.clear();
     emptySlots = 0;
+    data = slots.data();
+    ++layoutVersion;
 }
 
 BaseBehaviourManager::~BaseBehaviourManager()
@@ -103,7 +127,7 @@ namespace BehaviourManagerDetail
 }
 
 template<class Operation>
-void BaseBehaviourManager::CommonUpdate(Operation operation)
+void BaseBehaviourManager::CommonUpdate(BehaviourPassKind kind, Operation operation)
 {
     using namespace BehaviourManagerDetail;
     IntegrateLists();
@@ -122,6 +146,25 @@ void BaseBehaviourManager::CommonUpdate(Operation operation)
         // index, as a call may grow the array.
         std::vector<BehaviourSlotList::Slot>& slots = lists.active.slots;
         const size_t count = slots.size();
+        if (count == 0)
+            continue;
+        // A runner serves what it can in stretches; the pass calls each
+        // member it hands back and gives it the rest from the next one on.
+        const BehaviourPassRunner* runner = s_PassRunner;
+        if (runner != nullptr && runner->prepare(lists.active, kind))
+        {
+            size_t at = 0;
+            while (at < count)
+            {
+                at = runner->run(lists.active, at, count, kind);
+                if (at >= count)
+                    break;
+                if (Behaviour* behaviour = slots[at].behaviour)
+                    operation(*behaviour);
+                ++at;
+            }
+            continue;
+        }
         // Below this index the slot fetched ahead lies inside the array.
         const size_t fullyAhead = count > kAheadDistance ? count - kAheadDistance : 0;
         size_t i = 0;
@@ -141,22 +184,22 @@ void BaseBehaviourManager::CommonUpdate(Operation operation)
 
 void BehaviourManager::UpdateList()
 {
-    CommonUpdate([](Behaviour& behaviour) { behaviour.Update(); });
+    CommonUpdate(kBehaviourPassUpdate, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void FixedBehaviourManager::UpdateList()
 {
-    CommonUpdate([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+    CommonUpdate(kBehaviourPassFixedUpdate, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
 
 void LateBehaviourManager::UpdateList()
 {
-    CommonUpdate([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    CommonUpdate(kBehaviourPassLateUpdate, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void UpdateManager::UpdateList()
 {
-    CommonUpdate([](Behaviour& behaviour) { behaviour.Update(); });
+    CommonUpdate(kBehaviourPassUpdate, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 namespace BehaviourManagerStorage

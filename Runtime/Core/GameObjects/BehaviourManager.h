@@ -23,6 +23,11 @@
 // list. An array allocates only when it outgrows its capacity, so a pass
 // over lists that did not grow touches no allocator. Main thread only; no
 // lock.
+//
+// A layer above may install a pass runner (BehaviourPassRunner below) that
+// takes over stretches of a pass: it calls the members it can serve itself,
+// in list order and under the same rules, and hands each other member back
+// to the pass, which calls it as it always does.
 #pragma once
 
 #include "Runtime/Core/Utility/IntrusiveList.h"
@@ -56,8 +61,23 @@ struct BehaviourSlotList
         const void* ahead[2];
     };
 
+    BehaviourSlotList() = default;
+    // Hands the runner's state back to the runner.
+    ~BehaviourSlotList();
+    BehaviourSlotList(const BehaviourSlotList&) = delete;
+    BehaviourSlotList& operator=(const BehaviourSlotList&) = delete;
+
     std::vector<Slot> slots;
     size_t emptySlots = 0;
+    // The array's first slot, kept equal to slots.data() by every change of
+    // the array, so that a runner walking the list from outside finds it
+    // again after a call grew (and moved) it.
+    Slot* data = nullptr;
+    // Changes whenever members move to other indices (a squeeze, a clear);
+    // appending and emptying slots leave it alone.
+    uint32_t layoutVersion = 0;
+    // What the pass runner keeps for this list (null while it keeps nothing).
+    void* runnerState = nullptr;
 
     void Append(BehaviourUpdateNode& node);
     // Moves every member of other to the end, in order.
@@ -82,14 +102,7 @@ public:
     Behaviour* GetOwner() const { return m_Owner; }
     bool IsLinked() const { return m_List != nullptr; }
     // Empties the node's slot; nothing for an unlinked node.
-    void Unlink()
-    {
-        if (m_List == nullptr)
-            return;
-        m_List->slots[m_Index] = BehaviourSlotList::Slot{};
-        ++m_List->emptySlots;
-        m_List = nullptr;
-    }
+    inline void Unlink();
 
 private:
     friend struct BehaviourSlotList;
@@ -97,6 +110,50 @@ private:
     BehaviourSlotList* m_List = nullptr;
     uint32_t m_Index = 0;
 };
+
+// The pass operations, for a runner that serves a pass on its own.
+enum BehaviourPassKind : int
+{
+    kBehaviourPassUpdate = 0,
+    kBehaviourPassFixedUpdate = 1,
+    kBehaviourPassLateUpdate = 2,
+};
+
+// Installed by a layer above to take over stretches of the passes (the
+// scripting layer calls a run of script components with one call into
+// managed code). Every function is called on the main thread only.
+struct BehaviourPassRunner
+{
+    // Once per list and pass, before the first member is called: whether the
+    // runner serves any member of the list (false: the pass calls them all).
+    bool (*prepare)(BehaviourSlotList& list, BehaviourPassKind kind);
+    // Calls members from index begin on, in order, until one it cannot serve
+    // or count; answers that member's index (count when it reached the end).
+    // A member removed before its turn is skipped as the pass would.
+    size_t (*run)(BehaviourSlotList& list, size_t begin, size_t count, BehaviourPassKind kind);
+    // The member at index left the list.
+    void (*forgetSlot)(void* state, uint32_t index);
+    // The list goes away; the runner drops what it kept for it.
+    void (*release)(void* state);
+};
+// Null uninstalls. The runner's forgetSlot and release run for lists whose
+// runnerState is set, so a runner that goes away first clears those.
+void SetBehaviourPassRunner(const BehaviourPassRunner* runner);
+const BehaviourPassRunner* GetBehaviourPassRunner();
+
+inline void BehaviourUpdateNode::Unlink()
+{
+    if (m_List == nullptr)
+        return;
+    if (m_List->runnerState != nullptr)
+    {
+        if (const BehaviourPassRunner* runner = GetBehaviourPassRunner())
+            runner->forgetSlot(m_List->runnerState, m_Index);
+    }
+    m_List->slots[m_Index] = BehaviourSlotList::Slot{};
+    ++m_List->emptySlots;
+    m_List = nullptr;
+}
 
 class BaseBehaviourManager
 {
@@ -118,7 +175,7 @@ public:
 
 protected:
     template<class Operation>
-    void CommonUpdate(Operation operation);
+    void CommonUpdate(BehaviourPassKind kind, Operation operation);
 
 private:
     struct Lists

@@ -18,6 +18,8 @@
 namespace GameObjectState
 {
     ActiveGameObjectLists* s_ActiveLists = nullptr;
+    // Activation walks under way (a call inside one may start another).
+    int s_ActivationWalks = 0;
 
     // The message tables: the handler lives from InitializeMessageIdentifiers
     // to the class clean-up; the registrations only until the build step.
@@ -408,8 +410,15 @@ void GameObject::ActivateRecursivelyInternal(DeactivateOperation operation, std:
     }
 }
 
+bool GameObject::IsActivationUnderWay() { return GameObjectState::s_ActivationWalks != 0; }
+
 void GameObject::ActivateAwakeRecursively(DeactivateOperation operation)
 {
+    struct WalkScope
+    {
+        WalkScope() { ++GameObjectState::s_ActivationWalks; }
+        ~WalkScope() { --GameObjectState::s_ActivationWalks; }
+    } walk;
     std::vector<Component*> awakeQueue;
     ActivateRecursivelyInternal(operation, awakeQueue);
     GameObjectState::AwakeQueuedComponents(awakeQueue, kAwakeActivation);

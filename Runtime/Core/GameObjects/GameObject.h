@@ -104,6 +104,13 @@ public:
     // For the update passes, which ask IsActive of many GameObjects in turn
     // and fetch this into the cache ahead of the question.
     const void* GetActiveStateAddress() const { return &m_IsActiveCached; }
+    // Whether an activation or deactivation walk (with the awake calls that
+    // end it) is under way. Outside one, every behaviour in an update list
+    // belongs to an active GameObject: a walk that deactivates takes the
+    // GameObjects' components out of the lists before it ends, and only a
+    // call made inside a walk can meet a listed behaviour whose GameObject
+    // is already inactive.
+    static bool IsActivationUnderWay();
     bool IsSelfActive() const { return m_IsActive != 0; }
     void Activate();
     void Deactivate(DeactivateOperation operation = kNormalDeactivate);

@@ -2,8 +2,10 @@
 // behaviour manager's pass over 10,000 script components whose Update only
 // counts, against the same pass made as a plain native virtual call on
 // 10,000 native objects, and against the runtime's thunk for that Update
-// called on the 10,000 script instances with nothing around it (the floor a
-// script pass cannot go below). The "per_call" counter is the time of one call.
+// called on the 10,000 script instances with nothing around it (what one
+// crossing into managed code per component costs; the pass crosses once for
+// the whole list and calls the scripts from a managed loop). The "per_call"
+// counter is the time of one call.
 #include <benchmark/benchmark.h>
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"

@@ -29,6 +29,8 @@
 #include <mono/metadata/object.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,30 @@ namespace MonoBehaviourTestsDetail
 
     ScriptTestLog s_Log("Recorder");
 
+    // What each pass actor does (once) from inside its Update, by label.
+    std::map<std::string, std::function<void()>> s_Actions;
+
+    MonoClassField* ActorField(MonoObject* actor, const char* name)
+    {
+        return mono_class_get_field_from_name(mono_object_get_class(actor), name);
+    }
+
+    void Act(MonoObject* actor)
+    {
+        MonoString* label = nullptr;
+        mono_field_get_value(actor, ActorField(actor, "label"), &label);
+        char* text = mono_string_to_utf8(label);
+        auto found = s_Actions.find(text);
+        mono_free(text);
+        if (found == s_Actions.end())
+            return;
+        std::function<void()> action = std::move(found->second);
+        s_Actions.erase(found);
+        action();
+    }
+
+    void RunUpdatePass() { GetBehaviourManager().UpdateList(); }
+
     class MonoBehaviourTest : public ::testing::Test
     {
     protected:
@@ -66,8 +92,22 @@ namespace MonoBehaviourTestsDetail
                 for (const char* name : { "NuvraTests.SelfDestroyer::DestroyOwnGameObject", "NuvraTests.DestroyAgain::DestroyOwnGameObject" })
                     RegisterInternalCall(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
                 RegisterInternalCall("NuvraTests.VictimDestroyer::DestroyVictim", reinterpret_cast<const void*>(&DestroyVictim));
+                RegisterInternalCall("NuvraTests.PassActor::Act", reinterpret_cast<const void*>(&Act));
+                RegisterInternalCall("NuvraTests.PassInDisable::RunUpdatePass", reinterpret_cast<const void*>(&RunUpdatePass));
             }
             s_Log.Clear();
+            s_Actions.clear();
+        }
+
+        // A script that records its label in each Update and may throw.
+        MonoBehaviour* NewActor(const char* label, bool throws = false)
+        {
+            MonoBehaviour* actor = NewScript("PassActor");
+            MonoObject* instance = actor->GetInstance();
+            mono_field_set_value(instance, ActorField(instance, "label"), mono_string_new(mono_domain_get(), label));
+            MonoBoolean flag = throws;
+            mono_field_set_value(instance, ActorField(instance, "throws"), &flag);
+            return actor;
         }
 
         // An active GameObject carrying a script component of the class.
@@ -552,4 +592,109 @@ TEST_F(MonoBehaviourTest, CopiedScriptBindsToTheSameClass)
     EXPECT_TRUE(copy->IsAlive());
     DestroyObjectChecked(target);
     DestroyObjectChecked(&original->GetGameObject());
+}
+
+// From its second pass on a script is called from the managed update loop
+// (one entry into managed code for the whole list), and the loop keeps the
+// pass's rules: list order; a script added during the pass waits for the
+// next one and joins at the end; one disabled, destroyed or re-enabled
+// during the pass is not called again in it (a re-enabled one joins the end
+// of the next); an earlier one destroyed changes nothing for the others;
+// an exception is reported and the next script still runs; a member the
+// loop cannot call is called by the pass in its turn and the loop goes on.
+TEST_F(MonoBehaviourTest, TheManagedLoopKeepsThePassOrderAndItsAddAndRemoveRules)
+{
+    using namespace MonoBehaviourTestsDetail;
+    std::map<std::string, MonoBehaviour*> actors;
+    MonoBehaviour* valued = nullptr;
+    for (const char* label : { "a", "b", "c", "d", "e", "f", "g" })
+    {
+        actors[label] = NewActor(label, std::strcmp(label, "f") == 0);
+        // A member the loop hands back to the pass in the middle of the list.
+        if (std::strcmp(label, "c") == 0)
+            valued = NewScript("ValuedUpdate");
+    }
+    {
+        LogCapture quiet;
+        GetBehaviourManager().UpdateList();
+    }
+    EXPECT_EQ(s_Log.Text(), "a.Start a b.Start b c.Start c valued d.Start d e.Start e f.Start f g.Start g ");
+
+    s_Log.Clear();
+    MonoBehaviour* added = nullptr;
+    s_Actions["a"] = [&] { added = NewActor("n"); };
+    s_Actions["b"] = [&] { actors["d"]->SetEnabled(false); };
+    s_Actions["c"] = [&] { DestroyObjectChecked(&actors["e"]->GetGameObject()); };
+    s_Actions["g"] = [&] { DestroyObjectChecked(&actors["b"]->GetGameObject()); };
+    {
+        LogCapture log;
+        GetBehaviourManager().UpdateList();
+        EXPECT_EQ(s_Log.Text(), "a b c valued f g ");
+        EXPECT_TRUE(log.Contains("InvalidOperationException: actor f failed on purpose")) << log.Text();
+    }
+
+    s_Log.Clear();
+    s_Actions["c"] = [&] { actors["d"]->SetEnabled(true); };
+    {
+        LogCapture quiet;
+        GetBehaviourManager().UpdateList();
+    }
+    EXPECT_EQ(s_Log.Text(), "a c valued f g n.Start n ");
+
+    s_Log.Clear();
+    {
+        LogCapture quiet;
+        GetBehaviourManager().UpdateList();
+    }
+    EXPECT_EQ(s_Log.Text(), "a c valued f g n d ");
+
+    for (const char* label : { "a", "c", "d", "f", "g" })
+        DestroyObjectChecked(&actors[label]->GetGameObject());
+    DestroyObjectChecked(&added->GetGameObject());
+    DestroyObjectChecked(&valued->GetGameObject());
+}
+
+// A script's first Update runs Start on the single call's path; from then on
+// the managed loop calls it, and what it throws there is reported word for
+// word as the single call reported it (message, stack trace, context).
+TEST_F(MonoBehaviourTest, AScriptCalledFromTheManagedLoopIsReportedAsASingleCall)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* probe = NewScript("LoopProbe");
+    MonoBehaviour* thrower = NewScript("ThrowingUpdate");
+    s_Log.Clear();
+    std::string reports[2];
+    for (std::string& report : reports)
+    {
+        LogCapture log;
+        GetBehaviourManager().UpdateList();
+        report = log.Text();
+    }
+    EXPECT_EQ(s_Log.Text(), "single ThrowingUpdate.Start ThrowingUpdate.Update loop ThrowingUpdate.Update ");
+    EXPECT_TRUE(reports[0].find("NuvraTests.ThrowingUpdate.Update ()") != std::string::npos) << reports[0];
+    EXPECT_EQ(reports[1], reports[0]);
+    DestroyObjectChecked(&probe->GetGameObject());
+    DestroyObjectChecked(&thrower->GetGameObject());
+}
+
+// A pass run from inside a deactivation (here from one script's OnDisable)
+// meets the GameObject's other scripts still listed while their GameObject
+// is already inactive: they are not called.
+TEST_F(MonoBehaviourTest, APassInsideADeactivationLeavesTheInactiveGameObjectsScriptsAlone)
+{
+    using namespace MonoBehaviourTestsDetail;
+    GameObject* gameObject = SceneBuilding::NewGameObject("Deactivated", false);
+    MonoBehaviour* passer = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+    CreateScriptInstance(*passer, TestClass("PassInDisable"));
+    MonoBehaviour* recorder = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+    CreateScriptInstance(*recorder, TestClass("Recorder"));
+    gameObject->Activate();
+    GetBehaviourManager().UpdateList();
+    GetBehaviourManager().UpdateList();
+    EXPECT_EQ(s_Log.Text(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.Update Recorder.Update ");
+
+    s_Log.Clear();
+    gameObject->Deactivate();
+    EXPECT_EQ(s_Log.Text(), "PassInDisable.OnDisable Recorder.OnDisable ");
+    DestroyObjectChecked(gameObject);
 }
