@@ -539,6 +539,10 @@ public partial class WindowScenarioDriver : MonoBehaviour
                 Check(!sell.IsSelected(sold1) && !checkShown(a), "a sold2 tap lets it go");
             }
             GameObject e = sell.equipList.items == null || sell.equipList.items.Count < 1 ? null : sell.equipList.items[0];
+            // An equipment cell keeps its check on and shows it by its alpha.
+            Func<GameObject, bool> equipChecked = o => o.GetComponent<SellEquipSlot>() != null && o.GetComponent<SellEquipSlot>().selectedMark != null
+                && o.GetComponent<SellEquipSlot>().selectedMark.alpha > 0.5f;
+            checkShown = equipChecked;
             Check(e != null && e.GetComponent<GoodsIconButton>().equip != null && e.GetComponent<GoodsIconButton>().equip.sid == SellEquipSid && !checkShown(e),
                 "the equipment comes as a goods icon of one piece: " + (e == null ? "none" : (e.GetComponent<GoodsIconButton>().equip == null ? "no equipment" : e.GetComponent<GoodsIconButton>().equip.sid.ToString()) + " " + checkShown(e)));
             if (e != null)
