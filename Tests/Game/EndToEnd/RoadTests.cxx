@@ -5892,7 +5892,7 @@ TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
-                           "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,307\n"
+                           "at mark BeastAttrWindow.settled.1 +20 begin touch 1 at 285,295\n"
                            "at mark BeastSkillTips.settled.1 +2 end touch 1\n" +
                            TapAt("BeastSkillTips.left.1", 20, 295, 20);
     seedReturningMember("Ann");
@@ -5910,10 +5910,10 @@ TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
     char bar[8] = {};
     ASSERT_EQ(std::sscanf(tips[0].c_str(), "%d top %d width %d height %d bar %7s", &left, &top, &width, &height, bar), 5) << tips[0];
     // Past the right edge the panel stands against it; it rises its height
-    // and 20 above the finger (at 614 of 960) by the size it has with the
+    // and 20 above the finger (at 590 of 960) by the size it has with the
     // experience bar shown.
     EXPECT_EQ(left + width, 640) << tips[0];
-    EXPECT_EQ(top + height + 20, 614) << tips[0];
+    EXPECT_EQ(top + height + 20, 590) << tips[0];
     EXPECT_STREQ(bar, "True") << tips[0];
     EXPECT_TRUE(said("probe: mark BeastSkillTips.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark BeastSkillTips.open.2")) << lines;
