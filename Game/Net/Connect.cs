@@ -196,6 +196,16 @@ public class Connect : IDisposable
         return framed;
     }
 
+    // Bytes received and not yet read; 0 without a socket.
+    public int Unread
+    {
+        get
+        {
+            try { return socket == null ? 0 : socket.Available; }
+            catch (System.Exception) { return 0; }
+        }
+    }
+
     // Bytes the socket holds; 0 also when the peer has closed the stream,
     // in which case the connection is closed.
     protected int AvailableOrClose()

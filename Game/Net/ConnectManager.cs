@@ -35,6 +35,16 @@ public class ConnectManager
         pool.StartTimers();
     }
 
+    // Takes what the connections have received so far, outside the frame's
+    // own poll: a time-out about to run out calls it first, so a reply that
+    // has arrived is handled and the wait it ends is not counted against
+    // it. Does nothing before a pool is attached or while one is polling.
+    public static void TakeArrived()
+    {
+        if (instance == null || instance.pool == null) return;
+        instance.pool.PollOutside();
+    }
+
     public int GetState(string host, int port)
     {
         GameConnect c = pool.Find(host, port) as GameConnect;

@@ -50,7 +50,31 @@ public class ConnectPool
     // frame's polling, is logged and shown once (until the player confirms
     // it), and a connection whose stream is broken is closed so the failure
     // does not repeat every frame.
+    private bool polling;
+
+    // A poll asked for from inside the game's callbacks (a time-out's check);
+    // skipped when it would run inside the frame's own poll.
+    public void PollOutside()
+    {
+        if (polling) return;
+        Poll();
+    }
+
     public void Poll()
+    {
+        if (polling) return;
+        polling = true;
+        try
+        {
+            PollAll();
+        }
+        finally
+        {
+            polling = false;
+        }
+    }
+
+    private void PollAll()
     {
         KeepTimers();
         Connect[] all = Snapshot();

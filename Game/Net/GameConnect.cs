@@ -84,13 +84,28 @@ public class GameConnect : Connect
         return framed;
     }
 
-    // One polling step: the handshake, or one length, or bytes of one body;
-    // a complete body is decoded in the same step. lastReceive follows the
-    // bytes read, so a silent peer shows up in the idle check.
+    // One poll takes every whole message the socket holds, up to
+    // MaxMessagesPerPoll so a flood cannot hold one frame for ever (the rest
+    // waits in the socket for the next poll); a message whose bytes have not
+    // all come is kept and completed later. Replies that arrive together are
+    // thus handled in the frame they arrived in, not one a frame.
+    // lastReceive follows the bytes read, so a silent peer shows up in the
+    // idle check.
+    public const int MaxMessagesPerPoll = 64;
+
     public override void Receive()
     {
-        if (GameController.instance != null && GameController.instance.freezeNetwork) return;
-        if (!IsConnected()) return;
+        for (int taken = 0; taken < MaxMessagesPerPoll; taken++)
+            if (!ReceiveOne()) return;
+    }
+
+    // The handshake, or one length and bytes of one body; a complete body
+    // is decoded in the same step. True when a whole message (or the
+    // handshake) was taken and more may follow.
+    private bool ReceiveOne()
+    {
+        if (GameController.instance != null && GameController.instance.freezeNetwork) return false;
+        if (!IsConnected()) return false;
         int available = AvailableOrClose();
         if (!IsConnected())
         {
@@ -98,12 +113,12 @@ public class GameConnect : Connect
             // not at its next send, so a reply it waits for cannot leave the
             // screen locked.
             if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
-            return;
+            return false;
         }
-        if (available <= 0) return;
+        if (available <= 0) return false;
         if (!handshakeDone)
         {
-            if (available < HandshakeLength) return;
+            if (available < HandshakeLength) return false;
             byte[] hs = new byte[HandshakeLength];
             ReadExactly(hs, 0, HandshakeLength);
             sendKey = StreamScrambler.BuildKey(ByteKit.ReadInt(hs, 2));
@@ -115,7 +130,7 @@ public class GameConnect : Connect
                 onReady = null;
                 ready();
             }
-            return;
+            return true;
         }
         if (nextLength <= 0)
         {
@@ -127,18 +142,19 @@ public class GameConnect : Connect
             ReadExactly(lengthHead, lengthRead, take);
             lengthRead += take;
             available -= take;
-            if (lengthRead < lengthHead.Length) return;
+            if (lengthRead < lengthHead.Length) return false;
             lengthRead = 0;
             nextLength = ByteKit.ReadUnsignedShort(lengthHead, 0);
             if (nextLength == 0) throw new ConnectionProtocolException(GetType().Name + " frame length 0");
             pendingBody = new ByteBuffer(nextLength);
-            if (available <= 0) return;
+            if (available <= 0) return false;
         }
-        if (!FillPending(available)) return;
+        if (!FillPending(available)) return false;
         ByteBuffer frame = pendingBody;
         pendingBody = null;
         nextLength = 0;
         DecodeFrame(frame);
+        return IsConnected();
     }
 
     public void DecodeFrame(ByteBuffer frame)

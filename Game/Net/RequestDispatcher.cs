@@ -86,6 +86,15 @@ public class RequestDispatcher : ConnectHandler
     public void CheckTimeouts()
     {
         long now = TimeKit.NowMs;
+        // A reply that has arrived but not yet been read ends its request:
+        // the time-out counts to the reply's arrival, not to the frame that
+        // reads it.
+        foreach (PendingRequest p in pending)
+            if (p.expiry <= now)
+            {
+                ConnectManager.TakeArrived();
+                break;
+            }
         List<PendingRequest> expired = new List<PendingRequest>();
         lock (pending)
         {

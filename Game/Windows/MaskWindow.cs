@@ -96,6 +96,11 @@ public class MaskWindow : MonoBehaviour
             waitTimeout = (float)((double)waitTimeout - deltaTime);
             if (waitTimeout <= 0f)
             {
+                // The reply may be in the socket already, held back by a
+                // slow frame: taking it first ends the wait (or arms a new
+                // one) before the time-out counts as a lost connection.
+                ConnectManager.TakeArrived();
+                if (!IsShown(Layer.Wait) || waitTimeout > 0f) return;
                 if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
                 HideWaiting();
             }

@@ -33,7 +33,7 @@ public class GameConnectTests
     }
 
     // A burst many times the receive buffer, sent at once, while the client
-    // takes one frame a poll: every frame arrives, without the stream
+    // takes a bounded number of frames a poll: every frame arrives, without the stream
     // standing still (a buffer shrunk below the window the connection
     // opened with drops what the peer sent, and the peer's resends back
     // off for seconds).
@@ -117,14 +117,100 @@ public class GameConnectTests
         Assert.IsFalse(net.PumpUntil(delegate { return c.HandshakeDone; }, 150));
         peer.Send(Handshake.Substring(18));
         Assert.IsTrue(net.PumpUntil(delegate { return c.HandshakeDone; }));
+        // Both frames in the socket before the poll: one poll takes both.
         peer.Send(Frame5 + " " + Frame6);
-        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 1; }));
-        Assert.AreEqual(1, net.defaults.Count, "one frame per poll");
-        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 2; }));
+        Assert.IsTrue(WaitUnread(c, 22), c.DescribeReceive());
+        net.Frame();
+        Assert.AreEqual(2, net.defaults.Count, "frames that arrived together are taken in one poll");
         peer.SendByteByByte(Frame7);
         Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 3; }));
         CollectionAssert.AreEqual(new[] { 5, 6, 7 }, new[] { Value(0), Value(1), Value(2) });
         Assert.AreEqual("p", net.defaults[0].Command);
+    }
+
+    // Waits, without reading, until the socket holds the bytes the peer sent.
+    private static bool WaitUnread(Connect c, int bytes)
+    {
+        System.Diagnostics.Stopwatch w = System.Diagnostics.Stopwatch.StartNew();
+        while (c.Unread < bytes)
+        {
+            if (w.ElapsedMilliseconds > 60000) return false;
+            System.Threading.Thread.Sleep(1);
+        }
+        return true;
+    }
+
+    private static string FrameOf(int value)
+    {
+        return "00 09 01 01 70 01 6B 00 02 61 " + value.ToString("X2");
+    }
+
+    // A flood far past what one poll takes: the first poll takes many but
+    // not all, and the rest follow on later polls, none lost, in order.
+    [Test]
+    public void AFloodIsTakenOverSeveralPollsWholeAndInOrder()
+    {
+        const int Frames = 700;
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        System.Text.StringBuilder flood = new System.Text.StringBuilder();
+        for (int i = 0; i < Frames; i++) flood.Append(' ').Append(FrameOf(i % 100));
+        peer.Send(flood.ToString().Trim());
+        Assert.IsTrue(WaitUnread(c, Frames * 11), c.DescribeReceive());
+        net.Frame();
+        int first = net.defaults.Count;
+        Assert.Greater(first, 1, "one poll takes more than one message");
+        Assert.Less(first, Frames, "one poll stops short of a flood");
+        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= Frames; }), c.DescribeReceive());
+        Assert.AreEqual(Frames, net.defaults.Count);
+        for (int i = 0; i < Frames; i++) Assert.AreEqual(i % 100, Value(i), "message " + i);
+    }
+
+    private static string ReplyTo(int serial)
+    {
+        ByteBuffer body = new ByteBuffer();
+        body.WriteByte(1);
+        body.WriteBytes(new byte[] { (byte)'r' });
+        body.WriteByte(0);
+        ((ErlEncodable)new ErlInt(serial)).Encode(body);
+        ByteBuffer frame = new ByteBuffer();
+        frame.WriteShort(body.Top + 1);
+        frame.WriteByte(1);
+        frame.WriteBytes(body.GetArray(), 0, body.Top);
+        return TestWorld.Hex(frame);
+    }
+
+    // A reply that is in the socket when a time-out runs out ends its
+    // request: the wait mask's count and the dispatcher's check both read
+    // what has arrived before they call the connection lost.
+    [Test]
+    public void AReplyThatArrivedBeforeTheTimeOutIsTakenAndNothingIsLost()
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        int replies = 0;
+        ErlKVMessage waited = new ErlKVMessage("q");
+        MaskWindow.ShowWaiting();
+        ConnectManager.get_Instance().Send(net.Host, net.Port, waited, delegate { replies++; MaskWindow.HideWaiting(); }, null);
+        string reply = ReplyTo(waited.GetSerial());
+        peer.Send(reply);
+        Assert.IsTrue(WaitUnread(c, reply.Replace(" ", "").Length / 2), c.DescribeReceive());
+        // One slow frame longer than the whole wait.
+        mask.Tick(MaskWindow.RequestTimeout + 1f);
+        Assert.AreEqual(1, replies);
+        Assert.IsFalse(mask.waitActive);
+        Assert.AreEqual(0, net.controller.disconnects);
+
+        ErlKVMessage expiring = new ErlKVMessage("q");
+        ConnectManager.get_Instance().Send(net.Host, net.Port, expiring, delegate { replies++; }, null);
+        reply = ReplyTo(expiring.GetSerial());
+        peer.Send(reply);
+        Assert.IsTrue(WaitUnread(c, reply.Replace(" ", "").Length / 2), c.DescribeReceive());
+        TestWorld.Advance(ConnectManager.RequestTimeout + RequestDispatcher.CheckInterval);
+        Assert.AreEqual(2, replies);
+        Assert.AreEqual(0, net.defaults.Count, "no time-out notice");
+        Assert.AreEqual(0, RequestDispatcher.Instance.PendingCount);
     }
 
     [TestCase("00 0D 05 00 00 00 00 01 70 01 6B 00 02 61 05", "print:checksum mismatch", TestName = "WrongChecksum")]

@@ -167,9 +167,14 @@ public class ReconnectionTests
         {
             ServerInfoManager.GetInstance().account = "tester";
             PlayerManager.GetInstance().Login();
+            // The connection the login goes over, taken as the login opens
+            // it: the server's close after the chain can be read in the
+            // same poll as the chain's last reply, and the reconnection's
+            // connection is in the pool by the time the chain is through.
+            GameConnect first = (GameConnect)ConnectManager.get_Instance().Pool.Find(net.Host, net.Port);
+            Assert.IsNotNull(first, "the login opens its connection");
             Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.inGame; }), "login chain");
             Player player = PlayerManager.GetInstance().player;
-            GameConnect first = (GameConnect)ConnectManager.get_Instance().Pool.Find(net.Host, net.Port);
 
             // The receive path finds the stream closed by the server and
             // reports the loss itself: a silent reconnection starts.
