@@ -129,6 +129,22 @@ GLuint Compile(GLenum kind, const char* source)
     return shader;
 }
 
+Texture Upload(const FrameImage& image)
+{
+    Texture t;
+    t.width = image.width;
+    t.height = image.height;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return t;
+}
+
 bool EnsureProgram()
 {
     State& s = S();
@@ -160,33 +176,13 @@ bool EnsureProgram()
     s.round = glGetUniformLocation(s.program, "u_Round");
     s.radius = glGetUniformLocation(s.program, "u_Radius");
     glGenBuffers(1, &s.buffer);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &s.white);
-    glBindTexture(GL_TEXTURE_2D, s.white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    FrameImage white;
+    white.width = white.height = 1;
+    white.rgba.assign(4, 255);
+    s.white = Upload(white).name;
     return true;
 }
 
-Texture Upload(const FrameImage& image)
-{
-    Texture t;
-    t.width = image.width;
-    t.height = image.height;
-    glGenTextures(1, &t.name);
-    glBindTexture(GL_TEXTURE_2D, t.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    return t;
-}
 
 // A picture of the main bundle by resource name ("MarluneSDK.bundle/x.png").
 const Texture* Picture(const std::string& name)
