@@ -350,13 +350,11 @@ public class LoginChainTests
         Run(steps, delegate(NetHarness net, GameController controller)
         {
             PlayerManager.GetInstance().Login();
-            int before = -1;
-            Assert.IsTrue(Pump(net, controller, delegate
-            {
-                if (before < 0 && StorageManager.GetInstance().props.Count > 0) before = PlayerManager.GetInstance().player.vipLevel;
-                return PlayerManager.GetInstance().player.vipLevel == 2;
-            }), "the push");
-            Assert.Less(before, 2);
+            // The snapshot's VIP experience is none: the player stands at level
+            // 0 until the push. (The push may be read in the same poll as the
+            // chain's last replies, so the level between them is not watched.)
+            const int before = 0;
+            Assert.IsTrue(Pump(net, controller, delegate { return PlayerManager.GetInstance().player.vipLevel == 2; }), "the push");
             // The storages grow by what the new level grants beyond the old.
             VipManager vips = VipManager.GetInstance();
             VipSample vip = vips.GetVipSample(2);
