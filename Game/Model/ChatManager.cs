@@ -31,6 +31,11 @@ public class ChatManager
     public string closeMarkText;
     public int statusValue;
     public int privateUnread;
+    // The friend private messages go to, chosen in the chat window or the
+    // composer; null while none is.
+    public FriendInfo selectedContact;
+    // The full chat window is open and takes the new messages.
+    public bool chatWindowOpen;
     public bool chatViewOpen;
     public int newCount;
     public int maxChats = 150;

@@ -39,7 +39,10 @@ action(chat_send, Pairs, St = #{uid := Uid}) ->
             Line = line(Uid, R, Channel, Text, To, St),
             Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
             [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
-            io:format("CHAT ~s on channel ~b to ~b: ~ts~n", [Uid, Channel, length([U || U <- Targets, U =/= Uid]), Text]),
+            case To of
+                {Other, _, _} -> io:format("CHAT ~s on channel ~b to ~s: ~ts~n", [Uid, Channel, Other, Text]);
+                none -> io:format("CHAT ~s on channel ~b: ~ts~n", [Uid, Channel, Text])
+            end,
             {ok, #{}, Push, St}
     end.
 

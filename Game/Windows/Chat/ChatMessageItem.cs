@@ -20,6 +20,8 @@ public class ChatMessageItem : MonoBehaviour
     public UITextLabel label;
     public ButtonBase applyButton;
     public UITextLabel applyLabel;
+    // Beside a line that shares a piece of equipment or a card: opens it.
+    public ChatLinkButton linkButton;
     [System.NonSerialized] public Chat chat;
     [System.NonSerialized] public WindowBase owner;
     [System.NonSerialized] public int labelWidth;
@@ -32,7 +34,8 @@ public class ChatMessageItem : MonoBehaviour
         this.owner = owner;
         if (label == null) return;
         if (labelWidth == 0) labelWidth = label.width;
-        label.width = IsRecruitment(record) ? RecruitmentWidth : labelWidth;
+        bool linked = linkButton != null && linkButton.LinkShared(record);
+        label.width = IsRecruitment(record) || linked ? RecruitmentWidth : labelWidth;
         label.text = ChatManager.GetInstance().FormatChatLine(record);
         ChatLineLabel links = label.GetComponent<ChatLineLabel>();
         if (links != null) links.ownerWindow = owner;
@@ -50,6 +53,11 @@ public class ChatMessageItem : MonoBehaviour
             applyButton.gameObject.SetActive(IsRecruitment(record));
             applyButton.ownerWindow = null;
             applyButton.clickCallback = delegate { OnApplyClicked(); };
+        }
+        if (linkButton != null)
+        {
+            linkButton.gameObject.SetActive(linked);
+            linkButton.ownerWindow = null;
         }
         RefreshApplyButton();
     }

@@ -3931,6 +3931,47 @@ TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 
 // ---- The card book: pages, bonds and equipment.
 
+// The chat window's inputs, by taps from the menu: a line typed into the
+// world's input is posted by its send; on the private tab, with no recent
+// contact yet, the friends button lists the friends with a chat button
+// each, and Fin's brings the chat back on the private tab with Fin chosen,
+// to whom the private input's line is sent. The close leads back to the
+// menu. The server posted both lines, the private one to Fin, and the
+// contact is kept as Ann's recent one.
+TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFriends)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 115, 390) +
+                           "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 275, 390) +
+                           TapAt("ChatWindow.settled.1", 70, 235, 90) + TapAt("ChatWindow.settled.1", 100, 235, 370) +
+                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 150, 390) +
+                           "at mark ChatWindow.settled.2 +30 text \"Hi Fin\"\n" + TapAt("ChatWindow.settled.2", 40, 275, 390) +
+                           TapAt("ChatWindow.settled.2", 70, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"ChatWindow.open.1", "FriendsWindow.open.1", "ChatWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Chat\" in FriendsWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT p1001 on channel 1: Hello, realm"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT p1001 on channel 3 to p1002: Hi Fin"), std::string::npos) << server;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
+}
+
 // A returning member whose team holds the scout and the archer opens the
 // book from the menu's first army slot: the scout's bonds, closed again;
 // the next page, the archer; its empty weapon slot lists the blade, whose
