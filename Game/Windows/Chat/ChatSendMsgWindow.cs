@@ -159,14 +159,9 @@ public class ChatSendMsgWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    // The chat window's panel animation, run by the chat window standing,
-    // else by this composer.
-    private void TogglePanel(GameObject panel, bool show)
-    {
-        ChatWindow chat = WindowManager.get_Instance().FindWindow<ChatWindow>();
-        if (chat != null && !chat.isDestroyed) chat.TogglePanel(panel, show);
-        else ChatPanels.Toggle(panel, show, this);
-    }
+    // The chat window's panel animation; its delayed hide runs on this
+    // composer, whose panels they are, whether a chat window stands or not.
+    private void TogglePanel(GameObject panel, bool show) { ChatPanels.Toggle(panel, show, this); }
 
     private static bool IsShown(GameObject panel) { return ChatPanels.IsShown(panel); }
 

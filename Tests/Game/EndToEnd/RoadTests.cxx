@@ -3940,11 +3940,11 @@ TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 // contact is kept as Ann's recent one.
 TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFriends)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 115, 390) +
-                           "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 275, 390) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+                           "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
                            TapAt("ChatWindow.settled.1", 70, 235, 90) + TapAt("ChatWindow.settled.1", 100, 235, 370) +
-                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 150, 390) +
-                           "at mark ChatWindow.settled.2 +30 text \"Hi Fin\"\n" + TapAt("ChatWindow.settled.2", 40, 275, 390) +
+                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 145, 390) +
+                           "at mark ChatWindow.settled.2 +30 text \"Hi Fin\"\n" + TapAt("ChatWindow.settled.2", 40, 267, 390) +
                            TapAt("ChatWindow.settled.2", 70, 285, 80);
     seedReturningMember("Ann");
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
