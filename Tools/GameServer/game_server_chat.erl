@@ -9,8 +9,9 @@
 %% A role's session takes the lines pushed to it while it is online; a role
 %% offline at the moment misses them, as the chat's fetch at the login
 %% still answers no stored lines.
-%% A share (a card's or a piece's link with no text) is answered as taken
-%% and relayed to nobody: the serve mode keeps no shared records.
+%% A card's share (its link with no text) goes the same way, carrying the
+%% card as another player reads it, from the sender's own cards; any other
+%% share is answered as taken and relayed to nobody.
 %% Called by game_server_features:action/3 under game_server_actions' catch,
 %% so a throw here is a refusal as there.
 -module(game_server_chat).
@@ -31,20 +32,42 @@ action(chat_send, Pairs, St = #{uid := Uid}) ->
     lists:member(Channel, [?WORLD, ?GUILD, ?PRIVATE]) orelse throw({refuse, status(St, 'ChatStatus3'), "no such channel"}),
     case text(Pairs, 'ChatMessageKey', St) of
         none ->
-            io:format("CHAT share on channel ~b taken~n", [Channel]),
-            {ok, #{}, [], St};
-        Text ->
-            R = game_server_actions:record(St),
-            {Targets, To} = targets(Channel, Uid, R, Pairs, St),
-            Line = line(Uid, R, Channel, Text, To, St),
-            Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
-            [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
-            case To of
-                {Other, _, _} -> io:format("CHAT ~s on channel ~b to ~s: ~ts~n", [Uid, Channel, Other, Text]);
-                none -> io:format("CHAT ~s on channel ~b: ~ts~n", [Uid, Channel, Text])
-            end,
-            {ok, #{}, Push, St}
+            case game_server_rules:arg_text(Pairs, 'ChatLinkKeyA', St) of
+                {ok, <<"card">>} -> relay(Channel, Uid, Pairs, shared_card(Pairs, St), St);
+                _ ->
+                    io:format("CHAT share on channel ~b taken~n", [Channel]),
+                    {ok, #{}, [], St}
+            end;
+        Text -> relay(Channel, Uid, Pairs, {Text, {}}, St)
     end.
+
+%% The line of the text and attachment to the roles its channel reaches.
+relay(Channel, Uid, Pairs, {Text, Attachment}, St) ->
+    R = game_server_actions:record(St),
+    {Targets, To} = targets(Channel, Uid, R, Pairs, St),
+    Line = line(Uid, R, Channel, Text, Attachment, To, St),
+    Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
+    [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
+    What = case Attachment of
+               {"card", _} -> <<"a card">>;
+               _ -> Text
+           end,
+    case To of
+        {Other, _, _} -> io:format("CHAT ~s on channel ~b to ~s: ~ts~n", [Uid, Channel, Other, What]);
+        none -> io:format("CHAT ~s on channel ~b: ~ts~n", [Uid, Channel, What])
+    end,
+    {ok, #{}, Push, St}.
+
+%% A card of the sender's, linked by its uid: the chat's no-text mark and
+%% the card's shared record.
+shared_card(Pairs, St = #{tables := T}) ->
+    R = game_server_actions:record(St),
+    CardUid = case game_server_rules:arg_text(Pairs, 'ChatLinkKeyB', St) of
+                  {ok, U} -> U;
+                  _ -> throw({refuse, status(St, 'CardGoneStatus'), "a share names no card"})
+              end,
+    Card = game_server_actions:find(uid, CardUid, maps:get(cards, R, []), {refuse, status(St, 'CardGoneStatus'), "no such card"}),
+    {<<"-">>, {"card", {game_server_actions:shared_card(Card, R, T)}}}.
 
 %% The roles a line reaches, and its private target as {Uid, Name, VipExp}.
 targets(?WORLD, _, _, _, _) ->
@@ -82,7 +105,7 @@ text(Pairs, K, St) ->
 
 %% {{sender uid, name, vip exp, kind of sender, time, channel, guild post,
 %% text, attachment}, {target uid, name, vip exp}}, as the chat push reads.
-line(Uid, R, Channel, Text, To, St) ->
+line(Uid, R, Channel, Text, Attachment, To, St) ->
     Time = game_server_actions:client_time(erlang:system_time(second), St),
     Post = case R of #{guild := #{job := J}} when Channel =:= ?GUILD -> J; _ -> 0 end,
     Target = case To of
@@ -90,7 +113,7 @@ line(Uid, R, Channel, Text, To, St) ->
                  none -> {"", "", 0}
              end,
     {{client(Uid), client(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), ?PLAYER_LINE, Time, Channel, Post,
-      client(Text), {}},
+      client(Text), Attachment},
      Target}.
 
 client(B) when is_binary(B) -> unicode:characters_to_list(B);

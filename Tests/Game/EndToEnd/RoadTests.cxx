@@ -3972,6 +3972,33 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
 }
 
+// A card shared from the book comes back as the player's own line in the
+// world chat, carrying the card: the line's look button opens the card in
+// the book as others see it, in the chat's place, and the book's close
+// leads back to the menu. The server relayed the card's line.
+TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
+                           TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
+                           TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"ChatWindow.open.1", "CardBookWindow.open.2", "MainMenuWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT p1001 on channel 1: a card"), std::string::npos) << server;
+}
+
 // A returning member whose team holds the scout and the archer opens the
 // book from the menu's first army slot: the scout's bonds, closed again;
 // the next page, the archer; its empty weapon slot lists the blade, whose

@@ -34,11 +34,11 @@ public class ServeChatTests
         p.Ask(what, delegate(Action done) { ServeSession.Port<ChatSendPort>().Access(channel, text, "0", "0", done); });
     }
 
-    // A world line reaches Bea and comes back to Ann as her own; a private
-    // line to Bea reaches her, naming her as its target. A card's share is
-    // taken and reaches nobody: the line Ann sends after it is the next Bea
-    // reads. A line with no one to reach, or nothing in it, is refused and
-    // reaches no one.
+    // A world line reaches Bea and comes back to Ann as her own; a card's
+    // share reaches her carrying the card; a piece's share is taken and
+    // reaches nobody: the private line Ann sends after it, naming Bea as its
+    // target, is the next Bea reads. A line with no one to reach, nothing in
+    // it or a card Ann does not hold is refused and reaches no one.
     [Test]
     public void AWorldAndAPrivateLineReachTheOtherRole()
     {
@@ -51,11 +51,16 @@ public class ServeChatTests
             Assert.AreEqual(new object[] { 1, Ann, "Ann" }, new object[] { own.channel, own.senderUid, own.senderName });
 
             p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "c1", ProtocolLiterals.AwardCardName, done); });
+            p.Ask("a piece's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "e1", ProtocolLiterals.AwardEquip2Name, done); });
             p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
-            List<Chat> bea = BeasLines(p, 2);
-            Assert.AreEqual(2, bea.Count, "the share reached nobody");
+            List<Chat> bea = BeasLines(p, 3);
+            Assert.AreEqual(3, bea.Count, "the piece's share reached nobody");
             Assert.AreEqual(new object[] { "Hello, realm", 1, Ann }, new object[] { bea[0].content, bea[0].channel, bea[0].senderUid });
-            Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[1].content, bea[1].channel, bea[1].senderUid, bea[1].targetUid });
+            // The card's line carries Ann's scout as another player reads it.
+            Assert.AreEqual(3, bea[1].kind, "a card's line");
+            CardShowRecord shared = CardManager.GetInstance().ParseCardList(bea[1].attachment);
+            Assert.AreEqual(new object[] { "c1", 101 }, new object[] { shared.card.uid, shared.card.sid });
+            Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[2].content, bea[2].channel, bea[2].senderUid, bea[2].targetUid });
 
             var refused = new[]
             {
@@ -64,20 +69,22 @@ public class ServeChatTests
                 new { what = "a guild line outside a guild", target = (string)null, channel = 2, text = "Wardens?" },
                 new { what = "a blank line", target = (string)null, channel = 1, text = "   " },
                 new { what = "no channel", target = (string)null, channel = 7, text = "Where?" },
+                new { what = "a card she does not hold", target = (string)null, channel = 1, text = (string)null },
             };
             foreach (var r in refused)
             {
                 var c = r;
                 p.Refused(ProtocolLiterals.ChatSendCommand, delegate
                 {
-                    if (c.target != null) ServeSession.Port<ChatSendPort>().AccessTo(c.target, "Ann", c.channel, c.text, "0", "0", null);
+                    if (c.text == null) ServeSession.Port<ChatCardSharePort>().SendToChannel(c.channel, "c9", ProtocolLiterals.AwardCardName, null);
+                    else if (c.target != null) ServeSession.Port<ChatSendPort>().AccessTo(c.target, "Ann", c.channel, c.text, "0", "0", null);
                     else ServeSession.Port<ChatSendPort>().Access(c.channel, c.text, "0", "0", null);
                 });
             }
             Send(p, "a line after the refusals", 1, "Still here");
-            List<Chat> after = BeasLines(p, 3);
-            Assert.AreEqual(3, after.Count, "no refused line reached Bea");
-            Assert.AreEqual("Still here", after[2].content);
+            List<Chat> after = BeasLines(p, 4);
+            Assert.AreEqual(4, after.Count, "no refused line reached Bea");
+            Assert.AreEqual("Still here", after[3].content);
         }
     }
 
