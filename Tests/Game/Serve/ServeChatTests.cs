@@ -37,7 +37,7 @@ public class ServeChatTests
     // A world line reaches Bea and comes back to Ann as her own; a card's
     // share reaches her carrying the card; a piece's share is taken and
     // reaches nobody: the private line Ann sends after it, naming Bea as its
-    // target, is the next Bea reads. A line with no one to reach, nothing in
+    // target, is the next Bea reads, then the card shared to her alone. A line with no one to reach, nothing in
     // it or a card Ann does not hold is refused and reaches no one.
     [Test]
     public void AWorldAndAPrivateLineReachTheOtherRole()
@@ -53,8 +53,10 @@ public class ServeChatTests
             p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "c1", ProtocolLiterals.AwardCardName, done); });
             p.Ask("a piece's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "e1", ProtocolLiterals.AwardEquip2Name, done); });
             p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
-            List<Chat> bea = BeasLines(p, 3);
-            Assert.AreEqual(3, bea.Count, "the piece's share reached nobody");
+            p.Ask("the card's private share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToTarget(Bea, "Ann", 3, ProtocolLiterals.AwardCardName, "c1", done); });
+            List<Chat> bea = BeasLines(p, 4);
+            Assert.AreEqual(4, bea.Count, "the piece's share reached nobody");
+            Assert.AreEqual(new object[] { 3, 3, Bea }, new object[] { bea[3].kind, bea[3].channel, bea[3].targetUid }, "the card's private line");
             Assert.AreEqual(new object[] { "Hello, realm", 1, Ann }, new object[] { bea[0].content, bea[0].channel, bea[0].senderUid });
             // The card's line carries Ann's scout as another player reads it.
             Assert.AreEqual(3, bea[1].kind, "a card's line");
@@ -82,9 +84,9 @@ public class ServeChatTests
                 });
             }
             Send(p, "a line after the refusals", 1, "Still here");
-            List<Chat> after = BeasLines(p, 4);
-            Assert.AreEqual(4, after.Count, "no refused line reached Bea");
-            Assert.AreEqual("Still here", after[3].content);
+            List<Chat> after = BeasLines(p, 5);
+            Assert.AreEqual(5, after.Count, "no refused line reached Bea");
+            Assert.AreEqual("Still here", after[4].content);
         }
     }
 
