@@ -144,7 +144,7 @@ public class ChatSendMsgWindow : WindowBase
                 ChatContactChooser.WithFriends(delegate { windows.OpenWindowWithCallback(openFriendsToPick); });
                 return;
             case ShareCardName:
-                windows.OpenWindowWithCallback(openCardsToShare);
+                windows.OpenPopupWithCallback(openCardsToShare);
                 CloseWindow();
                 SaveRecentContacts();
                 return;

@@ -260,7 +260,7 @@ public class ChatWindow : TitledWindow
     private void ShareCard()
     {
         int shareTo = channel;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.InitForChat(shareTo); });
+        WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w) { w.InitForChat(shareTo); });
     }
 
     public void SelectContact(ChatContactItem item)

@@ -3932,7 +3932,9 @@ TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 // ---- The card book: pages, bonds and equipment.
 
 // The chat window's inputs, by taps from the menu: a line typed into the
-// world's input is posted by its send; on the private tab, with no recent
+// world's input is posted by its send; the share menu's card button opens
+// the card choice over the chat, whose close leaves the chat; on the private
+// tab, with no recent
 // contact yet, the friends button lists the friends with a chat button
 // each, and Fin's brings the chat back on the private tab with Fin chosen,
 // to whom the private input's line is sent. The close leads back to the
@@ -3942,7 +3944,9 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
                            "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
-                           TapAt("ChatWindow.settled.1", 70, 235, 90) + TapAt("ChatWindow.settled.1", 100, 235, 370) +
+                           TapAt("ChatWindow.settled.1", 60, 215, 390) + TapAt("ChatWindow.settled.1", 80, 215, 340) +
+                           TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
+                           TapAt("CardChooseWindow.left.1", 20, 235, 90) + TapAt("CardChooseWindow.left.1", 50, 235, 370) +
                            TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 145, 390) +
                            "at mark ChatWindow.settled.2 +30 text \"Hi Fin\"\n" + TapAt("ChatWindow.settled.2", 40, 267, 390) +
                            TapAt("ChatWindow.settled.2", 70, 285, 80);
@@ -3960,8 +3964,9 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
     const std::string lines = LogLines();
     if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
-    for (const char* settled : {"ChatWindow.open.1", "FriendsWindow.open.1", "ChatWindow.open.2", "MainMenuWindow.open.2"})
+    for (const char* settled : {"ChatWindow.open.1", "CardChooseWindow.open.1", "FriendsWindow.open.1", "ChatWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Chat\" in FriendsWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
