@@ -3934,12 +3934,11 @@ TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 // The chat window's inputs, by taps from the menu: a line typed into the
 // world's input is posted by its send; the share menu's card button opens
 // the card choice over the chat, whose close leaves the chat; on the private
-// tab, with no recent
-// contact yet, the friends button lists the friends with a chat button
-// each, and Fin's brings the chat back on the private tab with Fin chosen,
-// to whom the private input's line is sent. The close leads back to the
-// menu. The server posted both lines, the private one to Fin, and the
-// contact is kept as Ann's recent one.
+// tab, with no recent contact yet, the friends button lists the friends with
+// a chat button each, and Fin's brings the chat back on the private tab with
+// Fin chosen, whose contacts fold out with Fin's item, and to whom the
+// private input's line is sent. The close leads back to the menu. The
+// server posted both lines, the private one to Fin.
 TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFriends)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
@@ -3947,9 +3946,9 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
                            TapAt("ChatWindow.settled.1", 60, 215, 390) + TapAt("ChatWindow.settled.1", 80, 215, 340) +
                            TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
                            TapAt("CardChooseWindow.left.1", 20, 235, 90) + TapAt("CardChooseWindow.left.1", 50, 235, 370) +
-                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 145, 390) +
-                           "at mark ChatWindow.settled.2 +30 text \"Hi Fin\"\n" + TapAt("ChatWindow.settled.2", 40, 267, 390) +
-                           TapAt("ChatWindow.settled.2", 70, 285, 80);
+                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 47, 390) +
+                           TapAt("ChatWindow.settled.2", 50, 145, 390) + "at mark ChatWindow.settled.2 +60 text \"Hi Fin\"\n" +
+                           TapAt("ChatWindow.settled.2", 70, 267, 390) + TapAt("ChatWindow.settled.2", 100, 285, 80);
     seedReturningMember("Ann");
     std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
     std::filesystem::create_directories(root / "run/roles");
@@ -3969,6 +3968,8 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Chat\" in FriendsWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
+    // The contacts button folds out the recent contacts: Fin's item.
+    EXPECT_TRUE(said("probe: place contactItem at")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT p1001 on channel 1: Hello, realm"), std::string::npos) << server;
