@@ -62,6 +62,11 @@ public class ServeChatTests
             Assert.AreEqual(3, bea[1].kind, "a card's line");
             CardShowRecord shared = CardManager.GetInstance().ParseCardList(bea[1].attachment);
             Assert.AreEqual(new object[] { "c1", 101 }, new object[] { shared.card.uid, shared.card.sid });
+            // The line's look button links the card; a plain line links nothing.
+            ChatLinkButton look = new ChatLinkButton();
+            Assert.IsTrue(look.LinkShared(bea[1]));
+            Assert.AreEqual(new object[] { ChatLinkButton.CardLink, "c1" }, new object[] { look.linkKind, look.chatCard.card.uid });
+            Assert.IsFalse(look.LinkShared(bea[0]));
             Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[2].content, bea[2].channel, bea[2].senderUid, bea[2].targetUid });
 
             var refused = new[]
