@@ -46,6 +46,7 @@ public class NoticeWindow : WindowBase
     public const string PageName = "page";
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
+    public const string AnnouncementsTabKey = "notice_tab_announcements";
     public const float StripWidth = 600f;
     public const float TabStep = 150f;
     // The window's way back: to the window it came from, or to the main
@@ -166,6 +167,7 @@ public class NoticeWindow : WindowBase
     // the built notice at the preferred position; failing all, the notice
     // at position 1 of the tab list (the second one), built or not. At the
     // guide's notice step the guide's notice is taken whatever was chosen.
+    // No list of built flags means every notice of the list has its tab.
     public static int ChooseSelection(int selectedId, bool announcementsTab, bool growthFundTab,
         IList<int> tabListIds, IList<bool> built, int preferredPosition, bool atGuideStep)
     {
@@ -173,7 +175,7 @@ public class NoticeWindow : WindowBase
         if (growthFundTab && selectedId == 0) selectedId = GrowthFundId;
         int n = tabListIds == null ? 0 : tabListIds.Count;
         for (int p = 0; p < n && selectedId == 0; p++)
-            if (p == preferredPosition && built != null && p < built.Count && built[p]) selectedId = tabListIds[p];
+            if (p == preferredPosition && (built == null || (p < built.Count && built[p]))) selectedId = tabListIds[p];
         if (selectedId == 0 && n > 1) selectedId = tabListIds[1];
         if (atGuideStep) selectedId = GuideSelectedId;
         return selectedId;
@@ -231,25 +233,39 @@ public class NoticeWindow : WindowBase
     }
 
     // Opened by its number alone, the window finds the notice and shows its
-    // page; opened on a notice an opener or the guide chose, it shows that
-    // notice's tab; opened without either, it lists the notices.
+    // page; an opener that put a page in already keeps it. Otherwise the
+    // strip's choice is shown: the notice an opener or
+    // the guide chose, else the announcements, else the growth fund, else
+    // the notice the preferred position names.
     public override void OnBegin()
     {
         // Only the first begin builds the strip and shows a choice: shown
         // again after a window over it, the window keeps what it showed.
         bool building = tabs.Count == 0;
-        bool chosen = building && number == 0 && (selectedId != 0 || GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
-        if (page == null && number != 0)
+        Notice numbered = building && page == null && number != 0 ? NoticeManager.GetInstance().FindNotice(number) : null;
+        if (numbered != null)
         {
-            Notice n = NoticeManager.GetInstance().FindNotice(number);
-            if (n != null) ShowNotice(n);
+            ShowNotice(numbered);
+            BuildTabs();
         }
-        else if (page == null && !chosen) ShowNoticeList();
-        BuildTabs();
-        if (chosen) OnTabsPlaced();
+        else if (building && page != null) BuildTabs();
+        else if (building)
+        {
+            // An opener's position above 0 starts the choice afresh;
+            // otherwise a kept choice stays, with position 1 preferred.
+            int preferred = preferredPosition > 0 ? preferredPosition : 1;
+            if (preferredPosition > 0) selectedId = 0;
+            BuildTabs();
+            selectedId = ChooseSelection(selectedId, tabsById.ContainsKey(AnnouncementsId), tabsById.ContainsKey(GrowthFundId),
+                tabListIds, null, preferred, GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
+            OnTabsPlaced();
+        }
         StartTicker();
         MaskWindow.Unlock();
     }
+
+    // The ids of the notices the strip was built from, in its order.
+    [NonSerialized] public List<int> tabListIds = new List<int>();
 
     // The chosen notice's tab shown, or the first tab when the chosen one
     // has none (a notice below the player's level, or none at all); the
@@ -305,8 +321,9 @@ public class NoticeWindow : WindowBase
         base.OnDestroyHook();
     }
 
-    // The growth-fund awards' tab, then one tab per open notice, spread
-    // over the strip from its left; the strip is made once.
+    // The announcements' tab while there are notices to announce, the
+    // growth-fund awards' tab, then one tab per open notice, spread over the
+    // strip from its left; the strip is made once.
     public void BuildTabs()
     {
         if (tabStrip == null || tabs.Count > 0) return;
@@ -316,10 +333,15 @@ public class NoticeWindow : WindowBase
             EngineLog.LogError("NoticeWindow: the tab " + TabPrefab + " is not in the build");
             return;
         }
-        // The lucky wheel opens from its row of the list, not from a tab.
+        // The lucky wheel opens from its row of the announcements, not from
+        // a tab.
         List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind);
-        int count = open.Count + 1;
+        tabListIds = open.ConvertAll(n => n.sid);
+        bool announcements = AnnouncedNotices(tab).Count > 0;
+        int specials = announcements ? 2 : 1;
+        int count = open.Count + specials;
         float step = Math.Min(TabStep, StripWidth / count);
+        TextTableManager texts = TextTableManager.GetInstance();
         for (int i = 0; i < count; i++)
         {
             GameObject made = (GameObject)Instantiate(prefab);
@@ -330,10 +352,11 @@ public class NoticeWindow : WindowBase
             FitTab(made, step);
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
             tab.SetOwnerWindow(this);
-            if (i > 0) tab.Init(open[i - 1]);
-            else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, TextTableManager.GetInstance().GetText(GrowUpTabKey), 0);
+            if (i >= specials) tab.Init(open[i - specials]);
+            else if (announcements && i == 0) tab.InitSpecial(NoticeTabButton.AnnouncementsKind, texts.GetText(AnnouncementsTabKey), AnnouncementsId);
+            else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, texts.GetText(GrowUpTabKey), GrowthFundId);
             tabs.Add(tab);
-            tabsById[i > 0 ? tab.GetValue() : GrowthFundId] = tab;
+            tabsById[tab.GetValue()] = tab;
         }
         RefreshTabMarks();
     }
@@ -361,12 +384,14 @@ public class NoticeWindow : WindowBase
         foreach (NoticeTabButton tab in tabs) if (tab != null) tab.RefreshMarker();
     }
 
-    // A tab's tap selects it and shows its notice's page, or the
-    // growth-fund awards for their tab.
+    // A tab's tap selects it and shows its notice's page, the
+    // announcements for their tab, or the growth-fund awards for theirs.
     // A kind the window shows nothing for changes no selection.
     public void SelectTab(NoticeTabButton chosen)
     {
-        if (chosen.GetKind() != NoticeTabButton.GrowUpAwardsKind && !ShowsKind(chosen.GetNotice()))
+        int kind = chosen.GetKind();
+        bool special = kind == NoticeTabButton.GrowUpAwardsKind || kind == NoticeTabButton.AnnouncementsKind;
+        if (!special && !ShowsKind(chosen.GetNotice()))
         {
             ShowUnlistedKind();
             return;
@@ -374,10 +399,27 @@ public class NoticeWindow : WindowBase
         foreach (NoticeTabButton tab in tabs) if (tab != null && tab.IsSelected()) tab.SetSelected(false);
         chosen.SetSelected(true);
         selectedTab = chosen;
-        selectedId = chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind ? GrowthFundId : chosen.GetValue();
-        if (chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
+        selectedId = chosen.GetValue();
+        if (kind == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
+        else if (kind == NoticeTabButton.AnnouncementsKind) ShowAnnouncements();
         else ShowNotice(chosen.GetNotice());
         RefreshTabMarks();
+    }
+
+    // The notices the announcements list: the secondary ones when an opener
+    // asked for their tab, else the ones the notice manager shows.
+    public static List<Notice> AnnouncedNotices(int tab)
+    {
+        NoticeManager manager = NoticeManager.GetInstance();
+        return tab == NoticeListView.SecondaryTab ? manager.GetSecondaryNotices() : manager.GetShownNotices();
+    }
+
+    // The announcements: the notices to announce, each with its text and
+    // the way into its activity; made afresh each time the tab is shown.
+    public void ShowAnnouncements()
+    {
+        notice = null;
+        ShowNoticeList();
     }
 
     // Whether a notice has a page or a window of its own here.
@@ -543,7 +585,7 @@ public class NoticeWindow : WindowBase
     public override void Refresh()
     {
         refreshCount++;
-        if (selectedTab != null) selectedId = selectedTab.GetKind() == NoticeTabButton.GrowUpAwardsKind ? GrowthFundId : selectedTab.GetValue();
+        if (selectedTab != null) selectedId = selectedTab.GetValue();
         RefreshTabMarks();
         if (page != null && page.GetComponent<GrowthFundPanel>() != null
             && GrowUpAwardManager.GetInstance().statusText == ProtocolLiterals.SuccessStatus)

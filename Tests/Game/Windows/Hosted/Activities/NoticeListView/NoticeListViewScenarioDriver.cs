@@ -33,6 +33,29 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         Check(view != null, "the notice window opened without a number shows the notice list: "
             + (host == null ? "no window" : host.page == null ? "no page" : host.page.name));
         if (view == null) { Finish(); yield break; }
+
+        // The list is the announcements' page: their tab comes first and is
+        // the one chosen, the growth fund's tab after it. The fund's tab
+        // shows its page; the announcements' tab the list again, made anew.
+        NoticeTabButton news = host.tabs.Count > 1 ? host.tabs[0] : null;
+        NoticeTabButton growth = host.tabs.Count > 1 ? host.tabs[1] : null;
+        Check(news != null && news.GetKind() == 10001 && news.GetValue() == 9999998 && news.textLabel.text == "News"
+            && news.IsSelected() && host.selectedTab == news && host.selectedId == 9999998,
+            "the first tab is the announcements', chosen: " + (news == null ? "none" : news.GetKind() + " " + news.textLabel.text + " " + host.selectedId));
+        Check(growth != null && growth.GetKind() == 10000 && growth.GetValue() == 999999999 && !growth.IsSelected(),
+            "the growth fund's tab comes second, not chosen");
+        if (news == null || growth == null) { Finish(); yield break; }
+        GameObject listPage = host.page;
+        Tap(growth);
+        yield return StartCoroutine(Until(() => host.page != null && host.page != listPage && host.selectedId == 999999999 && Free(), 5f));
+        Check(host.page != null && host.page.GetComponent<NoticeListView>() == null && growth.IsSelected() && !news.IsSelected() && Free(),
+            "the growth fund's tab shows its own page in the list's place");
+        Tap(news);
+        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<NoticeListView>() != null && Free(), 5f));
+        view = host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        Check(view != null && news.IsSelected() && !growth.IsSelected() && host.selectedId == 9999998 && Free(),
+            "the announcements' tab shows the list again");
+        if (view == null) { Finish(); yield break; }
         List<Notice> expected = NoticeManager.GetInstance().GetSecondaryNotices();
         yield return StartCoroutine(Until(() => view.list.items != null && view.list.items.Count == expected.Count, 3f));
         Check(expected.Count >= 2 && view.notices.Count == expected.Count && view.list.items.Count == expected.Count,
