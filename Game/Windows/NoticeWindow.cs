@@ -140,10 +140,35 @@ public class NoticeWindow : WindowBase
     public const int TextGuideKind = 600;
     public const int ServerGuideKind = 601;
 
-    public void Rebuild(int flag)
+    // The notices changed under the window (a reloaded table): the tabs,
+    // whose notices are gone, go at once, and the next frame builds them
+    // anew, the choice reset when asked, and shows the choice.
+    public void RebuildNextFrame(bool resetSelection, int preferred)
     {
         rebuilds++;
-        lastRebuildFlag = flag;
+        lastRebuildFlag = resetSelection ? 1 : 0;
+        DestroyTabs();
+        TimerManager timers = TimerManager.get_Instance();
+        if (timers == null) return;
+        if (rebuildTimer != null) timers.RemoveTimer(rebuildTimer);
+        rebuildTimer = timers.CreateRepeatTimer(1, 1);
+        rebuildTimer.SetOnTick(delegate
+        {
+            rebuildTimer = null;
+            if (this == null || isDestroyed) return;
+            BuildAndChoose(resetSelection, preferred);
+        });
+        rebuildTimer.Start();
+    }
+
+    [NonSerialized] public Timer rebuildTimer;
+
+    public void DestroyTabs()
+    {
+        foreach (NoticeTabButton t in tabs) if (t != null) Destroy(t.gameObject);
+        tabs.Clear();
+        tabsById.Clear();
+        selectedTab = null;
     }
 
     // An opener's choice of notice: selected when the tabs are built, and
@@ -249,19 +274,34 @@ public class NoticeWindow : WindowBase
             BuildTabs();
         }
         else if (building && page != null) BuildTabs();
-        else if (building)
-        {
-            // An opener's position above 0 starts the choice afresh;
-            // otherwise a kept choice stays, with position 1 preferred.
-            int preferred = preferredPosition > 0 ? preferredPosition : 1;
-            if (preferredPosition > 0) selectedId = 0;
-            BuildTabs();
-            selectedId = ChooseSelection(selectedId, tabsById.ContainsKey(AnnouncementsId), tabsById.ContainsKey(GrowthFundId),
-                tabListIds, null, preferred, GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
-            OnTabsPlaced();
-        }
+        // An opener's position above 0 starts the choice afresh; otherwise
+        // a kept choice stays, with position 1 preferred.
+        else if (building) BuildAndChoose(preferredPosition > 0, preferredPosition > 0 ? preferredPosition : 1);
         StartTicker();
         MaskWindow.Unlock();
+    }
+
+    public void BuildAndChoose(bool resetSelection, int preferred)
+    {
+        if (resetSelection) selectedId = 0;
+        BuildTabs();
+        selectedId = ChooseSelection(selectedId, tabsById.ContainsKey(AnnouncementsId), tabsById.ContainsKey(GrowthFundId),
+            tabListIds, null, preferred, GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
+        OnTabsPlaced();
+    }
+
+    // The growth fund's tab, unless the fund has no awards (the list
+    // loaded first when it is missing) or the guide has not come to the
+    // fund yet.
+    public const int GrowthFundGuideStep = 50001000;
+
+    public static bool ShowsGrowthFundTab()
+    {
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        List<GrowupAwardSample> awards = fund.GetAwardSamples();
+        if (awards == null || awards.Count == 0) fund.LoadAwardSamples(null);
+        awards = fund.GetAwardSamples();
+        return awards != null && awards.Count > 0 && !GuideManager.GetInstance().IsBeforeStep(GrowthFundGuideStep);
     }
 
     // The ids of the notices the strip was built from, in its order.
@@ -318,12 +358,15 @@ public class NoticeWindow : WindowBase
     public override void OnDestroyHook()
     {
         StopTicker();
+        if (rebuildTimer != null && TimerManager.get_Instance() != null) TimerManager.get_Instance().RemoveTimer(rebuildTimer);
+        rebuildTimer = null;
         base.OnDestroyHook();
     }
 
     // The announcements' tab while there are notices to announce, the
-    // growth-fund awards' tab, then one tab per open notice, spread over the
-    // strip from its left; the strip is made once.
+    // growth-fund awards' tab while the fund is shown, then one tab per
+    // open notice, spread over the strip from its left; the strip is made
+    // once.
     public void BuildTabs()
     {
         if (tabStrip == null || tabs.Count > 0) return;
@@ -338,7 +381,8 @@ public class NoticeWindow : WindowBase
         List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind);
         tabListIds = open.ConvertAll(n => n.sid);
         bool announcements = AnnouncedNotices(tab).Count > 0;
-        int specials = announcements ? 2 : 1;
+        bool growthFund = ShowsGrowthFundTab();
+        int specials = (announcements ? 1 : 0) + (growthFund ? 1 : 0);
         int count = open.Count + specials;
         float step = Math.Min(TabStep, StripWidth / count);
         TextTableManager texts = TextTableManager.GetInstance();

@@ -22,6 +22,19 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         // notices are open.
         GameUtil.SetServerTime(1800000000L * 1000, TimeKit.RealtimeSinceStartup, 0);
 
+        // A new member's guide has not come to the growth fund yet: the
+        // strip has no tab for it. Past the guide it has.
+        GuideManager guide = GuideManager.GetInstance();
+        Check(guide.IsBeforeStep(50001000), "the new member's guide is before the growth fund's step");
+        windows.OpenWindowHidePrevious<NoticeWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeWindow>()) && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        NoticeWindow early = windows.FindWindow<NoticeWindow>();
+        Check(early != null && early.tabs.Count > 0 && !early.tabsById.ContainsKey(999999999) && early.tabs[0].GetKind() == 10001,
+            "before the guide's growth fund step the strip has no growth fund tab");
+        if (early != null) early.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        guide.stepIndex = int.MaxValue;
+
         // Over the login window, which stays beneath: the close goes back
         // there, not to a main menu waiting for start-up data this run never
         // loads.
@@ -55,6 +68,22 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         view = host.page == null ? null : host.page.GetComponent<NoticeListView>();
         Check(view != null && news.IsSelected() && !growth.IsSelected() && host.selectedId == 9999998 && Free(),
             "the announcements' tab shows the list again");
+        if (view == null) { Finish(); yield break; }
+
+        // Notices changed under the window (as a reloaded table does): the
+        // tabs go at once and come back on the next frame, the choice reset
+        // to the announcements, whose list is made anew.
+        int tabCount = host.tabs.Count;
+        GameObject before = host.page;
+        Tap(growth);
+        yield return StartCoroutine(Until(() => host.page != before && host.selectedId == 999999999 && Free(), 5f));
+        host.RebuildNextFrame(true, 0);
+        Check(host.tabs.Count == 0 && host.rebuildTimer != null, "the rebuild takes the tabs away at once");
+        yield return StartCoroutine(Until(() => host.tabs.Count == tabCount && host.rebuildTimer == null && host.page != null
+            && host.page.GetComponent<NoticeListView>() != null && Free(), 5f));
+        Check(host.tabs.Count == tabCount && host.selectedId == 9999998 && host.selectedTab == host.tabs[0] && host.tabs[0].IsSelected()
+            && host.page.GetComponent<NoticeListView>() != null, "the next frame builds them again with the announcements chosen");
+        view = host.page == null ? null : host.page.GetComponent<NoticeListView>();
         if (view == null) { Finish(); yield break; }
         List<Notice> expected = NoticeManager.GetInstance().GetSecondaryNotices();
         yield return StartCoroutine(Until(() => view.list.items != null && view.list.items.Count == expected.Count, 3f));
