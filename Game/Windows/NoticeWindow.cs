@@ -1,6 +1,8 @@
-// Opens one notice, chosen by its number, and rebuilds its content when the
-// notice table changes. The notice's kind picks the content page made under
-// the content area; the page's buttons answer to this window.
+// The activity centre: a strip of tabs (the announcements, the growth fund,
+// one per open notice) over the page of the chosen one. It opens on its
+// choice, or on one notice chosen by its number, and builds its tabs anew
+// when the notice table changes. The notice's kind picks the content page
+// made under the content area; the page's buttons answer to this window.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -259,9 +261,9 @@ public class NoticeWindow : WindowBase
 
     // Opened by its number alone, the window finds the notice and shows its
     // page; an opener that put a page in already keeps it. Otherwise the
-    // strip's choice is shown: the notice an opener or
-    // the guide chose, else the announcements, else the growth fund, else
-    // the notice the preferred position names.
+    // strip's choice is shown: the notice an opener or the guide chose,
+    // else the announcements, else the growth fund, else the notice the
+    // preferred position names.
     public override void OnBegin()
     {
         // Only the first begin builds the strip and shows a choice: shown
