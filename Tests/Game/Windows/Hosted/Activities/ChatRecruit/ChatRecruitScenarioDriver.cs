@@ -78,6 +78,14 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
         Check(area != null && area.size.x == 500f && area.size.y == vip.GetHeight() && area.center.x == -33f && area.center.y == -vip.GetHeight() / 2f,
               "the VIP line's tap area: " + (area == null ? "none" : area.size + " " + area.center));
 
+        // A touch on the button reaches the button, not the line's own tap
+        // area under it; one on the text reaches the line.
+        GameObject onButton = TouchedAtCentre(line.applyButton.GetComponent<UIWidget>());
+        GameObject onText = TouchedAtCentre(line.label);
+        Check(onButton == line.applyButton.gameObject && (onText == line.label.gameObject || onText == line.gameObject),
+              "a touch finds the button over the line and the line under its text: " + (onButton == null ? "none" : onButton.name)
+              + " " + (onText == null ? "none" : onText.name));
+
         GuildManager guilds = GuildManager.GetInstance();
         TapOnceItTakes(line.applyButton.transform, "apply");
         foreach (object step in UntilInPlace(() => Free() && line.applyLabel.text == "Applied", Patience)) yield return step;
@@ -92,6 +100,16 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
               "the withdrawal the server refuses is told in a box and changes nothing");
         Check(Free(), "the screen is free after the refusal");
         Finish();
+    }
+
+    // What a touch at the widget's centre reaches, as the event camera finds it.
+    private static GameObject TouchedAtCentre(UIWidget w)
+    {
+        if (w == null) return null;
+        UICamera events = UICamera.FindCameraForLayer(w.gameObject.layer);
+        Vector3[] rc = w.worldCorners;
+        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
     }
 
     private static ChatMessageItem Item(ChatWindow chat, string sender)
