@@ -1521,22 +1521,23 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // player on the menu.
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
-        // The notices' list of activities; its growth-fund tab shows the
-        // fund's page, then its close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
-        // Again, the market stall's tab (the seventh of eleven) shows its
+        // The notices open on the announcements' tab (the first of twelve),
+        // the list of activities; the growth-fund tab (the second) shows the
+        // fund's page, the announcements' tab the list again, then the close.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{47, 60}, {22, 60}}},
+        // Again, the market stall's tab (the eighth of twelve) shows its
         // offers; the heading's right arrow steps on to the scholar's quiz's
-        // tab (the eighth): its page asks for the quiz's state, and its start
+        // tab (the ninth): its page asks for the quiz's state, and its start
         // shows the first question; the VIP
-        // prizes' tab (the tenth) asks for their claim's state; the star
+        // prizes' tab (the eleventh) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
-        // fifth) opens their window, whose goods come from the server and
+        // sixth) opens their window, whose goods come from the server and
         // whose close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {285, 35}, {160, 315}, {269, 60}}},
-        {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
+        {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
-        {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
+        {"SundayOffers", "Panel1", 147, 60, "HappySundayWindow", 160, 390, false},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -1858,7 +1859,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // first tapped, the goods page shown again.
     EXPECT_TRUE(said("shop tab 2 on")) << output;
     EXPECT_TRUE(said("shop tab 1 on")) << output;
-    // The notice window's first tab, the growth fund's.
+    // The notice window's first two tabs, the announcements' and the
+    // growth fund's.
+    EXPECT_TRUE(said("probe: shown Label \"News\" in NoticeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The market stall's two offers: each cost and product with its count,
     // the times left (999 of an offer without a limit) and its button.
