@@ -31,6 +31,11 @@ public class ChatManager
     public string closeMarkText;
     public int statusValue;
     public int privateUnread;
+    // The friend private messages go to, chosen in the chat window or the
+    // composer; null while none is.
+    public FriendInfo selectedContact;
+    // The full chat window is open and takes the new messages.
+    public bool chatWindowOpen;
     public bool chatViewOpen;
     public int newCount;
     public int maxChats = 150;
@@ -233,7 +238,54 @@ public class ChatManager
 
     public string FormatChatLine(Chat c)
     {
-        string time = TimePart(c), tag = GetChannelTag(c.channel);
+        string rest;
+        return FormatLineRest(c, true, out rest) ? GetChannelTag(c.channel) + rest : rest;
+    }
+
+    // A chat item's text beside its own tag label: the line without its
+    // channel tag, in the colour the tag gave it; without the sender as
+    // well when the item shows the sender on a line of its own.
+    public string FormatChatBody(Chat c, bool withSender)
+    {
+        string rest;
+        if (!FormatLineRest(c, withSender, out rest)) return rest;
+        return c.channel == 1 ? rest : WrapInChannelColor(c.channel, rest);
+    }
+
+    // The tag as a label of its own: its colour closed, so it stays on the
+    // tag.
+    public string GetChannelTagText(int channel)
+    {
+        string tag = GetChannelTag(channel);
+        return channel > 1 && channel <= 5 ? tag + ModelTexts.ChatColourClose : tag;
+    }
+
+    // The sender's line of a chat item: the name (a link) with the guild
+    // post; on the private channel the sender with the received wording,
+    // or the wording to the receiver when the player sent it. The VIP level
+    // shows beside it as a badge of its own.
+    public string FormatSender(Chat c)
+    {
+        string guild = GetGuildPostText(c);
+        if (c.channel == PrivateChannel)
+        {
+            if (ToMe(c)) return Link(ModelTexts.ChatSenderLinkOpen, c.senderUid, c.senderName) + guild + Text(ModelTexts.ChatReceivedTextId);
+            return Text(ModelTexts.ChatSentToTextId) + Link(ModelTexts.ChatSenderLinkOpen, c.targetUid, c.targetName) + Text(ModelTexts.ChatSentToCloseTextId);
+        }
+        return WrapInChannelColor(c.channel, Link(ModelTexts.ChatSenderLinkOpen, c.senderUid, c.senderName) + guild);
+    }
+
+    // The VIP level a line shows: the receiver's on a private line the
+    // player sent, else the sender's.
+    public int LineVipLevel(Chat c)
+    {
+        return VipLevel(c.channel == PrivateChannel && !ToMe(c) ? c.targetVipExp : c.senderVipExp);
+    }
+
+    // The line after its tag; false for a kind the chat does not show.
+    private bool FormatLineRest(Chat c, bool withSender, out string rest)
+    {
+        string time = TimePart(c);
         string name = Link(ModelTexts.ChatSenderLinkOpen, c.senderUid, c.senderName);
         string guild = GetGuildPostText(c);
         string vip = VipBadge(c.senderVipExp);
@@ -246,18 +298,21 @@ public class ChatManager
                 vip = VipBadge(c.targetVipExp) + Text(ModelTexts.ChatSentToCloseTextId);
             }
         }
+        string sender = withSender ? name + guild + vip + ModelTexts.ChatSeparator : "";
         switch (c.kind)
         {
             case 1:
             case Chat.RecruitmentKind:
-                if (IsSystemMessage(c)) return tag + c.content + time;
-                return tag + WrapInChannelColor(c.channel, name + guild + vip + ModelTexts.ChatSeparator + c.content + time);
+                rest = IsSystemMessage(c) ? c.content + time : WrapInChannelColor(c.channel, sender + c.content + time);
+                return true;
             case 2:
             case 3:
             case 4:
-                return tag + name + guild + vip + ModelTexts.ChatSeparator + AttachmentPart(c) + time;
+                rest = sender + AttachmentPart(c) + time;
+                return true;
         }
-        return ModelTexts.ChatOtherKindText;
+        rest = ModelTexts.ChatOtherKindText;
+        return false;
     }
 
     // The chat list's form: no channel tag and no VIP level.

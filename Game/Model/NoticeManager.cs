@@ -195,6 +195,10 @@ public class NoticeManager
         return list;
     }
 
+    // The notices the notice window announces on its first tab: those its
+    // list of activities shows.
+    public List<Notice> GetShownNotices() { return GetVisibleNotices(); }
+
     public List<Notice> GetSecondaryNotices()
     {
         List<Notice> list = EnsureNotices().FindAll(n => n != null && n.GetNoticeType() != 13 && n.IsOpen() && !hiddenSids.Contains(n.sid)

@@ -167,20 +167,30 @@ public class CardChooseWindow : CardPortraitListWindow
         else OnReplacementChosen(view);
     }
 
-    // The chosen card goes into the chat channel the opener named; the
-    // private channel needs a person to send to, which this list does not
-    // know.
+    // The chosen card goes into the chat channel the opener named; into
+    // private chat it goes to the contact the chat has chosen, and with none
+    // chosen nothing is sent.
     private void ShareChosen(RoleView view)
     {
-        if (view == null || view.card == null || chatChannel == CardBookWindow.PrivateChannel)
+        FriendInfo to = ChatManager.GetInstance().selectedContact;
+        bool toNobody = chatChannel == CardBookWindow.PrivateChannel && to == null;
+        if (view == null || view.card == null || toNobody)
         {
+            if (toNobody) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ChatSendMsgWindow.NoContactKey));
             MaskWindow.Unlock();
             return;
         }
-        PortRegistry.get_Instance().GetPort<ChatCardSharePort>().SendToChannel(chatChannel, view.card.uid, ChatLinkHandler.SharedCardKind, delegate
+        Action shared = delegate
         {
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(CardBookWindow.SharedKey));
-        });
+        };
+        ChatCardSharePort port = PortRegistry.get_Instance().GetPort<ChatCardSharePort>();
+        if (chatChannel == CardBookWindow.PrivateChannel)
+        {
+            Player me = PlayerManager.GetInstance().player;
+            port.SendToTarget(to.uid, me == null ? "" : me.name, chatChannel, ChatLinkHandler.SharedCardKind, view.card.uid, shared);
+        }
+        else port.SendToChannel(chatChannel, view.card.uid, ChatLinkHandler.SharedCardKind, shared);
         CloseWindow();
     }
 

@@ -1,6 +1,8 @@
-// Opens one notice, chosen by its number, and rebuilds its content when the
-// notice table changes. The notice's kind picks the content page made under
-// the content area; the page's buttons answer to this window.
+// The activity centre: a strip of tabs (the announcements, the growth fund,
+// one per open notice) over the page of the chosen one. It opens on its
+// choice, or on one notice chosen by its number, and builds its tabs anew
+// when the notice table changes. The notice's kind picks the content page
+// made under the content area; the page's buttons answer to this window.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -46,6 +48,7 @@ public class NoticeWindow : WindowBase
     public const string PageName = "page";
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
+    public const string AnnouncementsTabKey = "notice_tab_announcements";
     public const float StripWidth = 600f;
     public const float TabStep = 150f;
     // The window's way back: to the window it came from, or to the main
@@ -139,10 +142,35 @@ public class NoticeWindow : WindowBase
     public const int TextGuideKind = 600;
     public const int ServerGuideKind = 601;
 
-    public void Rebuild(int flag)
+    // The notices changed under the window (a reloaded table): the tabs,
+    // whose notices are gone, go at once, and the next frame builds them
+    // anew, the choice reset when asked, and shows the choice.
+    public void RebuildNextFrame(bool resetSelection, int preferred)
     {
         rebuilds++;
-        lastRebuildFlag = flag;
+        lastRebuildFlag = resetSelection ? 1 : 0;
+        DestroyTabs();
+        TimerManager timers = TimerManager.get_Instance();
+        if (timers == null) return;
+        if (rebuildTimer != null) timers.RemoveTimer(rebuildTimer);
+        rebuildTimer = timers.CreateRepeatTimer(1, 1);
+        rebuildTimer.SetOnTick(delegate
+        {
+            rebuildTimer = null;
+            if (this == null || isDestroyed) return;
+            BuildAndChoose(resetSelection, preferred);
+        });
+        rebuildTimer.Start();
+    }
+
+    [NonSerialized] public Timer rebuildTimer;
+
+    public void DestroyTabs()
+    {
+        foreach (NoticeTabButton t in tabs) if (t != null) Destroy(t.gameObject);
+        tabs.Clear();
+        tabsById.Clear();
+        selectedTab = null;
     }
 
     // An opener's choice of notice: selected when the tabs are built, and
@@ -166,6 +194,7 @@ public class NoticeWindow : WindowBase
     // the built notice at the preferred position; failing all, the notice
     // at position 1 of the tab list (the second one), built or not. At the
     // guide's notice step the guide's notice is taken whatever was chosen.
+    // No list of built flags means every notice of the list has its tab.
     public static int ChooseSelection(int selectedId, bool announcementsTab, bool growthFundTab,
         IList<int> tabListIds, IList<bool> built, int preferredPosition, bool atGuideStep)
     {
@@ -173,7 +202,7 @@ public class NoticeWindow : WindowBase
         if (growthFundTab && selectedId == 0) selectedId = GrowthFundId;
         int n = tabListIds == null ? 0 : tabListIds.Count;
         for (int p = 0; p < n && selectedId == 0; p++)
-            if (p == preferredPosition && built != null && p < built.Count && built[p]) selectedId = tabListIds[p];
+            if (p == preferredPosition && (built == null || (p < built.Count && built[p]))) selectedId = tabListIds[p];
         if (selectedId == 0 && n > 1) selectedId = tabListIds[1];
         if (atGuideStep) selectedId = GuideSelectedId;
         return selectedId;
@@ -231,25 +260,54 @@ public class NoticeWindow : WindowBase
     }
 
     // Opened by its number alone, the window finds the notice and shows its
-    // page; opened on a notice an opener or the guide chose, it shows that
-    // notice's tab; opened without either, it lists the notices.
+    // page; an opener that put a page in already keeps it. Otherwise the
+    // strip's choice is shown: the notice an opener or the guide chose,
+    // else the announcements, else the growth fund, else the notice the
+    // preferred position names.
     public override void OnBegin()
     {
         // Only the first begin builds the strip and shows a choice: shown
         // again after a window over it, the window keeps what it showed.
         bool building = tabs.Count == 0;
-        bool chosen = building && number == 0 && (selectedId != 0 || GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
-        if (page == null && number != 0)
+        Notice numbered = building && page == null && number != 0 ? NoticeManager.GetInstance().FindNotice(number) : null;
+        if (numbered != null)
         {
-            Notice n = NoticeManager.GetInstance().FindNotice(number);
-            if (n != null) ShowNotice(n);
+            ShowNotice(numbered);
+            BuildTabs();
         }
-        else if (page == null && !chosen) ShowNoticeList();
-        BuildTabs();
-        if (chosen) OnTabsPlaced();
+        else if (building && page != null) BuildTabs();
+        // An opener's position above 0 starts the choice afresh; otherwise
+        // a kept choice stays, with position 1 preferred.
+        else if (building) BuildAndChoose(preferredPosition > 0, preferredPosition > 0 ? preferredPosition : 1);
         StartTicker();
         MaskWindow.Unlock();
     }
+
+    public void BuildAndChoose(bool resetSelection, int preferred)
+    {
+        if (resetSelection) selectedId = 0;
+        BuildTabs();
+        selectedId = ChooseSelection(selectedId, tabsById.ContainsKey(AnnouncementsId), tabsById.ContainsKey(GrowthFundId),
+            tabListIds, null, preferred, GuideManager.GetInstance().IsCurrentStep(GuideSelectStep));
+        OnTabsPlaced();
+    }
+
+    // The growth fund's tab, unless the fund has no awards (the list
+    // loaded first when it is missing) or the guide has not come to the
+    // fund yet.
+    public const int GrowthFundGuideStep = 50001000;
+
+    public static bool ShowsGrowthFundTab()
+    {
+        GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
+        List<GrowupAwardSample> awards = fund.GetAwardSamples();
+        if (awards == null || awards.Count == 0) fund.LoadAwardSamples(null);
+        awards = fund.GetAwardSamples();
+        return awards != null && awards.Count > 0 && !GuideManager.GetInstance().IsBeforeStep(GrowthFundGuideStep);
+    }
+
+    // The ids of the notices the strip was built from, in its order.
+    [NonSerialized] public List<int> tabListIds = new List<int>();
 
     // The chosen notice's tab shown, or the first tab when the chosen one
     // has none (a notice below the player's level, or none at all); the
@@ -302,11 +360,15 @@ public class NoticeWindow : WindowBase
     public override void OnDestroyHook()
     {
         StopTicker();
+        if (rebuildTimer != null && TimerManager.get_Instance() != null) TimerManager.get_Instance().RemoveTimer(rebuildTimer);
+        rebuildTimer = null;
         base.OnDestroyHook();
     }
 
-    // The growth-fund awards' tab, then one tab per open notice, spread
-    // over the strip from its left; the strip is made once.
+    // The announcements' tab while there are notices to announce, the
+    // growth-fund awards' tab while the fund is shown, then one tab per
+    // open notice, spread over the strip from its left; the strip is made
+    // once.
     public void BuildTabs()
     {
         if (tabStrip == null || tabs.Count > 0) return;
@@ -316,10 +378,16 @@ public class NoticeWindow : WindowBase
             EngineLog.LogError("NoticeWindow: the tab " + TabPrefab + " is not in the build");
             return;
         }
-        // The lucky wheel opens from its row of the list, not from a tab.
+        // The lucky wheel opens from its row of the announcements, not from
+        // a tab.
         List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind);
-        int count = open.Count + 1;
+        tabListIds = open.ConvertAll(n => n.sid);
+        bool announcements = AnnouncedNotices(tab).Count > 0;
+        bool growthFund = ShowsGrowthFundTab();
+        int specials = (announcements ? 1 : 0) + (growthFund ? 1 : 0);
+        int count = open.Count + specials;
         float step = Math.Min(TabStep, StripWidth / count);
+        TextTableManager texts = TextTableManager.GetInstance();
         for (int i = 0; i < count; i++)
         {
             GameObject made = (GameObject)Instantiate(prefab);
@@ -330,10 +398,11 @@ public class NoticeWindow : WindowBase
             FitTab(made, step);
             NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
             tab.SetOwnerWindow(this);
-            if (i > 0) tab.Init(open[i - 1]);
-            else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, TextTableManager.GetInstance().GetText(GrowUpTabKey), 0);
+            if (i >= specials) tab.Init(open[i - specials]);
+            else if (announcements && i == 0) tab.InitSpecial(NoticeTabButton.AnnouncementsKind, texts.GetText(AnnouncementsTabKey), AnnouncementsId);
+            else tab.InitSpecial(NoticeTabButton.GrowUpAwardsKind, texts.GetText(GrowUpTabKey), GrowthFundId);
             tabs.Add(tab);
-            tabsById[i > 0 ? tab.GetValue() : GrowthFundId] = tab;
+            tabsById[tab.GetValue()] = tab;
         }
         RefreshTabMarks();
     }
@@ -361,12 +430,14 @@ public class NoticeWindow : WindowBase
         foreach (NoticeTabButton tab in tabs) if (tab != null) tab.RefreshMarker();
     }
 
-    // A tab's tap selects it and shows its notice's page, or the
-    // growth-fund awards for their tab.
+    // A tab's tap selects it and shows its notice's page, the
+    // announcements for their tab, or the growth-fund awards for theirs.
     // A kind the window shows nothing for changes no selection.
     public void SelectTab(NoticeTabButton chosen)
     {
-        if (chosen.GetKind() != NoticeTabButton.GrowUpAwardsKind && !ShowsKind(chosen.GetNotice()))
+        int kind = chosen.GetKind();
+        bool special = kind == NoticeTabButton.GrowUpAwardsKind || kind == NoticeTabButton.AnnouncementsKind;
+        if (!special && !ShowsKind(chosen.GetNotice()))
         {
             ShowUnlistedKind();
             return;
@@ -374,10 +445,27 @@ public class NoticeWindow : WindowBase
         foreach (NoticeTabButton tab in tabs) if (tab != null && tab.IsSelected()) tab.SetSelected(false);
         chosen.SetSelected(true);
         selectedTab = chosen;
-        selectedId = chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind ? GrowthFundId : chosen.GetValue();
-        if (chosen.GetKind() == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
+        selectedId = chosen.GetValue();
+        if (kind == NoticeTabButton.GrowUpAwardsKind) ShowGrowthFundPanel();
+        else if (kind == NoticeTabButton.AnnouncementsKind) ShowAnnouncements();
         else ShowNotice(chosen.GetNotice());
         RefreshTabMarks();
+    }
+
+    // The notices the announcements list: the secondary ones when an opener
+    // asked for their tab, else the ones the notice manager shows.
+    public static List<Notice> AnnouncedNotices(int tab)
+    {
+        NoticeManager manager = NoticeManager.GetInstance();
+        return tab == NoticeListView.SecondaryTab ? manager.GetSecondaryNotices() : manager.GetShownNotices();
+    }
+
+    // The announcements: the notices to announce, each with its text and
+    // the way into its activity; made afresh each time the tab is shown.
+    public void ShowAnnouncements()
+    {
+        notice = null;
+        ShowNoticeList();
     }
 
     // Whether a notice has a page or a window of its own here.
@@ -543,7 +631,7 @@ public class NoticeWindow : WindowBase
     public override void Refresh()
     {
         refreshCount++;
-        if (selectedTab != null) selectedId = selectedTab.GetKind() == NoticeTabButton.GrowUpAwardsKind ? GrowthFundId : selectedTab.GetValue();
+        if (selectedTab != null) selectedId = selectedTab.GetValue();
         RefreshTabMarks();
         if (page != null && page.GetComponent<GrowthFundPanel>() != null
             && GrowUpAwardManager.GetInstance().statusText == ProtocolLiterals.SuccessStatus)

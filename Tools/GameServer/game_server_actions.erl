@@ -18,6 +18,8 @@
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 -export([card_record/1]).
+%% A card as another player reads it, as the chat shares it.
+-export([shared_card/3]).
 %% Another role's profile, as the profile and guild-member lookups answer it.
 -export([role_profile/2]).
 

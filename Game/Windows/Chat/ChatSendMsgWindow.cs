@@ -16,6 +16,11 @@ public class ChatSendMsgWindow : WindowBase
     public const int WorldMode = 1;
     public const int PrivateMode = 3;
 
+    public const string ShareCardName = "shareCard";
+    public const string ShareEquipName = "shareEquip";
+    public const int CardShareChannel = 3;
+    public const int EquipShareMode = 4;
+
     public GameObject inputBar;
     public GameObject privateBar;
     public GameObject shareMenu;
@@ -23,6 +28,8 @@ public class ChatSendMsgWindow : WindowBase
     public Transform sendGroup;
     public GameObject privateOnlyObject;
     public UITextInput input;
+    public GameObject contactItemPrefab;
+    public UITableLayout contactGrid;
     public GameObject contactsPanel;
     public UITextLabel contactNameLabel;
     public ButtonBase contactButton1;
@@ -31,11 +38,34 @@ public class ChatSendMsgWindow : WindowBase
     public Vector3 publicInputBarPosition = new Vector3(0f, 40f, 0f);
     public int publicBackgroundHeight = 300;
     public Vector3 publicSendGroupPosition = new Vector3(0f, -60f, 0f);
-    [NonSerialized] public readonly Dictionary<string, FriendInfo> recentContacts = new Dictionary<string, FriendInfo>();
     [NonSerialized] public int mode = WorldMode;
-    [NonSerialized] public FriendInfo selectedContact;
+    [NonSerialized] public ChatContactChooser chooser;
 
-    private static readonly Action<FriendsWindow> openFriendsToPick = delegate(FriendsWindow w) { w.ShowPage(FriendsWindow.FriendsPage); };
+    private static readonly Action<FriendsWindow> openFriendsToPick = delegate(FriendsWindow w)
+    {
+        w.SetChatPickMode(true);
+        w.ShowPage(FriendsWindow.FriendsPage);
+    };
+    private static readonly Action<CardChooseWindow> openCardsToShare = delegate(CardChooseWindow w) { w.InitForChat(CardShareChannel); };
+    private static readonly Action<EquipChooseWindow> openEquipsToShare = delegate(EquipChooseWindow w) { w.SetMode(EquipShareMode); };
+
+    public Dictionary<string, FriendInfo> recentContacts { get { return Chooser.contacts; } }
+    public FriendInfo selectedContact { get { return ChatContactChooser.Selected; } }
+
+    public ChatContactChooser Chooser
+    {
+        get
+        {
+            if (chooser == null) chooser = new ChatContactChooser();
+            chooser.owner = this;
+            chooser.grid = contactGrid;
+            chooser.itemPrefab = contactItemPrefab;
+            chooser.nameLabel = contactNameLabel;
+            chooser.buttons = new[] { contactButton1, contactButton2, contactButton3 };
+            chooser.onSelect = SelectContact;
+            return chooser;
+        }
+    }
 
     public void SetMode(int mode)
     {
@@ -60,34 +90,33 @@ public class ChatSendMsgWindow : WindowBase
 
     // The recent contacts among the player's friends, the last chosen first;
     // with none the contact buttons are off and nobody is chosen.
-    public void LoadRecentContacts()
-    {
-        recentContacts.Clear();
-        FriendInfo[] friends = FriendsManager.GetInstance().GetSortedFriends() ?? new FriendInfo[0];
-        foreach (string id in RecentContacts.Load())
-            foreach (FriendInfo f in friends)
-                if (f != null && f.uid == id && !recentContacts.ContainsKey(f.name)) recentContacts[f.name] = f;
-        bool any = recentContacts.Count > 0;
-        foreach (ButtonBase b in new[] { contactButton1, contactButton2, contactButton3 })
-            if (b != null) b.SetDisabled(!any);
-        if (!any) selectedContact = null;
-        else if (selectedContact == null) foreach (FriendInfo f in recentContacts.Values) { selectedContact = f; break; }
-        if (contactNameLabel != null) contactNameLabel.text = selectedContact == null ? "" : selectedContact.name;
-    }
+    public void LoadRecentContacts() { Chooser.Load(); }
 
     public void SetPrivateContact(FriendInfo friend)
     {
-        selectedContact = friend;
+        ChatContactChooser.Selected = friend;
         if (contactNameLabel != null) contactNameLabel.text = friend == null ? "" : friend.name;
         SaveRecentContacts();
         LoadRecentContacts();
+        Chooser.SetButtons(true);
     }
 
-    public void SaveRecentContacts()
+    public void SaveRecentContacts() { Chooser.Save(); }
+
+    // The composer keeps its contacts panel open on a choice.
+    public void SelectContact(ChatContactItem item)
     {
-        List<string> ids = new List<string>();
-        foreach (FriendInfo f in recentContacts.Values) ids.Add(f.uid);
-        RecentContacts.Save(selectedContact == null ? null : selectedContact.uid, ids);
+        if (item != null) Chooser.Select(item.contactName);
+        MaskWindow.Unlock();
+    }
+
+    // The list's own label deselected on its text: that contact is the one
+    // written to.
+    public void OnContactLabelSelect(bool selected)
+    {
+        if (selected || Chooser.Count == 0 || contactNameLabel == null) return;
+        FriendInfo f;
+        if (Chooser.contacts.TryGetValue(contactNameLabel.text ?? "", out f)) ChatContactChooser.Selected = f;
     }
 
     public override void ButtonClicked(GameObject button)
@@ -103,26 +132,38 @@ public class ChatSendMsgWindow : WindowBase
                 CloseWindow();
                 return;
             case ShareMenuName:
-                if (contactsPanel != null && contactsPanel.activeSelf) contactsPanel.SetActive(false);
-                Toggle(shareMenu);
+                if (contactsPanel != null && contactsPanel.activeSelf) TogglePanel(contactsPanel, false);
+                TogglePanel(shareMenu, !IsShown(shareMenu));
                 return;
             case ContactsName:
-                if (shareMenu != null && shareMenu.activeSelf) shareMenu.SetActive(false);
-                Toggle(contactsPanel);
+                if (shareMenu != null && shareMenu.activeSelf) TogglePanel(shareMenu, false);
+                TogglePanel(contactsPanel, !IsShown(contactsPanel));
                 return;
             case FriendsName:
                 CloseWindow();
-                windows.OpenWindowWithCallback(openFriendsToPick);
+                ChatContactChooser.WithFriends(delegate { windows.OpenWindowWithCallback(openFriendsToPick); });
+                return;
+            case ShareCardName:
+                windows.OpenPopupWithCallback(openCardsToShare);
+                CloseWindow();
+                SaveRecentContacts();
+                return;
+            case ShareEquipName:
+                windows.OpenWindowWithCallback(openEquipsToShare);
+                CloseWindow();
+                SaveRecentContacts();
+                return;
+            case ChatContactItem.ItemName:
                 return;
         }
         MaskWindow.Unlock();
     }
 
-    private static void Toggle(GameObject panel)
-    {
-        if (panel != null) panel.SetActive(!panel.activeSelf);
-        MaskWindow.Unlock();
-    }
+    // The chat window's panel animation; its delayed hide runs on this
+    // composer, whose panels they are, whether a chat window stands or not.
+    private void TogglePanel(GameObject panel, bool show) { ChatPanels.Toggle(panel, show, this); }
+
+    private static bool IsShown(GameObject panel) { return ChatPanels.IsShown(panel); }
 
     // An empty text sends nothing; a private message needs its contact.
     public void Send() { Send(input == null ? null : input.value); }
@@ -137,7 +178,8 @@ public class ChatSendMsgWindow : WindowBase
         ChatSendPort port = PortRegistry.get_Instance().GetPort<ChatSendPort>();
         if (mode == PrivateMode)
         {
-            if (selectedContact == null)
+            FriendInfo to = selectedContact;
+            if (to == null)
             {
                 WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(NoContactKey), true);
                 MaskWindow.Unlock();
@@ -145,7 +187,7 @@ public class ChatSendMsgWindow : WindowBase
             }
             SaveRecentContacts();
             Player me = PlayerManager.GetInstance().player;
-            port.AccessTo(selectedContact.uid, me == null ? "" : me.name, mode, text, "0", "0", OnSent);
+            port.AccessTo(to.uid, me == null ? "" : me.name, mode, text, "0", "0", OnSent);
             return;
         }
         port.Access(mode, text, "0", "0", OnSent);

@@ -10,6 +10,9 @@ public class FriendEntryItem : PlayerEntryButton
     public const int FriendLook = 3;
     public const string AcceptKey = "friend_accept";
     public const string RefuseKey = "friend_refuse";
+    public const string ChatKey = "friend_chat";
+    // A friend's row in a list opened from the chat: its chat button.
+    public const int ChatPickLook = 5;
 
     [NonSerialized] public FriendInfo friend;
 
@@ -26,7 +29,10 @@ public class FriendEntryItem : PlayerEntryButton
         friend = record;
         // A row reused for another player starts with an unsent request.
         if (buttonD != null && (this.record == null || record == null || this.record.uid != record.uid)) buttonD.requestSent = false;
-        Init(LookOf(listMode), PlayerEntryRecord.FromFriend(record));
+        FriendsWindow owner = ownerWindow as FriendsWindow;
+        bool pick = owner != null && owner.chatPickMode && listMode == FriendListView.FriendsMode;
+        Init(pick ? ChatPickLook : LookOf(listMode), PlayerEntryRecord.FromFriend(record));
+        if (pick) Caption(extraEntry, ChatKey);
         if (listMode != FriendListView.RequestsMode) return;
         Caption(buttonB, AcceptKey);
         Caption(buttonC, RefuseKey);

@@ -32,6 +32,11 @@ public class FriendsWindow : WindowBase
     public const string CountSeparator = "/";
     public const string NoSearchTextKey = "friend_find_no_text";
     public const string MyNumberTextKey = "friend_my_number";
+    // Opened from the chat to pick a friend to write to: the friends' rows
+    // carry a chat button.
+    [System.NonSerialized] public bool chatPickMode;
+
+    public void SetChatPickMode(bool on) { chatPickMode = on; }
 
     public static int ModeOfPage(int p)
     {
@@ -148,6 +153,11 @@ public class FriendsWindow : WindowBase
         FriendEntryItem row = action == null || action.transform.parent == null ? null : action.transform.parent.GetComponent<FriendEntryItem>();
         if (action != null && row != null && row.friend != null)
         {
+            if (action == row.extraEntry && chatPickMode)
+            {
+                PickForChat(row.friend);
+                return;
+            }
             FriendPort port = PortRegistry.get_Instance().GetPort<FriendPort>();
             FriendInfo friend = row.friend;
             if (action == row.buttonD)
@@ -185,6 +195,28 @@ public class FriendsWindow : WindowBase
             }
         }
         base.ButtonClicked(button);
+    }
+
+    // The friend to write to: this window goes and the chat beneath shows
+    // again on its private tab with the friend chosen; with no chat beneath
+    // (the composer closed itself to come here) a chat opens on it.
+    public void PickForChat(FriendInfo friend)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ChatWindow chat = windows.FindWindow<ChatWindow>();
+        CloseWindow();
+        if (chat != null && !chat.isDestroyed && !chat.closeRequested)
+        {
+            chat.SetPrivateContact(friend);
+            chat.SelectChannel(ChatWindow.PrivateChannel);
+            MaskWindow.Unlock();
+            return;
+        }
+        windows.OpenWindowWithCallback<ChatWindow>(delegate(ChatWindow w)
+        {
+            w.Init(ChatWindow.PrivateChannel - 1);
+            w.SetPrivateContact(friend);
+        });
     }
 
     private void SelectFriendsAfterAnswer()

@@ -1521,22 +1521,23 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // player on the menu.
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
-        // The notices' list of activities; its growth-fund tab shows the
-        // fund's page, then its close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{25, 60}}},
-        // Again, the market stall's tab (the seventh of eleven) shows its
+        // The notices open on the announcements' tab (the first of twelve),
+        // the list of activities; the growth-fund tab (the second) shows the
+        // fund's page, the announcements' tab the list again, then the close.
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{47, 60}, {22, 60}}},
+        // Again, the market stall's tab (the eighth of twelve) shows its
         // offers; the heading's right arrow steps on to the scholar's quiz's
-        // tab (the eighth): its page asks for the quiz's state, and its start
+        // tab (the ninth): its page asks for the quiz's state, and its start
         // shows the first question; the VIP
-        // prizes' tab (the tenth) asks for their claim's state; the star
+        // prizes' tab (the eleventh) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
-        // fifth) opens their window, whose goods come from the server and
+        // sixth) opens their window, whose goods come from the server and
         // whose close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {285, 35}, {160, 315}, {269, 60}}},
-        {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
+        {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
-        {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
+        {"SundayOffers", "Panel1", 147, 60, "HappySundayWindow", 160, 390, false},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -1858,7 +1859,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // first tapped, the goods page shown again.
     EXPECT_TRUE(said("shop tab 2 on")) << output;
     EXPECT_TRUE(said("shop tab 1 on")) << output;
-    // The notice window's first tab, the growth fund's.
+    // The notice window's first two tabs, the announcements' and the
+    // growth fund's.
+    EXPECT_TRUE(said("probe: shown Label \"News\" in NoticeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The market stall's two offers: each cost and product with its count,
     // the times left (999 of an offer without a limit) and its button.
@@ -3930,6 +3933,80 @@ TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
 }
 
 // ---- The card book: pages, bonds and equipment.
+
+// The chat window's inputs, by taps from the menu: a line typed into the
+// world's input is posted by its send; the share menu's card button opens
+// the card choice over the chat, whose close leaves the chat; on the private
+// tab, with no recent contact yet, the friends button lists the friends with
+// a chat button each, and Fin's brings the chat back on the private tab with
+// Fin chosen, whose contacts fold out with Fin's item, and to whom the
+// private input's line is sent. The close leads back to the menu. The
+// server posted both lines, the private one to Fin.
+TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFriends)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+                           "at mark ChatWindow.settled.1 +30 text \"Hello, realm\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
+                           TapAt("ChatWindow.settled.1", 60, 215, 390) + TapAt("ChatWindow.settled.1", 80, 215, 340) +
+                           TapAt("CardChooseWindow.settled.1", 20, 270, 145) +
+                           TapAt("CardChooseWindow.left.1", 20, 235, 90) + TapAt("CardChooseWindow.left.1", 50, 235, 370) +
+                           TapAt("FriendsWindow.settled.1", 20, 250, 90) + TapAt("ChatWindow.settled.2", 20, 47, 390) +
+                           TapAt("ChatWindow.settled.2", 50, 145, 390) + "at mark ChatWindow.settled.2 +60 text \"Hi Fin\"\n" +
+                           TapAt("ChatWindow.settled.2", 70, 267, 390) + TapAt("ChatWindow.settled.2", 100, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"ChatWindow.open.1", "CardChooseWindow.open.1", "FriendsWindow.open.1", "ChatWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Chat\" in FriendsWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
+    // The contacts button folds out the recent contacts: Fin's item.
+    EXPECT_TRUE(said("probe: place contactItem at")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT p1001 on channel 1: Hello, realm"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT p1001 on channel 3 to p1002: Hi Fin"), std::string::npos) << server;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
+}
+
+// A card shared from the book comes back as the player's own line in the
+// world chat, carrying the card: the line's look button opens the card in
+// the book as others see it, in the chat's place, and the book's close
+// leads back to the menu. The server relayed the card's line.
+TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
+                           TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
+                           TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"ChatWindow.open.1", "CardBookWindow.open.2", "MainMenuWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT p1001 on channel 1: a card"), std::string::npos) << server;
+}
 
 // A returning member whose team holds the scout and the archer opens the
 // book from the menu's first army slot: the scout's bonds, closed again;

@@ -120,6 +120,36 @@ public class ChatManagerTests
         Assert.AreEqual(ModelTexts.ChatOtherKindText, m.FormatChatLine(other));
     }
 
+    // A chat item draws the tag, the sender and the text apart: the text
+    // keeps the tag's colour, drops the sender when the item shows him on
+    // his own line, and the sender's line carries the from- or to-wording.
+    [Test]
+    public void AnItemsTagSenderAndTextAreDrawnApart()
+    {
+        int at = (int)TimeKit.ToSeconds(new System.DateTime(2024, 3, 5, 9, 5, 0));
+        string time = m.openMarkText + "09:05" + m.closeMarkText;
+        Chat guild = m.AddChat("u1", "Ann", 150, 2, 1, at, 1, 1, "hey", null, "", "", 0, null);
+        string post = m.openMarkText + T(KindLabel.Post1TextId) + m.closeMarkText;
+        Assert.AreEqual(m.GetChannelTag(2) + "[-]", m.GetChannelTagText(2), "the tag's colour closes on the tag");
+        Assert.AreEqual(m.GetChannelTag(1), m.GetChannelTagText(1));
+        Assert.AreEqual(m.WrapInChannelColor(2, m.WrapInChannelColor(2, "hey" + time)), m.FormatChatBody(guild, false));
+        Assert.AreEqual(m.WrapInChannelColor(2, "[url=player:u1]Ann[/url]" + post), m.FormatSender(guild));
+        Chat world = m.AddChat("u1", "Ann", 0, 1, 1, at, 1, 0, "hi", null, "", "", 0, null);
+        Assert.AreEqual(m.WrapInChannelColor(1, "[url=player:u1]Ann[/url]: hi" + time), m.FormatChatBody(world, true), "channel 1's text is the line less its tag");
+        Assert.AreEqual(new[] { 2, 0 }, new[] { m.LineVipLevel(guild), m.LineVipLevel(world) });
+
+        // A private line the player sent shows the receiver's level and
+        // the to-wording; one sent to him the sender's and the received one.
+        Chat toOther = m.AddChat("p_1-A", "Me", 0, 3, 1, at, 1, 0, "yo", null, "u3", "Cy", 150, null);
+        Assert.AreEqual(2, m.LineVipLevel(toOther), "the receiver's VIP level");
+        Assert.AreEqual(T(ModelTexts.ChatSentToTextId) + "[url=player:u3]Cy[/url]" + T(ModelTexts.ChatSentToCloseTextId), m.FormatSender(toOther));
+        Chat toMe = m.AddChat("u2", "Bo", 10, 3, 1, at, 1, 0, "psst", null, "p_1-A", "Me", 300, null);
+        Assert.AreEqual(1, m.LineVipLevel(toMe), "the sender's VIP level");
+        Assert.AreEqual("[url=player:u2]Bo[/url]" + T(ModelTexts.ChatReceivedTextId), m.FormatSender(toMe));
+        Chat other = m.AddChat("u4", "Dee", 0, 1, 1, at, 9, 0, "?", null, "", "", 0, null);
+        Assert.AreEqual(ModelTexts.ChatOtherKindText, m.FormatChatBody(other, false));
+    }
+
     [Test]
     public void SharedEquipmentLinksCarryTheMessageIndex()
     {

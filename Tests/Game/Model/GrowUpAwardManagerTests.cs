@@ -20,6 +20,29 @@ public class GrowUpAwardManagerTests
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
 
+    // The activity centre shows the fund's tab only while the fund has
+    // awards and the guide has come to the fund.
+    [Test]
+    public void TheFundsTabNeedsItsAwardsAndTheGuidePastItsStep()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        int was = guide.stepIndex;
+        try
+        {
+            guide.stepIndex = int.MaxValue;
+            GrowUpAwardManager.GetInstance().awardSamples.Clear();
+            Assert.IsTrue(NoticeWindow.ShowsGrowthFundTab(), "the missing list is loaded first");
+            Assert.AreEqual(3, GrowUpAwardManager.GetInstance().GetAwardSamples().Count);
+            ConfigFixture.Write(GrowupAwardTable.TableName, "");
+            GrowUpAwardManager.GetInstance().awardSamples.Clear();
+            Assert.IsFalse(NoticeWindow.ShowsGrowthFundTab(), "a fund without awards");
+        }
+        finally
+        {
+            guide.stepIndex = was;
+        }
+    }
+
     [TestCase(1000, 15, 150)]
     [TestCase(1010, 7, 70)]
     [TestCase(2000000000, 50, 1000000000)]

@@ -1,6 +1,6 @@
 // Replaces the notice table with the text the server pushed. With the notice
 // window open the change is announced by a message line and the window
-// rebuilds its content; without it only the table is reloaded.
+// builds its tabs anew, its choice reset; without it only the table is reloaded.
 using System.Collections.Generic;
 
 public class NoticeReloadCallback
@@ -18,7 +18,7 @@ public class NoticeReloadCallback
     {
         w.AddMessage(TextTableManager.GetInstance().GetText(ProtocolLiterals.NoticeReloadTextId));
         Reload();
-        if (noticeWindow != null) noticeWindow.Rebuild(1);
+        if (noticeWindow != null && !noticeWindow.isDestroyed) noticeWindow.RebuildNextFrame(true, 0);
     }
 
     // Every row of the new text is parsed before the table is touched; only

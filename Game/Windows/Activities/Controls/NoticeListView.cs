@@ -22,8 +22,7 @@ public class NoticeListView : BehaviourBase
         host = data as NoticeWindow;
         if (list == null) return;
         list.ownerWindow = data;
-        NoticeManager manager = NoticeManager.GetInstance();
-        notices = host != null && host.tab == SecondaryTab ? manager.GetSecondaryNotices() : manager.GetVisibleNotices();
+        notices = NoticeWindow.AnnouncedNotices(host == null ? 0 : host.tab);
         list.notices = notices;
         PassValue();
         list.Reload(notices.Count);

@@ -17,6 +17,8 @@ public class NoticeTabButton : ButtonBase
     // The two tabs the window adds without a notice of their own.
     public const int GrowUpAwardsKind = 10000;
     public const int NoticeDataKind = 10001;
+    // The announcements' tab carries the notice data's kind and its mark.
+    public const int AnnouncementsKind = NoticeDataKind;
 
     public const string IconPrefix = "noticeTabs/";
     public const string DefaultIcon = "tab_default";

@@ -169,7 +169,8 @@ public class PlayerStatePushTests
         State(ProtocolLiterals.NoticeTableKey, S("5|x|1,2,3|t|0|0|0|600|c|0"));
         Assert.IsTrue(table.IsRowMissing(1));
         CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).modeValues);
-        Assert.AreEqual(new[] { 1, 1 }, new[] { w.rebuilds, w.lastRebuildFlag });
+        Assert.AreEqual(new[] { 1, 1 }, new[] { w.rebuilds, w.lastRebuildFlag }, "rebuilt with the choice reset");
+        Assert.IsTrue(w.rebuildTimer != null && TimerManager.get_Instance().Holds(w.rebuildTimer), "the tabs are built on the next frame");
         Assert.AreEqual(1, TestWorld.Lines().Count, "announced by a message line");
     }
 

@@ -46,6 +46,28 @@ public class ChatRecruitmentTests
         }
     }
 
+    // The line's layout: the call's text narrows to 375 beside its button,
+    // any other text takes 440; the system channel's lines are at least 56
+    // high; a text below the sender's line counts that line in.
+    [Test]
+    public void TheLinesWidthAndHeightFollowItsKindChannelAndRows()
+    {
+        Assert.AreEqual(new[] { 375, 440, 440 },
+            new[] { ChatMessageItem.TextWidthFor(Line(Chat.RecruitmentKind, "g1")), ChatMessageItem.TextWidthFor(Line(1, null)), ChatMessageItem.TextWidthFor(null) });
+        Assert.AreEqual(new[] { 56, 0, 12 },
+            new[] { ChatMessageItem.MinHeightFor(5, 0), ChatMessageItem.MinHeightFor(1, 0), ChatMessageItem.MinHeightFor(2, 12) });
+        var cases = new[]
+        {
+            // least, text y, printed, below: height
+            new { least = 0, y = -4f, printed = 20, below = 8, height = 28 },
+            new { least = 56, y = -4f, printed = 20, below = 8, height = 56 },
+            new { least = 56, y = -4f, printed = 60, below = 8, height = 68 },
+            new { least = 0, y = -30f, printed = 20, below = 8, height = 54 },
+        };
+        foreach (var c in cases)
+            Assert.AreEqual(c.height, ChatMessageItem.HeightOf(c.least, c.y, c.printed, c.below), c.least + " " + c.y + " " + c.printed);
+    }
+
     [Test]
     public void ThePushedCallNamesItsGuildAndOneNamingNoneIsAPlainLine()
     {

@@ -25,6 +25,12 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
             new ErlArray(new ErlTerm[] { new ErlString("-"), new ErlString("-"), new ErlInt(0) }),
         });
         ChatPort.ReadRecord(call)();
+        // A second call from a sender with a VIP level, and a line of the
+        // system channel.
+        ChatManager chats = ChatManager.GetInstance();
+        chats.AddChat("p8", "Cleo", 300, 1, 1, GameUtil.GetServerTimeSeconds(), Chat.RecruitmentKind, 0, "Stone Guard is looking for new members!",
+            null, "", "", 0, "", "g2");
+        chats.AddChat("", "", 0, 5, 2, GameUtil.GetServerTimeSeconds(), 1, 0, "The server restarts at noon.", null, "", "", 0, "");
 
         Windows.OpenWindowHidePreviousWithCallback<ChatWindow>(ChatEntry.SelectRememberedChannel);
         ChatWindow chat = null;
@@ -34,8 +40,51 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
         if (line == null) { Check(false, "the chat shows the call for recruits"); Finish(); yield break; }
         Check(line.applyButton.gameObject.activeInHierarchy && line.applyLabel.text == "Apply", "the call's line has the apply button: " + line.applyLabel.text);
         Check(line.label.width == 375, "the call's text is narrowed beside it: " + line.label.width);
-        Check(line.applyButton.transform.localPosition.x == 195f && line.applyButton.transform.localPosition.y == 16f,
-              "the button beside the first line of text: " + line.applyButton.transform.localPosition);
+        // Every player has a VIP level on this curve (level 1 from no
+        // experience), so the sender's line comes first and the text a row
+        // below it puts the button at its lower place.
+        Check(line.vipLevel > 0 && line.label.transform.localPosition.y < -10f
+              && line.applyButton.transform.localPosition.x == 195f && line.applyButton.transform.localPosition.y == -1f,
+              "the button beside the text below the sender's line: " + line.applyButton.transform.localPosition);
+
+        Check(line.tagLabel.gameObject.activeSelf && line.tagLabel.text.Contains("[World]") && !line.systemMarker.activeSelf
+              && !line.label.text.Contains("[World]"), "the world's tag on its own label: " + line.tagLabel.text);
+
+        // With a VIP level the sender's name takes its own line with the
+        // badge after it, and the text, a row lower, puts the button lower.
+        ChatMessageItem vip = Item(chat, "Cleo");
+        Check(vip != null && vip.nameLabel.gameObject.activeSelf && vip.nameLabel.text.Contains("Cleo") && vip.vipBadge.activeSelf
+              && vip.vipSprite.spriteName == "vip_" + vip.vipLevel && !vip.vipLabel.gameObject.activeSelf && !vip.label.text.Contains("Cleo"),
+              "the VIP sender's line: " + (vip == null ? "none" : vip.nameLabel.text + " " + vip.vipSprite.spriteName));
+        if (vip != null)
+        {
+            float after = vip.nameLabel.transform.localPosition.x + vip.nameLabel.printedSize.x + 5f;
+            Check(Mathf.Abs(vip.vipBadge.transform.localPosition.x - after) < 0.5f && vip.label.transform.localPosition.y < -10f
+                  && vip.applyButton.transform.localPosition.y == -1f && vip.label.width == 375,
+                  "the badge after the name, the text below it and the button beside it: " + vip.vipBadge.transform.localPosition + " "
+                  + vip.label.transform.localPosition + " " + vip.applyButton.transform.localPosition);
+        }
+        ChatMessageItem system = Item(chat, "");
+        Check(system != null && !system.tagLabel.gameObject.activeSelf && system.systemMarker.activeSelf && system.GetHeight() >= 56
+              && system.label.width == 440 && !system.applyButton.gameObject.activeSelf,
+              "the system line shows its marker for the tag and is at least 56 high: " + (system == null ? "none" : system.GetHeight().ToString()));
+        // A line at VIP level 0 (the system's) has no sender's line and no
+        // badge: its text stays on the first row.
+        Check(system != null && system.vipLevel == 0 && !system.nameLabel.gameObject.activeSelf && !system.vipBadge.activeSelf
+              && system.label.transform.localPosition.y >= -10f && system.label.text.Contains("The server restarts at noon."),
+              "the system line at VIP 0 has its text alone on the first row");
+        // The lines stack by their heights, and each one's tap area is its own.
+        BoxCollider area = vip == null ? null : vip.GetComponent<BoxCollider>();
+        Check(area != null && area.size.x == 500f && area.size.y == vip.GetHeight() && area.center.x == -33f && area.center.y == -vip.GetHeight() / 2f,
+              "the VIP line's tap area: " + (area == null ? "none" : area.size + " " + area.center));
+
+        // A touch on the button reaches the button, not the line's own tap
+        // area under it; one on the text reaches the line.
+        GameObject onButton = TouchedAtCentre(line.applyButton.GetComponent<UIWidget>());
+        GameObject onText = TouchedAtCentre(line.label);
+        Check(onButton == line.applyButton.gameObject && (onText == line.label.gameObject || onText == line.gameObject),
+              "a touch finds the button over the line and the line under its text: " + (onButton == null ? "none" : onButton.name)
+              + " " + (onText == null ? "none" : onText.name));
 
         GuildManager guilds = GuildManager.GetInstance();
         TapOnceItTakes(line.applyButton.transform, "apply");
@@ -51,6 +100,26 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
               "the withdrawal the server refuses is told in a box and changes nothing");
         Check(Free(), "the screen is free after the refusal");
         Finish();
+    }
+
+    // What a touch at the widget's centre reaches, as the event camera finds it.
+    private static GameObject TouchedAtCentre(UIWidget w)
+    {
+        if (w == null) return null;
+        UICamera events = UICamera.FindCameraForLayer(w.gameObject.layer);
+        Vector3[] rc = w.worldCorners;
+        Vector3 centre = events.ownCamera.WorldToScreenPoint((rc[0] + rc[2]) * 0.5f);
+        return UICamera.Raycast(new Vector3(centre.x, centre.y, 0f)) ? UICamera.pointerTarget : null;
+    }
+
+    private static ChatMessageItem Item(ChatWindow chat, string sender)
+    {
+        foreach (Component c in chat.gameObject.GetComponentsInChildren(typeof(ChatMessageItem), false))
+        {
+            ChatMessageItem item = (ChatMessageItem)c;
+            if (item.chat != null && item.chat.senderName == sender) return item;
+        }
+        return null;
     }
 
     private static ChatMessageItem RecruitLine(ChatWindow chat)

@@ -22,6 +22,19 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         // notices are open.
         GameUtil.SetServerTime(1800000000L * 1000, TimeKit.RealtimeSinceStartup, 0);
 
+        // A new member's guide has not come to the growth fund yet: the
+        // strip has no tab for it. Past the guide it has.
+        GuideManager guide = GuideManager.GetInstance();
+        Check(guide.IsBeforeStep(50001000), "the new member's guide is before the growth fund's step");
+        windows.OpenWindowHidePrevious<NoticeWindow>();
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeWindow>()) && windows.FindWindow<NoticeWindow>().page != null && Free(), 5f));
+        NoticeWindow early = windows.FindWindow<NoticeWindow>();
+        Check(early != null && early.tabs.Count > 0 && !early.tabsById.ContainsKey(999999999) && early.tabs[0].GetKind() == 10001,
+            "before the guide's growth fund step the strip has no growth fund tab");
+        if (early != null) early.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Free(), 5f));
+        guide.stepIndex = int.MaxValue;
+
         // Over the login window, which stays beneath: the close goes back
         // there, not to a main menu waiting for start-up data this run never
         // loads.
@@ -32,6 +45,45 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
         Check(view != null, "the notice window opened without a number shows the notice list: "
             + (host == null ? "no window" : host.page == null ? "no page" : host.page.name));
+        if (view == null) { Finish(); yield break; }
+
+        // The list is the announcements' page: their tab comes first and is
+        // the one chosen, the growth fund's tab after it. The fund's tab
+        // shows its page; the announcements' tab the list again, made anew.
+        NoticeTabButton news = host.tabs.Count > 1 ? host.tabs[0] : null;
+        NoticeTabButton growth = host.tabs.Count > 1 ? host.tabs[1] : null;
+        Check(news != null && news.GetKind() == 10001 && news.GetValue() == 9999998 && news.textLabel.text == "News"
+            && news.IsSelected() && host.selectedTab == news && host.selectedId == 9999998,
+            "the first tab is the announcements', chosen: " + (news == null ? "none" : news.GetKind() + " " + news.textLabel.text + " " + host.selectedId));
+        Check(growth != null && growth.GetKind() == 10000 && growth.GetValue() == 999999999 && !growth.IsSelected(),
+            "the growth fund's tab comes second, not chosen");
+        if (news == null || growth == null) { Finish(); yield break; }
+        GameObject listPage = host.page;
+        Tap(growth);
+        yield return StartCoroutine(Until(() => host.page != null && host.page != listPage && host.selectedId == 999999999 && Free(), 5f));
+        Check(host.page != null && host.page.GetComponent<NoticeListView>() == null && growth.IsSelected() && !news.IsSelected() && Free(),
+            "the growth fund's tab shows its own page in the list's place");
+        Tap(news);
+        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<NoticeListView>() != null && Free(), 5f));
+        view = host.page == null ? null : host.page.GetComponent<NoticeListView>();
+        Check(view != null && news.IsSelected() && !growth.IsSelected() && host.selectedId == 9999998 && Free(),
+            "the announcements' tab shows the list again");
+        if (view == null) { Finish(); yield break; }
+
+        // Notices changed under the window (as a reloaded table does): the
+        // tabs go at once and come back on the next frame, the choice reset
+        // to the announcements, whose list is made anew.
+        int tabCount = host.tabs.Count;
+        GameObject before = host.page;
+        Tap(growth);
+        yield return StartCoroutine(Until(() => host.page != before && host.selectedId == 999999999 && Free(), 5f));
+        host.RebuildNextFrame(true, 0);
+        Check(host.tabs.Count == 0 && host.rebuildTimer != null, "the rebuild takes the tabs away at once");
+        yield return StartCoroutine(Until(() => host.tabs.Count == tabCount && host.rebuildTimer == null && host.page != null
+            && host.page.GetComponent<NoticeListView>() != null && Free(), 5f));
+        Check(host.tabs.Count == tabCount && host.selectedId == 9999998 && host.selectedTab == host.tabs[0] && host.tabs[0].IsSelected()
+            && host.page.GetComponent<NoticeListView>() != null, "the next frame builds them again with the announcements chosen");
+        view = host.page == null ? null : host.page.GetComponent<NoticeListView>();
         if (view == null) { Finish(); yield break; }
         List<Notice> expected = NoticeManager.GetInstance().GetSecondaryNotices();
         yield return StartCoroutine(Until(() => view.list.items != null && view.list.items.Count == expected.Count, 3f));

@@ -1,0 +1,110 @@
+// Chat lines between two live roles: Ann sends through the game's own port
+// on the game's connection, and what the server pushes on Bea's connection
+// is read with the chat's own reader.
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeChatTests
+{
+    private const string Ann = "p1002";
+    private const string Bea = "p1001";
+    private const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+
+    // Bea's chat lines so far, read as the chat reads them (into this
+    // process's manager, after Ann's own lines).
+    private static List<Chat> BeasLines(ServeGuildTests.TwoPlayers p, int atLeast)
+    {
+        p.ann.Pump(delegate { return p.beaPushes.FindAll(IsChat).Count >= atLeast; }, atLeast + " chat lines on Bea's connection");
+        ChatManager chats = ChatManager.GetInstance();
+        List<Chat> read = new List<Chat>();
+        foreach (ErlKVMessage m in p.beaPushes.FindAll(IsChat))
+        {
+            ChatPort.ReadRecord(ReplyTerms.Need(m, ProtocolLiterals.CommonReplyKey))();
+            read.Add(chats.chats[chats.chats.Count - 1]);
+        }
+        return read;
+    }
+
+    private static bool IsChat(ErlKVMessage m) { return m.Command == ProtocolLiterals.ChatListPush; }
+
+    private static void Send(ServeGuildTests.TwoPlayers p, string what, int channel, string text)
+    {
+        p.Ask(what, delegate(Action done) { ServeSession.Port<ChatSendPort>().Access(channel, text, "0", "0", done); });
+    }
+
+    // A world line reaches Bea and comes back to Ann as her own; a card's
+    // share reaches her carrying the card; a piece's share is taken and
+    // reaches nobody: the private line Ann sends after it, naming Bea as its
+    // target, is the next Bea reads, then the card shared to her alone. A line with no one to reach, nothing in
+    // it or a card Ann does not hold is refused and reaches no one.
+    [Test]
+    public void AWorldAndAPrivateLineReachTheOtherRole()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(20, 1000, null))
+        {
+            ChatManager chats = ChatManager.GetInstance();
+            Send(p, "the world line", 1, "Hello, realm");
+            Chat own = null;
+            p.ann.Pump(delegate { return (own = chats.chats.Find(c => c.content == "Hello, realm")) != null; }, "Ann's own line back to her");
+            Assert.AreEqual(new object[] { 1, Ann, "Ann" }, new object[] { own.channel, own.senderUid, own.senderName });
+
+            p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "c1", ProtocolLiterals.AwardCardName, done); });
+            p.Ask("a piece's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "e1", ProtocolLiterals.AwardEquip2Name, done); });
+            p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
+            p.Ask("the card's private share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToTarget(Bea, "Ann", 3, ProtocolLiterals.AwardCardName, "c1", done); });
+            List<Chat> bea = BeasLines(p, 4);
+            Assert.AreEqual(4, bea.Count, "the piece's share reached nobody");
+            Assert.AreEqual(new object[] { 3, 3, Bea }, new object[] { bea[3].kind, bea[3].channel, bea[3].targetUid }, "the card's private line");
+            Assert.AreEqual(new object[] { "Hello, realm", 1, Ann }, new object[] { bea[0].content, bea[0].channel, bea[0].senderUid });
+            // The card's line carries Ann's scout as another player reads it.
+            Assert.AreEqual(3, bea[1].kind, "a card's line");
+            CardShowRecord shared = CardManager.GetInstance().ParseCardList(bea[1].attachment);
+            Assert.AreEqual(new object[] { "c1", 101 }, new object[] { shared.card.uid, shared.card.sid });
+            // The line's look button links the card; a plain line links nothing.
+            ChatLinkButton look = new ChatLinkButton();
+            Assert.IsTrue(look.LinkShared(bea[1]));
+            Assert.AreEqual(new object[] { ChatLinkButton.CardLink, "c1" }, new object[] { look.linkKind, look.chatCard.card.uid });
+            Assert.IsFalse(look.LinkShared(bea[0]));
+            Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[2].content, bea[2].channel, bea[2].senderUid, bea[2].targetUid });
+
+            var refused = new[]
+            {
+                new { what = "a private line to nobody", target = "p9999", channel = 3, text = "Anyone?" },
+                new { what = "a private line to herself", target = Ann, channel = 3, text = "Me" },
+                new { what = "a guild line outside a guild", target = (string)null, channel = 2, text = "Wardens?" },
+                new { what = "a blank line", target = (string)null, channel = 1, text = "   " },
+                new { what = "no channel", target = (string)null, channel = 7, text = "Where?" },
+                new { what = "a card she does not hold", target = (string)null, channel = 1, text = (string)null },
+            };
+            foreach (var r in refused)
+            {
+                var c = r;
+                p.Refused(ProtocolLiterals.ChatSendCommand, delegate
+                {
+                    if (c.text == null) ServeSession.Port<ChatCardSharePort>().SendToChannel(c.channel, "c9", ProtocolLiterals.AwardCardName, null);
+                    else if (c.target != null) ServeSession.Port<ChatSendPort>().AccessTo(c.target, "Ann", c.channel, c.text, "0", "0", null);
+                    else ServeSession.Port<ChatSendPort>().Access(c.channel, c.text, "0", "0", null);
+                });
+            }
+            Send(p, "a line after the refusals", 1, "Still here");
+            List<Chat> after = BeasLines(p, 5);
+            Assert.AreEqual(5, after.Count, "no refused line reached Bea");
+            Assert.AreEqual("Still here", after[4].content);
+        }
+    }
+
+    // Members of one guild read each other's guild lines, on the guild
+    // channel with the sender's post.
+    [Test]
+    public void AGuildLineReachesTheGuildsOtherMember()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(20, 1000, Member))
+        {
+            Send(p, "the guild line", 2, "Wardens, gather");
+            List<Chat> bea = BeasLines(p, 1);
+            Assert.AreEqual(new object[] { "Wardens, gather", 2, Ann, 4 }, new object[] { bea[0].content, bea[0].channel, bea[0].senderUid, bea[0].guildPost });
+        }
+    }
+}

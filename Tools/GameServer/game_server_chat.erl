@@ -1,0 +1,120 @@
+%% The serve mode's chat: a typed line goes to the roles online that its
+%% channel reaches, the sender's own session included, as the chat push the
+%% client reads.
+%%   - world (1): every role online;
+%%   - guild (2): the members online of the sender's guild; a sender in no
+%%     guild is refused;
+%%   - private (3): the one role named as the target, which must exist and
+%%     be another than the sender.
+%% A role's session takes the lines pushed to it while it is online; a role
+%% offline at the moment misses them, as the chat's fetch at the login
+%% still answers no stored lines.
+%% A card's share (its link with no text) goes the same way, carrying the
+%% card as another player reads it, from the sender's own cards; any other
+%% share is answered as taken and relayed to nobody.
+%% Called by game_server_features:action/3 under game_server_actions' catch,
+%% so a throw here is a refusal as there.
+-module(game_server_chat).
+-export([action/3]).
+
+-import(game_server_rules, [status/2]).
+-import(game_server_actions, [need_int/3]).
+
+-define(WORLD, 1).
+-define(GUILD, 2).
+-define(PRIVATE, 3).
+-define(TEXT_LIMIT, 200).
+%% A player's line, as against the server's own (2).
+-define(PLAYER_LINE, 1).
+
+action(chat_send, Pairs, St = #{uid := Uid}) ->
+    Channel = need_int(Pairs, 'ChatChannelKey', St),
+    lists:member(Channel, [?WORLD, ?GUILD, ?PRIVATE]) orelse throw({refuse, status(St, 'ChatStatus3'), "no such channel"}),
+    case text(Pairs, 'ChatMessageKey', St) of
+        none ->
+            case game_server_rules:arg_text(Pairs, 'ChatLinkKeyA', St) of
+                {ok, <<"card">>} -> relay(Channel, Uid, Pairs, shared_card(Pairs, St), St);
+                _ ->
+                    io:format("CHAT share on channel ~b taken~n", [Channel]),
+                    {ok, #{}, [], St}
+            end;
+        Text -> relay(Channel, Uid, Pairs, {Text, {}}, St)
+    end.
+
+%% The line of the text and attachment to the roles its channel reaches.
+relay(Channel, Uid, Pairs, {Text, Attachment}, St) ->
+    R = game_server_actions:record(St),
+    {Targets, To} = targets(Channel, Uid, R, Pairs, St),
+    Line = line(Uid, R, Channel, Text, Attachment, To, St),
+    Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
+    [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
+    What = case Attachment of
+               {"card", _} -> <<"a card">>;
+               _ -> Text
+           end,
+    case To of
+        {Other, _, _} -> io:format("CHAT ~s on channel ~b to ~s: ~ts~n", [Uid, Channel, Other, What]);
+        none -> io:format("CHAT ~s on channel ~b: ~ts~n", [Uid, Channel, What])
+    end,
+    {ok, #{}, Push, St}.
+
+%% A card of the sender's, linked by its uid: the chat's no-text mark and
+%% the card's shared record.
+shared_card(Pairs, St = #{tables := T}) ->
+    R = game_server_actions:record(St),
+    CardUid = case game_server_rules:arg_text(Pairs, 'ChatLinkKeyB', St) of
+                  {ok, U} -> U;
+                  _ -> throw({refuse, status(St, 'CardGoneStatus'), "a share names no card"})
+              end,
+    Card = game_server_actions:find(uid, CardUid, maps:get(cards, R, []), {refuse, status(St, 'CardGoneStatus'), "no such card"}),
+    {<<"-">>, {"card", {game_server_actions:shared_card(Card, R, T)}}}.
+
+%% The roles a line reaches, and its private target as {Uid, Name, VipExp}.
+targets(?WORLD, _, _, _, _) ->
+    {game_server_roles:uids(), none};
+targets(?GUILD, _, R, _, St) ->
+    Id = case R of
+             #{guild := #{id := G}} -> G;
+             _ -> throw({refuse, status(St, 'ChatStatus3'), "the sender is in no guild"})
+         end,
+    {[U || U <- game_server_roles:uids(), in_guild(game_server_roles:record(U), Id)], none};
+targets(?PRIVATE, Uid, _, Pairs, St) ->
+    Other = case game_server_rules:arg_text(Pairs, 'ChatTargetKey', St) of
+                {ok, T} when T =/= <<>> -> T;
+                _ -> throw({refuse, status(St, 'ChatStatus3'), "a private line names no target"})
+            end,
+    Other =/= Uid orelse throw({refuse, status(St, 'ChatStatus3'), "a private line to the sender"}),
+    game_server_roles:exists(Other) orelse throw({refuse, status(St, 'ChatStatus3'), "no such player"}),
+    O = game_server_roles:record(Other),
+    {[Other], {Other, maps:get(name, O, <<"Role">>), maps:get(vip_exp, O, 0)}}.
+
+in_guild(#{guild := #{id := Id}}, Id) -> true;
+in_guild(_, _) -> false.
+
+%% The message's text, none for a share (no text at all); a text of nothing
+%% but blanks or past the limit is refused.
+text(Pairs, K, St) ->
+    case game_server_rules:arg_text(Pairs, K, St) of
+        {ok, T} ->
+            string:trim(T) =/= <<>> orelse throw({refuse, status(St, 'ChatStatus2'), "a blank line"}),
+            string:length(T) =< ?TEXT_LIMIT orelse throw({refuse, status(St, 'ChatStatus2'), "a line past the limit"}),
+            T;
+        {missing, _} -> none;
+        Bad -> throw(Bad)
+    end.
+
+%% {{sender uid, name, vip exp, kind of sender, time, channel, guild post,
+%% text, attachment}, {target uid, name, vip exp}}, as the chat push reads.
+line(Uid, R, Channel, Text, Attachment, To, St) ->
+    Time = game_server_actions:client_time(erlang:system_time(second), St),
+    Post = case R of #{guild := #{job := J}} when Channel =:= ?GUILD -> J; _ -> 0 end,
+    Target = case To of
+                 {O, N, V} -> {client(O), client(N), V};
+                 none -> {"", "", 0}
+             end,
+    {{client(Uid), client(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), ?PLAYER_LINE, Time, Channel, Post,
+      client(Text), Attachment},
+     Target}.
+
+client(B) when is_binary(B) -> unicode:characters_to_list(B);
+client(X) -> X.
