@@ -1535,7 +1535,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // whose close leads back to the menu.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{187, 60}, {285, 35}, {160, 315}, {269, 60}}},
         {"StarDraw", "Panel1", 296, 60, "LuckyActivtyDrawWindow", -2, -2, false},
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
+        // The shake draw's tab (the sixth): its goddess selection, whose
+        // awards button shows the cards the draw gives over the notices;
+        // their close brings the notices and the selection back, and the
+        // selection's close leaves the notices.
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{160, 60}}},
+        {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
+        {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", -2, -2, false, {{208, 315}}},
         {"SundayOffers", "Panel1", 132, 60, "HappySundayWindow", 160, 390, false},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
