@@ -84,6 +84,12 @@ public class TextTableManager : ConfigManagerBase
         texts[key] = text;
     }
 
+    public bool HasText(string key)
+    {
+        string text;
+        return key != null && texts.TryGetValue(key, out text) && !string.IsNullOrEmpty(text);
+    }
+
     public string GetText(string key)
     {
         return GetTextWithArgs(key, null);

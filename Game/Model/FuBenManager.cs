@@ -73,6 +73,42 @@ public class FuBenManager
         for (int i = 0; i < ids.Length; i++) fuBenInfos[i] = new ActivityChapterRecord(ids[i]);
     }
 
+    // The competitions and the level each opens at, kind 0 (the arena) on:
+    // by the dungeon reply's level list when one came, else the arena at its
+    // own setting and the others open from the start. Kept until a new level
+    // list comes; the arena's setting is read again while it cannot be read.
+    private ActivityEntryData[] unlockLevels;
+    private int[] unlockLevelsFrom;
+
+    public ActivityEntryData[] GetUnlockLevels()
+    {
+        if (unlockLevels != null && unlockLevelsFrom == levelList) return unlockLevels;
+        ActivityEntryData[] made;
+        bool settled = true;
+        if (levelList != null && levelList.Length > 0)
+        {
+            made = new ActivityEntryData[levelList.Length];
+            for (int k = 0; k < levelList.Length; k++) made[k] = new ActivityEntryData(k, levelList[k]);
+        }
+        else
+        {
+            int arena;
+            try { arena = IdValueConfigManager.GetInstance().GetInt(ActivityEntryButton.ArenaOpenLevelKey); }
+            catch (ConfigException) { arena = int.MaxValue; settled = false; }
+            made = new[]
+            {
+                new ActivityEntryData(ActivityEntryData.Arena, arena),
+                new ActivityEntryData(ActivityEntryData.Ladder, 1),
+                new ActivityEntryData(ActivityEntryData.Mine, 1),
+                new ActivityEntryData(ActivityEntryData.Expedition, 1),
+            };
+        }
+        if (!settled) return made;
+        unlockLevels = made;
+        unlockLevelsFrom = levelList;
+        return made;
+    }
+
     public void SetStarAwardClaims(List<StarAwardClaim> list) { starAwardClaims = list; }
     public void SetNormalCompleted(int[][] rows) { normalCompleted = rows; }
     public int[][] GetNormalCompleted() { return normalCompleted; }

@@ -1900,6 +1900,42 @@ action(equip_remake, Pairs, St = #{tables := T}) ->
 
 %% The features' own actions (game_server_features), which also refuse an
 %% action no module knows.
+%% The first two prize notices (prize_notices: #{notice, kind, text,
+%% prizes}, each prize {entry id, type, sid, count}) for the notice update,
+%% bound as prize_a and prize_b: to a role of prize_notice_level and up a
+%% first-family group each, whose record holds the text in fields 1 and 2
+%% and the prizes in fields 4 and 5 (where the client's two kinds read
+%% them), a prize as {entry id, type, sid, count, 1 when the role took it};
+%% to a role below it, or with no such notice, an empty group, which the
+%% client passes over.
+action(notice_update, _, St = #{config := C, tables := T}) ->
+    R = record(St),
+    Taken = maps:get(prize_claims, R, []),
+    Groups = case level(R, {player, T}) >= maps:get(prize_notice_level, C, 1) of
+                 true -> [prize_notice_group(N, Taken) || N <- maps:get(prize_notices, C, [])];
+                 false -> []
+             end,
+    [A, B | _] = Groups ++ [{}, {}],
+    {ok, #{prize_a => A, prize_b => B}, [], St};
+
+%% A prize of a prize notice taken by the role, once: granted and kept
+%% among its claims. An entry of no prize notice answers the notice
+%% closed; one already taken is refused.
+action(prize_notice_claim, Pairs, St = #{config := C}) ->
+    Id = need_int(Pairs, 'NoticeIdKey', St),
+    Prize = case [{Ty, S, N} || #{prizes := Ps} <- maps:get(prize_notices, C, []), {I, Ty, S, N} <- Ps, I =:= Id] of
+                [P | _] -> P;
+                [] -> throw({refuse, status(St, notice_closed), "no prize notice holds the entry"})
+            end,
+    {Gains, R2} = update(St, fun(R) ->
+        Taken = maps:get(prize_claims, R, []),
+        lists:member(Id, Taken) andalso throw({refuse, status(St, prize_taken), "the prize was taken"}),
+        {G, R1} = grant([Prize], R#{prize_claims => [Id | Taken]}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("PRIZE NOTICE claimed ~b~n", [Id]),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
 action(Name, Pairs, St) -> game_server_features:action(Name, Pairs, St).
 
 remake_offer(Notice, St = #{config := C}) ->
@@ -3185,3 +3221,8 @@ lucky_results(Prizes, Gains) ->
 %% A notice record is a list of {key, value} pairs.
 is_notice_record(R) when is_list(R) -> lists:all(fun(P) -> is_tuple(P) andalso tuple_size(P) =:= 2 end, R);
 is_notice_record(_) -> false.
+
+prize_notice_group(#{notice := Sid, kind := Kind, text := Text, prizes := Prizes}, Taken) ->
+    Entries = list_to_tuple([{I, Ty, S, N, case lists:member(I, Taken) of true -> 1; false -> 0 end} || {I, Ty, S, N} <- Prizes]),
+    Record = [{0, Text}, {1, Text}, {2, Text}, {3, 0}, {4, Entries}, {5, Entries}],
+    {1, {Sid, 0, 0, {Kind, Record}}, {0, 0, {}}}.

@@ -1,7 +1,8 @@
 // Notices the notice update builds from the server's groups: an activity
 // notice keeps the record it was built from and the entry lists it was given,
 // and whether the server refreshed its condition since; a prize notice also
-// keeps its prize rows and an extra text.
+// keeps its prize rows and an extra text. The entry notices list their
+// entries as prizes the player takes one by one.
 using System.Collections.Generic;
 
 public class ActivityNotice : ServerNotice
@@ -24,11 +25,56 @@ public class ActivityNotice : ServerNotice
     {
         entries = ReplyTerms.Elements(list, "notice entries");
         entryMode = mode;
+        prizeList = null;
     }
 
     public void ReadExchangeEntries(ErlTerm list)
     {
         exchangeEntries = ReplyTerms.Elements(list, "notice exchange entries");
+        prizeList = null;
+    }
+
+    // The prizes of an entry notice, read once from its entries
+    // {entry id, type, sid, count, taken}; an entry of another form is
+    // left out with a line, so one bad entry keeps the others listed.
+    private List<PrizeSample> prizeList;
+
+    public List<PrizeSample> GetPrizeList()
+    {
+        if (prizeList != null) return prizeList;
+        prizeList = new List<PrizeSample>();
+        foreach (ErlTerm e in entries)
+        {
+            try
+            {
+                prizeList.Add(PrizeEntry.Read(e));
+            }
+            catch (ReplyFormatException x)
+            {
+                EngineLog.LogWarning("notice " + sid + ": prize entry left out: " + x.Message);
+            }
+        }
+        return prizeList;
+    }
+}
+
+// One prize of an entry notice: the award, the entry's id the claim names,
+// and whether the player has taken it.
+public class PrizeEntry : PrizeSample
+{
+    public int entryId;
+    public bool taken;
+
+    public static PrizeEntry Read(ErlTerm entry)
+    {
+        ErlTerm[] e = ReplyTerms.Tuple(entry, 5, "prize entry");
+        PrizeEntry p = new PrizeEntry();
+        p.entryId = ReplyTerms.Int(e[0], "prize entry id");
+        p.type = ReplyTerms.Int(e[1], "prize entry type");
+        p.sid = ReplyTerms.Int(e[2], "prize entry sid");
+        p.num = ReplyTerms.Int(e[3], "prize entry count");
+        p.taken = ReplyTerms.Int(e[4], "prize entry taken") == 1;
+        return p;
     }
 }
 

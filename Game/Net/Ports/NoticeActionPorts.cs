@@ -265,6 +265,7 @@ public class NoticeEntryPort : PortBase
     private int mode;
     private Action callback;
     private Action<int> setCallback;
+    private Action<string> claimRefused;
 
     public void Access(Action callback)
     {
@@ -283,10 +284,14 @@ public class NoticeEntryPort : PortBase
         Send(m);
     }
 
-    public void AccessClaim(int id, Action callback)
+    public void AccessClaim(int id, Action callback) { AccessClaim(id, callback, null); }
+
+    // With a refusal callback, a refused claim is also told to the caller.
+    public void AccessClaim(int id, Action callback, Action<string> refused)
     {
         mode = ClaimMode;
         this.callback = callback;
+        claimRefused = refused;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.NoticeEntryClaimCommand);
         m.Put(ProtocolLiterals.NoticeIdKey, new ErlInt(id));
         Send(m);
@@ -320,7 +325,13 @@ public class NoticeEntryPort : PortBase
             {
                 if (callback != null) callback();
             }
-            else Refused(ProtocolLiterals.NoticeEntryClaimLogText + text);
+            else
+            {
+                Action<string> told = claimRefused;
+                claimRefused = null;
+                Refused(ProtocolLiterals.NoticeEntryClaimLogText + text);
+                if (told != null) told(text);
+            }
         }
     }
 

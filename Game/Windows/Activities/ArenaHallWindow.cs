@@ -7,21 +7,20 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class ArenaHallWindow : WindowBase
+public class ArenaHallWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
     public const string MoreName = "more";
     public const int TickMs = 1000;
-    public const float ItemSpacing = 120f;
     // The tutorial steps that end at the hall, tested in this order.
     public static readonly int[] GuideSteps = { 133002000, 121002000, 141002000, 142002000 };
 
-    public GameObject entryList;
+    public UnlockEntryListView entryList;
     public GameObject itemTemplate;
     public GameObject hintObject;
     [NonSerialized] public Timer tickTimer;
     [NonSerialized] public bool listBuilt;
-    [NonSerialized] public readonly List<ActivityEntryButton> items = new List<ActivityEntryButton>();
+    public GameObject ItemPrefab { get { return itemTemplate; } }
 
     public void Start() { if (hintObject != null) hintObject.SetActive(false); }
 
@@ -30,20 +29,10 @@ public class ArenaHallWindow : WindowBase
         BackGroundWindow.ChangeTo(BackGroundWindow.Common);
     }
 
-    // The competitions and the level each opens at; the arena's level is
-    // the arena's own setting, the others check theirs as they open.
-    public static List<ActivityEntryData> Entries()
+    // The tiles the list shows now.
+    public List<ActivityEntryButton> Items()
     {
-        int arena;
-        try { arena = IdValueConfigManager.GetInstance().GetInt(ActivityEntryButton.ArenaOpenLevelKey); }
-        catch (ConfigException) { arena = int.MaxValue; }
-        return new List<ActivityEntryData>
-        {
-            new ActivityEntryData(ActivityEntryData.Arena, arena),
-            new ActivityEntryData(ActivityEntryData.Ladder, 1),
-            new ActivityEntryData(ActivityEntryData.Mine, 1),
-            new ActivityEntryData(ActivityEntryData.Expedition, 1),
-        };
+        return entryList == null ? new List<ActivityEntryButton>() : entryList.Tiles();
     }
 
     public override void OnBegin()
@@ -55,10 +44,12 @@ public class ArenaHallWindow : WindowBase
                 guide.NextGuideStep();
                 break;
             }
-        if (!listBuilt)
+        // A hall shown again keeps its tiles.
+        if (!listBuilt && entryList != null)
         {
             listBuilt = true;
-            BuildList();
+            entryList.ownerWindow = this;
+            entryList.Refresh();
         }
         if (tickTimer == null)
         {
@@ -69,35 +60,11 @@ public class ArenaHallWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    public void BuildList()
-    {
-        items.Clear();
-        List<ActivityEntryData> entries = Entries();
-        for (int i = 0; i < entries.Count; i++)
-        {
-            ActivityEntryButton item = null;
-            if (entryList != null && itemTemplate != null)
-            {
-                GameObject made = UIToolkitUtil.AddChild(entryList, itemTemplate);
-                made.name = "Entry" + (i + 1);
-                made.SetActive(true);
-                made.transform.localScale = Vector3.one;
-                made.transform.localPosition = new Vector3(0, -ItemSpacing * i, 0);
-                item = made.GetComponent<ActivityEntryButton>();
-            }
-            if (item == null) item = new ActivityEntryButton();
-            item.SetOwnerWindow(this);
-            item.Init(entries[i], null);
-            items.Add(item);
-        }
-    }
-
     // Every tile's countdown, once a second.
     public void OnTick()
     {
-        if (isDestroyed || items.Count == 0) return;
-        foreach (ActivityEntryButton item in items)
-            if (item != null) item.RefreshCountdown();
+        if (isDestroyed || entryList == null) return;
+        foreach (ActivityEntryButton item in entryList.Tiles()) item.RefreshCountdown();
     }
 
     public override void ButtonClicked(GameObject button)

@@ -13,6 +13,9 @@ public class ActivityNoticePanel : BehaviourBase
     [NonSerialized] public Notice notice;
     public UITextLabel periodLabel;
     [NonSerialized] public int holder;
+    // The rows of the two entry notices' prizes.
+    public GameObject offerItemPrefab;
+    public GameObject activityItemPrefab;
 
     public void Init(Notice notice, int holder)
     {

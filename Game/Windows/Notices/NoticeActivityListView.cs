@@ -62,11 +62,23 @@ public class NoticeActivityListView : ScrollItemContainer
             case OfferExchangeKind:
                 exchangeEntries = rebuilding ? NoticeDataExchangeList() : OfferExchangeList();
                 break;
+            case PrizeOfferKind:
+            case PrizeActivityKind:
+                offerEntries = PrizeList();
+                break;
             case GoodsKind:
                 GoodsGroupsContent groups = noticeSample.content as GoodsGroupsContent;
                 goodsEntries = groups == null ? new List<NoticeGoods>() : NoticeDataManager.GetInstance().GetGoodsEntries(groups.groups);
                 break;
         }
+    }
+
+    // The prizes an entry notice of the server carries; a notice of the
+    // table has none of its own.
+    private List<PrizeSample> PrizeList()
+    {
+        ActivityNotice server = notice as ActivityNotice;
+        return server == null ? new List<PrizeSample>() : new List<PrizeSample>(server.GetPrizeList());
     }
 
     // The server notice's own offers, in the notice's order.
@@ -140,7 +152,7 @@ public class NoticeActivityListView : ScrollItemContainer
             }
             DropExpired();
         }
-        else if (kind == OfferExchangeKind) Fetch(true);
+        else if (kind == OfferExchangeKind || kind == PrizeOfferKind || kind == PrizeActivityKind) Fetch(true);
         int count = EntryCount();
         if (count >= 0) Reload(count);
     }
@@ -151,6 +163,8 @@ public class NoticeActivityListView : ScrollItemContainer
         ExchangeNoticePanel panel = prefabHolder as ExchangeNoticePanel;
         NoticeActivityExchangeWindow window = prefabHolder as NoticeActivityExchangeWindow;
         if (kind == ExchangeKind) return panel == null ? null : panel.itemPrefab;
+        ActivityNoticePanel prizes = prefabHolder as ActivityNoticePanel;
+        if (prizes != null) return kind == PrizeOfferKind ? prizes.offerItemPrefab : kind == PrizeActivityKind ? prizes.activityItemPrefab : null;
         if (window == null || window.itemPrefabs == null) return null;
         int slot = kind == OfferExchangeKind ? 0 : kind == PrizeOfferKind ? 1 : kind == PrizeActivityKind ? 2 : -1;
         return slot >= 0 && slot < window.itemPrefabs.Length ? window.itemPrefabs[slot] : null;
@@ -188,6 +202,18 @@ public class NoticeActivityListView : ScrollItemContainer
                     row.Bind(exchangeEntries[index]);
                 }
                 break;
+            case PrizeOfferKind:
+                PrizeOfferItem offer = item.GetComponent<PrizeOfferItem>();
+                if (offer == null || index >= offerEntries.Count) break;
+                offer.content = this;
+                offer.Set(offerEntries[index], notice);
+                break;
+            case PrizeActivityKind:
+                PrizeActivityItem activity = item.GetComponent<PrizeActivityItem>();
+                if (activity == null || index >= offerEntries.Count) break;
+                activity.content = this;
+                activity.Set(offerEntries[index], noticeSample, notice);
+                break;
         }
     }
 
@@ -219,6 +245,12 @@ public class NoticeActivityListView : ScrollItemContainer
         foreach (GameObject item in items)
         {
             if (item == null) continue;
+            if (kind == PrizeOfferKind || kind == PrizeActivityKind)
+            {
+                PrizeOfferItem prize = item.GetComponent<PrizeOfferItem>();
+                if (prize != null) prize.Tick();
+                continue;
+            }
             if (kind != ExchangeKind && kind != OfferExchangeKind) continue;
             ExchangeNoticeItem row = item.GetComponent<ExchangeNoticeItem>();
             if (row != null) row.RefreshTime();

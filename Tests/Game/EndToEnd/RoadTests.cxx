@@ -1536,7 +1536,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // whose close leads back to the menu.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
         {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false},
+        // The shake draw's tab (the seventh): its goddess selection, whose
+        // awards button shows the cards the draw gives over the notices;
+        // their close brings the notices and the selection back, and the
+        // selection's close leaves the notices.
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{172, 60}}},
+        {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
+        {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", -2, -2, false, {{208, 315}}},
         {"SundayOffers", "Panel1", 147, 60, "HappySundayWindow", 160, 390, false},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
@@ -5995,4 +6002,25 @@ TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
     EXPECT_TRUE(said("probe: mark BeastSkillTips.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark BeastSkillTips.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
+}
+
+// A returning member of level 30 finds the hunters' prizes among the notices
+// the login opens (their tab the twelfth of thirteen): the page lists the
+// coins and the stones, and the stones' Take has the server grant them
+// once; the line tells it. The role's record keeps the take.
+TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 275, 60) + TapAt("NoticeWindow.settled.1", 80, 265, 224);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 43500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled NoticeWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_entry_claim"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("prize_claims => [910102]"), std::string::npos) << record;
 }

@@ -186,4 +186,32 @@ public class NoticeActivityListViewTests
             Assert.AreEqual(r[3], count, "the count of offers " + r[0]);
         }
     }
+
+    private static ErlArray Entry(params int[] values)
+    {
+        ErlTerm[] t = new ErlTerm[values.Length];
+        for (int i = 0; i < values.Length; i++) t[i] = new ErlInt(values[i]);
+        return new ErlArray(t);
+    }
+
+    // An entry notice's prizes, as the list of its kind shows them: each
+    // entry {id, type, sid, count, taken}; an entry of another form is left
+    // out and the rest still listed.
+    [Test]
+    public void AnEntryNoticeListsItsPrizesAndLeavesABadEntryOut()
+    {
+        foreach (int kind in new[] { NoticeActivityListView.PrizeOfferKind, NoticeActivityListView.PrizeActivityKind })
+        {
+            ActivityNotice notice = new ActivityNotice(9101);
+            notice.GetSample().noticeType = kind;
+            notice.ReadEntries(new ErlArray(new ErlTerm[] { Entry(910101, 1, 0, 5000, 0), Entry(7, 3), Entry(910102, 3, 71130, 2, 1) }), 2);
+            NoticeActivityListView view = new NoticeActivityListView();
+            view.Init(notice, null, null);
+            Assert.AreEqual(2, view.offerEntries.Count, "kind " + kind);
+            PrizeEntry coins = (PrizeEntry)view.offerEntries[0], stones = (PrizeEntry)view.offerEntries[1];
+            Assert.AreEqual(new object[] { 910101, 1, 0, 5000, false }, new object[] { coins.entryId, coins.type, coins.sid, coins.num, coins.taken });
+            Assert.AreEqual(new object[] { 910102, 3, 71130, 2, true }, new object[] { stones.entryId, stones.type, stones.sid, stones.num, stones.taken });
+            view.StopTicker();
+        }
+    }
 }

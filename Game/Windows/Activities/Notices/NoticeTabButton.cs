@@ -45,8 +45,15 @@ public class NoticeTabButton : ButtonBase
     {
         SetSelected(false);
         SetNotice(shown);
-        SetCaption(sample == null ? "" : sample.name);
+        SetCaption(sample == null ? "" : CaptionOf(sample.name));
         LoadIcon();
+    }
+
+    // A notice the server defines names its tab by a text key.
+    public static string CaptionOf(string name)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        return name != null && texts.HasText(name) ? texts.GetText(name) : name ?? "";
     }
 
     public void InitSpecial(int tabKind, string caption, int tabValue)

@@ -46,11 +46,65 @@ public class ArenaHallWindowTests
         Assert.AreEqual(3, new System.Collections.Generic.HashSet<Timer>(made).Count, "each showing has a timer of its own");
         Assert.IsFalse(made[0].IsRunning || made[1].IsRunning, "the earlier ones are stopped");
         Assert.IsTrue(made[2].IsRunning);
-        hall.items.Clear();
+        Assert.IsEmpty(hall.Items());
         Assert.DoesNotThrow(hall.OnTick);
         hall.OnDeactivated();
         Assert.IsFalse(made[2].IsRunning, "a hidden hall ticks no more");
         Assert.IsNull(hall.tickTimer);
+    }
+
+    // The hall lists the dungeon reply's levels, kind by place (the second
+    // the ladder's), and takes a new list when one comes; without one it
+    // lists its four competitions, all but the arena open from the start.
+    [Test]
+    public void TheHallListsTheLevelsTheDungeonReplyGave()
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        dungeon.levelList = new[] { 12, 15, 20, 25, 30 };
+        ActivityEntryData[] entries = dungeon.GetUnlockLevels();
+        Assert.AreEqual("0:12 1:15 2:20 3:25 4:30", Describe(entries));
+        Assert.AreSame(entries, dungeon.GetUnlockLevels(), "kept while the list stands");
+        dungeon.levelList = new[] { 12, 18 };
+        Assert.AreEqual("0:12 1:18", Describe(dungeon.GetUnlockLevels()));
+        dungeon.levelList = null;
+        ActivityEntryData[] own = dungeon.GetUnlockLevels();
+        Assert.AreEqual("1:1 2:1 3:1", Describe(own).Substring(Describe(own).IndexOf(' ') + 1));
+        Assert.AreEqual(ActivityEntryData.Arena, own[0].kind);
+    }
+
+    private static string Describe(ActivityEntryData[] entries)
+    {
+        var parts = new System.Collections.Generic.List<string>();
+        foreach (ActivityEntryData e in entries) parts.Add(e.kind + ":" + e.level);
+        return string.Join(" ", parts.ToArray());
+    }
+
+    // At the tutorial's last-entry step the list starts at its last entry,
+    // unless every entry is in view already; at other steps at its top.
+    [TestCase(7, true, 5, 6)]
+    [TestCase(4, true, 5, 0)]
+    [TestCase(5, true, 5, 0)]
+    [TestCase(7, false, 5, 0)]
+    public void TheListStartsAtItsLastEntryAtTheTutorialsStep(int count, bool atStep, int inView, int start)
+    {
+        Assert.AreEqual(start, UnlockEntryListView.StartIndexFor(count, atStep, inView));
+    }
+
+    // Each competition kind's tile has a three-character name of its own; a
+    // kind past the five has none, so its row is left as it was.
+    [Test]
+    public void EachCompetitionKindNamesItsRow()
+    {
+        var names = new System.Collections.Generic.HashSet<string>();
+        for (int kind = 0; kind < 5; kind++)
+        {
+            string name = UnlockEntryListView.RowNameOfKind(kind);
+            Assert.AreEqual(3, name.Length, "kind " + kind);
+            names.Add(name);
+        }
+        Assert.AreEqual(5, names.Count, "five names apart");
+        Assert.IsNull(UnlockEntryListView.RowNameOfKind(5));
+        Assert.IsNull(UnlockEntryListView.RowNameOfKind(-1));
     }
 
     // A player exactly at the level has the tile open; below it the tile

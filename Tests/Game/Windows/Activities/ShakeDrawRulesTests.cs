@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using NUnit.Framework;
 using NuvraEngine;
 
@@ -34,5 +35,18 @@ public class ShakeDrawRulesTests
     public void TheCountdownStopsOnceTheDrawIsDue(int nextFree, int now, int left)
     {
         Assert.AreEqual(left, ShakeDrawView.CountdownLeft(nextFree, now));
+    }
+
+    // The goddess selection's awards: a card for each served reward; a
+    // reward naming no card, and an odd last value, give none.
+    [TestCase(new[] { 1, 101, 2, 102 }, "5:101x1 5:102x1")]
+    [TestCase(new[] { 1, 101, 2, 0 }, "5:101x1")]
+    [TestCase(new[] { 1, 101, 2 }, "5:101x1")]
+    [TestCase(new int[0], "")]
+    public void TheGoddessAwardsAreACardForEachServedReward(int[] pairs, string cards)
+    {
+        List<string> shown = new List<string>();
+        foreach (PrizeSample p in GoddessSelectWindow.AwardPrizes(pairs)) shown.Add(p.type + ":" + p.sid + "x" + p.num);
+        Assert.AreEqual(cards, string.Join(" ", shown.ToArray()));
     }
 }

@@ -5,7 +5,7 @@
 // request to the met player, the way back to the main page with the notice
 // window's page objects, and shakes that send nothing while the next free
 // draw lies ahead; then the goddess selection of the notice's paid-draw
-// options, a paid draw refused for gems that sends nothing, a paid draw
+// options with the awards the draw can give, a paid draw refused for gems that sends nothing, a paid draw
 // whose results fill the grid, the goddess page of the view itself, and a
 // draw whose first result reply holds none, asked for again by the page's
 // button.
@@ -114,6 +114,37 @@ public class ShakeDrawScenarioDriver : ActivityPageDriver
         Check(selection != null && Rows(selection.optionRows) == "10 draws/100 gems* | 50 draws/450 gems",
             "the selection shows the two whole options, the first ticked: " + (selection == null ? "none" : Rows(selection.optionRows)));
         if (selection == null) { Finish(); yield break; }
+
+        // The awards: a card for each listed reward, with its line; the
+        // selection steps aside and comes back with the awards' close. The
+        // line frees the screen before the awards have begun, so the wait is
+        // on their icons.
+        NoticeWindow notices = windows.FindWindow<NoticeWindow>();
+        Tap(selection.transform.Find("Content/awards").gameObject);
+        AllAwardViewWindow awards = null;
+        string line = "";
+        yield return StartCoroutine(Until(() => (line = Lines().Find(l => l.Contains("cards can come")) ?? "") != "", WaitLimit));
+        yield return StartCoroutine(Until(() => Shown(awards = windows.FindWindow<AllAwardViewWindow>()) && awards.shownIcons > 0 && Free(), WaitLimit));
+        List<string> cards = new List<string>();
+        if (awards != null && awards.awards != null)
+            foreach (PrizeSample p in awards.awards) cards.Add(p.type + ":" + p.sid + "x" + p.num);
+        Check(awards != null && string.Join(" ", cards.ToArray()) == "5:1x1 5:2x1" && awards.shownIcons == 2 && awards.valueA == 0,
+            "the awards show one card of each listed reward: " + string.Join(" ", cards.ToArray()) + " shown " + (awards == null ? -1 : awards.shownIcons));
+        Check(line == "Any of these cards can come from the draw." && !selection.gameObject.activeSelf,
+            "the line tells what they are and the selection stands aside: " + line + " / " + string.Join(" | ", Lines().ToArray()));
+        if (awards == null) { Finish(); yield break; }
+        // The awards' close steps a tutorial on; this player's is not where
+        // the draw is.
+        GuideManager guide = GuideManager.GetInstance();
+        int step = guide.stepIndex;
+        guide.stepIndex = int.MaxValue;
+        awards.ButtonClicked(AllAwardViewWindow.CloseName);
+        guide.stepIndex = step;
+        yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() == null || !Shown(windows.FindWindow<AllAwardViewWindow>()), WaitLimit));
+        yield return StartCoroutine(Until(() => selection.gameObject.activeSelf && Shown(selection) && Shown(notices) && Free(), WaitLimit));
+        Check(Shown(selection) && Shown(notices) && Rows(selection.optionRows) == "10 draws/100 gems* | 50 draws/450 gems",
+            "the awards' close shows the notices and the selection again as they were");
+
         Tap(selection.optionRows[1]);
         yield return StartCoroutine(Until(() => Free(), 3f));
         Tap(selection.optionRows[1]);
