@@ -1748,7 +1748,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The applications over the home (none waits for the served guild),
         // whose close shows the home again.
         {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},
-        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false},
+        // The home's realm tab: its realms button opens the realm list over
+        // the home, whose back shows the home again.
+        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false, {{285, 45}}},
+        {"GuildRealms", nullptr, 220, 300, "GuildMijingListWindow", -2, -2, false},
+        {"GuildRealmsBack", nullptr, 160, 445, "GuildMainJoinWindow", -2, -2, false},
         {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
