@@ -5254,6 +5254,76 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
 }
 
+// Fin, one of the member's friends, kept in his own record with a team of
+// one untrained knight.
+void WriteLadderFriend(const std::filesystem::path& root)
+{
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
+}
+
+// A friendly ladder fight by taps: the hub's friends list Fin, whose fight
+// plays a real battle against his team under the blank cover; the battle's
+// return comes back to the ladder with the fight's result over it. Fin's
+// knight beats the member's team; a friendly fight's result gives no
+// honour, so its hint leaves the ladder's honour line out. The fight is
+// counted for the day, and the server keeps it in the member's record.
+TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LaddersWindow.open.1", "LadderFriendsWindow.open.1", "LaddersFightWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: ladder friend row \"Fin\"")) << lines;
+    EXPECT_TRUE(said("probe: ladder friends 1/20")) << lines;
+    EXPECT_TRUE(said("probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
+}
+
+// A friendly fight the server refuses brings no battle: the ladder opens
+// again in the blank cover's place with the server's message over it, and
+// its OK leaves the ladder free. The refused fight still counts for the day.
+TEST_F(GameRoad, AFriendlyLadderFightTheServerRefusesLeavesTheLadderFree)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
+                     "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"ladder_fight_failed\"}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    // The ladder stands again under the message, not the menu.
+    EXPECT_TRUE(said("probe: settled LaddersWindow.open.2 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The fight could not start.\" in MessageWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, refused").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.left.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
+}
+
 // The ladder from the menu's second group: the hub shows the served seats,
 // three chests and the player's standing; the first column's three seats
 // are fought one after another, each a battle the HUD's return takes to its
