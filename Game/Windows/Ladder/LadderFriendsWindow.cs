@@ -94,7 +94,7 @@ public class LadderFriendsWindow : WindowBase
         if (reply == ProtocolLiterals.SuccessStatus) return;
         TextTableManager texts = TextTableManager.GetInstance();
         string text = string.IsNullOrEmpty(reply) ? texts.GetText(LaddersWindow.FightFailedKey) : texts.GetTextOrSelf(reply);
-        WindowManager.get_Instance().OpenWindowWithCallback<LaddersWindow>(delegate { MessageWindow.Show(text); });
+        LaddersWindow.ReturnAfterRefusedFight(text);
     }
 
     public void OnFriendDetails(PvpOppInfo details)

@@ -5298,29 +5298,33 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
 }
 
-// A friendly fight the server refuses brings no battle: the ladder opens
-// again in the blank cover's place with the server's message over it, and
-// its OK leaves the ladder free. The refused fight still counts for the day.
-TEST_F(GameRoad, AFriendlyLadderFightTheServerRefusesLeavesTheLadderFree)
+// Ladder fights the server refuses bring no battle: a friendly fight's
+// refusal opens the ladder again in the blank cover's place with the
+// server's message over it, whose OK leaves the ladder free; a seat's then
+// does the same with the ladder's own message, never the menu. The refused
+// friendly fight still counts for the day.
+TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
                            TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
-                           TapAt("MessageWindow.settled.1", 20, 160, 267);
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 70, 190) +
+                           TapAt("MessageWindow.settled.2", 20, 160, 267);
     seedReturningMember("Ann");
     WriteLadderFriend(root);
     startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
-                     "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"ladder_fight_failed\"}]}}.\n");
+                     "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"Fin is in another fight.\"}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MessageWindow.left.1", 1);
+    setenv("NUVRA_ROAD_END", "MessageWindow.left.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    // The ladder stands again under the message, not the menu.
-    EXPECT_TRUE(said("probe: settled LaddersWindow.open.2 locked False open True")) << lines;
+    // The ladder stands again under each message, not the menu.
+    for (const char* settled : {"LaddersWindow.open.2", "MessageWindow.open.1", "LaddersWindow.open.3", "MessageWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled MessageWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"The fight could not start.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Fin is in another fight.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The fight could not start.\" in MessageWindow.open.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, refused").size(), 1u) << output;
-    EXPECT_TRUE(said("probe: quit at end MessageWindow.left.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.left.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
 }
 
