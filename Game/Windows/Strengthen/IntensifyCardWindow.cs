@@ -494,6 +494,10 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         }
         // The panel shows what the advance now consumes.
         if (kind == AdvanceKind) RefreshKindPanel();
+        Log.Info("strengthen: the advance takes " + (option == AdvanceMaterialWindow.PropOption
+            ? "props x" + IntensifyManager.GetInstance().selectedCount : "option " + option)
+            + (advancePanel != null && advancePanel.propCountLabel != null && advancePanel.propCountLabel.gameObject.activeSelf
+                ? ", shown " + advancePanel.propCountLabel.text : ""));
     }
 
     public void OnEmptyListAnswer(MessageHandle answer)

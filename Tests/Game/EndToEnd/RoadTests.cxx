@@ -4178,6 +4178,54 @@ TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsT
     EXPECT_TRUE(said("probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1")) << lines;
 }
 
+// A level-6 member's strengthening opens its advance tab; the archer is
+// chosen from the card list, and the advance panel's Material opens the
+// choice of what the advance takes. Its props name the one stone the
+// archer's first step takes by its rule; its spare card opens the card
+// list with the archer's duplicate, whose close shows the advance again;
+// its props put the stone in the material's place; its cross gives no
+// answer. The strengthening's close then leads to the menu.
+TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("AdvanceMaterialWindow.settled.1", 20, 160, 210) +
+        TapAt("IntensifyCardChooseWindow.settled.2", 20, 270, 70) + TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 210) +
+        TapAt("AdvanceMaterialWindow.settled.2", 20, 160, 280) + TapAt("AdvanceMaterialWindow.left.2", 20, 235, 210) +
+        TapAt("AdvanceMaterialWindow.settled.3", 20, 262, 167) + TapAt("AdvanceMaterialWindow.left.3", 20, 295, 35);
+    const std::string end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    // Level 6 (1500 experience) opens the advance tab; the archer is at
+    // card level 10 with a duplicate and three stones.
+    startServers("", "{new_role_with, #{exp => 1500,"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 3060, equips => []},"
+                     " #{uid => <<\"c3\">>, sid => 102, exp => 0, equips => []}],"
+                     " props => [#{sid => 71150, count => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AdvanceMaterialWindow.open.1", "IntensifyCardChooseWindow.open.2",
+                                "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* open : {"AdvanceMaterialWindow.open.1", "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: shown Props \"Props of the card's rule: x1\" in ") + open)) << open << "\n" << lines;
+    // The spare card's list holds the duplicate only, at card level 1.
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in IntensifyCardChooseWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Level \"Lv.10\" in IntensifyCardChooseWindow.open.2")) << lines;
+    // The props answer sets the action's option and shows the stone in the
+    // material's place; the cross answers nothing.
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes props x1, shown x1").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
+    // Nothing was advanced: choosing sends nothing to the server.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_surmount"), 0) << ::testing::PrintToString(commands);
+}
+
 // The scout's hero road is fought by taps: the book's hero road, the road
 // list's challenge, the stage's preparation and its fight, which goes under
 // the blank cover and enters the road of the stage's mission on the server:
