@@ -5376,6 +5376,44 @@ TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
 }
 
+// A seat of the ladder held by another player of this server: Fin sits in
+// the first row's first seat. Its tap shows his profile in the ladder's
+// mode, whose Fight starts the seat's fight under the blank cover: a real
+// battle against Fin's own team, whose return comes back to the ladder with
+// the result over it. The server counts the fight and logs it against Fin.
+TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    std::string seats;
+    for (int group = 1; group <= 3; ++group)
+        for (int place = 1; place <= 3; ++place)
+            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
+                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"PvpPlayerWindow.open.1", "EmptyWindow.open.1", "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
+    // Fin's knight beats the member's level-5 team; the fight is one of the
+    // day's ten and the ladder's latest record names him.
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
+    EXPECT_TRUE(said("You lost to Fin (fight 1)\" in LaddersWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat of p1002 lost").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
+}
+
 // The ladder from the menu's second group: the hub shows the served seats,
 // three chests and the player's standing; the first column's three seats
 // are fought one after another, each a battle the HUD's return takes to its
