@@ -15,6 +15,7 @@ public class PvpPlayerWindow : WindowBase
     public const int PlainMode = 7;
     public const int NoMode = -1;
     public const string TeamButton = "team";
+    public const string LadderFightName = "ladderFight";
     public const string AddFriendName = "addFriend";
     public const string DeleteFriendName = "deleteFriend";
     public const string CloseName = "close";
@@ -71,6 +72,7 @@ public class PvpPlayerWindow : WindowBase
     public ButtonBase deleteFriendButton;
     public GameObject friendRowExtra;
     public GameObject ladderActionButton;
+    public GameObject ladderFightButton;
     public GameObject cardGrid;
     public GameObject cardPrefab;
     public Transform[] layoutTransforms = new Transform[0];
@@ -266,6 +268,37 @@ public class PvpPlayerWindow : WindowBase
     {
         if (counterLabel != null) counterLabel.gameObject.SetActive(on);
         SetActive(ladderActionButton, on);
+        SetActive(ladderFightButton, on);
+    }
+
+    // The ladder's challenge of the seat this player holds: with no fight
+    // left the ladder under this window offers to buy more; else this window
+    // goes and the fight starts under the blank cover, as a robot's seat's
+    // does. A refused fight opens the ladder again.
+    private void ChallengeSeat()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        if (ladder.GetFightsLeft() <= 0)
+        {
+            LaddersWindow hub = GetPreviousWindow() as LaddersWindow;
+            if (hub != null) hub.PromptBuyFights();
+            else MaskWindow.Unlock();
+            return;
+        }
+        LadderOpponent seat = ladder.selectedSeat;
+        CloseWindow();
+        WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow w)
+        {
+            w.onOpenedCallbacks.Add(delegate
+            {
+                ladder.friendlyFight = false;
+                LaddersWindow.StartLadderFight(PlayerManager.GetInstance().player.uid, seat, delegate(string reply)
+                {
+                    if (reply == ProtocolLiterals.SuccessStatus) return;
+                    LaddersWindow.ReturnAfterRefusedFight(Texts.GetText(LaddersWindow.FightFailedKey));
+                });
+            });
+        });
     }
 
     private void ShowStandardRows(int mode)
@@ -408,6 +441,9 @@ public class PvpPlayerWindow : WindowBase
         {
             case TeamButton:
                 ShowTeam();
+                return;
+            case LadderFightName:
+                ChallengeSeat();
                 return;
             case AddFriendName:
                 AddFriend();

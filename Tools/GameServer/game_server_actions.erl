@@ -389,31 +389,35 @@ action(card_inherit, Pairs, St = #{tables := T}) ->
     {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St};
 
 %% A card raised one surmount step: by a spare card of the same sample
-%% (kind other than 2) or, with kind 2, by three surmount props; each step
+%% (kind other than 2) or, with kind 2, by the props its group's rule names
+%% for the card's next step (refused when the rule names none); each step
 %% costs 1000 money.
-action(card_surmount, Pairs, St) ->
+action(card_surmount, Pairs, St = #{tables := T}) ->
     Uid = need_text(Pairs, 'SurmountKey', St),
     Other = need_text(Pairs, 'SurmountOtherKey', St),
     Kind = need_int(Pairs, 'SurmountMaterialKindKey', St),
     Fail = atom(St, 'IntensifyFail3'),
-    {Card, Gone, R2} = update(St, fun(R) ->
+    {Card, Gone, Prop, R2} = update(St, fun(R) ->
         C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
         maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
         R0 = pay(1000, R, St),
-        {Uids, R1} = case Kind of
-            2 -> {[], take_props(71150, 3, R0, St)};
+        {Uids, PropSid, R1} = case Kind of
+            2 ->
+                {Sid, Count} = surmount_prop(T, C, Fail),
+                {[], Sid, take_props(Sid, Count, R0, St)};
             _ ->
                 Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
                 M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
                 maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
                 lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
-                {[Other], R0}
+                {[Other], 71150, R0}
         end,
         C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
         R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
+        {{C2, Uids, PropSid, R2}, R2}
     end),
-    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(71150, R2), St};
+    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
+    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St};
 
 %% The skill choice of two cards combined: the first card keeps the chosen
 %% skills, pairs "uid:sid" joined by "," that each name one of the two cards
@@ -3018,6 +3022,17 @@ client_time(Seconds, St) ->
     Seconds + (?CLIENT_CLOCK_MS - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% N props of a sample leave the bag, or the request is refused.
+%% The prop (sid and count) a card's group rule names for the card's next
+%% surmount step: the step's first item need.
+surmount_prop(T, C, Fail) ->
+    Rule = case game_server_tables:card_rule(T, card_group(T, C)) of undefined -> throw({refuse, Fail, "the card has no advance rule"}); Ru -> Ru end,
+    Step = maps:get(surmount, C, 0),
+    Step < maps:get(steps, Rule) orelse throw({refuse, Fail, "the rule names no further step"}),
+    case [{Sid, N} || {3, Sid, N} <- nth_list(Step, maps:get(needs, Rule)), N > 0] of
+        [Prop | _] -> Prop;
+        [] -> throw({refuse, Fail, "the rule's step takes no props"})
+    end.
+
 take_props(_, 0, R, _) -> R;
 take_props(Sid, N, R, St) ->
     Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,

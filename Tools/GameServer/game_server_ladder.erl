@@ -7,7 +7,9 @@
 %% seat's team (its group's {opponent, {ladder, Group}, ...} of the rules, or
 %% the default one); a won seat is beaten, and a group of three beaten seats
 %% marks its chest, whose claim gives its prizes and puts three new robots in
-%% the group. A refusal changes nothing.
+%% the group. A seat may hold another role of this server instead of a
+%% robot (player => Uid, as a role's record is seeded): it is fought by
+%% that role's own team. A refusal changes nothing.
 -module(game_server_ladder).
 -export([action/3, standing/1]).
 
@@ -101,11 +103,27 @@ chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group :
 state(L, St) ->
     ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
-    Groups = [{G, [{"0", case B of true -> 1; false -> 0 end, 0}
-                   || #{group := X, beaten := B} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
+    Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
      {"ladder_l", ClientDay, used(L, St)}, {"ladder_state", {maps:get(rank, L), 0, 1}},
      {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)}}.
+
+%% A robot's seat is the placeholder id; a player's names his uid, his level
+%% and his head (his first card's sample).
+seat_entry(S = #{beaten := B}, #{tables := T}) ->
+    Beaten = case B of true -> 1; false -> 0 end,
+    case maps:get(player, S, none) of
+        none -> {"0", Beaten, 0};
+        Uid ->
+            R = game_server_roles:record(Uid),
+            Head = case maps:get(cards, R, []) of [#{sid := Sid} | _] -> Sid; [] -> 1 end,
+            {binary_to_list(Uid), Beaten, 0, game_server_tables:level_of(T, 1, maps:get(exp, R, 0)), Head, 0}
+    end.
+
+%% The team a seat fights with: a player's own team, or the robots' of the
+%% seat's group.
+seat_team(#{player := Uid}, _Group, St) -> game_server_actions:side_team(game_server_roles:record(Uid), 2, St);
+seat_team(_Seat, Group, St) -> game_server_actions:opponent({ladder, Group}, St).
 
 %% A seat's fight: one of the day's fights, a battle against the seat's
 %% team; a won seat is beaten; the honour, the rank and the records follow.
@@ -119,15 +137,19 @@ seat_fight(Group, Place, St) ->
     maps:get(beaten, Seat) andalso throw({refuse, status(St, seat_beaten), "the seat is beaten already"}),
     used(L, St) < ?DAILY_FIGHTS orelse throw({refuse, status(St, no_fights), "no ladder fights left today"}),
     Fights = maps:get(fights, L, 0),
-    Enemy = game_server_actions:opponent({ladder, Group}, St),
+    Enemy = seat_team(Seat, Group, St),
     Fight = game_server_battle:fight(game_server_actions:side_team(R, 1, St), Enemy, erlang:phash2({maps:get(uid, R), Group, Place, Fights})),
     Won = maps:get(result, Fight) =:= won,
+    {Who, WhoName} = case maps:get(player, Seat, none) of
+                         none -> {"0", "a guard"};
+                         P -> {binary_to_list(P), binary_to_list(maps:get(name, game_server_roles:record(P), P))}
+                     end,
     R2 = update(St, fun(Rec) ->
         L0 = ladder(Rec),
         Gain = case Won of true -> ?WIN_HONOUR; false -> ?LOSS_HONOUR end,
         Rank0 = maps:get(rank, L0),
         Rank = case Won of true -> max(1, Rank0 - 10); false -> Rank0 end,
-        Log = {client_time(erlang:system_time(second), St), "0", case Won of true -> "win"; false -> "lose" end, Gain, "a guard", Rank0 - Rank},
+        Log = {client_time(erlang:system_time(second), St), Who, case Won of true -> "win"; false -> "lose" end, Gain, WhoName, Rank0 - Rank},
         L1 = L0#{seats => [case X of Seat -> X#{beaten => Won}; _ -> X end || X <- maps:get(seats, L0)],
                  used => used(L0, St) + 1, day => today(), fights => Fights + 1,
                  honour => maps:get(honour, L0) + Gain, rank => Rank, logs => lists:sublist([Log | maps:get(logs, L0, [])], 20)},
@@ -135,7 +157,10 @@ seat_fight(Group, Place, St) ->
         {R1, R1}
     end),
     L2 = maps:get(ladder, R2),
-    io:format("LADDER fight seat ~p~n", [maps:get(result, Fight)]),
+    case maps:get(player, Seat, none) of
+        none -> io:format("LADDER fight seat ~p~n", [maps:get(result, Fight)]);
+        Player -> io:format("LADDER fight seat of ~s ~p~n", [Player, maps:get(result, Fight)])
+    end,
     Lit = maps:get(lit, St),
     Kind = {binary_to_list(lit(Lit, 'BattleKind6')), 1},
     {push, Push, ReportPairs} = game_server_actions:report_push(Fight, Kind, St),

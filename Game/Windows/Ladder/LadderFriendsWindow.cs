@@ -43,7 +43,10 @@ public class LadderFriendsWindow : WindowBase
             friendList.ownerWindow = this;
             friendList.Load();
         }
-        if (countLabel != null) countLabel.text = friends.friendCount + CountSeparator + friends.friendLimit;
+        // The count of the friends listed: the counters' own count comes
+        // from another reply and may lag behind the list.
+        int count = friends.friends != null ? friends.friends.Length : friends.friendCount;
+        if (countLabel != null) countLabel.text = count + CountSeparator + friends.friendLimit;
         if (uidLabel != null) uidLabel.text = GameUtil.FormatPlayerUid(PlayerManager.GetInstance().player.uid);
         GuideManager.GetInstance().ShowGuide();
     }
@@ -77,13 +80,21 @@ public class LadderFriendsWindow : WindowBase
         PortRegistry.get_Instance().GetPort<LadderPlayerDetailPort>().Access(id, OnFriendDetails);
     }
 
-    // The count goes up whatever the server answered.
+    // The count goes up whatever the server answered. A refused fight
+    // brings no battle: the ladder opens again in the blank cover's place,
+    // with the server's message over it, so the player is never left under
+    // the cover nor taken off the ladder.
     public void OnFriendFightReply(string reply)
     {
         LadderManager ladder = LadderManager.GetInstance();
         ladder.friendlyFight = true;
         ladder.SetFriendFightsToday(ladder.GetFriendFightsToday() + 1);
+        Log.Info("ladder: friendly fight " + ladder.GetFriendFightsToday() + " today, " + (reply == ProtocolLiterals.SuccessStatus ? "started" : "refused"));
         CloseWindow();
+        if (reply == ProtocolLiterals.SuccessStatus) return;
+        TextTableManager texts = TextTableManager.GetInstance();
+        string text = string.IsNullOrEmpty(reply) ? texts.GetText(LaddersWindow.FightFailedKey) : texts.GetTextOrSelf(reply);
+        LaddersWindow.ReturnAfterRefusedFight(text);
     }
 
     public void OnFriendDetails(PvpOppInfo details)

@@ -373,10 +373,16 @@ public class LaddersWindow : WindowBase
     public void OnFightStartReply(string reply)
     {
         if (reply == ProtocolLiterals.SuccessStatus) return;
-        MessageWindow.Show(Texts.GetText(FightFailedKey));
-        WindowManager wm = WindowManager.get_Instance();
-        if (wm.emptyWindow != null) wm.emptyWindow.CloseWindow();
-        Refresh();
+        ReturnAfterRefusedFight(Texts.GetText(FightFailedKey));
+    }
+
+    // A fight the server refused brings no battle: the ladder opens again in
+    // the blank cover's place (the cover took the ladder's place when the
+    // fight was asked for, so closing it alone would lead to the menu), with
+    // the message over it.
+    public static void ReturnAfterRefusedFight(string text)
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<LaddersWindow>(delegate { MessageWindow.Show(text); });
     }
 
     public void OnPlayerDetails(PvpOppInfo details)

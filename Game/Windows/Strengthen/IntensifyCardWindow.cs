@@ -390,7 +390,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 if (kind == AdvanceKind)
                 {
                     if (noCard) { ChooseCardFirst(); return; }
-                    OpenMaterialChooser();
+                    OpenAdvanceMaterialChoice();
                 }
                 else if (noCard) { MessageWindow.Show(WindowManager.Text(NoCardKey)); return; }
                 else if (kind == StrengthenKind)
@@ -475,6 +475,15 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
 
     public void OpenMaterialChooser() { OpenChooseWindow(IntensifyCardChooseWindow.MaterialMode); }
 
+    // The advance's material: a spare card from the list, or another option
+    // (the rule's props), as the popup's answer says.
+    private void OpenAdvanceMaterialChoice()
+    {
+        Action chooser = OpenMaterialChooser;
+        Action<int> option = SetActionOption;
+        WindowManager.get_Instance().OpenPopupWithCallback<AdvanceMaterialWindow>(delegate(AdvanceMaterialWindow w) { w.Init(chooser, option); });
+    }
+
     public void SetActionOption(int option)
     {
         actionOption = option;
@@ -483,6 +492,12 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
             UIWidget w = actionButton.GetComponent<UIWidget>();
             if (w != null) w.Invalidate(true);
         }
+        // The panel shows what the advance now consumes.
+        if (kind == AdvanceKind) RefreshKindPanel();
+        Log.Info("strengthen: the advance takes " + (option == AdvanceMaterialWindow.PropOption
+            ? "props x" + IntensifyManager.GetInstance().selectedCount : "option " + option)
+            + (advancePanel != null && advancePanel.propCountLabel != null && advancePanel.propCountLabel.gameObject.activeSelf
+                ? ", shown " + advancePanel.propCountLabel.text : ""));
     }
 
     public void OnEmptyListAnswer(MessageHandle answer)

@@ -1756,7 +1756,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The applications over the home (none waits for the served guild),
         // whose close shows the home again.
         {"GuildApplications", nullptr, 92, 330, "GuildAppWindow", -2, -2, false},
-        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false},
+        // The home's realm tab: its realms button opens the realm list over
+        // the home, whose back shows the home again.
+        {"GuildAppClose", nullptr, 160, 390, "GuildMainJoinWindow", -2, -2, false, {{285, 45}}},
+        {"GuildRealms", nullptr, 220, 300, "GuildMijingListWindow", -2, -2, false},
+        {"GuildRealmsBack", nullptr, 160, 445, "GuildMainJoinWindow", -2, -2, false},
         {"GuildHomeClose", nullptr, 160, 435, "MainMenuWindow", -2, -2, false},
         // Into the dungeon: the story's chapter with its missions.
         {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
@@ -4258,6 +4262,54 @@ TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsT
     EXPECT_TRUE(said("probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1")) << lines;
 }
 
+// A level-6 member's strengthening opens its advance tab; the archer is
+// chosen from the card list, and the advance panel's Material opens the
+// choice of what the advance takes. Its props name the one stone the
+// archer's first step takes by its rule; its spare card opens the card
+// list with the archer's duplicate, whose close shows the advance again;
+// its props put the stone in the material's place; its cross gives no
+// answer. The strengthening's close then leads to the menu.
+TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("AdvanceMaterialWindow.settled.1", 20, 160, 210) +
+        TapAt("IntensifyCardChooseWindow.settled.2", 20, 270, 70) + TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 210) +
+        TapAt("AdvanceMaterialWindow.settled.2", 20, 160, 280) + TapAt("AdvanceMaterialWindow.left.2", 20, 235, 210) +
+        TapAt("AdvanceMaterialWindow.settled.3", 20, 262, 167) + TapAt("AdvanceMaterialWindow.left.3", 20, 295, 35);
+    const std::string end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    // Level 6 (1500 experience) opens the advance tab; the archer is at
+    // card level 10 with a duplicate and three stones.
+    startServers("", "{new_role_with, #{exp => 1500,"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 102, exp => 3060, equips => []},"
+                     " #{uid => <<\"c3\">>, sid => 102, exp => 0, equips => []}],"
+                     " props => [#{sid => 71150, count => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AdvanceMaterialWindow.open.1", "IntensifyCardChooseWindow.open.2",
+                                "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* open : {"AdvanceMaterialWindow.open.1", "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3"})
+        EXPECT_TRUE(said(std::string("probe: shown Props \"Props of the card's rule: x1\" in ") + open)) << open << "\n" << lines;
+    // The spare card's list holds the duplicate only, at card level 1.
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in IntensifyCardChooseWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Level \"Lv.10\" in IntensifyCardChooseWindow.open.2")) << lines;
+    // The props answer sets the action's option and shows the stone in the
+    // material's place; the cross answers nothing.
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes props x1, shown x1").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
+    // Nothing was advanced: choosing sends nothing to the server.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_surmount"), 0) << ::testing::PrintToString(commands);
+}
+
 // The scout's hero road is fought by taps: the book's hero road, the road
 // list's challenge, the stage's preparation and its fight, which goes under
 // the blank cover and enters the road of the stage's mission on the server:
@@ -5332,6 +5384,118 @@ TEST_F(GameRoad, AReturningPlayerResumesTheTutorialAtItsStoredStep)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), std::vector<std::string>()) << served;
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"6004000\">>"), std::string::npos);
+}
+
+// Fin, one of the member's friends, kept in his own record with a team of
+// one untrained knight.
+void WriteLadderFriend(const std::filesystem::path& root)
+{
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
+}
+
+// A friendly ladder fight by taps: the hub's friends list Fin, whose fight
+// plays a real battle against his team under the blank cover; the battle's
+// return comes back to the ladder with the fight's result over it. Fin's
+// knight beats the member's team; a friendly fight's result gives no
+// honour, so its hint leaves the ladder's honour line out. The fight is
+// counted for the day, and the server keeps it in the member's record.
+TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheLadder)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LaddersWindow.open.1", "LadderFriendsWindow.open.1", "LaddersFightWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: ladder friend row \"Fin\"")) << lines;
+    EXPECT_TRUE(said("probe: ladder friends 1/20")) << lines;
+    EXPECT_TRUE(said("probe: shown Hint \"Beat all three seats of a row to fill its chest.\" in LaddersFightWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
+}
+
+// Ladder fights the server refuses bring no battle: a friendly fight's
+// refusal opens the ladder again in the blank cover's place with the
+// server's message over it, whose OK leaves the ladder free; a seat's then
+// does the same with the ladder's own message, never the menu. The refused
+// friendly fight still counts for the day.
+TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 135, 100) + TapAt("ladder.friends.listed", 20, 200, 110) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 70, 190) +
+                           TapAt("MessageWindow.settled.2", 20, 160, 267);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n"
+                     "{rule, 'LadderFightCommand', [], {reply, [{'CommonReplyKey', \"Fin is in another fight.\"}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.left.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    // The ladder stands again under each message, not the menu.
+    for (const char* settled : {"LaddersWindow.open.2", "MessageWindow.open.1", "LaddersWindow.open.3", "MessageWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Fin is in another fight.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The fight could not start.\" in MessageWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, refused").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.left.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
+}
+
+// A seat of the ladder held by another player of this server: Fin sits in
+// the first row's first seat. Its tap shows his profile in the ladder's
+// mode, whose Fight starts the seat's fight under the blank cover: a real
+// battle against Fin's own team, whose return comes back to the ladder with
+// the result over it. The server counts the fight and logs it against Fin.
+TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    std::string seats;
+    for (int group = 1; group <= 3; ++group)
+        for (int place = 1; place <= 3; ++place)
+            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
+                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"PvpPlayerWindow.open.1", "EmptyWindow.open.1", "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
+    // Fin's knight beats the member's level-5 team; the fight is one of the
+    // day's ten and the ladder's latest record names him.
+    EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
+    EXPECT_TRUE(said("You lost to Fin (fight 1)\" in LaddersWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat of p1002 lost").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
 }
 
 // The ladder from the menu's second group: the hub shows the served seats,

@@ -1,6 +1,7 @@
 // The card strengthening against the serve mode through the game's own
 // ports: a card's attributes strengthened by two spare cards, a feeding, an
-// inheritance and a surmount by a spare, each paid for, each change in the
+// inheritance, a surmount by a spare and one by its rule's props, each paid
+// for, each change in the
 // record file and in the client's storage; a strengthening the money does
 // not pay for is refused and changes nothing.
 using System;
@@ -71,12 +72,25 @@ public class ServeCardStrengtheningTests
             s.Pump(() => done && storage.GetCard("c6") == null && player.currency1 == 10750, "the surmount by a spare");
             Assert.AreEqual(1, storage.GetCard("c1").surmount);
 
-            // By props: three stones 71150 and no card.
+            // By props and no card: the group's rule takes two stones 71150
+            // for the second step, so one of the three is left.
             done = false;
             ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("c1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, null);
-            s.Pump(() => done && storage.GetPropCount(71150) == 0 && player.currency1 == 9750, "the surmount by props");
+            s.Pump(() => done && storage.GetPropCount(71150) == 1 && player.currency1 == 9750, "the surmount by props");
             Assert.AreEqual(2, storage.GetCard("c1").surmount);
-            StringAssert.Contains("surmount=>2", Compact(server));
+            string record = Compact(server);
+            StringAssert.Contains("surmount=>2", record);
+            s.Pump(() => server.Output.Contains("SURMOUNT c1 step 2 by props"), "the server's line of the surmount by props");
+
+            // The rule has no third step: props are refused, and the stone and
+            // the money stay.
+            done = false;
+            refused = false;
+            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("c1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, delegate { refused = true; });
+            s.Pump(() => done || refused, "the answer to a surmount past the rule");
+            Assert.IsTrue(refused && !done, "props past the rule's last step are refused");
+            Assert.AreEqual(record, Compact(server));
+            Assert.AreEqual(1, storage.GetPropCount(71150));
             CollectionAssert.IsEmpty(s.Errors);
         }
     }

@@ -192,6 +192,7 @@ public class RoadProbe : MonoBehaviour
         WatchOnlineAwardTip();
         WatchGuildRanking();
         WatchFriendSearch();
+        WatchLadderFriends();
         WatchExpeditionSupply();
         WatchLevelAnnouncement();
         WatchSkillLearned();
@@ -1073,6 +1074,29 @@ public class RoadProbe : MonoBehaviour
         FriendsWindow friends = windows == null ? null : windows.FindWindow<FriendsWindow>();
         if (friends == null || !friends.IsOpen || friends.searchInput == null || !friends.searchInput.gameObject.activeInHierarchy || Locked()) return;
         Mark("friends.search.ready");
+    }
+
+    // The ladder's friends, fetched after the window opens: "ladder.friends.listed"
+    // the first frame, with the screen free, a row stands (each row's name
+    // and the count are logged).
+    private void WatchLadderFriends()
+    {
+        if (marks.Contains("ladder.friends.listed")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        LadderFriendsWindow friends = windows == null ? null : windows.FindPopup<LadderFriendsWindow>();
+        if (friends == null || !friends.IsOpen || friends.friends == null || friends.friendList == null || Locked()) return;
+        int rows = 0;
+        foreach (Component c in friends.friendList.GetComponentsInChildren(typeof(LadderFriendItem), false))
+        {
+            LadderFriendItem row = (LadderFriendItem)c;
+            if (!row.gameObject.activeInHierarchy || row.nameLabel == null) continue;
+            rows++;
+            Debug.Log("probe: ladder friend row \"" + row.nameLabel.text + "\"");
+        }
+        if (rows == 0) return;
+        Debug.Log("probe: ladder friends " + (friends.countLabel == null ? "" : friends.countLabel.text));
+        Places(friends);
+        Mark("ladder.friends.listed");
     }
 
     // The main menu's online award widget: "onlineaward.waiting.<id>" the

@@ -51,6 +51,16 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
 
     private void TapTab(string name) { TapPath(window, "Content/Tabs/" + name); }
 
+    private AdvanceMaterialWindow choice;
+
+    // The advance panel's material button and the choice it opens.
+    private IEnumerator OpenMaterialChoice()
+    {
+        choice = null;
+        TapPath(window, "Content/AdvancePanel/" + IntensifyCardWindow.MaterialToolName);
+        foreach (object step in UntilInPlace(() => Settled(choice = Windows.FindPopup<AdvanceMaterialWindow>()) && Free(), Patience)) yield return step;
+    }
+
     protected override IEnumerator Run()
     {
         MainMenuWindow menu = null;
@@ -90,6 +100,16 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "c2" && advance.materialSlot.card != null
               && advance.materialSlot.card.uid == "c3" && !advance.targetSlot.GetComponent<BoxCollider>().isTrigger,
             "chosen again, the archer and its duplicate come back; the slot's collider stays as the tap left it");
+        // The material's choice under the panel: the archer's next step
+        // takes one breakthrough stone by the rule, or a spare card, which
+        // opens the material list with the duplicate.
+        yield return StartCoroutine(OpenMaterialChoice());
+        Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x1" && !choice.propsButton.IsDisabled(),
+            "the material's choice names the rule's one stone: " + (choice == null ? "not open" : choice.propsLabel.text));
+        if (choice == null) { Finish(); yield break; }
+        yield return StartCoroutine(Choose(choice, "Content/" + AdvanceMaterialWindow.CardName, "c3"));
+        Check(Windows.FindPopup<AdvanceMaterialWindow>() == null && Manager.IsMaterial(storage.GetCard("c3")) && window.surmountState == CardSurmountPanel.CardState
+              && window.actionOption == 1, "a spare card is chosen from the list the choice opened, and the choice has gone");
         Check(!window.actionButton.IsDisabled() && advance.balanceLabel.text == "10100", "the advance can start, the money shown: " + advance.balanceLabel.text);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
@@ -116,6 +136,37 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         if (advanced != null) TapPath(advanced, "Content/" + TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<CardAttrLevelInfo>() == null && Free(), Patience)) yield return step;
         Check(Free() && window.IsOpen, "the result's close leaves the window free");
+
+        // The archer's second step takes two stones by the rule and no spare
+        // is left: the choice's props stand in the material's place, and the
+        // server takes the two stones and 1000 money for the step.
+        yield return StartCoroutine(OpenMaterialChoice());
+        Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x2",
+            "the next step's choice names two stones: " + (choice == null ? "not open" : choice.propsLabel.text));
+        if (choice == null) { Finish(); yield break; }
+        TapPath(choice, "Content/" + AdvanceMaterialWindow.PropsName);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<AdvanceMaterialWindow>() == null && Free(), Patience)) yield return step;
+        Check(window.actionOption == AdvanceMaterialWindow.PropOption && window.surmountState == CardSurmountPanel.PropState && Manager.selectedCount == 2
+              && advance.propCountLabel.gameObject.activeSelf && advance.propCountLabel.text == "x2" && !window.actionButton.IsDisabled(),
+            "the props stand in the material's place: " + advance.propCountLabel.text + ", option " + window.actionOption);
+        TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
+        foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => p.currency1 == 8100 && storage.GetPropCount(71150) == 1, Patience)) yield return step;
+        archer = storage.GetCard("c2");
+        Check(Settled(advanced) && archer != null && archer.surmount == 2 && storage.GetPropCount(71150) == 1 && p.currency1 == 8100,
+            "the server raised the archer by two of its three stones and 1000 money: surmount " + (archer == null ? -1 : archer.surmount)
+            + ", stones " + storage.GetPropCount(71150) + ", money " + p.currency1);
+        if (advanced != null) TapPath(advanced, "Content/" + TitledWindow.CloseButton);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<CardAttrLevelInfo>() == null && Free(), Patience)) yield return step;
+
+        // At its last step the archer's rule takes no props: the choice
+        // says so with its props off, and its cross leaves all as it was.
+        yield return StartCoroutine(OpenMaterialChoice());
+        Check(Settled(choice) && choice.propsLabel.text == "This card's next step takes no props." && choice.propsButton.IsDisabled(),
+            "at the last step the choice has no props: " + (choice == null ? "not open" : choice.propsLabel.text));
+        if (choice != null) TapPath(choice, "Content/" + AdvanceMaterialWindow.CloseName);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<AdvanceMaterialWindow>() == null && Free(), Patience)) yield return step;
+        Check(Free() && window.IsOpen && window.kind == IntensifyCardWindow.AdvanceKind, "the choice's cross shows the advance again, the lock free");
 
         // ---- the inheritance ----
         TapTab(IntensifyCardWindow.InheritTabName);
@@ -156,9 +207,9 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         TapPath(show, "Content/" + IntensifyCardShowWindow.ConfirmButton);
         foreach (object step in UntilInPlace(() => Settled(result = Windows.FindPopup<SkillLevelUpWindow>()), Patience)) yield return step;
         Check(Settled(result), "the inheritance's result window opened");
-        foreach (object step in UntilInPlace(() => storage.GetCard("s1") == null && p.currency1 == 4100 && storage.GetPropCount(71130) == 0, Patience))
+        foreach (object step in UntilInPlace(() => storage.GetCard("s1") == null && p.currency1 == 3100 && storage.GetPropCount(71130) == 0, Patience))
             yield return step;
-        Check(storage.GetCard("s1") == null && p.currency1 == 4100 && storage.GetPropCount(71130) == 0 && storage.GetCard("c2").exp == 6120,
+        Check(storage.GetCard("s1") == null && p.currency1 == 3100 && storage.GetPropCount(71130) == 0 && storage.GetCard("c2").exp == 6120,
             "the server took the source, the stone and 5000 coins, and gave the archer the source's experience: " + p.currency1
             + " stones " + storage.GetPropCount(71130) + " exp " + storage.GetCard("c2").exp);
         if (result != null)
