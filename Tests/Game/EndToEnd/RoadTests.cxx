@@ -2582,7 +2582,7 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member spins the lucky wheel from its row in the notices: the
-// row's entry opens the wheel on the server's featured draw; one draw (10 of
+// row opens the wheel on the server's featured draw; one draw (10 of
 // the member's 20 gems) plays on the wheel and reveals the card the server
 // drew; Continue counts the draw, asks for the standing again (ten points,
 // first place) and fills the wheel anew; the close leads back to the
@@ -2590,12 +2590,12 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
 {
     // The menu's notices; a drag brings the list's foot into view, where
-    // the wheel's row opens its detail, whose entry opens the wheel. Each
-    // tap after the notices waits on the rest after the touch before it.
+    // the wheel's row opens the wheel. Each tap after the notices waits on
+    // the rest after the touch before it.
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                            SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
-                           TapAt("touch.rest.4", 5, 240, 330) + TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
-                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.7", 5, 285, 27);
+                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
+                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -5918,4 +5918,37 @@ TEST_F(GameRoad, AHeldBeastSkillShowsItsTipsOnTheScreenUntilTheFingerLifts)
     EXPECT_TRUE(said("probe: mark BeastSkillTips.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark BeastSkillTips.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.1")) << lines;
+}
+
+// A member of level 10 whose server keeps one notice of its own, a guide to
+// the week's siege with a gold award, signs in: the login's notice window
+// lists the activities, the server's notice first. A tap on its row opens
+// its guide over the notices, with the award built once; the cross leads
+// back to the list. Tapped again, the guide's Go closes it and opens the
+// mailbox, the notice's function.
+TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
+{
+    const std::string guideAgain = "TextSeverNoticeGuideWindow.settled.2";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextSeverNoticeGuideWindow.settled.1", 20, 280, 130) +
+                           TapAt("TextSeverNoticeGuideWindow.left.1", 20, 160, 145) +
+                           TapAt(guideAgain, 20, 160, 335);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, notice_records => [[{f0, <<\"Hold the walls for a week.\">>}, "
+                     "{f1, <<\"Siege week\">>}, {f2, <<\"Hold the walls for a week.\">>}, {f3, <<\"Come back at level 20.\">>}, "
+                     "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
+                     "{f10, [{money, 500}]}]]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The server's notice heads the list, open throughout.
+    EXPECT_TRUE(said("probe: shown 01/Name \"Siege week\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 01/Time \"Open every day\" in notice.page.0.2")) << lines;
+    for (const char* settled : {"TextSeverNoticeGuideWindow.open.1", "TextSeverNoticeGuideWindow.open.2", "MailWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
 }
