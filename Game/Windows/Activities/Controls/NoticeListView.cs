@@ -260,10 +260,10 @@ public class NoticeItemButton : ButtonBase
                 if (type == NoticeWindow.PrizeOfferKind) MaskWindow.Unlock();
                 return "NoticeActivityExchangeWindow";
             case 5:
-                windows.OpenWindowWithCallback<DiscountSeverNoticeGuideWindow>(delegate(DiscountSeverNoticeGuideWindow w) { w.ShowNoticeA(shown); });
+                windows.OpenPopupWithCallback<DiscountSeverNoticeGuideWindow>(delegate(DiscountSeverNoticeGuideWindow w) { w.ShowNoticeA(shown); });
                 return "DiscountSeverNoticeGuideWindow";
             case 6:
-                windows.OpenWindowWithCallback<DiscountSeverNoticeGuideWindow>(delegate(DiscountSeverNoticeGuideWindow w) { w.ShowNoticeB(shown); });
+                windows.OpenPopupWithCallback<DiscountSeverNoticeGuideWindow>(delegate(DiscountSeverNoticeGuideWindow w) { w.ShowNoticeB(shown); });
                 return "DiscountSeverNoticeGuideWindow";
             case NoticeWindow.LuckyDrawKind:
             case NoticeWindow.LuckyDrawEntryKind:
