@@ -1777,6 +1777,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
         {"EliteMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
         {"ElitePrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
+        // The gold cave's challenges over its missions: its mission's
+        // preparation from the challenge list and back, and the list's close.
+        {"EliteChallenges", nullptr, 160, 405, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengeMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"ChallengePrepareClose", nullptr, 215, 370, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengesClose", nullptr, 220, 415, "FuBenMissionListWindow", -2, -2, false},
         {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
         {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
         {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
@@ -1950,7 +1956,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.6")) << LogLines();
+    // The gold cave's challenges: none of its one mission won yet, and that
+    // mission as the list's row, there again when its preparation closed.
+    EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.2")) << LogLines();
     // The summit's mission is prepared on its chapter's strip, as its card,
     // with the special chapter's challenges.
     EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
@@ -5951,4 +5962,40 @@ TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
     EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
+}
+
+// A returning member who used the gold cave's three challenges of the day
+// buys one more from the cave's challenge list, reached by taps from the
+// dungeon map: the list names the cave's mission, none of it won, and its
+// buy button offers the times used; the buy box's confirmation buys one on
+// the server, which keeps it in the role's record, and says so. The
+// list's close, the missions' and the map's lead back to the menu.
+TEST_F(GameRoad, TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 60, 90) +
+        TapAt("ChapterSelectWindow.settled.1", 20, 52, 410) + TapAt("FuBenMissionListWindow.settled.1", 20, 160, 405) +
+        TapAt("ChapterChallengeWindow.settled.1", 20, 100, 415) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+        TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 220, 415) +
+        TapAt("FuBenMissionListWindow.settled.2", 20, 220, 405) + TapAt("ChapterSelectWindow.settled.2", 20, 285, 75);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
+                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ChapterChallengeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1", "FuBenMissionListWindow.open.2",
+                                "ChapterSelectWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
+    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
+    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
 }
