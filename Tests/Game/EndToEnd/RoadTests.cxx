@@ -1957,6 +1957,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.6")) << LogLines();
+    // The trial hall's times are its own row's, not a kind's: its missions
+    // offer no challenge list, the gold cave's do.
+    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.6")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
     // The gold cave's challenges: none of its one mission won yet, and that
     // mission as the list's row, there again when its preparation closed.
     EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
