@@ -5995,6 +5995,9 @@ TEST_F(GameRoad, TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1")) << lines;
+    // A new role stands at VIP 1, whose row adds one challenge to the cave's
+    // three: one of four is left after the day's three.
+    EXPECT_TRUE(said("probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
