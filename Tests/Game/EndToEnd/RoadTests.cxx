@@ -1964,6 +1964,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The gold cave's challenges: none of its one mission won yet, and that
     // mission as the list's row, there again when its preparation closed.
     EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
+    // The cave's three a day and the one that VIP 1 adds, none used.
+    EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.2")) << LogLines();
     // The summit's mission is prepared on its chapter's strip, as its card,
