@@ -5,10 +5,16 @@ using System;
 
 public class ChapterRecord
 {
-    // The privileges of a VIP level that the records read.
-    public const int ActivityBonusPrivilege = 0;
-    public const int NormalBuyLimitPrivilege = 1;
-    public const int ActivityBuyLimitPrivilege = 2;
+    // The places in a VIP level's privilege row that the records read; the
+    // sweep, the mission panels, the chapter map and the challenge list all
+    // read them through a record. The first item is a rate, not a count.
+    // The bonus challenges of a kind-501 chapter.
+    public const int ActivityBonusPrivilege = 1;
+    // The purchases a day of a normal chapter.
+    public const int NormalBuyLimitPrivilege = 2;
+    // The purchases a day of an activity chapter (the optional item that
+    // defaults to 2).
+    public const int ActivityBuyLimitPrivilege = 13;
     public const int NoVipNormalBuyLimit = 2;
 
     public int stageSid;

@@ -81,6 +81,9 @@ public class NoticeWindow : WindowBase
     [NonSerialized] public int ticks;
 
     public int number;
+    // The count of open notices the notice chain hands over (-1 until it
+    // does); the window lists the notices, it shows no one notice for it.
+    public int activeCount = -1;
     // The tab shown, as a jump or a link chose it.
     public int tab;
     public int rebuilds;
@@ -118,7 +121,7 @@ public class NoticeWindow : WindowBase
             return;
         }
         int count = NoticeManager.GetInstance().GetOpenNotices().Count;
-        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
+        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.activeCount = count; });
     }
 
     // Whether the start-up windows hand over to the notice chain.

@@ -126,6 +126,6 @@ public class HolidayWindow : TitledWindow
         if (!fromNotice) { CloseWindow(); return; }
         // The notice window takes this one's place at the notices' end.
         int count = NoticeManager.GetInstance().GetOpenNotices().Count;
-        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
+        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.activeCount = count; });
     }
 }

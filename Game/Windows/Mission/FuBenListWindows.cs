@@ -158,11 +158,16 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
     public const string TeamName = "team";
+    public const string TimesName = "times";
     public const int TeamEditMode = 3;
 
     public FuBenMissionListView missionList;
     public UITextLabel headingLabel;
     public GameObject itemPrefab;
+    // The chapter's challenges, for a chapter that counts its times by its
+    // kind's record.
+    public GameObject timesButton;
+    [NonSerialized] public int timesKind = -1;
     [NonSerialized] public ActivityChapterRecord chapterInfo;
     [NonSerialized] public int[] missionIds = new int[0];
     public GameObject ItemPrefab { get { return itemPrefab; } }
@@ -177,6 +182,18 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner
         StageSample stage = StageSampleManager.GetInstance().FindSample(chapter);
         if (headingLabel != null) headingLabel.text = stage == null ? "" : stage.name;
         missionIds = dungeon.GetReachableMissions(chapter) ?? new int[0];
+        timesKind = TimesKindOf(chapter);
+        if (timesButton != null) timesButton.SetActive(timesKind >= 0);
+    }
+
+    // The kind whose record counts a chapter's challenge times; -1 for a
+    // chapter no kind's record stands for.
+    public static int TimesKindOf(int chapter)
+    {
+        StageSample stage = StageSampleManager.GetInstance().FindSample(chapter);
+        if (stage == null) return -1;
+        ChapterRecord r = FuBenManager.GetInstance().GetChapterRecordOfKind(stage.kind);
+        return r != null && r.stageSid == chapter ? stage.kind : -1;
     }
 
     public override void OnBegin()
@@ -207,6 +224,12 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner
                 w.SetMode(TeamEditMode);
                 w.closeCallback = delegate { if (!self.isDestroyed && !self.IsOpen && !self.IsOpenPending()) self.ShowWindow(); };
             }, false);
+            return;
+        }
+        if (buttonName == TimesName && timesKind >= 0)
+        {
+            int kind = timesKind;
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ChapterChallengeWindow>(delegate(ChapterChallengeWindow w) { w.Init(kind); });
             return;
         }
         MaskWindow.Unlock();

@@ -5,7 +5,32 @@
 using System;
 using NuvraEngine;
 
-public class ChapterChallengeWindow : WindowBase
+// The chapter's missions, one row each; a row's tap prepares the team for
+// its mission over the list. The progress is the count of its missions
+// already won.
+public class ChapterChallengeListView : MissionListView
+{
+    public const string OwnerClass = "ChapterChallengeWindow";
+
+    public int ProgressCount()
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        int done = 0;
+        foreach (Mission m in missions)
+            if (m != null && dungeon.IsMissionDone(m.sid)) done++;
+        return done;
+    }
+
+    public override void CreateItem(int i) { Bind(ItemAt(i, WindowPrefab(OwnerClass)), i); }
+
+    protected override void Bind(GameObject item, int i)
+    {
+        FuBenMissionItem control = OwnedControl<FuBenMissionItem>(item);
+        if (control != null) control.Set(MissionAt(i));
+    }
+}
+
+public class ChapterChallengeWindow : WindowBase, IItemListOwner
 {
     public const string CloseName = "close";
     public const string BuyName = "buyTimes";
@@ -23,9 +48,14 @@ public class ChapterChallengeWindow : WindowBase
     public const string NoGemsKey = TiliMessageWindow.NoGemsKey;
     public const string BoughtKey = "chapter_times_bought";
 
+    public const int SpringStrength = 5;
+
     public UITextLabel timesLabel;
     public UITextLabel countLabel;
     public Transform listPanel;
+    public ChapterChallengeListView missionList;
+    public GameObject itemPrefab;
+    public GameObject ItemPrefab { get { return itemPrefab; } }
     public int cellHeight = 30;
 
     [NonSerialized] public int[] missionIds = new int[0];
@@ -77,7 +107,14 @@ public class ChapterChallengeWindow : WindowBase
         if (timesLabel != null) timesLabel.text = r == null ? "" : TimesPrefix + r.GetRemainingTimes() + Separator + r.GetMaxTimes();
         FuBenManager f = FuBenManager.GetInstance();
         missionIds = r == null ? new int[0] : f.GetReachableMissions(r.stageSid) ?? new int[0];
-        progressCount = missionIds.Length;
+        progressCount = 0;
+        if (missionList != null)
+        {
+            missionList.ownerWindow = this;
+            missionList.SetMissions(missionIds);
+            progressCount = missionList.ProgressCount();
+            cellHeight = missionList.cellHeight;
+        }
         if (countLabel != null) countLabel.text = progressCount + Separator + missionIds.Length;
         if (HasObject) StartCoroutine(SceneLoader.DelayCall(PlaceList, PlaceDelay));
         else MaskWindow.Unlock();
@@ -86,16 +123,32 @@ public class ChapterChallengeWindow : WindowBase
     private void PlaceList()
     {
         if (isDestroyed) return;
-        if (selectedItem == null || !ScrollsToSelected(selectedItem.name))
+        if (listPanel != null)
         {
-            if (listPanel != null)
-            {
-                Vector3 p = listPanel.localPosition;
-                listPanel.localPosition = shownBefore ? new Vector3(0f, savedScrollY, 0f) : p + new Vector3(0f, AutoScrollOffset(progressCount, cellHeight), 0f);
-            }
+            Vector3 p = listPanel.localPosition;
+            Vector3 to;
+            if (selectedItem != null && ScrollsToSelected(selectedItem.name))
+                to = new Vector3(p.x, SelectedOffset(GameUtil.ParseInt(selectedItem.name) - 1, missionIds.Length, cellHeight), p.z);
+            else if (shownBefore) to = new Vector3(0f, savedScrollY, 0f);
+            else to = p + new Vector3(0f, AutoScrollOffset(progressCount, cellHeight), 0f);
+            UISpringMover.Begin(listPanel.gameObject, to, SpringStrength);
         }
         shownBefore = true;
         MaskWindow.Unlock();
+    }
+
+    // The list's place that brings the item of an index to the top, the
+    // last item never above the list's end.
+    public static int SelectedOffset(int index, int count, int itemHeight)
+    {
+        if (index < 0 || count < 1) return 0;
+        return (int)Math.Min((long)Math.Min(index, count - 1) * itemHeight, int.MaxValue);
+    }
+
+    public override void OnClosed()
+    {
+        base.OnClosed();
+        if (missionList != null) missionList.Clear();
     }
 
     public override void OnDeactivated()

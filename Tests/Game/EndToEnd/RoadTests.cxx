@@ -1789,6 +1789,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
         {"EliteMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
         {"ElitePrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
+        // The gold cave's challenges over its missions: its mission's
+        // preparation from the challenge list and back, and the list's close.
+        {"EliteChallenges", nullptr, 160, 405, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengeMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
+        {"ChallengePrepareClose", nullptr, 215, 370, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengesClose", nullptr, 220, 415, "FuBenMissionListWindow", -2, -2, false},
         {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
         {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
         {"TrialsChapter", nullptr, 160, 115, "FuBenMissionListWindow", -2, -2, false},
@@ -1964,7 +1970,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.6")) << LogLines();
+    // The trial hall's times are its own row's, not a kind's: its missions
+    // offer no challenge list, the gold cave's do.
+    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.6")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
+    // The gold cave's challenges: none of its one mission won yet, and that
+    // mission as the list's row, there again when its preparation closed.
+    EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
+    // The cave's three a day and the one that VIP 1 adds, none used.
+    EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.2")) << LogLines();
     // The summit's mission is prepared on its chapter's strip, as its card,
     // with the special chapter's challenges.
     EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
@@ -2596,7 +2613,7 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member spins the lucky wheel from its row in the notices: the
-// row's entry opens the wheel on the server's featured draw; one draw (10 of
+// row opens the wheel on the server's featured draw; one draw (10 of
 // the member's 20 gems) plays on the wheel and reveals the card the server
 // drew; Continue counts the draw, asks for the standing again (ten points,
 // first place) and fills the wheel anew; the close leads back to the
@@ -2604,12 +2621,12 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
 {
     // The menu's notices; a drag brings the list's foot into view, where
-    // the wheel's row opens its detail, whose entry opens the wheel. Each
-    // tap after the notices waits on the rest after the touch before it.
+    // the wheel's row opens the wheel. Each tap after the notices waits on
+    // the rest after the touch before it.
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                            SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
-                           TapAt("touch.rest.4", 5, 240, 330) + TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
-                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.7", 5, 285, 27);
+                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
+                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -6187,4 +6204,77 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_entry_claim"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("prize_claims => [910102]"), std::string::npos) << record;
+}
+
+
+// A member of level 10 whose server keeps one notice of its own, a guide to
+// the week's siege with a gold award, signs in: the login's notice window
+// lists the activities, the server's notice first. A tap on its row opens
+// its guide over the notices, with the award built once; the cross leads
+// back to the list. Tapped again, the guide's Go closes it and opens the
+// mailbox, the notice's function.
+TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
+{
+    const std::string guideAgain = "TextSeverNoticeGuideWindow.settled.2";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextSeverNoticeGuideWindow.settled.1", 20, 280, 130) +
+                           TapAt("TextSeverNoticeGuideWindow.left.1", 20, 160, 145) +
+                           TapAt(guideAgain, 20, 160, 335);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, notice_records => [[{f0, <<\"Hold the walls for a week.\">>}, "
+                     "{f1, <<\"Siege week\">>}, {f2, <<\"Hold the walls for a week.\">>}, {f3, <<\"Come back at level 20.\">>}, "
+                     "{f4, []}, {f5, 1}, {f6, <<\"Siege week\">>}, {f7, 1004}, {f8, 9601}, {f9, {0, 0, {}}}, "
+                     "{f10, [{money, 500}]}]]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The server's notice heads the list, open throughout.
+    EXPECT_TRUE(said("probe: shown 01/Name \"Siege week\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 01/Time \"Open every day\" in notice.page.0.2")) << lines;
+    for (const char* settled : {"TextSeverNoticeGuideWindow.open.1", "TextSeverNoticeGuideWindow.open.2", "MailWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Siege week\" in TextSeverNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Body \"Hold the walls for a week.\" in TextSeverNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MailWindow.settled.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
+}
+
+// A returning member who used the gold cave's three challenges of the day
+// buys one more from the cave's challenge list, reached by taps from the
+// dungeon map: the list names the cave's mission, none of it won, and its
+// buy button offers the times used; the buy box's confirmation buys one on
+// the server, which keeps it in the role's record, and says so. The
+// list's close, the missions' and the map's lead back to the menu.
+TEST_F(GameRoad, TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 60, 90) +
+        TapAt("ChapterSelectWindow.settled.1", 20, 52, 410) + TapAt("FuBenMissionListWindow.settled.1", 20, 160, 405) +
+        TapAt("ChapterChallengeWindow.settled.1", 20, 100, 415) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+        TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 220, 415) +
+        TapAt("FuBenMissionListWindow.settled.2", 20, 220, 405) + TapAt("ChapterSelectWindow.settled.2", 20, 285, 75);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{day => <<\"" + ServersDay() +
+                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 3}]}}.\n"
+                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ChapterChallengeWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1", "FuBenMissionListWindow.open.2",
+                                "ChapterSelectWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1/1\" in ChapterChallengeWindow.open.1")) << lines;
+    // A new role stands at VIP 1, whose row adds one challenge to the cave's
+    // three: one of four is left after the day's three.
+    EXPECT_TRUE(said("probe: shown Times \"1/4\" in ChapterChallengeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"1 challenge times bought.\" in MessageWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("CHALLENGE bought 1 of kind 501 for 1"), std::string::npos) << served;
+    EXPECT_EQ(served.find("REFUSED challenge_buy"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
+    EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
 }

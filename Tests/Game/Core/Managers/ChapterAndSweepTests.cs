@@ -6,9 +6,11 @@ using static ModelWorld;
 [TestFixture]
 public class ChapterRecordTests
 {
-    // VIP levels 1 and 2: the kind-501 bonus, the normal and the activity
-    // buy limits are privileges 0, 1 and 2.
-    private const string Vip = "1|VIP 1|1|0|t|2,3,1,0,0,0,0,0,0,0,0,0,0\n2|VIP 2|2|0|t|3,5,2,0,0,0,0,0,0,0,0,0,0";
+    // VIP levels 1 and 2 as the table lays a row out: a rate in
+    // ten-thousandths first, then the kind-501 bonus, the normal chapters'
+    // purchases a day, and the activity chapters' purchases a day as the
+    // fourteenth item.
+    private const string Vip = "1|VIP 1|1|0|t|100,2,3,0,0,0,0,0,0,0,0,0,0,1\n2|VIP 2|2|0|t|200,3,5,0,0,0,0,0,0,0,0,0,0,2";
 
     [SetUp]
     public void SetUp()
@@ -42,6 +44,52 @@ public class ChapterRecordTests
         Assert.IsFalse(normal.HasHigherVipBuyLimit());
         PlayerManager.GetInstance().player.vipLevel = 7;
         Assert.AreEqual(new[] { 0, 3 }, new[] { normal.GetRemainingBuyTimes(), activity.GetMaxTimes() }, "a VIP level without its row has no privileges");
+    }
+
+    // The gold cave (three a day) as the challenge list counts it, beside
+    // the activity chapters' row: the row leaves out the VIP bonus, so the
+    // list shows one more at VIP 0 (the bonus without a VIP row) and the
+    // row's bonus at VIP 1; the rate in front of the bonus never counts.
+    [TestCase(0, 0, 0, "4/4", "3/3")]
+    [TestCase(1, 0, 0, "5/5", "3/3")]
+    [TestCase(1, 3, 1, "3/5", "1/4")]
+    public void TheGoldCavesTimesTakeTheBonusFromTheSecondPrivilege(int vip, int used, int bought, string listed, string row)
+    {
+        ChapterRecord cave = new ChapterRecord(20);
+        cave.SetTimes(used, bought, 0);
+        PlayerManager.GetInstance().player.vipLevel = vip;
+        Assert.AreEqual(listed, cave.GetRemainingTimes() + "/" + cave.GetMaxTimes());
+        ChapterEntryButton entry = new ChapterEntryButton { ownerWindow = new ChapterWindow() };
+        entry.SetChapter(cave);
+        Assert.AreEqual(row, entry.Remaining() + "/" + entry.Maximum());
+    }
+
+    [Test]
+    public void AnActivityChaptersPurchasesComeFromTheFourteenthPrivilegeAndDefaultToTwo()
+    {
+        ActivityChapterRecord activity = new ActivityChapterRecord(20);
+        PlayerManager.GetInstance().player.vipLevel = 1;
+        Assert.AreEqual(1, activity.GetRemainingBuyTimes());
+        Assert.IsTrue(activity.HasHigherVipBuyLimit(), "VIP 2 buys 2");
+        ConfigFixture.Reset();
+        ConfigFixture.Write(VipSampleManager.TableName, "1|VIP 1|1|0|t|100,2,3,0,0,0,0,0,0,0,0,0,0");
+        ConfigFixture.Write(StageSampleManager.TableName, Rows.Chapter(20, true, new Dictionary<int, string> { { 3, "501" }, { 4, "3" }, { 7, "-" }, { 10, "10,20" } }));
+        PlayerManager.GetInstance().player.vipLevel = 1;
+        Assert.AreEqual(2, new ActivityChapterRecord(20).GetRemainingBuyTimes(), "a row without the item");
+    }
+
+    // The game's own VIP table and gold cave: VIP 1 adds the one bonus
+    // challenge that VIP 0 gets without a row, and buys three a day.
+    [TestCase(0, "4/4", 2)]
+    [TestCase(1, "4/4", 3)]
+    public void TheGamesGoldCaveCountsFourChallengesAtVipZeroAndOne(int vip, string listed, int buyable)
+    {
+        ConfigFixture.UseGeneratedTables();
+        PlayerManager.GetInstance().player.vipLevel = vip;
+        ChapterRecord cave = new ChapterRecord(501);
+        Assert.AreEqual(501, cave.GetKind());
+        Assert.AreEqual(listed, cave.GetRemainingTimes() + "/" + cave.GetMaxTimes());
+        Assert.AreEqual(buyable, cave.GetRemainingBuyTimes());
     }
 
     [Test]

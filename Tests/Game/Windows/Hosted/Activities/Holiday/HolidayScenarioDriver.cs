@@ -140,8 +140,8 @@ public class HolidayScenarioDriver : ServedMenuDriver
         TapPath(w, "Content/Close");
         NoticeWindow notices = null;
         foreach (object step in UntilInPlace(() => Settled(notices = Windows.FindWindow<NoticeWindow>()), Patience)) yield return step;
-        Check(Settled(notices) && notices.number == NoticeManager.GetInstance().GetOpenNotices().Count,
-            "its close opens the notice window at the open notices' count: " + (notices == null ? "none" : notices.number.ToString()));
+        Check(Settled(notices) && notices.activeCount == NoticeManager.GetInstance().GetOpenNotices().Count,
+            "its close opens the notice window at the open notices' count: " + (notices == null ? "none" : notices.activeCount.ToString()));
         if (notices != null) TapPath(notices, NoticeWindow.CloseButtonPath);
         foreach (object step in UntilInPlace(() => Windows.FindWindow<NoticeWindow>() == null && Settled(Windows.mainMenuWindow), Patience)) yield return step;
         Check(Windows.FindWindow<NoticeWindow>() == null && Free(), "the notice window's close goes back to the menu");

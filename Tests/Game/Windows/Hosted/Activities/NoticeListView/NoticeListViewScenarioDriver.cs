@@ -1,10 +1,11 @@
 // Plays the notice window's list in the running game on its prefabs,
 // against the loopback game server: the window opened on tab 2 without a
 // number, as the main menu's notices button opens it, lists the secondary
-// notices by name; a tap on an item opens its detail and closes the other
-// one's; the detail's entry of the growth fund notice shows its page, which
-// asks for the fund's options; the countdown event's entry opens its
-// countdown window, whose close comes back. It logs one line per check and
+// notices by name; a tap on an item without a window of its own opens its
+// detail and closes the other one's; the detail's entry of the growth fund
+// notice shows its page, which asks for the fund's options. On the first
+// tab the weekly market's row opens its exchange window, and the countdown
+// event's its countdown window, whose close comes back. It logs one line per check and
 // a summary.
 using System;
 using System.Collections;
@@ -111,24 +112,22 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         host.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && Shown(windows.FindWindow<GameLoginWindow>()) && Free(), 5f));
 
-        // The first tab lists the timed notices; the weekly market has no page
-        // of its kind, so its entry shows the timed entry page, running.
+        // The first tab lists the timed notices; the weekly market's row
+        // opens its exchange window on the notice, which asks for its state.
         yield return StartCoroutine(EnterFirstTabNotice(102, "Weekly market"));
         if (entered == null) { Finish(); yield break; }
-        host = enteredHost;
         NoticeItemButton market = entered;
-        yield return StartCoroutine(Until(() => host.page != null && host.page.GetComponent<TimedEntryView>() != null && Free(), 5f));
-        TimedEntryView entry = host.page == null ? null : host.page.GetComponent<TimedEntryView>();
-        yield return StartCoroutine(Until(() => entry != null && entry.timeText != "", 3f));
-        Check(entry != null && entry.notice == market.notice && entry.timeText.StartsWith("Ends in:") && !entry.entryButton.disabled && entry.timer != null,
-            "its entry shows the timed entry page, counting down to the end: " + (entry == null ? "none" : entry.timeText));
-        host.CloseWindow();
-        // The page goes with its window's object, a frame after the window.
-        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeWindow>() == null && (entry == null || entry.timer == null) && Free(), 5f));
-        Check(entry == null || entry.timer == null, "the page's timer stops with its window");
+        yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeActivityExchangeWindow>()) && Free(), 5f));
+        NoticeActivityExchangeWindow exchange = windows.FindWindow<NoticeActivityExchangeWindow>();
+        yield return StartCoroutine(Until(() => exchange != null && exchange.stateRequests == 1, 5f));
+        Check(exchange != null && exchange.notice == market.notice && exchange.stateRequests == 1 && market.openedWindow == "NoticeActivityExchangeWindow",
+            "the market's row opens its exchange window, which asks for its state");
+        if (exchange == null) { Finish(); yield break; }
+        exchange.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<NoticeActivityExchangeWindow>() == null && Free(), 5f));
         yield return new WaitForSeconds(0.5f);
 
-        // The countdown event's entry opens the countdown window over the
+        // The countdown event's row opens the countdown window over the
         // notice window, running toward the end; its close comes back.
         yield return StartCoroutine(EnterFirstTabNotice(104, "Countdown event"));
         if (entered == null) { Finish(); yield break; }
@@ -136,7 +135,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         NoticeVipCountdownWindow timed = windows.FindWindow<NoticeVipCountdownWindow>();
         yield return StartCoroutine(Until(() => timed != null && timed.countdownLabel.text != "", 3f));
         Check(Shown(timed) && timed.countdownLabel.text.StartsWith("Ends in") && !timed.actionButton.disabled && timed.timer != null,
-            "its entry opens the countdown window, counting down to the end with its action open: "
+            "its row opens the countdown window, counting down to the end with its action open: "
             + (timed == null ? "none" : timed.countdownLabel.text));
         if (timed == null) { Finish(); yield break; }
         Tap(timed.transform.Find("Content/close"));
@@ -153,7 +152,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
     private NoticeItemButton entered;
 
     // Opens the notice window on its first tab, finds the notice's item by
-    // its name, opens the item's detail and taps its entry.
+    // its name and taps it.
     private IEnumerator EnterFirstTabNotice(int sid, string name)
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -166,9 +165,6 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         entered = NoticeItem(view, sid);
         Check(entered != null && entered.nameLabel.text == name, "the first tab lists the " + name.ToLowerInvariant());
         if (entered == null) yield break;
-        NoticeItemButton item = entered;
-        Tap(item);
-        yield return StartCoroutine(Until(() => item.IsDetailShown && Free(), 3f));
-        Tap(item.enterButton);
+        Tap(entered);
     }
 }

@@ -1,0 +1,125 @@
+// The activity list's row: its period and closed marker, its badge, and a
+// tap that turns off every row's highlight and opens the window of the
+// notice's window type, or none.
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class NoticeItemButtonTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        RecordingMaskWindow.Install();
+        PlayerManager.GetInstance().player = new Player { uid = "p1", level = 10 };
+        TextTableManager.GetInstance().SetText(NoticeItemButton.NoScheduleKey, "Open every day");
+    }
+
+    [TearDown]
+    public void TearDown() { NoticeManager.GetInstance().serverNotices.Clear(); }
+
+    // A notice with a schedule of its own, open or not, or none at all.
+    private class ScheduledNotice : ServerNotice
+    {
+        public bool scheduled = true;
+        public bool open;
+        public int[] period;
+        public int claimable;
+
+        public ScheduledNotice(int type) : base(987201) { GetSample().noticeType = type; GetSample().name = "Siege"; }
+
+        public override bool UsesTimeRule() { return scheduled; }
+        public override bool IsOpen() { return open; }
+        public override int[] GetActivityTime() { return period; }
+        public override int CountOwnClaimable() { return claimable; }
+    }
+
+    private static NoticeItemButton Row(Notice n)
+    {
+        NoticeItemButton row = new NoticeItemButton { timeLabel = new UITextLabel(), badgeLabel = new UITextLabel() };
+        row.SetNotice(n);
+        return row;
+    }
+
+    [Test]
+    public void ARowShowsItsPeriodAndItsClosedMarkerOnlyForAScheduledNotice()
+    {
+        ScheduledNotice n = new ScheduledNotice(19) { period = new[] { 1800000000, 1800604800 } };
+        NoticeItemButton row = Row(n);
+        Assert.AreEqual("2027-01-15 ~ 2027-01-22", row.timeLabel.text);
+        Assert.IsTrue(row.closedShown, "a closed activity is marked");
+        n.open = true;
+        row.Refresh();
+        Assert.IsFalse(row.closedShown);
+        // Without a schedule: the fixed text, and the marker as it was.
+        n.scheduled = false;
+        n.open = false;
+        row.closedShown = true;
+        row.Refresh();
+        Assert.AreEqual("Open every day", row.timeLabel.text);
+        Assert.IsTrue(row.closedShown, "an unscheduled notice leaves the marker alone");
+    }
+
+    [Test]
+    public void TheBadgeShowsACountAboveNoneAndHidesOtherwise()
+    {
+        ScheduledNotice n = new ScheduledNotice(NoticeWindow.PrizeOfferKind) { claimable = 12 };
+        NoticeItemButton row = Row(n);
+        Assert.AreEqual(new object[] { true, "12" }, new object[] { row.badgeShown, row.badgeLabel.text });
+        n.claimable = 0;
+        row.UpdateBadge();
+        Assert.IsFalse(row.badgeShown);
+        // A type without a count shows none, and leaves a held lock held.
+        TestWorld.Mask.locked = true;
+        n.GetSample().noticeType = 3;
+        n.claimable = 12;
+        row.UpdateBadge();
+        Assert.IsFalse(row.badgeShown);
+        Assert.IsTrue(TestWorld.Mask.locked);
+    }
+
+    [Test]
+    public void ATapOpensTheWindowOfItsTypeOrNoneAndFreesTheScreenThen()
+    {
+        object[][] cases =
+        {
+            new object[] { NoticeWindow.ServerGuideKind, typeof(TextSeverNoticeGuideWindow) },
+            new object[] { NoticeWindow.TextGuideKind, typeof(TextNoticeGuideWindow) },
+            new object[] { NewLuckyActivtyDrawWindow.WheelKind, typeof(NewLuckyActivtyDrawWindow) },
+            new object[] { 3, null },
+            new object[] { 4, null },
+            new object[] { 18, null },
+        };
+        foreach (object[] c in cases)
+        {
+            TestWorld.Dismiss(w => true);
+            TestWorld.Mask.locked = true;
+            NoticeItemButton row = Row(new ScheduledNotice((int)c[0]) { open = true });
+            row.DoClickCallback();
+            System.Type opened = c[1] as System.Type;
+            WindowBase newest = TestWorld.Windows.Count == 0 ? null : TestWorld.Windows[TestWorld.Windows.Count - 1];
+            Assert.AreEqual(opened, newest == null ? null : newest.GetType(), "type " + c[0]);
+            // The opened window frees the screen once it has what it shows;
+            // with none, the tap does.
+            if (opened == null) Assert.IsFalse(TestWorld.Mask.locked, "type " + c[0]);
+        }
+    }
+
+    [Test]
+    public void ATapTurnsOffTheHighlightOfEveryRowTheTappedOneToo()
+    {
+        NoticeItemList list = new NoticeItemList();
+        List<NoticeItemButton> rows = new List<NoticeItemButton>();
+        for (int i = 0; i < 3; i++)
+        {
+            NoticeItemButton row = Row(new ScheduledNotice(3));
+            row.list = list;
+            list.rows.Add(row);
+            rows.Add(row);
+        }
+        Assert.IsTrue(rows.TrueForAll(r => r.highlightShown));
+        rows[1].DoClickCallback();
+        Assert.IsTrue(rows.TrueForAll(r => !r.highlightShown));
+    }
+}
