@@ -69,7 +69,7 @@ public class TalentAwakeWindow : TitledWindow
         {
             if (states[i] == -1 || stageItemPrefab == null || itemContainer == null) continue;
             GameObject made = (GameObject)Instantiate(stageItemPrefab);
-            TalentStageItem item = made.GetComponent<TalentStageItem>();
+            TalentRow item = made.GetComponent<TalentRow>();
             made.SetActive(true);
             made.name = GameUtil.FormatNumber(i + 1);
             made.transform.parent = itemContainer;

@@ -2,7 +2,7 @@
 // awakening it asks; a stage the road has not passed is drawn greyed.
 using NuvraEngine;
 
-public class TalentStageItem : MonoBehaviour
+public class TalentRow : MonoBehaviour
 {
     public static readonly Color Unreached = new Color(0.5f, 0.5f, 0.5f, 1f);
 
