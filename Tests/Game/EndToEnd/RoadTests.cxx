@@ -3899,7 +3899,9 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     for (const char* settled : {"CardStoreWindow.open.1", "CardPictureWindow.open.1", "TalentSkillViewWindow.open.1", "CardStoreWindow.open.2",
                                 "MainMenuWindow.open.2"})
@@ -3910,6 +3912,10 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Scout\" in TalentSkillViewWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Skills \"Quick Shot\" in TalentSkillViewWindow.open.1")) << lines;
+    // The archer's page at its cap: its picture, stars, category and
+    // quality, its most level twice, its rule line, the totals with the
+    // power counted up, its skill, and its rule stages and bonds.
+    ExpectTheGoldens({"card-picture-page"});
 }
 
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
