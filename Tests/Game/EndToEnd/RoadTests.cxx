@@ -2579,6 +2579,34 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     ExpectTheGoldens({"star-soul-cards"});
 }
 
+// A returning member changes the star soul his team's first card wears for
+// a stored one by taps: the cards tab, the worn slot's icon, its change
+// button, and in the stored star souls' list the row's replace button. The
+// server puts the stored one in the slot and the store goes, showing the
+// star souls' window again.
+TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+                           TapAt("StarSoulAWindow.settled.1", 20, 160, 325) + TapAt("StarSoulStoreAloneWindow.settled.1", 30, 245, 177);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
+                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulStoreAloneWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"StarSoulWindow.open.1", "StarSoulAWindow.open.1", "StarSoulStoreAloneWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end StarSoulStoreAloneWindow.left.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_equip"), 1) << ::testing::PrintToString(commands);
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"c1\">>"), std::string::npos) << record;
+}
+
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member spins the lucky wheel from its row in the notices: the
