@@ -2607,6 +2607,37 @@ TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
     EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"c1\">>"), std::string::npos) << record;
 }
 
+// A returning member who applied to the wardens withdraws the application
+// from their screen by taps: the apply button says "Withdraw", its tap takes
+// the application back (the server keeps none) with a line saying so, and
+// the screen's close leads back to the guilds to join.
+TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("MessageLineWindow.settled.1", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, guild_applications => [<<\"g1\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildSearchWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1", "MessageLineWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildSearchWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply_cancel"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 0) << ::testing::PrintToString(commands);
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("guild_applications=>[]"), std::string::npos) << record;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("GUILD application withdrawn g1"), std::string::npos) << served;
+}
+
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member spins the lucky wheel from its row in the notices: the
