@@ -5916,7 +5916,9 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                            TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
                            TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
-                           TapAt("CardPictureWindow.settled.1", 20, 300, 40) +
+                           "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
+                           "at mark NormalTips.settled.1 +2 end touch 1\n" +
+                           TapAt("NormalTips.left.1", 20, 300, 40) +
                            TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.3", 20, 160, 440);
     seedReturningMember("Ann");
@@ -5930,6 +5932,11 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                                 "CardBookWindow.open.3", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The branch's page: the archer's bond held shows its tip (the other
+    // member, then what the bond is), which goes when the finger lifts.
+    EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
     // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
     EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
