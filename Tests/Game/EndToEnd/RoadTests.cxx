@@ -5917,8 +5917,10 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                            TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
                            TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
                            "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
-                           "at mark NormalTips.settled.1 +2 end touch 1\n" +
-                           TapAt("NormalTips.left.1", 20, 300, 40) +
+                           "at mark NormalTips.settled.1 +2 end touch 1\n"
+                           "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
+                           "at mark NormalTips.settled.2 +2 end touch 1\n" +
+                           TapAt("NormalTips.left.2", 20, 300, 40) +
                            TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.3", 20, 160, 440);
     seedReturningMember("Ann");
@@ -5937,6 +5939,8 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
     EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
     EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
+    // Its first rule stage held: the stage's text, the card being no one's.
+    EXPECT_TRUE(said("probe: shown Text \"[ffe0a0]Breakthrough I[-]\n")) << lines;
     EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
     // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
     EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
