@@ -226,6 +226,39 @@ public class StarSoulManager
         return types.ToArray();
     }
 
+    // A star soul's effect text at its level; none for a star soul the
+    // tables lack.
+    public string GetEffectText(StarSoul s)
+    {
+        if (s == null || StarSoulSampleManager.GetInstance().IsRowMissing(s.sid)) return "";
+        return s.GetEffectText();
+    }
+
+    // The effect text of the star soul now in the chosen card's chosen
+    // slot; null while that slot holds none.
+    public string GetTargetSlotEffectText()
+    {
+        if (selectedCard == null || selectedSlot == -1) return null;
+        StarSoulSlot slot = selectedCard.FindStarSoulSlot(selectedSlot);
+        if (slot == null) return null;
+        StarSoul held = StorageManager.GetInstance().GetStarSoul(slot.uid);
+        return held == null ? null : GetEffectText(held);
+    }
+
+    // The name of the card that wears the star soul, in its quality's
+    // colour: a card of the team, else one of the cards the star-soul
+    // screens work on; empty when none of them does.
+    public string GetWearerCardName(StarSoul s)
+    {
+        if (s == null) return "";
+        string name = FindWearerName(s.uid);
+        if (name.Length > 0) return name;
+        foreach (Card c in GetSoulCards(0))
+            if (c.FindStarSoulSlotByUid(s.uid) != null)
+                return QualityManager.GetQualityColorTag(c.GetQuality()) + c.GetName() + ColourEnd;
+        return "";
+    }
+
     public string FindWearerName(string uid)
     {
         if (string.IsNullOrEmpty(uid)) return "";

@@ -473,6 +473,10 @@ public class GuildManager
         return false;
     }
 
+    // Whether one more application may go out: fewer than the most are
+    // waiting. (The level a guild is founded at is the chat's own rule.)
+    public bool AllowsFurtherApplication() { return appliedGuildIds == null || appliedGuildIds.Count < MaxApplications; }
+
     public bool CanApply()
     {
         if (Player().level < FoundLevel)

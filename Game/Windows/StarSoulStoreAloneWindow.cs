@@ -18,6 +18,9 @@ public class StarSoulStoreAloneWindow : WindowBase
 
     public void Init(Card card, StarSoul starSoul, int mode) { Fill(card, starSoul, mode); }
 
+    // The star soul on its own: the list is made again around it.
+    public void SetStarSoul(StarSoul soul) { Fill(card, soul, mode); }
+
     // The list is made afresh and restricted by the card's worn types as
     // they are now, so a change of the card's star souls shows next time.
     public void Fill(Card card, StarSoul starSoul, int mode)

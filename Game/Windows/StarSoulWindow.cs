@@ -188,6 +188,9 @@ public class StarSoulWindow : WindowBase
 
     public override void Refresh() { RefreshAfterChange(); }
 
+    // The page of the tab in view, made again as things now are.
+    public void RefreshTab() { RefreshAfterChange(); }
+
     // After a take-off, a strengthening or a change of the bag: the marker,
     // and the page in view as things now are.
     public void RefreshAfterChange()

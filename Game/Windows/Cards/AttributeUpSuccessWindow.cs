@@ -1,5 +1,6 @@
-// What a card strengthening did: the levels each attribute row gained,
-// under a pulsing marker. Its close makes the card the strengthening's
+// What a card strengthening did: a row for each trained attribute with its
+// bar, its training level and its bonus before and after, under a pulsing
+// marker. Its close makes the card the strengthening's
 // selected card again and gives the strengthening window beneath its
 // buttons back.
 using System;
@@ -11,7 +12,7 @@ public class AttributeUpSuccessWindow : TitledWindow
 
     public const string EffectPrefab = "Effect/UiEffect/cardLevelUp";
 
-    public UITextLabel resultLabel;
+    public AttrTrainPanel trainPanel;
     public UIWidget pulseWidget;
     [NonSerialized] public Card card;
     [NonSerialized] public IntensifyPreview preview;
@@ -22,14 +23,10 @@ public class AttributeUpSuccessWindow : TitledWindow
     {
         card = value;
         preview = shown;
-        if (resultLabel == null || shown == null) return;
-        string text = "";
-        for (int k = 0; k < Card.AttrRows; k++)
-        {
-            string[] row = CardIntensifyPanel.RowTexts(shown, k, WindowManager.Text(CardIntensifyPanel.RowNameKeys[k]));
-            text += (k == 0 ? "" : "\n") + row[0] + " " + row[2];
-        }
-        resultLabel.text = text;
+        if (trainPanel == null || value == null || shown == null) return;
+        // The rows read the training EXP the card has now.
+        Card now = StorageManager.GetInstance().GetCard(value.uid) ?? value;
+        trainPanel.ShowResultWithSound(now, AttrTrainResult.FromStep(shown, now));
     }
 
     protected virtual void Update()

@@ -1,4 +1,5 @@
-// What a strengthening step changed on a card: the new card's portrait, and
+// What a strengthening step changed on a card: the card as it is now above
+// its figures, the new card's portrait, and
 // for the level cap, the combat power and the five attributes the old value
 // beside the change. Every change above 0 gets the rising-value effect once,
 // shortly after the window opens; a card whose rule stage has a text shows it
@@ -38,6 +39,8 @@ public class CardAttrLevelInfo : TitledWindow
     public UIWidget background;
     public RoleView roleView;
     public UIWidget pulseWidget;
+    // The card after the step, above the figures.
+    public CardInfoPanel infoPanel;
     [NonSerialized] public int value;
     public int heightWithoutRule = 285;
     public int heightWithRule = 336;
@@ -63,6 +66,11 @@ public class CardAttrLevelInfo : TitledWindow
             if (roleView.levelLabel != null) roleView.levelLabel.gameObject.SetActive(false);
         }
         value = shownValue;
+        if (infoPanel != null && newCard != null)
+        {
+            if (infoPanel.sideGroup != null) infoPanel.sideGroup.SetActive(false);
+            infoPanel.Init(this, newCard);
+        }
         if (oldCard == null || newCard == null) return;
         CardManager cards = CardManager.GetInstance();
         CardAttr before = cards.GetTotalAttr(oldCard) ?? new CardAttr();

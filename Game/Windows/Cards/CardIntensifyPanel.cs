@@ -21,6 +21,16 @@ public class IntensifyPreview
     {
         foreach (int[] a in new[] { currentLevel, gainedLevels, materialExp, currentExp }) Array.Clear(a, 0, a.Length);
     }
+
+    public IntensifyPreview Copy()
+    {
+        IntensifyPreview c = new IntensifyPreview();
+        Array.Copy(currentLevel, c.currentLevel, currentLevel.Length);
+        Array.Copy(gainedLevels, c.gainedLevels, gainedLevels.Length);
+        Array.Copy(materialExp, c.materialExp, materialExp.Length);
+        Array.Copy(currentExp, c.currentExp, currentExp.Length);
+        return c;
+    }
 }
 
 public class CardIntensifyPanel : BehaviourBase
@@ -49,6 +59,8 @@ public class CardIntensifyPanel : BehaviourBase
     public UITextLabel combatPowerLabel;
     public UITextLabel[] attrLabels;
     [NonSerialized] public IntensifyPreview preview = new IntensifyPreview();
+    // The preview when the step was sent, for its result.
+    [NonSerialized] public IntensifyPreview sentPreview;
     public WindowBase owner;
     public GainPreviewBar[] attrBars;
     public UITextLabel balanceLabel;
@@ -253,6 +265,8 @@ public class CardIntensifyPanel : BehaviourBase
     public void SendIntensify(Card card)
     {
         lastRequestedCard = card;
+        sentPreview = new IntensifyPreview();
+        FillPreview(sentPreview, card, Selection().GetMaterials());
         Selection().strengthenRefunds = null;
         CardPanelOwner.DisableActions(owner, true);
         IntensifyCardPort port = PortRegistry.get_Instance().GetPort(PortKey) as IntensifyCardPort;
@@ -286,7 +300,10 @@ public class CardIntensifyPanel : BehaviourBase
         string uid = main == null ? lastRequestedCard == null ? null : lastRequestedCard.uid : main.uid;
         Card fresh = uid == null ? null : StorageManager.GetInstance().GetCard(uid);
         if (slots != null && slots.targetSlot != null && fresh != null) slots.targetSlot.card = fresh;
-        IntensifyPreview shown = preview;
+        // The preview as the step was asked: the panel's own is filled
+        // again once the materials leave the bag.
+        IntensifyPreview shown = sentPreview ?? preview.Copy();
+        sentPreview = null;
         Card before = main;
         WindowManager.get_Instance().OpenPopupWithCallback<AttributeUpSuccessWindow>(w => w.Init(before, shown));
         Selection().Reset();

@@ -124,7 +124,8 @@ public class SellEquipContainer : SellContainerBase
     }
 }
 
-// The star-soul pages' grid of star souls; mode 3 chooses several.
+// The star-soul pages' grid of star souls: icon cells, where mode 3
+// chooses several, or list rows, which take the mode as their list's.
 public class StarSoulGridContainer : ScrollItemContainer
 {
     public const int MultiSelectMode = 3;
@@ -152,6 +153,13 @@ public class StarSoulGridContainer : ScrollItemContainer
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || dataIndex < 0 || dataIndex >= souls.Count) return;
+        StarSoulItemButton row = item.GetComponent<StarSoulItemButton>();
+        if (row != null)
+        {
+            row.SetOwnerWindow(ownerWindow as WindowBase);
+            row.Init(souls[dataIndex], mode);
+            return;
+        }
         StarSoulIconButton button = item.GetComponent<StarSoulIconButton>();
         if (button == null) return;
         button.Init(souls[dataIndex]);

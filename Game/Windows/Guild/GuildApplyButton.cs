@@ -1,5 +1,7 @@
 // The apply-to-join button of a guild: its caption says whether the player
-// has applied already; a tap sends the application.
+// has applied already. A tap withdraws an application the player made, or
+// sends one while the guild manager allows a further application; each
+// reply says so in a line.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -8,6 +10,9 @@ public class GuildApplyButton : MonoBehaviour
 {
     public const string ApplyTextKey = "guild_apply";
     public const string AppliedTextKey = "guild_applied";
+    public const string WithdrawTextKey = "guild_withdraw";
+    public const string WithdrawnTextKey = "guild_withdrawn";
+    public const string AppliedLineKey = "guild_apply_sent";
 
     public UITextLabel caption;
     [NonSerialized] public GuildRankInfo guild;
@@ -21,23 +26,36 @@ public class GuildApplyButton : MonoBehaviour
     public void SetGuild(GuildRankInfo info)
     {
         guild = info;
-        if (caption != null) caption.text = WindowManager.Text(HasApplied() ? AppliedTextKey : ApplyTextKey);
+        if (caption != null) caption.text = WindowManager.Text(HasApplied() ? WithdrawTextKey : ApplyTextKey);
     }
 
     public void Apply(WindowBase window)
     {
-        if (guild == null || HasApplied())
+        GuildManager m = GuildManager.GetInstance();
+        if (guild == null) { MaskWindow.Unlock(); return; }
+        GuildRankInfo shown = guild;
+        if (HasApplied())
+        {
+            PortRegistry.get_Instance().GetPort<GuildApplyCancelPort>().Access(shown.guildId, delegate
+            {
+                m.RemoveAppliedGuild(shown.guildId);
+                if (this != null && gameObject != null) SetGuild(shown);
+                WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(WithdrawnTextKey));
+                MaskWindow.Unlock();
+            });
+            return;
+        }
+        // Past the most applications nothing is sent.
+        if (!m.AllowsFurtherApplication())
         {
             MaskWindow.Unlock();
             return;
         }
-        GuildRankInfo applied = guild;
-        PortRegistry.get_Instance().GetPort<GuildApplyPort>().Access(applied.guildId, delegate
+        PortRegistry.get_Instance().GetPort<GuildApplyPort>().Access(shown.guildId, delegate
         {
-            GuildManager m = GuildManager.GetInstance();
-            if (m.appliedGuildIds == null) m.appliedGuildIds = new List<string>();
-            if (!m.appliedGuildIds.Contains(applied.guildId)) m.appliedGuildIds.Add(applied.guildId);
-            if (this != null && gameObject != null) SetGuild(applied);
+            m.AddAppliedGuild(shown.guildId);
+            if (this != null && gameObject != null) SetGuild(shown);
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(AppliedLineKey));
             MaskWindow.Unlock();
         }, window);
     }

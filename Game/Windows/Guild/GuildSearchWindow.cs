@@ -32,9 +32,16 @@ public class GuildSearchWindow : WindowBase
             MaskWindow.Unlock();
             return;
         }
-        // The list the entry loaded shows at once; the fresh one replaces it.
+        // The list the entry loaded shows at once; the fresh one replaces it,
+        // its apply buttons saying which guilds hold the player's waiting
+        // applications (the login asks for those only with a guild).
         ShowLoaded();
-        PortRegistry.get_Instance().GetPort<GuildListPort>().Access(ShowLoaded);
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<GuildListPort>().Access(delegate
+        {
+            ShowLoaded();
+            if (!isDestroyed) ports.GetPort<GuildAppliedListPort>().Access(ShowLoaded);
+        });
         MaskWindow.Unlock();
     }
 

@@ -2610,6 +2610,65 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     ExpectTheGoldens({"star-soul-cards"});
 }
 
+// A returning member changes the star soul his team's first card wears for
+// a stored one by taps: the cards tab, the worn slot's icon, its change
+// button, and in the stored star souls' list the row's replace button. The
+// server puts the stored one in the slot and the store goes, showing the
+// star souls' window again.
+TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+                           TapAt("StarSoulAWindow.settled.1", 20, 160, 325) + TapAt("StarSoulStoreAloneWindow.settled.1", 30, 245, 177);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c1\">>],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
+                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulStoreAloneWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"StarSoulWindow.open.1", "StarSoulAWindow.open.1", "StarSoulStoreAloneWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end StarSoulStoreAloneWindow.left.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_equip"), 1) << ::testing::PrintToString(commands);
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"c1\">>"), std::string::npos) << record;
+}
+
+// A returning member who applied to the wardens withdraws the application
+// from their screen by taps: the apply button says "Withdraw", its tap takes
+// the application back (the server keeps none) with a line saying so, and
+// the screen's close leads back to the guilds to join.
+TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                           TapAt("MessageLineWindow.settled.1", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, guild_applications => [<<\"g1\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildSearchWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1", "MessageLineWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildSearchWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply_cancel"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 0) << ::testing::PrintToString(commands);
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("guild_applications=>[]"), std::string::npos) << record;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("GUILD application withdrawn g1"), std::string::npos) << served;
+}
+
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // A returning member spins the lucky wheel from its row in the notices: the
@@ -3930,7 +3989,9 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     for (const char* settled : {"CardStoreWindow.open.1", "CardPictureWindow.open.1", "TalentSkillViewWindow.open.1", "CardStoreWindow.open.2",
                                 "MainMenuWindow.open.2"})
@@ -3941,6 +4002,10 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Scout\" in TalentSkillViewWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Skills \"Quick Shot\" in TalentSkillViewWindow.open.1")) << lines;
+    // The archer's page at its cap: its picture, stars, category and
+    // quality, its most level twice, its rule line, the totals with the
+    // power counted up, its skill, and its rule stages and bonds.
+    ExpectTheGoldens({"card-picture-page"});
 }
 
 TEST_F(GameRoad, ABeastTheServerKeepsIsOwnedAfterTheNextLogin)
@@ -6116,7 +6181,11 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                            TapAt("CardEvolutionShowWindow.settled.1", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.2", 20, 295, 30) + TapAt("CardBookWindow.settled.2", 40, 160, 340) +
                            TapAt("CardEvolutionShowWindow.settled.2", 20, 50, 140) +
-                           TapAt("CardPictureWindow.settled.1", 20, 300, 40) +
+                           "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
+                           "at mark NormalTips.settled.1 +2 end touch 1\n"
+                           "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
+                           "at mark NormalTips.settled.2 +2 end touch 1\n" +
+                           TapAt("NormalTips.left.2", 20, 300, 40) +
                            TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.3", 20, 160, 440);
     seedReturningMember("Ann");
@@ -6130,6 +6199,13 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                                 "CardBookWindow.open.3", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The branch's page: the archer's bond held shows its tip (the other
+    // member, then what the bond is), which goes when the finger lifts.
+    EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
+    // Its first rule stage held: the stage's text, the card being no one's.
+    EXPECT_TRUE(said("probe: shown Text \"[ffe0a0]Breakthrough I[-]\n")) << lines;
     EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
     // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
     EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;

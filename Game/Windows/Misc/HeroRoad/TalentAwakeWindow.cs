@@ -1,6 +1,6 @@
 // The talent stages of one hero road: a row for each of the road's talent
 // missions, its description and the awakening it asks, the stages the road
-// has not passed drawn unreached; the frame grows with the rows (five at
+// has not passed drawn locked; the frame grows with the rows (five at
 // most take their own height). Opened from a road's row of the road list.
 using System;
 using NuvraEngine;
@@ -69,7 +69,7 @@ public class TalentAwakeWindow : TitledWindow
         {
             if (states[i] == -1 || stageItemPrefab == null || itemContainer == null) continue;
             GameObject made = (GameObject)Instantiate(stageItemPrefab);
-            TalentStageItem item = made.GetComponent<TalentStageItem>();
+            TalentRow item = made.GetComponent<TalentRow>();
             made.SetActive(true);
             made.name = GameUtil.FormatNumber(i + 1);
             made.transform.parent = itemContainer;
@@ -77,9 +77,9 @@ public class TalentAwakeWindow : TitledWindow
             made.transform.localScale = Vector3.one;
             if (item != null)
             {
+                item.SetTitle(string.Format(texts.GetText(RequirementKey), i + 1, GetRequiredValue(rule.textSteps, built)));
                 item.SetDescription(Description(missions[i]));
-                if (IsUnreached(i, road.progress, count)) item.MarkUnreached();
-                item.SetRequirement(string.Format(texts.GetText(RequirementKey), i + 1, GetRequiredValue(rule.textSteps, built)));
+                if (IsUnreached(i, road.progress, count)) item.ShowLocked();
             }
             built++;
         }

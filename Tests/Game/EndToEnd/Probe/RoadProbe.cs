@@ -69,6 +69,7 @@ public class RoadProbe : MonoBehaviour
     private const int TypedNameFrames = 290;
     // The login window's server entry with the server's name, before the
     // tap on it (at +30 from "servers.settled").
+    private const int PicturePageFrames = 19;
     private const int ServerEntryFrames = 25;
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
@@ -853,6 +854,9 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("ResolveWindow.settled.1") == ResolveTickedFrames && resolve != null && resolve.IsOpen) Keep("resolve-ticked");
         // The star souls' collection setting opened again after a choice.
         if (FramesSince("StarSoulGetChooseWindow.settled.2") == ChoiceShownFrames) Keep("star-soul-choice");
+        // The card pictures' first page with its power counted up (the
+        // strip is dragged at +20).
+        if (FramesSince("CardPictureWindow.settled.1") == PicturePageFrames) Keep("card-picture-page");
         // The star souls' cards tab (tapped at +20, the bag's at +50).
         StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
         if (FramesSince("StarSoulWindow.settled.1") == StarSoulCardsFrames && souls != null && souls.currentTab == StarSoulWindow.CardTab)

@@ -146,19 +146,21 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         Check(Settled(seen) && seen.applyButton.gameObject.activeSelf, "the members' back shows the guild's screen again");
         if (!Settled(seen)) { Finish(); yield break; }
 
-        // The application: the server takes it at once.
+        // The application: the server takes it at once; the button now
+        // offers to withdraw it, and a line says it was sent.
         TapPath(seen, "Content/apply");
-        foreach (object step in UntilInPlace(() => seen.applyButton.caption.text == "Applied" && Free(), Patience)) yield return step;
-        Check(seen.applyButton.caption.text == "Applied" && GuildManager.GetInstance().appliedGuildIds.Contains("g1") && Free(),
-            "the application is sent and the button says so; the lock is free");
+        foreach (object step in UntilInPlace(() => seen.applyButton.caption.text == "Withdraw" && Free(), Patience)) yield return step;
+        Check(seen.applyButton.caption.text == "Withdraw" && GuildManager.GetInstance().appliedGuildIds.Contains("g1") && Free()
+              && LastLine() == "Your application was sent.",
+            "the application is sent and the button says so; the lock is free: " + LastLine());
 
         // The screen's close shows the list again, whose close leads back.
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
         // The row takes the application as the list shows again: the wait
         // is for the list and the row's caption.
         foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && row != null
-                                                 && row.applyButton.caption.text == "Applied", Patience)) yield return step;
-        Check(Settled(search) && row != null && row.applyButton.caption.text == "Applied",
+                                                 && row.applyButton.caption.text == "Withdraw", Patience)) yield return step;
+        Check(Settled(search) && row != null && row.applyButton.caption.text == "Withdraw",
             "the screen's close shows the list again, the row's apply saying what the player did there");
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;

@@ -291,6 +291,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         AttributeUpSuccessWindow success = null;
         foreach (object step in UntilInPlace(() => Settled(success = Windows.FindPopup<AttributeUpSuccessWindow>()), Patience)) yield return step;
         Check(Settled(success), "the strengthening's success window opens");
+        if (success != null) yield return StartCoroutine(CheckTrainRows(success));
         if (success != null) success.ButtonClicked(TitledWindow.CloseButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<AttributeUpSuccessWindow>() == null && Free() && panel.balanceLabel.text == "2100", Patience))
             yield return step;
@@ -308,5 +309,39 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the window's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    // The success window's rows: one per attribute whose training EXP grew,
+    // from the first row on, each with the attribute's name, its training level of the
+    // card's EXP now (the curve's level less one) against the curve's most,
+    // and its bonus before and after (300 a level for HP, 100 for the
+    // others); the awards kept for display wait for the bars.
+    private IEnumerator CheckTrainRows(AttributeUpSuccessWindow success)
+    {
+        AttrTrainPanel panel = success.trainPanel;
+        Check(panel != null, "the success window has its rows");
+        if (panel == null) yield break;
+        IntensifyPreview p = success.preview;
+        Card now = StorageManager.GetInstance().GetCard(success.card.uid);
+        string[] names = { "HP", "Attack", "Defence", "Magic", "Agility" };
+        int[] steps = { 300, 100, 100, 100, 100 };
+        long[] exps = { now.training1, now.training2, now.training3, now.training4, now.training5 };
+        LevelExpSampleManager curve = LevelExpSampleManager.GetInstance();
+        int row = 0;
+        string seen = "";
+        for (int a = 0; a < 5; a++)
+        {
+            if (exps[a] <= p.currentExp[a]) continue;
+            AttrTrainGainRow r = panel.gainRows[row++];
+            int level = curve.GetLevelForExp(66, exps[a]) - 1;
+            string expected = names[a] + " Lv." + level + "/" + curve.GetMaxLevel(66) + " " + (curve.GetLevelForExp(66, p.currentExp[a]) - 1) * steps[a]
+                + " +" + level * steps[a];
+            string shown = r.nameLabel.text + " " + r.levelLabel.text + " " + r.baseLabel.text + " " + r.gainLabel.text;
+            seen += shown + "; ";
+            Check(r.gameObject.activeSelf && shown == expected, "the row of " + names[a] + " reads " + shown + ", not " + expected);
+        }
+        Check(row > 0 && (row == panel.gainRows.Length || !panel.gainRows[row].gameObject.activeSelf), "the rows past the trained attributes stay hidden: " + seen + " material " + string.Join(",", Array.ConvertAll(p.materialExp, x => x.ToString())) + " now " + string.Join(",", Array.ConvertAll(exps, x => x.ToString())));
+        foreach (object step in UntilInPlace(() => !panel.gainRowsPending, Patience)) yield return step;
+        Check(!panel.gainRowsPending && panel.awardRoutines == 1 && panel.AreGainRowsFinished(), "once the bars have played the awards are shown once");
     }
 }

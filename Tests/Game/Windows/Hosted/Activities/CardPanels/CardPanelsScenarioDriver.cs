@@ -130,6 +130,24 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
                 "the result rows show the old values and a change of 0 each, without an effect: " + rows + " effects " + advanced.effectsAdded);
             Check(advanced.roleView.card != null && advanced.roleView.card.surmount == 1 && advanced.background.height == (advanced.ruleRoot.activeSelf ? 336 : 285),
                 "the portrait shows the card after the step; the frame is 285 high, 336 with a rule text: " + advanced.background.height);
+            // Above the figures, the archer as it is now: its name in the
+            // title, its level against its most, its rule line, its power
+            // counted up to its value, and the training lines: the bonuses
+            // from the first frame, then the levels once their 3 seconds are
+            // up.
+            CardInfoPanel info = advanced.infoPanel;
+            Check(info != null && info.card == advanced.roleView.card && !info.sideGroup.activeSelf && advanced.titleText.text.EndsWith(archer.GetName())
+                  && info.levelLabel.text == "Lv." + archer.level + "/" + archer.GetMaxLevel() && info.extraLabels[0].text.StartsWith("+") && info.showTrainBonus,
+                "the card's panel shows the archer after the step: " + (info == null ? "none" : advanced.titleText.text + " " + info.levelLabel.text + " " + info.extraLabels[0].text));
+            if (info != null)
+            {
+                foreach (object step in UntilInPlace(() => !info.powerAnimating, Patience)) yield return step;
+                Check(info.powerLabel.text == CombatPowerManager.GetInstance().GetCardCombatPower(info.card).ToString() && info.shownPower == info.targetPower,
+                    "the power counts up to the card's: " + info.powerLabel.text);
+                foreach (object step in UntilInPlace(() => !info.showTrainBonus, Patience)) yield return step;
+                Check(!info.showTrainBonus && info.extraLabels[0].text == "Lv+" + info.card.GetAttrLevel(0) && info.powerLabel.text == info.targetPower.ToString(),
+                    "the training lines turn to the levels, the power unchanged: " + info.extraLabels[0].text);
+            }
         }
         foreach (object step in UntilInPlace(() => p.currency1 == 9100, Patience)) yield return step;
         Check(p.currency1 == 9100, "the advance cost 1000 money: " + p.currency1);

@@ -290,17 +290,92 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             && souls.GetSelectedSlot() == 1, "change opens the stored star souls on (card, star soul, 2), the card and slot recorded");
         Check(!window.contentObject.activeInHierarchy, "the store stands alone: the star-soul pages under it are put away");
         if (store == null) { Finish(); yield break; }
-        yield return StartCoroutine(Until(() => store.list != null && store.list.container.GetComponentsInChildren<StarSoulIconButton>().Length == 1, 5f));
+        yield return StartCoroutine(Until(() => store.list != null && store.list.container.GetComponentsInChildren<StarSoulItemButton>().Length == 1, 5f));
         Check(store.list != null && Order(store.list.shown) == "b3" && store.list.transform.parent == store.listHolder.transform,
             "the list, made under its holder, offers the free star soul and not the worn one: " + (store.list == null ? "none" : Order(store.list.shown)));
         if (store.list == null || store.list.shown.Count != 1) { Finish(); yield break; }
-        Tap(store.list.container.GetComponentsInChildren<StarSoulIconButton>()[0]);
+        // b3 is locked: its row carries the lock mark and, in a replacing
+        // list, the replace button and no choose button; its name has its
+        // level and no wearer is named.
+        StarSoulItemButton row = store.list.container.GetComponentsInChildren<StarSoulItemButton>()[0];
+        Check(row.starSoul.uid == "b3" && row.lockMark.activeSelf && row.actionButton.gameObject.activeSelf && !row.chooseButton.gameObject.activeSelf
+            && !row.checkToggle.gameObject.activeSelf && row.actionButton.textLabel.text == "Replace" && row.nameLabel.text.EndsWith("Soul of Valour[-] Lv.1")
+            && row.wearerLabel.text == "" && row.iconHolder.transform.childCount == 1 && !row.icon.nameLabel.gameObject.activeSelf,
+            "the row shows the star soul with its lock, level and replace button: " + row.nameLabel.text + " / " + row.actionButton.textLabel.text);
+        row.Refresh();
+        Check(row.iconHolder.transform.childCount == 1, "a row shown again keeps its one icon");
+        // The same row in the other list modes. b4 is worn now; x1 is a free
+        // star soul of a kind; x0 one the tables lack, of no kind.
+        StarSoul worn4 = storage.GetStarSoul("b4");
+        StarSoul free = new StarSoul("x1", 303, 0, 0);
+        StarSoul atMost = new StarSoul("x2", 303, 0, 0);
+        atMost.level = atMost.GetMaxLevel();
+        StarSoul kindless = new StarSoul { uid = "x0", sid = 999 };
+        souls.ClearLockChangesAndSelection();
+        foreach (object[] c in new[]
+        {
+            // star soul, mode, action shown, choose shown, check shown, check
+            // value (null: the mode leaves it)
+            new object[] { worn4, 4, false, false, false, false },
+            new object[] { free, 4, false, false, true, false },
+            new object[] { row.starSoul, 3, false, false, true, true },
+            new object[] { free, 0, true, true, false, null },
+            new object[] { free, 1, true, false, false, null },
+            new object[] { atMost, 0, false, true, false, null },
+            new object[] { kindless, 0, false, true, false, null },
+            new object[] { kindless, 1, false, false, false, null },
+            new object[] { kindless, 2, false, false, false, null },
+        })
+        {
+            StarSoul shown = (StarSoul)c[0];
+            int m = (int)c[1];
+            row.Init(shown, m);
+            bool ok = row.actionButton.gameObject.activeSelf == (bool)c[2] && row.chooseButton.gameObject.activeSelf == (bool)c[3]
+                && row.checkToggle.gameObject.activeSelf == (bool)c[4] && (c[5] == null || row.checkToggle.value == (bool)c[5]);
+            Check(ok, "the row of " + shown.uid + " in mode " + m + " shows action " + row.actionButton.gameObject.activeSelf + ", choose "
+                + row.chooseButton.gameObject.activeSelf + ", check " + row.checkToggle.gameObject.activeSelf + " " + row.checkToggle.value);
+        }
+        Check(row.wearerLabel.text == "" && !souls.HasLockChange("b3"), "setting the boxes by the modes keeps nothing as pending");
+        // Worn by the archer: the wearer is named.
+        row.Init(worn4, 0);
+        Check(row.wearerLabel.text.StartsWith("Worn by ") && row.wearerLabel.text.Contains(equip.card.GetName()), "the worn star soul names its wearer: " + row.wearerLabel.text);
+        // The lock box ticked for the locked b3, untapped: kept as pending
+        // and not sent.
+        row.Init(storage.GetStarSoul("b3"), 3);
+        yield return StartCoroutine(Until(() => Started(row.checkToggle), 5f));
+        Check(!souls.HasLockChange("b3"), "the box starting on the star soul's lock keeps nothing as pending");
+        Tap(row.checkToggle);
+        Check(souls.HasLockChange("b3") && !souls.IsLockChangeOn("b3") && storage.GetStarSoul("b3").HasStateFlag(StarSoulManager.LockedBit),
+            "the lock box untapped is kept as pending and the star soul stays locked");
+        // The choose button picks its star soul alone.
+        souls.SetSelected("b3", true);
+        row.Init(free, 0);
+        yield return StartCoroutine(Until(() => row.chooseButton.TakesTap(), 5f));
+        Tap(row.chooseButton);
+        yield return StartCoroutine(Until(() => Free(), 5f));
+        Check(souls.IsSelected("x1") && !souls.IsSelected("b3"), "the choose button's star soul is the only one chosen");
+        // With no slot chosen a wear sends nothing and frees the screen.
+        Card chosenCard = souls.GetSelectedCard();
+        int chosenSlot = souls.GetSelectedSlot();
+        souls.ClearSelectedSlot();
+        row.Init(free, 1);
+        yield return StartCoroutine(Until(() => row.actionButton.TakesTap(), 5f));
+        Tap(row.actionButton);
+        yield return StartCoroutine(Until(() => Free(), 5f));
+        Check(Free() && Shown(store), "a wear with no slot chosen frees the screen and leaves the store");
+        souls.SetSelectedSlot(chosenCard, chosenSlot);
+        souls.ClearLockChangesAndSelection();
+        row.Init(storage.GetStarSoul("b3"), 2);
+        Tap(row.actionButton);
         yield return StartCoroutine(Until(() => first.starSoul != null && first.starSoul.uid == "b3" && !Shown(windows.FindPopup<StarSoulStoreAloneWindow>()) && window.contentObject.activeSelf && Free(), 10f));
         Check(window.contentObject.activeInHierarchy, "the store gone after the choice, the pages show again");
         Check(first.starSoul != null && first.starSoul.uid == "b3" && equip.card.FindStarSoulSlot(1).uid == "b3"
             && !storage.GetStarSoul("b4").HasStateFlag(StarSoulManager.WornBit) && storage.GetStarSoul("b3").HasStateFlag(StarSoulManager.WornBit),
             "the chosen star soul replaces the slot's, which is free again");
-        Check(LastLine() == "Soul of Valour is worn in the slot." && souls.GetSelectedSlot() == -1, "with its line, the recorded slot used: " + LastLine());
+        // What left the slot first, then what is in it now.
+        List<string> said = Lines();
+        Check(said.Count >= 2 && said[said.Count - 2] == "Taken off: Attack +40" && said[said.Count - 1] == "Now worn: Attack +20" && souls.GetSelectedSlot() == -1,
+            "with its two lines, the recorded slot used: " + string.Join(" | ", said.ToArray()));
         // Closed without a choice, nothing is sent and the slot keeps its star soul.
         Tap(first.iconHolder.transform.GetChild(0).GetComponent<GoodsIconButton>());
         yield return StartCoroutine(Until(() => Shown(windows.FindPopup<StarSoulAWindow>()) && Free(), 5f));
@@ -385,5 +460,12 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
             && window.tabBar.GetSelectedIndex() == 2 && windows.starSoulWindow == window, "opened on tab 3 the bag shows first, the hunt not made");
         Finish();
         yield break;
+    }
+
+    // A check box takes taps once it has started.
+    private static bool Started(UICheckToggle toggle)
+    {
+        System.Reflection.FieldInfo f = typeof(UICheckToggle).GetField("hasStarted", System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Instance);
+        return f != null && (bool)f.GetValue(toggle);
     }
 }
