@@ -5484,6 +5484,34 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     // A hero road's fight cannot be skipped; its return ends it.
     EXPECT_TRUE(said("battle hud: open, stage locked True")) << output;
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
+    // The won stage's result stands, then its awards lead on.
+    EXPECT_TRUE(said("battle end: the hero road's awards")) << output;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
+}
+
+// The scout's first stage against cards too strong for the team: the fight,
+// ended by the HUD's return, is lost, and the HUD's hints stand for the
+// player as after any lost fight; the panel's Leave takes the battle back
+// the hero road's way, and no award shows.
+TEST_F(GameRoad, ALostHeroRoadStageLeavesItsHintsToThePlayerAndLeavesByTheirLeave)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
+                           TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+                           TapAt("battle.hints", 5, 160, 352);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, 6101, [{101, 60}, {101, 60}, {101, 60}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "BattleHudWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("battle end: lost")) << output;
+    EXPECT_FALSE(LinesStartingWith(lines, "probe: defeat hints [").empty()) << lines;
+    EXPECT_TRUE(said("probe: quit at end BattleHudWindow.gone.1")) << lines;
+    EXPECT_FALSE(LinesStartingWith(output, "battle: the end / return 5 ").empty()) << output;
+    EXPECT_FALSE(said("battle end: the hero road's awards")) << output;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
+    EXPECT_FALSE(said("probe: settled FubenAwardWindow.open.1")) << lines;
 }
 
 // A guard too strong for the player (the first column's, at level 40):
