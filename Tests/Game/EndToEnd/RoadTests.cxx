@@ -3224,13 +3224,15 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
 }
 
 // The supply window's Fight: the server fights the stage with the
-// member's team against the warden's standing card, the battle plays, and
-// its way back asks the expedition's state again and opens the route.
+// member's team against the warden's standing card, the battle plays and
+// is lost, the HUD's hints stand as after any lost fight, and their Leave
+// takes the battle's way back, which asks the expedition's state again and
+// opens the route.
 TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -3240,6 +3242,8 @@ TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
     for (const char* settled : {"ExpeditionSupplyWindow.open.1", "BattleWindow.open.1", "ExpeditionWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end ExpeditionWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("battle end: lost")) << output;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_shop"), 1) << ::testing::PrintToString(commands);
     // The information asked on the way in, after Prepare and after the battle.
@@ -3247,12 +3251,13 @@ TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
 }
 
 // The boosted fight with exactly its 100 supply points: the server takes
-// them and fights, and the battle's way back opens the route.
+// them and fights; the fight is lost, and the Leave of the HUD's hints
+// takes the battle's way back, which opens the route.
 TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
