@@ -15,6 +15,11 @@ public class BattleEndSequence
     public const string DefeatLine = "battle end: lost";
     public const string AwardsLine = "battle end: the awards";
     public const string EmblemLine = "battle end: grade emblem ";
+    public const string HeroRoadLine = "battle end: the hero road's awards";
+    public const string ExpeditionLine = "battle end: back to the expedition";
+    // A won hero road stage or expedition fight: its result stands this long
+    // before the awards or the route.
+    public const float LaterWayBackWait = 3.0f;
     public const float EmblemWait = 3.0f;
     // A ladder fight's result stands longer, a lost one's longest.
     public const float LadderWonWait = 4.0f;
@@ -63,7 +68,12 @@ public class BattleEndSequence
         hudWindow.ShowResultEffect(context.battleKind);
         Mission mission = BattleHudWindow.CurrentMission();
         chapterKind = mission == null ? 0 : mission.GetChapterKind();
-        if (BattleSceneController.ReturnsToItsFeature(context) && !BattleSceneController.ShowsGainsBeforeItsWayBack(context))
+        // A hero road stage and an expedition fight have their own way back
+        // too, but only once the battle is won: a lost one leaves the HUD's
+        // hints to the player like any other lost fight.
+        BattleSceneController.ReturnBranch branch = BattleSceneController.ChooseReturn(BattleSceneController.ReturnMarkers.Read(context));
+        bool wayBackWhenWon = branch == BattleSceneController.ReturnBranch.HeroRoad || branch == BattleSceneController.ReturnBranch.Expedition;
+        if (BattleSceneController.ReturnsToItsFeature(context) && !BattleSceneController.ShowsGainsBeforeItsWayBack(context) && !wayBackWhenWon)
         {
             Log.Debug(FeatureLine);
             if (context.typeFlagI && !context.typeFlagJ)
@@ -97,6 +107,16 @@ public class BattleEndSequence
             MaskWindow.Unlock();
             finished = true;
             BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+
+        // A won hero road stage: its awards, which lead on along the road.
+        // A won expedition fight: back to its route once the result stood.
+        if (wayBackWhenWon)
+        {
+            Log.Debug(branch == BattleSceneController.ReturnBranch.HeroRoad ? HeroRoadLine : ExpeditionLine);
+            yield return new WaitForSeconds(LaterWayBackWait);
+            Finish();
             yield break;
         }
 

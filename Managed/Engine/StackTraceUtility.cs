@@ -8,6 +8,7 @@
 using System;
 using System.Diagnostics;
 using System.Reflection;
+using System.Runtime.CompilerServices;
 using System.Text;
 
 namespace NuvraEngine
@@ -71,6 +72,9 @@ namespace NuvraEngine
             projectFolder = folder ?? "";
         }
 
+        // Both skip their own frame by count, so neither may be inlined
+        // into its caller: the caller's frame would go instead.
+        [MethodImpl(MethodImplOptions.NoInlining)]
         public static string ExtractStackTrace()
         {
             StackTrace trace = new StackTrace(1, true);
@@ -97,6 +101,7 @@ namespace NuvraEngine
             return message + LineTerminator + stackTrace;
         }
 
+        [MethodImpl(MethodImplOptions.NoInlining)]
         public static void ExtractStringFromExceptionInternal(object exceptionObject, out string message, out string stackTrace)
         {
             if (exceptionObject == null)

@@ -100,11 +100,49 @@ namespace ManagedHeapLivenessDetail
         snapshot->taken = true;
     }
 
+    // Every vtable the runtime has made since the profiler was installed:
+    // a class has static storage only once it has a vtable, so these are
+    // the only places static fields can hold objects. Kept as the runtime
+    // makes them, so a walk never loads a class or makes a vtable of its own
+    // (loading every class of every assembly for a walk cost megabytes of
+    // class records the game never used).
+    std::mutex g_VTableMutex;
+    std::vector<MonoVTable*> g_VTables;
+    // Whether the list holds every vtable outside the core library: the
+    // profiler was installed before any other assembly was loaded.
+    bool g_VTablesComplete = false;
+
+    void OnVTableLoaded(MonoProfiler*, MonoVTable* vtable)
+    {
+        std::lock_guard<std::mutex> lock(g_VTableMutex);
+        g_VTables.push_back(vtable);
+    }
+
+    void OnDomainUnloading(MonoProfiler*, MonoDomain* domain)
+    {
+        std::lock_guard<std::mutex> lock(g_VTableMutex);
+        g_VTables.erase(std::remove_if(g_VTables.begin(), g_VTables.end(),
+                            [domain](MonoVTable* vtable) { return mono_vtable_domain(vtable) == domain; }),
+            g_VTables.end());
+    }
+
+    void CountAssembly(MonoAssembly* assembly, void* userData)
+    {
+        if (mono_assembly_get_image(assembly) != mono_get_corlib())
+            ++*static_cast<int*>(userData);
+    }
+
     void InstallProfiler()
     {
         std::call_once(g_ProfilerOnce, [] {
+            int assemblies = 0;
+            mono_assembly_foreach(reinterpret_cast<MonoFunc>(&CountAssembly), &assemblies);
             MonoProfilerHandle handle = mono_profiler_create(&g_ProfilerRecord);
             mono_profiler_set_gc_event_callback(handle, &OnGarbageCollectionEvent);
+            mono_profiler_set_vtable_loaded_callback(handle, &OnVTableLoaded);
+            mono_profiler_set_domain_unloading_callback(handle, &OnDomainUnloading);
+            std::lock_guard<std::mutex> lock(g_VTableMutex);
+            g_VTablesComplete = assemblies == 0;
         });
     }
 
@@ -176,16 +214,41 @@ namespace ManagedHeapLivenessDetail
         return false;
     }
 
+    bool IsStaticRoot(MonoClass* klass, MonoImage* corlib)
+    {
+        return klass != nullptr && mono_class_get_image(klass) != corlib && !IsGenericDefinition(klass) &&
+               HasStaticReferenceFields(klass);
+    }
+
     // The classes outside the core library with static fields that can lead
-    // to objects, with their vtables. Made before the snapshot: making a
-    // vtable allocates.
+    // to objects, with their vtables in the current domain.
     std::vector<StaticRoot> FindStaticRoots()
     {
         std::vector<StaticRoot> roots;
-        std::vector<MonoAssembly*> assemblies;
-        mono_assembly_foreach(reinterpret_cast<MonoFunc>(&CollectAssembly), &assemblies);
         MonoImage* corlib = mono_get_corlib();
         MonoDomain* domain = mono_domain_get();
+        std::vector<MonoVTable*> vtables;
+        bool complete = false;
+        {
+            std::lock_guard<std::mutex> lock(g_VTableMutex);
+            vtables = g_VTables;
+            complete = g_VTablesComplete;
+        }
+        if (complete)
+        {
+            for (MonoVTable* vtable : vtables)
+            {
+                MonoClass* klass = mono_vtable_class(vtable);
+                if (mono_vtable_domain(vtable) == domain && IsStaticRoot(klass, corlib))
+                    roots.push_back({ klass, vtable });
+            }
+            return roots;
+        }
+        // Installed after other assemblies were loaded: vtables made before
+        // are not in the list, so every class is looked at. Made before the
+        // snapshot: making a vtable allocates.
+        std::vector<MonoAssembly*> assemblies;
+        mono_assembly_foreach(reinterpret_cast<MonoFunc>(&CollectAssembly), &assemblies);
         for (MonoAssembly* assembly : assemblies)
         {
             MonoImage* image = mono_assembly_get_image(assembly);
@@ -195,7 +258,7 @@ namespace ManagedHeapLivenessDetail
             for (int row = 1; row <= rows; ++row)
             {
                 MonoClass* klass = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row));
-                if (klass == nullptr || IsGenericDefinition(klass) || !HasStaticReferenceFields(klass))
+                if (!IsStaticRoot(klass, corlib))
                     continue;
                 MonoVTable* vtable = mono_class_vtable(domain, klass);
                 if (vtable != nullptr)
@@ -406,6 +469,11 @@ void HeapWalkState::ReportNew()
     }
     if (filled != 0)
         callback(batch, filled, userData);
+}
+
+void liveness_install()
+{
+    InstallProfiler();
 }
 
 HeapWalkState* liveness_begin(MonoClass* filter, int expectedCount, LivenessReportCallback callback, void* userData)

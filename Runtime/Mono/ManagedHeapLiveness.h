@@ -30,6 +30,11 @@ struct HeapWalkState;
 // callback must not allocate managed objects.
 typedef void (*LivenessReportCallback)(void** values, int count, void* userData);
 
+// Follows the vtables the runtime makes, so that a walk finds the static
+// fields without loading any class itself. Called once the runtime has
+// started, before other assemblies load; a walker installed later looks at
+// every class of every loaded assembly instead.
+void liveness_install();
 // Null when the runtime cannot walk its heap.
 HeapWalkState* liveness_begin(_MonoClass* filter, int expectedCount, LivenessReportCallback callback, void* userData);
 void liveness_walk_from_root(_MonoObject* root, HeapWalkState* state);

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ManagedHeapLiveness.h"
 #include "Runtime/Mono/ManagedUpdatePass.h"
 #include "Runtime/Mono/MonoEmbedding.h"
 
@@ -266,6 +267,7 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     }
     g_RootDomain = domain;
     g_State = kRunning;
+    liveness_install();
 
     // The runtime chooses the nearest version it has; say which one runs.
     char* buildInfo = mono_get_runtime_build_info();

@@ -3314,13 +3314,15 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
 }
 
 // The supply window's Fight: the server fights the stage with the
-// member's team against the warden's standing card, the battle plays, and
-// its way back asks the expedition's state again and opens the route.
+// member's team against the warden's standing card, the battle plays and
+// is lost, the HUD's hints stand as after any lost fight, and their Leave
+// takes the battle's way back, which asks the expedition's state again and
+// opens the route.
 TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -3330,6 +3332,8 @@ TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
     for (const char* settled : {"ExpeditionSupplyWindow.open.1", "BattleWindow.open.1", "ExpeditionWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end ExpeditionWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("battle end: lost")) << output;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_shop"), 1) << ::testing::PrintToString(commands);
     // The information asked on the way in, after Prepare and after the battle.
@@ -3337,12 +3341,13 @@ TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
 }
 
 // The boosted fight with exactly its 100 supply points: the server takes
-// them and fights, and the battle's way back opens the route.
+// them and fights; the fight is lost, and the Leave of the HUD's hints
+// takes the battle's way back, which opens the route.
 TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -5814,6 +5819,34 @@ TEST_F(GameRoad, AWonHeroRoadStagesAwardPlaysItsRoadStepsTapByTap)
     // A hero road's fight cannot be skipped; its return ends it.
     EXPECT_TRUE(said("battle hud: open, stage locked True")) << output;
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
+    // The won stage's result stands, then its awards lead on.
+    EXPECT_TRUE(said("battle end: the hero road's awards")) << output;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
+}
+
+// The scout's first stage against cards too strong for the team: the fight,
+// ended by the HUD's return, is lost, and the HUD's hints stand for the
+// player as after any lost fight; the panel's Leave takes the battle back
+// the hero road's way, and no award shows.
+TEST_F(GameRoad, ALostHeroRoadStageLeavesItsHintsToThePlayerAndLeavesByTheirLeave)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 60, 340) +
+                           TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405) +
+                           TapAt("road.free.1", 20, 260, 450) + TapAt("BattleHudWindow.settled.1", 20, 205, 450) +
+                           TapAt("battle.hints", 5, 160, 352);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, 6101, [{101, 60}, {101, 60}, {101, 60}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "BattleHudWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("battle end: lost")) << output;
+    EXPECT_FALSE(LinesStartingWith(lines, "probe: defeat hints [").empty()) << lines;
+    EXPECT_TRUE(said("probe: quit at end BattleHudWindow.gone.1")) << lines;
+    EXPECT_FALSE(LinesStartingWith(output, "battle: the end / return 5 ").empty()) << output;
+    EXPECT_FALSE(said("battle end: the hero road's awards")) << output;
+    EXPECT_FALSE(said("battle end: back to the feature")) << output;
+    EXPECT_FALSE(said("probe: settled FubenAwardWindow.open.1")) << lines;
 }
 
 // A guard too strong for the player (the first column's, at level 40):

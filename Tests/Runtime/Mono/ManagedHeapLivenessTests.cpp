@@ -11,12 +11,29 @@
 
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
+#include <mono/metadata/profiler.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace ManagedHeapLivenessTestsDetail
 {
+    // The names of the classes the runtime loads while recording is on.
+    struct ClassLoads
+    {
+        std::vector<std::string> loaded;
+        bool recording = false;
+    };
+    ClassLoads g_Loads;
+
+    void OnClassLoaded(MonoProfiler* profiler, MonoClass* klass)
+    {
+        ClassLoads& loads = *reinterpret_cast<ClassLoads*>(profiler);
+        if (loads.recording)
+            loads.loaded.push_back(mono_class_get_name(klass));
+    }
+
     struct Reports
     {
         std::vector<uintptr_t> values;
@@ -118,6 +135,34 @@ namespace ManagedHeapLivenessTestsDetail
         const std::set<uintptr_t> fromStatics(reports.values.begin(), reports.values.end());
         EXPECT_EQ(fromStatics.count(At(1)), 1u);
         EXPECT_EQ(fromStatics.count(At(2)), 0u);
+        liveness_end(state);
+    }
+
+    // The static walk reads the classes the scripts have used: a walk loads
+    // no class of its own (a class never used has no statics to hold
+    // anything).
+    TEST_F(ManagedHeapLivenessTest, AWalkOfTheStaticsLoadsNoClass)
+    {
+        static MonoProfilerHandle handle = [] {
+            MonoProfilerHandle made = mono_profiler_create(reinterpret_cast<MonoProfiler*>(&g_Loads));
+            mono_profiler_set_class_loaded_callback(made, &OnClassLoaded);
+            return made;
+        }();
+        (void)handle;
+        int pairCount = 2;
+        MonoArray* pair = reinterpret_cast<MonoArray*>(Call("Many", { &pairCount }));
+        Hold(pair);
+        Call("KeepInStatics", { mono_array_get(pair, MonoObject*, 0), mono_array_get(pair, MonoObject*, 1) });
+
+        g_Loads.loaded.clear();
+        g_Loads.recording = true;
+        Reports reports;
+        HeapWalkState* state = liveness_begin(m_Node, 0, &Record, &reports);
+        ASSERT_NE(state, nullptr);
+        liveness_walk_statics(state);
+        g_Loads.recording = false;
+        EXPECT_EQ(std::set<uintptr_t>(reports.values.begin(), reports.values.end()).count(At(0)), 1u);
+        EXPECT_EQ(g_Loads.loaded, std::vector<std::string>());
         liveness_end(state);
     }
 

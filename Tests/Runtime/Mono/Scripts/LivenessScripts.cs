@@ -25,6 +25,12 @@ namespace NuvraTests
         public IntPtr native;
     }
 
+    // Never used by a test: no walk may load it to look at its statics.
+    public static class LivenessNeverUsed
+    {
+        public static LivenessNode s_Node;
+    }
+
     public static class LivenessGraph
     {
         public static LivenessNode s_Kept;
