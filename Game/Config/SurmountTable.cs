@@ -162,4 +162,12 @@ public class SurmountTable : ConfigManagerBase
         SurmountRecord r = FindForCard(card);
         return r == null ? null : r.texts;
     }
+
+    // The main card's talents, one entry of one or two texts each, in the
+    // order they open; null for a card without surmount steps.
+    public string[][] GetTalentTexts(Card card)
+    {
+        string[][] texts = GetAllTexts(card);
+        return texts == null || texts.Length == 0 ? null : texts;
+    }
 }

@@ -46,6 +46,10 @@ public class Card : StorageItem
     public int skillSlots1;
     public int extraValue;
     public int combatPower;
+    // Talents the server counts as opened: the main card's (its own record)
+    // and a card of another player's (the shared record).
+    public int mainTalentsOpened;
+    public int shownTalentsOpened;
     public bool recomputeFromZero;
     public int plainValue1;
     public int plainValue2;
@@ -121,8 +125,8 @@ public class Card : StorageItem
         return other != null && other.uid == uid;
     }
 
-    // The server's card record from start on; start+19 (attached uids) is
-    // optional. A record too short for start+18 fails after storing what
+    // The server's card record from start on; start+19 (attached uids) and
+    // start+20 (the main card's opened talents) are optional. A record too short for start+18 fails after storing what
     // came before.
     public override void UpdateFromErlArray(int start, ErlArray array)
     {
@@ -174,6 +178,7 @@ public class Card : StorageItem
                 attachedCardUids = null;
             }
         }
+        if (start + 20 < v.Length) mainTalentsOpened = GameUtil.ParseInt(Text(v, start + 20));
     }
 
     private static ErlTerm Element(ErlTerm[] v, int i)

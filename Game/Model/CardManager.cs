@@ -127,6 +127,7 @@ public partial class CardManager
                     card.SetStarSoulInMap(GameUtil.ParseInt(pair.value[0].GetValueText()), soul);
                 }
         }
+        if (v.Length > SharedRecordLength + 1) card.shownTalentsOpened = Int(v, 22);
         return new CardShowRecord { card = card, equips = equips == null ? null : (List<Equip>)equips[1], flag = 1 };
     }
 

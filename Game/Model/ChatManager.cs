@@ -64,6 +64,10 @@ public class ChatManager
     // The player being looked at, with its team's cards; null while none is.
     public ViewedPlayer viewedPlayer;
 
+    // Non-zero while the cards being shown are another player's: a card
+    // shared on a chat line, or a player looked at with his team.
+    public int OtherPlayerValue { get { return shownChatCard != null || viewedPlayer != null ? 1 : 0; } }
+
     public Card GetViewedCard(string cardUid) { return viewedPlayer == null ? null : viewedPlayer.GetCard(cardUid); }
 
     public static ChatManager GetInstance()

@@ -2124,8 +2124,9 @@ cup_card_uid(Uid, Place) -> client(Uid) ++ "_" ++ integer_to_list(Place).
 %% A card as another player's card reads: uid, sid, experience as text,
 %% power, the five attribute values, the three skill lists ({sid, level},
 %% in the order the bag's record has them), the worn equipment's records,
-%% state, advance, surmount, the three slot counts, an extra value and the
-%% related cards. Skills keep no level here, so each shows at level 1.
+%% state, advance, surmount, the three slot counts, an extra value, the
+%% related cards, the star souls (none here) and the talents opened. Skills
+%% keep no level here, so each shows at level 1.
 shared_card(C, R, T) ->
     A = fun(K) -> maps:get(K, C, 0) end,
     Skills = fun(K) -> list_to_tuple([{Sid, 1} || {Sid, _} <- maps:get(K, C, [])]) end,
@@ -2133,7 +2134,16 @@ shared_card(C, R, T) ->
     Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C, 0)), Level * 100,
      A(t1), A(t2), A(t4), A(t3), A(t5), Skills(skills), Skills(skills1), Skills(skills2),
-     list_to_tuple(Worn), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1), 0, {}}.
+     list_to_tuple(Worn), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1), 0, {}, {},
+     shown_talents(C, T)}.
+
+%% Another player's card has opened the talents of its group's rule whose
+%% awakening its advance has reached.
+shown_talents(C, T) ->
+    case game_server_tables:card_rule(T, card_group(T, C)) of
+        undefined -> 0;
+        Rule -> length([V || V <- maps:get(talent_steps, Rule, []), V =< maps:get(advance, C, 0)])
+    end.
 
 %% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:
 %% by rank (1 the first), then by honour, most first; a role with no team
@@ -3086,6 +3096,8 @@ skill_choice(Text, Cards, Fail) ->
     Sids.
 
 %% The five attribute values go in the record's order t1, t2, t4, t3, t5;
+%% after the star souls come the attached cards (none) and the main card's
+%% opened talents, one for each surmount step;
 %% the skill lists ({sid, EXP} each) go third, first, second, and their
 %% slot counts second, third, first.
 card_record(C) ->
@@ -3093,7 +3105,7 @@ card_record(C) ->
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5),
      list_to_tuple(maps:get(skills, C, [])), list_to_tuple(maps:get(skills1, C, [])), list_to_tuple(maps:get(skills2, C, [])),
      list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1),
-     list_to_tuple(client(maps:get(souls, C, [])))}.
+     list_to_tuple(client(maps:get(souls, C, []))), {}, A(surmount)}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), maps:get(state, E, 0), 0}.
 

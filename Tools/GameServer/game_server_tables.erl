@@ -418,9 +418,13 @@ shop_refresh_row([Id, Numbers, Prices | Rest]) ->
 %% group|steps|icon ids|card levels|player levels|cumulative costs|
 %% materials ("#" steps of "*"-separated kind,sid,count, or -)|...: a card
 %% group's advance rule; step s is read at index s.
-card_rule_row([Group, Steps, _Icons, CardLevels, PlayerLevels, Costs, Materials | _]) ->
+card_rule_row([Group, Steps, _Icons, CardLevels, PlayerLevels, Costs, Materials | More]) ->
     {int(Group), #{steps => int(Steps), card_levels => ints(CardLevels), player_levels => ints(PlayerLevels),
-                   costs => ints(Costs), needs => step_needs(Materials)}}.
+                   costs => ints(Costs), needs => step_needs(Materials), talent_steps => talent_steps(More)}}.
+
+%% The awakening each talent of the rule asks, the row's eleventh column.
+talent_steps([_, _, _, Steps | _]) -> try ints(Steps) catch _:_ -> [] end;
+talent_steps(_) -> [].
 
 %% group|max count|icon ids|required advance steps|qualities|cumulative
 %% costs|items ("#" steps of "*"-separated kind,sid,count)|...: a main-card

@@ -131,7 +131,7 @@ public class CardPictureWindow : TitledWindow
                 // end has none.
                 if (shownPage < 0 || shownPage >= cards.Count) break;
                 talentCard = cards[shownPage];
-                if (talentSetUp == null) talentSetUp = w => w.SetCard(talentCard);
+                if (talentSetUp == null) talentSetUp = w => w.Show(talentCard);
                 WindowManager.get_Instance().OpenPopupWithCallback(talentSetUp);
                 return;
         }

@@ -1,5 +1,8 @@
-// A card's talents: its name and the skills it holds, in the main card's
-// layout for the player's main card and the plain one for any other.
+// A card's talents in a fixed column of slots, each marked opened or
+// locked. The player's main card takes its talents from its surmount steps;
+// any other card from its group's rule and hero road: a card the player
+// owns by the road's passed stages and its awakening, another player's by
+// the count the server gives, a display card with every slot locked.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -7,42 +10,118 @@ using NuvraEngine;
 public class TalentSkillViewWindow : TitledWindow
 {
     public const string TitleKey = "talent_view_title";
-    public const string NoTalentKey = "talent_view_none";
-    public const string SkillSeparator = "\n";
+    public const string PlaceholderKey = "talent_view_none";
+    public const string HeaderKey = "talent_view_header";
+    public const string MainHeaderKey = "talent_view_main_header";
+    public const string LockedSprite = "sym_lock";
+    public const string OpenedSprite = "sym_check";
 
-    public GameObject mainLayout;
-    public GameObject normalLayout;
-    public UITextLabel nameLabel;
-    public UITextLabel skillsLabel;
+    public TalentSkillSlot[] slots;
     [NonSerialized] public Card card;
 
     public override string TitleTextKey { get { return TitleKey; } }
 
-    public void SetCard(Card shown)
+    // What one slot shows: its header, its text (null leaves the label as
+    // it is), and whether it is opened.
+    public struct SlotView
+    {
+        public string header;
+        public string text;
+        public bool opened;
+        public bool framed;
+    }
+
+    public void Show(Card shown)
     {
         MaskWindow.Unlock();
         card = shown;
-        if (shown == null || shown.GetSample() == null) return;
+        if (shown == null || shown.GetSample() == null) { Fill(new List<SlotView>(), true); return; }
         bool main = shown.IsMainCard();
-        if (mainLayout != null) mainLayout.SetActive(main);
-        if (normalLayout != null) normalLayout.SetActive(!main);
-        if (nameLabel != null) nameLabel.text = QualityManager.GetQualityColorTag(shown.GetQuality()) + shown.GetName();
-        List<string> names = SkillNames(shown);
-        if (skillsLabel != null) skillsLabel.text = names.Count == 0 ? WindowManager.Text(NoTalentKey) : string.Join(SkillSeparator, names.ToArray());
+        Fill(main ? MainCardSlots(shown, SlotCount) : CardSlots(shown, SlotCount), !main);
     }
 
-    // The names of the card's skills of the three lists, in list order; a
-    // skill whose sample is missing is left out.
-    public static List<string> SkillNames(Card shown)
+    private int SlotCount { get { return slots == null ? 0 : slots.Length; } }
+
+    private void Fill(List<SlotView> views, bool hideFrames)
     {
-        List<string> names = new List<string>();
-        foreach (Skill[] list in new[] { shown.skills1, shown.skills2, shown.skills3 })
+        if (slots == null) return;
+        for (int i = 0; i < slots.Length; i++)
         {
-            if (list == null) continue;
-            foreach (Skill s in list)
-                if (s != null && !SkillSampleManager.GetInstance().IsRowMissing(s.sid)) names.Add(s.GetName());
+            TalentSkillSlot slot = slots[i];
+            if (slot == null) continue;
+            if (slot.stateSprite != null) slot.stateSprite.gameObject.SetActive(false);
+            if (hideFrames && slot.frame != null) slot.frame.SetActive(false);
+            if (i >= views.Count) continue;
+            SlotView v = views[i];
+            if (slot.headerLabel != null) slot.headerLabel.text = v.header;
+            if (v.text != null && slot.textLabel != null) slot.textLabel.text = v.text;
+            if (slot.stateSprite != null)
+            {
+                slot.stateSprite.spriteName = v.opened ? OpenedSprite : LockedSprite;
+                slot.stateSprite.gameObject.SetActive(true);
+            }
+            if (v.framed && slot.frame != null) slot.frame.SetActive(true);
         }
-        return names;
+    }
+
+    private static string Placeheld(string text)
+    {
+        return string.IsNullOrEmpty(text) ? WindowManager.Text(PlaceholderKey) : text;
+    }
+
+    // The main card's talents: one per surmount step, opened up to the
+    // count the server gives.
+    public static List<SlotView> MainCardSlots(Card shown, int slotCount)
+    {
+        List<SlotView> views = new List<SlotView>();
+        string[][] entries = SurmountTable.get_Instance().GetTalentTexts(shown);
+        if (entries == null) return views;
+        string pattern = WindowManager.Text(MainHeaderKey);
+        for (int j = 0; j < entries.Length && j < slotCount; j++)
+        {
+            string[] e = entries[j] ?? new string[0];
+            string text = e.Length == 0 ? "" : e.Length == 1 ? e[0] : e[0] + e[1];
+            views.Add(new SlotView { header = string.Format(pattern, j + 1), text = Placeheld(text), opened = j <= shown.mainTalentsOpened - 1 });
+        }
+        return views;
+    }
+
+    // Any other card's talents (see the head of the file).
+    public static List<SlotView> CardSlots(Card shown, int slotCount)
+    {
+        List<SlotView> views = new List<SlotView>();
+        CardRuleSample rule = CardRuleTable.get_Instance().FindForCard(shown);
+        bool hasTexts = rule != null && rule.stepTexts != null && rule.stepTexts.Count > 0;
+        if (string.IsNullOrEmpty(shown.uid))
+        {
+            if (!hasTexts) return views;
+            for (int k = 0; k < rule.stepTexts.Count && k < slotCount; k++)
+                views.Add(new SlotView { header = rule.stepTexts[k], opened = false, framed = true });
+            return views;
+        }
+        int group = shown.GetSampleGroupId();
+        HeroRoadManager roads = HeroRoadManager.GetInstance();
+        bool other = ChatManager.GetInstance().OtherPlayerValue != 0;
+        HeroRoad road = null;
+        if (!other && roads.Contains(group)) roads.roads.TryGetValue(group, out road);
+        else if (other && group != 0) road = new HeroRoad(IntPairSampleManager.GetInstance().GetSample(group), 0, 0);
+        if (road == null || road.sample == null || !hasTexts) return views;
+        int[] states = road.GetStageStates();
+        string pattern = WindowManager.Text(HeaderKey);
+        int shownCount = 0;
+        for (int i = 0; i < states.Length && shownCount < slotCount; i++)
+        {
+            if (states[i] == -1) continue;
+            // The rule's texts and values go by the talents shown so far, the
+            // header's number by the road's stage.
+            int k = shownCount;
+            int required = rule.textSteps != null && k < rule.textSteps.Count ? rule.textSteps[k] : 0;
+            string text = k < rule.stepTexts.Count ? rule.stepTexts[k] : "";
+            bool opened = other ? k < shown.shownTalentsOpened : states[i] == 1 && required <= shown.breakthrough;
+            views.Add(new SlotView { header = string.Format(pattern, i + 1, required), text = Placeheld(text), opened = opened, framed = true });
+            shownCount++;
+        }
+        return views;
     }
 
     public override void ButtonClicked(string name)

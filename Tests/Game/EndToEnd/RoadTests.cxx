@@ -3982,13 +3982,13 @@ TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
 
 // The card storage's pictures show its cards as a strip of large pictures
 // titled by the card in view: each drag leftwards pages on to the next card
-// once released; the talents show the skills of the card in view; each
+// once released; the talents show the talents of the card in view; each
 // close leads back to the storage, and the storage's to the menu.
 TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
                            TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
-                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) + TapAt("TalentSkillViewWindow.settled.1", 20, 265, 155) +
+                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) + TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) +
                            TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
     seedReturningMember("Ann");
     startServers("", "");
@@ -4005,8 +4005,10 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     // The strip opens on the first card the storage lists, an archer; two
     // drags leftwards bring the third, the scout, whose talents show.
     EXPECT_TRUE(said("probe: shown Title \"Archer\" in CardPictureWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Scout\" in TalentSkillViewWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Skills \"Quick Shot\" in TalentSkillViewWindow.open.1")) << lines;
+    // The strip's pages are display cards, so the talents are the scout's
+    // group rule's texts, each in a locked slot.
+    EXPECT_TRUE(said("probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1")) << lines;
     // The archer's page at its cap: its picture, stars, category and
     // quality, its most level twice, its rule line, the totals with the
     // power counted up, its skill, and its rule stages and bonds.
