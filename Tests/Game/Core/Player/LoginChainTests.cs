@@ -350,10 +350,12 @@ public class LoginChainTests
         Run(steps, delegate(NetHarness net, GameController controller)
         {
             PlayerManager.GetInstance().Login();
-            // The snapshot's VIP experience is none: the player stands at level
-            // 0 until the push. (The push may be read in the same poll as the
-            // chain's last replies, so the level between them is not watched.)
-            const int before = 0;
+            // The snapshot's VIP experience is "0": the player stands at the
+            // curve's level for it until the push. (The push may be read in
+            // the same poll as the chain's last replies, so the level between
+            // them is not watched.)
+            int before = LevelExpSampleManager.GetInstance().GetLevelForExp(Player.VipCurve, 0);
+            Assert.Less(before, 2);
             Assert.IsTrue(Pump(net, controller, delegate { return PlayerManager.GetInstance().player.vipLevel == 2; }), "the push");
             // The storages grow by what the new level grants beyond the old.
             VipManager vips = VipManager.GetInstance();
