@@ -252,10 +252,17 @@ public class PlayerInfoPortTests
         {
             PortSession.Run(steps, delegate(NetHarness net)
             {
-                bool replied = false;
-                PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access("p2", delegate { replied = true; }, null, 4);
+                // The view's state is read in the player reply's own callback:
+                // the profile's reply may be read in the same poll right after
+                // it, so a look after the poll could find the view already open.
+                bool replied = false, viewAtReply = true;
+                PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access("p2", delegate
+                {
+                    replied = true;
+                    viewAtReply = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null;
+                }, null, 4);
                 Assert.IsTrue(net.PumpUntil(delegate { return replied; }), "player reply");
-                Assert.IsNull(WindowManager.get_Instance().FindWindow<PvpPlayerWindow>(), "the view waits for the profile");
+                Assert.IsFalse(viewAtReply, "the view waits for the profile");
                 Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "profile reply");
                 PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().player;
                 Assert.AreEqual(new object[] { "Bo", "Bo of the hills", "https://icons.example/bo.png" },
