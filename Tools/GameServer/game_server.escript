@@ -417,6 +417,10 @@ run(L, ScenarioFile) ->
     %% A scenario that serves by rules has their modules compiled before
     %% the client can connect, so no request waits on the compiler.
     serves(Steps) andalso load_serve_modules(),
+    %% The game's tables and the steps' rules are read then too: the first
+    %% served request would otherwise wait on them, on a loaded machine
+    %% past the client's own request limit.
+    serves(Steps) andalso begin serve_tables(), [scripted_rules(R) || R <- serve_rule_sets(Steps)] end,
     %% The socket backend keeps what the client sent before its close
     %% readable after a send has met that close (the classic backend drops it).
     {ok, Listen} = gen_tcp:listen(0, [{inet_backend, socket}, binary, {active, false}, {ip, {127, 0, 0, 1}},
@@ -425,6 +429,13 @@ run(L, ScenarioFile) ->
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
     play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => frame_wait(FrameMs)}).
+
+serve_rule_sets(Steps) when is_list(Steps) -> lists:usort(lists:append([serve_rule_sets(S) || S <- Steps]));
+serve_rule_sets({serve, Rules, _}) -> [Rules];
+serve_rule_sets(served) -> [[serve_rules]];
+serve_rule_sets({clients, _, Steps}) -> serve_rule_sets(Steps);
+serve_rule_sets({repeat, _, Steps}) -> serve_rule_sets(Steps);
+serve_rule_sets(_) -> [].
 
 serves(Steps) when is_list(Steps) -> lists:any(fun serves/1, Steps);
 serves({serve, _, _}) -> true;
