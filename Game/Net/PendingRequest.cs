@@ -5,5 +5,7 @@ public class PendingRequest
     public ReplyCallback callback;
     public object argument;
     public int serial;
+    // The request's command, for the log when its reply is waited for too long.
+    public string command;
     public long expiry;
 }

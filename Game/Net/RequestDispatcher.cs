@@ -25,6 +25,14 @@ public class RequestDispatcher : ConnectHandler
 
     public int PendingCount { get { return pending.Count; } }
 
+    // The commands whose replies are still awaited, oldest first.
+    public string DescribePending()
+    {
+        List<string> names = new List<string>();
+        foreach (PendingRequest p in pending) names.Add(p.command ?? "?");
+        return names.Count == 0 ? "none" : string.Join(", ", names.ToArray());
+    }
+
     public void Send(GameConnect connection, ErlKVMessage message, ReplyCallback callback, object argument, long timeout)
     {
         ByteBuffer buffer = new ByteBuffer();
@@ -34,6 +42,7 @@ public class RequestDispatcher : ConnectHandler
         p.callback = callback;
         p.argument = argument;
         p.serial = message.GetSerial();
+        p.command = message.Command;
         p.expiry = TimeKit.NowMs + timeout;
         pending.Add(p);
         connection.SendFrame(buffer, 1, 1, 1, 1);

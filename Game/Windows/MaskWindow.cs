@@ -101,6 +101,7 @@ public class MaskWindow : MonoBehaviour
                 // one) before the time-out counts as a lost connection.
                 ConnectManager.TakeArrived();
                 if (!IsShown(Layer.Wait) || waitTimeout > 0f) return;
+                Log.Debug("request wait: no reply within " + RequestTimeout + " s; awaited " + RequestDispatcher.Instance.DescribePending());
                 if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
                 HideWaiting();
             }

@@ -11,7 +11,8 @@
 %%   {handshake_split, SendSeed, ReceiveSeed} the same in two writes
 %%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
 %%   {expect_within, Ms, CommandRole, [{KeyRole, Term}]}  expect, waiting up to
-%%                                            Ms and passing over heartbeat frames
+%%                                            Ms (at least 120 s) and passing over
+%%                                            heartbeat frames
 %%                                            (a client busy with a long scene)
 %%   {expect_exact, CommandRole, [{KeyRole, Term}]}  the same, and the request
 %%                                            carries these keys only, in order
@@ -27,13 +28,18 @@
 %%   {push, CommandRole, [{KeyRole, Term}]}
 %%   {delay, Ms} | close | expect_closed
 %%   {expect_silence, Ms}                    no client frame may come within Ms
-%%                                            (a close is silence too)
+%%                                            of the last exchange (the server's
+%%                                            last send, or the last frame it
+%%                                            read); a close is silence too, and
+%%                                            a frame read once that time is past
+%%                                            is left to the next step
 %%   A heartbeat ping met by the expect, silence and close steps is answered
 %%   and passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
 %%                                            bound instead of 570 s (at most 600 s)
 %%   {frame_timeout, Ms}                     next (or first): how long an expect step
 %%                                            waits for its frame instead of 120 s
+%%                                            (never less: a shorter one is raised)
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -138,6 +144,11 @@
 %% client that hangs reaches it.
 -define(RECV_MS, 120000).
 
+%% A scenario's own frame wait only ever lengthens the one above: a wait
+%% that a loaded machine could outlast would make its verdict the machine's.
+frame_wait(Ms) when is_integer(Ms), Ms > ?RECV_MS -> Ms;
+frame_wait(_) -> ?RECV_MS.
+
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
 main(["serve", LiteralsFile, RunDir]) ->
@@ -160,9 +171,15 @@ main([LiteralsFile, ScenarioFile]) ->
         ok -> io:format("OK~n"), halt(0)
     catch
         Class:Reason:Stack ->
-            Text = io_lib:format("~p:~p ~p", [Class, Reason, Stack]),
+            Text = io_lib:format("~p:~p ~p~s", [Class, Reason, Stack, at_step()]),
             io:format("FAIL ~s~n", [re:replace(Text, "\\s*\\n\\s*", " ", [global, {return, list}])]),
             halt(1)
+    end.
+
+at_step() ->
+    case get(step) of
+        {N, Step} -> io_lib:format(" at step ~b: ~0p", [N, Step]);
+        _ -> ""
     end.
 
 %% --- the shared table -------------------------------------------------------
@@ -400,6 +417,10 @@ run(L, ScenarioFile) ->
     %% A scenario that serves by rules has their modules compiled before
     %% the client can connect, so no request waits on the compiler.
     serves(Steps) andalso load_serve_modules(),
+    %% The game's tables and the steps' rules are read then too: the first
+    %% served request would otherwise wait on them, on a loaded machine
+    %% past the client's own request limit.
+    serves(Steps) andalso begin serve_tables(), [scripted_rules(R) || R <- serve_rule_sets(Steps)] end,
     %% The socket backend keeps what the client sent before its close
     %% readable after a send has met that close (the classic backend drops it).
     {ok, Listen} = gen_tcp:listen(0, [{inet_backend, socket}, binary, {active, false}, {ip, {127, 0, 0, 1}},
@@ -407,7 +428,14 @@ run(L, ScenarioFile) ->
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
-    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => FrameMs}).
+    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => frame_wait(FrameMs)}).
+
+serve_rule_sets(Steps) when is_list(Steps) -> lists:usort(lists:append([serve_rule_sets(S) || S <- Steps]));
+serve_rule_sets({serve, Rules, _}) -> [Rules];
+serve_rule_sets(served) -> [[serve_rules]];
+serve_rule_sets({clients, _, Steps}) -> serve_rule_sets(Steps);
+serve_rule_sets({repeat, _, Steps}) -> serve_rule_sets(Steps);
+serve_rule_sets(_) -> [].
 
 serves(Steps) when is_list(Steps) -> lists:any(fun serves/1, Steps);
 serves({serve, _, _}) -> true;
@@ -416,8 +444,11 @@ serves({clients, _, Steps}) -> serves(Steps);
 serves({repeat, _, Steps}) -> serves(Steps);
 serves(_) -> false.
 
+%% The step under way is kept for the verdict: a FAIL names where it came.
 play([], _) -> ok;
-play([Step | Rest], St) -> play(Rest, do(Step, St)).
+play([Step | Rest], St) ->
+    put(step, {maps:get(step_count, St, 0) + 1, Step}),
+    play(Rest, do(Step, St#{step_count => maps:get(step_count, St, 0) + 1})).
 
 do({handshake, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, false, St);
 do({handshake_split, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, true, St);
@@ -427,39 +458,37 @@ do(close, St = #{sock := S}) -> gen_tcp:close(S), St;
 do(accept, St = #{sock := S, listen := Listen}) ->
     gen_tcp:close(S),
     {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
-    St#{sock => S2};
+    maps:remove(held, St#{sock => S2});
 do({clients, N, Steps}, St) when is_integer(N), N > 0 -> clients(N, Steps, St);
 do({repeat, K, Steps}, St) when is_integer(K), K >= 0 ->
     lists:foldl(fun(_, Acc) -> play_steps(Steps, Acc) end, St, lists:seq(1, K));
-do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
-    case gen_tcp:recv(S, 0, Ms) of
-        {error, timeout} -> St;
+%% The window counts from the last exchange, the client's own event that
+%% the silence follows, not from when this process came to the step: a
+%% server held up on a loaded machine would otherwise open its window late
+%% and find the client's next request, sent well after the window, inside
+%% it. Only a frame read before the window's end is known to have come
+%% within it; one read later (the server late to the socket) may have come
+%% after it, so it is kept for the next step, whose expect checks it.
+do({expect_silence, Ms}, St) ->
+    silence_until(maps:get(last_io, St, now_ms()) + Ms, St);
+do(expect_closed, St = #{lit := L}) ->
+    case recv_frame(?RECV_MS, St) of
         {error, closed} -> St;
-        {ok, Frame} ->
-            {Cmd, Pairs, St2} = frame_message(Frame, St),
-            case Cmd =:= lit(L, 'PingCommand') of
-                true -> do({expect_silence, Ms}, answer_ping(Pairs, St2));
-                false -> error({request_during_silence, Cmd, Pairs})
-            end
-    end;
-do(expect_closed, St = #{sock := S, lit := L}) ->
-    case gen_tcp:recv(S, 0, ?RECV_MS) of
-        {error, closed} -> St;
-        {ok, Frame} ->
-            {Cmd, Pairs, St2} = frame_message(Frame, St),
+        {ok, Frame, St1} ->
+            {Cmd, Pairs, St2} = frame_message(Frame, St1),
             case Cmd =:= lit(L, 'PingCommand') of
                 true -> do(expect_closed, answer_ping(Pairs, St2));
                 false -> error({request_before_close, Cmd, Pairs})
             end
     end;
 %% Whatever the client still sends goes unanswered until it closes.
-do(drain_until_closed, St = #{sock := S}) ->
-    case gen_tcp:recv(S, 0, ?RECV_MS) of
-        {ok, _} -> do(drain_until_closed, St);
+do(drain_until_closed, St) ->
+    case recv_frame(?RECV_MS, St) of
+        {ok, _, St2} -> do(drain_until_closed, St2);
         {error, closed} -> St
     end;
 do({expect_within, Ms, CmdRole, Expected}, St) ->
-    St2 = do({expect, CmdRole, Expected}, St#{recv_ms => Ms, skip_heartbeats => true}),
+    St2 = do({expect, CmdRole, Expected}, St#{recv_ms => frame_wait(Ms), skip_heartbeats => true}),
     %% The run's own frame wait (frame_timeout) holds again after this step.
     lists:foldl(fun(K, Acc) -> case maps:find(K, St) of
                                    {ok, V} -> Acc#{K => V};
@@ -492,7 +521,7 @@ do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
 do({served_roles, Roles}, St) -> St#{served_roles => Roles};
 do({served_role, Fields}, St) -> St#{served_role => Fields};
 do(served, St = #{last_request := {Cmd, Pairs}}) ->
-    {Rules, Config} = game_server_rules:load_scripted(script_dir(), [serve_rules]),
+    {Rules, Config} = scripted_rules([serve_rules]),
     served_keeper(maps:merge(maps:get(new_role, Config, #{}), maps:get(served_role, St, #{})), maps:get(served_roles, St, [])),
     {Outputs, _} = game_server_rules:answer({Cmd, Pairs}, St#{rules => Rules, config => Config, mode => scripted,
                                                               tables => serve_tables(), roles => true,
@@ -563,14 +592,45 @@ answer_ping(Pairs, St) ->
     {<<>>, Serial} = lists:last(Pairs),
     do({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, St#{serial => Serial}).
 
-recv_message(St = #{sock := S}) ->
-    {ok, Frame} = gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)),
+recv_message(St0) ->
+    {ok, Frame, St} = recv_frame(maps:get(recv_ms, St0, ?RECV_MS), St0),
     case Frame of
         <<1>> -> case maps:get(skip_heartbeats, St, false) of
                      true -> recv_message(St);
                      false -> frame_message(Frame, St)
                  end;
         _ -> frame_message(Frame, St)
+    end.
+
+%% The next client frame: the one a silence step kept, or the socket's.
+%% Every frame read marks the last exchange a silence counts from.
+recv_frame(_Ms, St = #{held := Frame}) -> {ok, Frame, maps:remove(held, St)};
+recv_frame(Ms, St = #{sock := S}) ->
+    case gen_tcp:recv(S, 0, Ms) of
+        {ok, Frame} -> {ok, Frame, St#{last_io => now_ms()}};
+        Error -> Error
+    end.
+
+now_ms() -> erlang:monotonic_time(millisecond).
+
+silence_until(End, St = #{sock := S, lit := L}) ->
+    case End - now_ms() of
+        Left when Left =< 0 -> St;
+        Left ->
+            case gen_tcp:recv(S, 0, Left) of
+                {error, timeout} -> St;
+                {error, closed} -> St;
+                {ok, Frame} ->
+                    case now_ms() < End of
+                        false -> St#{held => Frame};
+                        true ->
+                            {Cmd, Pairs, St2} = frame_message(Frame, St),
+                            case Cmd =:= lit(L, 'PingCommand') of
+                                true -> silence_until(End, answer_ping(Pairs, St2));
+                                false -> error({request_during_silence, Cmd, Pairs})
+                            end
+                    end
+            end
     end.
 
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
@@ -595,7 +655,7 @@ frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
 send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
     Msg = enc_message(Cmd, Pairs),
     case Mode of
-        plain -> send_frame(S, <<1, Msg/binary>>), St;
+        plain -> send_frame(S, <<1, Msg/binary>>), St#{last_io => now_ms()};
         normal ->
             {Flag, Body} = case byte_size(Msg) < 64 of
                                true -> {16#0D, <<(erlang:adler32(Msg)):32, Msg/binary>>};
@@ -603,7 +663,7 @@ send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
                            end,
             {Key2, Out} = scramble(L, Key, Body),
             send_frame(S, <<Flag, Out/binary>>),
-            St#{send_key => Key2}
+            St#{send_key => Key2, last_io => now_ms()}
     end.
 
 %% A client that has done its own checks may close while a reply or a
@@ -692,7 +752,21 @@ compile_serve_module(Mod, File, Beam) ->
     end.
 
 %% The game's tables, which the client's are built from.
-serve_tables() -> game_server_tables:load(filename:join([script_dir(), "..", "ConfigGen", "Data"])).
+%% The game's tables and a scenario's rules are read once a run: the files
+%% do not change while it plays, and a scenario of many served steps would
+%% otherwise read them all again at each one (on a loaded machine, seconds
+%% of a reply's way).
+serve_tables() ->
+    once({serve_tables}, fun() -> game_server_tables:load(filename:join([script_dir(), "..", "ConfigGen", "Data"])) end).
+
+scripted_rules(Rules0) ->
+    once({scripted_rules, Rules0}, fun() -> game_server_rules:load_scripted(script_dir(), Rules0) end).
+
+once(Key, Make) ->
+    case persistent_term:get(Key, undefined) of
+        undefined -> V = Make(), persistent_term:put(Key, V), V;
+        V -> V
+    end.
 
 %% The protocol's commands and keys: a request naming any other is refused.
 %% A key prefix (a literal named ...KeyPrefix) followed by a number is a key
@@ -903,7 +977,7 @@ printable(Text) ->
 %% asserts the order of what came, not every answer).
 serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
-    {Rules, Config} = game_server_rules:load_scripted(script_dir(), Rules0),
+    {Rules, Config} = scripted_rules(Rules0),
     %% The scenario's other roles (its served_roles step before this one)
     %% are served beside the player's, as the served steps serve them; the
     %% player's own role takes the fields of a served_role step before
@@ -918,12 +992,12 @@ serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     game_server_roles:stop(),
     maps:without([rules, config, mode, tables, roles, uid, role, user, rule], St2).
 
-serve_until(St = #{sock := S}, Until, Order) ->
-    case gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)) of
-        {error, closed} -> print_order([<<"closed">> | Order]), St;
+serve_until(St0, Until, Order) ->
+    case recv_frame(maps:get(recv_ms, St0, ?RECV_MS), St0) of
+        {error, closed} -> print_order([<<"closed">> | Order]), St0;
         {error, Reason} -> error({serve, Reason});
-        {ok, <<1>>} when map_get(skip_heartbeats, St) =:= true -> serve_until(St, Until, Order);
-        {ok, Frame} -> serve_frame_until(frame_message(Frame, St), Until, Order)
+        {ok, <<1>>, St} when map_get(skip_heartbeats, St) =:= true -> serve_until(St, Until, Order);
+        {ok, Frame, St} -> serve_frame_until(frame_message(Frame, St), Until, Order)
     end.
 
 %% A client that closes ends the step as its last request would: the

@@ -1471,6 +1471,17 @@ action(star_soul_feed, Pairs, St) ->
 
 %% --- the bag -----------------------------------------------------------------------------
 
+%% Reviving the fallen cards of a mission's team, or healing its wounded
+%% ones, between its fights: a use spends one prop of its kind (the rules'
+%% revive_prop and heal_prop) whatever the number of cards it is used on,
+%% and every card it names must be the role's own. A use without the prop,
+%% or on a card the role lacks, is refused with the text the player reads,
+%% and nothing is spent. The prop's stack is pushed.
+action(card_revive, Pairs, St = #{config := C}) ->
+    card_restore(maps:get(revive_prop, C, 71008), "revived", Pairs, St);
+action(card_heal, Pairs, St = #{config := C}) ->
+    card_restore(maps:get(heal_prop, C, 71009), "healed", Pairs, St);
+
 %% Using props from the bag: the count leaves the stack and each use gives
 %% what the prop gives ({prop_use, Sid, Prizes} of the rules). A prop with
 %% no use is refused; fewer held than used is exhausted.
@@ -3051,6 +3062,20 @@ take_props(Sid, N, R, St) ->
                     0 -> [P || P <- maps:get(props, R), maps:get(sid, P) =/= Sid];
                     Left -> replace(sid, Sid, #{sid => Sid, count => Left}, maps:get(props, R))
                 end}.
+
+card_restore(Sid, Done, Pairs, St) ->
+    Uids = [U || U <- binary:split(need_text(Pairs, 'CardUidListKey', St), <<",">>, [global]), U =/= <<>>],
+    Uids =/= [] orelse throw({refuse, "No card to use it on.", "no card named"}),
+    R2 = update(St, fun(R) ->
+        Own = [maps:get(uid, X) || X <- maps:get(cards, R, [])],
+        [lists:member(U, Own) orelse throw({refuse, "That card is not in your team.", "no such card"}) || U <- Uids],
+        Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
+        Held >= 1 orelse throw({refuse, "You have none of this prop left.", "the prop is not held"}),
+        R1 = take_props(Sid, 1, R),
+        {R1, R1}
+    end),
+    io:format("CARDS ~s ~s with ~b~n", [Done, lists:join(",", Uids), Sid]),
+    {ok, #{}, prop_pushes(Sid, R2), St}.
 
 %% The stack of a prop sample as it now is (gone when none is left).
 prop_pushes(Sid, R) ->

@@ -1,6 +1,7 @@
 // Reviving fallen cards and healing wounded ones between the fights of a
 // mission: the cards' uids go joined by commas, and only the server's plain
-// success calls back; anything else leaves the cards as they were.
+// success calls back; anything else is the server's text for the player,
+// shown in a message box, and leaves the cards as they were.
 using System;
 
 public abstract class CardRestorePort : PortBase
@@ -23,9 +24,11 @@ public abstract class CardRestorePort : PortBase
     {
         Action done = callback;
         callback = null;
-        if (ReplyTerms.Status(message) != ProtocolLiterals.SuccessStatus)
+        string status = ReplyTerms.Status(message);
+        if (status != ProtocolLiterals.SuccessStatus)
         {
             EngineLog.LogWarning(GetType().Name + ": refused " + ReplyTerms.DumpText(message));
+            MessageWindow.Show(status);
             return;
         }
         if (done != null) done();

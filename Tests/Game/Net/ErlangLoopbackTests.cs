@@ -143,4 +143,69 @@ public class ErlangLoopbackTests
             StringAssert.Contains(verdict, server.Verdict() + server.Output);
         }
     }
+
+    // The server's waits are for a hang only: a client that takes its time
+    // (a loaded machine, a scene still loading) is no fault, whatever wait
+    // the scenario names, and a silence counts from the last exchange, not
+    // from when a held-up server came to the step. The client here acts two
+    // seconds after its reply, past every wait the scenario names.
+    [TestCase("{frame_timeout, 1000}.\n", "{expect, 'PlayerTextListCommand', []}.\n", TestName = "AFrameWaitShorterThanTheClientTakesIsNoFault")]
+    [TestCase("", "{expect_within, 1000, 'PlayerTextListCommand', []}.\n", TestName = "AnExpectWithinShorterThanTheClientTakesIsNoFault")]
+    [TestCase("", "{delay, 3000}.\n{expect_silence, 1000}.\n{expect, 'PlayerTextListCommand', []}.\n", TestName = "ASilenceAServerCameToLateCountsFromItsLastSend")]
+    public void AClientThatTakesItsTimeIsNoFault(string first, string wait)
+    {
+        string scenario = first +
+            "{handshake, 123456789, -987654321}.\n" +
+            "{expect, 'PlayerTextListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            wait +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "expect_closed.\n";
+        using (ErlangServer server = new ErlangServer(scenario))
+        {
+            NetHarness net = new NetHarness(server.port);
+            net.OpenReady();
+            PortRegistry ports = PortRegistry.get_Instance();
+            int lists = 0;
+            ports.GetPort<PlayerTextListPort>().Access(delegate { lists++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return lists == 1; }), "the list's reply");
+            System.Threading.Thread.Sleep(2000);
+            ports.GetPort<PlayerTextListPort>().Access(delegate { lists++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return lists == 2; }, 150000), "the late request's reply");
+            ConnectManager.get_Instance().CloseAll();
+            Assert.AreEqual("OK", server.Verdict(), server.Output);
+        }
+    }
+
+    // A request inside the silence still fails the run, and one the silence
+    // let through is still checked by the step after it.
+    [TestCase("{expect_silence, 60000}.\n{expect, 'PlayerInfoCommand', []}.\n", false, "error:{request_during_silence,", TestName = "ARequestInsideTheSilenceFails")]
+    [TestCase("{delay, 1500}.\n{expect_silence, 500}.\n{expect, 'MailListCommand', []}.\n", true, "error:{command,", TestName = "ARequestAfterTheSilenceIsCheckedByTheNextStep")]
+    public void WhatTheSilenceLetsThroughIsStillChecked(string steps, bool late, string reason)
+    {
+        string scenario =
+            "{handshake, 123456789, -987654321}.\n" +
+            "{expect, 'PlayerTextListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            steps +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "expect_closed.\n";
+        using (ErlangServer server = new ErlangServer(scenario))
+        {
+            NetHarness net = new NetHarness(server.port);
+            GameConnect c = net.OpenReady();
+            PortRegistry ports = PortRegistry.get_Instance();
+            bool listed = false;
+            ports.GetPort<PlayerTextListPort>().Access(delegate { listed = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "the list's reply");
+            if (late) System.Threading.Thread.Sleep(1000);
+            ports.GetPort<PlayerInfoPort>().Access(delegate { });
+            // The server refuses the request and goes, closing the connection.
+            Assert.IsTrue(net.PumpUntil(delegate { return !c.IsLive(); }, 150000), "the server's close");
+            ConnectManager.get_Instance().CloseAll();
+            string verdict = server.Verdict();
+            StringAssert.StartsWith("FAIL", verdict, server.Output);
+            StringAssert.Contains(reason, verdict, server.Output);
+        }
+    }
 }

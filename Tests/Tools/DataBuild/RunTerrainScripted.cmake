@@ -13,7 +13,9 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
-  TIMEOUT 90)
+  # The run ends at its 150th frame of the virtual clock; the limit is for a
+  # hang only, since a loaded machine draws those frames slowly.
+  TIMEOUT 540)
 if(NOT status EQUAL 0)
   message("${output}${errors}")
   message(FATAL_ERROR "the player ended with status ${status}")

@@ -86,6 +86,8 @@ public class RoadProbe : MonoBehaviour
     private string standIns = "";
     private bool quitting;
     private int endFrame;
+    // The frame from which nothing was awaited from the server at the end.
+    private int quietSince;
     private const int SettleFrames = 120;
     private const int PlatformAskedStep = 10;
     private const int ServersListedStep = 13;
@@ -202,12 +204,16 @@ public class RoadProbe : MonoBehaviour
         // screen a few more to unlock.
         if (marks.Contains(end))
         {
-            if (endFrame == 0) endFrame = frame;
+            if (endFrame == 0) endFrame = quietSince = frame;
             // The first frame at the end with the screen free: the test
             // reports the time from the start to it.
             if (!Locked()) Mark("free");
             if (pings > 0 && marks.Contains("free") && !PingsDone()) return;
-            if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) EndRoad("end " + end);
+            // A screen still locked ends the road only once nothing has been
+            // awaited from the server for a while: a reply still on its way
+            // (a loaded machine) is what frees it, and is waited for.
+            if (Awaiting()) quietSince = frame;
+            if ((!Locked() && frame - endFrame >= BeginFrames) || frame - quietSince >= SettleFrames) EndRoad("end " + end);
         }
         else if (budget > 0 && frame >= budget) EndRoad("frame budget");
         else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("time limit after " + (lastMark ?? "no mark"));
@@ -1259,6 +1265,13 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: touch " + t.touchId + " " + t.phase + " at " + (int)t.position.x + "," + (int)t.position.y
                 + ", frame " + frame);
         }
+    }
+
+    // A request whose reply has not come yet, or the screen's wait for one.
+    private static bool Awaiting()
+    {
+        MaskWindow mask = MaskWindow.instance;
+        return RequestDispatcher.Instance.PendingCount > 0 || (mask != null && mask.IsWaiting);
     }
 
     private void Quit(string why)
