@@ -51,7 +51,7 @@ public class VipSample : ConfigSample
     }
 
     // The privilege that adds to what the player gains, in ten-thousandths.
-    public const int GainBonusPrivilege = 3;
+    public const int GainBonusPrivilege = 0;
 
     public int GetGainBonus() { return GetPrivilege(GainBonusPrivilege); }
 

@@ -7,7 +7,7 @@ using System.Collections.Generic;
 public class BeastEvolveManager
 {
     public const int BeastCurve = LevelExpSampleManager.BeastCurve;
-    public const int BeastCountPrivilege = 10;
+    public const int BeastCountPrivilege = 9;
     public const int FirstStageProp = 2050;
     public const int LastStageProp = 2061;
 

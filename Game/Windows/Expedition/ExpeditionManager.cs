@@ -37,7 +37,7 @@ public class ExpeditionManager
     public const string LevelTooLowKey = "expedition_level_needed";
     public const string StageTextKey = "expedition_stage_of";
     // The VIP privilege item that adds resets of the route a day.
-    public const int ResetPrivilege = 9;
+    public const int ResetPrivilege = 14;
     public const int VipGoalLevel = 12;
     // The clear mode of a solid colour for the UI camera.
     public const int SolidColourClear = 2;
