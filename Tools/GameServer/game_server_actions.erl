@@ -3141,7 +3141,7 @@ starred_record(E) -> erlang:append_element(equip_record(E), maps:get(star, E, 0)
 
 -define(HALLOWS_FREE, 2).
 %% The VIP privilege that adds free hallows uses, as the client reads it.
--define(HALLOWS_VIP_PRIVILEGE, 10).
+-define(HALLOWS_VIP_PRIVILEGE, 9).
 
 %% The day's free uses: the base limit and the VIP level's bonus.
 hallows_limit(R, T) ->

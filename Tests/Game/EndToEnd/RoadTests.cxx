@@ -1896,7 +1896,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The leader's surmount line, the VIP bonus read in percent from its
     // ten-thousandths, and no guild's bonuses at nothing.
     EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown VipBonus \"1.1%\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown VipBonus \"1%\" in PlayerInfoWindow.open.1")) << LogLines();
     for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
         EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();

@@ -41,30 +41,30 @@ public class HallowsScenarioDriver : ServedMenuDriver
         TapPath(menu, "Content/Panels/Group4/Hallows");
         IntensifyHallowsWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<IntensifyHallowsWindow>()) && w.freeLimit > 0, Patience)) yield return step;
-        Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings today: 8 of 8 (VIP 1)"
+        Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings today: 2 of 2 (VIP 1)"
               && w.propCountLabels[0].text == "2" && w.propCountLabels[1].text == "",
-            "the hallows entry opens the window on level 1 with two free uses, six more of VIP 1, and two of the first material: "
+            "the hallows entry opens the window on level 1 with its two free uses (VIP 1 adds none), and two of the first material: "
             + (w == null ? "" : w.levelLabel.text + " / " + w.descriptionLabel.text));
         if (!Settled(w)) { Finish(); yield break; }
 
         // A free use gives 100, level 2 of the hallows' curve: the band of
         // level 1 plays and the screen is held until it has shown.
         yield return StartCoroutine(Strengthen(w, IntensifyHallowsWindow.SingleButton, 1));
-        Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings today: 7 of 8 (VIP 1)",
+        Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings today: 1 of 2 (VIP 1)",
             "a free strengthening gives 100 and a level, with the first band's effect: " + hallows.GetHallowsExp());
         // The bar's animation never switches itself off (it holds its target
         // until the next change): the level it raises is the event.
         foreach (object step in UntilInPlace(() => w.levelLabel.text == "Level 2" && Free(), Patience)) yield return step;
         Check(w.levelLabel.text == "Level 2" && Free(), "the bar raises the level shown to 2, the lock free: " + w.levelLabel.text);
 
-        // Ten at most: the seven free uses left and both materials, 100
-        // each, 1000 in all: level 4.
+        // Ten at most: the free use left and both materials, 100 each,
+        // 400 in all: level 3.
         yield return StartCoroutine(Strengthen(w, IntensifyHallowsWindow.SecondButton, 2));
         foreach (object step in UntilInPlace(() => storage.GetProp(71041) == null && w.propCountLabels[0].text == "", Patience)) yield return step;
-        Check(hallows.GetHallowsExp() == 1000 && storage.GetProp(71041) == null && w.propCountLabels[0].text == "" && hallows.GetFreeLeft() == 0,
-            "the strengthening of ten took the free uses and both materials: " + hallows.GetHallowsExp());
-        foreach (object step in UntilInPlace(() => w.levelLabel.text == "Level 4" && Free(), Patience)) yield return step;
-        Check(w.levelLabel.text == "Level 4" && Free(), "and reached level 4, the lock free: " + w.levelLabel.text);
+        Check(hallows.GetHallowsExp() == 400 && storage.GetProp(71041) == null && w.propCountLabels[0].text == "" && hallows.GetFreeLeft() == 0,
+            "the strengthening of ten took the free use and both materials: " + hallows.GetHallowsExp());
+        foreach (object step in UntilInPlace(() => w.levelLabel.text == "Level 3" && Free(), Patience)) yield return step;
+        Check(w.levelLabel.text == "Level 3" && Free(), "and reached level 3, the lock free: " + w.levelLabel.text);
 
         // Nothing left: the no-material box, and no request.
         TapPath(w, "Content/" + IntensifyHallowsWindow.SingleButton);
