@@ -20,6 +20,21 @@ public class ChatContactChooser
     public Action<ChatContactItem> onSelect;
     [NonSerialized] public readonly List<ChatContactItem> items = new List<ChatContactItem>();
 
+    // The chooser a window keeps: made on its first use, and bound to the
+    // window's controls at each.
+    public static ChatContactChooser Bind(ChatContactChooser kept, WindowBase owner, Component grid, GameObject itemPrefab,
+        UITextLabel nameLabel, ButtonBase[] buttons, Action<ChatContactItem> onSelect)
+    {
+        ChatContactChooser chooser = kept ?? new ChatContactChooser();
+        chooser.owner = owner;
+        chooser.grid = grid;
+        chooser.itemPrefab = itemPrefab;
+        chooser.nameLabel = nameLabel;
+        chooser.buttons = buttons;
+        chooser.onSelect = onSelect;
+        return chooser;
+    }
+
     public static FriendInfo Selected
     {
         get { return ChatManager.GetInstance().selectedContact; }

@@ -71,14 +71,8 @@ public class ChatWindow : TitledWindow
     {
         get
         {
-            if (chooser == null) chooser = new ChatContactChooser();
-            chooser.owner = this;
-            chooser.grid = contactGrid;
-            chooser.itemPrefab = contactItemPrefab;
-            chooser.nameLabel = contactNameLabel;
-            chooser.buttons = new[] { contactButton1, contactButton2, contactButton3 };
-            chooser.onSelect = SelectContact;
-            return chooser;
+            return chooser = ChatContactChooser.Bind(chooser, this, contactGrid, contactItemPrefab, contactNameLabel,
+                new[] { contactButton1, contactButton2, contactButton3 }, SelectContact);
         }
     }
 
