@@ -476,12 +476,7 @@ public class GuideManager
             if (newFunctionShown) return false;
             MaskWindow.Lock();
             newFunctionShown = true;
-            string caption = GetStepText();
-            WindowManager.get_Instance().OpenPopupWithCallback<NewFunctionWindow>(delegate(NewFunctionWindow w)
-            {
-                w.advance = AdvanceReportAndShow;
-                w.Show(TextTableManager.GetInstance().GetTextWithOneArg(NewFunctionWindow.LevelTextKey, c.text), caption);
-            });
+            WindowManager.get_Instance().OpenPopupWithCallback<NewFunctionShowWindow>(w => w.Show(AdvanceReportAndShow));
             return true;
         }
         return false;

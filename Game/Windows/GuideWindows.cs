@@ -74,40 +74,6 @@ public class GuideOverWindow : WindowBase
     }
 }
 
-// Presents a function that the player's level has just opened: its name
-// and what the guide says of it; the continue button closes the window and
-// lets the guide go on.
-public class NewFunctionWindow : WindowBase
-{
-    public const string ContinueName = "continue";
-    public const string LevelTextKey = "new_function_level";
-
-    public Action advance;
-    public UITextLabel functionLabel;
-    public UITextLabel captionLabel;
-
-    public void Show(string function, string caption)
-    {
-        if (functionLabel != null) functionLabel.text = function ?? "";
-        if (captionLabel != null) captionLabel.text = caption ?? "";
-    }
-
-    public override void OnBegin() { MaskWindow.Unlock(); }
-
-    public override void ButtonClicked(string buttonName)
-    {
-        if (buttonName != ContinueName)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
-        Action next = advance;
-        advance = null;
-        CloseWindow();
-        if (next != null) next();
-    }
-}
-
 // Fades the screen before a scene load; then runs its callback.
 public class SceneFadeWindow : WindowBase
 {

@@ -264,10 +264,10 @@ public class DataLintTests
     [TestCase(GuideManager.EndStep, 5, GuideManager.EndStep, TestName = "the end step below the level guide stays")]
     [TestCase(GuideManager.EndStep, 10, GuideManager.EndStep, TestName = "the end step at the level guide's level stays")]
     [TestCase(GuideManager.EndStep, 30, GuideManager.EndStep, TestName = "the end step above it stays")]
-    [TestCase(135001000, 3, 135001000, TestName = "the level guide below its level waits")]
-    [TestCase(135001000, 10, 135001000, TestName = "the level guide at its level stays")]
-    [TestCase(135002000, 10, 135001000, TestName = "the choice starts again at the presentation")]
-    [TestCase(135001000, 11, GuideManager.EndStep, TestName = "a role past the level before it skips it")]
+    [TestCase(113001000, 3, 113001000, TestName = "the level guide below its level waits")]
+    [TestCase(113001000, 10, 113001000, TestName = "the level guide at its level stays")]
+    [TestCase(113002000, 10, 113001000, TestName = "the choice starts again at the presentation")]
+    [TestCase(113001000, 11, GuideManager.EndStep, TestName = "a role past the level before it skips it")]
     public void TheShippedLevelGuideMovesOnlyItsOwnSteps(int stored, int level, int expected)
     {
         Player player = PlayerManager.GetInstance().player;

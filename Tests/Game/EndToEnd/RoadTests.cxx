@@ -640,6 +640,20 @@ protected:
 
     bool said(const std::string& text) const { return output.find(text) != std::string::npos; }
 
+    // What level 10 opens, announced on the main menu with its icon and
+    // text; the announcement goes by itself, and its going opens the guide's
+    // choice (in the frame it goes).
+    void ExpectTheStrengtheningAnnouncedBeforeTheChoice(const std::string& lines)
+    {
+        EXPECT_TRUE(said("new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\""))
+            << output;
+        const size_t shown = lines.find("probe: mark NewFunctionShowWindow.open.1");
+        const size_t choice = lines.find("probe: mark GuideOptionWindow.open.1");
+        EXPECT_TRUE(shown != std::string::npos && choice != std::string::npos && shown < choice) << lines;
+        EXPECT_TRUE(said("probe: mark NewFunctionShowWindow.gone.1")) << lines;
+        EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
+    }
+
     // The loading window filled the manager's slot with one of its eleven
     // pictures, 2050 to 2060, and that picture's bundle reached it.
     void ExpectTheLoadingWindowWithItsPicture()
@@ -5252,8 +5266,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
     // The tutorial over, the guide waits for the level of its first level
     // guide.
-    EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
-    EXPECT_TRUE(said("probe: guide step 135001000 (not running)")) << lines;
+    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
+    EXPECT_TRUE(said("probe: guide step 113001000 (not running)")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -5264,7 +5278,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 135001000"}))
+                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 113001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -5279,7 +5293,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle is the second mission's start, fought at once.
     EXPECT_EQ(LinesStartingWith(served, "BATTLE "), (std::vector<std::string>{"mission 41002 seed 1 won stars 3"})) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("guide => <<\"135001000\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("guide => <<\"113001000\">>"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41003,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
@@ -5302,7 +5316,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 // level; from its mission control the beast of the forest is played on its
 // road through its battle (skipped to its end), whose win brings the
 // level, and the way back to town opens the main menu, which then
-// presents the strengthening the level opens.
+// announces the strengthening the level opens.
 TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 {
     const std::vector<ChainTap> taps = {
@@ -5324,9 +5338,9 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
     };
-    Walk walk = TapChain(taps, "NewFunctionWindow.settled.1");
+    Walk walk = TapChain(taps, "NewFunctionShowWindow.settled.1");
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{guide => <<\"135001000\">>, level => 9, exp => 4480, stamina => 60,"
+    startServers("", "{new_role_with, #{guide => <<\"113001000\">>, level => 9, exp => 4480, stamina => 60,"
                      " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
                      "{opponent, 1003, [{101, 1, 50}]}.\n");
     writeRunBundle();
@@ -5337,14 +5351,15 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // Below the level the guide waited without running.
-    EXPECT_TRUE(said("probe: guide at 135001000 (not running)")) << lines;
+    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     // The menu at level 9 presented nothing; the one the way back opened did.
     EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: mark NewFunctionWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
+    EXPECT_TRUE(said("new function: 113001000 sym_anvil \"Strengthening is open: feed spare cards to a card to raise its level.\""))
+        << output;
+    EXPECT_TRUE(said("probe: mark NewFunctionShowWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("exp => 4530"), std::string::npos) << record;
 }
@@ -5352,8 +5367,8 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
 // The level guide at level 10, by taps from a new member: the rules serve
 // the new role at level 10 with its guide at the level guide's step, so
 // the login leads to the mission window, whose close leads to the main
-// menu, which presents the strengthening the level opens. Its continue
-// opens the guide's choice: the lucky draws say they open at level 11 and
+// menu, which announces the strengthening the level opens; the
+// announcement goes by itself and the guide's choice follows: the lucky draws say they open at level 11 and
 // the choice stays; the strengthening moves the guide on to its end and
 // opens the card strengthening, whose close leads back to the menu with
 // the guide over. The server keeps the two steps with the role.
@@ -5364,7 +5379,6 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     // speed, so the menus are told by the windows they follow.
     const std::vector<ChainTap> taps = {
         {"MissionWindow.settled.1", 285, 90, nullptr},
-        {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
         {"GuideOptionWindow.settled.1", 160, 285, "MessageWindow"},
         {"MessageWindow.settled.1", 160, 270, nullptr},
         {"MessageWindow.left.1", 160, 205, "IntensifyCardWindow"},
@@ -5372,7 +5386,7 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.after.IntensifyCardWindow.gone.1");
     startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"135001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     "{new_role_with, #{guide => <<\"113001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
                      " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -5385,29 +5399,28 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
-    EXPECT_TRUE(said("probe: shown Function \"Reached level 10\" in NewFunctionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Caption \"Strengthening: feed spare cards to a card to raise its level.\" in NewFunctionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: guide at 113001000 (running)")) << lines;
+    ExpectTheStrengtheningAnnouncedBeforeTheChoice(lines);
     EXPECT_TRUE(said("probe: shown Text \"The lucky draws open at level 11.\" in MessageWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
     // The choice is offered once: the menu after the strengthening opens
     // no second one, and the guide is over.
     EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark NewFunctionWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark NewFunctionShowWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("locked False, connected True")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 135002000", "kind 2 step 200001000"})) << served;
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 113002000", "kind 2 step 200001000"})) << served;
     EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"200001000\">>"), std::string::npos);
     EXPECT_EQ(served.find("FAIL"), std::string::npos) << served;
     ExpectNoSecretIn(output, {"secret12"});
 }
 
 // A returning member whose role stopped at the level guide's choice signs
-// in by the saved token: the login starts again at the presentation of
-// what level 10 opens, whose continue offers the choice again; its close
+// in by the saved token: the login starts again at the announcement of
+// what level 10 opens, after which the choice is offered again; its close
 // leads to the main menu, which does not offer it a second time, and the
 // guide stays at the choice, kept by the server.
 TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLeadsToTheMenu)
@@ -5417,13 +5430,12 @@ TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLea
     // may not have come to open first, as the machine's speed has it.
     const std::vector<ChainTap> taps = {
         {"MissionWindow.settled.1", 285, 90, nullptr},
-        {"NewFunctionWindow.settled.1", 160, 320, "GuideOptionWindow"},
         {"GuideOptionWindow.settled.1", 250, 150, nullptr},
     };
     Walk walk = TapChain(taps, "GuideOptionWindow.left.1");
     seedReturningMember("Rhea");
     startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"135002000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     "{new_role_with, #{guide => <<\"113002000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
                      " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -5432,16 +5444,17 @@ TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLea
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: guide at 135001000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: guide at 113001000 (running)")) << lines;
+    ExpectTheStrengtheningAnnouncedBeforeTheChoice(lines);
     EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.after.MissionWindow.gone.1")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOptionWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open")) << lines;
-    EXPECT_TRUE(said("probe: guide step 135002000 (running)")) << lines;
+    EXPECT_TRUE(said("probe: guide step 113002000 (running)")) << lines;
     EXPECT_TRUE(said("locked False, connected True")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 135002000"})) << served;
-    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"135002000\">>"), std::string::npos);
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 113002000"})) << served;
+    EXPECT_NE(ReadText(root / "run/roles/p1001.terms").find("guide => <<\"113002000\">>"), std::string::npos);
 }
 
 // A returning player whose role stopped after the first road (the guide

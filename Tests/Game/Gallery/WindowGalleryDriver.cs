@@ -206,9 +206,18 @@ public class WindowGalleryDriver : MonoBehaviour
         // The pushed row of the third division, its picture loaded.
         fixtures["InterServiceFightDisplay"] = w => Division((InterServiceFightDisplay)w);
         fixtures["LevelWindow"] = w => Once(() => ((LevelWindow)w).ShowLevel(1));
-        fixtures["NewFunctionWindow"] = w => Once(() => ((NewFunctionWindow)w).Show(
-            TextTableManager.GetInstance().GetTextWithOneArg(NewFunctionWindow.LevelTextKey, 10),
-            TextTableManager.GetInstance().GetText("menu_guild")));
+        // The level-10 guide's announcement, held on screen: its own close
+        // after two seconds could come before the picture on a slow machine.
+        fixtures["NewFunctionShowWindow"] = w => Once(delegate
+        {
+            GuideManager guide = GuideManager.GetInstance();
+            int step = guide.stepId;
+            guide.SetStep(113001000);
+            NewFunctionShowWindow show = (NewFunctionShowWindow)w;
+            show.Show(null);
+            guide.SetStep(step);
+            if (show.closeTimer != null) show.closeTimer.Stop();
+        });
         fixtures["PvpSignUpWindow"] = w => Once(delegate
         {
             Player me = PlayerManager.GetInstance().player;
