@@ -44,9 +44,11 @@ public class CardIntensifyPanel : BehaviourBase
     public const string NoCandidatesKey = "card_intensify_no_material";
     public const string PortKey = "IntensifyCardPort";
     public const float RefreshSeconds = 3.0f;
-    // Rows 0 to 4 show the attribute kinds 1, 0, 2, 3, 4.
+    // Rows 0 to 4 show the attribute kinds 1, 0, 2, 3, 4: HP (the first
+    // training EXP, 300 a level), attack, defence, magic and agility, each
+    // row named by its kind.
     public static readonly int[] RowKinds = { 1, 0, 2, 3, 4 };
-    public static readonly string[] RowNameKeys = { "card_attr_attack", "card_attr_hp", "card_attr_defense", "card_attr_magic", "card_attr_agile" };
+    public static readonly string[] RowNameKeys = { "card_attr_hp", "card_attr_attack", "card_attr_defense", "card_attr_magic", "card_attr_agile" };
 
     public CardSlotGroup slots;
     // The target's and the materials' slots, which the ring moves but

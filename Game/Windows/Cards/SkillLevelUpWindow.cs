@@ -190,7 +190,7 @@ public class SkillLevelUpWindow : TitledWindow
         attrDone = new bool[Attributes];
         // The training's bonus and the training levels of the five rows.
         bonusA = AttrsOf(cards.GetTrainingAttr(after)) ?? new int[Attributes];
-        for (int i = 0; i < Attributes; i++) bonusB[i] = after.GetAttrLevel(AttrLevelKinds[i]);
+        bonusB = TrainingLevelsOf(after);
         if (qualitySprite != null) qualitySprite.spriteName = QualityManager.GetQualitySpriteSmall(after.GetQuality());
         if (cardTypeLabel != null) cardTypeLabel.text = cards.GetCardTypeName(after.GetCardType());
         shownLevel = cardBefore != null ? cardBefore.level : record != null ? record.oldLevel : after.level;
@@ -213,6 +213,16 @@ public class SkillLevelUpWindow : TitledWindow
     {
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (target != null && resources != null) resources.LoadBundle(name, target);
+    }
+
+    // The card's training level of each place's attribute kind: the HP
+    // place reads kind 1's level, the attack place kind 0's, and so on.
+    public static int[] TrainingLevelsOf(Card card)
+    {
+        int[] levels = new int[Attributes];
+        CardManager cards = CardManager.GetInstance();
+        for (int i = 0; i < Attributes; i++) levels[i] = cards.GetTrainingLevel(card, (AttrType)AttrLevelKinds[i]);
+        return levels;
     }
 
     public static int[] AttrsOf(CardAttr a)

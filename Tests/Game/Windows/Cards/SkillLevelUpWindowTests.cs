@@ -117,4 +117,19 @@ public class SkillLevelUpWindowTests
     {
         Assert.AreEqual(line, SkillLevelUpWindow.BonusLine(caption, value));
     }
+
+    // The second bonus set shows each place's training level: the HP place
+    // the first training EXP's (kind 1), the attack place the second's. On
+    // the training curve 0, 50, 150, 300, 500: 500 is level 4, 150 level 2,
+    // 50 level 1.
+    [Test]
+    public void TheTrainingLevelsStandInTheirAttributesPlaces()
+    {
+        Write(new[] { CardRow(101, 1, F(5, 3)) }, null, null, null);
+        Card c = CardManager.GetInstance().CreateCard("c", 101, 0, 0);
+        c.training1 = 500;
+        c.training2 = 150;
+        c.training5 = 50;
+        Assert.AreEqual(new[] { 4, 2, 0, 0, 1 }, SkillLevelUpWindow.TrainingLevelsOf(c), "hp, attack, defence, magic, agility");
+    }
 }

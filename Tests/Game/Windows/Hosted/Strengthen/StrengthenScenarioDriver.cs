@@ -296,6 +296,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.FindPopup<AttributeUpSuccessWindow>() == null && Free() && panel.balanceLabel.text == "2100", Patience))
             yield return step;
         Check(p.currency1 == 2100 && panel.balanceLabel.text == "2100", "the money label shows what is left: " + panel.balanceLabel.text);
+        CheckRowNames(panel, storage.GetCard("c2"));
         Check(storage.GetCard("m1") == null && storage.GetCard("m8") == null && Filled(panel.slots) == 0 && Manager.IsMaterialListEmpty(),
             "the materials are gone from the bag and the places");
         Check(!window.actionButton.IsDisabled() || Manager.IsMaterialListEmpty(), "the buttons came back");
@@ -309,6 +310,24 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the window's close leads back to the menu, the lock free");
         Finish();
+    }
+
+    // The panel's rows after the strengthening, from the top: HP (the
+    // first training EXP, 300 a level), attack, defence, magic and agility
+    // (100 a level), each named by the attribute its bonus grows.
+    private void CheckRowNames(CardIntensifyPanel panel, Card card)
+    {
+        string[] names = { "HP", "Attack", "Defence", "Magic", "Agility" };
+        int[] steps = { 300, 100, 100, 100, 100 };
+        long[] exps = { card.training1, card.training2, card.training3, card.training4, card.training5 };
+        LevelExpSampleManager curve = LevelExpSampleManager.GetInstance();
+        string seen = "", expected = "";
+        for (int a = 0; a < 5; a++)
+        {
+            seen += panel.attrLabels[a * 3].text + "; ";
+            expected += CardIntensifyPanel.NamePrefix + names[a] + " +" + (curve.GetLevelForExp(66, exps[a]) - 1) * steps[a] + "; ";
+        }
+        Check(seen == expected && exps[0] > 0, "each row is named by the attribute its bonus grows: " + seen + " not " + expected);
     }
 
     // The success window's rows: one per attribute whose training EXP grew,
