@@ -241,18 +241,25 @@ public class LuckyWheelWindow : WindowBase
     }
 
     // A refused draw changes nothing: the buttons come back, the player is
-    // told and the screen is free again.
+    // told and the screen is free again. So does a reply that cannot be
+    // read, which still goes on to the connection as any other.
     private void Send(int count, int kind, Action<LuckyDrawResults> then)
     {
         LuckyDrawPort port = PortRegistry.get_Instance().GetPort<LuckyDrawPort>();
         LuckyWheelWindow self = this;
-        port.onRefused = delegate
+        Action putBack = delegate
         {
             if (self == null || self.isDestroyed) return;
             self.ShowDrawButtons(true);
             self.RefreshLabels();
             WindowManager.get_Instance().ShowMessageLine(Text(RefusedTextKey));
             MaskWindow.Unlock();
+        };
+        port.onRefused = putBack;
+        port.onReplyFailed = delegate(Exception e)
+        {
+            putBack();
+            return false;
         };
         port.Access(count, lotterySet.sid, kind, lotterySet, delegate(LuckyDrawResults r)
         {

@@ -2745,6 +2745,27 @@ TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRe
     EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
 }
 
+// When the server refuses the wheel's draw, nothing is spent and nothing
+// lands: the wheel says so, its draw buttons come back with the screen
+// free, and its close leads back to the draw list.
+TEST_F(GameRoad, APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"The wheel could not be spun. Nothing was spent.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False")) << lines;
+    EXPECT_FALSE(said("probe: prize wheel landed")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
+}
+
 // A returning member of level 10 opens the task awards from the menu: they
 // open on the level-up rewards, whose badge says one is due; its claim is
 // granted by the server (the table's 500 gold) and the next reward is not
