@@ -16,12 +16,19 @@ public class Timer
 
     public Timer(long interval, int repeatLimit)
     {
-        this.interval = interval;
+        this.interval = interval < 1 ? 1 : interval;
         this.repeatLimit = repeatLimit;
     }
 
     public int TickCount { get { return tickCount; } }
     public bool IsRunning { get { return running; } }
+
+    public long Interval { get { return interval; } }
+
+    // A new interval counts from the next restart; an interval below 1 ms
+    // is taken as 1 ms, since the ticks divide by it. The timer still ticks
+    // at most once a frame.
+    public void SetInterval(long value) { interval = value < 1 ? 1 : value; }
 
     public void SetOnTick(Action callback) { onTick = callback; }
     public void SetOnComplete(Action callback) { onComplete = callback; }

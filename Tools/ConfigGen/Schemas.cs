@@ -175,6 +175,9 @@ namespace ConfigGen
             // the guild's prizes
             all.Add(new TableSchema(GuildPrizeTable.TableName, TableKind.Records)
                 .F("propId", I, null).F("count", I, "1").F("numbers", FieldType.IntList, "0"));
+            // the prize lists
+            all.Add(new TableSchema(PrizeListManager.TableName, TableKind.Records)
+                .F("prizes", FieldType.Prizes, null));
             // the guild's goods for contribution
             all.Add(new TableSchema(GuildGoodsTable.TableName, TableKind.Records)
                 .F("price", I, "0").F("awardType", I, null).F("sid", I, null).F("count", I, "1"));

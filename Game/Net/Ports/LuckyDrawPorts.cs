@@ -34,6 +34,9 @@ public class LuckyDrawPort : PortBase
 
     private Action<LuckyDrawResults> callback;
     private LuckyDraw draw;
+    // Set by a caller that puts its window back when the server refuses
+    // the draw; taken by the next reply.
+    public Action onRefused;
 
     public void Access(int a, int b, int c, LuckyDraw draw, Action<LuckyDrawResults> callback)
     {
@@ -64,11 +67,14 @@ public class LuckyDrawPort : PortBase
     // into their storages as each result is read.
     public override void ReadReply(ErlKVMessage message)
     {
+        Action refused = onRefused;
+        onRefused = null;
         ErlArray groups = ReplyValue(message) as ErlArray;
         if (groups == null)
         {
             MaskWindow.Unlock();
             callback = null;
+            if (refused != null) refused();
             GuideManager guide = GuideManager.GetInstance();
             if (guide.IsCurrentStep(FailedGuideStep))
             {

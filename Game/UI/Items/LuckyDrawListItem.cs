@@ -1,5 +1,5 @@
 // One row of the lucky draw list: the draw's name and its single price; a
-// tap opens the draw's own window on it.
+// tap opens the draw's own window on it, the prize wheel's draw its wheel.
 using System;
 using NuvraEngine;
 
@@ -24,6 +24,12 @@ public class LuckyDrawListItem : ButtonBase
             return;
         }
         LuckyDraw shown = draw;
+        // The prize wheel's draw plays on its wheel.
+        if (shown.sid == LuckyWheelWindow.WheelDrawSid)
+        {
+            LuckyWheelWindow.Open(shown);
+            return;
+        }
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LuckyDrawDetailWindow>(delegate(LuckyDrawDetailWindow w) { w.Init(shown); });
     }
 }

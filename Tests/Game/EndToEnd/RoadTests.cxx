@@ -1465,11 +1465,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", -2, -2, false},
         {"Formation", nullptr, 160, 350, "FormationSelectWindow", -2, -2, false},
         {"FormationClose", nullptr, 160, 346, "TeamEditWindow", 295, 105, false},
-        // The draw list, a draw's own window and the way back through the
-        // list to the menu.
+        // The draw list, a draw's own window, the prize wheel from the
+        // list's third row, and the way back through the list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
-        {"DrawRow", nullptr, 160, 150, "LuckyDrawDetailWindow", -2, -2, false},
+        {"DrawRow", nullptr, 160, 107, "LuckyDrawDetailWindow", -2, -2, false},
         {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
+        {"WheelRow", nullptr, 160, 395, "LuckyWheelWindow", -2, -2, false},
+        {"WheelClose", nullptr, 295, 35, "LuckyDrawListWindow", -2, -2, false},
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         // The sharing window, its invitation hub over it (the entry tab
@@ -2719,6 +2721,63 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
+}
+
+// A returning member spins the prize wheel from its row in the lucky draw
+// list with his 20 gems: a single draw (5 gems) spins the ring and lands
+// the server's first prize in the first result slot; after the collect the
+// many-draw, which costs more than the 15 gems left, offers the three
+// single draws they pay for, and the ring flashes and lands those three;
+// with no gems left the single draw is refused before any request, and the
+// close leads back to the draw list.
+TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
+                           TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) +
+                           TapAt("touch.rest.6", 5, 85, 437) + TapAt("MessageWindow.settled.1", 20, 160, 270) +
+                           TapAt("touch.rest.8", 5, 295, 35);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Money \"x20\" in LuckyWheelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown ManyCost \"x20\" in LuckyWheelWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Draw 4\" in LuckyWheelWindow.open.1")) << lines;
+    // The server's pool begins with card 103, then 500 money and cards 101
+    // and 106; the list's last prize (card 106) stands last on the ring.
+    EXPECT_TRUE(said("probe: prize wheel landed [5:103:1] from ring slots [")) << lines;
+    EXPECT_TRUE(said("probe: prize wheel landed [1:0:500 5:101:1 5:106:1] from ring slots [")) << lines;
+    EXPECT_TRUE(said(" 7], ring last 5:106, gems 0, timer none")) << lines;
+    EXPECT_TRUE(said("\"You do not have enough gems to spin the wheel.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 2) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 0"), std::string::npos) << record;
+}
+
+// When the server refuses the wheel's draw, nothing is spent and nothing
+// lands: the wheel says so, its draw buttons come back with the screen
+// free, and its close leads back to the draw list.
+TEST_F(GameRoad, APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+                           TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"The wheel could not be spun. Nothing was spent.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageLineWindow.open.1 locked False")) << lines;
+    EXPECT_FALSE(said("probe: prize wheel landed")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LuckyDrawListWindow.settled.after.LuckyWheelWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
 }
 
 // A returning member of level 10 opens the task awards from the menu: they

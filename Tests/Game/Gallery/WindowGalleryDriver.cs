@@ -177,6 +177,12 @@ public class WindowGalleryDriver : MonoBehaviour
         fixtures["BattleResultWindow"] = w => Once(() => ((BattleResultWindow)w).Init(true, 120, 350));
         // Two players' lines, one in Chinese, as the chat push adds them.
         fixtures["ChatViewWindow"] = w => Chats((ChatViewWindow)w);
+        // The prize wheel on its draw, its prices and the player's gems.
+        fixtures["LuckyWheelWindow"] = w => Once(delegate
+        {
+            ((LuckyWheelWindow)w).lotterySet = new LuckyDraw(LuckyWheelWindow.WheelDrawSid);
+            w.Refresh();
+        });
         // The draw's reply: 3 blessings, 1 of them new.
         fixtures["DivineAwardWindow"] = w => Once(() => ((DivineAwardWindow)w).Init(3, 1));
         // The draw with three blessings so far and the picture of the day.

@@ -164,6 +164,7 @@ public class RoadProbe : MonoBehaviour
             WatchSettling();
             WatchDefeatHints();
             WatchWheel(open);
+            WatchPrizeWheel(open);
             WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
         }
@@ -495,6 +496,40 @@ public class RoadProbe : MonoBehaviour
             Mark("LuckyWheel.revealed." + wheelReveals);
         }
         wheelRevealShown = shown;
+    }
+
+    // The prize wheel: once its collect button is up, the screen free and
+    // every won prize in its result slot, the n-th draw marks "LuckyWheelWindow.landed.<n>" with the prizes in
+    // its result slots and the ring slots they were found on.
+    private bool prizeWheelLanded;
+    private int prizeWheelDraws;
+
+    private void WatchPrizeWheel(List<WindowBase> open)
+    {
+        LuckyWheelWindow wheel = null;
+        foreach (WindowBase w in open) if (w != null && w.IsOpen && w is LuckyWheelWindow) wheel = (LuckyWheelWindow)w;
+        bool shown = wheel != null && wheel.collectButton != null && wheel.collectButton.gameObject.activeInHierarchy && !Locked() && !Waiting();
+        if (shown)
+        {
+            // The prizes land in their slots a moment after the button.
+            int filled = 0;
+            foreach (PrizeItem slot in wheel.resultSlots) if (slot != null && slot.prize != null) filled++;
+            shown = filled == Mathf.Min(wheel.resultSlotIndexes.Count, wheel.resultSlots.Length);
+        }
+        if (shown && !prizeWheelLanded)
+        {
+            List<string> landed = new List<string>();
+            foreach (PrizeItem slot in wheel.resultSlots)
+                if (slot != null && slot.prize != null) landed.Add(slot.prize.type + ":" + slot.prize.sid + ":" + slot.prize.num);
+            List<string> ring = new List<string>();
+            foreach (int i in wheel.resultSlotIndexes) ring.Add(i.ToString());
+            prizeWheelDraws++;
+            Debug.Log("probe: prize wheel landed [" + string.Join(" ", landed.ToArray()) + "] from ring slots [" + string.Join(" ", ring.ToArray())
+                + "], ring last " + (wheel.wheelPrizes.Count == 0 ? "none" : wheel.wheelPrizes[wheel.wheelPrizes.Count - 1].type + ":" + wheel.wheelPrizes[wheel.wheelPrizes.Count - 1].sid)
+                + ", gems " + PlayerManager.GetInstance().player.currency2 + ", timer " + (wheel.spinTimer == null ? "none" : "running"));
+            Mark("LuckyWheelWindow.landed." + prizeWheelDraws);
+        }
+        prizeWheelLanded = shown;
     }
 
     private void WatchDefeatHints()
