@@ -58,13 +58,15 @@ public class TempItemRowTests
     {
         TimerManager timers = new TimerManager();
         TimerManager.SetInstance(timers);
-        TempItemRow row = Row(new TimedItem { entryId = "t1", kind = TimedItemKinds.PropKind, sid = 71001, count = 1, expireTime = (int)Now + 61 });
+        int expiry = GameUtil.GetServerTimeSeconds() + 61;
+        TempItemRow row = Row(new TimedItem { entryId = "t1", kind = TimedItemKinds.PropKind, sid = 71001, count = 1, expireTime = expiry });
         Assert.AreEqual("1 minutes", row.timeLabel.text);
         Assert.IsTrue(row.timer != null && timers.Holds(row.timer) && row.timer.IsRunning, "a second's clock ticks");
         Assert.IsFalse(row.takeButton.disabled || row.discardButton.disabled);
 
         // At the expiry itself the item counts as gone.
         NoticeManagerTests.Clock(Now + 61);
+        Assert.AreEqual(expiry, GameUtil.GetServerTimeSeconds());
         Timer clock = row.timer;
         row.UpdateTime();
         Assert.AreEqual("Expired", row.timeLabel.text);
