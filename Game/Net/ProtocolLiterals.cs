@@ -795,6 +795,9 @@ public static class ProtocolLiterals
     // The temporary storage, emptied or taken whole from the mailbox.
     public const string TempStorageTakeAllCommand = "temp_store_take_all";
     public const string TempStorageClearCommand = "temp_store_clear";
+    // One temporary item, named by its place in the storage (from 1).
+    public const string TempItemTakeCommand = "temp_store_take";
+    public const string TempItemDiscardCommand = "temp_store_discard";
 
     // Friends.
     public const string UidKey = "uid";

@@ -17,7 +17,7 @@
 -export([side_team/3, client_time/2, opponent/2, report_push/2, report_push/3]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
--export([card_record/1]).
+-export([card_record/1, client_seconds/1]).
 %% A card as another player reads it, as the chat shares it.
 -export([shared_card/3]).
 %% Another role's profile, as the profile and guild-member lookups answer it.
@@ -150,12 +150,14 @@ action(player_info, _, St) ->
                                  R1 = regen(R, Now),
                                  {Now - maps:get(stamina_at, R1), R1}
                          end),
-    %% The client's server clock runs from here (a sweep's times use it).
-    {ok, #{stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX,
+    %% The client's server clock runs from here (a sweep's times use it),
+    %% from the role's own clock_ms when its record has one.
+    Clock = maps:get(clock_ms, record(St), ?CLIENT_CLOCK_MS),
+    {ok, #{clock => integer_to_list(Clock), stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX,
            hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
            hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St)),
            honor_level => element(1, game_server_honour:honour(St)), honor_points => element(2, game_server_honour:honour(St))},
-     [], St#{clock_at => Now}};
+     [], St#{clock_at => Now, clock_ms => Clock}};
 
 %% --- equipment -------------------------------------------------------------------
 
@@ -2439,7 +2441,7 @@ sweep_pairs(S, R, WithStamina, Now, St = #{lit := L}) ->
 
 %% The client's server clock in seconds: the clock the player record gave
 %% it at the session's login (new_player.terms), run on since then.
-client_clock(Now, St) -> (?LOGIN_CLOCK_MS + Now - maps:get(clock_at, St, Now)) div 1000.
+client_clock(Now, St) -> (maps:get(clock_ms, St, ?LOGIN_CLOCK_MS) + Now - maps:get(clock_at, St, Now)) div 1000.
 
 %% An item a sweep gave as the award reader takes it.
 sweep_entry({item, prop, {Sid, N}}) -> {"item", Sid, N};
@@ -3035,12 +3037,12 @@ card_pushes(Card, Gone, R) ->
 %% The client's clock in seconds: the player's data gave it, and it has run
 %% on since.
 client_seconds(St) ->
-    (?CLIENT_CLOCK_MS + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
+    (maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% A moment of this server's clock (seconds) on the client's clock, which
 %% the player's data set and which has run on since.
 client_time(Seconds, St) ->
-    Seconds + (?CLIENT_CLOCK_MS - maps:get(clock_at, St, now_ms())) div 1000.
+    Seconds + (maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% N props of a sample leave the bag, or the request is refused.
 %% The prop (sid and count) a card's group rule names for the card's next

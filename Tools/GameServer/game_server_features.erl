@@ -489,6 +489,38 @@ action(challenge_buy, Pairs, St = #{tables := T}) ->
     io:format("CHALLENGE bought ~b of kind ~b for ~b~n", [Count, Kind, Price]),
     {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
 
+%% --- the temporary storage -------------------------------------------------------
+%% One item of the role's temp_items, by its place (from 1): taken into the
+%% storage of its kind while its time lasts and that storage has room, or
+%% thrown away. Beasts and star souls are not taken here.
+action(temp_store_take, Pairs, St) ->
+    Place = need_int(Pairs, 'IndexKey', St),
+    {Gains, R2} = update(St, fun(R) ->
+        {Item, Rest} = temp_item(Place, R, St),
+        maps:get(expires, Item, 0) > game_server_actions:client_seconds(St)
+            orelse throw({refuse, status(St, temp_item_ran_out), "the item's time has run out"}),
+        Type = case maps:get(kind, Item, none) of
+                   card -> 5;
+                   equip -> 4;
+                   prop -> 3;
+                   Other -> throw({refuse, status(St, temp_item_kind), io_lib:format("~p items are not taken here", [Other])})
+               end,
+        {G, R1} = grant([{Type, maps:get(sid, Item), maps:get(count, Item, 1)}], R, St),
+        R3 = R1#{temp_items => Rest},
+        {{G, R3}, R3}
+    end),
+    io:format("TEMP taken place ~b~n", [Place]),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+action(temp_store_discard, Pairs, St) ->
+    Place = need_int(Pairs, 'IndexKey', St),
+    update(St, fun(R) ->
+        {_, Rest} = temp_item(Place, R, St),
+        R1 = R#{temp_items => Rest},
+        {R1, R1}
+    end),
+    io:format("TEMP discarded place ~b~n", [Place]),
+    {ok, #{}, [], St};
+
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of
         "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);
@@ -712,3 +744,10 @@ challenge_buy_limit(R, T) ->
 
 challenge_price([], _) -> 0;
 challenge_price(Prices, N) -> lists:nth(min(N, length(Prices) - 1) + 1, Prices).
+
+%% The temporary item at a place (from 1) and the items without it.
+temp_item(Place, R, St) ->
+    Items = maps:get(temp_items, R, []),
+    (Place >= 1 andalso Place =< length(Items))
+        orelse throw({refuse, status(St, temp_item_gone), io_lib:format("no temporary item at place ~b", [Place])}),
+    {lists:nth(Place, Items), lists:sublist(Items, Place - 1) ++ lists:nthtail(Place, Items)}.

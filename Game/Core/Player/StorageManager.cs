@@ -626,6 +626,11 @@ public class StorageManager
     public Equip GetEquip(string uid) { return equips.Get(uid); }
     public StarSoul GetSecondStarSoul(string uid) { return starSouls2.Get(uid); }
     public TimedItem GetTempItem(string id) { return tempItems.GetTempItem(id); }
+    public bool RemoveTempItem(string id)
+    {
+        TimedItem found = tempItems.GetTempItem(id);
+        return found != null && tempItems.items.Remove(found);
+    }
     public bool ConsumeProp(int sid, int n) { return props.ConsumeSid(sid, n); }
 
     public int GetPropCount(int propSid) { return props.GetSidCount(propSid); }

@@ -157,3 +157,41 @@ public class TempStorageClearPort : TempStorageTakeAllPort
 
     protected override void Refused(string status) { MessageWindow.Show(status); }
 }
+
+// One temporary item taken into its storage, by its place in the temporary
+// storage (from 1). Success calls back; a refusal is shown and the item
+// stays where it was.
+public class TempItemTakePort : PortBase
+{
+    private Action callback;
+
+    protected virtual string Command { get { return ProtocolLiterals.TempItemTakeCommand; } }
+
+    public void Send(int place, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(Command);
+        m.Put(ProtocolLiterals.IndexKey, new ErlInt(place));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = ReplyStatus(message);
+        Action call = callback;
+        callback = null;
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (call != null) call();
+            return;
+        }
+        TextTableManager t = TextTableManager.GetInstance();
+        MessageWindow.Show(string.IsNullOrEmpty(status) ? t.GetText(ModelTexts.MailDefaultErrorTextId) : t.GetTextOrSelf(status));
+    }
+}
+
+// One temporary item thrown away, as the take names it.
+public class TempItemDiscardPort : TempItemTakePort
+{
+    protected override string Command { get { return ProtocolLiterals.TempItemDiscardCommand; } }
+}

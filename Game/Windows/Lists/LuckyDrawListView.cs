@@ -18,7 +18,7 @@ public class LuckyDrawListView : BehaviourBase
     [NonSerialized] public LuckyDraw[] draws;
     [NonSerialized] public LuckyDrawListWindow drawWindow;
     // The buttons that show the current draws, in column order.
-    [NonSerialized] public List<LuckyDrawListItem> rows = new List<LuckyDrawListItem>();
+    [NonSerialized] public List<LuckyDrawEntryButton> rows = new List<LuckyDrawEntryButton>();
 
     // How far below the column's top button i of n stands.
     public static float ColumnY(int i, int n, bool guide)
@@ -70,11 +70,11 @@ public class LuckyDrawListView : BehaviourBase
         GameObject prefab = drawWindow == null ? null : drawWindow.entryPrefab;
         for (int i = 0; i < n; i++)
         {
-            LuckyDrawListItem item;
+            LuckyDrawEntryButton item;
             if (transform.childCount > i)
             {
-                item = transform.GetChild(i).GetComponent<LuckyDrawListItem>();
-                if (item != null) item.SetDraw(draws[i]);
+                item = transform.GetChild(i).GetComponent<LuckyDrawEntryButton>();
+                if (item != null) item.Init(draws[i]);
             }
             else
             {
@@ -82,11 +82,11 @@ public class LuckyDrawListView : BehaviourBase
                 GameObject made = UIToolkitUtil.AddChild(gameObject, prefab);
                 made.name = i.ToString(System.Globalization.CultureInfo.InvariantCulture);
                 made.SetActive(true);
-                item = made.GetComponent<LuckyDrawListItem>();
+                item = made.GetComponent<LuckyDrawEntryButton>();
                 if (item != null)
                 {
                     item.SetOwnerWindow(drawWindow);
-                    item.SetDraw(draws[i]);
+                    item.Init(draws[i]);
                 }
                 made.transform.localPosition = new Vector3(0, -ColumnY(i, n, guide), 0);
             }

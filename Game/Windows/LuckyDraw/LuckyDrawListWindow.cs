@@ -1,5 +1,6 @@
 // The lucky draw list: the player's gems over the draws open now; a row
-// opens its draw. Its close leads back to the main menu.
+// opens its draw, and each second the rows' countdowns move on while the
+// list shows. Its close leads back to the main menu.
 using System;
 using NuvraEngine;
 
@@ -14,11 +15,50 @@ public class LuckyDrawListWindow : TitledWindow
     public GameObject entryPrefab;
     public UITextLabel gemsLabel;
     [NonSerialized] public bool returnOnClose = true;
+    [NonSerialized] public Timer countdownTimer;
 
     public override void OnBegin()
     {
         RefreshList();
+        StartCountdown();
         MaskWindow.Unlock();
+    }
+
+    public void StartCountdown()
+    {
+        if (countdownTimer == null)
+        {
+            countdownTimer = TimerManager.get_Instance().CreateTimer(1000);
+            countdownTimer.SetOnTick(TickRows);
+        }
+        if (!countdownTimer.IsRunning) countdownTimer.Start();
+    }
+
+    public void StopCountdown()
+    {
+        if (countdownTimer == null) return;
+        TimerManager.get_Instance().RemoveTimer(countdownTimer);
+        countdownTimer = null;
+    }
+
+    // A tick after the list has gone does nothing.
+    public void TickRows()
+    {
+        if (this == null || listView == null) return;
+        foreach (LuckyDrawEntryButton row in listView.rows)
+            if (row != null) row.RefreshCountdown();
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopCountdown();
+    }
+
+    protected override void OnDestroyed()
+    {
+        StopCountdown();
+        base.OnDestroyed();
     }
 
     public void RefreshList()

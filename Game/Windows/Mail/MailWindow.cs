@@ -46,6 +46,7 @@ public class MailWindow : WindowBase
     public override void OnInit()
     {
         if (mailList != null) mailList.ownerWindow = this;
+        if (tempList != null) tempList.ownerWindow = this;
         if (tabBar != null) tabBar.listener = this;
     }
 

@@ -4053,6 +4053,53 @@ TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
     EXPECT_NE(record.find("2104"), std::string::npos) << record;
 }
 
+// Ann's clock stands past the opening of the timed items, so the login
+// asks for her temporary storage: two Healing Draughts for two days, a
+// Scout for an hour and a draught whose time ran out. The mailbox's
+// storage tab counts the two left and lists the Scout first; the
+// draughts' row shows their detail, its take button moves them into the
+// bag and says so; the Scout's discard asks first and throws it away;
+// the mailbox's close leads back to the menu. The server keeps what is
+// left in her record: the expired draught only.
+TEST_F(GameRoad, TemporaryItemsAreTakenAndThrownAwayFromTheMailboxsStorageTabByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 220, 50) +
+                           TapAt("MailWindow.settled.1", 50, 140, 142) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                           TapAt("PropAttrWindow.left.1", 20, 225, 142) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 272, 90) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
+                           TapAt("MessageWindow.left.2", 20, 290, 30);
+    seedReturningMember("Ann");
+    const std::string clock = "1704100000";
+    startServers("", "{new_role_with, #{clock_ms => " + clock + "000, temp_items => [\n"
+                     "  #{entry => <<\"t1\">>, uid => <<\"t1\">>, sid => 71001, kind => prop, count => 2, expires => 1704272800},\n"
+                     "  #{entry => <<\"t2\">>, uid => <<\"t2\">>, sid => 101, kind => card, count => 1, expires => 1704103600},\n"
+                     "  #{entry => <<\"t3\">>, uid => <<\"t3\">>, sid => 71001, kind => prop, count => 1, expires => 1704096400}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MailWindow.open.1", "PropAttrWindow.open.1", "MessageWindow.open.1", "MessageWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"2\" in MailWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1") && said("probe: shown Count \"x2\" in PropAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The item was moved to your storage.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Throw this item away? It cannot be brought back.\" in MessageWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* once : {"temp_store_take", "temp_store_discard"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), once), 1) << once << ::testing::PrintToString(commands);
+    // The places are the storage's, not the tab's order: the draughts
+    // came first, then the Scout was first of the two left.
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("TEMP taken place 1"), std::string::npos) << server;
+    EXPECT_NE(server.find("TEMP discarded place 1"), std::string::npos) << server;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 5,sid => 71001}"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"t1\">>"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"t2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"t3\">>"), std::string::npos) << record;
+}
+
 // The card storage's pictures show its cards as a strip of large pictures
 // titled by the card in view: each drag leftwards pages on to the next card
 // once released; the talents show the talents of the card in view; each

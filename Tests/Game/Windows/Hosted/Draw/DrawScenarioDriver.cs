@@ -15,9 +15,9 @@ public class DrawScenarioDriver : ServedMenuDriver
 {
     private const int CardDraw = 2;
 
-    private static LuckyDrawListItem Row(LuckyDrawListWindow list, int sid)
+    private static LuckyDrawEntryButton Row(LuckyDrawListWindow list, int sid)
     {
-        foreach (LuckyDrawListItem r in list.listView.rows) if (r != null && r.draw != null && r.draw.sid == sid) return r;
+        foreach (LuckyDrawEntryButton r in list.listView.rows) if (r != null && r.draw != null && r.draw.sid == sid) return r;
         return null;
     }
 
@@ -56,6 +56,20 @@ public class DrawScenarioDriver : ServedMenuDriver
         Check(n > 0 && spread, "the " + n + " draws stand evenly spread down the column");
         list.RefreshList();
         Check(list.listView.transform.childCount == n && list.listView.rows.Count == n, "a second fill reuses the column's buttons");
+        // The card draw's row: no time text, priced in money, so its time
+        // and free countdown stand hidden and its prices show the money
+        // held, the next draw's price and a badge of the draws it pays for.
+        LuckyDrawEntryButton card = Row(list, CardDraw);
+        Check(card.ownedLabel.text == "10100" && card.priceLabel.text == "x100" && card.priceLabel.transform.parent.gameObject.activeSelf
+              && card.priceBackground.gameObject.activeSelf && !card.timeLabel.transform.parent.gameObject.activeSelf
+              && !card.freeLabel.transform.parent.gameObject.activeSelf,
+            "the card draw's row shows its price against the money: " + card.ownedLabel.text + " " + card.priceLabel.text);
+        Check(card.countBadge.activeSelf && card.countBadgeLabel.text == "101" && !card.freeMark.gameObject.activeSelf,
+            "its badge counts the draws the money pays for: " + card.countBadgeLabel.text);
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0, 10f)) yield return step;
+        Texture banner = card.bannerImage.mainTexture, coin = card.priceIcon.mainTexture;
+        Check(banner != null && banner.name == "lucky_draw_banner_1" && coin != null && coin.name == "lucky_draw_price_1",
+            "its banner is its kind's and its price icon the money's: " + (banner == null ? "none" : banner.name) + " " + (coin == null ? "none" : coin.name));
 
         // The card draw's own window: nothing drawn yet, so the first-draw
         // hint; a hundred a draw, and the money pays the full ten.

@@ -38,8 +38,8 @@ public class DrawShortageScenarioDriver : ServedMenuDriver
         TapPath(menu, "Content/Panels/Default/LuckyDraw");
         LuckyDrawListWindow list = null;
         foreach (object step in UntilInPlace(() => Settled(list = Windows.FindWindow<LuckyDrawListWindow>()), Patience)) yield return step;
-        LuckyDrawListItem row = null;
-        if (list != null) foreach (LuckyDrawListItem r in list.listView.rows) if (r != null && r.draw != null && r.draw.sid == CardDraw) row = r;
+        LuckyDrawEntryButton row = null;
+        if (list != null) foreach (LuckyDrawEntryButton r in list.listView.rows) if (r != null && r.draw != null && r.draw.sid == CardDraw) row = r;
         Check(row != null, "the draw list holds the card draw");
         if (row == null) { Finish(); yield break; }
         row.gameObject.SendMessage(UICamera.ClickEvent);
