@@ -276,9 +276,21 @@ public class LadderOpponent
     public int value44;
     public int nameIndex;
 
+    // A player's seat carries his ladder rank as its first number; a
+    // robot's is 0.
+    public int Rank { get { return value36; } }
+
     public string GetName()
     {
         return playerInfo != null ? playerInfo.displayName : PlayerManager.GetInstance().GetIndexedText(nameIndex);
+    }
+
+    // The platform's picture when its profile has one, else the head of
+    // the seat's icon number.
+    public string GetHeadPath()
+    {
+        if (playerInfo != null && !string.IsNullOrEmpty(playerInfo.iconUrl)) return playerInfo.iconUrl;
+        return PlayerManager.GetInstance().GetIndexedText(nameIndex) ?? "";
     }
 }
 

@@ -176,7 +176,7 @@ public class LaddersWindow : WindowBase
 
     // The seats as the grid shows them: the group is the column, the place
     // in it the row. A robot goes by the ladder's guard name with the head
-    // its seat drew.
+    // its seat drew; a player by his profile's name, his rank and his head.
     public static List<LadderEntryRecord> SeatEntries(LadderManager ladder)
     {
         List<LadderEntryRecord> seats = new List<LadderEntryRecord>();
@@ -187,7 +187,7 @@ public class LaddersWindow : WindowBase
             seats.Add(new LadderEntryRecord
             {
                 name = (robot ? Texts.GetText(RobotNameKey) : o.GetName()) ?? "", level = robot ? 0 : o.value40,
-                headPath = robot ? PlayerManager.GetInstance().GetIndexedText(o.nameIndex) ?? "" : "",
+                rank = robot ? 0 : o.Rank, headPath = o.GetHeadPath(),
                 row = o.position, column = o.groupId, beaten = o.defeated, seat = o,
             });
         }
@@ -392,6 +392,7 @@ public class LaddersWindow : WindowBase
         LaddersWindow self = this;
         WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(delegate(PvpPlayerWindow w)
         {
+            w.SetRankValue(seat == null ? 0 : seat.Rank);
             w.SetPlayer(details);
             w.SetPreviousWindow(self);
             if (seat != null) w.playerId = seat.idText;

@@ -5484,7 +5484,7 @@ void WriteLadderFriend(const std::filesystem::path& root)
     std::ofstream(root / "run/roles/p1002.terms")
         << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
            "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
+           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}}}.\n";
 }
 
 // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
@@ -5549,24 +5549,21 @@ TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
 }
 
-// A seat of the ladder held by another player of this server: Fin sits in
-// the first row's first seat. Its tap shows his profile in the ladder's
-// mode, whose Fight starts the seat's fight under the blank cover: a real
-// battle against Fin's own team, whose return comes back to the ladder with
-// the result over it. The server counts the fight and logs it against Fin.
+// A seat of the ladder held by another player of this server: the hub
+// opens with robots only, and its refresh brings Fin, who plays here, into
+// the first row's first seat under his own name. Its tap shows his profile
+// in the ladder's mode with his ladder place, whose Fight starts the seat's
+// fight under the blank cover: a real battle against Fin's own team, whose
+// return comes back to the ladder with the result over it. The server
+// counts the fight and logs it against Fin.
 TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+                           TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
+                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     WriteLadderFriend(root);
-    std::string seats;
-    for (int group = 1; group <= 3; ++group)
-        for (int place = 1; place <= 3; ++place)
-            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
-                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
-    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
+    startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
@@ -5576,7 +5573,11 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     // The blank cover stands while the battle loads, the screen locked for
     // as long as that takes on a loaded machine: only that it came is read.
     EXPECT_TRUE(said("probe: settled EmptyWindow.open.1 locked ")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Fin\" in LaddersWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: ladder player seat 0 \"Fin\" rank 37")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "probe: ladder player seat ").size(), 1u) << output;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
     // Fin's knight beats the member's level-5 team; the fight is one of the
     // day's ten and the ladder's latest record names him.
@@ -5585,6 +5586,7 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
     const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER seats drawn with 1 players").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat of p1002 lost").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
