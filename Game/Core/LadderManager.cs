@@ -76,6 +76,14 @@ public class LadderManager
     public int GetFriendFightsToday() { return Today(ref friendFightsToday, ref friendFightsDay); }
     public void SetFriendFightsToday(int v) { GetFriendFightsToday(); friendFightsToday = v; }
 
+    // The friend actions a player's profile offers from his seat are the
+    // day's friendly fights: the ladder reply's entry I gives their daily
+    // maximum.
+    public int GetFriendActionsPerDay() { return value56; }
+    public int GetTodayFriendActionCount() { return GetFriendFightsToday(); }
+    public bool HasFriendActionLeft() { return GetTodayFriendActionCount() < GetFriendActionsPerDay(); }
+    public int GetFriendActionsLeft() { return Math.Max(0, GetFriendActionsPerDay() - GetTodayFriendActionCount()); }
+
     public LadderLogEntry GetLatestRecord() { return logs.First(); }
 
     // A robot's seat holds the one-character placeholder id.

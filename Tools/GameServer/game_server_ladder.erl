@@ -17,6 +17,8 @@
 -import(game_server_actions, [record/1, update/2, need_int/3, need_text/3, client_time/2]).
 
 -define(DAILY_FIGHTS, 10).
+%% The friendly fights a day the client offers from a player's seat.
+-define(DAILY_FRIEND_FIGHTS, 3).
 -define(START_HONOUR, 90).
 -define(START_RANK, 500).
 -define(WIN_HONOUR, 10).
@@ -117,14 +119,15 @@ used(L, _St) ->
 chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group := X} <- maps:get(seats, L), X =:= G]).
 
 %% The ladder reply's entries: the chests, the seats by group, the honour,
-%% the day's allowance, the fights used on the client's day, the rank
+%% the day's allowance, the fights used on the client's day, the day's
+%% friendly fights, the rank
 %% reward (claimed), the records, no cooldown and the rank.
 state(L, St) ->
     ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
     Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
-     {"ladder_l", ClientDay, used(L, St)}, {"ladder_state", {maps:get(rank, L), 0, 1}},
+     {"ladder_l", ClientDay, used(L, St)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", {maps:get(rank, L), 0, 1}},
      {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)}}.
 
 %% A robot's seat is the placeholder id; a player's names his uid, his

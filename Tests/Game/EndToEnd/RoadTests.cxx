@@ -5592,6 +5592,48 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
 }
 
+// The second action of a player's seat: Fin sits in the first seat and the
+// member has two friends, Fin and Gus. Fin's profile counts the day's three
+// friend actions, and its Help picks a friend among those who are not the
+// seat's rival: only Gus is listed, whose fight plays a real friendly battle
+// under the blank cover, won by the member, and comes back to the ladder
+// with its result.
+TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
+                           TapAt("ladder.friends.listed", 20, 200, 110) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::ofstream(root / "run/roles/p1003.terms")
+        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"g1\">>], friends => [<<\"p1001\">>]}}.\n";
+    std::string seats;
+    for (int group = 1; group <= 3; ++group)
+        for (int place = 1; place <= 3; ++place)
+            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
+                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + seats + "]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LadderAwardWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"PvpPlayerWindow.open.1", "LadderFriendsWindow.open.1", "LadderAwardWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: ladder friend row \"Gus\"")) << lines;
+    EXPECT_FALSE(said("probe: ladder friend row \"Fin\"")) << lines;
+    EXPECT_TRUE(said("probe: ladder friends 2/20")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LadderAwardWindow.settled.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend won").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat").size(), 0u) << served;
+}
+
 // The ladder from the menu's second group: the hub shows the served seats,
 // three chests and the player's standing; the first column's three seats
 // are fought one after another, each a battle the HUD's return takes to its
