@@ -20,6 +20,9 @@ public class LearningSkillWindow : WindowBase
     public const string CloseName = "close";
     public const string LearnName = "learn";
     public const string InheritName = "inherit";
+    public const string SortName = "sort";
+    public const string SiftName = "sift";
+    public const string SortTextKey = "learn_skill_sort_text";
     public const string MainHintKey = "learn_skill_main_hint";
     public const string MaterialHintKey = "learn_skill_material_hint";
     // The card list's own sort setting, which the giving cards follow last.
@@ -42,6 +45,10 @@ public class LearningSkillWindow : WindowBase
     public CardSlot mainSlot;
     public CardSlot materialSlot;
     public LearnSkillCardListView cardList;
+    // Sorts the list once; it then carries the filter's name, so its next
+    // tap opens the filter.
+    public GameObject sortButton;
+    public UITextLabel sortLabel;
     [NonSerialized] public Card mainCard;
     [NonSerialized] public Card materialCard;
     [NonSerialized] public Skill chosenSkill;
@@ -140,6 +147,33 @@ public class LearningSkillWindow : WindowBase
     private static bool SameCard(Card a, Card b) { return a == b || (!string.IsNullOrEmpty(a.uid) && a.uid == b.uid); }
 
     public List<Card> ListedCards() { return ListedCards(mainCard, mainCandidates, materialCandidates); }
+
+    // The lists drawn again and ordered by the card list's own sort and
+    // filter setting, then shown at once (the filter calls it while this
+    // window waits under it).
+    public void Resort()
+    {
+        RefreshLists(true);
+        mainCandidates = SortManager.GetInstance().SortCards(mainCandidates, SortConditionManager.GetInstance().GetCondition(ListSortKind));
+        ShowList();
+        refreshOnBegin = false;
+        RefreshSelection();
+    }
+
+    public void SortOnce()
+    {
+        if (sortLabel != null) sortLabel.text = TextTableManager.GetInstance().GetText(SortTextKey);
+        if (sortButton != null) sortButton.name = SiftName;
+        Resort();
+        MaskWindow.Unlock();
+    }
+
+    // The filter over the card list's setting, its qualities greyed by
+    // whether a learning card stands in its slot.
+    public void OpenFilter()
+    {
+        SiftCardWindow.Open(this, mainCard != null ? SiftCardWindow.SkillLearningSecondType : SiftCardWindow.SkillLearningType, ListSortKind);
+    }
 
     // The list and its hint: the hint that there is nothing to pick shows
     // while at most one card is listed.
@@ -362,6 +396,8 @@ public class LearningSkillWindow : WindowBase
         if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName == LearnName) { Learn(); return; }
         if (buttonName == InheritName) { OpenInherit(); return; }
+        if (buttonName == SortName) { SortOnce(); return; }
+        if (buttonName == SiftName) { OpenFilter(); return; }
         if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
         StorageManager storage = StorageManager.GetInstance();
         Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);

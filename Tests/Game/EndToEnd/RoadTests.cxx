@@ -1411,7 +1411,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The learning into one slot of the card, and its close back to the
         // learning.
         {"LearnSkillSlot", nullptr, 245, 320, "SkillInheritWindow", -2, -2, false},
-        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false},
+        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false, {{75, 320}}},
+        // The learning's sort orders its list once and then stands for the
+        // filter, whose confirm shows the learning again.
+        {"LearnSkillFilter", nullptr, 75, 320, "SiftCardWindow", -2, -2, false},
+        {"LearnSkillFilterConfirm", nullptr, 105, 350, "LearningSkillWindow", -2, -2, false},
         {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
         // The book's hero road: the scout's road in the road list, its
         // challenge to the stage's preparation, its stages in the team
@@ -1852,6 +1856,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Name \"#1\" in MassPlayerWindow.open.1", "probe: shown Label \"Challenge\" in MassPlayerWindow.open.1",
                               "probe: arena player places 10 in MassPlayerWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
+    // The learning's sort has become its filter; no card of the member's
+    // may give, so the list's hint names a giver.
+    EXPECT_TRUE(said("probe: shown Label \"Filter\" in LearningSkillWindow.open.3")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Empty \"No giver yet: quality 4 or 5, at its top level, in no team.\" in LearningSkillWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
