@@ -286,10 +286,17 @@ public class LearningSkillWindow : WindowBase
         return inTeam == null || string.IsNullOrEmpty(c.uid) || !inTeam(c.uid);
     }
 
+    // The list of the cards that may give a skill goes by the default order
+    // of its list kind: highest quality first.
+    public const int SelectListKind = 7;
+
     public static Dictionary<Card, Skill[]> Candidates(IEnumerable<Card> cards, Card main, int kind)
     {
         ArmyManager armies = ArmyManager.GetInstance();
-        return Candidates(cards, main, kind, armies.IsCardInTeam);
+        List<Card> present = new List<Card>();
+        if (cards != null) foreach (Card c in cards) if (c != null) present.Add(c);
+        List<Card> sorted = SortManager.GetInstance().SortCards(present, SortConditionManager.DefaultCondition(SelectListKind));
+        return Candidates(sorted, main, kind, armies.IsCardInTeam);
     }
 
     // The cards that may give a skill of the kind to the main card: every

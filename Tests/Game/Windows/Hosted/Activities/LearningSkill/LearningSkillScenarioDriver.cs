@@ -3,7 +3,7 @@
 // may give (quality 4 or 5 at their top level), its choose button
 // opens the select window on the player's other cards that own a skill of
 // the window's kind (a card without one and the learning card itself left
-// out), one row per card in the storage's order with one button per skill,
+// out), one row per card, highest quality first, with one button per skill,
 // a skill's tap hands that skill of that card back and closes the select
 // window, a kind no other card owns lists nothing, the closes bring the
 // card book back with the lock free, and learn hands both cards to the
@@ -119,31 +119,31 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         if (select == null) { Finish(); yield break; }
         LearnSkillCardList list = select.cardList;
         yield return StartCoroutine(Until(() => list.items != null && list.items.Count == 2 && list.items[1] != null, 3f));
-        Check(list.cards != null && list.cards.Count == 2 && list.cards[0] == scout && list.cards[1] == archer && list.items != null && list.items.Count == 2,
-            "one row per card with a skill to give, in the storage's order, without the learning card or the card with none: " + (list.cards == null ? 0 : list.cards.Count));
+        Check(list.cards != null && list.cards.Count == 2 && list.cards[0] == archer && list.cards[1] == scout && list.items != null && list.items.Count == 2,
+            "one row per card with a skill to give, highest quality first, without the learning card or the card with none: " + (list.cards == null ? 0 : list.cards.Count));
         if (list.items == null || list.items.Count < 2) { Finish(); yield break; }
-        CardSkillRow first = list.items[0].GetComponent<CardSkillRow>();
-        CardSkillRow second = list.items[1].GetComponent<CardSkillRow>();
+        CardSkillRow scoutSkills = list.items[1].GetComponent<CardSkillRow>();
+        CardSkillRow archerSkills = list.items[0].GetComponent<CardSkillRow>();
         Check(list.items[0].name == GameUtil.FormatNumber(1) && list.items[1].name == GameUtil.FormatNumber(2) && list.items[0].activeSelf,
             "the rows are shown and named by their place: " + list.items[0].name + " " + list.items[1].name);
-        Check(first.roleView.card == scout && first.roleView.nameLabel.text == "Scout" && first.owner == select,
-            "a row shows its card's portrait and answers to the select window: " + first.roleView.nameLabel.text);
-        Check(first.skillButtons[0].gameObject.activeSelf && !first.skillButtons[1].gameObject.activeSelf && !first.skillButtons[2].gameObject.activeSelf
-            && first.skillButtons[0].skill.sid == 1003 && first.skillButtons[0].nameLabel.text.EndsWith("]Quick Shot[-]")
-            && first.skillButtons[0].levelLabel.text.StartsWith("Lv."),
-            "the Scout's row shows its one skill, named over its level, and hides the other buttons: " + first.skillButtons[0].nameLabel.text
-            + " " + first.skillButtons[0].levelLabel.text);
-        Check(second.skillButtons[0].gameObject.activeSelf && second.skillButtons[1].gameObject.activeSelf && !second.skillButtons[2].gameObject.activeSelf
-            && second.skillButtons[0].nameLabel.text.EndsWith("]Volley[-]") && second.skillButtons[1].nameLabel.text.EndsWith("]Shield Wall[-]"),
-            "the Archer's row shows its two skills: " + second.skillButtons[0].nameLabel.text + ", " + second.skillButtons[1].nameLabel.text);
+        Check(scoutSkills.roleView.card == scout && scoutSkills.roleView.nameLabel.text == "Scout" && scoutSkills.owner == select,
+            "a row shows its card's portrait and answers to the select window: " + scoutSkills.roleView.nameLabel.text);
+        Check(scoutSkills.skillButtons[0].gameObject.activeSelf && !scoutSkills.skillButtons[1].gameObject.activeSelf && !scoutSkills.skillButtons[2].gameObject.activeSelf
+            && scoutSkills.skillButtons[0].skill.sid == 1003 && scoutSkills.skillButtons[0].nameLabel.text.EndsWith("]Quick Shot[-]")
+            && scoutSkills.skillButtons[0].levelLabel.text.StartsWith("Lv."),
+            "the Scout's row shows its one skill, named over its level, and hides the other buttons: " + scoutSkills.skillButtons[0].nameLabel.text
+            + " " + scoutSkills.skillButtons[0].levelLabel.text);
+        Check(archerSkills.skillButtons[0].gameObject.activeSelf && archerSkills.skillButtons[1].gameObject.activeSelf && !archerSkills.skillButtons[2].gameObject.activeSelf
+            && archerSkills.skillButtons[0].nameLabel.text.EndsWith("]Volley[-]") && archerSkills.skillButtons[1].nameLabel.text.EndsWith("]Shield Wall[-]"),
+            "the Archer's row shows its two skills: " + archerSkills.skillButtons[0].nameLabel.text + ", " + archerSkills.skillButtons[1].nameLabel.text);
         Check(!select.transform.Find("Content/List/RowTemplate").gameObject.activeSelf, "the row template stays hidden");
         // The list keeps the keys it was given; a later change of the map
         // does not reorder or grow it.
         select.cardMap.Add(cub, new[] { SkillManager.CreateSkill(1011, 0, 1) });
-        Check(list.cards.Count == 2 && list.cards[0] == scout, "a change of the map after Init leaves the list's cards as they were");
+        Check(list.cards.Count == 2 && list.cards[0] == archer, "a change of the map after Init leaves the list's cards as they were");
 
         // A skill's tap shows that skill of that card and chooses nothing.
-        Tap(second.skillButtons[1]);
+        Tap(archerSkills.skillButtons[1]);
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillInfoWindow>() != null && windows.FindPopup<SkillInfoWindow>().IsOpen && Free(), 5f));
         SkillInfoWindow info = windows.FindPopup<SkillInfoWindow>();
         Check(info != null && info.skill != null && info.skill.sid == 1005 && info.card == archer && info.nameLabel.text.EndsWith("Shield Wall")
@@ -151,7 +151,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             "a skill's tap shows the skill's info on its card over the list and chooses nothing: " + (info == null ? "no info" : info.nameLabel.text));
         if (info == null) { Finish(); yield break; }
         // The pick is not taken while the info is up.
-        second.gameObject.SendMessage(CardSkillRow.PickMessage, second.skillButtons[1].gameObject);
+        archerSkills.gameObject.SendMessage(CardSkillRow.PickMessage, archerSkills.skillButtons[1].gameObject);
         Check(select.chosenCard == null && windows.FindPopup<LearnSkillSelectWindow>() == select, "a pick while the skill's info is up chooses nothing");
         Tap(info.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillInfoWindow>() == null && Free(), 5f));
@@ -159,9 +159,9 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
 
         // Holding the skill picks it: the button is pressed until the select
         // window has closed, then let go; the lift is no tap on the closed list.
-        second.skillButtons[1].gameObject.SendMessage(UICamera.PressEvent, true);
+        archerSkills.skillButtons[1].gameObject.SendMessage(UICamera.PressEvent, true);
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
-        ButtonSkill held = second.skillButtons[1];
+        ButtonSkill held = archerSkills.skillButtons[1];
         bool liftTaps = held != null && held.TakesTap();
         if (held != null) held.gameObject.SendMessage(UICamera.PressEvent, false);
         Check(!liftTaps && windows.FindPopup<LearnSkillSelectWindow>() == null && windows.FindPopup<SkillInfoWindow>() == null
