@@ -76,6 +76,14 @@ public class LadderManager
     public int GetFriendFightsToday() { return Today(ref friendFightsToday, ref friendFightsDay); }
     public void SetFriendFightsToday(int v) { GetFriendFightsToday(); friendFightsToday = v; }
 
+    // The friend actions a player's profile offers from his seat are the
+    // day's friendly fights: the ladder reply's entry I gives their daily
+    // maximum.
+    public int GetFriendActionsPerDay() { return value56; }
+    public int GetTodayFriendActionCount() { return GetFriendFightsToday(); }
+    public bool HasFriendActionLeft() { return GetTodayFriendActionCount() < GetFriendActionsPerDay(); }
+    public int GetFriendActionsLeft() { return Math.Max(0, GetFriendActionsPerDay() - GetTodayFriendActionCount()); }
+
     public LadderLogEntry GetLatestRecord() { return logs.First(); }
 
     // A robot's seat holds the one-character placeholder id.
@@ -276,9 +284,21 @@ public class LadderOpponent
     public int value44;
     public int nameIndex;
 
+    // A player's seat carries his ladder rank as its first number; a
+    // robot's is 0.
+    public int Rank { get { return value36; } }
+
     public string GetName()
     {
         return playerInfo != null ? playerInfo.displayName : PlayerManager.GetInstance().GetIndexedText(nameIndex);
+    }
+
+    // The platform's picture when its profile has one, else the head of
+    // the seat's icon number.
+    public string GetHeadPath()
+    {
+        if (playerInfo != null && !string.IsNullOrEmpty(playerInfo.iconUrl)) return playerInfo.iconUrl;
+        return PlayerManager.GetInstance().GetIndexedText(nameIndex) ?? "";
     }
 }
 

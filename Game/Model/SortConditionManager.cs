@@ -16,6 +16,14 @@ public class SortConditionManager
     // Resets a list kind to its default settings.
     public SortCondition CreateCondition(int listKind)
     {
+        SortCondition c = DefaultCondition(listKind);
+        conditions[listKind] = c;
+        return c;
+    }
+
+    // A list kind's default settings, leaving what the kind holds now.
+    public static SortCondition DefaultCondition(int listKind)
+    {
         SortCondition c = new SortCondition();
         if (listKind == 10)
         {
@@ -31,7 +39,6 @@ public class SortConditionManager
             c.siftConditions = new Condition[0];
             c.sortCondition = new Condition(Condition.SortType, new[] { 4 });
         }
-        conditions[listKind] = c;
         return c;
     }
 

@@ -16,6 +16,14 @@ public class PvpPlayerWindow : WindowBase
     public const int NoMode = -1;
     public const string TeamButton = "team";
     public const string LadderFightName = "ladderFight";
+    public const string LadderActionName = "ladderAction";
+    public const string ActionCaptionName = "Caption";
+    public const string NoFriendKey = "pvp_player_no_friend";
+    public const string FriendActionsUsedKey = "pvp_player_help_used_up";
+    public const string CounterSeparator = "/";
+    public const string CounterOpen = "[8cf08c]";
+    public const string CounterClose = "[-]";
+    public static readonly Color SpentActionColor = new Color(0.3f, 0.3f, 0.3f, 1f);
     public const string AddFriendName = "addFriend";
     public const string DeleteFriendName = "deleteFriend";
     public const string CloseName = "close";
@@ -261,14 +269,59 @@ public class PvpPlayerWindow : WindowBase
         SetActive(friendRowExtra, on);
     }
 
-    // The ladder's counter and second action, shown or hidden together;
-    // the ladder's friend-action counts are not kept by this client yet, so
-    // the counter's text is left as the prefab has it.
+    // The ladder's counter of the day's friend actions and the second
+    // action, shown or hidden together; with none left the action is greyed.
     public void ShowCounterRow(bool on)
     {
+        if (on)
+        {
+            LadderManager ladder = LadderManager.GetInstance();
+            SetText(counterLabel, CounterOpen + ladder.GetFriendActionsLeft() + CounterSeparator + ladder.GetFriendActionsPerDay() + CounterClose);
+            if (!ladder.HasFriendActionLeft()) GreyLadderAction();
+        }
         if (counterLabel != null) counterLabel.gameObject.SetActive(on);
         SetActive(ladderActionButton, on);
         SetActive(ladderFightButton, on);
+    }
+
+    private void GreyLadderAction()
+    {
+        ButtonBase button = ladderActionButton == null ? null : ladderActionButton.GetComponent<ButtonBase>();
+        if (button != null) button.SetDisabled(true);
+        Transform captionObject = ladderActionButton == null ? null : ladderActionButton.transform.Find(ActionCaptionName);
+        UITextLabel caption = captionObject == null ? null : captionObject.GetComponent<UITextLabel>();
+        if (caption != null) caption.effectColor = SpentActionColor;
+    }
+
+    // The second ladder action: with no fight left the ladder's offer to buy
+    // more, as the challenge has it; else a friend is picked for the day's
+    // friend actions, once the friends are known.
+    private void SecondLadderAction()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        if (ladder.GetFightsLeft() <= 0)
+        {
+            GuideManager.GetInstance().EndSubGuide();
+            LaddersWindow hub = GetPreviousWindow() as LaddersWindow;
+            if (hub != null) hub.PromptBuyFights();
+            else MaskWindow.Unlock();
+            return;
+        }
+        GuideManager.GetInstance().ContinueSubGuide();
+        FriendsManager friends = FriendsManager.GetInstance();
+        PvpPlayerWindow self = this;
+        if (!friends.IsLoaded()) PortRegistry.get_Instance().GetPort<FriendPort>().Access(delegate { if (!self.isDestroyed) self.PickFriend(); });
+        else PickFriend();
+    }
+
+    public void PickFriend()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        FriendsData data = FriendsManager.GetInstance().GetData();
+        bool none = data == null || data.friends == null || data.friends.Length == 0;
+        if (none) MessageWindow.Show(Texts.GetText(NoFriendKey));
+        else if (ladder.HasFriendActionLeft()) WindowManager.get_Instance().OpenPopup<LadderFriendsWindow>();
+        else MessageWindow.Show(Texts.GetText(FriendActionsUsedKey));
     }
 
     // The ladder's challenge of the seat this player holds: with no fight
@@ -314,6 +367,8 @@ public class PvpPlayerWindow : WindowBase
         SetText(nameLabelA, player.name);
         ShowBadge(badgeB);
         SetText(ladderTextLabel, Texts.GetTextWithOneArg(LadderTextKey, rankValue));
+        LadderManager ladder = LadderManager.GetInstance();
+        SetText(counterLabel, ladder.GetFriendActionsLeft() + CounterSeparator + ladder.GetFriendActionsPerDay());
     }
 
     // Own profile: no friend button; a friend: delete; anyone else: add,
@@ -444,6 +499,9 @@ public class PvpPlayerWindow : WindowBase
                 return;
             case LadderFightName:
                 ChallengeSeat();
+                return;
+            case LadderActionName:
+                SecondLadderAction();
                 return;
             case AddFriendName:
                 AddFriend();

@@ -1253,6 +1253,19 @@ action(pf_list, Pairs, St = #{tables := T}) ->
                end || U <- lists:sublist(Uids, 100)],
     {ok, #{list => {?PF_RECEIVE_LIMIT, ?PF_GIVE_LIMIT, list_to_tuple(client(maps:get(pf_given, R, []))), list_to_tuple(Records)}}, [], St};
 
+%% The platform's profiles of the ids asked for: each that is a role of this
+%% server by his name, with no picture of the platform's own (the client
+%% then shows the head his records give); ids this server lacks have none.
+action(pf_profiles, Pairs, St) ->
+    Uids = case arg_text(Pairs, 'PlatformFriendKey', St) of
+               {ok, Text} -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>];
+               _ -> []
+           end,
+    Known = game_server_roles:uids(),
+    Profiles = [{client(U), [{"name", client(maps:get(name, game_server_roles:record(U), U))}, {"icon", ''}]}
+                || U <- lists:usort(lists:sublist(Uids, 100)), lists:member(U, Known)],
+    {ok, #{profiles => Profiles}, [], St};
+
 %% Giving a friend stamina: once a day for each friend, three a day; the
 %% gift waits for the friend to receive it.
 action(pf_give, Pairs, St = #{uid := Own}) ->

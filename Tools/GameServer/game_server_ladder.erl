@@ -17,6 +17,8 @@
 -import(game_server_actions, [record/1, update/2, need_int/3, need_text/3, client_time/2]).
 
 -define(DAILY_FIGHTS, 10).
+%% The friendly fights a day the client offers from a player's seat.
+-define(DAILY_FRIEND_FIGHTS, 3).
 -define(START_HONOUR, 90).
 -define(START_RANK, 500).
 -define(WIN_HONOUR, 10).
@@ -68,14 +70,19 @@ action(ladder_hub_chest, Pairs, St) ->
     io:format("LADDER chest ~b claimed~n", [Group]),
     {ok, #{}, game_server_actions:currency_pushes([money], R2), St};
 
-%% New seats: the beaten ones stand again.
+%% New seats: the beaten ones stand again, the players who sat keep their
+%% seats, and other roles of this server with a team take the first seat of
+%% a group that holds no player yet, in the order of their uids.
 action(ladder_hub_refresh, _Pairs, St) ->
-    update(St, fun(R) ->
+    %% The roles are read before the change: the change runs in their keeper.
+    Players = [U || U <- lists:sort(game_server_roles:uids()), maps:get(team, game_server_roles:record(U), []) =/= []],
+    L2 = update(St, fun(R) ->
         L = ladder(R),
         [throw({refuse, status(St, chest_not_ready), "a chest waits to be claimed"}) || G <- [1, 2, 3], chest_ready(L, G)],
-        {ok, R#{ladder => L#{seats => seats()}}}
+        L1 = L#{seats => drawn_seats(maps:get(seats, L), maps:get(uid, R), Players)},
+        {L1, R#{ladder => L1}}
     end),
-    io:format("LADDER seats drawn~n"),
+    io:format("LADDER seats drawn with ~b players~n", [length([P || #{player := P} <- maps:get(seats, L2)])]),
     {ok, #{}, [], St}.
 
 %% --- the state -------------------------------------------------------------
@@ -90,6 +97,20 @@ ladder(R) ->
 
 seats() -> [#{group => G, place => P, beaten => false} || G <- [1, 2, 3], P <- [1, 2, 3]].
 
+%% Players: the uids of the roles with a team, in order.
+drawn_seats(Old, Own, Players) ->
+    Kept = [S#{beaten => false} || S = #{player := P} <- Old, P =/= Own, lists:member(P, Players)],
+    Seated = [P || #{player := P} <- Kept],
+    Taken = [G || #{group := G} <- Kept],
+    Others = [U || U <- Players, U =/= Own, not lists:member(U, Seated)],
+    Open = [G || G <- [1, 2, 3], not lists:member(G, Taken)],
+    Brought = [#{group => G, place => 1, beaten => false, player => U} || {G, U} <- lists:zip(lists:sublist(Open, length(Others)), lists:sublist(Others, length(Open)))],
+    Sat = Kept ++ Brought,
+    [case [S || S = #{group := G2, place := P2} <- Sat, G2 =:= G, P2 =:= P] of
+         [S | _] -> S;
+         [] -> #{group => G, place => P, beaten => false}
+     end || G <- [1, 2, 3], P <- [1, 2, 3]].
+
 today() -> (erlang:system_time(second) + 28800) div 86400.
 
 used(L, _St) ->
@@ -98,18 +119,20 @@ used(L, _St) ->
 chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group := X} <- maps:get(seats, L), X =:= G]).
 
 %% The ladder reply's entries: the chests, the seats by group, the honour,
-%% the day's allowance, the fights used on the client's day, the rank
+%% the day's allowance, the fights used on the client's day, the day's
+%% friendly fights, the rank
 %% reward (claimed), the records, no cooldown and the rank.
 state(L, St) ->
     ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
     Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
-     {"ladder_l", ClientDay, used(L, St)}, {"ladder_state", {maps:get(rank, L), 0, 1}},
+     {"ladder_l", ClientDay, used(L, St)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", {maps:get(rank, L), 0, 1}},
      {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)}}.
 
-%% A robot's seat is the placeholder id; a player's names his uid, his level
-%% and his head (his first card's sample).
+%% A robot's seat is the placeholder id; a player's names his uid, his
+%% ladder rank, his level and his head (his first card's sample). His name
+%% comes with the platform's profiles the client asks for next.
 seat_entry(S = #{beaten := B}, #{tables := T}) ->
     Beaten = case B of true -> 1; false -> 0 end,
     case maps:get(player, S, none) of
@@ -117,7 +140,7 @@ seat_entry(S = #{beaten := B}, #{tables := T}) ->
         Uid ->
             R = game_server_roles:record(Uid),
             Head = case maps:get(cards, R, []) of [#{sid := Sid} | _] -> Sid; [] -> 1 end,
-            {binary_to_list(Uid), Beaten, 0, game_server_tables:level_of(T, 1, maps:get(exp, R, 0)), Head, 0}
+            {binary_to_list(Uid), Beaten, maps:get(rank, ladder(R)), game_server_tables:level_of(T, 1, maps:get(exp, R, 0)), Head, 0}
     end.
 
 %% The team a seat fights with: a player's own team, or the robots' of the

@@ -162,6 +162,8 @@ public class SiftCardWindow : WindowBase
             // The list beneath sorts again even when nothing changed.
             IntensifyCardChooseWindow choose = (owner ?? previousWindow) as IntensifyCardChooseWindow;
             if (choose != null && !choose.isDestroyed) choose.Resort();
+            LearningSkillWindow learning = (owner ?? previousWindow) as LearningSkillWindow;
+            if (learning != null && !learning.isDestroyed) learning.Resort();
             CloseWindow();
             return;
         }

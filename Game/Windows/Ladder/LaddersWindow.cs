@@ -49,6 +49,7 @@ public class LaddersWindow : WindowBase
     public const string StorageNoticeKey = "ladder_storage_notice";
     public const string NoRecordsKey = "ladder_no_records";
     public const string RobotNameKey = "ladder_robot_name";
+    public const string PlayerNameKey = "ladder_player_name";
 
     // Set by whoever opens the window after a ladder fight: a result waits
     // to be shown, and whether it was won.
@@ -176,7 +177,9 @@ public class LaddersWindow : WindowBase
 
     // The seats as the grid shows them: the group is the column, the place
     // in it the row. A robot goes by the ladder's guard name with the head
-    // its seat drew.
+    // its seat drew; a player by his profile's name, his rank and his head.
+    // A player whose profile did not come goes by the ladder's player text,
+    // not by the name of a head picture.
     public static List<LadderEntryRecord> SeatEntries(LadderManager ladder)
     {
         List<LadderEntryRecord> seats = new List<LadderEntryRecord>();
@@ -186,8 +189,9 @@ public class LaddersWindow : WindowBase
             bool robot = LadderManager.IsRobot(o);
             seats.Add(new LadderEntryRecord
             {
-                name = (robot ? Texts.GetText(RobotNameKey) : o.GetName()) ?? "", level = robot ? 0 : o.value40,
-                headPath = robot ? PlayerManager.GetInstance().GetIndexedText(o.nameIndex) ?? "" : "",
+                name = (robot ? Texts.GetText(RobotNameKey) : o.playerInfo != null ? o.GetName() : Texts.GetText(PlayerNameKey)) ?? "",
+                level = robot ? 0 : o.value40,
+                rank = robot ? 0 : o.Rank, headPath = o.GetHeadPath(),
                 row = o.position, column = o.groupId, beaten = o.defeated, seat = o,
             });
         }
@@ -392,6 +396,7 @@ public class LaddersWindow : WindowBase
         LaddersWindow self = this;
         WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(delegate(PvpPlayerWindow w)
         {
+            w.SetRankValue(seat == null ? 0 : seat.Rank);
             w.SetPlayer(details);
             w.SetPreviousWindow(self);
             if (seat != null) w.playerId = seat.idText;

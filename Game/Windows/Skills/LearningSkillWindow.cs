@@ -1,9 +1,11 @@
 // The skill-learning window, opened from the card book on the card that is
 // to learn (the main card). Two card slots hold the learning card and the
-// card that gives up its skill (the material card); the card list under
-// them holds the learning card and every card that may give it a skill of
-// the window's kind, and a tap on a row puts its card into the next free
-// slot or takes it out again. Its choose button opens the select window on
+// card that gives up its skill (the material card). The card list under
+// them holds, while the learning slot is filled, the learning card first
+// and the cards that may give (quality 4 or 5, at their top level, in no
+// team and not the leader, in the card list's own sort order), else the
+// cards that may learn (quality 3 to 5, lowest level first); a tap on a row
+// puts its card into the next free slot or takes it out again. Its choose button opens the select window on
 // the giving cards, each with those skills; the skill picked there is
 // shown with the card that gives it. Its learn button hands the two cards
 // to the skill choice, in this window's place, which chooses the skills
@@ -18,6 +20,15 @@ public class LearningSkillWindow : WindowBase
     public const string CloseName = "close";
     public const string LearnName = "learn";
     public const string InheritName = "inherit";
+    public const string SortName = "sort";
+    public const string SiftName = "sift";
+    public const string SortTextKey = "learn_skill_sort_text";
+    public const string MainHintKey = "learn_skill_main_hint";
+    public const string MaterialHintKey = "learn_skill_material_hint";
+    // The card list's own sort setting, which the giving cards follow last.
+    public const int ListSortKind = 1;
+    public const int QualitySift = 2;
+    public const int TopLevelSift = 11;
     public const int ChooseMode = 2;
     // The kind of skill the window learns: the first skill row of a card.
     public const int DefaultKind = 1;
@@ -34,9 +45,19 @@ public class LearningSkillWindow : WindowBase
     public CardSlot mainSlot;
     public CardSlot materialSlot;
     public LearnSkillCardListView cardList;
+    // Sorts the list once; it then carries the filter's name, so its next
+    // tap opens the filter.
+    public GameObject sortButton;
+    public UITextLabel sortLabel;
     [NonSerialized] public Card mainCard;
     [NonSerialized] public Card materialCard;
     [NonSerialized] public Skill chosenSkill;
+    [NonSerialized] public List<Card> mainCandidates = new List<Card>();
+    [NonSerialized] public List<Card> materialCandidates = new List<Card>();
+    [NonSerialized] public List<Card> teamCards = new List<Card>();
+    // Set when the lists were drawn anew and not shown since: a showing
+    // again (back from the card book) keeps the rows and the slots.
+    [NonSerialized] public bool refreshOnBegin = true;
 
     // The learn button's look when the learning can go ahead, and when it
     // cannot (a slot empty or the money short).
@@ -62,26 +83,112 @@ public class LearningSkillWindow : WindowBase
         }
         if (materialSlot != null) materialSlot.Clear();
         ShowChoice();
-        ShowHint(ListedCount());
-        ShowCards();
+        RefreshLists(true);
+        ShowList();
+        refreshOnBegin = false;
     }
 
-    // The list: the learning card first, then the cards that may give it a
-    // skill, in the storage's order.
-    public List<Card> ListedCards()
+    // The cards that may learn: quality 3 to 5, lowest level first.
+    public static SortCondition MainConditions()
+    {
+        SortCondition c = new SortCondition();
+        c.siftConditions = new[] { new Condition(QualitySift, new[] { 3, 4, 5 }) };
+        c.sortCondition = new Condition(Condition.SortType, new[] { 1 });
+        return c;
+    }
+
+    // The cards that may give: quality 4 or 5 at their top level, lowest
+    // level first.
+    public static SortCondition MaterialConditions()
+    {
+        SortCondition c = new SortCondition();
+        c.siftConditions = new[] { new Condition(QualitySift, new[] { 4, 5 }), new Condition(TopLevelSift, new[] { 1 }) };
+        c.sortCondition = new Condition(Condition.SortType, new[] { 1 });
+        return c;
+    }
+
+    // The two lists drawn anew from the storage when the flag is set; a card
+    // in a team may learn but never gives.
+    public void RefreshLists(bool flag)
+    {
+        refreshOnBegin = flag;
+        if (!flag) return;
+        StorageManager storage = StorageManager.GetInstance();
+        SortManager sort = SortManager.GetInstance();
+        mainCandidates = sort.SortCards(storage.GetCardItems(), MainConditions());
+        ArmyManager armies = ArmyManager.GetInstance();
+        teamCards = new List<Card>();
+        List<Card> free = new List<Card>();
+        foreach (Card c in mainCandidates)
+        {
+            if (c != null && !string.IsNullOrEmpty(c.uid) && armies.IsCardInTeam(c.uid)) teamCards.Add(c);
+            else free.Add(c);
+        }
+        materialCandidates = sort.SortCards(sort.SortCards(free, MaterialConditions()), SortConditionManager.GetInstance().GetCondition(ListSortKind));
+    }
+
+    // What the list shows: with a learning card, that card first and then
+    // the giving cards but the leader; without, the cards that may learn;
+    // never one of the samples kept out of learning.
+    public static List<Card> ListedCards(Card main, List<Card> mainCandidates, List<Card> materialCandidates)
     {
         List<Card> listed = new List<Card>();
-        if (mainCard != null) listed.Add(mainCard);
-        StorageManager storage = StorageManager.GetInstance();
-        listed.AddRange(Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind).Keys);
+        if (main != null)
+        {
+            listed.Add(main);
+            foreach (Card c in materialCandidates ?? new List<Card>())
+                if (c != null && !c.IsMainCard() && !SameCard(c, main)) listed.Add(c);
+        }
+        else listed.AddRange(mainCandidates ?? new List<Card>());
+        listed.RemoveAll(c => c == null || Array.IndexOf(ExcludedSampleIds, c.sid) >= 0);
         return listed;
     }
 
-    public void ShowCards()
+    private static bool SameCard(Card a, Card b) { return a == b || (!string.IsNullOrEmpty(a.uid) && a.uid == b.uid); }
+
+    public List<Card> ListedCards() { return ListedCards(mainCard, mainCandidates, materialCandidates); }
+
+    // The lists drawn again and ordered by the card list's own sort and
+    // filter setting, then shown at once (the filter calls it while this
+    // window waits under it).
+    public void Resort()
     {
+        RefreshLists(true);
+        mainCandidates = SortManager.GetInstance().SortCards(mainCandidates, SortConditionManager.GetInstance().GetCondition(ListSortKind));
+        ShowList();
+        refreshOnBegin = false;
+        RefreshSelection();
+    }
+
+    public void SortOnce()
+    {
+        if (sortLabel != null) sortLabel.text = TextTableManager.GetInstance().GetText(SortTextKey);
+        if (sortButton != null) sortButton.name = SiftName;
+        Resort();
+        MaskWindow.Unlock();
+    }
+
+    // The filter over the card list's setting, its qualities greyed by
+    // whether a learning card stands in its slot.
+    public void OpenFilter()
+    {
+        SiftCardWindow.Open(this, mainCard != null ? SiftCardWindow.SkillLearningSecondType : SiftCardWindow.SkillLearningType, ListSortKind);
+    }
+
+    // The list and its hint: the hint that there is nothing to pick shows
+    // while at most one card is listed.
+    public void ShowList()
+    {
+        List<Card> listed = ListedCards();
+        ShowHint(listed.Count);
+        if (emptyHint != null)
+        {
+            UITextLabel hint = emptyHint.GetComponent<UITextLabel>();
+            if (hint != null) hint.text = TextTableManager.GetInstance().GetText(mainCard != null ? MaterialHintKey : MainHintKey);
+        }
         if (cardList == null) return;
         cardList.ownerWindow = this;
-        cardList.SetCards(ListedCards());
+        cardList.SetCards(listed);
     }
 
     // ---- the two slots, as the list's rows fill and empty them ----
@@ -125,17 +232,6 @@ public class LearningSkillWindow : WindowBase
         MarkRows();
     }
 
-    // The cards the window lists: the learning card and every card that
-    // may give it a skill of the window's kind.
-    public int ListedCount()
-    {
-        StorageManager storage = StorageManager.GetInstance();
-        int others = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind).Count;
-        return (mainCard == null ? 0 : 1) + others;
-    }
-
-    // The hint that there is nothing to learn from shows while at most one
-    // card is listed.
     public static bool HintShown(int listed) { return listed <= 1; }
 
     public void ShowHint(int listed)
@@ -190,10 +286,17 @@ public class LearningSkillWindow : WindowBase
         return inTeam == null || string.IsNullOrEmpty(c.uid) || !inTeam(c.uid);
     }
 
+    // The list of the cards that may give a skill goes by the default order
+    // of its list kind: highest quality first.
+    public const int SelectListKind = 7;
+
     public static Dictionary<Card, Skill[]> Candidates(IEnumerable<Card> cards, Card main, int kind)
     {
         ArmyManager armies = ArmyManager.GetInstance();
-        return Candidates(cards, main, kind, armies.IsCardInTeam);
+        List<Card> present = new List<Card>();
+        if (cards != null) foreach (Card c in cards) if (c != null) present.Add(c);
+        List<Card> sorted = SortManager.GetInstance().SortCards(present, SortConditionManager.DefaultCondition(SelectListKind));
+        return Candidates(sorted, main, kind, armies.IsCardInTeam);
     }
 
     // The cards that may give a skill of the kind to the main card: every
@@ -285,6 +388,12 @@ public class LearningSkillWindow : WindowBase
 
     public override void OnBegin()
     {
+        if (refreshOnBegin)
+        {
+            refreshOnBegin = false;
+            if (mainSlot != null && mainSlot.card == null) mainSlot.Clear();
+            ShowList();
+        }
         RefreshCost();
         MaskWindow.Unlock();
     }
@@ -294,10 +403,11 @@ public class LearningSkillWindow : WindowBase
         if (buttonName == CloseName) { CloseWindow(); return; }
         if (buttonName == LearnName) { Learn(); return; }
         if (buttonName == InheritName) { OpenInherit(); return; }
+        if (buttonName == SortName) { SortOnce(); return; }
+        if (buttonName == SiftName) { OpenFilter(); return; }
         if (buttonName != ChooseName) { MaskWindow.Unlock(); return; }
         StorageManager storage = StorageManager.GetInstance();
         Dictionary<Card, Skill[]> map = Candidates(storage.cards == null ? null : storage.cards.items, mainCard, skillKind);
-        ShowHint((mainCard == null ? 0 : 1) + map.Count);
         WindowManager.get_Instance().OpenPopupWithCallback<LearnSkillSelectWindow>(delegate(LearnSkillSelectWindow w) { w.Init(map, OnSkillChosen); });
     }
 }

@@ -1425,7 +1425,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The learning into one slot of the card, and its close back to the
         // learning.
         {"LearnSkillSlot", nullptr, 245, 320, "SkillInheritWindow", -2, -2, false},
-        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false},
+        {"LearnSkillSlotClose", nullptr, 160, 370, "LearningSkillWindow", -2, -2, false, {{75, 320}}},
+        // The learning's sort orders its list once and then stands for the
+        // filter, whose confirm shows the learning again.
+        {"LearnSkillFilter", nullptr, 75, 320, "SiftCardWindow", -2, -2, false},
+        {"LearnSkillFilterConfirm", nullptr, 105, 350, "LearningSkillWindow", -2, -2, false},
         {"LearnSkillClose", nullptr, 160, 355, "CardBookWindow", -2, -2, false},
         // The book's hero road: the scout's road in the road list, its
         // challenge to the stage's preparation, its stages in the team
@@ -1868,6 +1872,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Name \"#1\" in MassPlayerWindow.open.1", "probe: shown Label \"Challenge\" in MassPlayerWindow.open.1",
                               "probe: arena player places 10 in MassPlayerWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
+    // The learning's sort has become its filter; no card of the member's
+    // may give, so the list's hint names a giver.
+    EXPECT_TRUE(said("probe: shown Label \"Filter\" in LearningSkillWindow.open.3")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Empty \"No giver yet: quality 4 or 5, at its top level, in no team.\" in LearningSkillWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
@@ -5603,7 +5611,7 @@ void WriteLadderFriend(const std::filesystem::path& root)
     std::ofstream(root / "run/roles/p1002.terms")
         << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
            "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
-           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
+           " missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>], ladder => #{rank => 37}}}.\n";
 }
 
 // A friendly ladder fight by taps: the hub's friends list Fin, whose fight
@@ -5668,24 +5676,21 @@ TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
 }
 
-// A seat of the ladder held by another player of this server: Fin sits in
-// the first row's first seat. Its tap shows his profile in the ladder's
-// mode, whose Fight starts the seat's fight under the blank cover: a real
-// battle against Fin's own team, whose return comes back to the ladder with
-// the result over it. The server counts the fight and logs it against Fin.
+// A seat of the ladder held by another player of this server: the hub
+// opens with robots only, and its refresh brings Fin, who plays here, into
+// the first row's first seat under his own name. Its tap shows his profile
+// in the ladder's mode with his ladder place, whose Fight starts the seat's
+// fight under the blank cover: a real battle against Fin's own team, whose
+// return comes back to the ladder with the result over it. The server
+// counts the fight and logs it against Fin.
 TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) +
-                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+                           TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
+                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     WriteLadderFriend(root);
-    std::string seats;
-    for (int group = 1; group <= 3; ++group)
-        for (int place = 1; place <= 3; ++place)
-            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
-                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
-    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
+    startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
@@ -5695,7 +5700,11 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     // The blank cover stands while the battle loads, the screen locked for
     // as long as that takes on a loaded machine: only that it came is read.
     EXPECT_TRUE(said("probe: settled EmptyWindow.open.1 locked ")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Fin\" in LaddersWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: ladder player seat 0 \"Fin\" rank 37")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "probe: ladder player seat ").size(), 1u) << output;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
     // Fin's knight beats the member's level-5 team; the fight is one of the
     // day's ten and the ladder's latest record names him.
@@ -5704,9 +5713,52 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
     const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "LADDER seats drawn with 1 players").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat of p1002 lost").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("used => 1"), std::string::npos) << ann;
+}
+
+// The second action of a player's seat: Fin sits in the first seat and the
+// member has two friends, Fin and Gus. Fin's profile counts the day's three
+// friend actions, and its Help picks a friend among those who are not the
+// seat's rival: only Gus is listed, whose fight plays a real friendly battle
+// under the blank cover, won by the member, and comes back to the ladder
+// with its result.
+TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355) +
+                           TapAt("ladder.friends.listed", 20, 200, 110) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::ofstream(root / "run/roles/p1003.terms")
+        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"g1\">>], friends => [<<\"p1001\">>]}}.\n";
+    std::string seats;
+    for (int group = 1; group <= 3; ++group)
+        for (int place = 1; place <= 3; ++place)
+            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
+                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>, <<\"p1003\">>], ladder => #{seats => [" + seats + "]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LadderAwardWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"PvpPlayerWindow.open.1", "LadderFriendsWindow.open.1", "LadderAwardWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Counter \"3/3\" in PvpPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: ladder friend row \"Gus\"")) << lines;
+    EXPECT_FALSE(said("probe: ladder friend row \"Fin\"")) << lines;
+    EXPECT_TRUE(said("probe: ladder friends 2/20")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "ladder: friendly fight 1 today, started").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
+    EXPECT_TRUE(said("probe: quit at end LadderAwardWindow.settled.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE friend won").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat").size(), 0u) << served;
 }
 
 // The ladder from the menu's second group: the hub shows the served seats,

@@ -1,7 +1,8 @@
 // The ladder's hub through the game's own ports against the serve mode: the
 // seats come once the ladder is entered; a chest is claimed only when its
 // three seats are beaten, and while one waits the seats are not drawn anew;
-// a refusal changes nothing.
+// a refusal changes nothing; another role of this server sits in a seat by
+// his name and rank, and new seats keep him or bring him.
 using System;
 using NUnit.Framework;
 
@@ -74,6 +75,46 @@ public class ServeLadderTests
             Assert.AreEqual(ProtocolLiterals.SuccessStatus, Status(s, cb => ServeSession.Port<LadderRefreshPort>().Refresh(false, cb), "new seats"));
             Info(s);
             Assert.IsTrue(LaddersWindow.SeatEntries(ladder).TrueForAll(e => !e.beaten), "new seats stand unbeaten");
+        }
+    }
+    // Bea (p1001, ladder rank 42) plays on the server. Ann's first seats are
+    // robots; new seats bring Bea into the first group's first seat, named as
+    // her record has it and with her rank; fought there, won or lost, the
+    // next new seats keep her in that seat, standing.
+    [Test]
+    public void AnotherRoleIsBroughtIntoTheSeatsByHisNameAndRankAndKeptThere()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("ladder => #{rank => 42}"))
+        {
+            using (ServeSession bea = new ServeSession(server))
+            {
+                bea.LogIn("bea", "Bea");
+                bea.LoadPlayer();
+            }
+            using (ServeSession s = new ServeSession(server))
+            {
+                s.LogIn("ann", "Ann");
+                s.LoadPlayer();
+                LadderManager ladder = LadderManager.GetInstance();
+                Status(s, ServeSession.Port<LadderEnterPort>().Access, "the entry");
+                Info(s);
+                Assert.IsTrue(LaddersWindow.SeatEntries(ladder).TrueForAll(e => LadderManager.IsRobot(e.seat)), "robots before new seats");
+                foreach (string round in new[] { "brought", "kept" })
+                {
+                    Assert.AreEqual(ProtocolLiterals.SuccessStatus, Status(s, cb => ServeSession.Port<LadderRefreshPort>().Refresh(false, cb), "new seats"));
+                    Info(s);
+                    var seats = LaddersWindow.SeatEntries(ladder);
+                    var players = seats.FindAll(e => !LadderManager.IsRobot(e.seat));
+                    Assert.AreEqual(1, players.Count, round);
+                    LadderEntryRecord seat = players[0];
+                    Assert.AreEqual(new object[] { "p1001", "Bea", 42, 1, 1, false },
+                        new object[] { seat.seat.idText, seat.name, seat.rank, seat.column, seat.row, seat.beaten }, round);
+                    Assert.AreEqual("Bea", seat.seat.GetName(), round);
+                    if (round == "kept") break;
+                    Assert.AreEqual(ProtocolLiterals.SuccessStatus, Status(s, cb => ServeSession.Port<LadderFightPort>().Access(cb, "p1002", 1, 1), "Bea's seat"));
+                    Assert.AreEqual(1, server.CountOnceAtLeast("LADDER fight seat of p1001", 1));
+                }
+            }
         }
     }
 }

@@ -68,6 +68,21 @@ public class LadderTests
         Assert.AreEqual(GameUtil.GetServerDay(), m.dayA, "the counter keeps the new day");
     }
 
+    // The day's friend actions are the friendly fights: the last of the
+    // day's maximum leaves none, and the next server day gives them all back.
+    [Test]
+    public void FriendActionsRunOutAtTheDaysMaximumAndComeBackTheNextDay()
+    {
+        LadderManager m = LadderManager.GetInstance();
+        m.value56 = 3;
+        m.SetFriendFightsToday(2);
+        Assert.AreEqual(new object[] { true, 1 }, new object[] { m.HasFriendActionLeft(), m.GetFriendActionsLeft() });
+        m.SetFriendFightsToday(3);
+        Assert.AreEqual(new object[] { false, 0 }, new object[] { m.HasFriendActionLeft(), m.GetFriendActionsLeft() });
+        TestWorld.now += 86400L * 1000;
+        Assert.AreEqual(new object[] { true, 3, 0 }, new object[] { m.HasFriendActionLeft(), m.GetFriendActionsLeft(), m.GetTodayFriendActionCount() });
+    }
+
     // A fight counts at once; on a new server day the count starts again
     // and the fight makes it 1.
     [Test]

@@ -197,6 +197,7 @@ public class RoadProbe : MonoBehaviour
         WatchGuildRanking();
         WatchFriendSearch();
         WatchLadderFriends();
+        WatchLadderPlayerSeat();
         WatchExpeditionSupply();
         WatchLevelAnnouncement();
         WatchSkillLearned();
@@ -1142,6 +1143,25 @@ public class RoadProbe : MonoBehaviour
         Debug.Log("probe: ladder friends " + (friends.countLabel == null ? "" : friends.countLabel.text));
         Places(friends);
         Mark("ladder.friends.listed");
+    }
+
+    // The ladder's seats: "ladder.seat.player" the first frame, with the
+    // screen free, a seat of the hub's grid holds a player (each such seat's
+    // place, shown name and rank are logged).
+    private void WatchLadderPlayerSeat()
+    {
+        if (marks.Contains("ladder.seat.player")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        LaddersWindow hub = windows == null ? null : windows.FindWindow<LaddersWindow>();
+        if (hub == null || !hub.IsOpen || hub.opponentGrid == null || Locked()) return;
+        bool any = false;
+        foreach (LadderOpponentButton seat in hub.opponentGrid.items)
+        {
+            if (seat == null || seat.entry == null || seat.entry.seat == null || LadderManager.IsRobot(seat.entry.seat)) continue;
+            any = true;
+            Debug.Log("probe: ladder player seat " + seat.index + " \"" + (seat.nameLabel == null ? "" : seat.nameLabel.text) + "\" rank " + seat.entry.rank);
+        }
+        if (any) Mark("ladder.seat.player");
     }
 
     // The main menu's online award widget: "onlineaward.waiting.<id>" the

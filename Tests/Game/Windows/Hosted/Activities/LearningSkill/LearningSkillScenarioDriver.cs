@@ -1,8 +1,9 @@
 // Plays the skill-learning window in the running game on its prefabs: the
-// card book's learn button opens it on the book's card, its choose button
+// card book's learn button opens it on the book's card over the cards that
+// may give (quality 4 or 5 at their top level), its choose button
 // opens the select window on the player's other cards that own a skill of
 // the window's kind (a card without one and the learning card itself left
-// out), one row per card in the storage's order with one button per skill,
+// out), one row per card, highest quality first, with one button per skill,
 // a skill's tap hands that skill of that card back and closes the select
 // window, a kind no other card owns lists nothing, the closes bring the
 // card book back with the lock free, and learn hands both cards to the
@@ -48,6 +49,16 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         archer.skills1 = new[] { archer.skills1[0], SkillManager.CreateSkill(1005, 0, 1) };
         Card cub = Stored("k4", 201);
         cub.skills1 = new Skill[0];
+        // The Sorceress and the Warlord stand at their top levels, so they
+        // may give in the list; their skills are second-row ones only.
+        Card sorceress = Stored("k5", 104);
+        Card warlord = Stored("k6", 105);
+        foreach (Card top in new[] { sorceress, warlord })
+        {
+            top.SetLevel(top.GetMaxLevel());
+            top.skills1 = new Skill[0];
+            top.skills3 = new Skill[0];
+        }
 
         CardBookWindow.Show(knight, CardBookWindow.TeamMode);
         yield return StartCoroutine(Until(() => windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(), 5f));
@@ -64,38 +75,42 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         Check(!learning.emptyHint.activeSelf, "three cards listed (the Knight and two givers) hide the hint");
 
         // The card list under the two slots: the Knight stands marked in the
-        // learning slot, the two givers in none.
+        // learning slot, the two givers at their top levels, highest first as
+        // the card list sorts, in none; the Scout and the Archer, of lower
+        // quality, are not listed.
         LearnSkillCardListView rows = learning.cardList;
         yield return StartCoroutine(Until(() => rows.items != null && rows.items.Count == 3 && rows.items[2] != null && Free(), 5f));
-        LearnSkillCardItem knightRow = Row(rows, knight), scoutRow = Row(rows, scout), archerRow = Row(rows, archer);
-        Check(knightRow != null && scoutRow != null && archerRow != null && learning.mainSlot.card == knight && learning.materialSlot.card == null
-              && knightRow.isChosen && knightRow.slotMark.alpha == 1f && !scoutRow.isChosen && scoutRow.slotMark.alpha == 0f,
+        LearnSkillCardItem knightRow = Row(rows, knight), sorceressRow = Row(rows, sorceress), warlordRow = Row(rows, warlord);
+        Check(Row(rows, scout) == null && Row(rows, archer) == null && rows.items[1].GetComponent<LearnSkillCardItem>().card == warlord,
+            "the list holds the givers at their top levels by the list's own sort, the Warlord (level 70) before the Sorceress (60), not the Scout nor the Archer");
+        Check(knightRow != null && sorceressRow != null && warlordRow != null && learning.mainSlot.card == knight && learning.materialSlot.card == null
+              && knightRow.isChosen && knightRow.slotMark.alpha == 1f && !sorceressRow.isChosen && sorceressRow.slotMark.alpha == 0f,
             "the list holds the Knight, marked in the learning slot, and the two givers in none");
-        if (knightRow == null || scoutRow == null || archerRow == null) { Finish(); yield break; }
+        if (knightRow == null || sorceressRow == null || warlordRow == null) { Finish(); yield break; }
         // A giver's tap fills the giving slot; a third card finds both taken.
-        Tap(scoutRow);
-        yield return StartCoroutine(Until(() => learning.materialSlot.card == scout && Free(), 5f));
-        Check(learning.materialCard == scout && learning.chosenSkill != null && scoutRow.isChosen && scoutRow.slotMark.alpha == 1f && Free(),
-            "the Scout's tap puts it into the giving slot with its skill: " + learning.chosenLabel.text);
-        Tap(archerRow);
+        Tap(sorceressRow);
+        yield return StartCoroutine(Until(() => learning.materialSlot.card == sorceress && Free(), 5f));
+        Check(learning.materialCard == sorceress && sorceressRow.isChosen && sorceressRow.slotMark.alpha == 1f && Free(),
+            "the Sorceress's tap puts it into the giving slot: " + learning.chosenLabel.text);
+        Tap(warlordRow);
         yield return StartCoroutine(Until(() => Free(), 5f));
-        Check(!archerRow.isChosen && learning.materialSlot.card == scout && learning.mainSlot.card == knight, "with both slots taken the Archer is placed nowhere");
-        // Taking the Knight out leaves the Scout where it is; the Knight's
+        Check(!warlordRow.isChosen && learning.materialSlot.card == sorceress && learning.mainSlot.card == knight, "with both slots taken the Warlord is placed nowhere");
+        // Taking the Knight out leaves the Sorceress where it is; the Knight's
         // tap then puts it back, which empties the giving slot.
         Tap(knightRow);
         yield return StartCoroutine(Until(() => learning.mainSlot.card == null && Free(), 5f));
-        Check(learning.mainCard == null && learning.materialSlot.card == scout && !knightRow.isChosen && knightRow.slotMark.alpha == 0f,
-            "the Knight's second tap empties the learning slot, the Scout stays");
+        Check(learning.mainCard == null && learning.materialSlot.card == sorceress && !knightRow.isChosen && knightRow.slotMark.alpha == 0f,
+            "the Knight's second tap empties the learning slot, the Sorceress stays");
         Tap(knightRow);
         yield return StartCoroutine(Until(() => learning.mainSlot.card == knight && Free(), 5f));
-        Check(learning.mainCard == knight && learning.materialSlot.card == null && learning.materialCard == null && !scoutRow.isChosen && Free(),
+        Check(learning.mainCard == knight && learning.materialSlot.card == null && learning.materialCard == null && !sorceressRow.isChosen && Free(),
             "the Knight back in the learning slot empties the giving slot");
-        Tap(scoutRow);
-        yield return StartCoroutine(Until(() => learning.materialSlot.card == scout && Free(), 5f));
-        Check(learning.materialCard == scout && scoutRow.isChosen && !archerRow.isChosen && Free(), "the Scout's tap fills the giving slot again");
-        Tap(scoutRow);
+        Tap(sorceressRow);
+        yield return StartCoroutine(Until(() => learning.materialSlot.card == sorceress && Free(), 5f));
+        Check(learning.materialCard == sorceress && sorceressRow.isChosen && !warlordRow.isChosen && Free(), "the Sorceress's tap fills the giving slot again");
+        Tap(sorceressRow);
         yield return StartCoroutine(Until(() => learning.materialSlot.card == null && Free(), 5f));
-        Check(learning.materialCard == null && learning.mainCard == knight && !scoutRow.isChosen && Free(), "the Scout's second tap takes it out again");
+        Check(learning.materialCard == null && learning.mainCard == knight && !sorceressRow.isChosen && Free(), "the Sorceress's second tap takes it out again");
 
         Tap(learning.transform.Find("Content/choose"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() != null && windows.FindPopup<LearnSkillSelectWindow>().IsOpen && Free(), 5f));
@@ -104,31 +119,31 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         if (select == null) { Finish(); yield break; }
         LearnSkillCardList list = select.cardList;
         yield return StartCoroutine(Until(() => list.items != null && list.items.Count == 2 && list.items[1] != null, 3f));
-        Check(list.cards != null && list.cards.Count == 2 && list.cards[0] == scout && list.cards[1] == archer && list.items != null && list.items.Count == 2,
-            "one row per card with a skill to give, in the storage's order, without the learning card or the card with none: " + (list.cards == null ? 0 : list.cards.Count));
+        Check(list.cards != null && list.cards.Count == 2 && list.cards[0] == archer && list.cards[1] == scout && list.items != null && list.items.Count == 2,
+            "one row per card with a skill to give, highest quality first, without the learning card or the card with none: " + (list.cards == null ? 0 : list.cards.Count));
         if (list.items == null || list.items.Count < 2) { Finish(); yield break; }
-        CardSkillRow first = list.items[0].GetComponent<CardSkillRow>();
-        CardSkillRow second = list.items[1].GetComponent<CardSkillRow>();
+        CardSkillRow scoutSkills = list.items[1].GetComponent<CardSkillRow>();
+        CardSkillRow archerSkills = list.items[0].GetComponent<CardSkillRow>();
         Check(list.items[0].name == GameUtil.FormatNumber(1) && list.items[1].name == GameUtil.FormatNumber(2) && list.items[0].activeSelf,
             "the rows are shown and named by their place: " + list.items[0].name + " " + list.items[1].name);
-        Check(first.roleView.card == scout && first.roleView.nameLabel.text == "Scout" && first.owner == select,
-            "a row shows its card's portrait and answers to the select window: " + first.roleView.nameLabel.text);
-        Check(first.skillButtons[0].gameObject.activeSelf && !first.skillButtons[1].gameObject.activeSelf && !first.skillButtons[2].gameObject.activeSelf
-            && first.skillButtons[0].skill.sid == 1003 && first.skillButtons[0].nameLabel.text.EndsWith("]Quick Shot[-]")
-            && first.skillButtons[0].levelLabel.text.StartsWith("Lv."),
-            "the Scout's row shows its one skill, named over its level, and hides the other buttons: " + first.skillButtons[0].nameLabel.text
-            + " " + first.skillButtons[0].levelLabel.text);
-        Check(second.skillButtons[0].gameObject.activeSelf && second.skillButtons[1].gameObject.activeSelf && !second.skillButtons[2].gameObject.activeSelf
-            && second.skillButtons[0].nameLabel.text.EndsWith("]Volley[-]") && second.skillButtons[1].nameLabel.text.EndsWith("]Shield Wall[-]"),
-            "the Archer's row shows its two skills: " + second.skillButtons[0].nameLabel.text + ", " + second.skillButtons[1].nameLabel.text);
+        Check(scoutSkills.roleView.card == scout && scoutSkills.roleView.nameLabel.text == "Scout" && scoutSkills.owner == select,
+            "a row shows its card's portrait and answers to the select window: " + scoutSkills.roleView.nameLabel.text);
+        Check(scoutSkills.skillButtons[0].gameObject.activeSelf && !scoutSkills.skillButtons[1].gameObject.activeSelf && !scoutSkills.skillButtons[2].gameObject.activeSelf
+            && scoutSkills.skillButtons[0].skill.sid == 1003 && scoutSkills.skillButtons[0].nameLabel.text.EndsWith("]Quick Shot[-]")
+            && scoutSkills.skillButtons[0].levelLabel.text.StartsWith("Lv."),
+            "the Scout's row shows its one skill, named over its level, and hides the other buttons: " + scoutSkills.skillButtons[0].nameLabel.text
+            + " " + scoutSkills.skillButtons[0].levelLabel.text);
+        Check(archerSkills.skillButtons[0].gameObject.activeSelf && archerSkills.skillButtons[1].gameObject.activeSelf && !archerSkills.skillButtons[2].gameObject.activeSelf
+            && archerSkills.skillButtons[0].nameLabel.text.EndsWith("]Volley[-]") && archerSkills.skillButtons[1].nameLabel.text.EndsWith("]Shield Wall[-]"),
+            "the Archer's row shows its two skills: " + archerSkills.skillButtons[0].nameLabel.text + ", " + archerSkills.skillButtons[1].nameLabel.text);
         Check(!select.transform.Find("Content/List/RowTemplate").gameObject.activeSelf, "the row template stays hidden");
         // The list keeps the keys it was given; a later change of the map
         // does not reorder or grow it.
         select.cardMap.Add(cub, new[] { SkillManager.CreateSkill(1011, 0, 1) });
-        Check(list.cards.Count == 2 && list.cards[0] == scout, "a change of the map after Init leaves the list's cards as they were");
+        Check(list.cards.Count == 2 && list.cards[0] == archer, "a change of the map after Init leaves the list's cards as they were");
 
         // A skill's tap shows that skill of that card and chooses nothing.
-        Tap(second.skillButtons[1]);
+        Tap(archerSkills.skillButtons[1]);
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillInfoWindow>() != null && windows.FindPopup<SkillInfoWindow>().IsOpen && Free(), 5f));
         SkillInfoWindow info = windows.FindPopup<SkillInfoWindow>();
         Check(info != null && info.skill != null && info.skill.sid == 1005 && info.card == archer && info.nameLabel.text.EndsWith("Shield Wall")
@@ -136,7 +151,7 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
             "a skill's tap shows the skill's info on its card over the list and chooses nothing: " + (info == null ? "no info" : info.nameLabel.text));
         if (info == null) { Finish(); yield break; }
         // The pick is not taken while the info is up.
-        second.gameObject.SendMessage(CardSkillRow.PickMessage, second.skillButtons[1].gameObject);
+        archerSkills.gameObject.SendMessage(CardSkillRow.PickMessage, archerSkills.skillButtons[1].gameObject);
         Check(select.chosenCard == null && windows.FindPopup<LearnSkillSelectWindow>() == select, "a pick while the skill's info is up chooses nothing");
         Tap(info.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillInfoWindow>() == null && Free(), 5f));
@@ -144,9 +159,9 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
 
         // Holding the skill picks it: the button is pressed until the select
         // window has closed, then let go; the lift is no tap on the closed list.
-        second.skillButtons[1].gameObject.SendMessage(UICamera.PressEvent, true);
+        archerSkills.skillButtons[1].gameObject.SendMessage(UICamera.PressEvent, true);
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
-        ButtonSkill held = second.skillButtons[1];
+        ButtonSkill held = archerSkills.skillButtons[1];
         bool liftTaps = held != null && held.TakesTap();
         if (held != null) held.gameObject.SendMessage(UICamera.PressEvent, false);
         Check(!liftTaps && windows.FindPopup<LearnSkillSelectWindow>() == null && windows.FindPopup<SkillInfoWindow>() == null
@@ -162,8 +177,8 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         select = windows.FindPopup<LearnSkillSelectWindow>();
         yield return null;
         yield return null;
-        Check(select != null && select.cardList.cards.Count == 0 && select.cardList.totalCount == 0 && learning.emptyHint.activeSelf,
-            "a kind no other card owns opens an empty list and the learning window says so");
+        Check(select != null && select.cardList.cards.Count == 0 && select.cardList.totalCount == 0,
+            "a kind no other card owns opens an empty list");
         if (select == null) { Finish(); yield break; }
         Tap(select.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
