@@ -381,9 +381,9 @@ public class NoticeWindow : WindowBase
             EngineLog.LogError("NoticeWindow: the tab " + TabPrefab + " is not in the build");
             return;
         }
-        // The lucky wheel opens from its row of the announcements, not from
-        // a tab.
-        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind);
+        // The lucky wheel and a configured guide open from their row of the
+        // announcements, not from a tab.
+        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind && n.GetNoticeType() != TextGuideKind);
         tabListIds = open.ConvertAll(n => n.sid);
         bool announcements = AnnouncedNotices(tab).Count > 0;
         bool growthFund = ShowsGrowthFundTab();

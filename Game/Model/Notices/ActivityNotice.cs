@@ -56,6 +56,25 @@ public class ActivityNotice : ServerNotice
         }
         return prizeList;
     }
+
+    // The hunters' and the festival prize notices count the prizes the
+    // player has still to take: their row's badge, and what the notices
+    // have to claim. Other activity notices count none of their own.
+    public const int PrizeOfferType = 100;
+    public const int PrizeActivityType = 200;
+
+    public override int CountOwnClaimable()
+    {
+        int type = GetNoticeType();
+        if (type != PrizeOfferType && type != PrizeActivityType) return 0;
+        int n = 0;
+        foreach (PrizeSample p in GetPrizeList())
+        {
+            PrizeEntry e = p as PrizeEntry;
+            if (e != null && !e.taken) n++;
+        }
+        return n;
+    }
 }
 
 // One prize of an entry notice: the award, the entry's id the claim names,

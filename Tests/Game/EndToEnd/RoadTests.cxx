@@ -6525,6 +6525,34 @@ TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
 }
 
+// A member of level 10 and VIP 6 signs in: the login's notice window lists
+// the gold cave's guide, a notice of the game's own table for VIP 5 and
+// above. Its row opens the guide over the notices, the cross leads back to
+// the list, and tapped again, the guide's Go closes it and takes the player
+// to the gold cave's chapters.
+TEST_F(GameRoad, AConfiguredGuideNoticeOpensFromItsRowAndItsGoLeadsToItsChapters)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.1", 20, 280, 130) +
+                           TapAt("TextNoticeGuideWindow.left.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.2", 20, 160, 335);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 900}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ChapterWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The guide heads the activities, before those of every VIP level.
+    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 02/Name \"Sunday offers\" in notice.page.0.2")) << lines;
+    // It opens from its row alone: no tab of the strip names it.
+    EXPECT_FALSE(said("probe: shown Label \"Gold cave rush\" in NoticeWindow.open.1")) << lines;
+    for (const char* settled : {"TextNoticeGuideWindow.open.1", "TextNoticeGuideWindow.open.2", "ChapterWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Gold cave rush\" in TextNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"To the cave\" in TextNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Special chapters\" in ChapterWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end ChapterWindow.settled.1")) << lines;
+}
+
 // A returning member who used the gold cave's three challenges of the day
 // buys one more from the cave's challenge list, reached by taps from the
 // dungeon map: the list names the cave's mission, none of it won, and its

@@ -79,6 +79,40 @@ public class NoticeItemButtonTests
         Assert.IsTrue(TestWorld.Mask.locked);
     }
 
+    private static ErlArray Entry(params int[] values)
+    {
+        ErlTerm[] t = new ErlTerm[values.Length];
+        for (int i = 0; i < values.Length; i++) t[i] = new ErlInt(values[i]);
+        return new ErlArray(t);
+    }
+
+    // The prize notices' rows count the prizes still to take, as the
+    // notice update gives them {entry id, type, sid, count, taken}; a
+    // prize taken since counts no more once the badge is worked out again.
+    [Test]
+    public void APrizeNoticesBadgeCountsThePrizesStillToTake()
+    {
+        foreach (int type in new[] { NoticeWindow.PrizeOfferKind, NoticeWindow.PrizeActivityKind })
+        {
+            ActivityNotice n = new ActivityNotice(9101);
+            n.GetSample().noticeType = type;
+            n.ReadEntries(new ErlArray(new ErlTerm[] { Entry(910101, 1, 0, 5000, 0), Entry(910102, 3, 71130, 2, 1), Entry(910103, 2, 0, 50, 0) }), 2);
+            NoticeItemButton row = Row(n);
+            Assert.AreEqual(new object[] { true, "2" }, new object[] { row.badgeShown, row.badgeLabel.text }, "type " + type);
+            ((PrizeEntry)n.GetPrizeList()[0]).taken = true;
+            row.UpdateBadge();
+            Assert.AreEqual("1", row.badgeLabel.text, "type " + type);
+            ((PrizeEntry)n.GetPrizeList()[2]).taken = true;
+            row.UpdateBadge();
+            Assert.IsFalse(row.badgeShown, "type " + type + " with every prize taken");
+        }
+        // An activity notice of another type counts none of its entries.
+        ActivityNotice other = new ActivityNotice(9103);
+        other.GetSample().noticeType = 300;
+        other.ReadEntries(new ErlArray(new ErlTerm[] { Entry(910301, 1, 0, 10, 0) }), 2);
+        Assert.AreEqual(0, other.CountOwnClaimable());
+    }
+
     [Test]
     public void ATapOpensTheWindowOfItsTypeOrNoneAndFreesTheScreenThen()
     {
