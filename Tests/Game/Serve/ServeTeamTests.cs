@@ -1,6 +1,7 @@
 // The team's save against the serve mode through the game's own ports: a
-// saved army comes back place by place, its substitutes with it, also after
-// a new login; a save the server refuses leaves the record as it was.
+// saved army, or one sent whole, comes back place by place, its substitutes
+// with it, also after a new login; a save the server refuses leaves the
+// record as it was.
 using NUnit.Framework;
 
 [TestFixture]
@@ -63,6 +64,41 @@ public class ServeTeamTests
                 CollectionAssert.AreEqual(main, first.mainUids, "the places after a new login");
                 CollectionAssert.AreEqual(back, first.substituteUids);
             }
+        }
+    }
+
+    // The army sent whole carries its formation and its two rows under keys
+    // of their own; the port keeps no callback and writes the answer's atom
+    // to the log, a refusal's reason with it.
+    [Test]
+    public void AnArmySentWholeBecomesTheTeamAndARefusedOneChangesNothing()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(TwoCards))
+        {
+            string[] main = { "c2", "-", "-", "-", "-" };
+            string[] back = { "-", "c1", "-", "-", "-" };
+            using (ServeSession s = ServeSession.Enter(server, "sender"))
+            {
+                int served = s.Served;
+                ServeSession.Port<ArmySendPort>().Access(new Army(1, 3, "", main, back, 1));
+                s.PumpServed(served, 1, "the army's answer");
+                Assert.IsTrue(TestWorld.sink.lines.Exists(l => l.Contains("army sent: " + ProtocolLiterals.SuccessStatus)),
+                              string.Join("\n", TestWorld.sink.lines.ToArray()));
+                Army first = ReadFirstArmy(s);
+                CollectionAssert.AreEqual(main, first.mainUids, "the team's places as sent");
+                CollectionAssert.AreEqual(back, first.substituteUids);
+                Assert.AreEqual(3, first.formationSid);
+
+                string before = server.RecordText(Uid);
+                served = s.Served;
+                ServeSession.Port<ArmySendPort>().Access(new Army(1, 2, "", new[] { "c9", "-", "-", "-", "-" }, null, 1));
+                s.PumpServed(served, 1, "the refusal");
+                Assert.AreEqual(before, server.RecordText(Uid), "a card the role lacks changes nothing");
+                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_send a card the player lacks"), server.Output);
+                Assert.IsTrue(TestWorld.sink.lines.Exists(l => l.Contains("army sent: bad_team")), "the refusal's reason is logged");
+            }
+            using (ServeSession again = ServeSession.Enter(server, "sender"))
+                CollectionAssert.AreEqual(main, ReadFirstArmy(again).mainUids, "the places after a new login");
         }
     }
 }
