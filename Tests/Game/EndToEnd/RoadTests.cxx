@@ -1271,6 +1271,9 @@ struct WalkStep
     // pressed instead of tapping the control.
     int backKey = 0;
     int openKey = 0;
+    // A probe mark the way back waits on instead of the window's own, for a
+    // page the taps inside bring (nullptr: the window's).
+    const char* backMark = nullptr;
 };
 
 // The menu's group buttons on its bar.
@@ -1348,6 +1351,8 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         }
         if (step.backKey != 0)
             key(opened, back, step.backKey);
+        else if (step.backX >= 0 && step.backMark)
+            tap(step.backMark, 30, step.backX, step.backY);
         else if (step.backX >= 0)
             tap(opened, back, step.backX, step.backY);
         if (step.backX == -2)
@@ -1532,8 +1537,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // prizes' tab (the eleventh) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
-        // sixth) opens their window, whose goods come from the server and
-        // whose close leads back to the menu.
+        // sixth) shows their page, whose goods come from the server, and the
+        // notices' close leads back to the menu.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
         {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         // The shake draw's tab (the seventh): its goddess selection, whose
@@ -1543,8 +1548,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{172, 60}}},
         {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
         {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
-        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", -2, -2, false, {{208, 315}}},
-        {"SundayOffers", "Panel1", 147, 60, "HappySundayWindow", 160, 390, false},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {147, 60}}, 0, 0, "notice.page.315.1"},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -1887,9 +1891,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The Sunday offers' goods as the server counts them for the role: the
     // chest at no points, both of its two left, the crown at five points
     // the player lacks.
-    for (const char* shown : {"3001/Title \"At 0 points\"", "3001/Price \"60\"", "3001/Stock \"10\"", "3001/Limit \"2/2\"",
-                              "3002/Title \"At 5 points\"", "3002/Progress \"0/5\"", "3002/Needed \"5\"", "3002/Limit \"1/1\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in sunday.rows.")) << shown << "\n" << LogLines();
+    for (const char* shown : {"01/Title \"At 0 points\"", "01/Price \"60\"", "01/Stock \"10\"", "01/Limit \"2/2\"",
+                              "02/Title \"At 5 points\"", "02/Progress \"0/5\"", "02/Needed \"5\"", "02/Limit \"1/1\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.315.")) << shown << "\n" << LogLines();
     // The player's sheet from what the client holds; the task awards'
     // level-up tab with its rewards.
     EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
