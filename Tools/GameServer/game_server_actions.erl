@@ -270,28 +270,30 @@ action(equip_star_up, Pairs, St = #{tables := T}) ->
 
 %% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
 %% first one's two rows become the team, position by position ("-" keeps an
-%% empty place), each card one the player holds; the fights take the
-%% team's cards in position order.
+%% empty place), each card one the player holds, with its beast (none when
+%% empty or "-"); the fights take the team's cards in position order.
 action(army_save, Pairs, St = #{lit := L}) ->
     Text = need_text(Pairs, 'ArmyKey', St),
     Sep = lit(L, 'ListSeparator'),
     First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
     case binary:split(First, <<"|">>, [global]) of
-        [_Id, Formation, _Beast, Main | Rest] ->
+        [_Id, Formation, Beast, Main | Rest] ->
             Subs = case Rest of [S | _] -> army_row(S, Sep); [] -> [] end,
             F = try binary_to_integer(Formation) catch _:_ -> keep end,
-            save_team(F, army_row(Main, Sep), Subs, St);
+            save_team(F, Beast, army_row(Main, Sep), Subs, St);
         _ -> throw({refuse, bad_team, "an army text that does not read"})
     end;
 
-%% The one army sent whole: its formation under the value key and its two
-%% rows as the list separator joins them, kept as a saved army is.
+%% The one army sent whole: its formation under the value key, its beast
+%% and its two rows as the list separator joins them, kept as a saved army
+%% is.
 action(army_send, Pairs, St = #{lit := L}) ->
     Formation = need_int(Pairs, 'ValueKey', St),
     Sep = lit(L, 'ListSeparator'),
+    Beast = case arg_text(Pairs, 'ArmyNoteKey', St) of {ok, B} -> B; _ -> <<>> end,
     Main = army_row(need_text(Pairs, 'ArmyCardsKey', St), Sep),
     Subs = case arg_text(Pairs, 'ArmySubstitutesKey', St) of {ok, S} -> army_row(S, Sep); _ -> [] end,
-    save_team(Formation, Main, Subs, St);
+    save_team(Formation, Beast, Main, Subs, St);
 
 %% --- card training%% --- card training ------------------------------------------------------------
 
@@ -1966,7 +1968,8 @@ renew(R, Ctx) -> renew(R, Ctx, erlang:system_time(second)).
 
 renew(R, Ctx, Now) ->
     Today = local_day(Now),
-    R0 = sample_skills(R, maps:get(tables, Ctx)),
+    %% A record from before the team kept its beast has none.
+    R0 = sample_skills(maps:merge(#{team_beast => <<"-">>}, R), maps:get(tables, Ctx)),
     R1 = case maps:get(day, R0, undefined) of
              Today -> R0;
              _ -> R0#{day => Today, starts => [], chapter_bought => #{}, renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
@@ -2739,17 +2742,21 @@ award_name(_) -> "item".
 army_row(Row, Sep) ->
     [case U of <<>> -> <<"-">>; _ -> U end || U <- binary:split(Row, Sep, [global]), Row =/= <<>>].
 
-%% The team's rows and formation ('keep' leaves the role's own): at least
-%% one card in the main row, no card in two places, each card the role's.
-save_team(Formation, Places, Subs, St) ->
+%% The team's rows, beast and formation ('keep' leaves the role's own): at
+%% least one card in the main row, no card in two places, each card the
+%% role's, and the beast one of the role's beasts or none ("-").
+save_team(Formation, Beast0, Places, Subs, St) ->
+    Beast = case Beast0 of <<>> -> <<"-">>; _ -> Beast0 end,
     Uids = [U || U <- Places ++ Subs, U =/= <<"-">>],
     [U || U <- Places, U =/= <<"-">>] =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
     length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, bad_team, "a card in two places"}),
     update(St, fun(R) ->
         Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
         [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
+        Beast =:= <<"-">> orelse lists:member(Beast, [maps:get(uid, B) || B <- maps:get(beasts, R, [])])
+            orelse throw({refuse, bad_team, "a beast the player lacks"}),
         F = case Formation of keep -> maps:get(formation, R, 1); _ -> Formation end,
-        {ok, R#{team => Places, team_subs => Subs, formation => F}}
+        {ok, R#{team => Places, team_subs => Subs, formation => F, team_beast => Beast}}
     end),
     {ok, #{}, [], St}.
 

@@ -5067,6 +5067,38 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }
 
+// The team's beast by taps against the serve mode: the editor's beast place
+// opens the held beast, whose choose hands it to the editor; the editor's
+// close saves the army with it, and the editor opened again from the menu
+// shows the beast the server answers for the team.
+TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
+{
+    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
+        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
+        {"TeamEditWindow.settled.1", {70, 350}},   // the beast's place
+        {"BeastAttrWindow.settled.1", {160, 410}}, // choose
+        {"TeamEditWindow.settled.2", {295, 105}},  // close
+        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
+    };
+    std::string timeline;
+    for (const auto& [mark, at] : taps)
+        timeline += TapAt(mark, 20, at.first, at.second);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled BeastAttrWindow.open.1 locked False open True",
+                             "probe: settled TeamEditWindow.open.2 locked False open True",
+                             "probe: settled TeamEditWindow.open.3 locked False open True",
+                             "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3",
+                             "probe: quit at end TeamEditWindow.settled.3"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_FALSE(said("probe: shown Name \"Ember Cub\" in TeamEditWindow.open.1")) << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+}
+
 // The tutorial's first road. With the tutorial served, a new member
 // registers, creates the role and meets the guide: the login leads through
 // the loading window to the mission window with the first mission shown

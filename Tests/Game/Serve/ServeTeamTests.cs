@@ -9,7 +9,8 @@ public class ServeTeamTests
 {
     private const string Uid = "p1001";
     private const string TwoCards = "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
-        + " #{uid => <<\"c2\">>, sid => 103, exp => 0, equips => []}]";
+        + " #{uid => <<\"c2\">>, sid => 103, exp => 0, equips => []}],"
+        + " beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]";
 
     private static void Save(ServeSession s, Army army)
     {
@@ -36,33 +37,40 @@ public class ServeTeamTests
             string[] back = { "-", "-", "-", "c2", "-" };
             using (ServeSession s = ServeSession.Enter(server, "teamer"))
             {
-                Save(s, new Army(1, 2, "", main, back, 1));
+                Army before = ReadFirstArmy(s);
+                Assert.AreEqual(Army.EmptyPosition, before.beastUid, "a new role's team has no beast");
+                Save(s, new Army(1, 2, "b1", main, back, 1));
                 Army first = ReadFirstArmy(s);
                 Assert.IsNotNull(first, server.Output);
                 CollectionAssert.AreEqual(main, first.mainUids, "the team's places as saved");
                 CollectionAssert.AreEqual(back, first.substituteUids, "the substitutes' places as saved");
                 Assert.AreEqual(2, first.formationSid);
+                Assert.AreEqual("b1", first.beastUid, "the team's beast as saved");
 
                 // Refused: a card the role lacks, a card in two places, no
-                // card in the team. Each is answered and changes nothing.
-                string before = server.RecordText(Uid);
+                // card in the team, a beast the role lacks. Each is answered
+                // and changes nothing.
+                string kept = server.RecordText(Uid);
                 string[][] refused =
                 {
                     new[] { "c1", "c9", "-", "-", "-" }, new[] { "-", "-", "-", "-", "-" },
-                    new[] { "c1", "-", "-", "-", "-" },
+                    new[] { "c1", "-", "-", "-", "-" }, main,
                 };
-                string[][] refusedBack = { back, back, new[] { "c1", "-", "-", "-", "-" } };
+                string[][] refusedBack = { back, back, new[] { "c1", "-", "-", "-", "-" }, back };
+                string[] refusedBeast = { "", "", "", "b9" };
                 for (int i = 0; i < refused.Length; i++)
                 {
-                    Save(s, new Army(1, 1, "", refused[i], refusedBack[i], 1));
-                    Assert.AreEqual(before, server.RecordText(Uid), "refusal " + i + " changes nothing");
+                    Save(s, new Army(1, 1, refusedBeast[i], refused[i], refusedBack[i], 1));
+                    Assert.AreEqual(kept, server.RecordText(Uid), "refusal " + i + " changes nothing");
                 }
+                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_info a beast the player lacks"), server.Output);
             }
             using (ServeSession again = ServeSession.Enter(server, "teamer"))
             {
                 Army first = ReadFirstArmy(again);
                 CollectionAssert.AreEqual(main, first.mainUids, "the places after a new login");
                 CollectionAssert.AreEqual(back, first.substituteUids);
+                Assert.AreEqual("b1", first.beastUid, "the beast after a new login");
             }
         }
     }
@@ -80,7 +88,7 @@ public class ServeTeamTests
             using (ServeSession s = ServeSession.Enter(server, "sender"))
             {
                 int served = s.Served;
-                ServeSession.Port<ArmySendPort>().Access(new Army(1, 3, "", main, back, 1));
+                ServeSession.Port<ArmySendPort>().Access(new Army(1, 3, "b1", main, back, 1));
                 s.PumpServed(served, 1, "the army's answer");
                 Assert.IsTrue(TestWorld.sink.lines.Exists(l => l.Contains("army sent: " + ProtocolLiterals.SuccessStatus)),
                               string.Join("\n", TestWorld.sink.lines.ToArray()));
@@ -88,6 +96,7 @@ public class ServeTeamTests
                 CollectionAssert.AreEqual(main, first.mainUids, "the team's places as sent");
                 CollectionAssert.AreEqual(back, first.substituteUids);
                 Assert.AreEqual(3, first.formationSid);
+                Assert.AreEqual("b1", first.beastUid);
 
                 string before = server.RecordText(Uid);
                 served = s.Served;
