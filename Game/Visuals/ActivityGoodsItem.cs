@@ -2,10 +2,22 @@
 // the player is, its icon, price, stock and personal limit, and the buy
 // button, on only while stock and limit are left and the points are
 // reached. A buy checks the notice's time window, stock and limit, asks the
-// count in the buy dialog, sends it, and the window refreshes from the
+// count in the buy dialog, sends it, and its host refreshes from the
 // server's new counts.
 using System;
 using NuvraEngine;
+
+// What shows a notice's goods rows: the notice's shop record (the player's
+// points), the notice (its time window), the window that owns the rows'
+// buttons, and the refresh after a purchase.
+public interface IGoodsOfferHost
+{
+    NoticeShopRecord ShopRecord { get; }
+    Notice OfferNotice { get; }
+    WindowBase ButtonOwner { get; }
+    bool IsGone { get; }
+    void ReloadOffers();
+}
 
 public class ActivityGoodsItem : BehaviourBase
 {
@@ -20,7 +32,7 @@ public class ActivityGoodsItem : BehaviourBase
     public const string BoughtKey = "notice_goods_bought";
     public const string HeroRoadKey = "notice_exchange_hero_road";
 
-    [NonSerialized] public HappySundayWindow ownerWindow;
+    [NonSerialized] public IGoodsOfferHost ownerWindow;
     [NonSerialized] public NoticeGoods goods;
     public UITextLabel titleLabel;
     public UITextLabel progressLabel;
@@ -34,8 +46,11 @@ public class ActivityGoodsItem : BehaviourBase
 
     public int Points()
     {
-        return ownerWindow == null || ownerWindow.timedData == null ? 0 : ownerWindow.timedData.value;
+        NoticeShopRecord record = ownerWindow == null ? null : ownerWindow.ShopRecord;
+        return record == null ? 0 : record.value;
     }
+
+    private WindowBase ButtonOwner { get { return ownerWindow == null ? null : ownerWindow.ButtonOwner; } }
 
     public static int StockLeft(NoticeGoods g) { return g.totalLimit - g.totalBought; }
     public static int LimitLeft(NoticeGoods g) { return g.personalLimit - g.personalBought; }
@@ -74,7 +89,7 @@ public class ActivityGoodsItem : BehaviourBase
         bool on = IsBuyable(value, points);
         buyButton.SetDisabled(!on);
         if (!on) return;
-        buyButton.SetOwnerWindow(ownerWindow);
+        buyButton.SetOwnerWindow(ButtonOwner);
         buyButton.lockOnClick = false;
         buyButton.clickCallback = delegate { OnBuyClicked(); };
     }
@@ -92,7 +107,7 @@ public class ActivityGoodsItem : BehaviourBase
         {
             if (iconPrefab == null) return;
             icon = UIToolkitUtil.AddChild(iconRoot, iconPrefab).GetComponent<GoodsIconButton>();
-            if (icon != null) icon.SetOwnerWindow(ownerWindow);
+            if (icon != null) icon.SetOwnerWindow(ButtonOwner);
         }
         else
         {
@@ -111,7 +126,8 @@ public class ActivityGoodsItem : BehaviourBase
     {
         NoticeGoods g = goods;
         if (g == null || g.GetSample() == null) { MaskWindow.Unlock(); return; }
-        int[] time = ownerWindow == null || ownerWindow.notice == null ? null : ownerWindow.notice.GetActivityTime();
+        Notice notice = ownerWindow == null ? null : ownerWindow.OfferNotice;
+        int[] time = notice == null ? null : notice.GetActivityTime();
         long start = time != null && time.Length > 0 ? time[0] : 0, end = time != null && time.Length > 1 ? time[1] : 0;
         long now = GameUtil.GetServerTimeSeconds();
         if (now < start) { Line(GetText(NotStartedKey)); return; }
@@ -151,6 +167,6 @@ public class ActivityGoodsItem : BehaviourBase
         if (s != null && s.goodsType == CardType && HeroRoadManager.GetInstance().AddCard(CardManager.GetInstance().CreateCardBySid(s.itemSid)))
             text = GetText(HeroRoadKey);
         Line(text);
-        if (ownerWindow != null && !ownerWindow.isDestroyed) ownerWindow.Reload();
+        if (ownerWindow != null && !ownerWindow.IsGone) ownerWindow.ReloadOffers();
     }
 }

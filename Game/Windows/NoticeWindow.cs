@@ -38,6 +38,10 @@ public class NoticeWindow : WindowBase
     public const int PrizeActivityKind = 200;
     public const string ExchangePanelPrefab = "Activities/exchangeNoticePanel";
     public const string ActivityPanelPrefab = "Activities/activityNoticePanel";
+    // A data notice's goods with the gems and the countdown; the activity
+    // list's row of the same notice opens the Happy Sunday window instead.
+    public const int CountdownPanelKind = HappySundayWindow.TimedKind;
+    public const string CountdownPanelPrefab = "Activities/countdownNoticePanel";
     // The quizzes: the score's tier (15) or one final set (16).
     public const int QuizKind = 15;
     public const int QuizFinalKind = 16;
@@ -480,7 +484,6 @@ public class NoticeWindow : WindowBase
         switch (kind)
         {
             case HappySundayWindow.WeekdayKind:
-            case HappySundayWindow.TimedKind:
             case CountdownKind:
             case RemakeOfferKind:
             case TextGuideKind:
@@ -676,16 +679,17 @@ public class NoticeWindow : WindowBase
             case QuizKind:
             case QuizFinalKind: return QuizPanelPrefab;
             case VipExchangeKind: return VipExchangePanelPrefab;
+            case CountdownPanelKind: return CountdownPanelPrefab;
             default: return null;
         }
     }
 
-    // The Happy Sunday notices have a window of their own.
+    // The weekday awards have a window of their own.
     public void ShowNotice(Notice shown)
     {
         notice = shown;
         int kind = shown == null ? 0 : shown.GetNoticeType();
-        if (kind == HappySundayWindow.WeekdayKind || kind == HappySundayWindow.TimedKind)
+        if (kind == HappySundayWindow.WeekdayKind)
         {
             WindowManager.get_Instance().OpenWindowWithCallback<HappySundayWindow>(delegate(HappySundayWindow w) { w.Init(shown); });
             return;
@@ -788,6 +792,11 @@ public class NoticeWindow : WindowBase
             case ExchangePanelKind: page.GetComponent<ExchangeNoticePanel>().Init(notice, number); break;
             case PrizeOfferKind:
             case PrizeActivityKind: page.GetComponent<ActivityNoticePanel>().Init(notice, number); break;
+            case CountdownPanelKind:
+                CountdownNoticePanel countdown = page.GetComponent<CountdownNoticePanel>();
+                countdown.ownerWindow = this;
+                countdown.Init(notice, number);
+                break;
             case QuizKind:
             case QuizFinalKind:
                 QuizActivityPanel quiz = page.GetComponent<QuizActivityPanel>();

@@ -272,30 +272,32 @@ action(equip_star_up, Pairs, St = #{tables := T}) ->
 
 %% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
 %% first one's two rows become the team, position by position ("-" keeps an
-%% empty place), each card one the player holds; the fights take the
-%% team's cards in position order.
+%% empty place), each card one the player holds, with its beast (none when
+%% empty or "-"); the fights take the team's cards in position order.
 action(army_save, Pairs, St = #{lit := L}) ->
     Text = need_text(Pairs, 'ArmyKey', St),
     Sep = lit(L, 'ListSeparator'),
     First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
     case binary:split(First, <<"|">>, [global]) of
-        [_Id, Formation, _Beast, Main | Rest] ->
-            Places = army_row(Main, Sep),
+        [_Id, Formation, Beast, Main | Rest] ->
             Subs = case Rest of [S | _] -> army_row(S, Sep); [] -> [] end,
-            Uids = [U || U <- Places ++ Subs, U =/= <<"-">>],
-            [U || U <- Places, U =/= <<"-">>] =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
-            length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, bad_team, "a card in two places"}),
-            update(St, fun(R) ->
-                Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
-                [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
-                F = try binary_to_integer(Formation) catch _:_ -> maps:get(formation, R, 1) end,
-                {ok, R#{team => Places, team_subs => Subs, formation => F}}
-            end),
-            {ok, #{}, [], St};
+            F = try binary_to_integer(Formation) catch _:_ -> keep end,
+            save_team(F, Beast, army_row(Main, Sep), Subs, St);
         _ -> throw({refuse, bad_team, "an army text that does not read"})
     end;
 
-%% --- card training ------------------------------------------------------------
+%% The one army sent whole: its formation under the value key, its beast
+%% and its two rows as the list separator joins them, kept as a saved army
+%% is.
+action(army_send, Pairs, St = #{lit := L}) ->
+    Formation = need_int(Pairs, 'ValueKey', St),
+    Sep = lit(L, 'ListSeparator'),
+    Beast = case arg_text(Pairs, 'ArmyNoteKey', St) of {ok, B} -> B; _ -> <<>> end,
+    Main = army_row(need_text(Pairs, 'ArmyCardsKey', St), Sep),
+    Subs = case arg_text(Pairs, 'ArmySubstitutesKey', St) of {ok, S} -> army_row(S, Sep); _ -> [] end,
+    save_team(Formation, Beast, Main, Subs, St);
+
+%% --- card training%% --- card training ------------------------------------------------------------
 
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
 %% choice (1-based): it gains the base EXP of the player's level times the
@@ -1584,18 +1586,12 @@ action(stamina_buy, _, St) ->
 %% team place from another takes its star souls, and gives its own back):
 %% both cards the role's, their slots exchanged whole.
 action(star_soul_transfer, Pairs, St) ->
-    From = need_text(Pairs, 'StarSoulFromKey', St),
-    To = need_text(Pairs, 'StarSoulToKey', St),
-    update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        A = find(uid, From, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
-        B = find(uid, To, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
-        From =/= To orelse throw({refuse, status(St, no_card), "a card moved onto itself"}),
-        Cards1 = replace(uid, From, A#{souls => maps:get(souls, B, [])}, Cards),
-        Cards2 = replace(uid, To, B#{souls => maps:get(souls, A, [])}, Cards1),
-        {ok, worn_souls(R#{cards => Cards2})}
-    end),
-    {ok, #{}, [], St};
+    soul_transfer(need_text(Pairs, 'StarSoulFromKey', St), need_text(Pairs, 'StarSoulToKey', St), St);
+
+%% The team editor's confirmation of the same move, the card leaving the
+%% place first and the card taking it second.
+action(team_edit, Pairs, St) ->
+    soul_transfer(need_text(Pairs, 'TeamEditKeyA', St), need_text(Pairs, 'TeamEditKeyB', St), St);
 
 %% The expedition's day (game_server_expedition keeps its state and its
 %% opponent): the first two boxes reached; a box opened stays claimed in
@@ -1987,7 +1983,8 @@ renew(R, Ctx) -> renew(R, Ctx, erlang:system_time(second)).
 
 renew(R, Ctx, Now) ->
     Today = local_day(Now),
-    R0 = sample_skills(R, maps:get(tables, Ctx)),
+    %% A record from before the team kept its beast has none.
+    R0 = sample_skills(maps:merge(#{team_beast => <<"-">>}, R), maps:get(tables, Ctx)),
     R1 = case maps:get(day, R0, undefined) of
              Today -> R0;
              _ -> R0#{day => Today, starts => [], chapter_bought => #{}, renewals => 0, shares_sent => [], pf_given => [], pf_received => [], friend_fights => 0,
@@ -2759,6 +2756,36 @@ award_name(_) -> "item".
 %% empty text is one too).
 army_row(Row, Sep) ->
     [case U of <<>> -> <<"-">>; _ -> U end || U <- binary:split(Row, Sep, [global]), Row =/= <<>>].
+
+%% The team's rows, beast and formation ('keep' leaves the role's own): at
+%% least one card in the main row, no card in two places, each card the
+%% role's, and the beast one of the role's beasts or none ("-").
+save_team(Formation, Beast0, Places, Subs, St) ->
+    Beast = case Beast0 of <<>> -> <<"-">>; _ -> Beast0 end,
+    Uids = [U || U <- Places ++ Subs, U =/= <<"-">>],
+    [U || U <- Places, U =/= <<"-">>] =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, bad_team, "a card in two places"}),
+    update(St, fun(R) ->
+        Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
+        [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
+        Beast =:= <<"-">> orelse lists:member(Beast, [maps:get(uid, B) || B <- maps:get(beasts, R, [])])
+            orelse throw({refuse, bad_team, "a beast the player lacks"}),
+        F = case Formation of keep -> maps:get(formation, R, 1); _ -> Formation end,
+        {ok, R#{team => Places, team_subs => Subs, formation => F, team_beast => Beast}}
+    end),
+    {ok, #{}, [], St}.
+
+soul_transfer(From, To, St) ->
+    update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        A = find(uid, From, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
+        B = find(uid, To, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
+        From =/= To orelse throw({refuse, status(St, no_card), "a card moved onto itself"}),
+        Cards1 = replace(uid, From, A#{souls => maps:get(souls, B, [])}, Cards),
+        Cards2 = replace(uid, To, B#{souls => maps:get(souls, A, [])}, Cards1),
+        {ok, worn_souls(R#{cards => Cards2})}
+    end),
+    {ok, #{}, [], St}.
 
 %% The player's team as fighters.
 own_team(R, St) -> side_team(R, 1, St).

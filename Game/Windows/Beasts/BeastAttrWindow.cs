@@ -527,7 +527,13 @@ public class BeastAttrWindow : WindowBase
         WindowBase below = Below();
         TeamEditWindow team = below as TeamEditWindow;
         MineTeamCreateWindow mine = below as MineTeamCreateWindow;
-        if (team != null && card != null) team.beastCard = card;
+        // The editor's working army takes the beast, so that its close saves
+        // it; its places are shown again from that army.
+        if (team != null && card != null)
+        {
+            team.ShowBeast(card);
+            team.RefreshTeam();
+        }
         if (mine != null && card != null && mine.team != null) mine.team.beastUid = card.uid;
         CloseWindow();
         Action chosen = onChosen;

@@ -1,11 +1,12 @@
-// The page of a data notice: the player's gems, the notice's list and a
+// The page of a data notice: the player's gems, the notice's goods and a
 // countdown to its start, then to its end. The notice's data is asked for
 // first; the countdown ticks each second until the activity ends or the
-// page goes.
+// page goes. The goods rows are made from the page's own row; a purchase
+// asks the data again and fills them anew.
 using System;
 using NuvraEngine;
 
-public class CountdownNoticePanel : BehaviourBase
+public class CountdownNoticePanel : BehaviourBase, IGoodsOfferHost
 {
     public const string NoLimitKey = "notice_countdown_no_limit";
     public const string StartsInKey = "notice_countdown_starts_in";
@@ -22,12 +23,22 @@ public class CountdownNoticePanel : BehaviourBase
     // The notice's activity time as the last tick read it: start and end in
     // server seconds; null when the notice has none.
     [NonSerialized] public int[] timeRecord;
+    // The goods row the list makes its rows from.
+    public GameObject itemPrefab;
+    // The window the page is shown in; it owns the rows' buttons.
+    [NonSerialized] public WindowBase ownerWindow;
+
+    public NoticeShopRecord ShopRecord { get { return noticeData as NoticeShopRecord; } }
+    public Notice OfferNotice { get { return notice; } }
+    public WindowBase ButtonOwner { get { return ownerWindow; } }
+    public bool IsGone { get { return this == null; } }
+    public void ReloadOffers() { Reinit(); }
 
     public void Init(Notice notice, int holder)
     {
         this.notice = notice;
         this.holder = holder;
-        if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
+        ShowBalance();
         if (notice == null) return;
         PortRegistry.get_Instance().GetPort<NoticeDataPort>().Access(notice.sid, OnNoticeData);
     }
@@ -38,10 +49,17 @@ public class CountdownNoticePanel : BehaviourBase
     {
         if (this == null || notice == null) return;
         noticeData = NoticeDataManager.GetInstance().GetData(notice.sid);
+        ShowBalance();
         StartTimer();
         if (list == null) return;
         list.Init(notice, this, this);
         list.Reload();
+    }
+
+    // After a purchase the balance is the one the purchase left.
+    private void ShowBalance()
+    {
+        if (balanceLabel != null) balanceLabel.text = PlayerManager.GetInstance().player.currency2.ToString();
     }
 
     public void StartTimer()

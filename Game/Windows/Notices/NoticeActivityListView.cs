@@ -2,8 +2,9 @@
 // notice's window. The notice's kind picks what it lists and how a row
 // shows it: the offers of an exchange notice (kinds 2 and 300), the prizes
 // of an offer notice (kinds 100 and 200) or the goods of a data notice
-// (kind 30). Offers whose single end time has passed are dropped, and every
-// row is ticked once a second so that it can count its time down.
+// (kind 30, in rows its page makes from its own row; a goods the tables do
+// not know gets none). Offers whose single end time has passed are dropped,
+// and every row is ticked once a second so that it can count its time down.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -69,6 +70,7 @@ public class NoticeActivityListView : ScrollItemContainer
             case GoodsKind:
                 GoodsGroupsContent groups = noticeSample.content as GoodsGroupsContent;
                 goodsEntries = groups == null ? new List<NoticeGoods>() : NoticeDataManager.GetInstance().GetGoodsEntries(groups.groups);
+                goodsEntries.RemoveAll(g => g == null || g.GetSample() == null);
                 break;
         }
     }
@@ -163,6 +165,8 @@ public class NoticeActivityListView : ScrollItemContainer
         ExchangeNoticePanel panel = prefabHolder as ExchangeNoticePanel;
         NoticeActivityExchangeWindow window = prefabHolder as NoticeActivityExchangeWindow;
         if (kind == ExchangeKind) return panel == null ? null : panel.itemPrefab;
+        CountdownNoticePanel goods = prefabHolder as CountdownNoticePanel;
+        if (kind == GoodsKind) return goods == null ? null : goods.itemPrefab;
         ActivityNoticePanel prizes = prefabHolder as ActivityNoticePanel;
         if (prizes != null) return kind == PrizeOfferKind ? prizes.offerItemPrefab : kind == PrizeActivityKind ? prizes.activityItemPrefab : null;
         if (window == null || window.itemPrefabs == null) return null;
@@ -173,7 +177,7 @@ public class NoticeActivityListView : ScrollItemContainer
     public override void CreateItem(int index)
     {
         int kind = Kind;
-        if (kind == GoodsKind || index < 0) return;
+        if (index < 0) return;
         if (items == null || index >= items.Count || items[index] == null)
         {
             GameObject prefab = PrefabOf(kind);
@@ -213,6 +217,12 @@ public class NoticeActivityListView : ScrollItemContainer
                 if (activity == null || index >= offerEntries.Count) break;
                 activity.content = this;
                 activity.Set(offerEntries[index], noticeSample, notice);
+                break;
+            case GoodsKind:
+                ActivityGoodsItem goods = item.GetComponent<ActivityGoodsItem>();
+                if (goods == null || index >= goodsEntries.Count) break;
+                goods.ownerWindow = ownerPanel as IGoodsOfferHost;
+                goods.Init(goodsEntries[index]);
                 break;
         }
     }

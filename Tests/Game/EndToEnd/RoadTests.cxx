@@ -1285,6 +1285,9 @@ struct WalkStep
     // pressed instead of tapping the control.
     int backKey = 0;
     int openKey = 0;
+    // A probe mark the way back waits on instead of the window's own, for a
+    // page the taps inside bring (nullptr: the window's).
+    const char* backMark = nullptr;
 };
 
 // The menu's group buttons on its bar.
@@ -1362,6 +1365,8 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         }
         if (step.backKey != 0)
             key(opened, back, step.backKey);
+        else if (step.backX >= 0 && step.backMark)
+            tap(step.backMark, 30, step.backX, step.backY);
         else if (step.backX >= 0)
             tap(opened, back, step.backX, step.backY);
         if (step.backX == -2)
@@ -1552,8 +1557,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // prizes' tab (the eleventh) asks for their claim's state; the star
         // draw's tab (the last) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
-        // sixth) opens their window, whose goods come from the server and
-        // whose close leads back to the menu.
+        // sixth) shows their page, whose goods come from the server, and the
+        // notices' close leads back to the menu.
         {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
         {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         // The shake draw's tab (the seventh): its goddess selection, whose
@@ -1563,8 +1568,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{172, 60}}},
         {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
         {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
-        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", -2, -2, false, {{208, 315}}},
-        {"SundayOffers", "Panel1", 147, 60, "HappySundayWindow", 160, 390, false},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {147, 60}}, 0, 0, "notice.page.315.1"},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -1911,9 +1915,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The Sunday offers' goods as the server counts them for the role: the
     // chest at no points, both of its two left, the crown at five points
     // the player lacks.
-    for (const char* shown : {"3001/Title \"At 0 points\"", "3001/Price \"60\"", "3001/Stock \"10\"", "3001/Limit \"2/2\"",
-                              "3002/Title \"At 5 points\"", "3002/Progress \"0/5\"", "3002/Needed \"5\"", "3002/Limit \"1/1\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in sunday.rows.")) << shown << "\n" << LogLines();
+    for (const char* shown : {"01/Title \"At 0 points\"", "01/Price \"60\"", "01/Stock \"10\"", "01/Limit \"2/2\"",
+                              "02/Title \"At 5 points\"", "02/Progress \"0/5\"", "02/Needed \"5\"", "02/Limit \"1/1\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.315.")) << shown << "\n" << LogLines();
     // The player's sheet from what the client holds; the task awards'
     // level-up tab with its rewards.
     EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
@@ -5187,6 +5191,38 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
                              "probe: quit at end TeamEditWindow.settled.3"})
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+}
+
+// The team's beast by taps against the serve mode: the editor's beast place
+// opens the held beast, whose choose hands it to the editor; the editor's
+// close saves the army with it, and the editor opened again from the menu
+// shows the beast the server answers for the team.
+TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
+{
+    const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
+        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
+        {"TeamEditWindow.settled.1", {70, 350}},   // the beast's place
+        {"BeastAttrWindow.settled.1", {160, 410}}, // choose
+        {"TeamEditWindow.settled.2", {295, 105}},  // close
+        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
+    };
+    std::string timeline;
+    for (const auto& [mark, at] : taps)
+        timeline += TapAt(mark, 20, at.first, at.second);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled BeastAttrWindow.open.1 locked False open True",
+                             "probe: settled TeamEditWindow.open.2 locked False open True",
+                             "probe: settled TeamEditWindow.open.3 locked False open True",
+                             "probe: shown Name \"Ember Cub\" in TeamEditWindow.open.3",
+                             "probe: quit at end TeamEditWindow.settled.3"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_FALSE(said("probe: shown Name \"Ember Cub\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }

@@ -305,16 +305,20 @@ public class ServeRoleStateTests
         }
     }
 
-    // A role with two star souls and money for a hunt: a soul goes into the
-    // first slot and off it, the second slot is not open at level 5, a
-    // worn soul cannot be resolved, a loose one resolves into the hunt's
-    // pool and the other sells; the hunt spends its price.
     // A card that takes another's team place may take its star souls: the
     // two cards' slots are exchanged; a card the role lacks, or a card
-    // moved onto itself, is refused with the record unchanged.
-    [Test]
-    public void AStarSoulTransferExchangesTheTwoCardsSlots()
+    // moved onto itself, is refused with the record unchanged. The team
+    // editor's confirmation sends the same move through either port.
+    [TestCase("transfer")]
+    [TestCase("team edit")]
+    public void AStarSoulTransferExchangesTheTwoCardsSlots(string through)
     {
+        string command = through == "transfer" ? "star_soul_transfer" : "team_edit";
+        Action<string, string, Action<bool>> move = delegate(string from, string to, Action<bool> done)
+        {
+            if (through == "transfer") ServeSession.Port<StarSoulTransferPort>().Access(from, to, done);
+            else ServeSession.Port<TeamEditPort>().Access(from, to, done);
+        };
         using (ServeServer server = ServeServer.WithNewRole("star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 0}]"))
         using (ServeSession s = ServeSession.Enter(server, "souls"))
         {
@@ -323,20 +327,25 @@ public class ServeRoleStateTests
             s.Pump(delegate { return worn; }, "the equip");
 
             bool? moved = null;
-            ServeSession.Port<StarSoulTransferPort>().Access("c1", "c2", delegate(bool ok) { moved = ok; });
+            move("c1", "c2", delegate(bool ok) { moved = ok; });
             s.Pump(delegate { return moved != null; }, "the transfer");
             Assert.IsTrue(moved.Value);
             string record = Compact(server);
             StringAssert.Contains("souls=>[],uid=><<\"c1\">>", record);
             StringAssert.Contains("souls=>[{1,<<\"s1\">>}],uid=><<\"c2\">>", record);
 
-            Refused(server, s, delegate { ServeSession.Port<StarSoulTransferPort>().Access("c2", "c9", delegate { }); },
-                    "REFUSED star_soul_transfer a card the player lacks");
-            Refused(server, s, delegate { ServeSession.Port<StarSoulTransferPort>().Access("c2", "c2", delegate { }); },
-                    "REFUSED star_soul_transfer a card moved onto itself");
+            bool? refused = null;
+            Refused(server, s, delegate { move("c2", "c9", delegate(bool ok) { refused = ok; }); },
+                    "REFUSED " + command + " a card the player lacks");
+            Assert.IsFalse(refused.Value, "the refusal reaches the caller as a failure");
+            Refused(server, s, delegate { move("c2", "c2", delegate { }); }, "REFUSED " + command + " a card moved onto itself");
         }
     }
 
+    // A role with two star souls and money for a hunt: a soul goes into the
+    // first slot and off it, the second slot is not open at level 5, a
+    // worn soul cannot be resolved, a loose one resolves into the hunt's
+    // pool and the other sells; the hunt spends its price.
     [Test]
     public void StarSoulsAreWornResolvedAndSold()
     {

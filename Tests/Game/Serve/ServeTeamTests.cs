@@ -1,6 +1,7 @@
 // The team's save against the serve mode through the game's own ports: a
-// saved army comes back place by place, its substitutes with it, also after
-// a new login; a save the server refuses leaves the record as it was.
+// saved army, or one sent whole, comes back place by place, its substitutes
+// with it, also after a new login; a save the server refuses leaves the
+// record as it was.
 using NUnit.Framework;
 
 [TestFixture]
@@ -8,7 +9,8 @@ public class ServeTeamTests
 {
     private const string Uid = "p1001";
     private const string TwoCards = "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
-        + " #{uid => <<\"c2\">>, sid => 103, exp => 0, equips => []}]";
+        + " #{uid => <<\"c2\">>, sid => 103, exp => 0, equips => []}],"
+        + " beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]";
 
     private static void Save(ServeSession s, Army army)
     {
@@ -35,34 +37,77 @@ public class ServeTeamTests
             string[] back = { "-", "-", "-", "c2", "-" };
             using (ServeSession s = ServeSession.Enter(server, "teamer"))
             {
-                Save(s, new Army(1, 2, "", main, back, 1));
+                Army before = ReadFirstArmy(s);
+                Assert.AreEqual(Army.EmptyPosition, before.beastUid, "a new role's team has no beast");
+                Save(s, new Army(1, 2, "b1", main, back, 1));
                 Army first = ReadFirstArmy(s);
                 Assert.IsNotNull(first, server.Output);
                 CollectionAssert.AreEqual(main, first.mainUids, "the team's places as saved");
                 CollectionAssert.AreEqual(back, first.substituteUids, "the substitutes' places as saved");
                 Assert.AreEqual(2, first.formationSid);
+                Assert.AreEqual("b1", first.beastUid, "the team's beast as saved");
 
                 // Refused: a card the role lacks, a card in two places, no
-                // card in the team. Each is answered and changes nothing.
-                string before = server.RecordText(Uid);
+                // card in the team, a beast the role lacks. Each is answered
+                // and changes nothing.
+                string kept = server.RecordText(Uid);
                 string[][] refused =
                 {
                     new[] { "c1", "c9", "-", "-", "-" }, new[] { "-", "-", "-", "-", "-" },
-                    new[] { "c1", "-", "-", "-", "-" },
+                    new[] { "c1", "-", "-", "-", "-" }, main,
                 };
-                string[][] refusedBack = { back, back, new[] { "c1", "-", "-", "-", "-" } };
+                string[][] refusedBack = { back, back, new[] { "c1", "-", "-", "-", "-" }, back };
+                string[] refusedBeast = { "", "", "", "b9" };
                 for (int i = 0; i < refused.Length; i++)
                 {
-                    Save(s, new Army(1, 1, "", refused[i], refusedBack[i], 1));
-                    Assert.AreEqual(before, server.RecordText(Uid), "refusal " + i + " changes nothing");
+                    Save(s, new Army(1, 1, refusedBeast[i], refused[i], refusedBack[i], 1));
+                    Assert.AreEqual(kept, server.RecordText(Uid), "refusal " + i + " changes nothing");
                 }
+                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_info a beast the player lacks"), server.Output);
             }
             using (ServeSession again = ServeSession.Enter(server, "teamer"))
             {
                 Army first = ReadFirstArmy(again);
                 CollectionAssert.AreEqual(main, first.mainUids, "the places after a new login");
                 CollectionAssert.AreEqual(back, first.substituteUids);
+                Assert.AreEqual("b1", first.beastUid, "the beast after a new login");
             }
+        }
+    }
+
+    // The army sent whole carries its formation and its two rows under keys
+    // of their own; the port keeps no callback and writes the answer's atom
+    // to the log, a refusal's reason with it.
+    [Test]
+    public void AnArmySentWholeBecomesTheTeamAndARefusedOneChangesNothing()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(TwoCards))
+        {
+            string[] main = { "c2", "-", "-", "-", "-" };
+            string[] back = { "-", "c1", "-", "-", "-" };
+            using (ServeSession s = ServeSession.Enter(server, "sender"))
+            {
+                int served = s.Served;
+                ServeSession.Port<ArmySendPort>().Access(new Army(1, 3, "b1", main, back, 1));
+                s.PumpServed(served, 1, "the army's answer");
+                Assert.IsTrue(TestWorld.sink.lines.Exists(l => l.Contains("army sent: " + ProtocolLiterals.SuccessStatus)),
+                              string.Join("\n", TestWorld.sink.lines.ToArray()));
+                Army first = ReadFirstArmy(s);
+                CollectionAssert.AreEqual(main, first.mainUids, "the team's places as sent");
+                CollectionAssert.AreEqual(back, first.substituteUids);
+                Assert.AreEqual(3, first.formationSid);
+                Assert.AreEqual("b1", first.beastUid);
+
+                string before = server.RecordText(Uid);
+                served = s.Served;
+                ServeSession.Port<ArmySendPort>().Access(new Army(1, 2, "", new[] { "c9", "-", "-", "-", "-" }, null, 1));
+                s.PumpServed(served, 1, "the refusal");
+                Assert.AreEqual(before, server.RecordText(Uid), "a card the role lacks changes nothing");
+                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_send a card the player lacks"), server.Output);
+                Assert.IsTrue(TestWorld.sink.lines.Exists(l => l.Contains("army sent: bad_team")), "the refusal's reason is logged");
+            }
+            using (ServeSession again = ServeSession.Enter(server, "sender"))
+                CollectionAssert.AreEqual(main, ReadFirstArmy(again).mainUids, "the places after a new login");
         }
     }
 }

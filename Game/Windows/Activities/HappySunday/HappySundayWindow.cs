@@ -5,7 +5,7 @@
 using System;
 using NuvraEngine;
 
-public class HappySundayWindow : WindowBase
+public class HappySundayWindow : WindowBase, IGoodsOfferHost
 {
     public const int WeekdayKind = 19;
     public const int TimedKind = 30;
@@ -114,6 +114,12 @@ public class HappySundayWindow : WindowBase
     public override void OnBegin() { Show(); }
 
     public void Reload() { Show(); }
+
+    public NoticeShopRecord ShopRecord { get { return timedData; } }
+    public Notice OfferNotice { get { return notice; } }
+    public WindowBase ButtonOwner { get { return this; } }
+    public bool IsGone { get { return isDestroyed; } }
+    public void ReloadOffers() { Reload(); }
 
     public void Show()
     {

@@ -1,11 +1,13 @@
 // Plays the Happy Sunday window of the timed-offers notice in the running
 // game on its prefab, against the loopback game server: the notice opened
-// from the notice window, its goods asked for and shown one row each with
-// the points they need, their stock and what the player may still buy, a
-// buy through the count dialog that reloads the rows from the server's new
-// counts, a goods bought up to its limit or short of its points shut, and a
-// reply without its data that changes nothing. It logs one
-// line per check and a summary.
+// as the activity list's row opens it, its goods asked for and shown one
+// row each with the points they need, their stock and what the player may
+// still buy, a buy through the count dialog that reloads the rows from the
+// server's new counts, a goods bought up to its limit or short of its
+// points shut, and a reply without its data that changes nothing; then the
+// same notice on the notice window's page, with its gems, countdown and
+// rows, whose timers stop with the page. It logs one line per check and a
+// summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -27,6 +29,12 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         return n;
     }
 
+    private static CountdownNoticePanel CountdownPage(WindowManager windows)
+    {
+        NoticeWindow w = windows.FindWindow<NoticeWindow>();
+        return w == null || !w.IsOpen || w.page == null ? null : w.page.GetComponent<CountdownNoticePanel>();
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -38,10 +46,10 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         Notice offers = NoticeManager.GetInstance().FindNotice(OffersNoticeId);
         Check(offers != null && offers.GetNoticeType() == HappySundayWindow.TimedKind, "the game's offers notice is of kind 30");
         if (offers == null) { Finish(); yield break; }
-        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowNotice(offers); });
+        Check(NoticeItemButton.OpenWindowOf(offers, null) == "HappySundayWindow", "the activity list's row opens the Happy Sunday window for it");
         yield return StartCoroutine(Until(() => windows.FindWindow<HappySundayWindow>() != null && windows.FindWindow<HappySundayWindow>().IsOpen, 5f));
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
-        Check(sunday != null && sunday.kind == HappySundayWindow.TimedKind, "the notice window opens the Happy Sunday window for it");
+        Check(sunday != null && sunday.kind == HappySundayWindow.TimedKind, "the Happy Sunday window shows the offers");
         if (sunday == null) { Finish(); yield break; }
         Check(sunday.background.height == HappySundayWindow.TimedHeight && sunday.layoutObjects[0].activeSelf
             && !sunday.layoutObjects[1].activeSelf && sunday.layoutObjects[2].activeSelf && sunday.balanceLabel.text == "600",
@@ -58,7 +66,7 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         ActivityGoodsItem chest = Row(sunday, "3001"), crown = Row(sunday, "3002");
         Check(Rows(sunday) == 2 && chest != null && crown != null, "one row per goods of the notice: " + Rows(sunday));
         if (chest == null || crown == null) { Finish(); yield break; }
-        Check(sunday.timedData != null && chest.ownerWindow == sunday && chest.goods != null && chest.goods.sid == 3001,
+        Check(sunday.timedData != null && chest.ownerWindow == (IGoodsOfferHost)sunday && chest.goods != null && chest.goods.sid == 3001,
             "each row keeps the window and its goods, and the window the notice's shop");
         GoodsIconButton chestIcon = chest.iconRoot.transform.childCount == 0 ? null : chest.iconRoot.transform.GetChild(0).GetComponent<GoodsIconButton>();
         int points = sunday.timedData == null ? -1 : sunday.timedData.value;
@@ -113,6 +121,31 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => Free(), 5f));
         Check(Rows(sunday) == 2 && sunday.timedEntries.Count == before && chest.limitLabel.text == "0/2" && chest.buyButton.disabled && Free(),
             "a reply without its data keeps the rows as they were");
+
+        // The notice window's tab of the same notice: its own page asks the
+        // data and shows the gems, the countdown and a row per goods, made
+        // from the page's row and owned by the page; both timers go with it.
+        sunday.CloseWindow();
+        yield return StartCoroutine(Until(() => windows.FindWindow<HappySundayWindow>() == null || !windows.FindWindow<HappySundayWindow>().IsOpen, 5f));
+        windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.ShowNotice(offers); });
+        CountdownNoticePanel page = null;
+        yield return StartCoroutine(Until(() => (page = CountdownPage(windows)) != null && page.list.items != null && page.list.items.Count == 2
+            && page.list.items[1] != null && Free(), 10f));
+        Check(page != null && windows.FindWindow<HappySundayWindow>() == null || !windows.FindWindow<HappySundayWindow>().IsOpen,
+            "the notice window shows the offers on its page, not in the Happy Sunday window");
+        if (page == null || page.list.items == null || page.list.items.Count < 2) { Check(false, "the page's rows"); Finish(); yield break; }
+        ActivityGoodsItem first = page.list.items[0].GetComponent<ActivityGoodsItem>(), second = page.list.items[1].GetComponent<ActivityGoodsItem>();
+        Check(first.goods.sid == 3001 && first.limitLabel.text == "0/2" && first.buyButton.disabled && first.ownerWindow == (IGoodsOfferHost)page
+            && second.goods.sid == 3002 && second.titleLabel.text == "At 5 points" && second.buyButton.disabled,
+            "the page's rows: the chest bought up, the crown short of points: " + first.limitLabel.text + " " + second.titleLabel.text);
+        Check(page.balanceLabel.text == PlayerManager.GetInstance().player.currency2.ToString() && page.countdownLabel.text != ""
+            && page.timer != null && page.list.ticker != null, "the page's gems, its countdown \"" + page.countdownLabel.text + "\" and its timers");
+        Timer countdown = page.timer, ticker = page.list.ticker;
+        // The page goes as another tab's page replaces it (the menu under the
+        // notices would ask the server for what this scenario does not serve).
+        NuvraEngine.Object.Destroy(page.gameObject);
+        yield return StartCoroutine(Until(() => page == null, 10f));
+        Check(!TimerManager.get_Instance().Holds(countdown) && !TimerManager.get_Instance().Holds(ticker), "no timer outlives the page");
         Finish();
     }
 }
