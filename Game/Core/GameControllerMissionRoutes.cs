@@ -201,6 +201,8 @@ public partial class GameController
     public const string BookTarget = "book";
     public const string BookAllTarget = "book_all";
     public const string MineRaidTarget = "mine_raid";
+    // A raid's fight that was lost: the mines' hub as it was, nothing to weigh.
+    public const string MineHubTarget = "mine_hub";
     public const int IntensifyOrigin = 400;
     public const int ReturnBookMode = 3;
 
@@ -247,6 +249,7 @@ public partial class GameController
         // A raid's fight goes back to the mines' hub, which then weighs the
         // raid.
         if (target == MineRaidTarget) wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.afterRaidFight = true; });
+        else if (target == MineHubTarget) wm.OpenWindow<MineWindow>();
         else if (target == TeamTarget) wm.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.backFromBattle = 1; });
         else if (target == PrepareTarget) wm.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.backFromBattle = 1; });
         else if (target == BookTarget || target == BookAllTarget)

@@ -17,6 +17,9 @@ public class BattleEndSequence
     public const string EmblemLine = "battle end: grade emblem ";
     public const string HeroRoadLine = "battle end: the hero road's awards";
     public const string ExpeditionLine = "battle end: back to the expedition";
+    public const string MineLine = "battle end: back to the mines";
+    // A raid's fight: its result stands this long before the mines' hub.
+    public const float MineWait = 4.0f;
     // A won hero road stage or expedition fight: its result stands this long
     // before the awards or the route.
     public const float LaterWayBackWait = 3.0f;
@@ -66,6 +69,27 @@ public class BattleEndSequence
         }
 
         hudWindow.ShowResultEffect(context.battleKind);
+        // A raid's fight goes back to the mines' hub once its result stood:
+        // a won one beat its defender, and the hub weighs the raid; a lost
+        // one brings the hub back as it was (the server keeps the found
+        // mine for another try).
+        if (BattleSceneController.IsMineRaid())
+        {
+            Log.Debug(MineLine);
+            yield return new WaitForSeconds(MineWait);
+            MineManager mines = MineManager.get_Instance();
+            if (context.battleKind == BattleSceneController.WonKind) mines.MarkRaidDefenderBeaten();
+            else
+            {
+                mines.current = null;
+                WindowManager.get_Instance().battleContext.returnTarget = GameController.MineHubTarget;
+            }
+            hudWindow.HideResultDisplays();
+            MaskWindow.Unlock();
+            finished = true;
+            BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
         Mission mission = BattleHudWindow.CurrentMission();
         chapterKind = mission == null ? 0 : mission.GetChapterKind();
         // A hero road stage and an expedition fight have their own way back

@@ -295,6 +295,15 @@ public partial class BattleSceneController
         ReturnToMainScene();
     }
 
+    // A live raid's fight, started from the mines' team view, whose way
+    // back is the hub's (a fight played again from a log is a replay).
+    public static bool IsMineRaid()
+    {
+        if (ChooseReturn(ReturnMarkers.Read(report)) != ReturnBranch.Window) return false;
+        BattleContext context = WindowManager.get_Instance().battleContext;
+        return context != null && context.returnTarget == GameController.MineRaidTarget;
+    }
+
     public static bool IsReplay(ReturnMarkers m)
     {
         ReturnBranch b = ChooseReturn(m);

@@ -182,6 +182,16 @@ public class MineManager
 
     public bool HasNewLog() { return hasNewLog; }
 
+    // A raid's fight was won: it beat the defender it was fought against,
+    // the first of the searched mine's not yet beaten. Answers that index,
+    // -1 when there is no searched mine or nobody is left standing.
+    public int MarkRaidDefenderBeaten()
+    {
+        int defender = searchedMine == null ? -1 : searchedMine.FirstUnbeaten();
+        if (defender >= 0) searchedMine.occupants[defender].beaten = 1;
+        return defender;
+    }
+
     // The player's state went: his mines go with it; the timer, the
     // cooldowns and the counters stay.
     public void Reset()

@@ -139,19 +139,14 @@ public class MineWindow : FillableWindow
         }
     }
 
-    // Back from a raid's fight: a beaten mine is won, otherwise the next
-    // defender's teams are asked for at once.
+    // Back from a won raid fight, whose end marked the defender it beat: a
+    // mine with every defender beaten is won, otherwise the next defender's
+    // teams are asked for at once.
     private void EvaluateRaid()
     {
         Mine searched = Mines.searchedMine;
         if (searched != null)
         {
-            // A won fight beat the defender it was fought against: the first
-            // one not yet beaten.
-            BattleReport fought = BattleSceneController.report;
-            int defender = searched.FirstUnbeaten();
-            if (fought != null && fought.battleKind == BattleSceneController.WonKind && defender >= 0)
-                searched.occupants[defender].beaten = 1;
             searched.RefreshBeatenState();
             if (searched.IsComplete())
             {

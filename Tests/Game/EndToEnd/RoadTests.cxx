@@ -3231,6 +3231,34 @@ TEST_F(GameRoad, TheMinesHubTurnsItsPagesByTheArrowsAndDotsAndOpensItsWindowsByT
 // raid, whose report lists the one fight, the member against the guard;
 // its replay plays the battle again and comes back to the hub with the log
 // over it, whose close and the hub's lead to the menu.
+// A raid on the filler mine whose guard is too strong: the fight, ended by
+// the HUD's return, is lost and goes back to the mines' hub after its
+// result, with no defeat hints and no defender's team asked for again; the
+// found mine is still the player's to raid (the server keeps it).
+TEST_F(GameRoad, ALostMineRaidGoesBackToTheMinesHubAsItWas)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    startServers("", "{opponent, pvp, [{101, 60}, {101, 60}, {101, 60}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MineWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled MineWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MineWindow.settled.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
+    EXPECT_FALSE(said("battle end: lost")) << output;
+    EXPECT_FALSE(said("probe: mark MineTeamViewWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "MINE raid on ").size(), 1u) << served;
+    EXPECT_NE(served.find(" lost, 0 taken"), std::string::npos) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(ann.find("searched => none"), std::string::npos) << ann;
+}
+
 TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
@@ -3258,8 +3286,11 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown LevelB \"Lv.5\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
-    // Both the raid's fight and its replay end by the HUD's return.
+    // Both the raid's fight and its replay end by the HUD's return; the
+    // raid's goes back to the hub once its result stood, the won defender
+    // marked, with no gains shown.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
     // The replay tells who won in a window of its own before the log again.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the result, then back").size(), 1u) << output;
     EXPECT_TRUE(said("probe: settled BattleResultWindow.open.1 locked False open True")) << lines;

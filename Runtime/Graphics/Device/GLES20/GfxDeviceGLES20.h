@@ -10,7 +10,12 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 struct EngineRenderSurface;
+struct SharedGlslProgramGLES;
 class GlslGpuProgramGLES;
 class FixedFunctionProgramGLES;
 
@@ -56,6 +61,11 @@ public:
     void PresentFrame() override;
     // glFinish.
     void FinishRendering() override;
+
+    // The linked programs of this device by their program text, for the
+    // program objects made from one text to share (an entry whose program
+    // has gone is made again at the next request).
+    std::unordered_map<std::string, std::weak_ptr<SharedGlslProgramGLES>>& GetSharedGlslPrograms() { return m_SharedGlslPrograms; }
 
     // Constant on this device.
     void SetProjectionFlipY(bool) override {}
@@ -402,6 +412,7 @@ protected:
     virtual void FinishImmediateQuads() {}
 
 private:
+    std::unordered_map<std::string, std::weak_ptr<SharedGlslProgramGLES>> m_SharedGlslPrograms;
     std::vector<ImmediateVertexGLES> m_ImmediateVertices;
     ImmediateVertexGLES m_ImmediateCurrent = {};
     int m_ImmediateMode = 0;

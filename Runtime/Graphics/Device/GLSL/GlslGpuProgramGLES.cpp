@@ -137,11 +137,29 @@ GlslGpuProgramGLES::GlslGpuProgramGLES(const std::string& source, GpuProgramCrea
     SplitGLSLProgramText(source, m_VertexSource, m_FragmentSource);
     ProgramParameterSet& params = result.GetParams();
     VertexChannelMap& channels = result.GetChannels();
-    m_Programs[0] = glCreateProgram();
-    if (!CreateGLSLProgram(0, m_VertexSource, m_FragmentSource, channels))
+    // A text this device has linked already takes that program: its
+    // attribute locations and channels follow from the vertex text alone,
+    // its uniforms from the program.
+    GfxDeviceGLES20* sharing = GetGfxDeviceGLES20();
+    if (sharing)
     {
-        ConsolePrintf("Warning: Creation of shader '%s' failed.\n", GetCurrentShaderName());
-        return;
+        auto found = sharing->GetSharedGlslPrograms().find(source);
+        if (found != sharing->GetSharedGlslPrograms().end())
+            m_Shared = found->second.lock();
+    }
+    if (m_Shared)
+    {
+        m_Programs[0] = m_Shared->program;
+        BindFixedGLSLAttributes(m_Programs[0], m_VertexSource, channels);
+    }
+    else
+    {
+        m_Programs[0] = glCreateProgram();
+        if (!CreateGLSLProgram(0, m_VertexSource, m_FragmentSource, channels))
+        {
+            ConsolePrintf("Warning: Creation of shader '%s' failed.\n", GetCurrentShaderName());
+            return;
+        }
     }
 
     UseGLSLProgram(m_Programs[0]);
@@ -149,7 +167,23 @@ GlslGpuProgramGLES::GlslGpuProgramGLES(const std::string& source, GpuProgramCrea
     if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
         for (const ConstantBuffer& buffer : params.GetConstantBuffers())
             device->CreateConstantBuffer(FastPropertyName::GetName(buffer.name), buffer.size);
-    m_UniformCaches[0].Build(&params, -1, -1);
+    if (!m_Shared)
+    {
+        m_UniformCaches[0].Build(&params, -1, -1);
+        if (sharing)
+        {
+            // The program goes over to a record every object of this text
+            // holds; the last one to go deletes it.
+            m_Shared = std::make_shared<SharedGlslProgramGLES>();
+            m_Shared->program = m_Programs[0];
+            m_Shared->vertexShader = m_VertexShaders[0];
+            m_Shared->fragmentShader = m_FragmentShaders[0];
+            m_Shared->cache = std::move(m_UniformCaches[0]);
+            m_UniformCaches[0].Clear();
+            m_VertexShaders[0] = m_FragmentShaders[0] = 0;
+            sharing->GetSharedGlslPrograms()[source] = m_Shared;
+        }
+    }
     if (params.GetTextureCount() > GetGraphicsCaps().maxTexUnits)
     {
         ConsolePrintf("Warning: Shader '%s' exceeds the number of texture image units, marking as unsupported.\n", GetCurrentShaderName());
@@ -164,8 +198,23 @@ GlslGpuProgramGLES::~GlslGpuProgramGLES()
         DestroyVariant(variant);
 }
 
+SharedGlslProgramGLES::~SharedGlslProgramGLES()
+{
+    if (vertexShader)
+        glDeleteShader(vertexShader);
+    if (fragmentShader)
+        glDeleteShader(fragmentShader);
+    DeleteGLSLProgram(program);
+}
+
 void GlslGpuProgramGLES::DestroyVariant(int variant)
 {
+    if (variant == 0 && m_Shared)
+    {
+        m_Shared.reset();
+        m_Programs[0] = 0;
+        return;
+    }
     if (m_VertexShaders[variant])
         glDeleteShader(m_VertexShaders[variant]);
     if (m_FragmentShaders[variant])
@@ -265,7 +314,7 @@ int GlslGpuProgramGLES::ApplyGLSLProgram(ProgramParameterSet& params, const uint
     using GlslGpuProgramDetail::GatheredReader;
     const int variant = fog.mode > kFogDisabled && fog.mode < kVariantCount && m_Programs[fog.mode] ? fog.mode : 0;
     UseGLSLProgram(m_Programs[variant]);
-    UniformCacheGLES& cache = m_UniformCaches[variant];
+    UniformCacheGLES& cache = GetUniformCache(variant);
     params.PrepareIfNeeded();
 
     GatheredReader reader(buffer, bufferSize);

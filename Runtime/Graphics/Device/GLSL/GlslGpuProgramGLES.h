@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,19 @@ inline void SetUniform4(UniformCacheGLES& c, bool i, int l, const float v[4]) { 
 // the mode is linear and the distances differ by more than 0.0001.
 void ComputeGLSLFogParams(const GfxFogParams& fog, float out[4]);
 
+// A linked program of one text, shared by every program object made from
+// that text on one device (several shaders and materials carry the same
+// built-in text): one compile and one driver copy, with the one upload cache
+// that mirrors the program's uniforms in GL.
+struct SharedGlslProgramGLES
+{
+    GLuint program = 0;
+    GLuint vertexShader = 0;
+    GLuint fragmentShader = 0;
+    UniformCacheGLES cache;
+    ~SharedGlslProgramGLES();
+};
+
 class GlslGpuProgramGLES : public GpuProgramGL
 {
 public:
@@ -81,10 +95,13 @@ public:
     bool IsVariantFailed(int variant) const { return variant >= 0 && variant < kVariantCount && m_VariantFailed[variant]; }
     int GetFogParamsLocation(int variant) const { return m_FogParamsLocation[variant]; }
     int GetFogColorLocation(int variant) const { return m_FogColorLocation[variant]; }
-    const UniformCacheGLES& GetUniformCache(int variant) const { return m_UniformCaches[variant]; }
+    const UniformCacheGLES& GetUniformCache(int variant) const { return variant == 0 && m_Shared ? m_Shared->cache : m_UniformCaches[variant]; }
     // The upload cache of `variant` (0 to kVariantCount - 1) for a device that
     // sets the variant's uniforms itself, so the cache stays in step with GL.
-    UniformCacheGLES& GetUniformCache(int variant) { return m_UniformCaches[variant]; }
+    UniformCacheGLES& GetUniformCache(int variant) { return variant == 0 && m_Shared ? m_Shared->cache : m_UniformCaches[variant]; }
+    // Whether variant 0 is the linked program of another object of the same
+    // text, made earlier on this device.
+    bool SharesProgram() const { return m_Shared != nullptr && m_Shared.use_count() > 1; }
     const std::string& GetVertexSource() const { return m_VertexSource; }
     const std::string& GetFragmentSource() const { return m_FragmentSource; }
 
@@ -92,6 +109,8 @@ private:
     bool CreateGLSLProgram(int variant, const std::string& vertex, const std::string& fragment, VertexChannelMap& channels);
     void DestroyVariant(int variant);
 
+    // Variant 0's program when it is shared (m_Programs[0] is then its name).
+    std::shared_ptr<SharedGlslProgramGLES> m_Shared;
     GLuint m_Programs[kVariantCount] = {};
     UniformCacheGLES m_UniformCaches[kVariantCount];
     std::string m_FragmentSource;

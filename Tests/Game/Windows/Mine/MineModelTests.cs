@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using NUnit.Framework;
 using static ModelWorld;
@@ -173,6 +174,24 @@ public class MineModelTests
         s.ParseOccupants(L());
         s.RefreshBeatenState();
         Assert.IsTrue(s.isComplete, "a mine without defenders");
+    }
+
+    // A won raid fight beats only the first defender still standing.
+    [TestCase(new[] { 1, 0, 0 }, 1, new[] { 1, 1, 0 })]
+    [TestCase(new[] { 0, 0 }, 0, new[] { 1, 0 })]
+    [TestCase(new[] { 1, 1 }, -1, new[] { 1, 1 })]
+    public void AWonRaidFightMarksTheFirstUnbeatenDefender(int[] before, int marked, int[] after)
+    {
+        MineManager mines = MineManager.get_Instance();
+        Mine s = new Mine("s");
+        List<ErlTerm> occupants = new List<ErlTerm>();
+        for (int i = 0; i < before.Length; i++) occupants.Add(Occupant("o" + i, 0, 0, 1, before[i]));
+        s.ParseOccupants(L(occupants.ToArray()));
+        mines.searchedMine = s;
+        Assert.AreEqual(marked, mines.MarkRaidDefenderBeaten());
+        CollectionAssert.AreEqual(after, Array.ConvertAll(s.occupants, o => o.beaten));
+        mines.searchedMine = null;
+        Assert.AreEqual(-1, mines.MarkRaidDefenderBeaten(), "no searched mine");
     }
 
     [Test]

@@ -4,6 +4,7 @@
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
@@ -13,6 +14,10 @@
 #include <GLES2/gl2.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace GlslTriangleGoldenTestsDetail
 {
@@ -93,6 +98,51 @@ TEST_F(GlslTriangleGolden, DrawsAVertexColouredTriangle)
     EXPECT_NE(centre & 0x00FF0000u, 0u);
     EXPECT_NE(centre & 0x0000FF00u, 0u);
     EXPECT_TRUE(GLTest::MatchesGolden(image, "triangle"));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+}
+
+namespace GlslTriangleGoldenTestsDetail
+{
+// Programs made from one text on the device share its linked program and
+// its upload cache: the second compiles nothing, each object's values still
+// reach GL after the other's, and the program outlives the first to go.
+TEST_F(GlslTriangleGolden, ProgramsOfOneTextShareTheLinkedProgram)
+{
+    const uint64_t compilesBefore = GetGLSLShaderCompileCount();
+    GpuProgramCreateResult firstResult, secondResult, otherResult;
+    auto first = std::make_unique<GlslGpuProgramGLES>(kTriangleProgram, firstResult);
+    const uint64_t compilesOfOne = GetGLSLShaderCompileCount() - compilesBefore;
+    GlslGpuProgramGLES second(kTriangleProgram, secondResult);
+    ASSERT_TRUE(first->IsSupported());
+    ASSERT_TRUE(second.IsSupported());
+    EXPECT_EQ(GetGLSLShaderCompileCount() - compilesBefore, compilesOfOne) << "the second object compiles nothing";
+    const GLuint gl = first->GetGLProgram(0);
+    EXPECT_EQ(second.GetGLProgram(0), gl);
+    EXPECT_TRUE(second.SharesProgram());
+    EXPECT_EQ(secondResult.GetChannels().GetSourceForTarget(2), kShaderChannelColor) << "channels come from the vertex text";
+    EXPECT_EQ(secondResult.GetParams().GetMaxLocation(), firstResult.GetParams().GetMaxLocation());
+
+    // Another text is its own program.
+    GlslGpuProgramGLES other(std::string(kTriangleProgram) + "\n", otherResult);
+    EXPECT_NE(other.GetGLProgram(0), gl);
+
+    const GfxFogParams noFog;
+    const GLint tint = glGetUniformLocation(gl, "_Tint");
+    auto apply = [&](GlslGpuProgramGLES& program, GpuProgramCreateResult& result, float red) {
+        const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(result.GetParams(), {{"_Tint", {red, 0, 0, 1}}, {"_Offset", {0, 0, 0, 0}}});
+        program.ApplyGLSLProgram(result.GetParams(), values.data(), values.size(), noFog);
+        GLfloat read[4] = {};
+        glGetUniformfv(gl, tint, read);
+        return read[0];
+    };
+    EXPECT_EQ(apply(*first, firstResult, 0.25f), 0.25f);
+    EXPECT_EQ(apply(second, secondResult, 0.75f), 0.75f);
+    EXPECT_EQ(apply(*first, firstResult, 0.25f), 0.25f) << "the first object's value is sent again over the second's";
+
+    first.reset();
+    EXPECT_EQ(glIsProgram(gl), GLboolean(GL_TRUE)) << "the program stays while an object holds it";
+    EXPECT_EQ(apply(second, secondResult, 0.5f), 0.5f);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 }
