@@ -205,6 +205,12 @@ public class LuckyDrawEntryButton : ButtonBase
             MessageWindow.Show(Texts.GetText(NotOpenTextKey));
             return;
         }
+        // The prize wheel's draw plays on its wheel.
+        if (shown.sid == LuckyWheelWindow.WheelDrawSid)
+        {
+            LuckyWheelWindow.Open(shown);
+            return;
+        }
         GuideManager.GetInstance().NextGuideStep();
         windows.OpenWindowHidePreviousWithCallback<LuckyDrawDetailWindow>(delegate(LuckyDrawDetailWindow w) { w.Init(shown); });
     }
