@@ -115,8 +115,11 @@ extern "C" __attribute__((visibility("default"), used)) void _roadGoldenFrame(co
 {
     if (name == nullptr)
         return;
-    std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
-    RoadGoldens::g_Pending.push_back(name);
+    {
+        std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
+        RoadGoldens::g_Pending.push_back(name);
+    }
+    plat::GLContext::askForFrame();
 }
 
 // Whether the channel's welcome banner has gone and its floating button has
@@ -543,9 +546,10 @@ protected:
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         // Seeded, so the random pictures, names and glides repeat.
+        // Only the frames a road reads (its kept goldens) are drawn.
         std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--home", (root / "home").string(),
                                          "--bundle", (root / "bundle").string(), "--input", input.string(),
-                                         "-random-seed", "20261218"};
+                                         "-random-seed", "20261218", "-draw-read-frames-only"};
         if (frames >= 0)
         {
             args.push_back("--frames");
@@ -559,7 +563,7 @@ protected:
         }
         // A present observer reads every frame back: only a road that keeps
         // golden frames has one.
-        const uint64_t observer = getenv("NUVRA_ROAD_GOLDENS") != nullptr ? plat::GLContext::addPresentObserver(RoadGoldens::OnPresent) : 0;
+        const uint64_t observer = getenv("NUVRA_ROAD_GOLDENS") != nullptr ? plat::GLContext::addAskedFrameObserver(RoadGoldens::OnPresent) : 0;
         const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
