@@ -2034,11 +2034,18 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
-        {"ResultClose", "Panel2", 255, 380, "PvpCupBracketWindow", 295, 20, false},
     };
     Walk walk = WalkTheMenu(steps);
     // The fight cannot be skipped; the HUD's return takes it to its end.
     walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    // The bracket that comes back under the result is hidden by it as it
+    // slides in: whether it was fully in first (one arrival more) is the
+    // machine's speed. The cross is tapped on the bracket the result's
+    // close shows, and the menu follows.
+    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
