@@ -546,10 +546,16 @@ protected:
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         // Seeded, so the random pictures, names and glides repeat.
-        // Only the frames a road reads (its kept goldens) are drawn.
         std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--home", (root / "home").string(),
                                          "--bundle", (root / "bundle").string(), "--input", input.string(),
-                                         "-random-seed", "20261218", "-draw-read-frames-only"};
+                                         "-random-seed", "20261218"};
+        // A road that keeps no golden draws none of its frames. One that
+        // keeps goldens draws every frame, as when they were taken: on the
+        // virtual clock an undrawn frame takes less of the wall clock, so the
+        // servers' replies land some frames later, and some goldens show
+        // the screen before a reply.
+        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr)
+            args.push_back("-draw-read-frames-only");
         if (frames >= 0)
         {
             args.push_back("--frames");
