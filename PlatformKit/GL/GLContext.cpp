@@ -13,6 +13,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace plat
 {
@@ -24,6 +25,9 @@ struct Observers
 {
     std::mutex mutex;
     std::map<uint64_t, GLContext::PresentObserver> list;
+    // The ids in the list that see only the frames asked for.
+    std::set<uint64_t> askedOnly;
+    bool frameAsked = false;
     uint64_t nextId = 1;
 };
 Observers& PresentObservers()
@@ -334,8 +338,11 @@ bool GLContext::presentRenderbuffer()
         {
             auto& o = GLContextDetail::PresentObservers();
             std::lock_guard<std::mutex> lock(o.mutex);
+            const bool asked = o.frameAsked;
+            o.frameAsked = false;
             for (auto& [id, fn] : o.list)
-                observers.push_back(fn);
+                if (asked || o.askedOnly.count(id) == 0)
+                    observers.push_back(fn);
         }
         if (!observers.empty())
         {
@@ -469,11 +476,36 @@ uint64_t GLContext::addPresentObserver(PresentObserver observer)
     return id;
 }
 
+uint64_t GLContext::addAskedFrameObserver(PresentObserver observer)
+{
+    auto& o = GLContextDetail::PresentObservers();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    uint64_t id = o.nextId++;
+    o.list[id] = std::move(observer);
+    o.askedOnly.insert(id);
+    return id;
+}
+
 void GLContext::removePresentObserver(uint64_t id)
 {
     auto& o = GLContextDetail::PresentObservers();
     std::lock_guard<std::mutex> lock(o.mutex);
     o.list.erase(id);
+    o.askedOnly.erase(id);
+}
+
+void GLContext::askForFrame()
+{
+    auto& o = GLContextDetail::PresentObservers();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    o.frameAsked = true;
+}
+
+bool GLContext::nextFrameRead()
+{
+    auto& o = GLContextDetail::PresentObservers();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    return o.frameAsked || o.list.size() > o.askedOnly.size();
 }
 
 uint64_t GLContext::presentCount()

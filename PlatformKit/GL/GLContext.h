@@ -92,7 +92,16 @@ public:
     // Frames are read back only while at least one is registered.
     using PresentObserver = std::function<void(const FrameImage&)>;
     static uint64_t addPresentObserver(PresentObserver observer);
+    // An observer of only the frames asked for with askForFrame: the frames
+    // between are not read back for it.
+    static uint64_t addAskedFrameObserver(PresentObserver observer);
     static void removePresentObserver(uint64_t id);
+    // The next frame presented is read back for the observers of asked
+    // frames.
+    static void askForFrame();
+    // Whether the next present is read back: an observer of every frame is
+    // registered, or a frame has been asked for.
+    static bool nextFrameRead();
     // Presents so far in the process.
     static uint64_t presentCount();
 

@@ -25,6 +25,9 @@
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
+#include "Runtime/Core/Files/CommandLine.h"
+#include "Runtime/Graphics/Screenshot/Screenshot.h"
+#include "PlatformKit/GL/GLContext.h"
 
 #include <cmath>
 
@@ -107,6 +110,22 @@ namespace
             device->BeginFrame();
         RenderFrameContents();
         device->EndFrame();
+    }
+
+    // Whether this frame is drawn. A run started with "-draw-read-frames-only"
+    // (a headless run, whose frames no one looks at) draws only the frames
+    // something reads: the first, one a screenshot is asked of, one a script
+    // waits for the end of (it may read the pixels back), and one a present
+    // observer reads back. Every other frame runs all but its drawing, so
+    // what a read frame shows is the same.
+    bool FrameIsDrawn()
+    {
+        if (!HasCommandLineFlag("draw-read-frames-only"))
+            return true;
+        if (!GetPlayerState().firstFramePresented || IsScreenshotPending() || plat::GLContext::nextFrameRead())
+            return true;
+        const DelayedCallManager* delayed = GetDelayedCallManagerPtr();
+        return delayed != nullptr && delayed->HasCallsFor(kRunAfterRender);
     }
 
     // A screenshot scripts asked for is read from the finished frame before
@@ -311,7 +330,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
         DelayedCallManager* delayed = GetDelayedCallManagerPtr();
         // The render pass of the delayed calls is not counted in the frame
         // statistics.
-        if (batchMode || device == nullptr)
+        if (batchMode || device == nullptr || !FrameIsDrawn())
         {
             if (delayed)
                 delayed->Update(kRunAfterRender);

@@ -308,11 +308,14 @@ public class PlayerManager
     // the tutorial runs, the guide.
     public void EnterGame()
     {
-        Log.Debug("enter game");
         gameEntered = true;
         RequestAstrolabeUnlessFlagged();
         GuideManager guide = GuideManager.GetInstance();
-        if (guide.IsAtRequiredMission() && guide.IsGuideOver())
+        bool guideWaits = guide.IsAtRequiredMission() && guide.IsGuideOver();
+        // The step and what it chose, so a log tells why the game took its way.
+        Log.Debug("enter game at guide step " + guide.stepId + ", level " + player.level
+            + (guideWaits ? ": the guide waits, the refresh runs" : ": the guide leads to its mission"));
+        if (guideWaits)
         {
             StartPostLoginRefresh(player.level > NoticeLevel);
             return;

@@ -194,6 +194,16 @@ bool DelayedCallManager::HasDelayedCall(int instanceID, DelayedCallback callback
     return false;
 }
 
+bool DelayedCallManager::HasCallsFor(int modeMask) const
+{
+    for (const auto& [time, call] : m_Calls)
+    {
+        if ((call.mode & modeMask) != 0)
+            return true;
+    }
+    return false;
+}
+
 DelayedCallManager& GetDelayedCallManager()
 {
     return static_cast<DelayedCallManager&>(GetGameManagerByIndex(kDelayedCallManagerSlot));

@@ -64,6 +64,9 @@ public:
     void CancelCallDelayed(int instanceID, DelayedCallback callback, DelayedCallMatch match, void* matchData);
     void CancelCallDelayedEither(int instanceID, DelayedCallback callbackA, DelayedCallback callbackB);
     bool HasDelayedCall(int instanceID, DelayedCallback callback, DelayedCallMatch match, void* matchData) const;
+    // Whether any call waits for a pass of the mask (kRunAfterRender: a
+    // script waits for the end of the frame).
+    bool HasCallsFor(int modeMask) const;
 
     int GetCallCount() const { return static_cast<int>(m_Calls.size()); }
 

@@ -115,8 +115,11 @@ extern "C" __attribute__((visibility("default"), used)) void _roadGoldenFrame(co
 {
     if (name == nullptr)
         return;
-    std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
-    RoadGoldens::g_Pending.push_back(name);
+    {
+        std::lock_guard<std::mutex> lock(RoadGoldens::g_Mutex);
+        RoadGoldens::g_Pending.push_back(name);
+    }
+    plat::GLContext::askForFrame();
 }
 
 // Whether the channel's welcome banner has gone and its floating button has
@@ -546,6 +549,13 @@ protected:
         std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--home", (root / "home").string(),
                                          "--bundle", (root / "bundle").string(), "--input", input.string(),
                                          "-random-seed", "20261218"};
+        // A road that keeps no golden draws none of its frames. One that
+        // keeps goldens draws every frame, as when they were taken: on the
+        // virtual clock an undrawn frame takes less of the wall clock, so the
+        // servers' replies land some frames later, and some goldens show
+        // the screen before a reply.
+        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr)
+            args.push_back("-draw-read-frames-only");
         if (frames >= 0)
         {
             args.push_back("--frames");
@@ -559,7 +569,7 @@ protected:
         }
         // A present observer reads every frame back: only a road that keeps
         // golden frames has one.
-        const uint64_t observer = getenv("NUVRA_ROAD_GOLDENS") != nullptr ? plat::GLContext::addPresentObserver(RoadGoldens::OnPresent) : 0;
+        const uint64_t observer = getenv("NUVRA_ROAD_GOLDENS") != nullptr ? plat::GLContext::addAskedFrameObserver(RoadGoldens::OnPresent) : 0;
         const long long startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count();
@@ -2058,11 +2068,18 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
-        {"ResultClose", "Panel2", 255, 380, "PvpCupBracketWindow", 295, 20, false},
     };
     Walk walk = WalkTheMenu(steps);
     // The fight cannot be skipped; the HUD's return takes it to its end.
     walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    // The bracket that comes back under the result is hidden by it as it
+    // slides in: whether it was fully in first (one arrival more) is the
+    // machine's speed. The cross is tapped on the bracket the result's
+    // close shows, and the menu follows.
+    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"

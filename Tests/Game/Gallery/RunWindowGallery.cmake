@@ -10,7 +10,7 @@ set(TAG gallery)
 include(${CMAKE_CURRENT_LIST_DIR}/../Windows/Hosted/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
 execute_process(
-  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 60000
+  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 60000 -draw-read-frames-only
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 1200)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG}: [^\n]*" lines "${log}")

@@ -18,8 +18,16 @@ public class WindowGalleryDriver : MonoBehaviour
 {
     private const string Tag = "gallery: ";
     private const int TileWidth = 160, TileHeight = 240, Columns = 10;
-    // A window opens within this many frames or is counted as not opening.
+    // A window opens within this many frames or is counted as not opening;
+    // a loaded machine's loads take more frames, so the wait also runs until
+    // OpenSeconds of the wall clock have passed.
     private const int OpenFrames = 120;
+    private const double OpenSeconds = 60;
+
+    private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
+    {
+        return frames < OpenFrames || wall.Elapsed.TotalSeconds < OpenSeconds;
+    }
 
     private readonly List<string> errors = new List<string>();
     private bool listening;
@@ -105,7 +113,8 @@ public class WindowGalleryDriver : MonoBehaviour
                 errors.Add((e.InnerException ?? e).Message);
             }
             // Made, then open: its opening animation has run.
-            for (int f = 0; f < OpenFrames && (opened == null || !opened.IsOpen); f++) yield return null;
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; StillWaiting(f, wall) && (opened == null || !opened.IsOpen); f++) yield return null;
             if (opened == null || !opened.IsOpen)
             {
                 notOpened++;
@@ -120,13 +129,15 @@ public class WindowGalleryDriver : MonoBehaviour
             if (Fixtures().TryGetValue(type.Name, out fixture))
             {
                 IEnumerator steps = fixture(opened);
-                for (int f = 0; f < OpenFrames && steps.MoveNext(); f++) yield return steps.Current;
+                wall = System.Diagnostics.Stopwatch.StartNew();
+                for (int f = 0; StillWaiting(f, wall) && steps.MoveNext(); f++) yield return steps.Current;
             }
             // Widgets the window made as it opened (rows, tabs) join its
             // panel at their first update; the panel puts them in its draw
             // calls at its next late update, drawn in that frame: the
             // picture waits for the joining, then those two frames.
-            for (int f = 0; f < OpenFrames && !AllInPanels(opened); f++) yield return null;
+            wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; StillWaiting(f, wall) && !AllInPanels(opened); f++) yield return null;
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();

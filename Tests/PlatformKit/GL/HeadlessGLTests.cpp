@@ -150,6 +150,46 @@ TEST(HeadlessGL, ClearedSystemFramebufferReadsBackAtTheLayerSize)
     }
 }
 
+// An observer of asked frames sees only the present after each ask, and
+// only it makes the next frame count as read.
+TEST(HeadlessGL, AnObserverOfAskedFramesSeesOnlyThePresentAfterAnAsk)
+{
+    auto context = plat::GLContext::create(3);
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(plat::GLContext::setCurrent(context.get()));
+    {
+        plat::GLLayer layer = HeadlessGLTests::Layer(20, 10, 1, plat::DrawableColorFormat::RGBA8);
+        HeadlessGLTests::SystemFramebuffer fb;
+        ASSERT_TRUE(fb.build(*context, layer));
+        HeadlessGLTests::ClearHalves(20, 10);
+
+        int asked = 0, every = 0;
+        const uint64_t askedOnly = plat::GLContext::addAskedFrameObserver([&](const plat::FrameImage& f) {
+            ++asked;
+            EXPECT_EQ(HeadlessGLTests::PixelAt(f, 0, 0), 0xFF0000FFu);
+        });
+        EXPECT_FALSE(plat::GLContext::nextFrameRead());
+        EXPECT_TRUE(context->presentRenderbuffer());
+        EXPECT_EQ(asked, 0);
+        plat::GLContext::askForFrame();
+        EXPECT_TRUE(plat::GLContext::nextFrameRead());
+        EXPECT_TRUE(context->presentRenderbuffer());
+        EXPECT_TRUE(context->presentRenderbuffer());
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(plat::GLContext::nextFrameRead());
+
+        const uint64_t all = plat::GLContext::addPresentObserver([&](const plat::FrameImage&) { ++every; });
+        EXPECT_TRUE(plat::GLContext::nextFrameRead());
+        EXPECT_TRUE(context->presentRenderbuffer());
+        EXPECT_EQ(every, 1);
+        EXPECT_EQ(asked, 1);
+        plat::GLContext::removePresentObserver(all);
+        plat::GLContext::removePresentObserver(askedOnly);
+        EXPECT_FALSE(plat::GLContext::nextFrameRead());
+    }
+    plat::GLContext::setCurrent(nullptr);
+}
+
 TEST(HeadlessGL, PresentFeedsObserversAndCaptureWritesPng)
 {
     PlatformTestSupport::TempFolder dir;

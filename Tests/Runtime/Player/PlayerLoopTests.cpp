@@ -8,6 +8,9 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Player/RecordingServices.h"
+#include "Runtime/Core/Files/CommandLine.h"
+#include "Runtime/Graphics/Screenshot/Screenshot.h"
+#include "PlatformKit/GL/GLContext.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,50 @@ TEST_F(PlayerLoopTest, DeviceThatPresentsLaterShowsTheFirstFrameAtOnceAndTheSeco
     EXPECT_EQ(services.calls[1], "CursorInside true");
     EXPECT_EQ(services.calls[2], "Present"); // presented before this loop's work
     EXPECT_EQ(services.Count("Present"), 1);
+}
+
+// A run that draws only the frames something reads: the first, one a
+// screenshot is asked of, one a present observer reads back and one a
+// script waits for the end of are drawn and presented; every other frame
+// runs its updates without drawing.
+TEST_F(PlayerLoopTest, ARunThatDrawsOnlyReadFramesDrawsTheFirstAndEachOneSomethingReads)
+{
+    const char* arguments[] = { "player", "-draw-read-frames-only" };
+    SetCommandLine(2, arguments);
+    // The fixture's own end-of-frame call would read every frame.
+    CancelCallDelayed(managers.delayed, &PlayerLoopTests::RecordDelayedCallPass,
+        [](void* data, void*) { return *static_cast<const int*>(data) == kRunAfterRender; }, nullptr);
+    services.presentsAtLoopEnd = true;
+    const auto frame = [&] {
+        services.calls.clear();
+        PlayerLoop(false, true);
+        return std::make_pair(services.Count("RenderCameras"), services.Count("Present"));
+    };
+    const std::pair<int, int> drawn { 1, 1 }, undrawn { 0, 0 };
+    EXPECT_EQ(frame(), drawn);
+    EXPECT_EQ(frame(), undrawn);
+    EXPECT_EQ(services.Count("Update"), 1);
+
+    GetPendingScreenshot().pending = true;
+    EXPECT_EQ(frame(), drawn);
+    GetPendingScreenshot() = PendingScreenshot();
+    EXPECT_EQ(frame(), undrawn);
+
+    const uint64_t observer = plat::GLContext::addPresentObserver([](const plat::FrameImage&) {});
+    EXPECT_EQ(frame(), drawn);
+    plat::GLContext::removePresentObserver(observer);
+    const uint64_t asked = plat::GLContext::addAskedFrameObserver([](const plat::FrameImage&) {});
+    EXPECT_EQ(frame(), undrawn);
+    plat::GLContext::removePresentObserver(asked);
+
+    static const int afterRender = kRunAfterRender;
+    CallDelayed(&PlayerLoopTests::RecordDelayedCallPass, managers.delayed, 0.0f, const_cast<int*>(&afterRender), 0.0f, nullptr,
+        kRunAfterRender);
+    EXPECT_EQ(frame(), drawn);
+    EXPECT_EQ(services.Count("DelayedCalls 32"), 1);
+
+    const char* plain[] = { "player" };
+    SetCommandLine(1, plain);
 }
 
 TEST_F(PlayerLoopTest, RecursiveCallIsRefusedAndTheOuterFrameCompletes)

@@ -103,6 +103,36 @@ public class BattleScenarioDriver : ActivityPageDriver
 
     private FlyingEffect shotSeen;
 
+    // The first award effect shown on the battle window, as it came: the
+    // queue it took and the one the window's panel gave it then, and
+    // whether its relay hid it afterwards. A loaded machine plays many
+    // frames' worth of the battle in one, so the effect can come and go
+    // while the run waits on an earlier event.
+    private PanelRenderQueueFollower awardSeen;
+    private bool awardOnWindowPanel, awardHidden, awardWatched;
+    private int awardQueue = -1, awardMaterialQueue = -1, awardWanted = -2;
+
+    private IEnumerator WatchAwardEffect(BattleWindow w)
+    {
+        UIPanel panel = w == null ? null : w.GetComponent<UIPanel>();
+        while (w != null && awardSeen == null)
+        {
+            foreach (PanelRenderQueueFollower f in w.GetComponentsInChildren<PanelRenderQueueFollower>(true))
+                if (f.gameObject.activeInHierarchy && f.lastQueue != 0) { awardSeen = f; break; }
+            if (awardSeen == null) yield return null;
+        }
+        if (awardSeen != null)
+        {
+            awardOnWindowPanel = panel != null && awardSeen.panel == panel;
+            awardQueue = awardSeen.lastQueue;
+            awardMaterialQueue = awardSeen.targetRenderer.material.renderQueue;
+            awardWanted = panel == null ? -1 : panel.queueStart + panel.batchList.size;
+        }
+        while (awardSeen != null && awardSeen.gameObject.activeSelf) yield return null;
+        awardHidden = awardSeen != null && !awardSeen.gameObject.activeSelf;
+        awardWatched = true;
+    }
+
     private void WatchShot()
     {
         if (shotFacing >= 0f) return;
@@ -205,6 +235,7 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(c.mainCamera != null && Mathf.Abs(c.mainCamera.orthographicSize - BattleSceneController.CameraSizeFor(Screen.width, Screen.height)) < 1e-4,
             "the main camera takes the screen's size");
         BattleWindow battleWindow = windows.FindWindow<BattleWindow>();
+        StartCoroutine(WatchAwardEffect(battleWindow));
         Check(battleWindow != null && battleWindow.introShown, "mode 3 shows the battle window's intro");
         Check(c.ownTeam.lastCaption != null && battleWindow.caption == c.ownTeam.lastCaption, "the own leader's caption is shown");
         // The opening's first action has played: its strike has landed and
@@ -242,25 +273,13 @@ public class BattleScenarioDriver : ActivityPageDriver
         yield return null;
         // Each hit's relay, at the end of its trail, plays the award effect
         // on the battle window; there the effect sits in the queue just above
-        // the window's panel, and its own relay hides it after its fade.
-        UIPanel windowPanel = battleWindow == null ? null : battleWindow.GetComponent<UIPanel>();
-        PanelRenderQueueFollower shown = null;
-        Func<bool> effectShown = () =>
-        {
-            if (battleWindow == null) return true;
-            foreach (PanelRenderQueueFollower f in battleWindow.GetComponentsInChildren<PanelRenderQueueFollower>(true))
-                if (f.gameObject.activeInHierarchy && f.lastQueue != 0) { shown = f; return true; }
-            return false;
-        };
-        foreach (object step in UntilInPlace(effectShown, 10f)) yield return step;
-        int wantQueue = windowPanel == null ? -1 : windowPanel.queueStart + windowPanel.batchList.size;
-        Check(shown != null && windowPanel != null && shown.panel == windowPanel && shown.lastQueue == wantQueue
-            && shown.targetRenderer.material.renderQueue == wantQueue,
+        // the window's panel, and its own relay hides it after its fade. The
+        // watcher from the battle's start saw it when it came.
+        foreach (object step in UntilInPlace(() => awardWatched, 10f)) yield return step;
+        Check(awardSeen != null && awardOnWindowPanel && awardQueue == awardWanted && awardMaterialQueue == awardWanted,
             "the hits' relays play the award effect on the battle window, queued just above its panel ("
-            + (shown == null ? "none" : shown.targetRenderer.material.renderQueue + " for " + wantQueue) + ")");
-        foreach (object step in UntilInPlace(() => shown == null || !shown.gameObject.activeSelf, 5f)) yield return step;
-        bool hidden = shown != null && !shown.gameObject.activeSelf;
-        Check(hidden, "an award effect's fade relay hides it");
+            + (awardSeen == null ? "none" : awardMaterialQueue + " for " + awardWanted) + ")");
+        Check(awardHidden, "an award effect's fade relay hides it");
         foreach (object step in UntilInPlace(() => battleWindow != null && battleWindow.resultShown, 20f)) yield return step;
         Check(battleWindow != null && battleWindow.resultShown, "the battle window's result sequence runs");
         // e2 takes two hits of 100 after the reserve has come in (the fallen
@@ -294,7 +313,9 @@ public class BattleScenarioDriver : ActivityPageDriver
         Check(Mathf.Abs(shotFacing - 1f) < 1e-3f, "a shot in flight faces the camera (" + shotFacing + ")");
         Check(cutInDarkened && (cutInPhases == "slide drift converge released" || cutInPhases == "slide drift converge done released") && cutInRestored,
             "the cut-in's phases run in turn over the backdrop at grey 0.05, and the backdrop is grey 0.1 after it (" + cutInPhases + ")");
-        foreach (object step in UntilInPlace(() => BattleBoardRest.BarsSettled(c), 5f)) yield return step;
+        // The result's frame shows the board once the fallen card's defeat
+        // effect has run its course beside it.
+        foreach (object step in UntilInPlace(() => BattleBoardRest.BarsSettled(c) && BattleBoardRest.EffectsSettled(), 5f)) yield return step;
         KeptFrames.Capture("battle-result.png");
         yield return null;
         // The view's primitives run on the card actor of a card on the

@@ -51,7 +51,7 @@ execute_process(
 '${SCENARIO}' > '${server_out}' 2>&1 & server=$!; \
 sh '${SOURCE}/cmake/wait-for-line.sh' '${server_out}' PORT $server || { kill $server; exit 3; }; \
 ${services_start}NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless ${frames_option} ${input_option} -error-log '${error_log}' & player=$!; \
+--headless ${frames_option} ${input_option} -error-log '${error_log}' -draw-read-frames-only & player=$!; \
 sh '${SOURCE}/cmake/stop-at-line.sh' '${server_out}' '^FAIL' $server $player & watch=$!; \
 wait $player; status=$?; kill $watch 2>/dev/null; ${services_stop}wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 600)

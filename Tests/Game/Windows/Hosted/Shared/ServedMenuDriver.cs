@@ -64,6 +64,11 @@ public abstract class ServedMenuDriver : ActivityPageDriver
         PlayerManager.GetInstance().Login();
         foreach (object step in UntilInPlace(() => storage.cards != null && storage.cards.items.Count >= LoginCards && PlayerManager.GetInstance().player.currency1 > 0, Patience))
             yield return step;
+        // The chain goes on past the bags to the player's flags (the menu's
+        // counter that opens its entries), the teams and the chapters; the
+        // menu reads them as it begins, so it opens once the chain is done.
+        GameController controller = GameController.instance;
+        foreach (object step in UntilInPlace(() => controller == null || controller.inGame, Patience)) yield return step;
         // The draws' state, which the login's refresh asks for.
         bool draws = false;
         PortRegistry.get_Instance().GetPort<LuckyDrawListPort>().Access(delegate { draws = true; });
