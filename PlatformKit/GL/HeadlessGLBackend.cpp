@@ -1,12 +1,13 @@
 // The headless GL back end: EGL on Mesa's surfaceless platform. Contexts are
 // made current without any surface; everything is drawn into framebuffer
-// objects, and presenting only feeds the present observers.
+// objects, and presenting feeds the present observers and flushes the frame.
 #include "PlatformKit/GL/GLBackend.h"
 
 #include "PlatformKit/Foundation/Log.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 
 #include <mutex>
 
@@ -53,7 +54,12 @@ public:
         return true;
     }
 
-    void present(GLContext&, unsigned, int, int) override {}
+    // No screen takes the frame, but its drawing is handed to the driver
+    // as a display's swap would: a software driver otherwise holds the
+    // frames' commands until its command memory fills and then draws many
+    // frames' worth in one go, so the time and memory of a frame land in
+    // some later frame.
+    void present(GLContext&, unsigned, int, int) override { glFlush(); }
     const char* name() const override { return "headless"; }
 
 private:

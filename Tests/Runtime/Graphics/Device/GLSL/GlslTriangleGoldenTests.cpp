@@ -12,6 +12,7 @@
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <gtest/gtest.h>
 
@@ -144,5 +145,35 @@ TEST_F(GlslTriangleGolden, ProgramsOfOneTextShareTheLinkedProgram)
     EXPECT_EQ(glIsProgram(gl), GLboolean(GL_TRUE)) << "the program stays while an object holds it";
     EXPECT_EQ(apply(second, secondResult, 0.5f), 0.5f);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+}
+
+namespace GlslTriangleGoldenTestsDetail
+{
+// A headless present with nobody watching still hands the frame's drawing
+// to the driver, as a display's swap does: a software driver would hold it
+// for many frames and draw them in one stall.
+TEST(HeadlessPresent, FlushesTheFrameWithoutObservers)
+{
+    auto context = plat::GLContext::create(3);
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(plat::GLContext::setCurrent(context.get()));
+    GLuint framebuffer = 0, renderbuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 8, 8);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    {
+        GLTest::GLCallRecorder recorder;
+        EXPECT_TRUE(context->presentRenderbuffer());
+        EXPECT_EQ(recorder.Count("glFlush"), 1u) << recorder.Dump();
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+    plat::GLContext::setCurrent(nullptr);
 }
 }
