@@ -45,7 +45,7 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         GuideManager.GetInstance().stepIndex = int.MaxValue;
 
         // This login brings no player data: the clock is the one the local
-        // server's snapshot gives, a Tuesday inside the notice's weekly window.
+        // server's snapshot gives, a moment inside the notice's weekly window.
         GameUtil.SetServerTime(SnapshotClockMs, TimeKit.RealtimeSinceStartup, 0);
 
         Notice offers = NoticeManager.GetInstance().FindNotice(OffersNoticeId);
