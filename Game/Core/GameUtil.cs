@@ -298,6 +298,9 @@ public static class GameUtil
     private static long localBaseMs;
     // Seconds that weekday schedules count from, sent with the snapshot.
     public static long serverBaseTime;
+    // Whether a snapshot has given the server's clock yet; until then the
+    // clock reads the seconds since start-up.
+    public static bool hasServerTime;
 
     // Takes over the server's time from a player snapshot, with the real-time
     // clock (TimeKit.RealtimeSinceStartup) read at that moment.
@@ -306,6 +309,7 @@ public static class GameUtil
         serverBaseMs = serverMs - 1000;
         localBaseMs = (long)Math.Round(localSeconds * 1000.0);
         serverBaseTime = relativeBase;
+        hasServerTime = true;
     }
 
     // The same, reading the real-time clock now.

@@ -126,6 +126,7 @@ public class SelfTimedNotice : CachedWindowNotice
     public override bool IsOpen()
     {
         if (timeActivity == null) timeActivity = RowWindow();
+        else timeActivity.RenewIfBeforeServerClock();
         return IsStartedNow(timeActivity);
     }
 

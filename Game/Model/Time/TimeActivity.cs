@@ -16,6 +16,8 @@ public abstract class TimeActivity
     public int activityStart = -1;
     public int activityEnd = -1;
     public bool closed;
+    // Worked out while the server had not given its clock yet.
+    public bool beforeServerClock;
 
     protected TimeActivity(ScheduleDefinition row)
     {
@@ -67,6 +69,7 @@ public abstract class TimeActivity
     // Recomputes a kept window once the moment it describes has passed.
     public void Refresh()
     {
+        if (RenewIfBeforeServerClock()) return;
         int now = GameUtil.GetServerTimeSeconds();
         if ((activityEnd > 0 && now > activityEnd) || (displayEnd > 0 && now > displayEnd) || IsAvailable(now))
             Update(now);
@@ -79,7 +82,22 @@ public abstract class TimeActivity
 
     public void CheckAvailable(int now)
     {
+        beforeServerClock = !GameUtil.hasServerTime;
         if (!IsAvailable(now)) closed = true;
+    }
+
+    // A window worked out before the server gave its clock describes the
+    // first seconds of 1970, not the server's now, and a close it brought
+    // about would stand for good: once the clock has come, the window is
+    // worked out afresh, its close with it. True when it was.
+    public bool RenewIfBeforeServerClock()
+    {
+        if (!beforeServerClock || !GameUtil.hasServerTime) return false;
+        closed = false;
+        displayStart = displayEnd = 0;
+        activityStart = activityEnd = -1;
+        Update(GameUtil.GetServerTimeSeconds());
+        return true;
     }
 
     public int GetDisplayStart() { return displayStart; }

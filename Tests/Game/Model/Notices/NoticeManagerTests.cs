@@ -236,4 +236,27 @@ public class NoticeManagerTests
         SelfTimedNotice byOwn = new SelfTimedNotice(12);
         CollectionAssert.AreEqual(new[] { Now - 5, Now + 5 }, byOwn.GetActivityTime(), "its own id");
     }
+
+    // A notice used before the login's snapshot gives the server's clock
+    // reads its window on the seconds since start-up, where a schedule that
+    // opens a day after the server's base time is closed; once the clock
+    // comes, the kept window is the one of the server's now, whichever use
+    // came first.
+    [TestCase(true, new[] { Now - 100, Now + 100 }, TestName = "first used by the open test: the row's key")]
+    [TestCase(false, new[] { Now - 5, Now + 5 }, TestName = "first used by the activity time: its own id")]
+    public void SelfTimedWindowWorkedOutBeforeTheServersClockIsWorkedOutAgainWhenItComes(bool openFirst, int[] window)
+    {
+        KeyedRecordListManager table = KeyedRecordListManager.GetInstance();
+        table.SetRow(100, "100|5|50|86400|0," + (Now - 100) + ",200|0");
+        table.SetRow(12, "12|5|0|86400|0," + (Now - 5) + ",10|0");
+        GameUtil.SetServerTime(1000, 0);
+        GameUtil.hasServerTime = false;
+        SelfTimedNotice n = new SelfTimedNotice(12);
+        if (openFirst) Assert.IsFalse(n.IsOpen(), "closed on the start-up clock");
+        else Assert.IsNull(n.GetActivityTime(), "closed on the start-up clock");
+        Clock(Now);
+        Assert.IsTrue(n.IsOpen());
+        CollectionAssert.AreEqual(window, n.GetActivityTime());
+        Assert.IsTrue(n.IsInActivityTime());
+    }
 }

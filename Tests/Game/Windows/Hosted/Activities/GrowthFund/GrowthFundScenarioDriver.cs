@@ -52,12 +52,18 @@ public class GrowthFundScenarioDriver : ActivityPageDriver
             Check(box != null && box.messageLabel.text == "Put 500 gems into the growth fund?", "the purchase is confirmed first");
             if (box == null) { Finish(); yield break; }
             int refreshes = host.refreshCount;
-            string before = LastLine();
+            const string Refused = "The fund could not be bought.";
             Tap(box.confirmButton.transform);
-            yield return StartCoroutine(Until(() => fund.statusText != "" && Free() && (host.refreshCount > refreshes || LastLine() != before), 5f));
+            // Each attempt waits on its own reply: the first refusal's status
+            // and line stay while the second purchase is on its way, and a
+            // line fades on its own time.
             if (attempt == 0)
-                Check(fund.statusText == "no" && host.refreshCount == refreshes && LastLine() == "The fund could not be bought.",
-                    "a refused purchase only says so: " + fund.statusText + " " + LastLine());
+                yield return StartCoroutine(Until(() => fund.statusText == "no" && Free() && Lines().Contains(Refused), 5f));
+            else
+                yield return StartCoroutine(Until(() => fund.statusText == "ok" && Free() && host.refreshCount > refreshes, 5f));
+            if (attempt == 0)
+                Check(fund.statusText == "no" && host.refreshCount == refreshes && Lines().Contains(Refused),
+                    "a refused purchase only says so: " + fund.statusText + " " + string.Join(" | ", Lines().ToArray()));
             else
                 Check(fund.statusText == "ok" && host.refreshCount == refreshes + 1, "a purchase the server takes refreshes the notice window");
             Check(Free(), "the lock is free after the reply");

@@ -15,6 +15,7 @@ using NuvraEngine;
 public class HappySundayOffersScenarioDriver : ActivityPageDriver
 {
     public const int OffersNoticeId = 315;
+    public const long SnapshotClockMs = 1700000000000L;
 
     private static ActivityGoodsItem Row(HappySundayWindow w, string id)
     {
@@ -43,9 +44,17 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         // Past the tutorial, whose steps the count dialog would report.
         GuideManager.GetInstance().stepIndex = int.MaxValue;
 
+        // This login brings no player data: the clock is the one the local
+        // server's snapshot gives, a moment inside the notice's weekly window.
+        GameUtil.SetServerTime(SnapshotClockMs, TimeKit.RealtimeSinceStartup, 0);
+
         Notice offers = NoticeManager.GetInstance().FindNotice(OffersNoticeId);
         Check(offers != null && offers.GetNoticeType() == HappySundayWindow.TimedKind, "the game's offers notice is of kind 30");
         if (offers == null) { Finish(); yield break; }
+        // Its first use is the notice list's open test, as in the game, so
+        // the window it keeps is its row's weekly one.
+        Check(offers.IsOpen() && offers.IsInActivityTime() && offers.GetActivityTime() != null,
+            "the offers are open and in their weekly window");
         Check(NoticeItemButton.OpenWindowOf(offers, null) == "HappySundayWindow", "the activity list's row opens the Happy Sunday window for it");
         yield return StartCoroutine(Until(() => windows.FindWindow<HappySundayWindow>() != null && windows.FindWindow<HappySundayWindow>().IsOpen, 5f));
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
