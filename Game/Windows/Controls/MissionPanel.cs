@@ -14,6 +14,9 @@ public class MissionPanel : MonoBehaviour
     public const string SecondTitleKey = "mission_panel_title_2";
     public const string PowerTextKey = "mission_power_required";
     public const string PowerShareTextKey = "mission_power_required_share";
+    // The power box's two answers besides its close.
+    public const string FightAnywayKey = "mission_power_fight_anyway";
+    public const string GrowStrongerKey = "mission_power_grow_stronger";
     public const float AwardSpacing = 100f;
 
     public GameObject awardContainer;
@@ -106,6 +109,9 @@ public class MissionPanel : MonoBehaviour
         }
         int share = sample.powerPercents.Length == 0 ? 0 : sample.powerPercents[0];
         string text = texts.GetTextWithOneArg(share < 1 ? PowerTextKey : PowerShareTextKey, required);
-        MessageWindow.ShowConfirm(text, delegate(MessageHandle h) { if (window != null) window.OnReply(h); });
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(3, texts.GetText(FightAnywayKey), texts.GetText(GrowStrongerKey), text, delegate(MessageHandle h) { if (window != null) window.OnReply(h); });
+        });
     }
 }

@@ -596,10 +596,26 @@ public class TeamPrepareWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // The power box's answers: fight anyway, or see the ways to grow
+    // stronger, over this window, whose mission waits for their close. The
+    // box asks no count, so the fight is the one start.
+    public const int StrongerAnswer = 2;
+
     public void OnReply(MessageHandle reply)
     {
         lastReply = reply;
         MaskWindow.Unlock();
-        if (reply != null && reply.resultCode == ConfirmAnswer) StartMission();
+        if (reply == null) return;
+        if (reply.resultCode == ConfirmAnswer) StartMission();
+        else if (reply.resultCode == StrongerAnswer) WindowManager.get_Instance().OpenWindowHidePrevious<IncreaseWayWindow>();
+    }
+
+    // The team editor's background stands behind the preparation too, once
+    // the background window is up.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow standing = WindowManager.get_Instance().backgroundWindow;
+        if (standing != null && !standing.isDestroyed) BackGroundWindow.ChangeTo(TeamEditWindow.BackgroundName);
     }
 }

@@ -6576,6 +6576,31 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
 }
 
 
+// The same member closes the login's notices and opens them again from the
+// menu, on the list of the activities open every day: the hunters' prizes
+// count the two he has still to take on their row's badge.
+TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.2", 60, 135, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 43500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled NoticeWindow.open.2 locked False open True")) << lines;
+    // The hunters' row, after the activities of the game's table, reads
+    // its caption and counts the coins and the stones.
+    EXPECT_TRUE(said("probe: shown 10/Name \"Prizes\" in notice.page.0.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.4")) << lines;
+    // The table's activities have nothing to take: the one badge shown.
+    size_t badges = 0;
+    for (size_t at = lines.find("Badge/Count \""); at != std::string::npos; at = lines.find("Badge/Count \"", at + 1)) badges++;
+    EXPECT_EQ(badges, 1u) << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.2")) << lines;
+}
+
 // A member of level 10 whose server keeps one notice of its own, a guide to
 // the week's siege with a gold award, signs in: the login's notice window
 // lists the activities, the server's notice first. A tap on its row opens

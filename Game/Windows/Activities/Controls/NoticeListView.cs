@@ -155,7 +155,8 @@ public class NoticeItemButton : ButtonBase
 
     public void Refresh()
     {
-        if (nameLabel != null) nameLabel.text = sample == null ? "" : sample.name;
+        // A notice the server defines names itself by a text key, as on its tab.
+        if (nameLabel != null) nameLabel.text = sample == null ? "" : NoticeTabButton.CaptionOf(sample.name);
         if (detailLabel != null) detailLabel.text = sample == null ? "" : sample.text3;
         if (sample == null) return;
         ResourcesManager resources = iconTexture == null ? null : ResourcesManager.get_Instance();

@@ -26,4 +26,20 @@ public class TeamPrepareRuleTests
     {
         Assert.AreEqual(asked, TeamPrepareWindow.FightMission(sid, kind, guide));
     }
+
+    // The power box's answers: its close only frees the screen, its second
+    // button shows the ways to grow stronger.
+    [Test]
+    public void ThePowerBoxsSecondAnswerShowsTheWaysToGrowStronger()
+    {
+        TestWorld.Reset();
+        RecordingMaskWindow.Install();
+        TeamPrepareWindow window = new TeamPrepareWindow();
+        TestWorld.Mask.locked = true;
+        window.OnReply(new MessageHandle { resultCode = 0 });
+        Assert.IsNull(TestWorld.Popup<IncreaseWayWindow>());
+        Assert.IsFalse(TestWorld.Mask.locked);
+        window.OnReply(new MessageHandle { resultCode = 2 });
+        Assert.IsNotNull(TestWorld.Popup<IncreaseWayWindow>(), "the second answer opens the ways to grow stronger");
+    }
 }

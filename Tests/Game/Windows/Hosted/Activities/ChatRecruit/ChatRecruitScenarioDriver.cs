@@ -79,7 +79,13 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
               "the VIP line's tap area: " + (area == null ? "none" : area.size + " " + area.center));
 
         // A touch on the button reaches the button, not the line's own tap
-        // area under it; one on the text reaches the line.
+        // area under it; one on the text reaches the line. A finger taps
+        // what was drawn: the window can come to rest in the frame it is
+        // checked in, and its panels test their widgets at the new place
+        // only as they draw it (until then the button still counts as off
+        // the list's clip, where the slide had it).
+        foreach (object step in UntilInPlace(() => Drawn(line.applyButton.GetComponent<UIWidget>()) && Drawn(line.label), Patience))
+            yield return step;
         GameObject onButton = TouchedAtCentre(line.applyButton.GetComponent<UIWidget>());
         GameObject onText = TouchedAtCentre(line.label);
         Check(onButton == line.applyButton.gameObject && (onText == line.label.gameObject || onText == line.gameObject),
@@ -101,6 +107,8 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
         Check(Free(), "the screen is free after the refusal");
         Finish();
     }
+
+    private static bool Drawn(UIWidget w) { return w != null && w.isVisible; }
 
     // What a touch at the widget's centre reaches, as the event camera finds it.
     private static GameObject TouchedAtCentre(UIWidget w)

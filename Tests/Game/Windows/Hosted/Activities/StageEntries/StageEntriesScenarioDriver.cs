@@ -155,6 +155,26 @@ public class StageEntriesScenarioDriver : ActivityPageDriver
             yield return StartCoroutine(Until(() => team.lastReply != null && Free(), 5f));
         }
         Check(team.lastReply != null && Free(), "the box's answer goes to the preparation window, the lock is free");
+        // Its second answer shows the ways to grow stronger, whose close
+        // comes back to the preparation.
+        Tap(start.GetComponent<ButtonBase>());
+        yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
+        box = windows.FindPopup<MessageWindow>();
+        Check(box != null && box.thirdButton != null && box.thirdButton.activeSelf, "the box offers a second answer");
+        if (box != null && box.thirdButton != null)
+        {
+            Tap(box.thirdButton.transform);
+            yield return StartCoroutine(Until(() => windows.FindWindow<IncreaseWayWindow>() != null && windows.FindWindow<IncreaseWayWindow>().IsOpen && Free(), 5f));
+        }
+        IncreaseWayWindow ways = windows.FindWindow<IncreaseWayWindow>();
+        Check(ways != null && ways.IsOpen && team.startsContinued == 1, "the second answer opens the ways to grow stronger and fights nothing");
+        Transform waysClose = ways == null ? null : ways.transform.Find("Content/" + IncreaseWayWindow.CloseName);
+        if (waysClose != null)
+        {
+            Tap(waysClose.GetComponent<ButtonBase>());
+            yield return StartCoroutine(Until(() => team.IsOpen && Free(), 5f));
+        }
+        Check(team.IsOpen && Free(), "their close shows the preparation again: open " + team.IsOpen + ", free " + Free());
         sample.requiredPowers = new int[0];
         team.CloseWindow();
         yield return new WaitForSeconds(1f);
