@@ -310,7 +310,7 @@ public class PvpPlayerWindow : WindowBase
         GuideManager.GetInstance().ContinueSubGuide();
         FriendsManager friends = FriendsManager.GetInstance();
         PvpPlayerWindow self = this;
-        if (!friends.IsLoaded()) PortRegistry.get_Instance().GetPort<FriendPort>().Access(delegate { if (!self.isDestroyed) self.PickFriend(); });
+        if (!friends.IsLoaded()) PortRegistry.get_Instance().GetPort<FriendPort>().Access(delegate { if (!self.isDestroyed) self.PickFriend(); else MaskWindow.Unlock(); });
         else PickFriend();
     }
 

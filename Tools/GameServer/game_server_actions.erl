@@ -3281,7 +3281,7 @@ task_entry(Sid, Step, #{targets := Targets}) ->
     {Sid, min(Step, length(Targets)), {}, Finished}.
 
 %% Texts as the client reads them: binaries become character lists.
-client(B) when is_binary(B) -> unicode:characters_to_list(B);
+client(B) when is_binary(B) -> game_server_rules:wire_text(B);
 client(L) when is_list(L) -> [client(E) || E <- L];
 client(T) when is_tuple(T) -> list_to_tuple([client(E) || E <- tuple_to_list(T)]);
 client(X) -> X.

@@ -642,5 +642,5 @@ today() ->
     {Date, _} = calendar:local_time(),
     Date.
 
-text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(B) when is_binary(B) -> game_server_rules:wire_text(B);
 text(L) when is_list(L) -> L.

@@ -142,7 +142,7 @@ triples([]) -> [].
 %% A fighter goes by its card's uid where it has one, else by its name.
 team_entry(F = #{side := Side, leader := Leader}) ->
     {case Leader of true -> {Side}; false -> Side end, maps:get(sid, F), maps:get(unit, F),
-     unicode:characters_to_list(maps:get(key, F, maps:get(name, F))), maps:get(hp, F), 0, "x", maps:get(slot, F)}.
+     fighter_text(maps:get(key, F, maps:get(name, F))), maps:get(hp, F), 0, "x", maps:get(slot, F)}.
 
 %% The rounds as text, one line a hit: "round 1: 11 hits 21 for 37 (163 left)".
 rounds_text(#{rounds := Rounds, fighters := Fighters, result := Result}) ->
@@ -158,3 +158,6 @@ rounds_text(#{rounds := Rounds, fighters := Fighters, result := Result}) ->
                                      [maps:get(unit, F), maps:get(name, F), maps:get(hp, F), maps:get(attack, F),
                                       maps:get(defence, F), maps:get(agility, F)]) || F <- Fighters],
                       Lines, io_lib:format("result: ~p~n", [Result])]).
+
+fighter_text(B) when is_binary(B) -> game_server_rules:wire_text(B);
+fighter_text(L) -> L.

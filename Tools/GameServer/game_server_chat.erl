@@ -116,5 +116,5 @@ line(Uid, R, Channel, Text, Attachment, To, St) ->
       client(Text), Attachment},
      Target}.
 
-client(B) when is_binary(B) -> unicode:characters_to_list(B);
+client(B) when is_binary(B) -> game_server_rules:wire_text(B);
 client(X) -> X.

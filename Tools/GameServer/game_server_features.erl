@@ -592,7 +592,7 @@ spent_pushes(Spent, R) ->
          {card, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", game_server_actions:client(Uids)}}}]}
      end || S <- lists:reverse(Spent), element(1, S) =/= currency].
 
-text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(B) when is_binary(B) -> game_server_rules:wire_text(B);
 text(L) when is_list(L) -> L.
 
 %% A status the protocol names, as the atom its ports compare.
@@ -634,7 +634,7 @@ draw(Rewards, Met, Rand) ->
             {I, Rand2} = rand:uniform_s(length(Met), Rand1),
             {U, O} = lists:nth(I, Met),
             Sid = main_card_sid(O),
-            {{{1, {text(maps:get(name, O, <<>>)), Sid, unicode:characters_to_list(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
+            {{{1, {text(maps:get(name, O, <<>>)), Sid, text(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
         {_, _, [_ | _]} ->
             {I, Rand2} = rand:uniform_s(length(Rewards), Rand1),
             {Record, Sid} = lists:nth(I, Rewards),

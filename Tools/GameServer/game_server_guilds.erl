@@ -572,7 +572,7 @@ set_text(Field, Text, St = #{uid := Uid}) ->
 recruit_line(Uid, St) ->
     V = view(),
     {G, R, _} = own(V, Uid, St),
-    Text = unicode:characters_to_list(maps:get(name, G)) ++ " is looking for new members!",
+    Text = text(maps:get(name, G)) ++ " is looking for new members!",
     Line = {{text(Uid), text(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), 1, client_seconds(St), 1, 0, Text,
              {"guild_recruit", text(maps:get(id, G))}},
             {"", "", 0}},
@@ -790,7 +790,7 @@ summary(G, V) ->
 
 level(R, T) -> game_server_actions:level(R, {player, T}).
 
-text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(B) when is_binary(B) -> game_server_rules:wire_text(B);
 text(L) when is_list(L) -> L.
 
 today() ->

@@ -8,8 +8,8 @@
 %% the default one); a won seat is beaten, and a group of three beaten seats
 %% marks its chest, whose claim gives its prizes and puts three new robots in
 %% the group. A seat may hold another role of this server instead of a
-%% robot (player => Uid, as a role's record is seeded): it is fought by
-%% that role's own team. A refusal changes nothing.
+%% robot (player => Uid, as a role's record is seeded, or brought by new
+%% seats): it is fought by that role's own team. A refusal changes nothing.
 -module(game_server_ladder).
 -export([action/3, standing/1]).
 
@@ -119,9 +119,9 @@ used(L, _St) ->
 chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group := X} <- maps:get(seats, L), X =:= G]).
 
 %% The ladder reply's entries: the chests, the seats by group, the honour,
-%% the day's allowance, the fights used on the client's day, the day's
-%% friendly fights, the rank
-%% reward (claimed), the records, no cooldown and the rank.
+%% the day's allowance, the fights used on the client's day, the friendly
+%% fights a day, the rank reward (claimed), the records, no cooldown and the
+%% rank.
 state(L, St) ->
     ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],

@@ -418,6 +418,6 @@ change(Fun) ->
 
 now_s() -> erlang:system_time(second).
 
-text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(B) when is_binary(B) -> game_server_rules:wire_text(B);
 text(L) when is_list(L) -> L;
 text(A) when is_atom(A) -> atom_to_list(A).

@@ -298,5 +298,5 @@ lit_atom(L, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).
 
 seconds() -> erlang:system_time(second).
 
-text(B) when is_binary(B) -> unicode:characters_to_list(B);
+text(B) when is_binary(B) -> game_server_rules:wire_text(B);
 text(L) when is_list(L) -> L.

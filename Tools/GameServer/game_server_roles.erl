@@ -294,7 +294,7 @@ read_record(Run, Uid) ->
 %% A record file holds one {role_record, Version, Map} whose map has every
 %% field the rules read, of its kind.
 check_record([{role_record, ?VERSION, R}]) when is_map(R) ->
-    Needed = [{uid, fun is_binary/1}, {name, fun is_binary/1}, {exp, fun is_integer/1},
+    Needed = [{uid, fun is_binary/1}, {name, fun game_server_rules:is_text/1}, {exp, fun is_integer/1},
               {money, fun is_integer/1}, {gems, fun is_integer/1}, {stamina, fun is_integer/1},
               {cards, fun is_list/1}, {equips, fun is_list/1}, {props, fun is_list/1},
               {mails, fun is_list/1}, {missions, fun is_list/1}, {team, fun is_list/1}],

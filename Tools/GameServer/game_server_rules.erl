@@ -30,7 +30,7 @@
 -export([load/2, load_scripted/2, answer/2, arg/3, arg_int/3, arg_text/3, render/2, lit/2, status/2,
          consult_lines/1]).
 %% Pushes an action sends to another role's live session, filled there.
--export([pushes/4]).
+-export([pushes/4, wire_text/1, is_text/1]).
 
 %% --- loading -------------------------------------------------------------------
 
@@ -294,16 +294,30 @@ item_field(E, F) when is_map(E) -> maps:get(F, E, 0);
 item_field(E, N) when is_tuple(E), is_integer(N) -> element(N, E);
 item_field(_, _) -> 0.
 
-%% Texts of the record (binaries) go to the client as character lists, the
-%% form its readers take for texts.
+%% Texts of the record (binaries) go to the client as lists of their UTF-8
+%% bytes, which term_to_binary writes as a string term: the client's reader
+%% takes a string's bytes as UTF-8.
 value(B) when is_binary(B) -> text_list(B);
 value(T) when is_tuple(T) -> list_to_tuple([value(E) || E <- tuple_to_list(T)]);
 value(L) when is_list(L) -> [value(E) || E <- L];
 value(M) when is_map(M) -> maps:map(fun(_, V) -> value(V) end, M);
 value(X) -> X.
 
-text_list(B) when is_binary(B) -> unicode:characters_to_list(B);
+text_list(B) when is_binary(B) -> wire_text(B);
 text_list(L) -> L.
+
+%% A text (a UTF-8 binary) as the client reads it: the list of its bytes. A
+%% list of characters beyond U+00FF would go out as a list of integers, which
+%% no reader of a text takes, so characters are never sent as such. A stored
+%% text that is not UTF-8 fails the request that would send it, naming it.
+wire_text(B) when is_binary(B) ->
+    case unicode:characters_to_binary(B) of
+        B -> binary_to_list(B);
+        _ -> error({stored_text_not_utf8, B})
+    end.
+
+%% Whether a stored text can be sent.
+is_text(B) -> is_binary(B) andalso unicode:characters_to_binary(B) =:= B.
 
 as_text(N) when is_integer(N) -> integer_to_list(N);
 as_text(B) when is_binary(B) -> text_list(B);
@@ -331,7 +345,14 @@ arg_text(Pairs, K, St) ->
         missing -> {missing, K}
     end.
 
-text(V) when is_list(V) -> try unicode:characters_to_binary(V) of B when is_binary(B) -> B; _ -> undefined catch _:_ -> undefined end;
+%% A client's text comes as the list of its UTF-8 bytes; a list that is not
+%% (characters of the server's own) is taken as characters.
+text(V) when is_list(V) ->
+    Bytes = try list_to_binary(V) catch _:_ -> none end,
+    case is_binary(Bytes) andalso unicode:characters_to_binary(Bytes) =:= Bytes of
+        true -> Bytes;
+        false -> try unicode:characters_to_binary(V) of B when is_binary(B) -> B; _ -> undefined catch _:_ -> undefined end
+    end;
 text(V) when is_binary(V) -> V;
 text(V) when is_integer(V) -> integer_to_binary(V);
 text(V) when is_atom(V) -> atom_to_binary(V, utf8);

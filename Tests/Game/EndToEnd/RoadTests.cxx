@@ -5845,6 +5845,30 @@ TEST_F(GameRoad, APlayersSeatsHelpPicksAFriendOtherThanHimForAFriendlyFight)
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat").size(), 0u) << served;
 }
 
+// The same Help for a member without friends: a one-button message says so
+// over Fin's profile, with the screen free, and no friend list opens.
+TEST_F(GameRoad, APlayersSeatsHelpWithoutFriendsSaysSo)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                           TapAt("LaddersWindow.settled.1", 20, 70, 190) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 355);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    std::string seats;
+    for (int group = 1; group <= 3; ++group)
+        for (int place = 1; place <= 3; ++place)
+            seats += std::string(seats.empty() ? "" : ", ") + "#{group => " + std::to_string(group) + ", place => " + std::to_string(place) +
+                     ", beaten => false" + (group == 1 && place == 1 ? ", player => <<\"p1002\">>" : "") + "}";
+    startServers("", "{new_role_with, #{ladder => #{seats => [" + seats + "]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled MessageWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You have no friends to call on yet.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled LadderFriendsWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageWindow.settled.1")) << lines;
+}
+
 // The ladder from the menu's second group: the hub shows the served seats,
 // three chests and the player's standing; the first column's three seats
 // are fought one after another, each a battle the HUD's return takes to its
