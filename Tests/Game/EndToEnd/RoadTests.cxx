@@ -2075,6 +2075,43 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
+// The cup's final won by taps: the result names the player the cup's
+// winner, and its close brings the champion's awards over the bracket once
+// they have come with the fight: the base round stamped, the prizes the
+// server gave popping in, and its close back to the bracket, whose cross
+// leads to the menu.
+TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
+        {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_cup_phase, {3, 1800}}.\n"
+                     "{pvp_cup_champion, [{3, 71003, 2}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::string served = game->stop();
+    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    EXPECT_EQ(LinesStartingWith(served, "CUP champion").size(), 1u) << served;
+    EXPECT_TRUE(said("probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1")) << lines;
+    // The served prize: two potions, shown and kept.
+    EXPECT_TRUE(said("probe: shown Count \"x2\" in PvpAwardWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 2,sid => 71003}"), std::string::npos) << record;
+}
+
 // While the cup takes its entries, its front door's enter leads to the
 // cup's opponents, one a page: the arrow turns to the second, whose full
 // attack (the new role's bar is full) fights him at once; the battle's

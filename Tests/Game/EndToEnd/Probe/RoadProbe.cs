@@ -630,7 +630,10 @@ public class RoadProbe : MonoBehaviour
     private static bool Revealing(WindowBase w)
     {
         FubenAwardWindow award = w as FubenAwardWindow;
-        return award != null && !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsAtRest();
+        if (award != null) return !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsAtRest();
+        // The cup's awards show their close once the icons have popped.
+        PvpAwardWindow cup = w as PvpAwardWindow;
+        return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
     private static bool AtRest(MenuSlidePanel p)
