@@ -884,7 +884,16 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
         case {maps:get(pvp_cup_state, C, knockout), Drawn} of
             {_, []} -> {'PvpKnockoutState', []};
             {sign_up, _} -> {'PvpSignUpState', [cup_player(P) || P <- lists:sublist(Drawn, 3)]};
-            _ -> {'PvpKnockoutState', [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]]}
+            _ ->
+                %% After a round each player says whether he won his last
+                %% match: the rules may name the winners' places
+                %% ({pvp_cup_advancing, [Index]}); by default the player and
+                %% the first of each pair won the first round, and the
+                %% player and the fifth won the semi-finals.
+                Won = maps:get(pvp_cup_advancing, C, case Phase of 2 -> [0, 2, 4, 6]; 3 -> [0, 4]; _ -> [] end),
+                All = [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]],
+                {'PvpKnockoutState', [erlang:append_element(P, case lists:member(I, Won) of true -> 1; false -> 0 end)
+                                      || {I, P} <- lists:zip(lists:seq(0, length(All) - 1), All)]}
         end,
     {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players,
            state => binary_to_list(game_server_rules:lit(L, State))}, [], St};

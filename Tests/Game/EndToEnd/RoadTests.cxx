@@ -2075,8 +2075,8 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
-// The cup's final won by taps: the result names the player the cup's
-// winner, and its close brings the champion's awards over the bracket once
+// The cup's final won by taps against the winner of the other
+// semi-final: the result names the player the cup's winner, and its close brings the champion's awards over the bracket once
 // they have come with the fight: the base round stamped, the prizes the
 // server gave popping in, and its close back to the bracket, whose cross
 // leads to the menu.
@@ -2105,6 +2105,9 @@ TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
     EXPECT_EQ(LinesStartingWith(served, "CUP champion").size(), 1u) << served;
+    // The final's opponent is the fifth player, who won his semi-final.
+    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpResultWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1")) << lines;
     // The served prize: two potions, shown and kept.
     EXPECT_TRUE(said("probe: shown Count \"x2\" in PvpAwardWindow.open.1")) << lines;
