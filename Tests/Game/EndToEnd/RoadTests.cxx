@@ -2075,6 +2075,34 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
+// The cup's bracket in its semi-finals, reached by taps: the first
+// round's winners (the player and the first of each pair) joined to their
+// semi-finals, the player's fight against the third entry, who won his
+// match; its cross leads back to the menu.
+TEST_F(GameRoad, TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_cup_phase, {2, 1800}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1")) << lines;
+    ExpectTheGoldens({"cup-bracket"});
+}
+
 // The cup's final won by taps against the winner of the other
 // semi-final: the result names the player the cup's winner, and its close brings the champion's awards over the bracket once
 // they have come with the fight: the base round stamped, the prizes the
