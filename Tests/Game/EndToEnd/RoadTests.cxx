@@ -5983,6 +5983,38 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
 }
 
+// The scout learns from a spare sorceress by its book's skill learning:
+// the sorceress's row fills the giving slot and the learn opens the skill
+// choice on both cards, listing the skills of both; the sorceress's Fire
+// Storm is picked into the kept slot of its kind, and the keep sends the
+// choice: the server keeps it on the scout, the sorceress leaves the bag,
+// and the book shows the scout again with the screen free.
+TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
+                           TapAt("LearningSkillWindow.settled.1", 20, 130, 155) + TapAt("LearningSkillWindow.settled.1", 50, 160, 320) +
+                           TapAt("SkillChooseWindow.settled.1", 20, 160, 190) + TapAt("SkillChooseWindow.settled.1", 50, 105, 375);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
+                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled SkillChooseWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"[c04dff]Fire Storm[-]\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled SkillChooseWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.3 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.3")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "SKILLS c1 keeps [1007]").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
+}
+
 // The team's scout learns into its first skill slot from the book: the
 // slot window shows the scout's Quick Shot and no cost before a giver is
 // chosen; in the list, a tap on the first card's skill (the spare
