@@ -718,17 +718,19 @@ public partial class GameController : BehaviourBase
         wm.OpenWindow<InterServiceFightWindow>();
     }
 
-    // Back from a cup battle: a finished cup, or a lost battle, leaves the
-    // cup's state. The battle's scene took the bracket with it, so the way
-    // back opens the bracket again, as the other battles reopen their
-    // screens, and the fight's result over it; a bracket still standing
-    // gets only the result.
+    // Back from a cup battle: a lost battle leaves the cup's state. The
+    // battle's scene took the bracket with it, so the way back opens the
+    // bracket again, as the other battles reopen their screens, and the
+    // fight's result over it; a bracket still standing gets only the
+    // result. A won final keeps the cup's state for that result, which
+    // reads the final's phase to name the champion and leaves the cup on
+    // its way to the champion's awards: cleared here, before the result,
+    // the final read as a first round and its awards never came.
     public void OnPvpBattleReturn()
     {
         BattleReport r = BattleSceneController.report;
         int kind = r == null ? 0 : r.battleKind;
         PvpInfoManager pvp = PvpInfoManager.GetInstance();
-        if (kind == 1 && pvp.stage == PvpInfoManager.LastStage && pvp.battleEnded) pvp.Clear();
         if (kind != 1)
         {
             pvp.Clear();

@@ -588,11 +588,20 @@ action(pvp_battle, Pairs, St) ->
                true -> maps:get(cup_card_exp, maps:get(config, St, #{}), ?CUP_CARD_EXP);
                false -> 0
            end,
-    R2 = update(St, fun(Rec) ->
+    %% A won cup fight in the final makes the player the champion, who
+    %% takes the cup's prizes.
+    {Phase, _} = maps:get(pvp_cup_phase, maps:get(config, St, #{}), {1, 1800}),
+    Prizes = case Won andalso Cost > 0 andalso Phase =:= 3 of
+                 true -> maps:get(pvp_cup_champion, maps:get(config, St, #{}), []);
+                 false -> []
+             end,
+    {Won2, R2} = update(St, fun(Rec) ->
         Rec1 = team_gains_exp(Rec#{pvp_fights => Fights + 1,
                                    pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
                                    friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}, Gain),
-        {Rec1, Rec1}
+        %% A bag too full for a prize keeps the win and loses no points.
+        {G, Rec2} = try grant(Prizes, Rec1, St) catch throw:{refuse, _, _} -> {[], Rec1} end,
+        {{G, Rec2}, Rec2}
     end),
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
     Report = report_push(Fight, St),
@@ -600,7 +609,13 @@ action(pvp_battle, Pairs, St) ->
         true ->
             {push, Push, ReportPairs} = Report,
             io:format("CARD EXP ~s~n", [lists:join(" ", [[maps:get(uid, X), "=", integer_to_list(maps:get(exp, X, 0))] || X <- team_cards(R2)])]),
-            {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', cup_award(R2, St)}]}], St};
+            Awards = case Won2 of
+                         [] -> cup_award(R2, St);
+                         _ ->
+                             io:format("CUP champion~n"),
+                             [cup_award(R2, St), champion_award(Won2, R2, St)]
+                     end,
+            {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', Awards}]}], St};
         false -> {ok, #{}, [Report], St}
     end;
 
@@ -873,7 +888,16 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
         case {maps:get(pvp_cup_state, C, knockout), Drawn} of
             {_, []} -> {'PvpKnockoutState', []};
             {sign_up, _} -> {'PvpSignUpState', [cup_player(P) || P <- lists:sublist(Drawn, 3)]};
-            _ -> {'PvpKnockoutState', [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]]}
+            _ ->
+                %% After a round each player says whether he won his last
+                %% match: the rules may name the winners' places
+                %% ({pvp_cup_advancing, [Index]}); by default the player and
+                %% the first of each pair won the first round, and the
+                %% player and the fifth won the semi-finals.
+                Won = maps:get(pvp_cup_advancing, C, case Phase of 2 -> [0, 2, 4, 6]; 3 -> [0, 4]; _ -> [] end),
+                All = [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]],
+                {'PvpKnockoutState', [erlang:append_element(P, case lists:member(I, Won) of true -> 1; false -> 0 end)
+                                      || {I, P} <- lists:zip(lists:seq(0, length(All) - 1), All)]}
         end,
     {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players,
            state => binary_to_list(game_server_rules:lit(L, State))}, [], St};
@@ -2663,6 +2687,13 @@ team_gains_exp(R, Gain) ->
 cup_award(R, #{lit := L}) ->
     Name = binary_to_list(lit(L, 'AwardCardExpName')),
     {"win", {{"pvp", list_to_tuple([{Name, binary_to_list(maps:get(uid, X)), maps:get(exp, X, 0)} || X <- team_cards(R)])}}}.
+
+%% The champion's prizes, under the cup's own award source.
+champion_award(Gains, R, St) ->
+    Entries = [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
+              [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
+              [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)],
+    {"pvp", {{"cup", list_to_tuple(Entries)}}}.
 
 report_push(Fight, St = #{lit := L}) ->
     report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).

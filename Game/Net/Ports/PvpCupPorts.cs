@@ -5,6 +5,7 @@ using System;
 public class PvpInfoPort : PortBase
 {
     public const int SweepModeWatchingCup = 1;
+    public const int AdvancedField = LadderPlayerDetailPort.RecordLength;
 
     private Action<bool> callback;
 
@@ -16,7 +17,8 @@ public class PvpInfoPort : PortBase
 
     // Success with {first, kind, second, opponents} under the list key sets
     // the cup record; success without it changes nothing. Every other status
-    // is false.
+    // is false. A player of the cup may carry a twelfth element after his
+    // record, 1 when he won his last match; a record without it has not.
     public static bool ReadInfo(ErlKVMessage message)
     {
         string status = ReplyStatus(message);
@@ -29,7 +31,12 @@ public class PvpInfoPort : PortBase
             string kind = ReplyTerms.Text(e[1], "pvp cup kind");
             ErlTerm[] list = ReplyTerms.Elements(e[3], "pvp cup opponents");
             PvpOppInfo[] opponents = new PvpOppInfo[list.Length];
-            for (int i = 0; i < list.Length; i++) opponents[i] = LadderPlayerDetailPort.ReadRecord(list[i]);
+            for (int i = 0; i < list.Length; i++)
+            {
+                opponents[i] = LadderPlayerDetailPort.ReadRecord(list[i]);
+                ErlTerm[] fields = ReplyTerms.Elements(list[i], "pvp cup player");
+                if (fields.Length > AdvancedField) opponents[i].advanced = ReplyTerms.Int(fields[AdvancedField], "pvp cup player advanced");
+            }
             PvpInfoManager.GetInstance().SetCupInfo(first, kind, second, opponents);
             return true;
         }

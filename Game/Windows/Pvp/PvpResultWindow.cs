@@ -20,8 +20,9 @@ public class PvpResultWindow : WindowBase
     public const string FriendsFullKey = "pvp_result_friends_full";
     public const string VipPrefix = "vip_";
     public const string BackgroundPicture = "background/bg_pvp_cup";
-    // The awards of a won cup come under this key.
-    public const string AwardKey = "pvp_cup";
+    // The awards of a won cup come under this source; the server sends the
+    // champion's with the final's fight.
+    public const string AwardKey = "pvp";
     public const int LastPhase = PvpInfoManager.LastStage;
     public const float StampDelay = 0.8f;
     public const float StampSeconds = 0.3f;
@@ -232,6 +233,8 @@ public class PvpResultWindow : WindowBase
             PvpInfoManager.GetInstance().Clear();
         };
         AwardDisplayHelper.GetInstance().AttachAwards(AwardKey, awardHandler);
+        // The cup is over for the player, awards come or not.
+        PvpInfoManager.GetInstance().Clear();
         LeaveBattle();
     }
 

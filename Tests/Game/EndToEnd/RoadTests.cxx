@@ -2106,6 +2106,74 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
+// The cup's bracket in its semi-finals, reached by taps: the first
+// round's winners (the player and the first of each pair) joined to their
+// semi-finals, the player's fight against the third entry, who won his
+// match; its cross leads back to the menu.
+TEST_F(GameRoad, TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_cup_phase, {2, 1800}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ysolde\" in PvpCupFightWindow.open.1")) << lines;
+    ExpectTheGoldens({"cup-bracket"});
+}
+
+// The cup's final won by taps against the winner of the other
+// semi-final: the result names the player the cup's winner, and its close brings the champion's awards over the bracket once
+// they have come with the fight: the base round stamped, the prizes the
+// server gave popping in, and its close back to the bracket, whose cross
+// leads to the menu.
+TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
+        {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_cup_phase, {3, 1800}}.\n"
+                     "{pvp_cup_champion, [{3, 71003, 2}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::string served = game->stop();
+    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    EXPECT_EQ(LinesStartingWith(served, "CUP champion").size(), 1u) << served;
+    // The final's opponent is the fifth player, who won his semi-final.
+    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpCupFightWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Oderic\" in PvpResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Info \"You have won the cup!\" in PvpResultWindow.open.1")) << lines;
+    // The served prize: two potions, shown and kept.
+    EXPECT_TRUE(said("probe: shown Count \"x2\" in PvpAwardWindow.open.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 2,sid => 71003}"), std::string::npos) << record;
+}
+
 // While the cup takes its entries, its front door's enter leads to the
 // cup's opponents, one a page: the arrow turns to the second, whose full
 // attack (the new role's bar is full) fights him at once; the battle's
@@ -6179,6 +6247,38 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "LADDER fight seat lost").size(), 1u) << served;
     EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
+}
+
+// The scout learns from a spare sorceress by its book's skill learning:
+// the sorceress's row fills the giving slot and the learn opens the skill
+// choice on both cards, listing the skills of both; the sorceress's Fire
+// Storm is picked into the kept slot of its kind, and the keep sends the
+// choice: the server keeps it on the scout, the sorceress leaves the bag,
+// and the book shows the scout again with the screen free.
+TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 160, 90) +
+                           TapAt("LearningSkillWindow.settled.1", 20, 130, 155) + TapAt("LearningSkillWindow.settled.1", 50, 160, 320) +
+                           TapAt("SkillChooseWindow.settled.1", 20, 160, 190) + TapAt("SkillChooseWindow.settled.1", 50, 105, 375);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
+                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled SkillChooseWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"[c04dff]Fire Storm[-]\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled SkillChooseWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.3 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.3")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "SKILLS c1 keeps [1007]").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
 }
 
 // The team's scout learns into its first skill slot from the book: the

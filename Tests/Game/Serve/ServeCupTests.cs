@@ -46,6 +46,33 @@ public class ServeCupTests
         }
     }
 
+    // After a round the cup says who won his last match: by default the
+    // player and the first of each pair in the semi-finals, the player and
+    // the fifth in the final. The player's opponent follows from them:
+    // entry 2 when it advanced in the semi-final, the last advancing entry
+    // from the fifth on in the final.
+    [TestCase(2, new[] { 0, 2, 4, 6 }, "cup_p2")]
+    [TestCase(3, new[] { 0, 4 }, "cup_p4")]
+    public void AfterARoundTheCupNamesItsWinnersAndThePlayersNextOpponent(int phase, int[] winners, string opponent)
+    {
+        using (ServeServer server = ServeServer.WithRules("{pvp_cup_phase, {" + phase + ", 1800}}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "finalist"))
+        {
+            PvpInfoManager cup = PvpInfoManager.GetInstance();
+            cup.Reset();
+            bool? ok = null;
+            ServeSession.Port<PvpInfoPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the cup state");
+            PvpOppInfo[] players = cup.GetCupInfo().contestants;
+            System.Collections.Generic.List<int> advanced = new System.Collections.Generic.List<int>();
+            for (int i = 0; i < players.Length; i++) if (players[i].advanced == 1) advanced.Add(i);
+            Assert.AreEqual(winners, advanced.ToArray());
+            cup.StartStage();
+            cup.FindCurrentOpponent();
+            Assert.AreEqual(opponent, cup.GetCurrentOpponent().uid);
+        }
+    }
+
     // The rankings list the cup's drawn players strongest first, the player
     // in none of them; a drawn player's profile comes by his id with his
     // cards at their places, and an id the server does not know is refused.

@@ -74,6 +74,7 @@ public class RoadProbe : MonoBehaviour
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
     private const int TaskAwardsFrames = 10;
+    private const int CupBracketFrames = 10;
     private const int StarSoulCardsFrames = 45;
     private const float HeldProgress = 0.5f;
 
@@ -666,7 +667,10 @@ public class RoadProbe : MonoBehaviour
     private static bool Revealing(WindowBase w)
     {
         FubenAwardWindow award = w as FubenAwardWindow;
-        return award != null && !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsAtRest();
+        if (award != null) return !award.isDestroyed && award.IsOpen && !award.heroRoadMode && !award.IsAtRest();
+        // The cup's awards show their close once the icons have popped.
+        PvpAwardWindow cup = w as PvpAwardWindow;
+        return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
     private static bool AtRest(MenuSlidePanel p)
@@ -906,6 +910,12 @@ public class RoadProbe : MonoBehaviour
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
+        // The cup's bracket in its semi-finals, with the first round's
+        // winners joined (its cross is tapped at +20).
+        PvpCupBracketWindow bracket = windows == null ? null : windows.FindWindow<PvpCupBracketWindow>();
+        if (FramesSince("PvpCupBracketWindow.settled.1") == CupBracketFrames && bracket != null && bracket.IsOpen
+            && PvpInfoManager.GetInstance().stage == 2)
+            Keep("cup-bracket");
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

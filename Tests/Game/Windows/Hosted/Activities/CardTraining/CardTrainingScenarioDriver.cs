@@ -183,7 +183,32 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         Check(result != null && result.IsSequenceDone && result.attrLabels[1].text == result.targetAttrs[1].ToString()
             && result.powerLabel.text == result.powerTarget.ToString() && result.shownLevel == result.cardAfter.level,
             "the result counted to its end: attack " + (result == null ? "" : result.attrLabels[1].text + " power " + result.powerLabel.text + " level " + result.shownLevel));
-        if (result != null) TapChild(result, "Content/" + TitledWindow.CloseButton);
+        // The result at rest: its gain flashes gone and the pictures in; the
+        // EXP bar held at the end it eases to and the first bonus set held
+        // (both go by the frame clock's time, which the frame count does
+        // not fix).
+        if (result != null)
+        {
+            yield return StartCoroutine(Until(() => result.gameObject.GetComponentsInChildren(typeof(EffectCtrl), true).Length == 0
+                && BundleLoader.loadsPending == 0, 10f));
+            result.enabled = false;
+            result.bonusToggle = true;
+            result.ShowBonusLines();
+            ExpBar bar = result.expBar;
+            bool barEnabled = bar != null && bar.enabled;
+            if (bar != null)
+            {
+                bar.enabled = false;
+                if (bar.slider != null) bar.slider.value = bar.targetRatio;
+                if (bar.fillImage != null) bar.fillImage.fillAmount = bar.targetRatio;
+            }
+            yield return null;
+            KeptFrames.Capture("cardtraining-result.png");
+            yield return null;
+            result.enabled = true;
+            if (bar != null) bar.enabled = barEnabled;
+            TapChild(result, "Content/" + TitledWindow.CloseButton);
+        }
         yield return StartCoroutine(Until(() => !Open<SkillLevelUpWindow>() && Open<SkillUpLevelWindow>() && Free(), 5f));
         Check(feeding.feedPanel.slots.targetSlot.card != null && feeding.feedPanel.slots.targetSlot.card.exp == 600 && intensify.IsMaterialListEmpty(),
             "the level-up window's close shows the feeding window again on the fed card");
