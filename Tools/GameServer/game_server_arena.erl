@@ -489,11 +489,13 @@ round_of_match(M) when M >= 0, M =< 62 -> round_of_place(2 * M);
 round_of_match(_) -> none.
 
 %% The 127 places from the asking player's side: {place, head, power, uid,
-%% name, guessing start, guessing end, guessed by him, level, advanced}, or
-%% {place, empty} for an empty one. A place's guessing runs through its
-%% round.
+%% name, guessing start, guessing end, guessed by him, level, advanced,
+%% guess award}, or {place, empty} for an empty one. A place's guessing runs
+%% through its round; the guess award is the arena award a right guess pays
+%% (the tally award of the winners guessed), 0 when the table has none.
 places(#{bracket := B}, S, St = #{tables := T}) ->
     C = conf(St),
+    GuessAward = case [I || #{id := I, kind := 2, need := 1} <- awards(St)] of [G | _] -> G; [] -> 0 end,
     Bets = bets(game_server_actions:record(St), S),
     Round = maps:get(round_seconds, C),
     Empty = binary_to_list(lit_text(maps:get(lit, St), 'ArenaEmptySlot')),
@@ -506,7 +508,7 @@ places(#{bracket := B}, S, St = #{tables := T}) ->
              Start = auditions_end(S, C) + (Rd - ?FIRST_ROUND) * Round,
              Advanced = I =:= ?PLACES - 1 orelse lists:nth(64 + I div 2 + 1, B) =:= U,
              {I, head(U), power(R, T), text(U), text(maps:get(name, R, <<>>)), client(Start, St), client(Start + Round, St),
-              maps:get(I div 2, Bets, none) =:= U, game_server_actions:level(R, {player, T}), Advanced}
+              maps:get(I div 2, Bets, none) =:= U, game_server_actions:level(R, {player, T}), Advanced, GuessAward}
      end || {I, U} <- Indexed].
 
 %% The season with its finals drawn and the match of the request (ArenaKey

@@ -156,6 +156,7 @@ public class ArenaBracketPort : PortBase
                 b.flag1 = ArenaReplies.Bool(t, 7, what);
                 b.value5 = ArenaReplies.Int(t, 8, what);
                 b.flag2 = ArenaReplies.Bool(t, 9, what);
+                if (t.Length > 10) b.guessAwardId = ArenaReplies.Int(t, 10, what);
             }
             bracket.Add(b);
         }

@@ -6141,7 +6141,8 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
 // the bracket's first four places: the hall's arena tile opens the bracket
 // on Ann's group; the match of the first round's two winners is open for
 // guessing, and its place opens the guess, where Ann guesses the second
-// player and closes it; the final places' awards tell Ann's place so far
+// player, looks at what a right guess pays (the tally award of a winner
+// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far
 // and close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
@@ -6153,6 +6154,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
+        {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
+        {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
         {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false},
         {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
@@ -6205,6 +6208,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     for (const char* shown : {"FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "Open \"1\" in ArenaFinalsWindow.open.1",
                               "Place \"Final place: Last 32\" in ArenaAwardWindow.open.1",
                               "Name \"Ann\" in ArenaGuessWindow.open.1", "Name \"Gus\" in ArenaGuessWindow.open.1",
+                              "Title \"A right guess pays\" in GuessAwardWindow.open.1", "Count \"x3000\" in GuessAwardWindow.open.1",
                               "Score \"2 : 0\" in ArenaReplayWindow.open.1",
                               "LeftName \"Ann\" in ArenaReplayWindow.open.1", "RightName \"Fin\" in ArenaReplayWindow.open.1",
                               "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
