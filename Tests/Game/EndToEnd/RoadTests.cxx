@@ -3701,6 +3701,42 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     ExpectTheGoldens({"beast-page"});
 }
 
+// A member of level 20 who holds the chain's first beast and the ten beast
+// stones its next stage costs opens the beasts from the menu: the owned
+// beast's page offers its evolution, whose window shows the next stage's
+// condition; the conditions button lists it and any tap closes the list;
+// the evolution is sent once, the server keeps the beast on its second
+// stage and takes the stones, and the window shows the beast evolved. Its
+// close shows the beasts' window again, whose cross leads to the menu.
+TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
+                           TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
+                           TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
+                           TapAt("beast.evolved", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                     " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1", "BeastAttrWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
+    // The second stage asks for level 20, which Ann has.
+    EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_evolve"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 202,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
+}
+
 // The card storage from the menu's more group: the card tab counts the
 // role's eleven cards against its forty places; the exchange tab lists the
 // archer offered for two archer tokens, which the player holds; the offer's
