@@ -150,6 +150,27 @@ action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
     io:format("ARENA challenge at ~b ~s~n", [Place, case Won of true -> "won"; false -> "lost" end]),
     {ok, #{}, [], St};
 
+%% More of the day's challenges (ValueKey, the count as text), paid in gems:
+%% the n more after the b already bought cost cost(b + n) - cost(b), as the
+%% client prices them. At most as many as the player used and not bought
+%% back, and at most ?MAX_BUYS a day; a refusal changes nothing.
+action(arena_buy_times, Pairs, St = #{uid := Uid}) ->
+    N = need_int(Pairs, 'ValueKey', St),
+    Season = auditions(St),
+    {Price, R2} = change(fun(V) ->
+        R = V({role, Uid}),
+        A = today_counted(entry(R, Season, St)),
+        Bought = maps:get(bought, A),
+        Buyable = min(maps:get(used, A) - Bought, ?MAX_BUYS - Bought),
+        (N >= 1 andalso N =< Buyable) orelse throw({refuse, status(St, arena_no_buys), "no such purchase of challenges"}),
+        P = buy_cost(Bought + N) - buy_cost(Bought),
+        maps:get(gems, R, 0) >= P orelse throw({refuse, status(St, arena_no_gems), "too few gems"}),
+        R1 = R#{gems => maps:get(gems, R, 0) - P, arena => A#{bought => Bought + N}},
+        {{P, R1}, [{role, Uid, R1}]}
+    end),
+    io:format("ARENA bought ~b challenges for ~b gems~n", [N, Price]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
 %% The player data of the opponent at a 1-based place of the asker's list
 %% (IdKey, as text): his score, group and place in the group, and his
 %% profile with his team's cards at their places and his arena power. A
@@ -570,6 +591,11 @@ guild_name(R, #{config := C}) ->
 client(Seconds, St) -> game_server_actions:client_time(Seconds, St).
 
 lit_text(L, Role) -> game_server_rules:lit(L, Role).
+
+%% What the first X challenges bought cost in all.
+buy_cost(X) ->
+    M = min(X, 49),
+    trunc(0.5 * M * M + 2.0 * M + 50.0 * max(X - 49, 0) + 2).
 
 registered(#{arena := A = #{season := N}}, #{season := N}) -> {true, A};
 registered(_, _) -> false.

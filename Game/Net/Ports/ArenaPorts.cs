@@ -350,6 +350,19 @@ public class ArenaAuditionConfirmPort : ArenaAuditionCheckPort
     }
 }
 
+// More of the day's challenges, the count sent as text; the status comes
+// back as a success flag.
+public class ArenaBuyTimesPort : ArenaAuditionCheckPort
+{
+    public void Access(int count, Action<bool> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaBuyTimesCommand);
+        m.Put(ProtocolLiterals.ValueKey, new ErlString(count.ToString(System.Globalization.CultureInfo.InvariantCulture)));
+        Send(m);
+    }
+}
+
 public class ArenaAuditionPickPort : ArenaAuditionCheckPort
 {
     public void Access(int value, Action<bool> callback)

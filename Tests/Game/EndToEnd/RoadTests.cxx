@@ -6259,6 +6259,45 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
 }
 
+// A member in the auditions who used three of the day's five challenges
+// buys one more: the hall's arena tile opens the auditions, whose buy
+// button opens the buy box on one challenge for 2 gems (the first bought
+// of the day); its buy sends one purchase, and the server keeps the bought
+// challenge and takes the gems. The auditions' back leads to the menu.
+TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaBuy", "Panel2", 160, 390, "BuyWindow", 100, 360, true},
+        {"AuditionsBack", "Panel2", 100, 430, "MainMenuWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    const std::time_t now = std::time(nullptr);
+    std::tm day = *std::localtime(&now);
+    startServers("", "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
+                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
+                         "}, used => 3, bought => 0, taken => [], refreshed => 0,"
+                         " opponents => [filler, filler, filler, filler, filler], beaten => [1, 2, 3]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Two of the day's five left; one challenge for 2 gems of the 20 held.
+    for (const char* shown : {"Value \"2/5\" in ArenaAuditionsWindow.open.1", "Name \"Challenge\" in BuyWindow.open.1", "Price \"2\" in BuyWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_buy_times"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ARENA bought 1 challenges for 2 gems").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
+}
+
 // The chat's composer from the chat view, by taps: over the mission road
 // the chat's close leaves the floating chat button, which opens the chat's
 // entry panel, whose fold shows its shortcuts; the first shows the newest
