@@ -7,7 +7,9 @@ using System.Collections.Generic;
 // the player's head and power (value1, value2), his id (name) and name
 // (secondText), the guessing start and end of the match he plays from this
 // place (value3, value4, server seconds), whether the asking player guessed
-// him (flag1), his level (value5) and whether he went on from here (flag2).
+// him (flag1), his level (value5) and whether he went on from here (flag2),
+// then, when the server sends it, the arena award a right guess of the
+// match he plays from here pays (guessAwardId, 0 when not sent).
 // A place sent in short form has only its label. The finals window gives
 // each entry the round it is played in.
 public class ArenaBracketEntry
@@ -24,6 +26,7 @@ public class ArenaBracketEntry
     public bool flag1;
     public int value5;
     public bool flag2;
+    public int guessAwardId;
 
     public string Id { get { return name; } }
 

@@ -767,6 +767,7 @@ public static class ProtocolLiterals
     public const string ArenaAuditionCheckCommand = "arena_audition_check";
     public const string ArenaAuditionConfirmCommand = "arena_audition_confirm";
     public const string ArenaAuditionPickCommand = "arena_audition_pick";
+    public const string ArenaBuyTimesCommand = "arena_buy_times";
     public const string ArenaEmptySlot = "empty";
     public const string ArenaFillerMarker = "filler";
     public const string ArenaFillerNamePrefix = "arena_filler_";

@@ -150,6 +150,27 @@ action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
     io:format("ARENA challenge at ~b ~s~n", [Place, case Won of true -> "won"; false -> "lost" end]),
     {ok, #{}, [], St};
 
+%% More of the day's challenges (ValueKey, the count as text), paid in gems:
+%% the n more after the b already bought cost cost(b + n) - cost(b), as the
+%% client prices them. At most as many as the player used and not bought
+%% back, and at most ?MAX_BUYS a day; a refusal changes nothing.
+action(arena_buy_times, Pairs, St = #{uid := Uid}) ->
+    N = need_int(Pairs, 'ValueKey', St),
+    Season = auditions(St),
+    {Price, R2} = change(fun(V) ->
+        R = V({role, Uid}),
+        A = today_counted(entry(R, Season, St)),
+        Bought = maps:get(bought, A),
+        Buyable = min(maps:get(used, A) - Bought, ?MAX_BUYS - Bought),
+        (N >= 1 andalso N =< Buyable) orelse throw({refuse, status(St, arena_no_buys), "no such purchase of challenges"}),
+        P = buy_cost(Bought + N) - buy_cost(Bought),
+        maps:get(gems, R, 0) >= P orelse throw({refuse, status(St, arena_no_gems), "too few gems"}),
+        R1 = R#{gems => maps:get(gems, R, 0) - P, arena => A#{bought => Bought + N}},
+        {{P, R1}, [{role, Uid, R1}]}
+    end),
+    io:format("ARENA bought ~b challenges for ~b gems~n", [N, Price]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
 %% The player data of the opponent at a 1-based place of the asker's list
 %% (IdKey, as text): his score, group and place in the group, and his
 %% profile with his team's cards at their places and his arena power. A
@@ -489,11 +510,13 @@ round_of_match(M) when M >= 0, M =< 62 -> round_of_place(2 * M);
 round_of_match(_) -> none.
 
 %% The 127 places from the asking player's side: {place, head, power, uid,
-%% name, guessing start, guessing end, guessed by him, level, advanced}, or
-%% {place, empty} for an empty one. A place's guessing runs through its
-%% round.
+%% name, guessing start, guessing end, guessed by him, level, advanced,
+%% guess award}, or {place, empty} for an empty one. A place's guessing runs
+%% through its round; the guess award is the arena award a right guess pays
+%% (the tally award of the winners guessed), 0 when the table has none.
 places(#{bracket := B}, S, St = #{tables := T}) ->
     C = conf(St),
+    GuessAward = case [I || #{id := I, kind := 2, need := 1} <- awards(St)] of [G | _] -> G; [] -> 0 end,
     Bets = bets(game_server_actions:record(St), S),
     Round = maps:get(round_seconds, C),
     Empty = binary_to_list(lit_text(maps:get(lit, St), 'ArenaEmptySlot')),
@@ -506,7 +529,7 @@ places(#{bracket := B}, S, St = #{tables := T}) ->
              Start = auditions_end(S, C) + (Rd - ?FIRST_ROUND) * Round,
              Advanced = I =:= ?PLACES - 1 orelse lists:nth(64 + I div 2 + 1, B) =:= U,
              {I, head(U), power(R, T), text(U), text(maps:get(name, R, <<>>)), client(Start, St), client(Start + Round, St),
-              maps:get(I div 2, Bets, none) =:= U, game_server_actions:level(R, {player, T}), Advanced}
+              maps:get(I div 2, Bets, none) =:= U, game_server_actions:level(R, {player, T}), Advanced, GuessAward}
      end || {I, U} <- Indexed].
 
 %% The season with its finals drawn and the match of the request (ArenaKey
@@ -568,6 +591,11 @@ guild_name(R, #{config := C}) ->
 client(Seconds, St) -> game_server_actions:client_time(Seconds, St).
 
 lit_text(L, Role) -> game_server_rules:lit(L, Role).
+
+%% What the first X challenges bought cost in all.
+buy_cost(X) ->
+    M = min(X, 49),
+    trunc(0.5 * M * M + 2.0 * M + 50.0 * max(X - 49, 0) + 2).
 
 registered(#{arena := A = #{season := N}}, #{season := N}) -> {true, A};
 registered(_, _) -> false.

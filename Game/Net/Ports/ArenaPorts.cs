@@ -156,6 +156,7 @@ public class ArenaBracketPort : PortBase
                 b.flag1 = ArenaReplies.Bool(t, 7, what);
                 b.value5 = ArenaReplies.Int(t, 8, what);
                 b.flag2 = ArenaReplies.Bool(t, 9, what);
+                if (t.Length > 10) b.guessAwardId = ArenaReplies.Int(t, 10, what);
             }
             bracket.Add(b);
         }
@@ -345,6 +346,19 @@ public class ArenaAuditionConfirmPort : ArenaAuditionCheckPort
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaAuditionConfirmCommand);
         m.Put(ProtocolLiterals.IdKey, new ErlString(value.ToString()));
+        Send(m);
+    }
+}
+
+// More of the day's challenges, the count sent as text; the status comes
+// back as a success flag.
+public class ArenaBuyTimesPort : ArenaAuditionCheckPort
+{
+    public void Access(int count, Action<bool> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaBuyTimesCommand);
+        m.Put(ProtocolLiterals.ValueKey, new ErlString(count.ToString(System.Globalization.CultureInfo.InvariantCulture)));
         Send(m);
     }
 }

@@ -203,6 +203,7 @@ public static class GameTypeTable
         TypeFactory.Register<ArenaAuditionCheckPort>();
         TypeFactory.Register<ArenaAuditionConfirmPort>();
         TypeFactory.Register<ArenaAuditionPickPort>();
+        TypeFactory.Register<ArenaBuyTimesPort>();
         TypeFactory.Register<ArenaFinalAwardPort>();
         TypeFactory.Register<ArenaTallyAwardPort>();
         TypeFactory.Register<ArenaScoreAwardPort>();

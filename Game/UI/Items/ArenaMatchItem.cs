@@ -47,6 +47,17 @@ public class ArenaMatchItem : ButtonBase
         }
     }
 
+    // The side whose entry stands for the match's guess: the first feeder's
+    // unless it names no player, else the second's.
+    public ArenaBracketEntry GuessSideEntry
+    {
+        get
+        {
+            if (!IsMatch) return entry;
+            return string.IsNullOrEmpty(firstFeeder.entry.Id) ? secondFeeder.entry : firstFeeder.entry;
+        }
+    }
+
     // The match as the server numbers it: the pair of places 2M and 2M + 1,
     // played in its places' round.
     public int MatchId { get { return IsMatch ? firstFeeder.entry.slot / 2 : -1; } }

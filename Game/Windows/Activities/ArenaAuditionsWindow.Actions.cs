@@ -16,6 +16,11 @@ public partial class ArenaAuditionsWindow
     public const string NoCooldownKey = "arena_audition_no_cooldown";
     public const string NoChallengesKey = "arena_audition_no_challenges";
     public const string ChallengeFailedKey = "arena_audition_challenge_failed";
+    public const string BuyChallengesName = "buyChallenges";
+    public const string ChallengesFullKey = "arena_audition_challenges_full";
+    public const string NoBuysKey = "arena_audition_no_buys";
+    public const string NoGemsKey = "arena_audition_no_gems";
+    public const string BuyFailedKey = "arena_audition_buy_failed";
     public const string GainsKey = "arena_audition_gains";
     public const int ChallengeGuideStep = 121004000;
     public const int ChallengeGuideNextStep = 201001000;
@@ -40,6 +45,9 @@ public partial class ArenaAuditionsWindow
                 return;
             case RefreshName:
                 AskRefresh();
+                return;
+            case BuyChallengesName:
+                TryBuyChallenges();
                 return;
             case AwardsFinalName:
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openFinalAwards);
@@ -121,6 +129,62 @@ public partial class ArenaAuditionsWindow
             return;
         }
         Challenge(entry, index);
+    }
+
+    // More of the day's challenges: none while the day's are all left, none
+    // past the day's buys; else the buy box on the count, from one up to
+    // what may be bought, paid in gems.
+    public void TryBuyChallenges()
+    {
+        ArenaManager arena = ArenaManager.GetInstance();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (RemainingChallenges(arena) >= arena.auditionValue2)
+        {
+            MessageWindow.Show(texts.GetText(ChallengesFullKey));
+            return;
+        }
+        int buyable = arena.GetBuyableChallenges();
+        if (buyable <= 0)
+        {
+            MessageWindow.Show(texts.GetText(NoBuysKey));
+            return;
+        }
+        ArenaBuyCount item = new ArenaBuyCount { boughtCount = arena.auditionValue6 };
+        ArenaAuditionsWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
+        {
+            w.Init(item, buyable, 1, BuyWindow.PremiumCurrency, delegate(MessageHandle h) { self.OnBuyChosen(item, h); });
+        });
+    }
+
+    // The box's count: its price against the gems, then one purchase. The
+    // server's yes adds the challenges; a no says so and changes nothing.
+    public void OnBuyChosen(ArenaBuyCount item, MessageHandle result)
+    {
+        if (result == null || result.dismissed != 0 || result.value < 1 || isDestroyed)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        int count = result.value;
+        Player me = PlayerManager.GetInstance().player;
+        if (me == null || me.currency2 < item.GetPrice(count))
+        {
+            MessageWindow.ShowAltConfirm(TextTableManager.GetInstance().GetText(NoGemsKey));
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<ArenaBuyTimesPort>().Access(count, delegate(bool ok)
+        {
+            if (isDestroyed) return;
+            if (!ok)
+            {
+                MessageWindow.Show(TextTableManager.GetInstance().GetText(BuyFailedKey));
+                return;
+            }
+            ArenaManager.GetInstance().auditionValue6 += count;
+            RefreshHeader();
+            MaskWindow.Unlock();
+        });
     }
 
     // The opponent is looked at first, his record fetched by his place, and

@@ -1,7 +1,8 @@
 // A guess of the winner of one match of the arena's finals: the match's two
 // players side by side (name, guild, power), each with a guess button and a
 // view button. A guess marks that player and unmarks the other, and the
-// bracket's item and its open count follow.
+// bracket's item and its open count follow. Its award button shows what a
+// right guess pays.
 using System;
 using NuvraEngine;
 
@@ -10,6 +11,7 @@ public class ArenaGuessWindow : WindowBase
     public const string CloseName = "close";
     public const string GuessPrefix = "guess";
     public const string ViewPrefix = "view";
+    public const string AwardName = "award";
     public const string TitleKey = "arena_guess_title";
     public const string RewardKey = "arena_guess_reward";
     public const string RewardSuffix = "";
@@ -86,6 +88,12 @@ public class ArenaGuessWindow : WindowBase
         if (n == CloseName)
         {
             CloseWindow();
+            return;
+        }
+        if (n == AwardName)
+        {
+            ArenaMatchItem item = matchItem;
+            WindowManager.get_Instance().OpenPopupWithCallback<GuessAwardWindow>(delegate(GuessAwardWindow w) { w.Init(item); });
             return;
         }
         int index = n == null ? -1 : IndexAfter(n);

@@ -159,11 +159,49 @@ public class BeastSummonShowWindow : WindowBase
         MaskWindow.Unlock();
     }
 
+    // The server's yes comes before the storage push that moves the beast to
+    // its new stage: the window waits for the push (at most PushWaitFrames)
+    // before it shows the next step, so it never shows the old stage as the
+    // new one.
     public void OnEvolved()
     {
-        evolving = false;
         BeastEvolveManager.GetInstance().evolveCount++;
-        if (isDestroyed) return;
+        if (isDestroyed)
+        {
+            evolving = false;
+            return;
+        }
+        evolvedFromSid = currentCard == null ? 0 : currentCard.sid;
+        waitedFrames = 0;
+        if (!StageMoved()) return;
+        ShowEvolved();
+    }
+
+    public const int PushWaitFrames = 600;
+    [NonSerialized] public int evolvedFromSid;
+    [NonSerialized] public int waitedFrames;
+
+    private bool StageMoved()
+    {
+        Card owned = evolve == null ? null : evolve.GetOwnedOrFirstStageCard();
+        return owned == null || owned.sid != evolvedFromSid;
+    }
+
+    public void Update()
+    {
+        if (evolvedFromSid == 0 || isDestroyed) return;
+        if (StageMoved()) ShowEvolved();
+        else if (++waitedFrames >= PushWaitFrames)
+        {
+            Log.Warn("beast evolution: no storage push moved beast " + evolvedFromSid + " on");
+            ShowEvolved();
+        }
+    }
+
+    private void ShowEvolved()
+    {
+        evolvedFromSid = 0;
+        evolving = false;
         Init(evolve, skillExpLow, skillExpHigh, attrWindow);
         if (effectObject != null) effectObject.SetActive(true);
         MaskWindow.Unlock();

@@ -1,5 +1,6 @@
 // The game-wide count-and-price box. A caller hands it one buyable thing
-// (shop goods, a prop, an exchange offer or a BuyItemSpec), the range of
+// (shop goods, a prop, an exchange offer, a BuyItemSpec or the arena's
+// extra challenges), the range of
 // the count and the currency that pays; the box shows the thing, lets the
 // player choose the count with plus, minus, min, max and the slider, shows
 // the total against the balance, checks the money and the storage room, and
@@ -238,6 +239,11 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         else if (item is Prop) ShowProp((Prop)item);
         else if (item is Exchange) ShowExchange((Exchange)item);
         else if (item is BuyItemSpec) ShowSpec((BuyItemSpec)item);
+        else if (item is ArenaBuyCount)
+        {
+            SetLabel(nameLabel, ((ArenaBuyCount)item).GetName());
+            ShowObject(qualityFrame, true);
+        }
     }
 
     private void ShowGoods(Goods goods)
@@ -516,9 +522,9 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
             }
             priceShown = true;
         }
-        else if (item is BuyItemSpec)
+        else if (item is BuyItemSpec || item is ArenaBuyCount)
         {
-            price = ((BuyItemSpec)item).GetPrice(count);
+            price = item is BuyItemSpec ? ((BuyItemSpec)item).GetPrice(count) : ((ArenaBuyCount)item).GetPrice(count);
             SetLabel(priceLabel, PriceText(price));
             priceShown = true;
         }

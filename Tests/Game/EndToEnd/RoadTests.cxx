@@ -3843,6 +3843,42 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
     ExpectTheGoldens({"beast-page"});
 }
 
+// A member of level 20 who holds the chain's first beast and the ten beast
+// stones its next stage costs opens the beasts from the menu: the owned
+// beast's page offers its evolution, whose window shows the next stage's
+// condition; the conditions button lists it and any tap closes the list;
+// the evolution is sent once, the server keeps the beast on its second
+// stage and takes the stones, and the window shows the beast evolved. Its
+// close shows the beasts' window again, whose cross leads to the menu.
+TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
+{
+    const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
+                           TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
+                           TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
+                           TapAt("beast.evolved", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
+                     " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1", "BeastAttrWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
+    // The second stage asks for level 20, which Ann has.
+    EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_evolve"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 202,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 71150"), std::string::npos) << record;
+}
+
 // The card storage from the menu's more group: the card tab counts the
 // role's eleven cards against its forty places; the exchange tab lists the
 // archer offered for two archer tokens, which the player holds; the offer's
@@ -6461,7 +6497,8 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
 // the bracket's first four places: the hall's arena tile opens the bracket
 // on Ann's group; the match of the first round's two winners is open for
 // guessing, and its place opens the guess, where Ann guesses the second
-// player and closes it; the final places' awards tell Ann's place so far
+// player, looks at what a right guess pays (the tally award of a winner
+// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far
 // and close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
@@ -6473,6 +6510,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsGuess", "Panel2", 228, 384, "ArenaGuessWindow", -2, -2, false, {{235, 270}}},
+        {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
+        {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
         {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false},
         {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
@@ -6525,6 +6564,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     for (const char* shown : {"FinalPlace \"Final place: Last 32\" in ArenaFinalsWindow.open.1", "Open \"1\" in ArenaFinalsWindow.open.1",
                               "Place \"Final place: Last 32\" in ArenaAwardWindow.open.1",
                               "Name \"Ann\" in ArenaGuessWindow.open.1", "Name \"Gus\" in ArenaGuessWindow.open.1",
+                              "Title \"A right guess pays\" in GuessAwardWindow.open.1", "Count \"x3000\" in GuessAwardWindow.open.1",
                               "Score \"2 : 0\" in ArenaReplayWindow.open.1",
                               "LeftName \"Ann\" in ArenaReplayWindow.open.1", "RightName \"Fin\" in ArenaReplayWindow.open.1",
                               "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
@@ -6537,6 +6577,45 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_TRUE(said("battle: the end")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
+}
+
+// A member in the auditions who used three of the day's five challenges
+// buys one more: the hall's arena tile opens the auditions, whose buy
+// button opens the buy box on one challenge for 2 gems (the first bought
+// of the day); its buy sends one purchase, and the server keeps the bought
+// challenge and takes the gems. The auditions' back leads to the menu.
+TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaBuy", "Panel2", 160, 390, "BuyWindow", 100, 360, true},
+        {"AuditionsBack", "Panel2", 100, 430, "MainMenuWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    const std::time_t now = std::time(nullptr);
+    std::tm day = *std::localtime(&now);
+    startServers("", "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
+                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
+                         "}, used => 3, bought => 0, taken => [], refreshed => 0,"
+                         " opponents => [filler, filler, filler, filler, filler], beaten => [1, 2, 3]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // Two of the day's five left; one challenge for 2 gems of the 20 held.
+    for (const char* shown : {"Value \"2/5\" in ArenaAuditionsWindow.open.1", "Name \"Challenge\" in BuyWindow.open.1", "Price \"2\" in BuyWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_buy_times"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ARENA bought 1 challenges for 2 gems").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
 }
 
 // The chat's composer from the chat view, by taps: over the mission road

@@ -188,6 +188,33 @@ public class ServeArenaTests
         }
     }
 
+    // Challenges are bought back only as many as were used and paid in gems
+    // by the client's price rule: with both of the day's two used, three are
+    // refused and two cost 6 of Ann's 20 gems; a third is refused. A refusal
+    // changes nothing.
+    [Test]
+    public void ChallengesAreBoughtBackAsManyAsWereUsedAtTheirPrice()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(Rules))
+        {
+            Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(1, cb); });
+            Assert.IsNull(Reload(p));
+            Expect(true, p, "a challenge", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionPickPort>().Access(1, cb); });
+            Expect(true, p, "a challenge", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionPickPort>().Access(2, cb); });
+            string before = ServeGuildTests.Record(p.server, Ann);
+            Expect(false, p, "three bought", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaBuyTimesPort>().Access(3, cb); });
+            Expect(false, p, "none bought", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaBuyTimesPort>().Access(0, cb); });
+            Assert.AreEqual(before, ServeGuildTests.Record(p.server, Ann), "a refused purchase changes nothing");
+            Assert.AreEqual(6, new ArenaBuyCount { boughtCount = 0 }.GetPrice(2), "the client's price of two");
+            Expect(true, p, "two bought", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaBuyTimesPort>().Access(2, cb); });
+            p.ann.Pump(delegate { return p.ann.Me.currency2 == 14; }, "the gems the purchase took");
+            Expect(false, p, "a third bought", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaBuyTimesPort>().Access(1, cb); });
+            Assert.IsNull(Reload(p));
+            Assert.AreEqual(2, ArenaManager.GetInstance().GetRemainingChallenges(), "the two bought are left");
+            StringAssert.Contains("bought=>2", ServeGuildTests.Record(p.server, Ann));
+        }
+    }
+
     // The season's clock is the rules' lengths from the season's start, so a
     // server started again on the same run folder with shorter lengths finds
     // the season further on.

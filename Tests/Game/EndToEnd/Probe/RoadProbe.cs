@@ -203,6 +203,7 @@ public class RoadProbe : MonoBehaviour
         WatchLevelAnnouncement();
         WatchSkillLearned();
         WatchAstrolabeLit();
+        WatchBeastEvolved();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -1118,6 +1119,21 @@ public class RoadProbe : MonoBehaviour
         }
         Debug.Log("probe: astrolabe lit" + lit + ", points " + (map.pointsLabel == null ? "" : map.pointsLabel.text) + ", links" + links);
         Mark("astrolabe.star.lit");
+    }
+
+    // The beast's evolution the server took, shown in its window with the
+    // screen free: "beast.evolved" once, with the stage it now stands on.
+    private void WatchBeastEvolved()
+    {
+        if (marks.Contains("beast.evolved")) return;
+        BeastEvolveManager beasts = BeastEvolveManager.GetInstance();
+        WindowManager windows = WindowManager.get_Instance();
+        BeastSummonShowWindow w = windows == null ? null : windows.FindWindow<BeastSummonShowWindow>();
+        if (beasts == null || beasts.evolveCount == 0 || w == null || w.evolving || Locked() || w.currentCard == null) return;
+        Debug.Log("probe: beast evolved to " + w.currentCard.sid + ", next " + (w.nextCard == null ? 0 : w.nextCard.sid));
+        foreach (UITextLabel label in w.beforeLabels)
+            if (label != null && label.gameObject.activeInHierarchy) Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in beast.evolved");
+        Mark("beast.evolved");
     }
 
     // The friends window's players tab: "friends.search.ready" the first

@@ -37,6 +37,7 @@ public class ArenaPortTests
         for (int i = 0; i < n; i++)
             e[i] = i == 0 ? A(N(0), S(ProtocolLiterals.ArenaEmptySlot))
                 : i == 1 ? A(N(1), S("seed"))
+                : i == 3 ? A(N(i), N(7), N(8), S("n" + i), S("s"), N(3), N(4), S("false"), N(5), S("false"), N(9))
                 : A(N(i), N(7), N(8), S("n" + i), S("s"), N(3), N(4), S(i % 2 == 0 ? " True" : "false"), N(5), S("false"));
         return e;
     }
@@ -67,6 +68,8 @@ public class ArenaPortTests
         ArenaBracketEntry e2 = arena.bracket[2], e3 = arena.bracket[3];
         Assert.AreEqual(new object[] { "", "seed", 2, 7, 8, "n2", true, false, 5, 126 },
             new object[] { arena.bracket[0].label, arena.bracket[1].label, e2.slot, e2.value1, e2.value2, e2.name, e2.flag1, e3.flag1, e2.value5, arena.bracket[126].slot });
+        // The guess award comes only with an entry that sends it.
+        Assert.AreEqual(new[] { 0, 9 }, new[] { e2.guessAwardId, e3.guessAwardId });
     }
 
     [Test]
