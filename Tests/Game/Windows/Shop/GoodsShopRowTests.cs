@@ -7,7 +7,7 @@ using static ModelWorld;
 // anew or destroyed does not leave running. The row in the running shop is
 // driven by the shop page scenario.
 [TestFixture]
-public class ShopGoodsItemTests
+public class GoodsShopRowTests
 {
     [TearDown]
     public void TearDown()
@@ -22,7 +22,7 @@ public class ShopGoodsItemTests
     [TestCase(0, 9, false, TestName = "NoLimitIsNeverSoldOut")]
     public void TheBuyButtonGoesAtTheLimit(int limit, int bought, bool soldOut)
     {
-        Assert.AreEqual(soldOut, ShopGoodsItem.IsSoldOut(limit, bought));
+        Assert.AreEqual(soldOut, GoodsShopRow.IsSoldOut(limit, bought));
     }
 
     [TestCase("Iron~sword", "Iron")]
@@ -31,15 +31,15 @@ public class ShopGoodsItemTests
     [TestCase(null, "")]
     public void TheShortNameIsThePartBeforeTheFirstTilde(string name, string shown)
     {
-        Assert.AreEqual(shown, ShopGoodsItem.ShortName(name));
+        Assert.AreEqual(shown, GoodsShopRow.ShortName(name));
     }
 
     [Test]
     public void TheRowsFiguresAreWrittenAsThePlayerReadsThem()
     {
-        Assert.AreEqual("3/5", ShopGoodsItem.LimitText(3, 5));
-        Assert.AreEqual(79, ShopGoodsItem.DiscountedPrice(99, 80), "80 % of 99, its whole part");
-        Assert.AreEqual(0, ShopGoodsItem.DiscountedPrice(0, 80));
+        Assert.AreEqual("3/5", GoodsShopRow.LimitText(3, 5));
+        Assert.AreEqual(79, GoodsShopRow.DiscountedPrice(99, 80), "80 % of 99, its whole part");
+        Assert.AreEqual(0, GoodsShopRow.DiscountedPrice(0, 80));
     }
 
     [TestCase(100, 4, 30, false, 0, TestName = "FourAtThirtyAreMoreThanAHundredPoints")]
@@ -48,20 +48,20 @@ public class ShopGoodsItemTests
     [TestCase(90, 3, 30, true, 0, TestName = "ExactlyThePriceLeavesNothing")]
     public void APointsPurchaseNeverLeavesThePointsBelowZero(int points, int count, int price, bool pays, int left)
     {
-        Assert.AreEqual(pays, ShopGoodsItem.CanPayPoints(points, count, price));
-        Assert.AreEqual(left, ShopGoodsItem.PointsAfter(points, count, price));
+        Assert.AreEqual(pays, GoodsShopRow.CanPayPoints(points, count, price));
+        Assert.AreEqual(left, GoodsShopRow.PointsAfter(points, count, price));
     }
 
-    [TestCase("1,2,1", ShopGoodsItem.DailyCaptionKey)]
-    [TestCase("1,2,2", ShopGoodsItem.WeeklyCaptionKey)]
-    [TestCase("1,2,3", ShopGoodsItem.MonthlyCaptionKey)]
+    [TestCase("1,2,1", GoodsShopRow.DailyCaptionKey)]
+    [TestCase("1,2,2", GoodsShopRow.WeeklyCaptionKey)]
+    [TestCase("1,2,3", GoodsShopRow.MonthlyCaptionKey)]
     [TestCase("1,2,9", null)]
     [TestCase("1,2", null)]
     [TestCase("1,2,x", null)]
     [TestCase("", null)]
     public void APeriodicLimitNamesItsPeriodByItsThirdNumber(string spec, string captionKey)
     {
-        Assert.AreEqual(captionKey, ShopGoodsItem.PeriodCaptionKey(spec));
+        Assert.AreEqual(captionKey, GoodsShopRow.PeriodCaptionKey(spec));
     }
 
     [Test]
@@ -70,15 +70,15 @@ public class ShopGoodsItemTests
         ConfigFixture.Reset();
         // Five at most (field 10).
         ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(403, F(1, "Limited", 2, 1, 4, 9, 9, 10, 10, 5)));
-        ShopGoodsItem row = new ShopGoodsItem();
-        row.buyButton = new GoodsBuyButton();
+        GoodsShopRow row = new GoodsShopRow();
+        row.buyButton = new ShopBuyButton();
         Goods goods = new Goods(403) { boughtCount = 5 };
-        row.Init(goods, null, ShopGoodsItem.GeneralShop);
+        row.Init(goods, null, GoodsShopRow.GeneralShop);
         Assert.IsTrue(row.buyButton.disabled, "five of five bought");
         Assert.IsNull(row.buyButton.goods);
         Assert.AreSame(goods, row.goods, "the row keeps its goods for its detail");
         goods.boughtCount = 4;
-        row.Init(goods, null, ShopGoodsItem.GeneralShop);
+        row.Init(goods, null, GoodsShopRow.GeneralShop);
         Assert.IsFalse(row.buyButton.disabled, "one fewer");
         Assert.AreSame(goods, row.buyButton.goods);
         Assert.IsNotNull(row.buyButton.onConfirmed);
@@ -97,18 +97,18 @@ public class ShopGoodsItemTests
         }));
         TimerManager timers = new TimerManager();
         TimerManager.SetInstance(timers);
-        ShopGoodsItem row = new ShopGoodsItem();
+        GoodsShopRow row = new GoodsShopRow();
 
-        row.Init(new Goods(401), null, ShopGoodsItem.GeneralShop);
+        row.Init(new Goods(401), null, GoodsShopRow.GeneralShop);
         Timer first = row.countdownTimer;
         Assert.IsTrue(first != null && timers.Holds(first) && first.IsRunning, "a timed sale ticks");
-        row.Init(new Goods(401), null, ShopGoodsItem.GeneralShop);
+        row.Init(new Goods(401), null, GoodsShopRow.GeneralShop);
         Assert.IsFalse(timers.Holds(first) || first.IsRunning, "filled anew, the old countdown is gone");
         Assert.AreEqual(1, timers.Count, "one countdown for the row");
-        row.Init(new Goods(402), null, ShopGoodsItem.GeneralShop);
+        row.Init(new Goods(402), null, GoodsShopRow.GeneralShop);
         Assert.AreEqual(0, timers.Count, "goods without a timed sale keep none");
 
-        row.Init(new Goods(401), null, ShopGoodsItem.GeneralShop);
+        row.Init(new Goods(401), null, GoodsShopRow.GeneralShop);
         row.OnDestroyHook();
         Assert.AreEqual(0, timers.Count, "a destroyed row leaves no countdown");
     }

@@ -4,7 +4,7 @@
 using System;
 using NuvraEngine;
 
-public class GoodsBuyButton : ButtonBase
+public class ShopBuyButton : ButtonBase
 {
     // The caption, which the base's label stands for.
     public UITextLabel caption;

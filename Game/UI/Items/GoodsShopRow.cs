@@ -11,7 +11,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using NuvraEngine;
 
-public class ShopGoodsItem : ItemControl
+public class GoodsShopRow : ItemControl
 {
     // The shop kinds a list hands its rows.
     public const int GeneralShop = 1;
@@ -59,7 +59,7 @@ public class ShopGoodsItem : ItemControl
     public GameObject timeLimitBack;
     public UITextLabel limitLabel;
     public UITextLabel limitCaption;
-    public GoodsBuyButton buyButton;
+    public ShopBuyButton buyButton;
     public GameObject limitLineAnchor;
     public GameObject limitLine;
     public GameObject[] stars = new GameObject[0];
@@ -165,7 +165,7 @@ public class ShopGoodsItem : ItemControl
             else
             {
                 buyButton.SetDisabled(false);
-                ShopGoodsItem self = this;
+                GoodsShopRow self = this;
                 buyButton.SetGoods(value, delegate(MessageHandle h) { self.OnBuyConfirmed(h); });
             }
         }
@@ -375,7 +375,7 @@ public class ShopGoodsItem : ItemControl
         Goods bought = result.payload as Goods ?? goods;
         if (bought == null) return;
         int count = result.value;
-        ShopGoodsItem self = this;
+        GoodsShopRow self = this;
         BuyCountPort port = PortRegistry.get_Instance().GetPort<BuyCountPort>();
         switch (shopKind)
         {
@@ -416,7 +416,7 @@ public class ShopGoodsItem : ItemControl
     public void OnBought(Goods bought, int count)
     {
         bought.boughtCount += count;
-        ShopGoodsItem self = this;
+        GoodsShopRow self = this;
         string text = Texts.GetTextWithTwoArgs(BoughtTextKey, bought.GetName(),
             (bought.GetItemCount() * count).ToString(CultureInfo.InvariantCulture));
         MessageWindow.ShowWithCallback(text, delegate(MessageHandle h) { self.Refresh(); });
