@@ -3,9 +3,10 @@ using static ModelWorld;
 
 // The goods row's rules: sold out at the limit, bought/limit, the name
 // before '~', the discounted price, the points a purchase leaves and the
-// captions of periodic limits; and the sale's countdown that a row filled
-// anew or destroyed does not leave running. The row in the running shop is
-// driven by the shop page scenario.
+// captions of periodic limits; the purchases left and the price shown;
+// and the sale's countdown that a row filled anew or destroyed does not
+// leave running. The row in the running shop (its icon's size and layer
+// among them) is driven by the shop page scenario.
 [TestFixture]
 public class GoodsShopRowTests
 {
@@ -111,5 +112,42 @@ public class GoodsShopRowTests
         row.Init(new Goods(401), null, GoodsShopRow.GeneralShop);
         row.OnDestroyHook();
         Assert.AreEqual(0, timers.Count, "a destroyed row leaves no countdown");
+    }
+
+    // A prop (71150, an ordinary one, type 1) and a card (201, quality 3,
+    // three stars) to sell; a row with every widget the fill reads.
+    private static GoodsShopRow FilledRow(string goodsRow, int bought)
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(PropSampleManager.TableName, Rows.Make(71150, Rows.PropFields, F(1, "Draught", 4, 2, 8, 1)));
+        ConfigFixture.Write(CardSampleManager.TableName, Rows.Make(201, Rows.CardFields, F(1, "Cub", 5, 3, 32, 3)));
+        ConfigFixture.Write(GoodsSampleManager.TableName, goodsRow);
+        GoodsShopRow row = new GoodsShopRow
+        {
+            remainingLabel = new UITextLabel(), priceLabel = new UITextLabel(),
+            qualityFrame = new UIAtlasSprite { depth = 21 },
+        };
+        row.Init(new Goods(4) { boughtCount = bought }, null, GoodsShopRow.GeneralShop);
+        return row;
+    }
+
+    // Goods 4: field 4 the goods type, 5 the item, 7 the cost type, 8 the
+    // cost prop, 9 the price, 10 the limit, 15 the shown price.
+    [TestCase(5, 5, "0", TestName = "BoughtUpToTheLimitLeavesNone")]
+    [TestCase(5, 4, "1", TestName = "OneFewerLeavesOne")]
+    [TestCase(0, 9, "", TestName = "GoodsWithoutALimitShowNoCount")]
+    public void ThePurchasesLeftFollowTheLimit(int limit, int bought, string left)
+    {
+        GoodsShopRow row = FilledRow(Rows.Goods(4, F(1, "Draught", 2, 1, 4, 3, 5, 71150, 6, 1, 7, 2, 9, 50, 10, limit, 16, "1")), bought);
+        Assert.AreEqual(left, row.remainingLabel.text);
+    }
+
+    [TestCase(0, "50", TestName = "AShownPriceOfZeroShowsThePriceOfAPurchase")]
+    [TestCase(-3, "50", TestName = "ANegativeShownPriceShowsThePriceOfAPurchase")]
+    [TestCase(40, "40", TestName = "AShownPriceAboveZeroIsShown")]
+    public void ThePriceIsTheShownPriceWhenThereIsOne(int shown, string price)
+    {
+        GoodsShopRow row = FilledRow(Rows.Goods(4, F(1, "Draught", 2, 1, 4, 3, 5, 71150, 6, 1, 7, 2, 9, 50, 15, shown, 16, "1")), 0);
+        Assert.AreEqual(price, row.priceLabel.text);
     }
 }

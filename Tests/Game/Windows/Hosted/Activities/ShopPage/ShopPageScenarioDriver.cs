@@ -117,6 +117,16 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Check(pouch.priceLabel.text == "20" && !pouch.limitLine.activeSelf && Math.Abs(pouch.limitLine.transform.localPosition.y - 17f) < 1e-3f
             && pouch.buyButton.textLabel.text == "Buy",
             "the pouch's row: no limit line, its anchor raised, the buy caption: " + pouch.buyButton.textLabel.text);
+        // A prop's icon at 65 below its frame, a card's (the Ember Cub, goods
+        // 4) at 74 above its back; goods short of their limit are not sold
+        // out.
+        GoodsShopRow cub = Row(w, 4);
+        Check(potion.iconTexture.width == 65 && potion.iconTexture.height == 65 && potion.iconTexture.depth < potion.qualityFrame.depth
+            && !potion.soldOutMark.activeSelf,
+            "the potion's icon 65 x 65 below its frame, not sold out: " + potion.iconTexture.width + " " + potion.iconTexture.depth + "/" + potion.qualityFrame.depth);
+        Check(cub != null && cub.iconTexture.width == 74 && cub.iconTexture.height == 74 && cub.iconTexture.depth > cub.qualityFrame.depth
+            && cub.priceLabel.text == "300",
+            "the cub's icon 74 x 74 above its card back, at 300 gems: " + (cub == null ? "no row" : cub.iconTexture.width + " " + cub.iconTexture.depth + "/" + cub.qualityFrame.depth));
 
         // The row itself shows the detail of what it sells; its tap frees
         // the screen once the detail has opened, and the detail's close
