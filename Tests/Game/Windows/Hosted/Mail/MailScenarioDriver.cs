@@ -63,12 +63,14 @@ public class MailScenarioDriver : ActivityPageDriver
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        // The time left moves on with the real clock between runs; the
-        // frame is taken with each row showing one full day.
+        // The time left and the age move on with the real clock between
+        // runs; the frame is taken with each row showing one full day left
+        // and sent an hour ago.
         foreach (GameObject item in box.mailList.items)
         {
             MailListItem shown = item.GetComponent<MailListItem>();
-            if (shown != null && shown.timeLabel != null) shown.timeLabel.text = DurationText.Format(86400);
+            if (shown != null && shown.timeLabel != null) shown.timeLabel.text = MailListItem.ExpiryText(86400);
+            if (shown != null && shown.ageLabel != null) shown.ageLabel.text = MailListItem.AgeText(3600);
         }
         KeptFrames.Capture("mail-box.png");
         yield return null;
