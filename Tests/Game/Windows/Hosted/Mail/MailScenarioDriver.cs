@@ -75,6 +75,21 @@ public class MailScenarioDriver : ActivityPageDriver
         KeptFrames.Capture("mail-box.png");
         yield return null;
 
+        // A mail with twenty minutes left (a minute part past ten, which a
+        // row counting its own minutes would leave alone) moves on with the
+        // list's countdown: its label comes to nineteen minutes by itself.
+        MailListItem second = box.mailList.items.Count > 1 && box.mailList.items[1] != null ? box.mailList.items[1].GetComponent<MailListItem>() : null;
+        if (second != null && second.mail != null)
+        {
+            int kept = second.mail.expiryTime;
+            second.mail.expiryTime = GameUtil.GetServerTimeSeconds() + 20 * 60;
+            string nineteen = MailListItem.ExpiryText(19 * 60);
+            yield return StartCoroutine(Until(() => second.timeLabel.text == nineteen, 10f));
+            Check(second.timeLabel.text == nineteen, "the second row's time left moved on by itself: " + second.timeLabel.text);
+            second.mail.expiryTime = kept;
+        }
+        else Check(false, "the mailbox lists a second mail");
+
         // A tap at the first row's centre through the event camera: its
         // raycast (a culled widget takes no hit, and the panel's clip test
         // runs at the hit point) and its press and release, which click the
