@@ -60,12 +60,12 @@ public class ItemScrollListA : ItemScrollList
 {
     protected override void InitItem(GameObject item, object entry)
     {
-        ShopGoodsItem goodsRow = item.GetComponent<ShopGoodsItem>();
+        GoodsShopRow goodsRow = item.GetComponent<GoodsShopRow>();
         if (goodsRow != null)
         {
             goodsRow.SetOwnerWindow(ownerWindow as WindowBase);
             StoreWindow store = ownerWindow as StoreWindow;
-            goodsRow.Init(entry as Goods, store == null ? (Action)null : store.RefreshTab, ShopGoodsItem.CallbackList);
+            goodsRow.Init(entry as Goods, store == null ? (Action)null : store.RefreshTab, GoodsShopRow.CallbackList);
             return;
         }
         StoreItem row = item.GetComponent<StoreItem>();

@@ -436,7 +436,7 @@ public class StoreWindow : WindowBase, IItemListOwner
         // piece's button asks for its exchange.
         if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null
             || button.GetComponent<ExchangeOfferButton>() != null)) return;
-        if (button != null && (button.GetComponent<ShopGoodsItem>() != null || button.GetComponent<GoodsBuyButton>() != null)) return;
+        if (button != null && (button.GetComponent<GoodsShopRow>() != null || button.GetComponent<ShopBuyButton>() != null)) return;
         if (button != null && button.GetComponent<StoreEquipItem>() != null)
         {
             MaskWindow.Unlock();

@@ -24,7 +24,7 @@ public class InterServiceFightShopWindow : WindowBase
     public GameObject slotParent;
     public GameObject lockPrefab;
     public UITextLabel pointsLabel;
-    [NonSerialized] public ShopGoodsItem[] goodsItems = new ShopGoodsItem[Slots];
+    [NonSerialized] public GoodsShopRow[] goodsItems = new GoodsShopRow[Slots];
     [NonSerialized] public GameObject[] lockTips = new GameObject[Slots];
     [NonSerialized] private bool built;
 
@@ -35,7 +35,7 @@ public class InterServiceFightShopWindow : WindowBase
         if (built) return;
         built = true;
         if (background != null) ResourcesManager.get_Instance().LoadBundle(BackgroundBundle, background);
-        goodsItems = new ShopGoodsItem[Slots];
+        goodsItems = new GoodsShopRow[Slots];
         lockTips = new GameObject[Slots];
         if (slotParent == null || lockPrefab == null) return;
         TextTableManager t = TextTableManager.GetInstance();
@@ -84,12 +84,12 @@ public class InterServiceFightShopWindow : WindowBase
                 GameObject made = UIToolkitUtil.AddChild(slotParent, goodsItemPrefab);
                 made.name = "goods" + (i + 1);
                 made.transform.localPosition = SlotPlace(i);
-                goodsItems[i] = made.GetComponent<ShopGoodsItem>();
+                goodsItems[i] = made.GetComponent<GoodsShopRow>();
                 if (goodsItems[i] != null) goodsItems[i].SetOwnerWindow(this);
             }
             Goods g = i < goods.Count ? goods[i] : null;
             if (g != null) Log.Debug(string.Format(GoodsLine, g.GetName(), g.sid, g.sid, g.GetSample().buyLimit));
-            ShopGoodsItem item = goodsItems[i];
+            GoodsShopRow item = goodsItems[i];
             if (level < UnlockLevels[i])
             {
                 Show(lockTips[i], true);

@@ -27,7 +27,7 @@ public class GoodsItemListView : TypedListView
 
     private void Bind(GameObject item, int i)
     {
-        ShopGoodsItem control = OwnedControl<ShopGoodsItem>(item);
+        GoodsShopRow control = OwnedControl<GoodsShopRow>(item);
         if (control != null) control.Set(EntryAt(goods, i) as Goods, refreshCallback, mode);
     }
 }

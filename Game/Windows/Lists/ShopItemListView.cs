@@ -44,7 +44,7 @@ public class ShopItemListView : TypedListView
 
     private void Bind(GameObject item, int i)
     {
-        ShopGoodsItem control = OwnedControl<ShopGoodsItem>(item);
+        GoodsShopRow control = OwnedControl<GoodsShopRow>(item);
         if (control == null) return;
         control.extra = extra;
         control.Set(EntryAt(goods, i) as Goods, refreshCallback, mode);

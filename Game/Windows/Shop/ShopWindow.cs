@@ -196,7 +196,7 @@ public class ShopWindow : WindowBase, IItemListOwner
     // A goods row shows its detail itself, and its buy button buys.
     public override void ButtonClicked(GameObject button)
     {
-        if (button != null && (button.GetComponent<ShopGoodsItem>() != null || button.GetComponent<GoodsBuyButton>() != null)) return;
+        if (button != null && (button.GetComponent<GoodsShopRow>() != null || button.GetComponent<ShopBuyButton>() != null)) return;
         base.ButtonClicked(button);
     }
 

@@ -34,14 +34,14 @@ public class TavrekBuyWindow : WindowBase
     public const int LargeIcon = 100;
     public const int SmallIcon = 92;
 
-    public const string MoneySprite = ShopGoodsItem.MoneySprite;
-    public const string GemSprite = ShopGoodsItem.GemSprite;
+    public const string MoneySprite = GoodsShopRow.MoneySprite;
+    public const string GemSprite = GoodsShopRow.GemSprite;
     public const string PropSpritePrefix = "prop_";
-    public const string IconPrefix = ShopGoodsItem.IconPrefix;
+    public const string IconPrefix = GoodsShopRow.IconPrefix;
     public const string CountPrefix = "x";
     public const string FractionSeparator = "/";
     public const string NoneHeld = "0";
-    public const string BoughtTextKey = ShopGoodsItem.BoughtTextKey;
+    public const string BoughtTextKey = GoodsShopRow.BoughtTextKey;
 
     public GameObject[] stars = new GameObject[0];
     public UITextLabel nameLabel;

@@ -3226,6 +3226,28 @@ TEST_F(GameRoad, TheStoresGoodsRowBuysThroughTheBuyBoxOnTheServer)
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
 }
 
+// A beast the player already has is not sold again: the store lists the
+// Ember Cub beside the potion and the pouch, and its buy button only says
+// so in a line, sends nothing and opens no buy box; the store's close leads
+// back to the menu.
+TEST_F(GameRoad, TheStoreRefusesToSellABeastThePlayerAlreadyHas)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 134, 284) + TapAt("MessageLineWindow.settled.1", 50, 160, 350);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("Ember Cub\" in StoreWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You already have this beast.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("BuyWindow.open")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 0) << ::testing::PrintToString(commands);
+}
+
 // ---- The mines.
 
 // A returning member opens the mines' hub from the menu: the overview page

@@ -1,8 +1,8 @@
 using NUnit.Framework;
 
 // A storage row's time left in its largest unit, its clock and buttons at
-// the expiry and after the row is gone, and whether the storage an item
-// goes to has room for it. Taking and discarding against the server are
+// the expiry and after the row is gone, a star soul's tap, and whether the
+// storage an item goes to has room for it. Taking and discarding against the server are
 // the serve tests' and the mailbox road's.
 [TestFixture]
 public class TempItemRowTests
@@ -87,6 +87,21 @@ public class TempItemRowTests
         Assert.AreEqual(1, timers.Count, "filled anew, one clock for the row");
         row.OnDestroyHook();
         Assert.AreEqual(0, timers.Count, "a destroyed row leaves none");
+    }
+
+    // A star soul has no detail window here: its row's tap frees the
+    // screen rather than leaving it locked.
+    [Test]
+    public void AStarSoulsRowTapOpensNothingAndFreesTheScreen()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        TempItemRow row = new TempItemRow { item = new TimedItem { entryId = "t9", kind = ProtocolLiterals.TimedStarSoulKind, sid = 1, count = 1 } };
+        mask.locked = true;
+        row.DoClickCallback();
+        Assert.IsFalse(mask.locked);
+        Assert.AreEqual(0, TestWorld.Windows.Count);
     }
 
     private static void Fill(Storage s, int count, int capacity)

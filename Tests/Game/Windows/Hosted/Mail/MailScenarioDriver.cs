@@ -63,15 +63,32 @@ public class MailScenarioDriver : ActivityPageDriver
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        // The time left moves on with the real clock between runs; the
-        // frame is taken with each row showing one full day.
+        // The time left and the age move on with the real clock between
+        // runs; the frame is taken with each row showing one full day left
+        // and sent an hour ago.
         foreach (GameObject item in box.mailList.items)
         {
             MailListItem shown = item.GetComponent<MailListItem>();
-            if (shown != null && shown.timeLabel != null) shown.timeLabel.text = DurationText.Format(86400);
+            if (shown != null && shown.timeLabel != null) shown.timeLabel.text = MailListItem.ExpiryText(86400);
+            if (shown != null && shown.ageLabel != null) shown.ageLabel.text = MailListItem.AgeText(3600);
         }
         KeptFrames.Capture("mail-box.png");
         yield return null;
+
+        // A mail with twenty minutes left (a minute part past ten, which a
+        // row counting its own minutes would leave alone) moves on with the
+        // list's countdown: its label comes to nineteen minutes by itself.
+        MailListItem second = box.mailList.items.Count > 1 && box.mailList.items[1] != null ? box.mailList.items[1].GetComponent<MailListItem>() : null;
+        if (second != null && second.mail != null)
+        {
+            int kept = second.mail.expiryTime;
+            second.mail.expiryTime = GameUtil.GetServerTimeSeconds() + 20 * 60;
+            string nineteen = MailListItem.ExpiryText(19 * 60);
+            yield return StartCoroutine(Until(() => second.timeLabel.text == nineteen, 10f));
+            Check(second.timeLabel.text == nineteen, "the second row's time left moved on by itself: " + second.timeLabel.text);
+            second.mail.expiryTime = kept;
+        }
+        else Check(false, "the mailbox lists a second mail");
 
         // A tap at the first row's centre through the event camera: its
         // raycast (a culled widget takes no hit, and the panel's clip test

@@ -17,9 +17,9 @@ public class ShopPageScenarioDriver : ServedMenuDriver
     // pouch (20 gems, no limit). The new player holds 20 gems.
     public const int PouchSid = 2;
 
-    private static ShopGoodsItem Row(ShopWindow w, int sid)
+    private static GoodsShopRow Row(ShopWindow w, int sid)
     {
-        foreach (ShopGoodsItem row in w.pageView.goodsList.GetComponentsInChildren<ShopGoodsItem>())
+        foreach (GoodsShopRow row in w.pageView.goodsList.GetComponentsInChildren<GoodsShopRow>())
             if (row.goods != null && row.goods.sid == sid && row.gameObject.activeInHierarchy) return row;
         return null;
     }
@@ -101,7 +101,7 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         Check(page.balanceLabel.text == "20" && player.currency2 == 20, "the page shows the 20 gems held: " + page.balanceLabel.text);
         Check(page.goodsList.mode == ShopPageView.ListMode && page.goodsList.ownerWindow == w && page.ownedPart.ownerWindow == w,
             "the list is in mode 1 and the list and the page's part take taps for the window");
-        ShopGoodsItem pouch = Row(w, PouchSid);
+        GoodsShopRow pouch = Row(w, PouchSid);
         // Each name in the colour of its item's quality: the pouch holds a
         // radiant stone, which the bag shows in the same colour.
         Check(Row(w, 1) != null && Row(w, 1).nameLabel.text.EndsWith("]Stamina potion") && pouch.nameLabel.text == "[ff8a1f]Coin pouch" && pouch.ownerWindow == w,
@@ -110,13 +110,23 @@ public class ShopPageScenarioDriver : ServedMenuDriver
         // The rows as the goods table gives them: the potion at 50 gems,
         // one a purchase, five at most, none bought yet; the pouch at 20
         // gems without a limit, its limit line hidden.
-        ShopGoodsItem potion = Row(w, 1);
+        GoodsShopRow potion = Row(w, 1);
         Check(potion.priceLabel.text == "50" && potion.countLabel.text == "x1" && potion.limitLabel.text == "0/5"
             && potion.limitLine.activeSelf && !potion.buyButton.disabled,
             "the potion's row: price, quantity and bought/limit: " + potion.priceLabel.text + " " + potion.countLabel.text + " " + potion.limitLabel.text);
         Check(pouch.priceLabel.text == "20" && !pouch.limitLine.activeSelf && Math.Abs(pouch.limitLine.transform.localPosition.y - 17f) < 1e-3f
             && pouch.buyButton.textLabel.text == "Buy",
             "the pouch's row: no limit line, its anchor raised, the buy caption: " + pouch.buyButton.textLabel.text);
+        // A prop's icon at 65 below its frame, a card's (the Ember Cub, goods
+        // 4) at 74 above its back; goods short of their limit are not sold
+        // out.
+        GoodsShopRow cub = Row(w, 4);
+        Check(potion.iconTexture.width == 65 && potion.iconTexture.height == 65 && potion.iconTexture.depth < potion.qualityFrame.depth
+            && !potion.soldOutMark.activeSelf,
+            "the potion's icon 65 x 65 below its frame, not sold out: " + potion.iconTexture.width + " " + potion.iconTexture.depth + "/" + potion.qualityFrame.depth);
+        Check(cub != null && cub.iconTexture.width == 74 && cub.iconTexture.height == 74 && cub.iconTexture.depth > cub.qualityFrame.depth
+            && cub.priceLabel.text == "300",
+            "the cub's icon 74 x 74 above its card back, at 300 gems: " + (cub == null ? "no row" : cub.iconTexture.width + " " + cub.iconTexture.depth + "/" + cub.qualityFrame.depth));
 
         // The row itself shows the detail of what it sells; its tap frees
         // the screen once the detail has opened, and the detail's close

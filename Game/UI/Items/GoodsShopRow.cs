@@ -4,14 +4,16 @@
 // The row's buy button asks the buy box how many; the count chosen is sent
 // through the shop kind's request, and the reply counts the purchase, tells
 // the player and shows the row and its window anew. A tap on the row itself
-// shows the detail of what is sold. Every widget may be missing on a row
-// variant; a missing one is skipped.
+// shows the detail of what is sold. Goods bought up to their limit show the
+// sold-out mark, and the purchases left show when the row has a label for
+// them. Every widget may be missing on a row variant; a missing one is
+// skipped.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
 using NuvraEngine;
 
-public class ShopGoodsItem : ItemControl
+public class GoodsShopRow : ItemControl
 {
     // The shop kinds a list hands its rows.
     public const int GeneralShop = 1;
@@ -59,12 +61,14 @@ public class ShopGoodsItem : ItemControl
     public GameObject timeLimitBack;
     public UITextLabel limitLabel;
     public UITextLabel limitCaption;
-    public GoodsBuyButton buyButton;
+    public ShopBuyButton buyButton;
     public GameObject limitLineAnchor;
     public GameObject limitLine;
     public GameObject[] stars = new GameObject[0];
     public GameObject altCurrency;
     public ShopCostGroup pointsGroup;
+    public GameObject soldOutMark;
+    public UITextLabel remainingLabel;
 
     [NonSerialized] public Goods goods;
     [NonSerialized] public Action afterBuyCallback;
@@ -78,7 +82,22 @@ public class ShopGoodsItem : ItemControl
 
     // ---- the rules a row shows ----
 
+    // Goods without a limit (0) are never sold out.
     public static bool IsSoldOut(int limit, int bought) { return limit > 0 && bought >= limit; }
+
+    // The price a row shows: the shown price when the table gives one above
+    // 0, else the price of one purchase.
+    public static int PriceOf(Goods value)
+    {
+        int shown = value.GetMarkValue();
+        return shown > 0 ? shown : value.GetUnitPrice();
+    }
+
+    // The purchases left against the limit; none for goods without one.
+    public static string RemainingText(int limit, int bought)
+    {
+        return limit > 0 ? (limit - bought).ToString(CultureInfo.InvariantCulture) : "";
+    }
 
     public static string LimitText(int bought, int limit)
     {
@@ -151,6 +170,8 @@ public class ShopGoodsItem : ItemControl
 
         int limit = value.GetBuyLimit();
         SetText(limitLabel, LimitText(value.boughtCount, limit));
+        if (soldOutMark != null) soldOutMark.SetActive(IsSoldOut(limit, value.boughtCount));
+        SetText(remainingLabel, RemainingText(limit, value.boughtCount));
         ShowCurrency(kind);
         SetText(countLabel, CountPrefix + value.GetItemCount().ToString(CultureInfo.InvariantCulture));
 
@@ -165,7 +186,7 @@ public class ShopGoodsItem : ItemControl
             else
             {
                 buyButton.SetDisabled(false);
-                ShopGoodsItem self = this;
+                GoodsShopRow self = this;
                 buyButton.SetGoods(value, delegate(MessageHandle h) { self.OnBuyConfirmed(h); });
             }
         }
@@ -183,11 +204,11 @@ public class ShopGoodsItem : ItemControl
         else ShowLimit();
 
         ShowKindOf(value);
-        if (specialMark != null) specialMark.SetActive(value.IsSpecialPropGoods());
+        if (specialMark != null) specialMark.SetActive(value.IsSpecialPropGoods() && value.GetMarkValue() <= 0);
         LoadIcon();
         string name = value.GetName();
         SetText(shortNameLabel, ShortName(name));
-        SetText(priceLabel, value.GetUnitPrice().ToString(CultureInfo.InvariantCulture));
+        SetText(priceLabel, PriceOf(value).ToString(CultureInfo.InvariantCulture));
 
         ShowStars(0);
         bool cardLike = value.GetGoodsType() == PrizeSample.TypeCard || value.IsExchangePropGoods();
@@ -197,6 +218,7 @@ public class ShopGoodsItem : ItemControl
             if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityBackSprite(card.quality);
             ShowStars(card.starCount);
         }
+        else if (value.IsExchangePropGoods()) ShowExchangedCard(value.GetItemSid());
         if (iconTexture != null && qualityFrame != null)
         {
             iconTexture.depth = qualityFrame.depth + (cardLike ? 1 : -1);
@@ -206,6 +228,19 @@ public class ShopGoodsItem : ItemControl
 
         if (kind == GeneralShop) ShowDiscount(sample);
         if (kind == GuildShop || kind == StarSoulShop || kind == PointsShop) SetText(limitCaption, Texts.GetText(PriceCaptionKey));
+    }
+
+    // An exchange prop that turns into a card shows that card's back and
+    // stars.
+    private void ShowExchangedCard(int propSid)
+    {
+        ExchangeSampleManager offers = ExchangeSampleManager.GetInstance();
+        ExchangeSample offer = offers.HasSample(propSid) ? offers.GetSample(propSid) : null;
+        if (offer == null || offer.itemKind != PrizeSample.TypeCard) return;
+        CardSample card = CardSampleManager.GetInstance().GetSample(offer.itemSid);
+        if (card == null) return;
+        if (qualityFrame != null) qualityFrame.spriteName = QualityManager.GetQualityBackSprite(card.quality);
+        ShowStars(card.starCount);
     }
 
     private void ShowName(string text, int quality, bool coloured)
@@ -239,6 +274,9 @@ public class ShopGoodsItem : ItemControl
         currencyIcon.spriteName = goods != null && goods.GetCostType() == BuyWindow.FirstCurrency ? MoneySprite : GemSprite;
         // Goods paid in exchange points show the points' own mark.
         if (goods != null && goods.GetCostType() == BuyWindow.CrossFightCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.CrossFightCurrency)[2];
+        // Goods paid in a prop show that prop's mark.
+        if (goods != null && goods.GetCostType() == TavrekBuyWindow.PropCost)
+            currencyIcon.spriteName = TavrekBuyWindow.CurrencySprite(TavrekBuyWindow.PropCost, goods.GetSample().number8);
         if (kind == GuildShop)
         {
             currencyIcon.gameObject.SetActive(false);
@@ -375,7 +413,7 @@ public class ShopGoodsItem : ItemControl
         Goods bought = result.payload as Goods ?? goods;
         if (bought == null) return;
         int count = result.value;
-        ShopGoodsItem self = this;
+        GoodsShopRow self = this;
         BuyCountPort port = PortRegistry.get_Instance().GetPort<BuyCountPort>();
         switch (shopKind)
         {
@@ -416,7 +454,7 @@ public class ShopGoodsItem : ItemControl
     public void OnBought(Goods bought, int count)
     {
         bought.boughtCount += count;
-        ShopGoodsItem self = this;
+        GoodsShopRow self = this;
         string text = Texts.GetTextWithTwoArgs(BoughtTextKey, bought.GetName(),
             (bought.GetItemCount() * count).ToString(CultureInfo.InvariantCulture));
         MessageWindow.ShowWithCallback(text, delegate(MessageHandle h) { self.Refresh(); });
@@ -450,7 +488,12 @@ public class ShopGoodsItem : ItemControl
     public void Refresh()
     {
         if (this == null) return;
-        if (shopKind == GeneralShop)
+        TavrekShopWindow rotating = ownerWindow as TavrekShopWindow;
+        if (rotating != null)
+        {
+            if (!rotating.isDestroyed) rotating.Refresh();
+        }
+        else if (shopKind == GeneralShop)
         {
             ShopWindow shop = ownerWindow as ShopWindow;
             if (shop != null && !shop.isDestroyed)
