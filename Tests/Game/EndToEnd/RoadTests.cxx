@@ -6307,7 +6307,8 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     EXPECT_EQ(LinesStartingWith(served, "BATTLE pvp").size(), 1u) << served;
 }
 
-// The scout learns from a spare sorceress by its book's skill learning:
+// The scout learns from a spare sorceress at her top level (only such a
+// card may give) by its book's skill learning:
 // the sorceress's row fills the giving slot and the learn opens the skill
 // choice on both cards, listing the skills of both; the sorceress's Fire
 // Storm is picked into the kept slot of its kind, and the keep sends the
@@ -6321,7 +6322,7 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
-                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     " #{uid => <<\"c2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "CardBookWindow.settled.3", 1);
