@@ -52,6 +52,10 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (box != null) Tap(box.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Settled(invite), Patience)) yield return step;
         UIWidget cross = invite.transform.Find("Content/close").GetComponent<UIWidget>();
+        // A finger taps what was drawn: a window that comes to rest in the
+        // frame it is checked in has its widgets tested at their new place
+        // only as its panels draw them.
+        foreach (object step in UntilInPlace(() => Drawn(cross), Patience)) yield return step;
         GameObject touched = TouchedAtCentre(cross);
         Check(touched == cross.gameObject, "a touch on the invitation's cross reaches it: " + (touched == null ? "nothing" : touched.name));
         TapPath(invite, "Content/close");
@@ -200,12 +204,17 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         // touch finds the arrow and the chat (the log's drag area lies under
         // them), and, once the log has grown, the log over the hall.
         Transform panel = main.messagePanel.transform;
+        UIWidget chatWidget = main.transform.Find("Content/chat").GetComponent<UIWidget>();
+        UIWidget drag = main.panelCollider.GetComponent<UIWidget>();
+        foreach (object step in UntilInPlace(() => Drawn(panel.Find("expand").GetComponent<UIWidget>()) && Drawn(chatWidget), Patience))
+            yield return step;
         GameObject hit = TouchedAtCentre(panel.Find("expand").GetComponent<UIWidget>());
         GameObject chatHit = TouchedAtCentre(main.transform.Find("Content/chat").GetComponent<UIWidget>());
         Check(hit != null && hit.name == "expand" && chatHit != null && chatHit.name == "chat",
             "a touch on the log's arrow and on the chat reaches them: " + (hit == null ? "nothing" : hit.name) + ", " + (chatHit == null ? "nothing" : chatHit.name));
         TapPath(main, "Content/MessagePanel/expand");
         yield return StartCoroutine(Until(() => Mathf.Abs(panel.localPosition.y - 12f) < 0.01f && panel.GetChild(0).localEulerAngles.z != 0f && Free()));
+        foreach (object step in UntilInPlace(() => Drawn(drag) && Drawn(chatWidget), Patience)) yield return step;
         GameObject overHall = TouchedAtCentre(main.hallButton.GetComponent<UIWidget>());
         GameObject chatOver = TouchedAtCentre(main.transform.Find("Content/chat").GetComponent<UIWidget>());
         Check(overHall != null && overHall.name == "Drag" && chatOver != null && chatOver.name == "chat",
@@ -982,6 +991,8 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.FindPopup<GuildMijingAwardApplyListWindow>() == null && Windows.FindPopup<MessageWindow>() == null && Free(), Patience))
             yield return step;
     }
+
+    private static bool Drawn(UIWidget w) { return w != null && w.isVisible; }
 
     // What a touch at the widget's centre reaches, as the event camera finds it.
     private static GameObject TouchedAtCentre(UIWidget w)

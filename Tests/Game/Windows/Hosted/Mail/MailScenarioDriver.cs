@@ -56,8 +56,10 @@ public class MailScenarioDriver : ActivityPageDriver
 
         // Slid in and laid out, every part of each row draws inside the
         // list's clip: the frame shows both rows whole.
+        // A window that comes to rest in the frame it is checked in has its
+        // rows tested at their new place only as the list's panel draws them.
         foreach (object step in UntilInPlace(() => box.IsOpen && Free(), 5f)) yield return step;
-        yield return null;
+        foreach (object step in UntilInPlace(() => RowsDrawn(box), 5f)) yield return step;
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
                 Check(w.isVisibleByPanel && w.isVisible, "row " + item.name + "'s " + w.name + " draws");
@@ -140,7 +142,7 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(windows.FindWindow<MailInfoWindow>() == null && box.IsOpen, "the reading window closed back to the mailbox");
         Check(row.stateIcon.spriteName == MailListItem.TakenSpriteName && !row.attachmentMark.activeSelf, "the row shows the mail taken");
         // Back in: the rows that slid out with the mailbox and in again draw.
-        yield return null;
+        foreach (object step in UntilInPlace(() => RowsDrawn(box), 5f)) yield return step;
         foreach (GameObject item in box.mailList.items)
             foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
                 Check(w.isVisibleByPanel && (w.isVisible || !w.gameObject.activeInHierarchy), "back in the mailbox, row " + item.name + "'s " + w.name + " draws");
@@ -170,6 +172,16 @@ public class MailScenarioDriver : ActivityPageDriver
         Check(!closed, "the window stays while an entry is left");
         Check(Free(), "the lock is free after the claim");
         Finish();
+    }
+
+    // Every shown part of each row is drawn: inside the list's clip as its
+    // panel last tested it, and visible.
+    private static bool RowsDrawn(MailWindow box)
+    {
+        foreach (GameObject item in box.mailList.items)
+            foreach (UIWidget w in item.GetComponentsInChildren<UIWidget>())
+                if (w.gameObject.activeInHierarchy && !(w.isVisibleByPanel && w.isVisible)) return false;
+        return true;
     }
 
     // What the event camera's raycast at a row's centre hits (a culled
