@@ -525,7 +525,7 @@ public partial class CardBookWindow : WindowBase
         if (buttonName == EvolutionName) { OpenEvolution(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
-        if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card);
+        if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card, RefreshCard);
         else MaskWindow.Unlock();
     }
 

@@ -45,6 +45,9 @@ public class SkillChooseWindow : TitledWindow
     [NonSerialized] public Card material;
     [NonSerialized] public int argument;
     [NonSerialized] public int mode;
+    // The skill learning this choice was opened from, if any: told of a
+    // learning, and of the choice going without one.
+    [NonSerialized] public LearningSkillWindow learningWindow;
     [NonSerialized] public List<SkillChooseEntry> candidates = new List<SkillChooseEntry>();
     [NonSerialized] public List<ButtonSkill> candidateButtons = new List<ButtonSkill>();
     [NonSerialized] public List<ButtonSkill> slotButtons = new List<ButtonSkill>();
@@ -225,6 +228,7 @@ public class SkillChooseWindow : TitledWindow
     // The reply: the card as it now is in the card book, this window gone.
     public void ShowCardByUid(string uid)
     {
+        if (learningWindow != null && !learningWindow.isDestroyed) learningWindow.ReloadAfterLearning();
         Card kept = StorageManager.GetInstance().GetCard(uid);
         if (kept != null) CardBookWindow.ShowCard(kept, BookViewKind, NoClose);
         DestroyWindow();
@@ -249,6 +253,7 @@ public class SkillChooseWindow : TitledWindow
         if (name == CloseButton)
         {
             CloseWindow();
+            if (learningWindow != null && !learningWindow.isDestroyed) learningWindow.ShowActions();
             Card first = card;
             IntensifyManager.GetInstance().SetSelectedCard(first);
             IntensifyCardWindow open = WindowManager.get_Instance().FindWindow<IntensifyCardWindow>();

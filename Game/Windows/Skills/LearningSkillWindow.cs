@@ -8,8 +8,12 @@
 // puts its card into the next free slot or takes it out again. Its choose button opens the select window on
 // the giving cards, each with those skills; the skill picked there is
 // shown with the card that gives it. Its learn button hands the two cards
-// to the skill choice, in this window's place, which chooses the skills
-// the learning card keeps.
+// to the skill choice, over this window (its content hidden meanwhile),
+// which chooses the skills the learning card keeps; after a learning the
+// window holds the learning card as the storage now has it, the giving slot
+// empty and its lists drawn anew. Its refresh button draws the lists anew
+// once. Its close goes back to the window below (the main menu when there is
+// none) and runs the opener's callback.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -22,6 +26,7 @@ public class LearningSkillWindow : WindowBase
     public const string InheritName = "inherit";
     public const string SortName = "sort";
     public const string SiftName = "sift";
+    public const string RefreshName = "refresh";
     public const string SortTextKey = "learn_skill_sort_text";
     public const string MainHintKey = "learn_skill_main_hint";
     public const string MaterialHintKey = "learn_skill_material_hint";
@@ -49,6 +54,10 @@ public class LearningSkillWindow : WindowBase
     // tap opens the filter.
     public GameObject sortButton;
     public UITextLabel sortLabel;
+    public GameObject refreshButton;
+    // Hidden while the skill choice stands over this window.
+    public GameObject actionGroup;
+    [NonSerialized] public Action closeCallback;
     [NonSerialized] public Card mainCard;
     [NonSerialized] public Card materialCard;
     [NonSerialized] public Skill chosenSkill;
@@ -66,13 +75,14 @@ public class LearningSkillWindow : WindowBase
     public static readonly Color BlockedTint = new Color(0.5f, 0.5f, 0.5f, 1f);
     public static readonly Color BlockedEffectColor = new Color(0f, 0f, 0f, 1f);
 
-    public static void Open(Card main)
+    public static void Open(Card main, Action onClosed)
     {
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LearningSkillWindow>(delegate(LearningSkillWindow w) { w.Init(main); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<LearningSkillWindow>(delegate(LearningSkillWindow w) { w.Init(main, onClosed); });
     }
 
-    public void Init(Card main)
+    public void Init(Card main, Action onClosed)
     {
+        closeCallback = onClosed;
         mainCard = main;
         materialCard = null;
         chosenSkill = null;
@@ -331,11 +341,61 @@ public class LearningSkillWindow : WindowBase
         if (!MayConfirm(main, material, Money())) { MaskWindow.Unlock(); return; }
         // The skill choice shows the price the learning is paid.
         string cost = costLabel != null ? costLabel.text : CostOf(material).ToString();
-        CloseWindow();
+        if (actionGroup != null) actionGroup.SetActive(false);
         WindowManager.get_Instance().OpenPopupWithCallback<SkillChooseWindow>(delegate(SkillChooseWindow w)
         {
+            w.learningWindow = this;
             w.Init(main, material, cost, ChooseMode);
         });
+    }
+
+    // The skill choice went without a learning: this window as it was.
+    public void ShowActions()
+    {
+        if (actionGroup != null && !actionGroup.activeSelf) actionGroup.SetActive(true);
+    }
+
+    // After a learning: the learning card as the storage now has it, the
+    // giving slot empty, and the lists drawn anew when the window shows again.
+    public void ReloadAfterLearning()
+    {
+        Card stored = mainCard == null ? null : StorageManager.GetInstance().GetCard(mainCard.uid);
+        mainCard = stored;
+        if (mainSlot != null)
+        {
+            if (stored != null) mainSlot.SetCard(stored);
+            else mainSlot.Clear();
+        }
+        if (materialSlot != null && materialSlot.card != null) materialSlot.Clear();
+        materialCard = null;
+        chosenSkill = null;
+        ShowChoice();
+        RefreshLists(true);
+    }
+
+    // The refresh button draws the lists anew and shows them at once (the
+    // window stands, so no showing again would), then hides itself.
+    public void RefreshOnce()
+    {
+        RefreshLists(true);
+        ShowList();
+        refreshOnBegin = false;
+        RefreshSelection();
+        if (refreshButton != null) refreshButton.SetActive(false);
+        MaskWindow.Unlock();
+    }
+
+    // Back to the window below (the main menu when there is none), the
+    // filter it opened gone too, then the opener's callback.
+    public void CloseLearning()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        SiftCardWindow sift = windows.FindWindow<SiftCardWindow>();
+        if (sift != null && sift.owner == this && !sift.isDestroyed) sift.DestroyWindow();
+        Action then = closeCallback;
+        closeCallback = null;
+        CloseWindow();
+        if (then != null) then();
     }
 
     // The learning into one slot: the main card's first skill of the
@@ -386,8 +446,17 @@ public class LearningSkillWindow : WindowBase
         return slot != null && slot.card != null && c != null && slot.card.uid == c.uid;
     }
 
+    // Shown again (back from a window over it): its content stands before
+    // the showing plays on it.
+    public override void ShowWindow()
+    {
+        ShowActions();
+        base.ShowWindow();
+    }
+
     public override void OnBegin()
     {
+        ShowActions();
         if (refreshOnBegin)
         {
             refreshOnBegin = false;
@@ -400,7 +469,8 @@ public class LearningSkillWindow : WindowBase
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName == CloseName) { CloseWindow(); return; }
+        if (buttonName == CloseName) { CloseLearning(); return; }
+        if (buttonName == RefreshName) { RefreshOnce(); return; }
         if (buttonName == LearnName) { Learn(); return; }
         if (buttonName == InheritName) { OpenInherit(); return; }
         if (buttonName == SortName) { SortOnce(); return; }

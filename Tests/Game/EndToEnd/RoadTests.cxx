@@ -6926,3 +6926,23 @@ TEST_F(GameRoad, TheGoldCavesChallengeListBuysAChallengeOnTheServerByTaps)
     EXPECT_NE(record.find("chapter_bought => #{501 => 1}"), std::string::npos) << record;
     EXPECT_NE(record.find("gems => 19"), std::string::npos) << record;
 }
+
+// A role named in Chinese at the role window reaches the main menu under that
+// name: the local server keeps it as typed and sends it back as the client
+// reads a text.
+TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
+{
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "wei", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "张伟")),
+              0)
+        << output;
+    EXPECT_TRUE(said("probe: main menu 张伟 level 5 money 10100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    EXPECT_FALSE(said("FAIL action")) << output;
+    // The server keeps the name as its UTF-8 bytes, as typed.
+    EXPECT_NE(ReadText(root / "run/roles.terms").find("<<229,188,160,228,188,159>>"), std::string::npos)
+        << ReadText(root / "run/roles.terms");
+}

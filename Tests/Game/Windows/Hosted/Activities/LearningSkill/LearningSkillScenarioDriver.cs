@@ -6,9 +6,12 @@
 // out), one row per card, highest quality first, with one button per skill,
 // a skill's tap hands that skill of that card back and closes the select
 // window, a kind no other card owns lists nothing, the closes bring the
-// card book back with the lock free, and learn hands both cards to the
-// skill choice. It logs one line per check and a
-// summary.
+// card book back with the lock free and showing its card as stored, and
+// learn hands both cards to the skill choice over the learning window, whose
+// content hides until the choice goes; a learning leaves the learning card
+// alone in its slot with the lists drawn anew once the book over it closes;
+// the refresh button lists a card stored meanwhile and hides itself. It logs
+// one line per check and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -184,12 +187,16 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindPopup<LearnSkillSelectWindow>() == null && Free(), 5f));
         Check(learning.chosenLabel.text == "Archer: Shield Wall", "closing the select window keeps the earlier choice");
 
+        // The Knight levelled meanwhile: the book shows him as stored again.
+        knight.SetLevel(knight.GetLevel() + 1);
+        string level = CardBookWindow.LevelText(knight.GetLevel(), knight.GetMaxLevelWithBonus());
         Tap(learning.transform.Find("Content/close"));
         yield return StartCoroutine(Until(() => windows.FindWindow<LearningSkillWindow>() == null && windows.FindWindow<CardBookWindow>() != null
             && windows.FindWindow<CardBookWindow>().IsOpen && Free(), 5f));
         Check(windows.FindWindow<LearningSkillWindow>() == null && windows.FindWindow<CardBookWindow>() != null && windows.FindWindow<CardBookWindow>().IsOpen && Free(),
             "its close brings the card book back and frees the lock: " + (windows.FindWindow<LearningSkillWindow>() != null) + " "
             + (windows.FindWindow<CardBookWindow>() == null ? "no book" : windows.FindWindow<CardBookWindow>().IsOpen.ToString()) + " " + Free());
+        Check(book.levelLabel.text == level, "the close's callback shows the book's card as stored: " + book.levelLabel.text + " for " + level);
 
         // Opened again: learn without a giving card does nothing; with the
         // Archer's skill chosen it hands both cards to the skill choice in
@@ -222,12 +229,59 @@ public class LearningSkillScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() != null && windows.FindPopup<SkillChooseWindow>().IsOpen && Free(), 5f));
         SkillChooseWindow choose = windows.FindPopup<SkillChooseWindow>();
         Check(choose != null && choose.card == knight && choose.material == archer && choose.mode == LearningSkillWindow.ChooseMode
-            && windows.FindWindow<LearningSkillWindow>() == null,
-            "learn opens the skill choice on the learning and the giving card in the learning window's place: "
+            && windows.FindWindow<LearningSkillWindow>() == learning && !learning.transform.Find("Content").gameObject.activeSelf,
+            "learn opens the skill choice on the learning and the giving card over the learning window, its content hidden: "
             + (choose == null ? "none" : choose.mode + " " + (choose.card == knight) + " " + (choose.material == archer))
-            + " " + (windows.FindWindow<LearningSkillWindow>() != null));
+            + " " + (windows.FindWindow<LearningSkillWindow>() == learning) + " " + learning.transform.Find("Content").gameObject.activeSelf);
         Check(choose != null && choose.titleText.text == "2000", "the skill choice shows the learning's cost: " + (choose == null ? "" : choose.titleText.text));
+        if (choose == null) { Finish(); yield break; }
+
+        // The choice closed without a learning: the learning as it was.
+        Tap(choose.transform.Find("Content/Close"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() == null && Free(), 5f));
+        Check(learning.transform.Find("Content").gameObject.activeSelf && learning.chosenLabel.text == "Archer: Shield Wall",
+            "closing the skill choice shows the learning again with its choice: " + learning.chosenLabel.text);
+
+        // A learning: the choice's reply (the Knight as the server left him)
+        // reloads the learning card and empties the giving slot; the book
+        // shows the Knight over the learning, and its close shows the
+        // learning with its lists drawn anew.
+        Tap(learning.transform.Find("Content/learn"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() != null && windows.FindPopup<SkillChooseWindow>().IsOpen && Free(), 5f));
+        choose = windows.FindPopup<SkillChooseWindow>();
+        if (choose == null) { Check(false, "learn opens the skill choice again"); Finish(); yield break; }
+        choose.ShowCardByUid(knight.uid);
+        yield return StartCoroutine(Until(() => windows.FindPopup<SkillChooseWindow>() == null && TopBook(windows) != null && !learning.IsOpen && Free(), 5f));
+        Check(learning.mainSlot.card == knight && learning.materialSlot.card == null && learning.materialCard == null && learning.chosenLabel.text == ""
+            && learning.refreshOnBegin && learning.costLabel.text == "0",
+            "the learning keeps the Knight alone, its lists to be drawn anew: " + learning.chosenLabel.text + " " + learning.refreshOnBegin);
+        CardBookWindow over = TopBook(windows);
+        Check(over != null && over != book && !learning.IsOpen && Free(), "the reply shows the Knight in a book over the learning: "
+            + (over == null ? "none" : (over == book) + " " + over.cardUid) + " " + learning.IsOpen + " " + Free());
+        Tap(over == null ? null : over.transform.Find("Content/Close"));
+        yield return StartCoroutine(Until(() => learning.IsOpen && !learning.refreshOnBegin && Free(), 5f));
+        Check(learning.IsOpen && learning.transform.Find("Content").gameObject.activeSelf && !learning.refreshOnBegin
+            && Row(learning.cardList, knight) != null && Row(learning.cardList, warlord) != null && Free(),
+            "the book's close shows the learning with its content and its lists drawn anew, the lock free: " + learning.IsOpen + " "
+            + learning.transform.Find("Content").gameObject.activeSelf + " " + learning.refreshOnBegin + " " + (Row(learning.cardList, knight) != null)
+            + " " + (Row(learning.cardList, warlord) != null) + " " + Free() + " " + (over == null ? "no book" : over.IsOpen + " " + over.isDestroyed));
+
+        // The refresh: a giver stored meanwhile is listed, and the button goes.
+        Card marshal = Stored("k7", 105);
+        marshal.SetLevel(marshal.GetMaxLevel());
+        Check(Row(learning.cardList, marshal) == null, "a card stored after the lists were drawn is not listed yet");
+        Tap(learning.transform.Find("Content/refresh"));
+        yield return StartCoroutine(Until(() => Row(learning.cardList, marshal) != null && Free(), 5f));
+        Check(Row(learning.cardList, marshal) != null && !learning.refreshButton.activeSelf && learning.mainSlot.card == knight && Free(),
+            "the refresh lists the new giver, keeps the learning card and hides itself");
         Finish();
+    }
+
+    // The card book standing on top (the one a learning's reply opens).
+    private static CardBookWindow TopBook(WindowManager windows)
+    {
+        CardBookWindow top = windows.FindWindow<CardBookWindow>();
+        return top != null && top.IsOpen ? top : null;
     }
 
     private static bool Near(Color a, Color b)
