@@ -146,6 +146,7 @@ public partial class ArenaAuditionsWindow
             return;
         }
         OnAuditions();
+        MaskWindow.Unlock();
     }
 
     public void OnOpponentClicked(GameObject button)
