@@ -768,6 +768,8 @@ public static class ProtocolLiterals
     public const string ArenaAuditionConfirmCommand = "arena_audition_confirm";
     public const string ArenaAuditionPickCommand = "arena_audition_pick";
     public const string ArenaBuyTimesCommand = "arena_buy_times";
+    public const string ArenaAuditionPaidRefreshCommand = "arena_audition_paid_refresh";
+    public const string ArenaClearCooldownCommand = "arena_clear_cooldown";
     public const string ArenaEmptySlot = "empty";
     public const string ArenaFillerMarker = "filler";
     public const string ArenaFillerNamePrefix = "arena_filler_";

@@ -24,12 +24,14 @@
 %%     a uid or empty), decided (the last round decided), matches => #{M =>
 %%     #{wins, seeds, teams}}};
 %%   - an entrant's record keeps arena => #{season, group, score, points,
-%%     wins, day, used, bought, refreshed, opponents, beaten, taken}: the
+%%     wins, day, used, bought, refreshed, opponents, beaten, taken,
+%%     cooled}: the
 %%     season he registered for (an older one is no registration), his
 %%     group, score and points, his wins, the day his challenges were
 %%     counted on and how many he used, the challenges bought, when his
 %%     opponents were drawn, the opponents (uids, or filler), the places
-%%     he beat and the score awards he took;
+%%     he beat, the score awards he took and when his last challenge's
+%%     cooldown started (0 or missing: none);
 %%   - any role's record keeps arena_bets => #{season, bets => #{M => Uid}},
 %%     its guesses of the winners, and arena_taken => #{season, final, tally
 %%     => #{Key => N}}, the final award and the tallies it took.
@@ -47,7 +49,8 @@
 -define(SHARED, <<"arena">>).
 %% What the rules' {arena, #{...}} leaves out.
 -define(DEFAULTS, #{season_seconds => 604800, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,
-                    refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}).
+                    refresh_seconds => 3600, win => {20, 10}, loss => {5, 2},
+                    cooldown_seconds => 0, clear_cost => 10, refresh_cost => 10}).
 -define(PLACES, 127).
 -define(QUALIFIED, 64).
 -define(FIRST_ROUND, 2).
@@ -123,6 +126,39 @@ action(arena_audition_refresh, _, St = #{uid := Uid}) ->
     end),
     audition(St);
 
+%% Opponents drawn again before the free wait is over, for the rules'
+%% refresh_cost in gems; too few gems is refused and changes nothing.
+action(arena_audition_paid_refresh, _, St = #{uid := Uid}) ->
+    Season = auditions(St),
+    Cost = maps:get(refresh_cost, conf(St)),
+    R2 = change(fun(V) ->
+        R = V({role, Uid}),
+        A = entry(R, Season, St),
+        maps:get(gems, R, 0) >= Cost orelse throw({refuse, status(St, arena_no_gems), "too few gems"}),
+        R1 = R#{gems => maps:get(gems, R, 0) - Cost, arena => draw(Uid, A, V)},
+        {R1, [{role, Uid, R1}]}
+    end),
+    io:format("ARENA opponents drawn for ~b gems~n", [Cost]),
+    {ok, Reply, [], _} = audition(St),
+    {ok, Reply, game_server_actions:currency_pushes([gems], R2), St};
+
+%% The cooldown a challenge started, cleared for the rules' clear_cost in
+%% gems; none running or too few gems is refused and changes nothing.
+action(arena_clear_cooldown, _, St = #{uid := Uid}) ->
+    Season = auditions(St),
+    C = conf(St),
+    Cost = maps:get(clear_cost, C),
+    R2 = change(fun(V) ->
+        R = V({role, Uid}),
+        A = entry(R, Season, St),
+        cooldown_left(A, C) > 0 orelse throw({refuse, status(St, arena_no_cooldown), "no cooldown to clear"}),
+        maps:get(gems, R, 0) >= Cost orelse throw({refuse, status(St, arena_no_gems), "too few gems"}),
+        R1 = R#{gems => maps:get(gems, R, 0) - Cost, arena => A#{cooled => 0}},
+        {R1, [{role, Uid, R1}]}
+    end),
+    io:format("ARENA cooldown cleared for ~b gems~n", [Cost]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
 %% A challenge of the opponent at a 1-based place (ValueKey): one of the
 %% day's challenges, won when the player's power reaches the opponent's
 %% (a filler is always beaten).
@@ -137,6 +173,7 @@ action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
         (Place >= 1 andalso Place =< length(Opponents)) orelse throw({refuse, status(St, arena_no_opponent), "no opponent there"}),
         lists:member(Place, maps:get(beaten, A)) andalso throw({refuse, status(St, arena_beaten), "beaten already"}),
         remaining(A, C) > 0 orelse throw({refuse, status(St, arena_no_challenges), "no challenge left today"}),
+        cooldown_left(A, C) =< 0 orelse throw({refuse, status(St, arena_cooldown), "the cooldown is running"}),
         W = case lists:nth(Place, Opponents) of
                 filler -> true;
                 O -> power(R, T) >= power(V({role, O}), T)
@@ -144,7 +181,8 @@ action(arena_challenge, Pairs, St = #{uid := Uid, tables := T}) ->
         {Score, Points} = maps:get(case W of true -> win; false -> loss end, C),
         A2 = A#{used => maps:get(used, A) + 1, score => maps:get(score, A) + Score, points => maps:get(points, A) + Points,
                 wins => maps:get(wins, A) + case W of true -> 1; false -> 0 end,
-                beaten => [Place || W] ++ maps:get(beaten, A)},
+                beaten => [Place || W] ++ maps:get(beaten, A),
+                cooled => case maps:get(cooldown_seconds, C) > 0 of true -> seconds(); false -> 0 end},
         {W, [{role, Uid, R#{arena => A2}}]}
     end),
     io:format("ARENA challenge at ~b ~s~n", [Place, case Won of true -> "won"; false -> "lost" end]),
@@ -372,14 +410,20 @@ action(Name, _, St) ->
 
 %% The player's audition: uid, name, head, group, score, place in the group,
 %% points, power, the day's challenges, {daily, used}, {the most buys,
-%% bought}, no cooldown {0, 0, 0}, the opponents ({uid, name, head, score,
+%% bought}, the cooldown {start, length, locked} ({0, 0, 0} when none runs),
+%% the opponents ({uid, name, head, score,
 %% power, beaten 1/0}, or {filler, beaten}) and when they were drawn.
 audition(St = #{uid := Uid, tables := T}) ->
     Season = season(St),
     V = view(),
     R = V({role, Uid}),
     A = today_counted(entry(R, Season, St)),
-    Daily = maps:get(daily, conf(St)),
+    C = conf(St),
+    Daily = maps:get(daily, C),
+    Cooldown = case cooldown_left(A, C) > 0 of
+                   true -> {client(maps:get(cooled, A), St), maps:get(cooldown_seconds, C), 1};
+                   false -> {0, 0, 0}
+               end,
     Place = length(lists:takewhile(fun({U, _, _}) -> U =/= Uid end, ranked(maps:get(group, A), Season, V))) + 1,
     Beaten = maps:get(beaten, A),
     Opponents = [case O of
@@ -390,7 +434,7 @@ audition(St = #{uid := Uid, tables := T}) ->
                  end || {I, O} <- lists:zip(lists:seq(1, length(maps:get(opponents, A))), maps:get(opponents, A))],
     {ok, #{audition => {text(Uid), text(maps:get(name, R, <<>>)), head(Uid), maps:get(group, A), maps:get(score, A), Place,
                         maps:get(points, A), power(R, T), Daily, {Daily, maps:get(used, A)}, {?MAX_BUYS, maps:get(bought, A)},
-                        {0, 0, 0}, list_to_tuple(Opponents), client(maps:get(refreshed, A), St)}}, [], St}.
+                        Cooldown, list_to_tuple(Opponents), client(maps:get(refreshed, A), St)}}, [], St}.
 
 %% --- the state --------------------------------------------------------------------------
 
@@ -614,6 +658,13 @@ today_counted(A) ->
     end.
 
 remaining(A, C) -> maps:get(daily, C) + maps:get(bought, A) - maps:get(used, A).
+
+%% The seconds left of the cooldown the last challenge started.
+cooldown_left(A, C) ->
+    case maps:get(cooled, A, 0) of
+        0 -> 0;
+        At -> At + maps:get(cooldown_seconds, C) - seconds()
+    end.
 
 %% Up to five opponents of the player's group, those nearest his score
 %% first, fillers for the places left; none beaten yet.

@@ -315,6 +315,12 @@ public class ArenaAuditionReloadPort : ArenaAuditionRefreshPort
     protected override string Command { get { return ProtocolLiterals.ArenaAuditionReloadCommand; } }
 }
 
+// A draw before the free wait is over, paid in gems.
+public class ArenaPaidRefreshPort : ArenaAuditionRefreshPort
+{
+    protected override string Command { get { return ProtocolLiterals.ArenaAuditionPaidRefreshCommand; } }
+}
+
 // The three yes-or-no ports of the audition differ in their request and in
 // what a reply without a value gives.
 public class ArenaAuditionCheckPort : PortBase
@@ -360,6 +366,16 @@ public class ArenaBuyTimesPort : ArenaAuditionCheckPort
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaBuyTimesCommand);
         m.Put(ProtocolLiterals.ValueKey, new ErlString(count.ToString(System.Globalization.CultureInfo.InvariantCulture)));
         Send(m);
+    }
+}
+
+// The running cooldown cleared for gems.
+public class ArenaCooldownPort : ArenaAuditionCheckPort
+{
+    public new void Access(Action<bool> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.ArenaClearCooldownCommand));
     }
 }
 

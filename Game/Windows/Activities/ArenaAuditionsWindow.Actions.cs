@@ -22,6 +22,14 @@ public partial class ArenaAuditionsWindow
     public const string NoGemsKey = "arena_audition_no_gems";
     public const string BuyFailedKey = "arena_audition_buy_failed";
     public const string GainsKey = "arena_audition_gains";
+    public const string ClearCooldownAskKey = "arena_audition_clear_ask";
+    public const string RefreshPaidKey = "arena_audition_refresh_paid";
+    public const string GemsShortKey = "arena_audition_gems_short";
+    public const string NoGemsStatus = "arena_no_gems";
+    // What clearing the cooldown and drawing before the free wait cost, in
+    // gems, as the local server charges them.
+    public const int ClearCooldownCost = 10;
+    public const int PaidRefreshCost = 10;
     public const int ChallengeGuideStep = 121004000;
     public const int ChallengeGuideNextStep = 201001000;
     public const int ConfirmButton = 1;
@@ -56,12 +64,8 @@ public partial class ArenaAuditionsWindow
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openScoreAwards);
                 return;
             case ClearCooldownName:
-                if (CooldownLeft(ArenaManager.GetInstance(), GameUtil.GetServerTimeSeconds()) <= 0)
-                {
-                    MessageWindow.Show(TextTableManager.GetInstance().GetText(NoCooldownKey));
-                    return;
-                }
-                break;
+                AskClearCooldown();
+                return;
         }
         if (button != null && button.transform.parent != null && button.transform.parent.name == OpponentsName)
         {
@@ -73,15 +77,57 @@ public partial class ArenaAuditionsWindow
 
     public const string OpponentsName = "Opponents";
 
+    // The running cooldown cleared for gems once the player agrees to the
+    // price; with none running he is told so. The server's yes frees the
+    // challenges at once; its no (too few gems) changes nothing.
+    public void AskClearCooldown()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (CooldownLeft(ArenaManager.GetInstance(), GameUtil.GetServerTimeSeconds()) <= 0)
+        {
+            MessageWindow.Show(texts.GetText(NoCooldownKey));
+            return;
+        }
+        MessageWindow.ShowConfirm(texts.GetTextWithOneArg(ClearCooldownAskKey, ClearCooldownCost), delegate(MessageHandle box)
+        {
+            if (box == null || box.resultCode != ConfirmButton || isDestroyed) return;
+            Player me = PlayerManager.GetInstance().player;
+            if (me == null || me.currency2 < ClearCooldownCost)
+            {
+                MessageWindow.ShowWithCallback(texts.GetText(GemsShortKey), null);
+                return;
+            }
+            PortRegistry.get_Instance().GetPort<ArenaCooldownPort>().Access(delegate(bool ok)
+            {
+                if (isDestroyed) return;
+                if (!ok)
+                {
+                    MessageWindow.ShowWithCallback(texts.GetText(GemsShortKey), null);
+                    return;
+                }
+                ArenaManager arena = ArenaManager.GetInstance();
+                arena.auditionValue9 = 0;
+                arena.auditionValue8 = 0;
+                arena.auditionValue7 = GameUtil.GetServerTimeSeconds();
+                TickCooldown();
+                MaskWindow.Unlock();
+            });
+        });
+    }
+
     // A free redraw once the wait since the last one is over; before that
-    // the player is told how long is left.
+    // one paid in gems.
     public void AskRefresh()
     {
         TextTableManager texts = TextTableManager.GetInstance();
         int elapsed = GameUtil.GetServerTimeSeconds() - ArenaManager.GetInstance().auditionValue10;
         if (elapsed < RefreshWaitSeconds)
         {
-            MessageWindow.Show(texts.GetTextWithOneArg(RefreshWaitKey, TimeKit.FormatClock((RefreshWaitSeconds - elapsed) * 1000L)));
+            MessageWindow.ShowConfirm(texts.GetTextWithOneArg(RefreshPaidKey, PaidRefreshCost), delegate(MessageHandle box)
+            {
+                if (box == null || box.resultCode != ConfirmButton) return;
+                PortRegistry.get_Instance().GetPort<ArenaPaidRefreshPort>().Access(OnRefreshed);
+            });
             return;
         }
         MessageWindow.ShowConfirm(texts.GetText(RefreshFreeKey), delegate(MessageHandle box)
@@ -93,12 +139,14 @@ public partial class ArenaAuditionsWindow
 
     public void OnRefreshed(string failure)
     {
+        if (isDestroyed) return;
         if (failure != null)
         {
-            MessageWindow.Show(failure);
+            MessageWindow.ShowWithCallback(failure == NoGemsStatus ? TextTableManager.GetInstance().GetText(GemsShortKey) : failure, null);
             return;
         }
         OnAuditions();
+        MaskWindow.Unlock();
     }
 
     public void OnOpponentClicked(GameObject button)

@@ -6641,6 +6641,58 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
 }
 
+// A member whose last challenge started the hour's cooldown, with 20 gems
+// and opponents drawn just now: the auditions' clear asks its price and
+// clears the cooldown for 10 gems; the redraw, inside the free wait, asks
+// its price and draws for the other 10; a second redraw is refused by the
+// server for too few gems, which the player is told, and changes nothing.
+// The auditions' back leads to the menu.
+TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTaps)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaClear", "Panel2", 85, 190, "MessageWindow", 205, 270, true},
+        {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", 205, 270, true},
+        {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", -1, -1, true, {{205, 270}}},
+    };
+    Walk walk = WalkTheMenu(steps);
+    // The refusal's box, its close, then the auditions' back.
+    walk.timeline += "at mark MessageWindow.settled.4 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.4 +21 end touch 1\n"
+                     "at mark MessageWindow.left.4 +20 begin touch 1 at 100,430\nat mark MessageWindow.left.4 +21 end touch 1\n";
+    walk.expected.push_back("probe: settled MessageWindow.open.4 locked False open True");
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    const std::time_t now = std::time(nullptr);
+    std::tm day = *std::localtime(&now);
+    startServers("", "{arena, #{cooldown_seconds => 3600, refresh_seconds => 3600, clear_cost => 10, refresh_cost => 10}}.\n"
+                     "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
+                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
+                         "}, used => 1, bought => 0, taken => [], refreshed => " + std::to_string(now) + ", cooled => " + std::to_string(now) +
+                         ", opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    for (const char* shown : {"Text \"Clear the cooldown for 10 gems?\" in MessageWindow.open.1",
+                              "Text \"Draw new opponents now for 10 gems?\" in MessageWindow.open.2",
+                              "Text \"Too few gems.\" in MessageWindow.open.4"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_clear_cooldown"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_paid_refresh"), 2) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ARENA cooldown cleared for 10 gems").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "ARENA opponents drawn for 10 gems").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("gems => 0"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("cooled => 0"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("beaten => []"), std::string::npos) << ann;
+}
+
 // The chat's composer from the chat view, by taps: over the mission road
 // the chat's close leaves the floating chat button, which opens the chat's
 // entry panel, whose fold shows its shortcuts; the first shows the newest

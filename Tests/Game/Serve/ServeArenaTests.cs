@@ -215,6 +215,76 @@ public class ServeArenaTests
         }
     }
 
+    // A challenge starts the rules' cooldown, which the audition carries and
+    // which refuses the next challenge; clearing it costs 15 of Ann's 20
+    // gems and frees the challenge; a second clear finds none running, and a
+    // draw paid with the 5 gems left is refused. A refusal changes nothing.
+    private const string CooldownRules = "{arena, #{groups => 3, level => 1, daily => 5, refresh_seconds => 3600, cooldown_seconds => 3600, clear_cost => 15, refresh_cost => 15}}.\n";
+
+    [Test]
+    public void AChallengesCooldownIsClearedForGemsAndAPaidDrawNeedsTheGems()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(CooldownRules))
+        {
+            ArenaManager arena = ArenaManager.GetInstance();
+            Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(1, cb); });
+            Assert.IsNull(Reload(p));
+            Assert.AreEqual(0, arena.auditionValue9, "no cooldown before a challenge");
+            Expect(true, p, "a challenge", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionPickPort>().Access(1, cb); });
+            Assert.IsNull(Reload(p));
+            Assert.AreEqual(new[] { 3600, 1 }, new[] { arena.auditionValue8, arena.auditionValue9 }, "the cooldown's length, locked");
+            int left = ArenaAuditionsWindow.CooldownLeft(arena, GameUtil.GetServerTimeSeconds());
+            Assert.That(left, Is.InRange(3500, 3610), "the cooldown runs from the challenge, within the two clocks' rounding");
+
+            string before = ServeGuildTests.Record(p.server, Ann);
+            Expect(false, p, "a challenge in the cooldown", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionPickPort>().Access(2, cb); });
+            Assert.AreEqual(before, ServeGuildTests.Record(p.server, Ann), "a refused challenge changes nothing");
+
+            Expect(true, p, "the clear", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaCooldownPort>().Access(cb); });
+            p.ann.Pump(delegate { return p.ann.Me.currency2 == 5; }, "the gems the clear took");
+            Assert.IsNull(Reload(p));
+            Assert.AreEqual(0, arena.auditionValue9, "no cooldown after the clear");
+
+            before = ServeGuildTests.Record(p.server, Ann);
+            Expect(false, p, "a clear with none running", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaCooldownPort>().Access(cb); });
+            string answer = "unanswered";
+            p.Ask("a paid draw", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaPaidRefreshPort>().Access(delegate(string text) { answer = text; done(); });
+            });
+            Assert.AreEqual("arena_no_gems", answer);
+            Assert.AreEqual(before, ServeGuildTests.Record(p.server, Ann), "refusals change nothing");
+
+            Expect(true, p, "the challenge the clear freed", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionPickPort>().Access(2, cb); });
+        }
+    }
+
+    // A draw before the free wait is over is paid: 15 of Ann's 20 gems, and
+    // the reply is the new audition.
+    [Test]
+    public void APaidDrawBeforeTheWaitTakesItsGems()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(CooldownRules))
+        {
+            Expect(true, p, "registration", delegate(System.Action<bool> cb) { ServeSession.Port<ArenaAuditionConfirmPort>().Access(1, cb); });
+            Assert.IsNull(Reload(p));
+            string answer = "unanswered";
+            p.Ask("a free draw in the wait", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaAuditionRefreshPort>().Access(delegate(string text) { answer = text; done(); });
+            });
+            Assert.AreEqual("arena_refresh_wait", answer);
+            answer = "unanswered";
+            p.Ask("a paid draw", delegate(System.Action done)
+            {
+                ServeSession.Port<ArenaPaidRefreshPort>().Access(delegate(string text) { answer = text; done(); });
+            });
+            Assert.IsNull(answer, p.server.Output);
+            p.ann.Pump(delegate { return p.ann.Me.currency2 == 5; }, "the gems the draw took");
+            StringAssert.Contains("ARENA opponents drawn for 15 gems", p.server.Output);
+        }
+    }
+
     // The season's clock is the rules' lengths from the season's start, so a
     // server started again on the same run folder with shorter lengths finds
     // the season further on.
