@@ -520,6 +520,30 @@ action(temp_store_discard, Pairs, St) ->
     end),
     io:format("TEMP discarded place ~b~n", [Place]),
     {ok, #{}, [], St};
+%% Every item whose time lasts and whose kind is taken here, taken at once
+%% into its storage; beasts, star souls and items whose time ran out stay.
+%% The whole storage thrown away by the clear. Either is refused, changing
+%% nothing, when it would act on no item.
+action(temp_store_take_all, _Pairs, St) ->
+    Now = game_server_actions:client_seconds(St),
+    {Gains, R2} = update(St, fun(R) ->
+        Items = maps:get(temp_items, R, []),
+        {Taken, Kept} = lists:partition(fun(I) -> temp_item_type(I) =/= none andalso maps:get(expires, I, 0) > Now end, Items),
+        Taken =/= [] orelse throw({refuse, status(St, nothing_to_take), "no temporary item can be taken"}),
+        {G, R1} = grant([{temp_item_type(I), maps:get(sid, I), maps:get(count, I, 1)} || I <- Taken], R, St),
+        R3 = R1#{temp_items => Kept},
+        {{G, R3}, R3}
+    end),
+    io:format("TEMP taken all, ~b left~n", [length(maps:get(temp_items, R2, []))]),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+action(temp_store_clear, _Pairs, St) ->
+    update(St, fun(R) ->
+        maps:get(temp_items, R, []) =/= [] orelse throw({refuse, status(St, nothing_to_take), "the temporary storage is empty"}),
+        R1 = R#{temp_items => []},
+        {R1, R1}
+    end),
+    io:format("TEMP cleared~n"),
+    {ok, #{}, [], St};
 
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of
@@ -746,6 +770,16 @@ challenge_price([], _) -> 0;
 challenge_price(Prices, N) -> lists:nth(min(N, length(Prices) - 1) + 1, Prices).
 
 %% The temporary item at a place (from 1) and the items without it.
+%% The prize type a temporary item is granted as; none for the kinds not
+%% taken here.
+temp_item_type(Item) ->
+    case maps:get(kind, Item, none) of
+        card -> 5;
+        equip -> 4;
+        prop -> 3;
+        _ -> none
+    end.
+
 temp_item(Place, R, St) ->
     Items = maps:get(temp_items, R, []),
     (Place >= 1 andalso Place =< length(Items))

@@ -124,7 +124,8 @@ public class MailTakeAllPort : PortBase
 }
 
 // The temporary storage taken or emptied whole: the success text calls
-// back; a refused take changes nothing, a refused clear is shown.
+// back; a refusal changes nothing and is shown in its own words (the mail's
+// default error for a reply that names none).
 public class TempStorageTakeAllPort : PortBase
 {
     private Action callback;
@@ -148,14 +149,16 @@ public class TempStorageTakeAllPort : PortBase
         Refused(status);
     }
 
-    protected virtual void Refused(string status) { MaskWindow.Unlock(); }
+    protected virtual void Refused(string status)
+    {
+        TextTableManager t = TextTableManager.GetInstance();
+        MessageWindow.Show(string.IsNullOrEmpty(status) ? t.GetText(ModelTexts.MailDefaultErrorTextId) : t.GetTextOrSelf(status));
+    }
 }
 
 public class TempStorageClearPort : TempStorageTakeAllPort
 {
     protected override string Command { get { return ProtocolLiterals.TempStorageClearCommand; } }
-
-    protected override void Refused(string status) { MessageWindow.Show(status); }
 }
 
 // One temporary item taken into its storage, by its place in the temporary

@@ -246,10 +246,16 @@ public class MailWindow : WindowBase
             return;
         }
         PlaySound(TakeAllSoundId);
+        // The server keeps what it could not take (beasts, star souls, items
+        // whose time ran out): the storage is read again before the tab
+        // shows it.
         PortRegistry.get_Instance().GetPort<TempStorageTakeAllPort>().Access(delegate
         {
-            WindowManager.get_Instance().ShowMessageLine(Text(ItemsTakenTextKey));
-            SelectTabAgain(StorageTab);
+            PortRegistry.get_Instance().GetPort<InventoryPort>().Access(ProtocolLiterals.InventoryName4, delegate
+            {
+                WindowManager.get_Instance().ShowMessageLine(Text(ItemsTakenTextKey));
+                if (!isDestroyed) SelectTabAgain(StorageTab);
+            });
         });
     }
 

@@ -4286,6 +4286,41 @@ TEST_F(GameRoad, TemporaryItemsAreTakenAndThrownAwayFromTheMailboxsStorageTabByT
     EXPECT_NE(record.find("<<\"t3\">>"), std::string::npos) << record;
 }
 
+// The storage tab's Take all moves Ann's two Healing Draughts and her
+// Scout into their storages and says so, and the tab then lists only the
+// Ember Cub, a beast the server keeps there; Clear all asks first and
+// throws the cub away. The mailbox's close leads back to the menu, and her
+// record keeps the draughts in the bag and no temporary item.
+TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 220, 50) +
+                           TapAt("MailWindow.settled.1", 50, 85, 429) + TapAt("MessageLineWindow.settled.1", 20, 235, 429) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("MessageWindow.left.1", 20, 290, 30);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{clock_ms => 1704100000000, temp_items => [\n"
+                     "  #{entry => <<\"t1\">>, uid => <<\"t1\">>, sid => 71001, kind => prop, count => 2, expires => 1704272800},\n"
+                     "  #{entry => <<\"t2\">>, uid => <<\"t2\">>, sid => 101, kind => card, count => 1, expires => 1704103600},\n"
+                     "  #{entry => <<\"t3\">>, uid => <<\"t3\">>, sid => 201, kind => role, count => 1, expires => 1704272800}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"3\" in MailWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The items were moved to your storages.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Delete this mail?\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("nothing_to_take")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    for (const char* once : {"temp_store_take_all", "temp_store_clear"})
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), once), 1) << once << ::testing::PrintToString(commands);
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("TEMP taken all, 1 left"), std::string::npos) << server;
+    EXPECT_NE(server.find("TEMP cleared"), std::string::npos) << server;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{count => 5,sid => 71001}"), std::string::npos) << record;
+    EXPECT_NE(record.find("temp_items => []"), std::string::npos) << record;
+}
+
 // The card storage's pictures show its cards as a strip of large pictures
 // titled by the card in view: each drag leftwards pages on to the next card
 // once released; the talents show the talents of the card in view; each
