@@ -312,8 +312,21 @@ text_list(L) -> L.
 %% text that is not UTF-8 fails the request that would send it, naming it.
 wire_text(B) when is_binary(B) ->
     case unicode:characters_to_binary(B) of
-        B -> binary_to_list(B);
+        B -> binary_to_list(typed_text(B));
         _ -> error({stored_text_not_utf8, B})
+    end.
+
+%% Earlier servers took a client's UTF-8 bytes for characters, so the texts
+%% they stored hold the typed text encoded twice: characters below U+0100,
+%% some beyond ASCII, whose bytes are UTF-8 again. Such a text goes out as
+%% the text that was typed; any other goes out as it is stored.
+typed_text(B) ->
+    Chars = unicode:characters_to_list(B),
+    case lists:all(fun(C) -> C < 256 end, Chars) andalso lists:any(fun(C) -> C >= 128 end, Chars) of
+        true ->
+            Once = list_to_binary(Chars),
+            case unicode:characters_to_binary(Once) of Once -> Once; _ -> B end;
+        false -> B
     end.
 
 %% Whether a stored text can be sent.

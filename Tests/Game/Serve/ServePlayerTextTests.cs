@@ -62,6 +62,45 @@ public class ServePlayerTextTests
         }
     }
 
+    // A name an earlier server stored twice encoded (the typed bytes taken
+    // for characters) is read back as it was typed, while a name of
+    // accented Latin letters stays as it is.
+    [TestCase("<<195,165,194,188,194,160,195,164,194,188,194,159>>", "张伟")]
+    [TestCase("<<74,111,115,195,169>>", "José")]
+    public void AStoredNameReadsBackAsItWasTyped(string stored, string shown)
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-oldname-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "roles"));
+        try
+        {
+            using (ServeServer first = new ServeServer(run, null))
+            using (ServeSession s = new ServeSession(first))
+            {
+                s.LogIn("old", "Odo");
+                s.LoadPlayer();
+            }
+            string file = Path.Combine(run, "roles", "p1001.terms");
+            string text = File.ReadAllText(file);
+            StringAssert.Contains("name => <<\"Odo\">>", text);
+            File.WriteAllText(file, text.Replace("name => <<\"Odo\">>", "name => " + stored));
+            string owners = Path.Combine(run, "roles.terms");
+            string roles = File.ReadAllText(owners);
+            StringAssert.Contains("<<\"Odo\">>", roles);
+            File.WriteAllText(owners, roles.Replace("<<\"Odo\">>", stored));
+            using (ServeServer server = new ServeServer(run, null))
+            using (ServeSession s = new ServeSession(server))
+            {
+                s.LogIn("old");
+                s.LoadPlayer();
+                Assert.AreEqual(shown, s.Me.name, server.Output);
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
     [Test]
     public void AStoredNameThatIsNotUtf8IsSetAsideAtStartAndTheServerServesOn()
     {
