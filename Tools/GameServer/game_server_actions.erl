@@ -57,6 +57,8 @@
 -define(CUP_CARD_EXP, 40).
 -define(PVP_POINTS_START, 5).
 -define(PVP_POINTS_MAX, 10).
+%% One PvP point comes back each half hour, as the client counts them.
+-define(PVP_POINT_MS, 1800000).
 %% The prop a rotating shop's renewal takes before it costs gems.
 -define(REFRESH_TOKEN, 71131).
 %% The level shop's goods are those of this shop kind.
@@ -146,14 +148,16 @@ action(create_role, Pairs, St) ->
 %% point, as the new player's data always had it.
 action(player_info, _, St) ->
     Now = now_ms(),
-    Elapsed = update(St, fun(R) ->
-                                 R1 = regen(R, Now),
-                                 {Now - maps:get(stamina_at, R1), R1}
-                         end),
+    {Elapsed, PvpPoints, PvpElapsed} =
+        update(St, fun(R) ->
+                           R1 = pvp_regen(regen(R, Now), Now),
+                           {{Now - maps:get(stamina_at, R1), pvp_points(R1), pvp_elapsed(R1, Now)}, R1}
+                   end),
     %% The client's server clock runs from here (a sweep's times use it),
     %% from the role's own clock_ms when its record has one.
     Clock = maps:get(clock_ms, record(St), ?CLIENT_CLOCK_MS),
-    {ok, #{clock => integer_to_list(Clock), stamina_elapsed => Elapsed, pvp_points => pvp_points(record(St)), pvp_points_max => ?PVP_POINTS_MAX,
+    {ok, #{clock => integer_to_list(Clock), stamina_elapsed => Elapsed, pvp_points => PvpPoints, pvp_points_max => ?PVP_POINTS_MAX,
+           pvp_points_elapsed => PvpElapsed,
            hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
            hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St)),
            honor_level => element(1, game_server_honour:honour(St)), honor_points => element(2, game_server_honour:honour(St))},
@@ -565,7 +569,8 @@ action(pvp_battle, Pairs, St) ->
                {ok, ?CUP_FIGHT_MODE} -> cup_fight_cost(need_int(Pairs, 'KindKey', St), St);
                _ -> 0
            end,
-    Cost > 0 andalso update(St, fun(R0) ->
+    Cost > 0 andalso update(St, fun(R) ->
+        R0 = pvp_regen(R, now_ms()),
         Points = pvp_points(R0),
         Points >= Cost orelse throw({refuse, status(St, no_pvp_points), io_lib:format("~b PvP points of ~b", [Points, Cost])}),
         {ok, R0#{pvp_points => Points - Cost}}
@@ -2889,6 +2894,31 @@ cup_fight_cost(_, St) -> throw({refuse, status(St, no_pvp_points), "a cup fight 
 %% the new player's five.
 pvp_points(R) -> maps:get(pvp_points, R, ?PVP_POINTS_START).
 
+%% The PvP points grown by the points whole since their clock, up to the
+%% maximum, where the clock stands. A record whose clock never ran starts
+%% it now, or pvp_points_elapsed ms before now when the record names that
+%% much of the next point as already waited.
+pvp_regen(R, Now) ->
+    At = case maps:find(pvp_points_at, R) of
+             {ok, A} -> A;
+             error -> Now - max(0, maps:get(pvp_points_elapsed, R, 0))
+         end,
+    P = pvp_points(R),
+    Gained = max(0, Now - At) div ?PVP_POINT_MS,
+    {P2, At2} = if P >= ?PVP_POINTS_MAX -> {P, Now};
+                   P + Gained >= ?PVP_POINTS_MAX -> {?PVP_POINTS_MAX, Now};
+                   true -> {P + Gained, At + Gained * ?PVP_POINT_MS}
+                end,
+    maps:remove(pvp_points_elapsed, R#{pvp_points => P2, pvp_points_at => At2}).
+
+%% The time since the last PvP point came, as the player's data gives it:
+%% none at the maximum.
+pvp_elapsed(R, Now) ->
+    case pvp_points(R) >= ?PVP_POINTS_MAX of
+        true -> 0;
+        false -> Now - maps:get(pvp_points_at, R, Now)
+    end.
+
 %% The fight of a record's team against a mission's opponent with a seed,
 %% as text.
 battle_text(Record, Mission, Seed, St) ->
@@ -3045,7 +3075,8 @@ grant_one({5, Sid, N}, R, St) ->
     end, {[], R}, lists:seq(1, N));
 %% PvP points are added up to their maximum; the client adds the same on
 %% the use's reply, so nothing is pushed.
-grant_one({pvp_points, _, N}, R, _) ->
+grant_one({pvp_points, _, N}, R0, _) ->
+    R = pvp_regen(R0, now_ms()),
     {[{currency, pvp_points}], R#{pvp_points => min(?PVP_POINTS_MAX, pvp_points(R) + N)}};
 grant_one({_, _, _}, R, _) -> {[], R}.
 

@@ -2134,6 +2134,43 @@ TEST_F(GameRoad, TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners)
     ExpectTheGoldens({"cup-bracket"});
 }
 
+// The cup's points window shows a point coming back on the role's clock:
+// the role has two of ten and has waited all but half a minute of the
+// next, so the full attack (it takes exactly three) opens the window at
+// two with the half minute counting down; once the point has come the bar
+// stands at three, and the window's close leads back to the fight, the
+// bracket and the menu.
+TEST_F(GameRoad, TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("pvpuse.points.3", 20, 160, 345);
+    walk.timeline += TapAt("PvpCupFightWindow.settled.2", 20, 290, 25);
+    walk.timeline += TapAt("PvpCupBracketWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Points \"2/10\" next \"00:00:")) << lines;
+    EXPECT_TRUE(said("probe: shown Points \"3/10\" next \"00:29:") || said("probe: shown Points \"3/10\" next \"00:30:00"))
+        << lines;
+    EXPECT_LT(output.find("probe: mark pvpuse.points.2 "), output.find("probe: mark pvpuse.points.3 ")) << lines;
+    // No fight was fought: the two points could not pay the full attack.
+    EXPECT_EQ(ReadText(root / "game-server.txt").find("REQUEST pvp_fight"), std::string::npos) << ReadText(root / "game-server.txt");
+    EXPECT_TRUE(said("probe: settled PvpCupFightWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+}
+
 // The cup's final won by taps against the winner of the other
 // semi-final: the result names the player the cup's winner, and its close brings the champion's awards over the bracket once
 // they have come with the fight: the base round stamped, the prizes the

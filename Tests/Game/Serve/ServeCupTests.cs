@@ -191,4 +191,43 @@ public class ServeCupTests
             BattleVisualsState.pendingPvpReturn = 0;
         }
     }
+
+    // The points come back one each half hour, on the role's own clock: a
+    // role that has waited part of a point (or more than one) logs in with
+    // the points whole since, the client counting the rest of the next one,
+    // and at the maximum no clock runs. A point that came while away pays
+    // for a cup fight.
+    [TestCase("pvp_points => 0, pvp_points_elapsed => 4200000", 2, 1200000)]
+    [TestCase("pvp_points => 4", 4, 1800000)]
+    [TestCase("pvp_points => 9, pvp_points_elapsed => 5400000", 10, 0)]
+    [TestCase("pvp_points => 0, pvp_points_elapsed => 1800000", 1, 1800000)]
+    public void PvpPointsComeBackEachHalfHourOnTheRolesClock(string fields, int points, int nextInMs)
+    {
+        using (ServeServer server = ServeServer.WithNewRole(fields))
+        using (ServeSession s = ServeSession.Enter(server, "waiter"))
+        {
+            Player me = PlayerManager.GetInstance().player;
+            Assert.AreEqual(new[] { points, 10 }, new[] { me.resource2, me.resource2Max }, server.Output);
+            long left = me.UpdateResource2Regen();
+            if (nextInMs == 0)
+                Assert.AreEqual("", PlayerManager.GetInstance().GetResource2CountdownText(), "no clock at the maximum");
+            else
+                Assert.That(left, Is.InRange(nextInMs - 15000, nextInMs), "the time to the next point");
+            Assert.AreEqual(points, Points(server), "the record keeps the points grown");
+
+            PvpInfoManager cup = PvpInfoManager.GetInstance();
+            cup.Reset();
+            bool? ok = null;
+            ServeSession.Port<PvpInfoPort>().Access(delegate(bool b) { ok = b; });
+            s.Pump(delegate { return ok != null; }, "the cup state");
+            cup.StartStage();
+            cup.FindCurrentOpponent();
+            int served = s.Served;
+            ServeSession.Port<PvpFightPort>().Access(PvpInfoManager.NormalAttack, "cup_p1", 1, null);
+            s.PumpServed(served, 1, "a normal attack");
+            StringAssert.Contains("BATTLE pvp", server.Output);
+            Assert.AreEqual(points - 1, Points(server));
+            BattleVisualsState.pendingPvpReturn = 0;
+        }
+    }
 }

@@ -195,6 +195,7 @@ public class RoadProbe : MonoBehaviour
         WatchHeroRoadAward();
         WatchCrossServerSearch();
         WatchOnlineAwardTip();
+        WatchPvpPoints();
         WatchGuildRanking();
         WatchFriendSearch();
         WatchLadderFriends();
@@ -1207,6 +1208,20 @@ public class RoadProbe : MonoBehaviour
             Mark("onlineaward.waiting." + id);
         }
         if (tip.claimObject != null && tip.claimObject.activeInHierarchy && !Locked()) Mark("onlineaward.claimable." + id);
+    }
+
+    // The PvP points window: "pvpuse.points.<n>" the first frame its points
+    // bar stands at n, logged with the bar and the time to the next point.
+    private void WatchPvpPoints()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        PvpUseWindow w = windows == null ? null : windows.FindWindow<PvpUseWindow>();
+        if (w == null || w.isDestroyed || !w.IsOpen || w.pointsBar == null) return;
+        string points = ((int)w.pointsBar.GetCurrent()).ToString();
+        if (marks.Contains("pvpuse.points." + points)) return;
+        Debug.Log("probe: shown Points \"" + points + "/" + (int)w.pointsBar.GetMax() + "\" next \"" +
+                  (w.regenLabel == null ? "" : w.regenLabel.text) + "\" in pvpuse.points." + points);
+        Mark("pvpuse.points." + points);
     }
 
     // The expedition's supply window: "expedition.supplied.<n>" the first
