@@ -96,6 +96,8 @@ public:
     float beganX = -1, beganY = -1;
     bool buttonPressed = false, buttonReleased = false;
     std::atomic<bool> touchSeen{false};
+    // Set when the clicks stopped without the touch being seen.
+    std::atomic<bool> clicksGaveUp{false};
     int frames = 0;
 
     void PlayerLoop() override
@@ -117,7 +119,7 @@ public:
         if (touchPhases.count(0) && touchPhases.count(3) && buttonPressed && buttonReleased)
             touchSeen = true;
     }
-    bool IsQuitRequested() override { return ForwardingEngine::IsQuitRequested() || touchSeen; }
+    bool IsQuitRequested() override { return ForwardingEngine::IsQuitRequested() || touchSeen || clicksGaveUp; }
     void SetKeyState(int keyCode, bool down) override
     {
         // The touch layer drives mouse button 0 as key code 323.
@@ -180,10 +182,12 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
             for (int i = 0; i < 30 && !engine.touchSeen && !entryDone; ++i)
                 usleep(10000);
         }
+        engine.clicksGaveUp = !engine.touchSeen;
     });
 
     SetPlayerEngine(&engine);
-    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--frames", "300", "--capture", captures,
+    // The run lasts until the touch is seen or the clicks give up.
+    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--capture", captures,
                                                        "--home", (scratch.path / "home").string(), "--bundle", bundle});
     SetPlayerEngine(nullptr);
     entryDone = true;
