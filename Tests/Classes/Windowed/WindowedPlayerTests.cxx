@@ -14,7 +14,6 @@
 #include "Tests/Classes/Support/ChildProcess.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
 #include "Tests/Classes/Support/RunShellMain.h"
-#include "Tests/PlatformKit/Support/DisplayLock.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +144,6 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     ASSERT_TRUE(std::filesystem::is_directory(bundle + "/Data")) << "no built bundle at " << bundle;
 
     // Xvfb picks a free display and writes its number to descriptor 3.
-    ShellTestSupport::DisplayLock displayLock;
     Child server;
     if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, 3))
         GTEST_SKIP() << "Xvfb cannot be started";

@@ -4,7 +4,6 @@
 // no click tool can be started.
 #include "PlatformKit/App/MouseCursor.h"
 #include "PlatformKit/App/SdlWindowHost.h"
-#include "Tests/PlatformKit/Support/DisplayLock.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -225,7 +224,6 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
     std::string xdotool = WindowedModeTests::FindProgram("xdotool");
     if (xdotool.empty())
         GTEST_SKIP() << "xdotool is not installed";
-    ShellTestSupport::DisplayLock displayLock;
     WindowedModeTests::Child server;
     std::string display;
     if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
@@ -270,7 +268,6 @@ TEST(WindowedMode, TypedKeysReachTheKeyboardsTextField)
     std::string xdotool = WindowedModeTests::FindProgram("xdotool");
     if (xdotool.empty())
         GTEST_SKIP() << "xdotool is not installed";
-    ShellTestSupport::DisplayLock displayLock;
     WindowedModeTests::Child server;
     std::string display;
     if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
@@ -305,7 +302,6 @@ TEST(WindowedMode, TypedKeysReachTheKeyboardsTextField)
 // presenting copies it with ES 2.0 calls (a textured quad, not a blit).
 TEST(WindowedMode, ProbePresentsThroughAnES2OnlyDriver)
 {
-    ShellTestSupport::DisplayLock displayLock;
     WindowedModeTests::Child server;
     std::string display;
     if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
@@ -324,7 +320,6 @@ TEST(WindowedMode, ProbePresentsThroughAnES2OnlyDriver)
 // window's cursor; none is the system arrow again, also after closing.
 TEST(WindowedMode, TheWindowShowsTheChosenCursorPicture)
 {
-    ShellTestSupport::DisplayLock displayLock;
     WindowedModeTests::Child server;
     std::string display;
     if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
