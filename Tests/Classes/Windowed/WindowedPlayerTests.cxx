@@ -143,9 +143,12 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     const std::string bundle = std::string(buildDir) + "/bundle";
     ASSERT_TRUE(std::filesystem::is_directory(bundle + "/Data")) << "no built bundle at " << bundle;
 
-    // Xvfb picks a free display and writes its number to descriptor 3.
+    // Xvfb picks a free display and writes its number to descriptor 3. It
+    // must not reset when its last client leaves: the click tool's searches
+    // before the window exists come and go, and a player connecting during
+    // the reset finds no display.
     Child server;
-    if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, 3))
+    if (!server.start({xvfb, "-displayfd", "3", "-noreset", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, 3))
         GTEST_SKIP() << "Xvfb cannot be started";
     const std::string number = server.readLine(10);
     if (number.empty())
