@@ -95,6 +95,8 @@ public:
     float beganX = -1, beganY = -1;
     bool buttonPressed = false, buttonReleased = false;
     std::atomic<bool> touchSeen{false};
+    // Set when the clicks stopped without the touch being seen.
+    std::atomic<bool> clicksGaveUp{false};
     int frames = 0;
 
     void PlayerLoop() override
@@ -116,7 +118,7 @@ public:
         if (touchPhases.count(0) && touchPhases.count(3) && buttonPressed && buttonReleased)
             touchSeen = true;
     }
-    bool IsQuitRequested() override { return ForwardingEngine::IsQuitRequested() || touchSeen; }
+    bool IsQuitRequested() override { return ForwardingEngine::IsQuitRequested() || touchSeen || clicksGaveUp; }
     void SetKeyState(int keyCode, bool down) override
     {
         // The touch layer drives mouse button 0 as key code 323.
@@ -141,9 +143,12 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     const std::string bundle = std::string(buildDir) + "/bundle";
     ASSERT_TRUE(std::filesystem::is_directory(bundle + "/Data")) << "no built bundle at " << bundle;
 
-    // Xvfb picks a free display and writes its number to descriptor 3.
+    // Xvfb picks a free display and writes its number to descriptor 3. It
+    // must not reset when its last client leaves: the click tool's searches
+    // before the window exists come and go, and a player connecting during
+    // the reset finds no display.
     Child server;
-    if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, 3))
+    if (!server.start({xvfb, "-displayfd", "3", "-noreset", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, 3))
         GTEST_SKIP() << "Xvfb cannot be started";
     const std::string number = server.readLine(10);
     if (number.empty())
@@ -178,10 +183,12 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
             for (int i = 0; i < 30 && !engine.touchSeen && !entryDone; ++i)
                 usleep(10000);
         }
+        engine.clicksGaveUp = !engine.touchSeen;
     });
 
     SetPlayerEngine(&engine);
-    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--frames", "300", "--capture", captures,
+    // The run lasts until the touch is seen or the clicks give up.
+    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--capture", captures,
                                                        "--home", (scratch.path / "home").string(), "--bundle", bundle});
     SetPlayerEngine(nullptr);
     entryDone = true;
