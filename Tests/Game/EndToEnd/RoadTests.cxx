@@ -6397,15 +6397,15 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
                      " #{uid => <<\"c2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.3", 1);
+    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled SkillChooseWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Pair \"Scout + Sorceress\" in SkillChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"[c04dff]Fire Storm[-]\" in SkillChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled SkillChooseWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: settled CardBookWindow.open.3 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.3")) << lines;
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "SKILLS c1 keeps [1007]").size(), 1u) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
