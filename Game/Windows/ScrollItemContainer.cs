@@ -135,6 +135,9 @@ public class ScrollItemContainer : MonoBehaviour
         RunPendingReload();
     }
 
+    // Whether a reload waits for its frame's turn to lay out its rows.
+    public bool IsReloadPending { get { return pendingReload != null; } }
+
     // The waiting reload's prepare (the frame's turn).
     public void RunPendingReload()
     {

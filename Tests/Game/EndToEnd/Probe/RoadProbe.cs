@@ -675,6 +675,14 @@ public class RoadProbe : MonoBehaviour
         return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
+    private static bool ListsReloading(WindowBase w)
+    {
+        if (w == null || w.isDestroyed || !w.HasObject) return false;
+        foreach (ScrollItemContainer list in w.GetComponentsInChildren<ScrollItemContainer>())
+            if (list.IsReloadPending && list.gameObject.activeInHierarchy) return true;
+        return false;
+    }
+
     private static bool AtRest(MenuSlidePanel p)
     {
         return p.animator == null || !p.animator.enabled;
@@ -698,6 +706,9 @@ public class RoadProbe : MonoBehaviour
             if (Springing(w) && since < SettleFrames) continue;
             // A result screen still coming in has no button to tap yet.
             if (Revealing(w)) continue;
+            // A shown list whose rows are laid out on the next frame is not
+            // at rest: its rows are not there to read or tap yet.
+            if (ListsReloading(w)) continue;
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
