@@ -675,6 +675,12 @@ public class RoadProbe : MonoBehaviour
         return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
+    private static bool RoadEntering()
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        return road != null && !road.entered;
+    }
+
     private static bool ListsReloading(WindowBase w)
     {
         if (w == null || w.isDestroyed || !w.HasObject) return false;
@@ -709,6 +715,10 @@ public class RoadProbe : MonoBehaviour
             // A shown list whose rows are laid out on the next frame is not
             // at rest: its rows are not there to read or tap yet.
             if (ListsReloading(w)) continue;
+            // A road's window holds the lock while its road's bundles load,
+            // which takes what the machine gives, not frames: it is not at
+            // rest until the road is entered and frees it.
+            if (Locked() && w is MissionMainWindow && RoadEntering()) continue;
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
