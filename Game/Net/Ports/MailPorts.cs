@@ -149,7 +149,11 @@ public class TempStorageTakeAllPort : PortBase
         Refused(status);
     }
 
-    protected virtual void Refused(string status)
+    protected virtual void Refused(string status) { ShowRefusal(status); }
+
+    // A temporary storage refusal in its own words, or the mail's default
+    // error for a reply that names none.
+    public static void ShowRefusal(string status)
     {
         TextTableManager t = TextTableManager.GetInstance();
         MessageWindow.Show(string.IsNullOrEmpty(status) ? t.GetText(ModelTexts.MailDefaultErrorTextId) : t.GetTextOrSelf(status));
@@ -188,8 +192,7 @@ public class TempItemTakePort : PortBase
             if (call != null) call();
             return;
         }
-        TextTableManager t = TextTableManager.GetInstance();
-        MessageWindow.Show(string.IsNullOrEmpty(status) ? t.GetText(ModelTexts.MailDefaultErrorTextId) : t.GetTextOrSelf(status));
+        TempStorageTakeAllPort.ShowRefusal(status);
     }
 }
 
