@@ -4360,13 +4360,16 @@ TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
 
 // The card storage's pictures show its cards as a strip of large pictures
 // titled by the card in view: each drag leftwards pages on to the next card
-// once released; the talents show the talents of the card in view; each
-// close leads back to the storage, and the storage's to the menu.
+// once released; the talents show the talents of the card in view, and a
+// talent held its tips; each close leads back to the storage, and the
+// storage's to the menu.
 TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
                            TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
-                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) + TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) +
+                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) +
+                           "at mark TalentSkillViewWindow.settled.1 +10 begin touch 1 at 160,155\n"
+                           "at mark PassiveSkillTips.settled.1 +2 end touch 1\n" + TapAt("PassiveSkillTips.left.1", 20, 270, 120) +
                            TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
     seedReturningMember("Ann");
     startServers("", "");
@@ -4387,6 +4390,12 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     // group rule's texts, each in a locked slot.
     EXPECT_TRUE(said("probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1")) << lines;
+    // The first talent held: its name and that it is locked on one row,
+    // gone when the finger lifts.
+    EXPECT_TRUE(said("probe: settled PassiveSkillTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Side \"Locked\" in PassiveSkillTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark PassiveSkillTips.gone.1")) << lines;
     // The archer's page at its cap: its picture, stars, category and
     // quality, its most level twice, its rule line, the totals with the
     // power counted up, its skill, and its rule stages and bonds.
@@ -6831,8 +6840,8 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                            "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
                            "at mark NormalTips.settled.1 +2 end touch 1\n"
                            "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
-                           "at mark NormalTips.settled.2 +2 end touch 1\n" +
-                           TapAt("NormalTips.left.2", 20, 300, 40) +
+                           "at mark TitledTips.settled.1 +2 end touch 1\n" +
+                           TapAt("TitledTips.left.1", 20, 300, 40) +
                            TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.3", 20, 160, 440);
     seedReturningMember("Ann");
@@ -6851,8 +6860,12 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
     EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
     EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
-    // Its first rule stage held: the stage's text, the card being no one's.
-    EXPECT_TRUE(said("probe: shown Text \"[ffe0a0]Breakthrough I[-]\n")) << lines;
+    // Its first rule stage held: the stage's title over an empty body, the
+    // card being no one's; it goes when the finger lifts.
+    EXPECT_TRUE(said("probe: settled TitledTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Breakthrough I\" in TitledTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark TitledTips.gone.1")) << lines;
+    EXPECT_FALSE(said("probe: mark NormalTips.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
     // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
     EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;
