@@ -402,7 +402,7 @@ public class MineSlotButton : ButtonBase
     {
         Mine viewed = mine;
         MineWindow hub = window;
-        WindowManager.get_Instance().OpenWindowWithCallback<MineTeamCreateWindow>(delegate(MineTeamCreateWindow w)
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MineTeamCreateWindow>(delegate(MineTeamCreateWindow w)
         {
             w.SetUpJoin(viewed.uid, delegate(Mine joined) { Joined(hub, joined ?? viewed); });
             w.onClosed = delegate { JoinClosed(hub); };
@@ -485,7 +485,7 @@ public class MineGotoButton : ButtonBase
             MaskWindow.Unlock();
             return;
         }
-        WindowManager.get_Instance().OpenWindowWithCallback<MineWindow>(delegate(MineWindow w)
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MineWindow>(delegate(MineWindow w)
         {
             w.focusUid = found.uid;
             w.openedFrom = from ?? "";

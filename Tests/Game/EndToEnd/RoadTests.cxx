@@ -3699,6 +3699,58 @@ TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPr
     EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
+// Fin works a mine, and a line of his in the world chat names it. Its join
+// button looks the mine up and opens the mines' hub at its page, Fin's team
+// in its first place and the others free to join; a free place opens the
+// team window, whose fill and confirm send the member's team into Fin's
+// mine, and the page then shows it as his own. The hub's close leads back
+// to the chat, and the chat's to the menu. The server keeps the member's
+// team there and Fin's mine lists him.
+TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 97) +
+                           TapAt("mine.pages.2.1", 20, 110, 240) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320) + TapAt("MineWindow.settled.2", 20, 285, 50) +
+                           TapAt("ChatWindow.settled.2", 20, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 107, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+           "  missions => [], team => [<<\"f1\">>], mine => #{mines => [#{id => <<\"p1002-m1\">>, start => "
+        << (std::time(nullptr) - 600)
+        << ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0}], next => 2}}}.\n";
+    // The line the chat's fetch at the login brings: Fin's, naming his mine.
+    startServers("", "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0, \"Join my mine\","
+                     " {\"extra\", \"p1002-m1\"}}, {\"\", \"\", 0}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ChatWindow.open.1", "MineWindow.open.1", "MineTeamCreateWindow.open.1", "MineWindow.open.2",
+                                "ChatWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The looked-up mine's page: Fin in the first place, the rest to join.
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown JoinMark \"Join\" in mine.pages.2.1")) << lines;
+    EXPECT_FALSE(said("probe: shown EmptyMark \"Free\" in mine.pages.2.1")) << lines;
+    // Joined, the page is the member's own mine: his team beside Fin's, his
+    // own rate (a card at 1000 a thousand seconds), and no place to join.
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in MineWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Rate \"3600 an hour\" in MineWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown JoinMark \"Join\" in MineWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_join"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_send"), 1) << ::testing::PrintToString(commands);
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("owner => <<\"p1002\">>"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("cards => [<<\"c1\">>]"), std::string::npos) << ann;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill) and a card
 // chosen for the last place, which lists no card of a team; the hub
