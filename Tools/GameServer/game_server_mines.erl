@@ -231,8 +231,54 @@ action(mine_team_list, Pairs, St) ->
 %% raider and each beaten team's player read the raid in their logs.
 %% Answered as a success with the fight's report; a mine whose owner
 %% collected it meanwhile is gone.
-action(mine_search, Pairs, St = #{uid := Uid}) ->
-    Id = need_text(Pairs, 'MineIdKey', St),
+action(mine_search, Pairs, St) ->
+    raid(need_text(Pairs, 'MineIdKey', St), St);
+
+%% The raid under way goes on (no key): its next fight, against the next
+%% team of the searched mine still standing, as above.
+action(mine_search_on, _, St) ->
+    case maps:get(searched, mine(game_server_actions:record(St))) of
+        #{id := Id, beaten := [_ | _]} -> raid(Id, St);
+        _ -> throw({refuse, status(St, mine_gone), "no raid under way"})
+    end;
+
+%% A raid's fight report: the fights of the log line the report id names
+%% (one: the raid's), each {raider, his level, his head, the defender, his
+%% level, his head, the result for the asker, the replay id}. A line kept
+%% before fights were kept, or an id no line has, is refused.
+action(mine_search_list, Pairs, St) ->
+    Report = need_text(Pairs, 'MineSecondKey', St),
+    #{row := {A, LA, HA, B, LB, HB, Code, Replay}} = kept_fight(Report, St),
+    {ok, #{fights => [{text(A), LA, HA, text(B), LB, HB, atom_to_list(Code), text(Replay)}]}, [], St};
+
+%% A fight of a report played again from its teams and seed: its report
+%% comes as any battle's.
+action(mine_search_text, Pairs, St) ->
+    Replay = need_text(Pairs, 'MineSearchWordKey', St),
+    #{own := Own, enemy := Enemy, seed := Seed} = kept_fight(Replay, St),
+    io:format("MINE replay of ~s~n", [Replay]),
+    {ok, #{}, [game_server_actions:report_push(game_server_battle:fight(Own, Enemy, Seed), St)], St};
+
+%% The searches left (the query: nothing is bought).
+action(mine_query, _, St) ->
+    {ok, #{left => maps:get(searches, regen(mine(game_server_actions:record(St)), now_s()))}, [], St};
+
+%% A raid attempt bought for gems: one search more, refused when the
+%% searches are full or the gems short.
+action(mine_buy_attempt, _, St) ->
+    {Left, R2} = game_server_actions:update(St, fun(R) ->
+        M = regen(mine(R), now_s()),
+        maps:get(searches, M) < ?MOST_SEARCHES orelse throw({refuse, status(St, mine_search_full), "the searches are full"}),
+        R1 = game_server_actions:spend(2, ?ATTEMPT_GEMS, R, St),
+        N = maps:get(searches, M) + 1,
+        R3 = R1#{mine => M#{searches => N}},
+        {{N, R3}, R3}
+    end),
+    io:format("MINE attempt bought, ~b searches~n", [Left]),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St}.
+
+%% A raid's fight on the searched mine Id (see mine_search).
+raid(Id, St = #{uid := Uid}) ->
     Now = now_s(),
     R0 = game_server_actions:record(St),
     S = searched(Id, R0, St),
@@ -309,42 +355,7 @@ action(mine_search, Pairs, St = #{uid := Uid}) ->
                  0 -> [];
                  _ -> game_server_actions:currency_pushes([money], game_server_actions:record(St))
              end,
-    {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St};
-
-%% A raid's fight report: the fights of the log line the report id names
-%% (one: the raid's), each {raider, his level, his head, the defender, his
-%% level, his head, the result for the asker, the replay id}. A line kept
-%% before fights were kept, or an id no line has, is refused.
-action(mine_search_list, Pairs, St) ->
-    Report = need_text(Pairs, 'MineSecondKey', St),
-    #{row := {A, LA, HA, B, LB, HB, Code, Replay}} = kept_fight(Report, St),
-    {ok, #{fights => [{text(A), LA, HA, text(B), LB, HB, atom_to_list(Code), text(Replay)}]}, [], St};
-
-%% A fight of a report played again from its teams and seed: its report
-%% comes as any battle's.
-action(mine_search_text, Pairs, St) ->
-    Replay = need_text(Pairs, 'MineSearchWordKey', St),
-    #{own := Own, enemy := Enemy, seed := Seed} = kept_fight(Replay, St),
-    io:format("MINE replay of ~s~n", [Replay]),
-    {ok, #{}, [game_server_actions:report_push(game_server_battle:fight(Own, Enemy, Seed), St)], St};
-
-%% The searches left (the query: nothing is bought).
-action(mine_query, _, St) ->
-    {ok, #{left => maps:get(searches, regen(mine(game_server_actions:record(St)), now_s()))}, [], St};
-
-%% A raid attempt bought for gems: one search more, refused when the
-%% searches are full or the gems short.
-action(mine_buy_attempt, _, St) ->
-    {Left, R2} = game_server_actions:update(St, fun(R) ->
-        M = regen(mine(R), now_s()),
-        maps:get(searches, M) < ?MOST_SEARCHES orelse throw({refuse, status(St, mine_search_full), "the searches are full"}),
-        R1 = game_server_actions:spend(2, ?ATTEMPT_GEMS, R, St),
-        N = maps:get(searches, M) + 1,
-        R3 = R1#{mine => M#{searches => N}},
-        {{N, R3}, R3}
-    end),
-    io:format("MINE attempt bought, ~b searches~n", [Left]),
-    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St}.
+    {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St}.
 
 %% --- the records ---------------------------------------------------------------------------
 
@@ -482,7 +493,8 @@ keyed(Mn, Uid, R, St) ->
            {'MineKeyOccupants', Occupants}, {'MineKeyOutput', lists:sum([output(E, Now) || {_, _, E} <- Teams])}], St).
 
 %% The searched mine by key: the teams working it as its occupants, each
-%% beaten by the raid or not; the filler's guard alone on a filler mine.
+%% beaten by the raid or not, and as its output what a won raid takes of
+%% it; the filler's guard alone on a filler mine.
 searched_keys(S = #{id := Id, owner := filler}, St) ->
     Now = now_s(),
     Beaten = case maps:get(beaten, S) of [] -> 0; _ -> 1 end,
@@ -504,7 +516,7 @@ searched_keys(S = #{id := Id, owner := Owner}, St) ->
                  || {{U, TR, E}, {U, _, Power}} <- lists:zip(Teams, defenders(S, St))],
     pairs([{'MineStartName', text(Id)}, {'MineKeyStart', client_time(Start, St) + 1}, {'MineKeyDuration', Duration},
            {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0}, {'MineKeyOccupants', Occupants},
-           {'MineKeyOutput', lists:sum([output(E, Now) || {_, _, E} <- Teams])}], St).
+           {'MineKeyOutput', lists:sum([reward(E, Now) || {_, _, E} <- Teams])}], St).
 
 %% {uid, 0, power, name, base output, start + 1, rate, head, level, beaten}.
 occupant(Uid, Name, Power, Base, Start, Rate, Head, Level, Beaten) ->

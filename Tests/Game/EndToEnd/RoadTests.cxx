@@ -3751,6 +3751,69 @@ TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
     EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
 }
 
+// Fin works a mine and Gus's team joined it. The member's search finds it
+// with both teams, and its raid fights Fin's team first; back from the won
+// fight the hub shows the team still standing, Gus's, ready to be fought,
+// and the second won fight wins the raid: what it takes is what the search
+// told, a fifth of what each team made, and both lose their share. The
+// message's confirm and the hub's close lead to the menu.
+TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MineTeamViewWindow.settled.2", 20, 105, 365) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                         << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    const std::time_t now = std::time(nullptr);
+    const auto role = [&](const char* uid, const char* name, const char* card, const std::string& mine) {
+        std::ofstream(root / "run/roles" / (std::string(uid) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << name << "\">>, exp => 0, money => 0, gems => 0,\n"
+            << "  stamina => 60, cards => [#{uid => <<\"" << card << "\">>, sid => 107, exp => 0, equips => []}], equips => [],\n"
+            << "  props => [], mails => [], missions => [], team => [<<\"" << card << "\">>], mine => #{mines => [" << mine << "], next => 2}}}.\n";
+    };
+    role("p1002", "Fin", "f1", "#{id => <<\"p1002-m1\">>, start => " + std::to_string(now - 1200) +
+                               ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0,"
+                               " helpers => [<<\"p1003\">>]}");
+    role("p1003", "Gus", "g1", "#{id => <<\"p1002-m1\">>, owner => <<\"p1002\">>, start => " + std::to_string(now - 600) +
+                               ", duration => " + std::to_string(14400 - 600) + ", slots => 5, rate => 1000, cards => [<<\"g1\">>],"
+                               " power => 100, lost => 0}");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineTeamViewWindow.open.2",
+                                "BattleWindow.open.2", "MessageWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The found mine's two places, Fin's first; each fight against one.
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Gus\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Gus\" in MineTeamViewWindow.open.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    const std::vector<std::string> raids = LinesStartingWith(server, "MINE raid on p1002-m1 ");
+    ASSERT_EQ(raids.size(), 2u) << server;
+    EXPECT_NE(raids[0].find("won, 0 taken"), std::string::npos) << raids[0];
+    int taken = 0;
+    ASSERT_EQ(std::sscanf(raids[1].c_str(), "won, %d taken", &taken), 1) << raids[1];
+    // A fifth of Fin's twenty minutes and Gus's ten at 1000 a thousand
+    // seconds, give or take the seconds the road took.
+    EXPECT_GE(taken, 360) << raids[1];
+    EXPECT_LE(taken, 380) << raids[1];
+    EXPECT_TRUE(said("probe: shown Text \"The raid is won: ")) << lines;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    const std::string gus = ReadText(root / "run/roles/p1003.terms");
+    for (const std::string* record : {&fin, &gus})
+    {
+        EXPECT_NE(record->find("robbed"), std::string::npos) << *record;
+        EXPECT_EQ(record->find("lost => 0"), std::string::npos) << *record;
+    }
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill) and a card
 // chosen for the last place, which lists no card of a team; the hub

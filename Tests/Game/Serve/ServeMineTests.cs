@@ -202,7 +202,7 @@ public class ServeMineTests
             Assert.AreEqual("p1001-m9", found.uid);
             Assert.AreEqual("p1001", found.occupants[0].playerUid);
             Assert.AreEqual(1000000, found.duration);
-            Assert.GreaterOrEqual(found.output, 86400 * 2, "a day's output at 2000");
+            Assert.That(found.output, Is.InRange(86400 * 2 / 5, 86400 * 2 / 5 + 1000), "a raid takes a fifth of a day's output at 2000");
 
             Match money = Regex.Match(Record(p.server, "p1002"), "[{,]money=>(\\d+)");
             BattleSceneController.report = null;
@@ -214,6 +214,7 @@ public class ServeMineTests
             int taken = int.Parse(Regex.Match(raid, @"(\d+) taken").Groups[1].Value);
             StringAssert.Contains(" won", raid, "Ann's scout beats the training spirit");
             Assert.Greater(taken, 0, raid);
+            Assert.That(taken, Is.InRange(found.output, found.output + 1000), "the search told what the raid takes");
             StringAssert.Contains("lost=>" + taken, bea);
             StringAssert.Contains("new_log=>true", bea);
             StringAssert.Contains("robbed", bea);
