@@ -270,11 +270,13 @@ public class ServeMineTests
                 Assert.AreEqual(1, teams.Count, "Bea's one spirit");
 
                 // The first won fight beats Cai's team and takes nothing; the
-                // second beats Bea's, and each loses a fifth of what it made.
+                // raid goes on against Bea's, and each loses a fifth of what
+                // it made.
                 for (int fight = 1; fight <= 2; fight++)
                 {
                     int raids = p.server.LinesStartingWith("MINE raid on " + Id).Count;
-                    ServeSession.Port<MineSearchPort>().Access(null, Id);
+                    if (fight == 1) ServeSession.Port<MineSearchPort>().Access(null, Id);
+                    else ServeSession.Port<MineSearchPort>().Access((System.Action)null);
                     p.ann.Pump(delegate { return p.server.LinesStartingWith("MINE raid on " + Id).Count > raids; }, "raid fight " + fight);
                 }
                 List<string> raid = p.server.LinesStartingWith("MINE raid on " + Id);
@@ -289,6 +291,9 @@ public class ServeMineTests
                     StringAssert.Contains("robbed", Record(p.server, role), role);
                     StringAssert.Contains("new_log=>true", Record(p.server, role), role);
                 }
+                // Won, no raid is under way to go on with.
+                Refused(p.ann, ProtocolLiterals.MineSearchAllCommand, "mine_gone", Ann,
+                        delegate { ServeSession.Port<MineSearchPort>().Access((System.Action)null); });
 
                 // Ann looks the mine up: the viewed mine with both teams. A
                 // mine no one works is gone.
