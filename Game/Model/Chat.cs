@@ -20,6 +20,8 @@ public class Chat
     // 5 a guild's call for recruits (its guild in guildId).
     public int kind;
     public const int RecruitmentKind = 5;
+    // A fixed-text attachment: the text names a mine to join.
+    public const int JoinTargetKind = 4;
     public string guildId;
     public int guildPost;
     public int targetVipExp;

@@ -7,13 +7,21 @@
 %% their mine logs. Called by game_server_features:action/3 under
 %% game_server_actions' catch, so a throw here is a refusal as there.
 %%
+%% A player may also send a team into a free place of another player's
+%% working mine (looked up by its id): that team works there until the
+%% mine's end, its cards are busy, it makes its own output, which its
+%% player collects as from a mine of his own, and a raid on the mine must
+%% beat every team working it, each losing its share of what it made.
+%%
 %% Where the state lives: a role's record keeps mine => #{mines, logs,
 %% searches, regen, new_log, searched, next}: his mines (each #{id, start,
-%% duration, slots, rate, cards, power, lost}), his log lines (newest
+%% duration, slots, rate, cards, power, lost}; the owner's also helpers, the
+%% uids of the roles that joined it; a joined one also owner, the uid of
+%% the mine's owner, its start being the join), his log lines (newest
 %% first, each {Opponent, Time, Report, Result}), the searches left and the
 %% second the last one was regained, whether a log line is unread, the
 %% mine found by his last search (#{id, owner, beaten}, owner a uid or
-%% filler), the counter his mine ids are made from and the one his filler
+%% filler, beaten the uids of the teams his raid has beaten), the counter his mine ids are made from and the one his filler
 %% mines are named by. A raid's fight is seeded by the raider and the mine,
 %% so a run plays again as it did. Times are kept in this server's seconds
 %% and given in the replies on the client's clock.
@@ -94,6 +102,59 @@ action(mine_refresh, Pairs, St) ->
     Mn = own_mine(need_text(Pairs, 'MineSecondKey', St), game_server_actions:record(St), St),
     {ok, #{mine => positional(Mn)}, [], St};
 
+%% Another player's working mine by its id (MineIdKey), as a mine by key
+%% with every team working it: what a look-up from outside the mines shows
+%% before a team joins it.
+action(mine_look_up, Pairs, St = #{uid := Uid}) ->
+    Id = need_text(Pairs, 'MineIdKey', St),
+    Owner = owner_of(Id, now_s(), St),
+    OR = game_server_roles:record(Owner),
+    io:format("MINE looked up ~s by ~s~n", [Id, Uid]),
+    {ok, #{mine => keyed(entry(Id, OR), Owner, OR, St)}, [], St};
+
+%% A team (MineIdListKey, the card uids joined by the list separator) sent
+%% into a free place of another player's working mine (MineIdKey): it works
+%% there from now to the mine's end at the cards' rate. The cards must be
+%% the player's and free, at most two mines work for him at once, and he
+%% may not already work the mine. Answers the mine by key, as he now works
+%% it; a mine gone, full, or a card busy is a refusal the team window
+%% closes on.
+action(mine_team_join, Pairs, St = #{uid := Uid, tables := T}) ->
+    Id = need_text(Pairs, 'MineIdKey', St),
+    Cards = cards(need_text(Pairs, 'MineIdListKey', St), St),
+    Now = now_s(),
+    Owner = owner_of(Id, Now, St),
+    Owner =/= Uid orelse throw({refuse, status(St, mine_joined), "the player's own mine"}),
+    Joined = change(fun(V) ->
+        R = V({role, Uid}),
+        M = mine(R),
+        OR = V({role, Owner}),
+        OM = mine(OR),
+        Mn = case entry(Id, OR) of
+                 E = #{} -> E;
+                 none -> throw({refuse, status(St, mine_gone), "the mine was collected"})
+             end,
+        not finished(Mn, Now) orelse throw({refuse, status(St, mine_gone), "the mine's time is over"}),
+        entry(Id, R) =:= none orelse throw({refuse, status(St, mine_joined), "the player works the mine already"}),
+        length(teams(Id, Owner, fun(U) -> V({role, U}) end)) < maps:get(slots, Mn)
+            orelse throw({refuse, status(St, mine_taken), "every place of the mine is taken"}),
+        Owned = [maps:get(uid, C) || C <- maps:get(cards, R)],
+        lists:all(fun(C) -> lists:member(C, Owned) end, Cards)
+            orelse throw({refuse, status(St, mine_not_own_card), "a card the player lacks"}),
+        Busy = [C || X <- maps:get(mines, M), C <- maps:get(cards, X)],
+        [] =:= [C || C <- Cards, lists:member(C, Busy)] orelse throw({refuse, status(St, mine_busy), "a card works already"}),
+        length([X || X <- maps:get(mines, M), not finished(X, Now)]) < ?MOST_RUNNING
+            orelse throw({refuse, status(St, mine_two_running), "two mines work already"}),
+        Team = #{id => Id, owner => Owner, start => Now, duration => end_time(Mn) - Now, slots => maps:get(slots, Mn),
+                 rate => ?CARD_RATE * length(Cards), cards => Cards, power => team_power(Cards, R, T), lost => 0},
+        Helpers = maps:get(helpers, Mn, []) ++ [Uid],
+        OMines = [case maps:get(id, X) of Id -> X#{helpers => Helpers}; _ -> X end || X <- maps:get(mines, OM)],
+        {Team, [{role, Uid, R#{mine => M#{mines => maps:get(mines, M) ++ [Team]}}},
+                {role, Owner, OR#{mine => OM#{mines => OMines}}}]}
+    end),
+    io:format("MINE joined ~s by ~s for ~b s~n", [Id, Uid, maps:get(duration, Joined)]),
+    {ok, #{mine => keyed(Joined, Uid, game_server_actions:record(St), St)}, [], St};
+
 %% The collection of a finished mine: its work seconds, its whole output
 %% and what raids took of it, with its log lines; the rest comes to the
 %% player as money, the cards are free again and the mine is gone.
@@ -136,7 +197,8 @@ action(mine_view, _, St = #{uid := Uid}) ->
         M = regen(mine(R), Now),
         maps:get(searches, M) > 0 orelse throw({refuse, status(St, mine_search_none), "no search left"}),
         Others = [{U, Mn} || U <- V(uids), U =/= Uid, Mn <- maps:get(mines, mine(V({role, U}))),
-                             not finished(Mn, Now)],
+                             not finished(Mn, Now), not maps:is_key(owner, Mn),
+                             not lists:member(Uid, maps:get(helpers, Mn, []))],
         S = case Others of
                 [] -> #{id => iolist_to_binary(["filler-", Uid, "-", integer_to_list(maps:get(found, M))]), owner => filler, beaten => []};
                 _ ->
@@ -157,84 +219,28 @@ action(mine_team_list, Pairs, St) ->
     Id = need_text(Pairs, 'MineSecondKey', St),
     Place = need_int(Pairs, 'IdKey', St),
     S = searched(Id, game_server_actions:record(St), St),
-    Place =:= 1 orelse throw({refuse, status(St, mine_gone), "no such defender"}),
-    {Cards, Power} = defenders(S, St),
+    Defenders = defenders(S, St),
+    Place >= 1 andalso Place =< length(Defenders) orelse throw({refuse, status(St, mine_gone), "no such defender"}),
+    {_, Cards, Power} = lists:nth(Place, Defenders),
     {ok, #{teams => {Power, [{Sid, Level, Level} || {Sid, Level} <- Cards], 0}}, [], St};
 
 %% The raid's fight (MineIdKey, the searched mine): the player's team
-%% against the first defender not yet beaten. A won fight beats it; with
-%% every defender beaten the mine's reward comes to the player as money,
-%% its owner loses it from his output, and both read the raid in their logs.
+%% against the first team working the mine that his raid has not beaten
+%% yet. A won fight beats it; with every team beaten each loses its share
+%% of what it made, which together come to the player as money, and the
+%% raider and each beaten team's player read the raid in their logs.
 %% Answered as a success with the fight's report; a mine whose owner
 %% collected it meanwhile is gone.
-action(mine_search, Pairs, St = #{uid := Uid}) ->
-    Id = need_text(Pairs, 'MineIdKey', St),
-    Now = now_s(),
-    R0 = game_server_actions:record(St),
-    S = searched(Id, R0, St),
-    Enemy = case maps:get(owner, S) of
-                filler -> game_server_actions:opponent(pvp, St);
-                Owner ->
-                    %% The defenders are the cards working the mine.
-                    OR = game_server_roles:record(Owner),
-                    Working = case [maps:get(cards, W) || W <- maps:get(mines, mine(OR)), maps:get(id, W) =:= Id] of
-                                  [Cs] -> Cs;
-                                  [] -> throw({refuse, status(St, mine_gone), "the mine was collected"})
-                              end,
-                    game_server_actions:side_team(OR#{team => Working}, 2, St)
-            end,
-    Own = game_server_actions:side_team(R0, 1, St),
-    Seed = erlang:phash2({Uid, Id}),
-    Fight = game_server_battle:fight(Own, Enemy, Seed),
-    Won = maps:get(result, Fight) =:= won,
-    Gains = change(fun(V) ->
-        R = V({role, Uid}),
-        M = mine(R),
-        S1 = searched(Id, R, St),
-        OwnerRec = case maps:get(owner, S1) of filler -> none; O -> V({role, O}) end,
-        Target = case OwnerRec of
-                     none -> filler;
-                     _ -> case [Mn || Mn <- maps:get(mines, mine(OwnerRec)), maps:get(id, Mn) =:= Id] of
-                              [Mn] -> Mn;
-                              [] -> throw({refuse, status(St, mine_gone), "the mine was collected"})
-                          end
-                 end,
-        case Won of
-            false -> {0, []};
-            true ->
-                Reward = reward(Target, Now),
-                Name = maps:get(name, R, <<"Role">>),
-                Report = iolist_to_binary(["r", integer_to_list(Now)]),
-                %% Each line keeps its raid's fight (the two sides as the
-                %% report shows them, the teams and the seed) for the fight
-                %% report and its replay.
-                Kept = fun(Code) ->
-                    #{row => {Name, level(R, St), head(R), owner_name(OwnerRec), owner_level(OwnerRec, St), owner_head(OwnerRec),
-                              Code, Report},
-                      own => Own, enemy => Enemy, seed => Seed}
-                end,
-                Line = fun(Opp, Result, Code) -> {Opp, Now, Report, Result, Kept(Code)} end,
-                Raider = R#{money => maps:get(money, R) + Reward,
-                            mine => M#{searched => none,
-                                       logs => lists:sublist([Line(owner_name(OwnerRec), won, won) | maps:get(logs, M)], ?MOST_LOGS)}},
-                Writes = case OwnerRec of
-                             none -> [];
-                             _ ->
-                                 OM = mine(OwnerRec),
-                                 Mines = [case maps:get(id, X) of Id -> X#{lost => maps:get(lost, X) + Reward}; _ -> X end
-                                          || X <- maps:get(mines, OM)],
-                                 Logs = lists:sublist([Line(Name, robbed, lost) | maps:get(logs, OM)], ?MOST_LOGS),
-                                 [{role, maps:get(owner, S1), OwnerRec#{mine => OM#{mines => Mines, logs => Logs, new_log => true}}}]
-                         end,
-                {Reward, [{role, Uid, Raider} | Writes]}
-        end
-    end),
-    io:format("MINE raid on ~s ~s, ~b taken~n", [Id, case Won of true -> "won"; false -> "lost" end, Gains]),
-    Pushes = case Gains of
-                 0 -> [];
-                 _ -> game_server_actions:currency_pushes([money], game_server_actions:record(St))
-             end,
-    {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St};
+action(mine_search, Pairs, St) ->
+    raid(need_text(Pairs, 'MineIdKey', St), St);
+
+%% The raid under way goes on (no key): its next fight, against the next
+%% team of the searched mine still standing, as above.
+action(mine_search_on, _, St) ->
+    case maps:get(searched, mine(game_server_actions:record(St))) of
+        #{id := Id, beaten := [_ | _]} -> raid(Id, St);
+        _ -> throw({refuse, status(St, mine_gone), "no raid under way"})
+    end;
 
 %% A raid's fight report: the fights of the log line the report id names
 %% (one: the raid's), each {raider, his level, his head, the defender, his
@@ -271,6 +277,86 @@ action(mine_buy_attempt, _, St) ->
     io:format("MINE attempt bought, ~b searches~n", [Left]),
     {ok, #{}, game_server_actions:currency_pushes([gems], R2), St}.
 
+%% A raid's fight on the searched mine Id (see mine_search).
+raid(Id, St = #{uid := Uid}) ->
+    Now = now_s(),
+    R0 = game_server_actions:record(St),
+    S = searched(Id, R0, St),
+    Beaten = maps:get(beaten, S),
+    {Target, Enemy} = case maps:get(owner, S) of
+                          filler -> {filler, game_server_actions:opponent(pvp, St)};
+                          Owner ->
+                              Standing = [{U, TR, E} || {U, TR, E} <- teams(Id, Owner, fun game_server_roles:record/1),
+                                                        not lists:member(U, Beaten)],
+                              case Standing of
+                                  [{U, TR, E} | _] -> {U, game_server_actions:side_team(TR#{team => maps:get(cards, E)}, 2, St)};
+                                  [] -> throw({refuse, status(St, mine_gone), "the mine was collected"})
+                              end
+                      end,
+    Own = game_server_actions:side_team(R0, 1, St),
+    Seed = erlang:phash2({Uid, Id, Target}),
+    Fight = game_server_battle:fight(Own, Enemy, Seed),
+    Won = maps:get(result, Fight) =:= won,
+    Gains = change(fun(V) ->
+        R = V({role, Uid}),
+        M = mine(R),
+        S1 = searched(Id, R, St),
+        Read = fun(U) -> V({role, U}) end,
+        Teams = case maps:get(owner, S1) of
+                    filler -> filler;
+                    O -> case teams(Id, O, Read) of
+                             [] -> throw({refuse, status(St, mine_gone), "the mine was collected"});
+                             Ts -> Ts
+                         end
+                end,
+        Beaten1 = case Won of true -> maps:get(beaten, S1) ++ [Target]; false -> maps:get(beaten, S1) end,
+        Left = case Teams of
+                   filler -> [];
+                   _ -> [U || {U, _, _} <- Teams, not lists:member(U, Beaten1)]
+               end,
+        case {Won, Left} of
+            {false, _} -> {0, []};
+            {true, [_ | _]} ->
+                %% More teams stand: the raid goes on against the next.
+                {0, [{role, Uid, R#{mine => M#{searched => S1#{beaten => Beaten1}}}}]};
+            {true, []} ->
+                Shares = case Teams of
+                             filler -> [];
+                             _ -> [{U, TR, E, reward(E, Now)} || {U, TR, E} <- Teams]
+                         end,
+                Reward = case Teams of filler -> reward(filler, Now); _ -> lists:sum([Sh || {_, _, _, Sh} <- Shares]) end,
+                OwnerRec = case Teams of filler -> none; [{_, OR, _} | _] -> OR end,
+                Name = maps:get(name, R, <<"Role">>),
+                Report = iolist_to_binary(["r", integer_to_list(Now)]),
+                %% Each line keeps its raid's last fight (the two sides as
+                %% the report shows them, the teams and the seed) for the
+                %% fight report and its replay.
+                Kept = fun(Code) ->
+                    #{row => {Name, level(R, St), head(R), owner_name(OwnerRec), owner_level(OwnerRec, St), owner_head(OwnerRec),
+                              Code, Report},
+                      own => Own, enemy => Enemy, seed => Seed}
+                end,
+                Line = fun(Opp, Result, Code) -> {Opp, Now, Report, Result, Kept(Code)} end,
+                Raider = R#{money => maps:get(money, R) + Reward,
+                            mine => M#{searched => none,
+                                       logs => lists:sublist([Line(owner_name(OwnerRec), won, won) | maps:get(logs, M)], ?MOST_LOGS)}},
+                Writes = [begin
+                              TM = mine(TR),
+                              Mines = [case maps:get(id, X) of Id -> X#{lost => maps:get(lost, X) + Share}; _ -> X end
+                                       || X <- maps:get(mines, TM)],
+                              Logs = lists:sublist([Line(Name, robbed, lost) | maps:get(logs, TM)], ?MOST_LOGS),
+                              {role, U, TR#{mine => TM#{mines => Mines, logs => Logs, new_log => true}}}
+                          end || {U, TR, _, Share} <- Shares],
+                {Reward, [{role, Uid, Raider} | Writes]}
+        end
+    end),
+    io:format("MINE raid on ~s ~s, ~b taken~n", [Id, case Won of true -> "won"; false -> "lost" end, Gains]),
+    Pushes = case Gains of
+                 0 -> [];
+                 _ -> game_server_actions:currency_pushes([money], game_server_actions:record(St))
+             end,
+    {ok, #{}, [game_server_actions:report_push(Fight, St) | Pushes], St}.
+
 %% --- the records ---------------------------------------------------------------------------
 
 mine(R) ->
@@ -291,6 +377,35 @@ output(Mn = #{start := S, rate := Rate}, Now) -> (min(Now, end_time(Mn)) - S) * 
 
 reward(filler, _) -> ?FILLER_POWER;
 reward(Mn, Now) -> max(0, output(Mn, Now) - maps:get(lost, Mn)) * ?RAID_PERCENT div 100.
+
+%% The role's entry of a mine id (his own mine or his team in another's),
+%% none without one.
+entry(Id, R) ->
+    case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
+        [Mn | _] -> Mn;
+        [] -> none
+    end.
+
+%% The owner of a working mine id: the role whose own mine it is.
+owner_of(Id, Now, St) ->
+    Owners = [U || U <- game_server_roles:uids(),
+                   Mn <- [entry(Id, game_server_roles:record(U))], Mn =/= none,
+                   not maps:is_key(owner, Mn), not finished(Mn, Now)],
+    case Owners of
+        [O | _] -> O;
+        [] -> throw({refuse, status(St, mine_gone), "no working mine of that id"})
+    end.
+
+%% The teams working a mine, its owner's first, then the teams that joined
+%% it in their order: {uid, record, entry}, each role's record read by
+%% Read. A team whose player collected it is no more there.
+teams(Id, Owner, Read) ->
+    OR = Read(Owner),
+    case entry(Id, OR) of
+        none -> [];
+        Mn -> [{Owner, OR, Mn} | [{H, HR, HE} || H <- maps:get(helpers, Mn, []), HR <- [Read(H)],
+                                               HE <- [entry(Id, HR)], HE =/= none]]
+    end.
 
 own_mine(Id, R, St) ->
     case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
@@ -317,17 +432,14 @@ team_power(Cards, R, T) ->
     lists:sum([game_server_tables:level_of(T, 2, maps:get(exp, C, 0)) * 100
                || C <- maps:get(cards, R), lists:member(maps:get(uid, C), Cards)]).
 
-%% The defenders' cards {sid, level} and power: the owner's mine team, or
-%% the filler's.
-defenders(#{owner := filler}, _) -> {[{101, ?FILLER_LEVEL}], ?FILLER_POWER};
+%% The defending teams {uid, cards {sid, level}, power}: the teams working
+%% the mine, or the filler's guard.
+defenders(#{owner := filler}, _) -> [{filler, [{101, ?FILLER_LEVEL}], ?FILLER_POWER}];
 defenders(#{owner := Owner, id := Id}, #{tables := T}) ->
-    R = game_server_roles:record(Owner),
-    Cards = case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
-                [Mn] -> maps:get(cards, Mn);
-                [] -> []
-            end,
-    Own = [C || C <- maps:get(cards, R), lists:member(maps:get(uid, C), Cards)],
-    {[{maps:get(sid, C), game_server_tables:level_of(T, 2, maps:get(exp, C, 0))} || C <- Own], team_power(Cards, R, T)}.
+    [{U, [{maps:get(sid, C), game_server_tables:level_of(T, 2, maps:get(exp, C, 0))}
+          || C <- maps:get(cards, R), lists:member(maps:get(uid, C), maps:get(cards, E))],
+      team_power(maps:get(cards, E), R, T)}
+     || {U, R, E} <- teams(Id, Owner, fun game_server_roles:record/1)].
 
 owner_name(none) -> <<"Mine guard">>;
 owner_name(R) -> maps:get(name, R, <<"Role">>).
@@ -360,38 +472,51 @@ positional(Mn) ->
     {text(maps:get(id, Mn)), 0, Kept, maps:get(rate, Mn), Out}.
 
 %% A mine by key: the id pair first, then its start (sent one more), time,
-%% slots, the extra value, its occupants and its output.
+%% slots, the extra value, its occupants (every team working it, the
+%% owner's first, each from its own start at its own rate) and the output
+%% they made together. Uid and R are the asking role's, whose team Mn is
+%% when he works the mine.
 keyed(Mn, Uid, R, St) ->
-    Start = client_time(maps:get(start, Mn), St),
-    Occupant = occupant(Uid, maps:get(name, R, <<"Role">>), maps:get(power, Mn), 0, Start,
-                        maps:get(rate, Mn), head(R), level(R, St), 0),
-    pairs([{'MineStartName', text(maps:get(id, Mn))}, {'MineKeyStart', Start + 1},
-           {'MineKeyDuration', maps:get(duration, Mn)}, {'MineKeySlots', maps:get(slots, Mn)}, {'MineKeyExtra', 0},
-           {'MineKeyOccupants', [Occupant]}, {'MineKeyOutput', output(Mn, now_s())}], St).
+    Id = maps:get(id, Mn),
+    Read = fun(U) when U =:= Uid -> R; (U) -> game_server_roles:record(U) end,
+    Teams = case teams(Id, maps:get(owner, Mn, Uid), Read) of
+                [] -> [{Uid, R, Mn}];
+                Ts -> Ts
+            end,
+    [{_, _, Whole} | _] = Teams,
+    Now = now_s(),
+    Occupants = [occupant(U, maps:get(name, TR, <<"Role">>), maps:get(power, E), 0, client_time(maps:get(start, E), St),
+                          maps:get(rate, E), head(TR), level(TR, St), 0) || {U, TR, E} <- Teams],
+    Start = client_time(maps:get(start, Whole), St),
+    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', Start + 1},
+           {'MineKeyDuration', maps:get(duration, Whole)}, {'MineKeySlots', maps:get(slots, Whole)}, {'MineKeyExtra', 0},
+           {'MineKeyOccupants', Occupants}, {'MineKeyOutput', lists:sum([output(E, Now) || {_, _, E} <- Teams])}], St).
 
-%% The searched mine by key: its owner's team as its one occupant, beaten
-%% or not.
-searched_keys(S = #{id := Id, owner := Owner}, St) ->
+%% The searched mine by key: the teams working it as its occupants, each
+%% beaten by the raid or not, and as its output what a won raid takes of
+%% it; the filler's guard alone on a filler mine.
+searched_keys(S = #{id := Id, owner := filler}, St) ->
     Now = now_s(),
     Beaten = case maps:get(beaten, S) of [] -> 0; _ -> 1 end,
-    {Start, Duration, Rate, Name, Head, Level, Out} =
-        case Owner of
-            filler -> {Now, 3600, ?CARD_RATE, <<"Mine guard">>, 0, ?FILLER_LEVEL, ?FILLER_POWER};
-            _ ->
-                R = game_server_roles:record(Owner),
-                case [Mn || Mn <- maps:get(mines, mine(R)), maps:get(id, Mn) =:= Id] of
-                    [Mn] -> {maps:get(start, Mn), maps:get(duration, Mn), maps:get(rate, Mn), maps:get(name, R, <<"Role">>),
-                             head(R), level(R, St), output(Mn, Now)};
-                    [] -> {Now, 0, 0, maps:get(name, R, <<"Role">>), head(R), level(R, St), 0}
-                end
-        end,
-    {_, Power} = defenders(S, St),
-    OwnerText = case Owner of filler -> "filler"; _ -> text(Owner) end,
-    At = client_time(Start, St),
-    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', At + 1}, {'MineKeyDuration', Duration},
+    At = client_time(Now, St),
+    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', At + 1}, {'MineKeyDuration', 3600},
            {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0},
-           {'MineKeyOccupants', [occupant(OwnerText, Name, Power, 0, At, Rate, Head, Level, Beaten)]},
-           {'MineKeyOutput', Out}], St).
+           {'MineKeyOccupants', [occupant("filler", <<"Mine guard">>, ?FILLER_POWER, 0, At, ?CARD_RATE, 0, ?FILLER_LEVEL, Beaten)]},
+           {'MineKeyOutput', ?FILLER_POWER}], St);
+searched_keys(S = #{id := Id, owner := Owner}, St) ->
+    Now = now_s(),
+    Teams = teams(Id, Owner, fun game_server_roles:record/1),
+    {Start, Duration} = case Teams of
+                            [{_, _, Mn} | _] -> {maps:get(start, Mn), maps:get(duration, Mn)};
+                            [] -> {Now, 0}
+                        end,
+    Beaten = maps:get(beaten, S),
+    Occupants = [occupant(U, maps:get(name, TR, <<"Role">>), Power, 0, client_time(maps:get(start, E), St), maps:get(rate, E),
+                          head(TR), level(TR, St), case lists:member(U, Beaten) of true -> 1; false -> 0 end)
+                 || {{U, TR, E}, {U, _, Power}} <- lists:zip(Teams, defenders(S, St))],
+    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', client_time(Start, St) + 1}, {'MineKeyDuration', Duration},
+           {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0}, {'MineKeyOccupants', Occupants},
+           {'MineKeyOutput', lists:sum([reward(E, Now) || {_, _, E} <- Teams])}], St).
 
 %% {uid, 0, power, name, base output, start + 1, rate, head, level, beaten}.
 occupant(Uid, Name, Power, Base, Start, Rate, Head, Level, Beaten) ->

@@ -157,6 +157,7 @@ public class MineTeamSendPort : PortBase
 
     public void Access(Action<Mine> mine, string mineId)
     {
+        failureCallback = null;
         mineCallback = mine;
         Send(MineReplies.WithMineId(ProtocolLiterals.MineJoinCommand, ProtocolLiterals.MineIdKey, mineId));
     }

@@ -15,6 +15,8 @@ public class TalentSkillViewWindow : TitledWindow
     public const string MainHeaderKey = "talent_view_main_header";
     public const string LockedSprite = "sym_lock";
     public const string OpenedSprite = "sym_check";
+    public const string OpenedKey = "talent_opened";
+    public const string LockedKey = "talent_locked";
 
     public TalentSkillSlot[] slots;
     [NonSerialized] public Card card;
@@ -49,10 +51,17 @@ public class TalentSkillViewWindow : TitledWindow
         {
             TalentSkillSlot slot = slots[i];
             if (slot == null) continue;
+            PassiveSkillTipsButton tips = slot.GetComponent<PassiveSkillTipsButton>();
+            if (tips != null) tips.SetTexts();
             if (slot.stateSprite != null) slot.stateSprite.gameObject.SetActive(false);
             if (hideFrames && slot.frame != null) slot.frame.SetActive(false);
             if (i >= views.Count) continue;
             SlotView v = views[i];
+            // Held, a talent tells its name, whether it is opened, and what
+            // it gives.
+            if (tips != null)
+                tips.SetTexts(v.header ?? "", WindowManager.Text(v.opened ? OpenedKey : LockedKey),
+                              v.text ?? (slot.textLabel != null ? slot.textLabel.text : ""));
             if (slot.headerLabel != null) slot.headerLabel.text = v.header;
             if (v.text != null && slot.textLabel != null) slot.textLabel.text = v.text;
             if (slot.stateSprite != null)

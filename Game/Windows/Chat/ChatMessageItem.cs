@@ -2,8 +2,9 @@
 // his VIP badge when he has a VIP level, and the message's text on a label
 // whose links open what they name. A guild's call for recruits narrows the
 // text and carries a button beside it with which the player applies to that
-// guild, or withdraws an application he made. The system channel shows its
-// marker in the tag's place.
+// guild, or withdraws an application he made; a line that names a mine to
+// join carries the button that takes him there. The system channel shows
+// its marker in the tag's place.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -42,6 +43,8 @@ public class ChatMessageItem : MonoBehaviour
     public UITextLabel applyLabel;
     // Beside a line that shares a piece of equipment or a card: opens it.
     public ChatLinkButton linkButton;
+    // Beside a line that names a mine to join: takes the player there.
+    public MineGotoButton joinButton;
     // The least height of a line; the system channel's lines take 56.
     public int minHeight;
     [System.NonSerialized] public Chat chat;
@@ -53,6 +56,9 @@ public class ChatMessageItem : MonoBehaviour
     private Vector3 anchorPlace, bottomPlace;
 
     public static bool IsRecruitment(Chat c) { return c != null && c.kind == Chat.RecruitmentKind; }
+
+    // A line with a join target: the mine it names.
+    public static bool HasJoinTarget(Chat c) { return c != null && c.kind == Chat.JoinTargetKind && !string.IsNullOrEmpty(c.attachmentText); }
 
     public static int TextWidthFor(Chat c) { return IsRecruitment(c) ? RecruitmentWidth : TextWidth; }
 
@@ -90,7 +96,7 @@ public class ChatMessageItem : MonoBehaviour
         shownMinHeight = MinHeightFor(record.channel, minHeight);
         if (label != null)
         {
-            label.width = linked ? RecruitmentWidth : TextWidthFor(record);
+            label.width = linked || HasJoinTarget(record) ? RecruitmentWidth : TextWidthFor(record);
             ChatLineLabel links = label.GetComponent<ChatLineLabel>();
             if (links != null) links.ownerWindow = owner;
         }
@@ -104,6 +110,13 @@ public class ChatMessageItem : MonoBehaviour
         {
             linkButton.gameObject.SetActive(linked);
             linkButton.ownerWindow = null;
+        }
+        if (joinButton != null)
+        {
+            bool joins = HasJoinTarget(record);
+            joinButton.gameObject.SetActive(joins);
+            joinButton.ownerWindow = owner;
+            joinButton.SetMineUid(joins ? record.attachmentText : "");
         }
         Fill();
     }

@@ -1,7 +1,8 @@
 // The pages and buttons of the mines' hub: the overview page with its
 // commands, a mine's page with its live output and countdown, the searched
 // mine's page with its defenders, a page's dot, a team place of a mine and
-// the collect button of a finished mine.
+// the collect button of a finished mine, and the button that takes the
+// player into the mines at a given mine.
 using System;
 using NuvraEngine;
 
@@ -380,13 +381,48 @@ public class MineSlotButton : ButtonBase
             }, mine, slotIndex);
             return;
         }
-        if (mode != 1 || isViewedMine)
+        if (mode != 1)
         {
             MaskWindow.Unlock();
             return;
         }
+        if (isViewedMine)
+        {
+            Join();
+            return;
+        }
         if (MineManager.get_Instance().CanActOn(mine.uid)) PortRegistry.get_Instance().GetPort<MineTeamSendPort>().Access(mine.uid);
         else MaskWindow.Unlock();
+    }
+
+    // A free place of the looked-up mine: a team of the player's joins it.
+    // Joined, the mine is one of his and its page shows it so; a join the
+    // server refuses for good takes the looked-up page out of the hub.
+    private void Join()
+    {
+        Mine viewed = mine;
+        MineWindow hub = window;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MineTeamCreateWindow>(delegate(MineTeamCreateWindow w)
+        {
+            w.SetUpJoin(viewed.uid, delegate(Mine joined) { Joined(hub, joined ?? viewed); });
+            w.onClosed = delegate { JoinClosed(hub); };
+        });
+    }
+
+    public static void Joined(MineWindow hub, Mine joined)
+    {
+        MineManager mines = MineManager.get_Instance();
+        mines.viewedMine = null;
+        if (!mines.occupiedMines.Contains(joined)) mines.occupiedMines.Add(joined);
+        if (hub != null) hub.RefreshMinePage(joined);
+    }
+
+    public static void JoinClosed(MineWindow hub)
+    {
+        MineManager mines = MineManager.get_Instance();
+        if (mines.viewedMine == null) return;
+        if (hub != null) hub.RemovePage(mines.viewedMine);
+        mines.viewedMine = null;
     }
 }
 
@@ -417,5 +453,42 @@ public class MineCollectButton : ButtonBase
         WindowBase owner = ownerWindow;
         Mine collected = mine;
         WindowManager.get_Instance().OpenPopupWithCallback<MineAwardWindow>(delegate(MineAwardWindow w) { w.SetUp(award, owner, collected); });
+    }
+}
+
+// Takes the player into the mines at a given mine: the mine is looked up,
+// and the hub opens with its page in view; the hub's close leads back to
+// the window this button stands in.
+public class MineGotoButton : ButtonBase
+{
+    [NonSerialized] public string mineUid = "";
+
+    public void SetMineUid(string uid) { mineUid = uid ?? ""; }
+
+    public override void OnClick()
+    {
+        if (disabled) return;
+        if (lockOnClick) MaskWindow.Lock();
+        if (string.IsNullOrEmpty(mineUid))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        string from = ownerWindow != null ? ownerWindow.GetType().Name : "";
+        PortRegistry.get_Instance().GetPort<MineTeamSendPort>().Access(delegate(Mine found) { Open(found, from); }, mineUid);
+    }
+
+    public static void Open(Mine found, string from)
+    {
+        if (found == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MineWindow>(delegate(MineWindow w)
+        {
+            w.focusUid = found.uid;
+            w.openedFrom = from ?? "";
+        });
     }
 }

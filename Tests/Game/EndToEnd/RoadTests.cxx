@@ -3706,6 +3706,121 @@ TEST_F(GameRoad, TheExpeditionShopShowsEightGoodsAndBuysOneWithCoinsExactlyItsPr
     EXPECT_NE(record.find("#{count => 4,sid => 71001}"), std::string::npos) << record;
 }
 
+// Fin works a mine, and a line of his in the world chat names it. Its join
+// button looks the mine up and opens the mines' hub at its page, Fin's team
+// in its first place and the others free to join; a free place opens the
+// team window, whose fill and confirm send the member's team into Fin's
+// mine, and the page then shows it as his own. The hub's close leads back
+// to the chat, and the chat's to the menu. The server keeps the member's
+// team there and Fin's mine lists him.
+TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 274, 97) +
+                           TapAt("mine.pages.2.1", 20, 110, 240) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 225, 320) + TapAt("MineWindow.settled.2", 20, 285, 50) +
+                           TapAt("ChatWindow.settled.2", 20, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 107, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+           "  missions => [], team => [<<\"f1\">>], mine => #{mines => [#{id => <<\"p1002-m1\">>, start => "
+        << (std::time(nullptr) - 600)
+        << ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0}], next => 2}}}.\n";
+    // The line the chat's fetch at the login brings: Fin's, naming his mine.
+    startServers("", "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0, \"Join my mine\","
+                     " {\"extra\", \"p1002-m1\"}}, {\"\", \"\", 0}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ChatWindow.open.1", "MineWindow.open.1", "MineTeamCreateWindow.open.1", "MineWindow.open.2",
+                                "ChatWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The looked-up mine's page: Fin in the first place, the rest to join.
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown JoinMark \"Join\" in mine.pages.2.1")) << lines;
+    EXPECT_FALSE(said("probe: shown EmptyMark \"Free\" in mine.pages.2.1")) << lines;
+    // Joined, the page is the member's own mine: his team beside Fin's, his
+    // own rate (a card at 1000 a thousand seconds), and no place to join.
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in MineWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Rate \"3600 an hour\" in MineWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown JoinMark \"Join\" in MineWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_join"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_send"), 1) << ::testing::PrintToString(commands);
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("owner => <<\"p1002\">>"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("cards => [<<\"c1\">>]"), std::string::npos) << ann;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
+// Fin works a mine and Gus's team joined it. The member's search finds it
+// with both teams, and its raid fights Fin's team first; back from the won
+// fight the hub shows the team still standing, Gus's, ready to be fought,
+// and the second won fight wins the raid: what it takes is what the search
+// told, a fifth of what each team made, and both lose their share. The
+// message's confirm and the hub's close lead to the menu.
+TEST_F(GameRoad, ARaidOnAMineTwoTeamsWorkBeatsEachByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 225, 270) + TapAt("mine.pages.2.1", 20, 95, 320) +
+                           TapAt("MineTeamViewWindow.settled.1", 20, 105, 365) + TapAt("MineTeamViewWindow.settled.2", 20, 105, 365) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 268) + TapAt("mine.pages.1.0.2", 20, 285, 50);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                         << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    const std::time_t now = std::time(nullptr);
+    const auto role = [&](const char* uid, const char* name, const char* card, const std::string& mine) {
+        std::ofstream(root / "run/roles" / (std::string(uid) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << name << "\">>, exp => 0, money => 0, gems => 0,\n"
+            << "  stamina => 60, cards => [#{uid => <<\"" << card << "\">>, sid => 107, exp => 0, equips => []}], equips => [],\n"
+            << "  props => [], mails => [], missions => [], team => [<<\"" << card << "\">>], mine => #{mines => [" << mine << "], next => 2}}}.\n";
+    };
+    role("p1002", "Fin", "f1", "#{id => <<\"p1002-m1\">>, start => " + std::to_string(now - 1200) +
+                               ", duration => 14400, slots => 5, rate => 1000, cards => [<<\"f1\">>], power => 100, lost => 0,"
+                               " helpers => [<<\"p1003\">>]}");
+    role("p1003", "Gus", "g1", "#{id => <<\"p1002-m1\">>, owner => <<\"p1002\">>, start => " + std::to_string(now - 600) +
+                               ", duration => " + std::to_string(14400 - 600) + ", slots => 5, rate => 1000, cards => [<<\"g1\">>],"
+                               " power => 100, lost => 0}");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineTeamViewWindow.open.2",
+                                "BattleWindow.open.2", "MessageWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // The found mine's two places, Fin's first; each fight against one.
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Gus\" in mine.pages.2.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in MineTeamViewWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Gus\" in MineTeamViewWindow.open.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    const std::vector<std::string> raids = LinesStartingWith(server, "MINE raid on p1002-m1 ");
+    ASSERT_EQ(raids.size(), 2u) << server;
+    EXPECT_NE(raids[0].find("won, 0 taken"), std::string::npos) << raids[0];
+    int taken = 0;
+    ASSERT_EQ(std::sscanf(raids[1].c_str(), "won, %d taken", &taken), 1) << raids[1];
+    // A fifth of Fin's twenty minutes and Gus's ten at 1000 a thousand
+    // seconds, give or take the seconds the road took.
+    EXPECT_GE(taken, 360) << raids[1];
+    EXPECT_LE(taken, 380) << raids[1];
+    EXPECT_TRUE(said("probe: shown Text \"The raid is won: ")) << lines;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    const std::string gus = ReadText(root / "run/roles/p1003.terms");
+    for (const std::string* record : {&fin, &gus})
+    {
+        EXPECT_NE(record->find("robbed"), std::string::npos) << *record;
+        EXPECT_EQ(record->find("lost => 0"), std::string::npos) << *record;
+    }
+}
+
 // From the hub's overview page the member occupies a mine for four hours
 // (the first time) with the free cards of his team (the fill) and a card
 // chosen for the last place, which lists no card of a team; the hub
@@ -4367,13 +4482,16 @@ TEST_F(GameRoad, TheMailboxsStorageTabTakesAllItCanAndThenClearsTheRest)
 
 // The card storage's pictures show its cards as a strip of large pictures
 // titled by the card in view: each drag leftwards pages on to the next card
-// once released; the talents show the talents of the card in view; each
-// close leads back to the storage, and the storage's to the menu.
+// once released; the talents show the talents of the card in view, and a
+// talent held its tips; each close leads back to the storage, and the
+// storage's to the menu.
 TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
                            TapAt("CardStoreWindow.settled.1", 20, 85, 170) + SwipeAt("CardPictureWindow.settled.1", 20, 290, 10, 240) +
-                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) + TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) +
+                           SwipeAt("CardPictureWindow.settled.1", 80, 290, 10, 240) + TapAt("CardPictureWindow.settled.1", 160, 160, 440) +
+                           "at mark TalentSkillViewWindow.settled.1 +10 begin touch 1 at 160,155\n"
+                           "at mark PassiveSkillTips.settled.1 +2 end touch 1\n" + TapAt("PassiveSkillTips.left.1", 20, 270, 120) +
                            TapAt("TalentSkillViewWindow.left.1", 20, 300, 40) + TapAt("CardStoreWindow.settled.2", 20, 270, 145);
     seedReturningMember("Ann");
     startServers("", "");
@@ -4394,6 +4512,12 @@ TEST_F(GameRoad, TheCardStoragesPicturesAreDraggedAndTheCardInViewsTalentsShownB
     // group rule's texts, each in a locked slot.
     EXPECT_TRUE(said("probe: shown Header \"Breakthrough I\" in TalentSkillViewWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Header \"Breakthrough II\" in TalentSkillViewWindow.open.1")) << lines;
+    // The first talent held: its name and that it is locked on one row,
+    // gone when the finger lifts.
+    EXPECT_TRUE(said("probe: settled PassiveSkillTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Breakthrough I\" in PassiveSkillTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Side \"Locked\" in PassiveSkillTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark PassiveSkillTips.gone.1")) << lines;
     // The archer's page at its cap: its picture, stars, category and
     // quality, its most level twice, its rule line, the totals with the
     // power counted up, its skill, and its rule stages and bonds.
@@ -6838,8 +6962,8 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                            "at mark CardPictureWindow.settled.1 +10 begin touch 1 at 180,362\n"
                            "at mark NormalTips.settled.1 +2 end touch 1\n"
                            "at mark NormalTips.left.1 +10 begin touch 1 at 73,347\n"
-                           "at mark NormalTips.settled.2 +2 end touch 1\n" +
-                           TapAt("NormalTips.left.2", 20, 300, 40) +
+                           "at mark TitledTips.settled.1 +2 end touch 1\n" +
+                           TapAt("TitledTips.left.1", 20, 300, 40) +
                            TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.3", 20, 160, 440);
     seedReturningMember("Ann");
@@ -6858,8 +6982,12 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
     EXPECT_TRUE(said("probe: settled NormalTips.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"With [Scout][Two blades sworn to one cause.]\" in NormalTips.open.1")) << lines;
     EXPECT_TRUE(said("probe: mark NormalTips.gone.1")) << lines;
-    // Its first rule stage held: the stage's text, the card being no one's.
-    EXPECT_TRUE(said("probe: shown Text \"[ffe0a0]Breakthrough I[-]\n")) << lines;
+    // Its first rule stage held: the stage's title over an empty body, the
+    // card being no one's; it goes when the finger lifts.
+    EXPECT_TRUE(said("probe: settled TitledTips.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Breakthrough I\" in TitledTips.open.1")) << lines;
+    EXPECT_TRUE(said("probe: mark TitledTips.gone.1")) << lines;
+    EXPECT_FALSE(said("probe: mark NormalTips.open.2")) << lines;
     EXPECT_FALSE(said("probe: mark CardEvolutionShowWindow.open.4")) << lines;
     // The scout's five stages: the levels 1, 25, 50, 75 and 100, named.
     EXPECT_TRUE(said("probe: shown CardName \"Scout\" in CardEvolutionShowWindow.open.1")) << lines;

@@ -202,7 +202,7 @@ public class ServeMineTests
             Assert.AreEqual("p1001-m9", found.uid);
             Assert.AreEqual("p1001", found.occupants[0].playerUid);
             Assert.AreEqual(1000000, found.duration);
-            Assert.GreaterOrEqual(found.output, 86400 * 2, "a day's output at 2000");
+            Assert.That(found.output, Is.InRange(86400 * 2 / 5, 86400 * 2 / 5 + 1000), "a raid takes a fifth of a day's output at 2000");
 
             Match money = Regex.Match(Record(p.server, "p1002"), "[{,]money=>(\\d+)");
             BattleSceneController.report = null;
@@ -214,11 +214,158 @@ public class ServeMineTests
             int taken = int.Parse(Regex.Match(raid, @"(\d+) taken").Groups[1].Value);
             StringAssert.Contains(" won", raid, "Ann's scout beats the training spirit");
             Assert.Greater(taken, 0, raid);
+            Assert.That(taken, Is.InRange(found.output, found.output + 1000), "the search told what the raid takes");
             StringAssert.Contains("lost=>" + taken, bea);
             StringAssert.Contains("new_log=>true", bea);
             StringAssert.Contains("robbed", bea);
             StringAssert.Contains("money=>" + (long.Parse(money.Groups[1].Value) + taken), ann);
             StringAssert.Contains("searched=>none", ann, "a beaten mine is no more the raid's target");
         }
+    }
+
+    // Cai (a role of the run folder) works a mine with a training spirit.
+    // Bea sends a spirit of hers into a free place of it; Ann's search
+    // finds it with both teams and her raid must beat both, each losing its
+    // share. Then Ann looks the mine up and joins it herself: her team works
+    // there at its own rate, its card is busy, and the join's refusals tell
+    // the team window whether to close.
+    [Test]
+    public void AJoinedMinesTeamsWorkItAndARaidBeatsEachOfThem()
+    {
+        string run = System.IO.Path.Combine(System.IO.Path.GetTempPath(), "serve-mine-join-" + System.Guid.NewGuid().ToString("N"));
+        System.IO.Directory.CreateDirectory(System.IO.Path.Combine(run, "roles"));
+        long now = System.DateTimeOffset.UtcNow.ToUnixTimeSeconds();
+        System.IO.File.WriteAllText(System.IO.Path.Combine(run, "roles.terms"), "{role, {account, <<\"cai\">>}, <<\"Cai\">>}.\n");
+        System.IO.File.WriteAllText(System.IO.Path.Combine(run, "roles", "p1001.terms"),
+            "{role_record, 1, #{uid => <<\"p1001\">>, name => <<\"Cai\">>, exp => 0, money => 0, gems => 0, stamina => 60,"
+            + " cards => [#{uid => <<\"k1\">>, sid => 107, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+            + " missions => [], team => [<<\"k1\">>], mine => #{mines => [#{id => <<\"p1001-m1\">>, start => " + (now - 3600)
+            + ", duration => 100000, slots => 5, rate => 1000, cards => [<<\"k1\">>], power => 100, lost => 0}], next => 2}}}.\n");
+        try
+        {
+            using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers("", run))
+            {
+                MineManager mines = MineManager.get_Instance();
+                const string Cai = "p1001", Bea = "p1002", Ann = "p1003", Id = "p1001-m1";
+
+                // Bea's spirit joins: answered with the mine, her record
+                // keeps her team there and Cai's mine lists her.
+                ErlKVMessage join = new ErlKVMessage(ProtocolLiterals.MineTeamSendCommand);
+                join.Put(ProtocolLiterals.MineIdKey, new ErlString(Id));
+                join.Put(ProtocolLiterals.MineIdListKey, new ErlString("m2"));
+                ErlTerm joined = ReplyTerms.Need(p.AsBea(join), ProtocolLiterals.CommonReplyKey);
+                Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Tuple(joined, 2, "join")[0].GetValueText(), p.server.Output);
+                StringAssert.Contains("owner=><<\"p1001\">>", Record(p.server, Bea));
+                StringAssert.Contains("helpers=>[<<\"p1002\">>]", Record(p.server, Cai));
+
+                // Ann's search: Cai's mine with its two teams, Bea's second.
+                Mine found = null;
+                ServeSession.Port<MineViewPort>().Access(delegate(Mine m, string error) { found = m; });
+                p.ann.Pump(delegate { return found != null; }, "Ann's search");
+                Assert.AreEqual(Id, found.uid, p.server.Output);
+                Assert.AreEqual(new[] { Cai, Bea }, System.Array.ConvertAll(found.occupants, o => o.playerUid));
+                List<MineTeam> teams = null;
+                ServeSession.Port<MineTeamListPort>().Access(delegate(List<MineTeam> t, int b, int a) { teams = t; }, found, 1);
+                p.ann.Pump(delegate { return teams != null; }, "Bea's defenders");
+                Assert.AreEqual(1, teams.Count, "Bea's one spirit");
+
+                // The first won fight beats Cai's team and takes nothing; the
+                // raid goes on against Bea's, and each loses a fifth of what
+                // it made.
+                for (int fight = 1; fight <= 2; fight++)
+                {
+                    int raids = p.server.LinesStartingWith("MINE raid on " + Id).Count;
+                    if (fight == 1) ServeSession.Port<MineSearchPort>().Access(null, Id);
+                    else ServeSession.Port<MineSearchPort>().Access((System.Action)null);
+                    p.ann.Pump(delegate { return p.server.LinesStartingWith("MINE raid on " + Id).Count > raids; }, "raid fight " + fight);
+                }
+                List<string> raid = p.server.LinesStartingWith("MINE raid on " + Id);
+                StringAssert.EndsWith("won, 0 taken", raid[0].Trim(), p.server.Output);
+                int taken = int.Parse(Regex.Match(raid[1], @"won, (\d+) taken").Groups[1].Value);
+                int caiLost = int.Parse(Regex.Match(Record(p.server, Cai), "lost=>(\\d+)").Groups[1].Value);
+                int beaLost = int.Parse(Regex.Match(Record(p.server, Bea), "lost=>(\\d+)").Groups[1].Value);
+                Assert.That(caiLost, Is.InRange(720, 800), "a fifth of Cai's hour and more at 1000");
+                Assert.AreEqual(taken, caiLost + beaLost, "the raid takes both shares");
+                foreach (string role in new[] { Cai, Bea })
+                {
+                    StringAssert.Contains("robbed", Record(p.server, role), role);
+                    StringAssert.Contains("new_log=>true", Record(p.server, role), role);
+                }
+                // Won, no raid is under way to go on with.
+                Refused(p.ann, ProtocolLiterals.MineSearchAllCommand, "mine_gone", Ann,
+                        delegate { ServeSession.Port<MineSearchPort>().Access((System.Action)null); });
+
+                // Ann looks the mine up: the viewed mine with both teams. A
+                // mine no one works is gone.
+                Mine viewed = null;
+                ServeSession.Port<MineTeamSendPort>().Access(delegate(Mine m) { viewed = m; }, Id);
+                p.ann.Pump(delegate { return viewed != null; }, "the look-up");
+                Assert.AreSame(mines.viewedMine, viewed);
+                Assert.AreEqual(new[] { 2, 5 }, new[] { viewed.occupants.Length, viewed.slotCount });
+                Assert.IsNull(viewed.FindOwnOccupant());
+                Refused(p.ann, ProtocolLiterals.MineJoinCommand, "mine_gone", Ann,
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate(Mine m) { Assert.Fail("a mine no one works"); }, "p1001-m7"); });
+
+                // A card she lacks is refused and leaves the team window
+                // open (no closing call); her scout joins at its own rate.
+                bool closes = false;
+                Refused(p.ann, ProtocolLiterals.MineTeamSendCommand, "mine_not_own_card", Ann,
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, Id, new[] { "c9" }, 1, ""); });
+                Assert.IsFalse(closes, "a refusal of the team keeps the window");
+                Mine worked = null;
+                ServeSession.Port<MineTeamSendPort>().Access(delegate { Assert.Fail("the join closed"); }, delegate(Mine m) { worked = m; },
+                                                             Id, new[] { "c2" }, 1, "");
+                p.ann.Pump(delegate { return worked != null; }, "the join");
+                Assert.AreEqual(3, worked.occupants.Length, p.server.Output);
+                MineOccupant own = worked.FindOwnOccupant();
+                Assert.IsNotNull(own, "her team is one of the mine's");
+                Assert.AreEqual(1000, own.rate);
+                Assert.That(GameUtil.GetServerTimeSeconds() - own.startTime, Is.InRange(-5, 60), "she works it from now");
+                Assert.That(own.startTime - worked.startTime, Is.InRange(3590, 3700), "the mine from Cai's start");
+                StringAssert.Contains("helpers=>[<<\"p1002\">>,<<\"p1003\">>]", Record(p.server, Cai));
+
+                // Again: she works it already (the window stays); a mine gone
+                // closes it; her scout is busy there for a mine of her own.
+                Refused(p.ann, ProtocolLiterals.MineTeamSendCommand, "mine_joined", Ann,
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, Id, new[] { "c3" }, 1, ""); });
+                Assert.IsFalse(closes);
+                Refused(p.ann, ProtocolLiterals.MineTeamSendCommand, "mine_gone", Ann,
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, "p1001-m7", new[] { "c3" }, 1, ""); });
+                Assert.IsTrue(closes, "a mine gone closes the team window");
+                Refused(p.ann, ProtocolLiterals.MineTeamCreateCommand, "mine_busy", Ann,
+                        delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "c2" }, 1, ""); });
+
+                // Her snapshot lists the joined mine as hers, working, with
+                // her scout busy; her output runs at her rate.
+                bool read = false;
+                ServeSession.Port<MineSnapshotPort>().Access(delegate { read = true; });
+                p.ann.Pump(delegate { return read; }, "the snapshot");
+                Mine listed = mines.occupiedMines.Find(m => m.uid == Id);
+                Assert.IsNotNull(listed);
+                Assert.AreEqual(3, listed.occupants.Length);
+                CollectionAssert.Contains(mines.busyCards, "c2");
+                CollectionAssert.DoesNotContain(mines.busyCards, "m2", "Bea's spirit is hers, not Ann's");
+                CollectionAssert.IsEmpty(p.ann.Errors);
+            }
+        }
+        finally
+        {
+            System.IO.Directory.Delete(run, true);
+        }
+    }
+
+    // A refusal of the given role's request: its message shown, his record
+    // unchanged.
+    private static void Refused(ServeSession s, string command, string status, string uid, System.Action request)
+    {
+        string before = Record(s.server, uid);
+        int refused = s.server.LinesStartingWith("REFUSED " + command).Count;
+        request();
+        s.Pump(delegate { return s.server.LinesStartingWith("REFUSED " + command).Count > refused; }, "the refusal of " + command);
+        string shown = TextTableManager.GetInstance().GetText(status);
+        s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == shown); },
+               "the refusal's message for " + status);
+        TestWorld.Dismiss(w => w is MessageWindow);
+        Assert.AreEqual(before, Record(s.server, uid), command + " refused changes nothing");
     }
 }
