@@ -554,7 +554,7 @@ protected:
         // virtual clock an undrawn frame takes less of the wall clock, so the
         // servers' replies land some frames later, and some goldens show
         // the screen before a reply.
-        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr)
+        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr || goldensAtEvents)
             args.push_back("-draw-read-frames-only");
         if (frames >= 0)
         {
@@ -708,6 +708,10 @@ protected:
 
     static bool s_BundleBuilt;
     static bool s_PlayerRan;
+    // A road whose kept frames do not follow how many frames the servers'
+    // replies take (the new member's: its menu is kept at rest, on a held
+    // game clock) draws only the frames it reads.
+    bool goldensAtEvents = false;
     fs::path root;
     // The resource tree the services serve; empty for the shipped bundles
     // themselves (then none is listed).
@@ -759,6 +763,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    goldensAtEvents = true;
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers.settled") +
                         CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea")),
               0)
