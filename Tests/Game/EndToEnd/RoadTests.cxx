@@ -7079,3 +7079,22 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     EXPECT_NE(ReadText(root / "run/roles.terms").find("<<229,188,160,228,188,159>>"), std::string::npos)
         << ReadText(root / "run/roles.terms");
 }
+
+// A menu request the server never answers: the screen's wait for it runs out
+// (8 s of game time), the game takes the connection for lost and logs in
+// again on a new one, and the player is back in the game with the screen
+// free, never left waiting.
+TEST_F(GameRoad, ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame)
+{
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MailListCommand', [], noreply}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "back", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("request wait: no reply within 8 s")) << output;
+    EXPECT_TRUE(said("probe: back in the game as Ann")) << output;
+    EXPECT_TRUE(said("probe: quit at end back")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << output;
+}
