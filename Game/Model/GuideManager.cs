@@ -556,7 +556,14 @@ public class GuideManager
     private static void LoadMainSceneThen(Action open)
     {
         WindowManager.get_Instance().OpenWindowWithCallback<SceneFadeWindow>(w =>
-            w.then = delegate { SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, open); });
+            w.then = delegate
+            {
+                SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, delegate
+                {
+                    PlayerManager.GetInstance().guideWayRunning = false;
+                    open();
+                });
+            });
     }
 
     // --- the sub-guides ---

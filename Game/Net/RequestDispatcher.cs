@@ -25,6 +25,19 @@ public class RequestDispatcher : ConnectHandler
 
     public int PendingCount { get { return pending.Count; } }
 
+    // The pending requests that wait for a reply to read (those sent
+    // without a callback only wait for their time-out to leave the list).
+    public int RepliesAwaited
+    {
+        get
+        {
+            int n = 0;
+            foreach (PendingRequest p in pending)
+                if (p.callback != null) n++;
+            return n;
+        }
+    }
+
     // The commands whose replies are still awaited, oldest first.
     public string DescribePending()
     {

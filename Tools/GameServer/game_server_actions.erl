@@ -3142,9 +3142,11 @@ client_seconds(St) ->
     (maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% A moment of this server's clock (seconds) on the client's clock, which
-%% the player's data set and which has run on since.
+%% the player's data set and which has run on since. Worked in milliseconds
+%% and rounded down once: the clocks' offset is no whole second, and div
+%% rounds a negative one toward zero, a second late.
 client_time(Seconds, St) ->
-    Seconds + (maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) - maps:get(clock_at, St, now_ms())) div 1000.
+    (Seconds * 1000 + maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) - maps:get(clock_at, St, now_ms())) div 1000.
 
 %% N props of a sample leave the bag, or the request is refused.
 %% The prop (sid and count) a card's group rule names for the card's next

@@ -322,6 +322,7 @@ public class PlayerManager
         }
         WindowManager windows = WindowManager.get_Instance();
         if (windows.guideView == null) windows.guideView = new GuideView();
+        guideWayRunning = true;
         guide.GoToRequiredMission();
     }
 
@@ -500,6 +501,12 @@ public class PlayerManager
     // (the loading window gone early) waits for the entry's own refresh,
     // which follows the astrolabe's request, instead of starting one.
     public bool gameEntered;
+
+    // Set while the entry's way to the guide's mission runs, until it has
+    // loaded the main scene again for its window: a main menu of the login's
+    // scene that begins meanwhile (its loading window closed after the
+    // entry) is left behind by that load and starts no refresh.
+    public bool guideWayRunning;
 
     private void FinishRefresh()
     {

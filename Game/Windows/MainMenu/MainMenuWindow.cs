@@ -162,7 +162,7 @@ public partial class MainMenuWindow : WindowBase
         PlayerManager players = PlayerManager.GetInstance();
         GameController controller = GameController.instance;
         awaitingStartUpData = true;
-        if (players.refreshRunning || (controller != null && (!controller.inGame || !players.gameEntered))) return;
+        if (players.refreshRunning || players.guideWayRunning || (controller != null && (!controller.inGame || !players.gameEntered))) return;
         players.StartPostLoginRefresh(false);
     }
 

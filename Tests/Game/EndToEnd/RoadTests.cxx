@@ -561,7 +561,7 @@ protected:
         // virtual clock an undrawn frame takes less of the wall clock, so the
         // servers' replies land some frames later, and some goldens show
         // the screen before a reply.
-        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr)
+        if (getenv("NUVRA_ROAD_GOLDENS") == nullptr || goldensAtEvents)
             args.push_back("-draw-read-frames-only");
         if (frames >= 0)
         {
@@ -715,6 +715,10 @@ protected:
 
     static bool s_BundleBuilt;
     static bool s_PlayerRan;
+    // A road whose kept frames do not follow how many frames the servers'
+    // replies take (the new member's: its menu is kept at rest, on a held
+    // game clock) draws only the frames it reads.
+    bool goldensAtEvents = false;
     fs::path root;
     // The resource tree the services serve; empty for the shipped bundles
     // themselves (then none is listed).
@@ -766,6 +770,7 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    goldensAtEvents = true;
     ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers.settled") +
                         CreateTheRoleAfterTyping("RoleNameWindow.open", "瑞雅", "Rhea")),
               0)
@@ -7208,4 +7213,23 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     // The server keeps the name as its UTF-8 bytes, as typed.
     EXPECT_NE(ReadText(root / "run/roles.terms").find("<<229,188,160,228,188,159>>"), std::string::npos)
         << ReadText(root / "run/roles.terms");
+}
+
+// A menu request the server never answers: the screen's wait for it runs out
+// (8 s of game time), the game takes the connection for lost and logs in
+// again on a new one, and the player is back in the game with the screen
+// free, never left waiting.
+TEST_F(GameRoad, ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame)
+{
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MailListCommand', [], noreply}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "back", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("request wait: no reply within 8 s")) << output;
+    EXPECT_TRUE(said("probe: back in the game as Ann")) << output;
+    EXPECT_TRUE(said("probe: quit at end back")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << output;
 }

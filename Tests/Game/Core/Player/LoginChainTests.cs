@@ -529,6 +529,29 @@ public class LoginChainTests
         });
     }
 
+    // A main menu of the login's scene that begins only once the entry has
+    // taken the guide's way (its loading window closed late, as on a loaded
+    // machine) starts no refresh: the guide's requests go on alone.
+    [Test]
+    public void AMenuBegunAfterTheEntryTookTheGuidesWayStartsNoRefresh()
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) +
+            "{expect_exact, 'AstrolabeInfoCommand', []}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
+            "{expect_exact, 'MissionInfoCommand', []}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            GuideManager.GetInstance().stepIndex = GuideManager.IndexOf(6002000);
+            PlayerManager players = PlayerManager.GetInstance();
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return players.gameEntered; }), "the entry");
+            WindowManager.get_Instance().OpenWindow<MainMenuWindow>();
+            Assert.IsTrue(Pump(net, controller, delegate { return FuBenManager.GetInstance().GetNormalCompleted() != null; }), "the main chapters");
+            Assert.IsFalse(players.refreshRunning, "no refresh beside the guide's way");
+        });
+    }
+
     // The extra data's guide key sets the tutorial at login: the end step
     // with its finished side steps enters the refresh; a malformed value is
     // logged and the login goes on with the guide as it was (here over).

@@ -33,7 +33,12 @@
 // once its carousel has settled, the loading window with its bar held at
 // half (game time held still until its picture is in), and the main menu
 // before the quit. The run is seeded and on the virtual clock, and the game
-// clock follows the engine's, so these frames repeat.
+// clock follows the engine's, so these frames repeat. The main menu's frame
+// is kept once the menu's requests are answered and its group is at rest,
+// with its two timers hidden; from the player's data on, the game clock is
+// held where the data set it, so that the stamina the frame shows does not
+// follow the frames the replies took to come (a loaded machine's servers
+// answer in more of them).
 using System;
 using System.Collections.Generic;
 using System.Runtime.InteropServices;
@@ -95,6 +100,9 @@ public class RoadProbe : MonoBehaviour
     // The window at the end begins (and may lock) after its Open.
     private const int BeginFrames = 30;
     private bool goldens;
+    // The game clock held from the player's data on, for the main menu's
+    // frame; -1 while it follows the engine's.
+    private long heldClockMs = -1;
     private readonly Dictionary<string, int> markFrames = new Dictionary<string, int>();
     private readonly HashSet<string> kept = new HashSet<string>();
     private LoadingWindow heldLoading;
@@ -127,7 +135,7 @@ public class RoadProbe : MonoBehaviour
         // The game's clock follows the engine's, which the virtual clock
         // steps with the frames: the menu's countdowns, the server clock and
         // the keep-alive then repeat from run to run.
-        if (goldens) TimeKit.SetSource(delegate { return (long)(Time.realtimeSinceStartup * 1000.0); });
+        if (goldens) TimeKit.SetSource(delegate { return heldClockMs >= 0 ? heldClockMs : (long)(Time.realtimeSinceStartup * 1000.0); });
     }
 
     void Update()
@@ -135,6 +143,11 @@ public class RoadProbe : MonoBehaviour
         if (quitting) return;
         frame++;
         LogTouches();
+        if (goldens && end == MenuEnd && heldClockMs < 0 && GameUtil.hasServerTime)
+        {
+            heldClockMs = (long)(Time.realtimeSinceStartup * 1000.0);
+            Debug.Log("probe: game clock held from the player's data, frame " + frame);
+        }
         // The main menu's golden was kept on the last frame: now quit.
         if (quitWhy != null)
         {
@@ -218,7 +231,14 @@ public class RoadProbe : MonoBehaviour
             // awaited from the server for a while: a reply still on its way
             // (a loaded machine) is what frees it, and is waited for.
             if (Awaiting()) quietSince = frame;
-            if ((!Locked() && frame - endFrame >= BeginFrames) || frame - quietSince >= SettleFrames) EndRoad("end " + end);
+            // The main menu's frame waits for the menu at rest: its requests
+            // answered, the screen free and its group in place.
+            if (goldens && end == MenuEnd)
+            {
+                if ((!Locked() && !RepliesAwaited() && frame - endFrame >= BeginFrames && shownGroups.Contains("group."))
+                    || sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("end " + end);
+            }
+            else if ((!Locked() && frame - endFrame >= BeginFrames) || frame - quietSince >= SettleFrames) EndRoad("end " + end);
         }
         else if (budget > 0 && frame >= budget) EndRoad("frame budget");
         else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("time limit after " + (lastMark ?? "no mark"));
@@ -228,10 +248,13 @@ public class RoadProbe : MonoBehaviour
     // comes with the next.
     private const int TutorialLastPointer = 101007000;
 
+    private const string MenuEnd = "MainMenuWindow.open";
+
     private void EndRoad(string why)
     {
-        if (goldens && end == "MainMenuWindow.open" && marks.Contains(end))
+        if (goldens && end == MenuEnd && marks.Contains(end))
         {
+            HideMenuTimers();
             Keep("main-menu");
             quitWhy = why;
             return;
@@ -243,14 +266,21 @@ public class RoadProbe : MonoBehaviour
         GuideManager guide = GuideManager.GetInstance();
         if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && guide.IsStepPassed(TutorialLastPointer) && guide.IsGuideOver())
         {
-            MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
-            if (menu != null && menu.staminaTimerLabel != null) menu.staminaTimerLabel.gameObject.SetActive(false);
-            if (menu != null && menu.energyTimerLabel != null) menu.energyTimerLabel.gameObject.SetActive(false);
+            HideMenuTimers();
             Keep("tutorial-over");
             quitWhy = why;
             return;
         }
         Quit(why);
+    }
+
+    // The menu's stamina and energy timers count down on the game clock
+    // toward the server's next point: hidden in a kept frame.
+    private static void HideMenuTimers()
+    {
+        MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+        if (menu != null && menu.staminaTimerLabel != null) menu.staminaTimerLabel.gameObject.SetActive(false);
+        if (menu != null && menu.energyTimerLabel != null) menu.energyTimerLabel.gameObject.SetActive(false);
     }
 
     // After every Update, so that what the frame draws is what was held.
@@ -1382,6 +1412,13 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: touch " + t.touchId + " " + t.phase + " at " + (int)t.position.x + "," + (int)t.position.y
                 + ", frame " + frame);
         }
+    }
+
+    // A reply the game waits to read, or the screen's wait for one.
+    private static bool RepliesAwaited()
+    {
+        MaskWindow mask = MaskWindow.instance;
+        return RequestDispatcher.Instance.RepliesAwaited > 0 || (mask != null && mask.IsWaiting);
     }
 
     // A request whose reply has not come yet, or the screen's wait for one.
