@@ -2281,7 +2281,8 @@ TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
                            TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
                            TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
-                           TapAt("RankWindow.settled.1", 20, 179, 35) +           // the fifth tab: the guilds
+                           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+                           TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
                            TapAt("rank.guilds.shown", 20, 150, 75) +              // the first guild's name
                            TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
                            TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
@@ -2312,7 +2313,8 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
                            TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
                            TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
-                           TapAt("RankWindow.settled.1", 20, 179, 35) +           // the fifth tab: the guilds
+                           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+                           TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
                            TapAt("rank.guilds.shown", 20, 150, 75) +              // the guild's name
                            TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +      // her first card
                            TapAt("CardBookWindow.settled.1", 20, 160, 440) +      // the book's close
@@ -2350,6 +2352,71 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("RankWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// The ranking's tab strip brings each chosen tab to its middle, so the
+// cup's ranked players on the last tab are reached a tab at a time: the
+// strip springs on each, and the last one brings the tab before it to the
+// middle. The cup's players come by power, strongest first, with the
+// server's places; the player is in none of them, outside the top 50. A
+// row's view button opens that player's profile without asking the server
+// for it, whose close shows the ranking again on its last tab, whose close
+// leads back to the menu.
+static std::string ToTheRankingsLastTab()
+{
+    return TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
+           TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
+           TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking, on the second tab
+           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+           TapAt("rank.tab.4", 20, 276, 35) +                     // the sixth
+           TapAt("rank.tab.6", 20, 276, 35);                      // the eighth: the cup's players
+}
+
+TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheProfile)
+{
+    std::string timeline = ToTheRankingsLastTab() +
+                           TapAt("rank.tab.8", 20, 262, 75) +                     // the first row's view button
+                           TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
+                           TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The second tab comes to the middle (its x is -139), the fourth and
+    // sixth likewise (93 and 325); the last brings the seventh (441).
+    for (const char* line : {"probe: rank tab 2 strip at 139", "probe: rank tab 4 strip at -93", "probe: rank tab 6 strip at -325",
+                             "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+                             "probe: cup ranking 1 \"Oderic\" 1600", "probe: cup ranking 2 \"Elowen\" 1410",
+                             "probe: cup ranking 7 \"Corvin\" 510", "probe: rank no opponents shown False",
+                             "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1",
+                             "probe: settled PvpPlayerWindow.open.1 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The profile came back to the last tab, not the first one opened.
+    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 2 strip").size() == 1u) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_rank"), commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// A cup without ranked players: the last tab shows its empty marker and
+// the player outside the top 50; the ranking's close leads to the menu.
+TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
+{
+    std::string timeline = ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(LinesStartingWith(lines, "probe: cup ranking ").empty()) << lines;
 }
 
 // A chain of taps, each waiting on the mark of the window before it, and
