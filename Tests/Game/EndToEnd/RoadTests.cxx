@@ -6483,6 +6483,43 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
     EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
 }
 
+// A feed with a rare card among its materials asks first: the team's
+// scout's feeding window takes the spare sorceress (quality 4) from the
+// material list, and its feed opens the warning with the cancel (the box's
+// corner cross) and the confirm. The cancel sends nothing and frees the screen; the feed asked
+// again and confirmed is sent once, and the server eats the sorceress.
+TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
+                           TapAt("CardBookWindow.settled.1", 20, 60, 240) +              // its skill: the feeding
+                           TapAt("SkillUpLevelWindow.settled.1", 20, 122, 430) +         // add a material
+                           TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +   // the sorceress
+                           TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +  // the list's confirm
+                           TapAt("IntensifyCardChooseWindow.left.1", 40, 197, 430) +     // feed
+                           TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
+                           TapAt("MessageWindow.left.1", 40, 197, 430) +                 // feed again
+                           TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "SkillLevelUpWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
+                             "probe: settled MessageWindow.gone.1 locked False",
+                             "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.2",
+                             "probe: quit at end SkillLevelUpWindow.settled.1"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_feed"), 1) << ::testing::PrintToString(commands);
+    game->stop();
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
+}
+
 // The team's scout learns into its first skill slot from the book: the
 // slot window shows the scout's Quick Shot and no cost before a giver is
 // chosen; in the list, a tap on the first card's skill (the spare

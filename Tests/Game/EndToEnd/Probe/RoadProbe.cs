@@ -823,6 +823,9 @@ public class RoadProbe : MonoBehaviour
         {
             GameObject o = c.gameObject;
             UICamera ui = UICamera.FindCameraForLayer(o.layer);
+            // A message box's controls are on no layer of their own; they are
+            // drawn and touched through the interface's camera.
+            if (ui == null && w is MessageWindow) ui = UICamera.FindCameraForLayer(5);
             if (ui == null || ui.ownCamera == null || !o.activeInHierarchy) continue;
             Vector3 p = ui.ownCamera.WorldToScreenPoint(o.transform.position);
             Debug.Log("probe: place " + o.name + " at " + (int)p.x + "," + (int)(Screen.height - p.y) + " of " + Screen.width + "x" + Screen.height);
