@@ -2475,8 +2475,9 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     };
     Walk walk = TapChain(taps, "GameSettingWindow.settled.1");
     seedReturningMember("Ann");
-    // Level 15 (10500 experience), the forest's first mission cleared.
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, missions => [#{id => 1001, stars => 3}]}}.\n");
+    // Level 15 (10500 experience), the forest's first mission cleared, and
+    // the title of level record 2.
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
@@ -2484,9 +2485,10 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     // The progress window named the mission's runs, the result window the
-    // player's level.
+    // player's level and title.
     EXPECT_TRUE(said("probe: shown Progress \"0/1\" in SweepMainWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Level \"Lv.15\" in SweepResultWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Desert\" in SweepResultWindow.open.1")) << LogLines();
     const std::string served = game->stop();
     for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"})
         EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
