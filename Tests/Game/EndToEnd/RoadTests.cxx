@@ -1509,6 +1509,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
         // The equipment bag to browse, closed back to the menu.
         {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
+        // The shops' own button: the shop once both rotating shops have
+        // come, closed back to the menu.
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
@@ -2240,6 +2243,26 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// The shop group's shops button asks for the two rotating shops, the
+// second once the first has come, and then opens the shop with the screen
+// free, whose close leads back to the menu.
+TEST_F(GameRoad, TheMenusShopsButtonAsksForBothRotatingShopsBeforeTheShopOpens)
+{
+    const std::vector<WalkStep> steps = {
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 2u) << lines;
 }
 
 // The cup's ranking, opened from its front door on the cup's ranking tab,
