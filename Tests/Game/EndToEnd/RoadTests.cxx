@@ -2442,6 +2442,27 @@ TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
     EXPECT_TRUE(LinesStartingWith(lines, "probe: cup ranking ").empty()) << lines;
 }
 
+// A refused ranking of the cup's players is the server's message: the box
+// says it, its OK frees the screen, and the ranking's close still leads to
+// the menu.
+TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
+{
+    std::string timeline = ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
+                             "probe: settled MessageWindow.gone.1 locked False",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 8").empty()) << lines;
+}
+
 // A chain of taps, each waiting on the mark of the window before it, and
 // the probe lines that show the windows they open came with the screen
 // free (each the first arrival of its class).
