@@ -6541,9 +6541,9 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
                            TapAt("SkillUpLevelWindow.settled.1", 20, 122, 430) +         // add a material
                            TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +   // the sorceress
                            TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +  // the list's confirm
-                           TapAt("IntensifyCardChooseWindow.left.1", 40, 197, 430) +     // feed
+                           TapAt("SkillUpLevelWindow.settled.2", 20, 197, 430) +         // back on the feeding: feed
                            TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
-                           TapAt("MessageWindow.left.1", 40, 197, 430) +                 // feed again
+                           TapAt("MessageWindow.left.1", 20, 197, 430) +                 // feed again
                            TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
