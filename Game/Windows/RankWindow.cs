@@ -1,6 +1,9 @@
-// The ranking window: its ladder page lists the ladder ranking's records,
-// one row each, with the medals of the first three by their own rank; its
-// ranking page lists one kind's rows with the player's own row marked.
+// The ranking window: eight tabs of rankings on a strip that springs the
+// chosen tab towards its middle. A tab's ranking page lists one kind's rows
+// with the player's own row marked; the eighth kind, the cup's ranked
+// players, has a list of its own whose rows' view button opens the
+// player's profile. The ladder page lists the ladder ranking's records, one
+// row each, with the medals of the first three by their own rank.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -8,13 +11,23 @@ using NuvraEngine;
 public class RankWindow : WindowBase, IOwnRankHolder
 {
     public const string CloseName = "close";
+    public const float StripStrength = 9f;
+    // The profile opened from a ranked player's view button.
+    public const int ProfileOpenMode = 1;
 
     public GameObject ladderPage;
     public LadderRankList ladderList;
     public GameObject rankPage;
     public RankList rankList;
+    public TabBar tabBar;
+    public GameObject playerHeader;
+    public GameObject opponentHeader;
+    public RankOpponentList opponentList;
+    public GameObject waitingMarker;
+    public GameObject emptyOpponentsMarker;
     [NonSerialized] public int shownKind;
     [NonSerialized] public int ownRank;
+    [NonSerialized] public bool begun;
 
     // The player's own 1-based place in the kind shown, 0 when not ranked.
     public int OwnRank(int kind) { return kind == shownKind ? ownRank : 0; }
@@ -25,6 +38,8 @@ public class RankWindow : WindowBase, IOwnRankHolder
         ownRank = own;
         if (ladderPage != null) ladderPage.SetActive(false);
         if (rankPage != null) rankPage.SetActive(true);
+        ShowLists(false);
+        SetActive(waitingMarker, false);
         if (rankList != null) rankList.Init(kind, records, this);
         RefreshMyRank();
     }
@@ -42,17 +57,17 @@ public class RankWindow : WindowBase, IOwnRankHolder
     // (the ladder shows its own).
     [NonSerialized] public int firstTab;
 
-    // The eight tabs' ranking kinds, in tab order; the tabs' buttons are
-    // named by their 1-based number.
+    // The eight tabs' ranking kinds, in tab order; the tabs are named by
+    // their 1-based number.
     public static readonly int[] TabKinds = { 1, 2, 4, 3, 5, 6, 7, 8 };
-    public const int GuildRankingKind = 5;
-    public const int LastTabKind = 8;
+    public const int GuildRankingKind = RankManager.GuildKind;
+    public const int LastTabKind = RankManager.OpponentKind;
     public const int LastTabTop = 50;
     public const int PlayerTop = 100;
     public const string OutsideTopKey = "rank_outside_top";
     public const string OwnPlaceKey = "rank_own_place";
     public const string PlayerNoteKey = "rank_note_player";
-    public const string GuildNoteKey = "rank_note_guild";
+    public const string OpponentNoteKey = "rank_note_opponents";
 
     public UITextLabel ownRankLabel;
     public UITextLabel ownRankNoteLabel;
@@ -62,8 +77,18 @@ public class RankWindow : WindowBase, IOwnRankHolder
     // The ranking kind of a 1-based tab; 0 for no tab.
     public static int KindOfTab(int tab) { return tab >= 1 && tab <= TabKinds.Length ? TabKinds[tab - 1] : 0; }
 
-    // The player's own line: outside the top 50 of the last tab's list or
-    // the top 100 of the others when not ranked, else the place.
+    // Where the strip springs for a chosen tab (0-based among count tabs at
+    // the given local x): the first stays, the last brings the one before
+    // it to the middle, any other comes to the middle itself; null for no
+    // move.
+    public static float? StripTarget(int index, int count, float[] tabX)
+    {
+        if (index <= 0 || index >= count || tabX == null || tabX.Length < count) return null;
+        return index == count - 1 ? -tabX[count - 2] : -tabX[index];
+    }
+
+    // The player's own line: outside the top 50 of the cup's ranked players
+    // or the top 100 of the others when not ranked, else the place.
     public static string OwnRankText(int kind, int rank)
     {
         TextTableManager texts = TextTableManager.GetInstance();
@@ -71,10 +96,63 @@ public class RankWindow : WindowBase, IOwnRankHolder
         return texts.GetTextWithOneArg(OwnPlaceKey, rank);
     }
 
+    public override void OnInit()
+    {
+        base.OnInit();
+        if (tabBar != null) tabBar.listener = this;
+    }
+
+    // A window shown again over its kept state keeps its tab and list.
     public override void OnBegin()
     {
-        if (firstTab > 0) ShowTab(firstTab);
-        else MaskWindow.Unlock();
+        bool first = !begun;
+        begun = true;
+        if (first && firstTab > 0) SelectTab(firstTab);
+        MaskWindow.Unlock();
+    }
+
+    // The tab's selection, told to the window as a tab change.
+    public void SelectTab(int tab)
+    {
+        TabButton button = tabBar != null && tab >= 1 && tab <= tabBar.tabs.Length ? tabBar.tabs[tab - 1] : null;
+        if (button != null) tabBar.SetSelected(button, true);
+        else ShowTab(tab);
+    }
+
+    private static int TabNumber(string name)
+    {
+        int tab;
+        return int.TryParse(name, out tab) ? tab : 0;
+    }
+
+    public override void ToggleChanged(GameObject toggle, bool on)
+    {
+        if (!on || toggle == null) return;
+        int tab = TabNumber(toggle.name);
+        if (KindOfTab(tab) == 0) return;
+        MaskWindow.Lock();
+        SpringStrip(tab - 1);
+        ShowTab(tab);
+    }
+
+    private void SpringStrip(int index)
+    {
+        if (tabBar == null || tabBar.GetInstanceID() == 0) return;
+        float[] xs = new float[tabBar.tabs.Length];
+        for (int i = 0; i < xs.Length; i++) xs[i] = tabBar.tabs[i] != null ? tabBar.tabs[i].transform.localPosition.x : 0f;
+        float? x = StripTarget(index, xs.Length, xs);
+        if (x == null) return;
+        Vector3 p = tabBar.transform.localPosition;
+        UISpringMover.Begin(tabBar.gameObject, new Vector3(x.Value, p.y, p.z), StripStrength);
+    }
+
+    private void ShowLists(bool opponents)
+    {
+        SetActive(opponentHeader, opponents);
+        if (opponentList != null) SetActive(opponentList.gameObject, opponents);
+        SetActive(playerHeader, !opponents);
+        if (rankList != null) SetActive(rankList.gameObject, !opponents);
+        if (!opponents) SetActive(emptyOpponentsMarker, false);
     }
 
     // A tab's list from the server (the cached one while it is still
@@ -88,35 +166,80 @@ public class RankWindow : WindowBase, IOwnRankHolder
             MaskWindow.Unlock();
             return;
         }
+        if (ladderPage != null) ladderPage.SetActive(false);
+        if (rankPage != null) rankPage.SetActive(true);
+        ShowLists(kind == LastTabKind);
+        if (opponentList != null) opponentList.Init(null, this);
+        SetActive(waitingMarker, true);
         MaskWindow.Lock();
         RankManager ranks = RankManager.GetInstance();
         RankWindow self = this;
         System.Action show = delegate
         {
             if (self == null || self.isDestroyed) { MaskWindow.Unlock(); return; }
-            int own = kind == GuildRankingKind ? ranks.GetMyGuildPosition() : ranks.GetMyPosition(kind);
-            self.ShowRankPage(kind, ranks.GetRows(kind), own);
+            if (kind == LastTabKind) self.ShowOpponents(ranks.opponentRows, ranks.GetMyPosition(kind));
+            else
+            {
+                int own = kind == GuildRankingKind ? ranks.GetMyGuildPosition() : ranks.GetMyPosition(kind);
+                self.ShowRankPage(kind, ranks.GetRows(kind), own);
+            }
             self.loadedTab = tab - 1;
             MaskWindow.Unlock();
         };
-        if (ranks.IsFresh(kind)) show();
-        else ranks.RequestRanking(kind, show);
+        ranks.RequestRanking(kind, show);
     }
+
+    // The cup's ranked players in their own list, the empty marker exactly
+    // when there are none.
+    public void ShowOpponents(List<PvpOppInfo> rows, int own)
+    {
+        shownKind = LastTabKind;
+        ownRank = own;
+        ShowLists(true);
+        SetActive(waitingMarker, false);
+        if (opponentList != null) opponentList.Init(rows, this);
+        SetActive(emptyOpponentsMarker, rows == null || rows.Count == 0);
+        RefreshMyRank();
+    }
+
+    private static void SetActive(GameObject go, bool on) { if (go != null) go.SetActive(on); }
 
     public void RefreshMyRank()
     {
         TextTableManager texts = TextTableManager.GetInstance();
         if (ownRankLabel != null) ownRankLabel.text = OwnRankText(shownKind, ownRank);
-        if (ownRankNoteLabel != null) ownRankNoteLabel.text = texts.GetText(shownKind == LastTabKind ? GuildNoteKey : PlayerNoteKey);
+        if (ownRankNoteLabel != null) ownRankNoteLabel.text = texts.GetText(shownKind == LastTabKind ? OpponentNoteKey : PlayerNoteKey);
         if (ownRankPanel != null) ownRankPanel.SetActive(true);
     }
 
     // The way back to the cup's door, made once.
     private static Action reopenEntry;
 
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.name == RankOpponentRow.ViewName)
+        {
+            Transform parent = button.transform.parent;
+            RankOpponentRow row = parent == null ? null : parent.GetComponent<RankOpponentRow>();
+            if (row != null && row.record != null)
+            {
+                ViewPlayer(row.record);
+                return;
+            }
+            MaskWindow.Unlock();
+            return;
+        }
+        base.ButtonClicked(button);
+    }
+
+    public static void ViewPlayer(PvpOppInfo record)
+    {
+        PvpPlayerWindow.openMode = ProfileOpenMode;
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(delegate(PvpPlayerWindow w) { w.SetPlayer(record); });
+    }
+
     public override void ButtonClicked(string buttonName)
     {
-        int tab;
         if (buttonName == CloseName)
         {
             ChatManager.GetInstance().statusValue = 0;
@@ -129,7 +252,7 @@ public class RankWindow : WindowBase, IOwnRankHolder
             }
             CloseWindow();
         }
-        else if (int.TryParse(buttonName, out tab) && KindOfTab(tab) != 0) ShowTab(tab);
-        else MaskWindow.Unlock();
+        // A tab's tap is its bar's change, which takes its own lock.
+        else if (KindOfTab(TabNumber(buttonName)) == 0) MaskWindow.Unlock();
     }
 }

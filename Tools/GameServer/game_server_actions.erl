@@ -920,6 +920,16 @@ action(rank_list, _, St = #{config := C, tables := T}) ->
     Guilds = {5, Renewed, game_server_guilds:ranking(St)},
     {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
 
+%% The cup's ranking of players: the cup's drawn players by power,
+%% strongest first, at most 50, each with his place, his power and his
+%% level. The list goes out last place first: the client keeps it the other
+%% way round. The player himself stands in none of it.
+action(pvp_rank, _, St = #{config := C, tables := T}) ->
+    Drawn = lists:sublist(lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))), 50),
+    Entries = [{Place, Power, game_server_tables:level_of(T, 1, Exp), cup_player(P)}
+               || {Place, P = {_, _, Exp, Power, _}} <- lists:zip(lists:seq(1, length(Drawn)), Drawn)],
+    {ok, #{ranking => lists:reverse(Entries)}, [], St};
+
 %% Another player's profile by his id: one of the cup's drawn players, with
 %% his cards at their places; an id the server does not know is refused.
 action(player_profile, Pairs, St = #{config := C}) ->

@@ -314,11 +314,14 @@ action(vip_exchange_claim, _Pairs, St = #{tables := T}) ->
 %% main card's kind) or one of the draw's display records with its card;
 %% each gives the player that card.
 
-%% The level state: no level window claim, the draw's rewards (display
-%% record, card kind), the next free draw, and a draw window all day.
+%% The level state: the player's level record (his title, none unless his
+%% role names one, level_info => Id), no level window claim, the draw's
+%% rewards (display record, card kind), the next free draw, and a draw
+%% window all day.
 action(level_info, _, St = #{config := C}) ->
-    Next = maps:get(next_free, maps:get(shake, record(St), #{}), 0),
-    {ok, #{pairs => maps:get(shake_rewards, C, []), next => Next}, [], St};
+    R = record(St),
+    Next = maps:get(next_free, maps:get(shake, R, #{}), 0),
+    {ok, #{title => maps:get(level_info, R, 0), pairs => maps:get(shake_rewards, C, []), next => Next}, [], St};
 
 action(shake_free, _, St) ->
     Now = erlang:system_time(second),

@@ -53,10 +53,19 @@ public class PvpRankPort : PortBase
     }
 
     // The opponents are kept last first; their platform profiles are asked
-    // for, in list order, before the caller hears back.
+    // for, in list order, before the caller hears back. A reply that is no
+    // list is the server's message: shown, and the caller is not called
+    // back.
     public override void ReadReply(ErlKVMessage message)
     {
-        List<string> ids = RankManager.GetInstance().ReadOpponentRanking(ReplyValue(message));
+        ErlTerm value = ReplyValue(message);
+        if (!ReplyTerms.IsSequence(value))
+        {
+            callback = null;
+            MessageWindow.Show(value == null ? "" : value.GetValueText());
+            return;
+        }
+        List<string> ids = RankManager.GetInstance().ReadOpponentRanking(value);
         string joined = string.Join(ProtocolLiterals.ListSeparator, ids.ToArray());
         if (joined.Length == 0)
         {

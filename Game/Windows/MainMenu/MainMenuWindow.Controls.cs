@@ -59,6 +59,7 @@ public partial class MainMenuWindow
     public const string BackButton3 = "Back3";
     public const string MissionButton = "Mission";
     public const string StoreButton = "Store";
+    public const string ShopsButton = "Shops";
     public const string VipButton = "Vip";
     public const string StarSoulButton = "StarSoul";
     public const string ArenaButton = "Arena";
@@ -225,6 +226,9 @@ public partial class MainMenuWindow
                 return;
             case HolidayButton:
                 windows.OpenWindowWithCallback<HolidayWindow>(delegate(HolidayWindow w) { w.Init(); });
+                return;
+            case ShopsButton:
+                OpenShops();
                 return;
             case StoreButton:
                 ReportAtLevelSix(ReportStore);
@@ -411,6 +415,26 @@ public partial class MainMenuWindow
             });
             bulletins.MarkRead(first.id);
         });
+    }
+
+    // The shops: the two refreshable shops are asked for in turn, then the
+    // shop window opens and the guide goes on. The callbacks are made once.
+    private static Action firstShopReply;
+    private static Action secondShopReply;
+    private static Action<ShopWindow> shopOpened;
+
+    public static void OpenShops()
+    {
+        if (shopOpened == null) shopOpened = delegate { GuideManager.GetInstance().NextGuideStepAndShow(); };
+        if (secondShopReply == null)
+            secondShopReply = delegate
+            {
+                PlayerManager.GetInstance().player.shopsLoaded = true;
+                WindowManager.get_Instance().OpenWindowWithCallback(shopOpened);
+            };
+        if (firstShopReply == null)
+            firstShopReply = delegate { PortRegistry.get_Instance().GetPort<RefreshShopInfoPort>().Access(secondShopReply, 1); };
+        PortRegistry.get_Instance().GetPort<RefreshShopInfoPort>().Access(firstShopReply, 0);
     }
 
     private static void OpenFriends()

@@ -23,6 +23,8 @@ public class SweepResultWindow : WindowBase
     public static readonly Vector3 LoweredSecond = new Vector3(0, 170, 0);
 
     public UITextLabel nameLabel;
+    public UITextLabel titleLabel;
+    public UIAtlasSprite titleSprite;
     public UITextLabel levelLabel;
     public UITextLabel playerExpLabel;
     public UIAtlasSprite vipSprite;
@@ -79,6 +81,21 @@ public class SweepResultWindow : WindowBase
         FillCompanion();
     }
 
+    // The player's title, his level record; none shows neither label nor
+    // sprite.
+    private void ShowTitle(int id)
+    {
+        bool has = id != 0;
+        if (titleLabel != null) titleLabel.gameObject.SetActive(has);
+        if (titleSprite != null) titleSprite.gameObject.SetActive(has);
+        if (!has) return;
+        LevelInfo title = LevelInfoManager.GetInstance().CreateLevelInfo(id);
+        SetText(titleLabel, title.GetName());
+        if (titleSprite == null) return;
+        titleSprite.spriteName = title.GetPrefixedId();
+        titleSprite.MakePixelPerfect();
+    }
+
     private void FillPlayer()
     {
         Player me = PlayerManager.GetInstance().player;
@@ -86,6 +103,7 @@ public class SweepResultWindow : WindowBase
         Card main = StorageManager.GetInstance().GetCard(me.mainCardUid);
         if (iconTexture != null && main != null && ResourcesManager.get_Instance() != null)
             ResourcesManager.get_Instance().LoadBundle(RoleView.IconPrefix + main.GetIconId(), iconTexture);
+        ShowTitle(me.levelInfoId);
         if (me.vipLevel < 1)
         {
             if (vipSprite != null) vipSprite.gameObject.SetActive(false);

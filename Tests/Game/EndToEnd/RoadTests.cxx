@@ -1521,6 +1521,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"SellClose", "More", 290, 50, "CardStoreWindow", 270, 145, false},
         // The equipment bag to browse, closed back to the menu.
         {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
+        // The shops' own button: the shop once both rotating shops have
+        // come, closed back to the menu.
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
         // The store, the shop from its button, the rotating shops from the
         // shop's, and back through the store.
         {"Store", "Panel1", 35, 390, "StoreWindow", -2, -2, false},
@@ -2254,6 +2257,26 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_fight"), commands.end()) << ::testing::PrintToString(commands);
 }
 
+// The shop group's shops button asks for the two rotating shops, the
+// second once the first has come, and then opens the shop with the screen
+// free, whose close leads back to the menu.
+TEST_F(GameRoad, TheMenusShopsButtonAsksForBothRotatingShopsBeforeTheShopOpens)
+{
+    const std::vector<WalkStep> steps = {
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 2u) << lines;
+}
+
 // The cup's ranking, opened from its front door on the cup's ranking tab,
 // lists the served players by power; the strongest one's name opens his
 // profile (his free text, level and the formation's ten places) with the
@@ -2293,7 +2316,8 @@ TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
                            TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
                            TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
-                           TapAt("RankWindow.settled.1", 20, 179, 35) +           // the fifth tab: the guilds
+                           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+                           TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
                            TapAt("rank.guilds.shown", 20, 150, 75) +              // the first guild's name
                            TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
                            TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
@@ -2324,7 +2348,8 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
                            TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
                            TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking
-                           TapAt("RankWindow.settled.1", 20, 179, 35) +           // the fifth tab: the guilds
+                           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+                           TapAt("rank.tab.4", 20, 218, 35) +                     // the fifth tab: the guilds
                            TapAt("rank.guilds.shown", 20, 150, 75) +              // the guild's name
                            TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +      // her first card
                            TapAt("CardBookWindow.settled.1", 20, 160, 440) +      // the book's close
@@ -2362,6 +2387,92 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("RankWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// The ranking's tab strip brings each chosen tab to its middle, so the
+// cup's ranked players on the last tab are reached a tab at a time: the
+// strip springs on each, and the last one brings the tab before it to the
+// middle. The cup's players come by power, strongest first, with the
+// server's places; the player is in none of them, outside the top 50. A
+// row's view button opens that player's profile without asking the server
+// for it, whose close shows the ranking again on its last tab, whose close
+// leads back to the menu.
+static std::string ToTheRankingsLastTab()
+{
+    return TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
+           TapAt("MainMenuWindow.settled.1", 60, 35, 390) +       // the arena: the cup's door
+           TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +   // its ranking, on the second tab
+           TapAt("rank.tab.2", 20, 276, 35) +                     // the fourth tab, right of the second
+           TapAt("rank.tab.4", 20, 276, 35) +                     // the sixth
+           TapAt("rank.tab.6", 20, 276, 35);                      // the eighth: the cup's players
+}
+
+TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheProfile)
+{
+    std::string timeline = ToTheRankingsLastTab() +
+                           TapAt("rank.tab.8", 20, 262, 75) +                     // the first row's view button
+                           TapAt("PvpPlayerWindow.settled.1", 20, 160, 400) +     // the profile's close
+                           TapAt("PvpPlayerWindow.left.1", 20, 160, 440);         // the ranking's close
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The second tab comes to the middle (its x is -139), the fourth and
+    // sixth likewise (93 and 325); the last brings the seventh (441).
+    for (const char* line : {"probe: rank tab 2 strip at 139", "probe: rank tab 4 strip at -93", "probe: rank tab 6 strip at -325",
+                             "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+                             "probe: cup ranking 1 \"Oderic\" 1600", "probe: cup ranking 2 \"Elowen\" 1410",
+                             "probe: cup ranking 7 \"Corvin\" 510", "probe: rank no opponents shown False",
+                             "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1",
+                             "probe: settled PvpPlayerWindow.open.1 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The profile came back to the last tab, not the first one opened.
+    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 2 strip").size() == 1u) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "pvp_rank"), commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::find(commands.begin(), commands.end(), "player"), commands.end()) << ::testing::PrintToString(commands);
+}
+
+// A cup without ranked players: the last tab shows its empty marker and
+// the player outside the top 50; the ranking's close leads to the menu.
+TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
+{
+    std::string timeline = ToTheRankingsLastTab() + TapAt("rank.tab.8", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(LinesStartingWith(lines, "probe: cup ranking ").empty()) << lines;
+}
+
+// A refused ranking of the cup's players is the server's message: the box
+// says it, its OK frees the screen, and the ranking's close still leads to
+// the menu.
+TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
+{
+    std::string timeline = ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
+                             "probe: settled MessageWindow.gone.1 locked False",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 8").empty()) << lines;
 }
 
 // A chain of taps, each waiting on the mark of the window before it, and
@@ -2420,8 +2531,9 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     };
     Walk walk = TapChain(taps, "GameSettingWindow.settled.1");
     seedReturningMember("Ann");
-    // Level 15 (10500 experience), the forest's first mission cleared.
-    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, missions => [#{id => 1001, stars => 3}]}}.\n");
+    // Level 15 (10500 experience), the forest's first mission cleared, and
+    // the title of level record 2.
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
@@ -2429,9 +2541,10 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
     // The progress window named the mission's runs, the result window the
-    // player's level.
+    // player's level and title.
     EXPECT_TRUE(said("probe: shown Progress \"0/1\" in SweepMainWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Level \"Lv.15\" in SweepResultWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Desert\" in SweepResultWindow.open.1")) << LogLines();
     const std::string served = game->stop();
     for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP finished 0 runs", "SWEEP confirmed"})
         EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
@@ -6548,6 +6661,43 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
     EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "SKILLS c1 keeps [1007]").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
+}
+
+// A feed with a rare card among its materials asks first: the team's
+// scout's feeding window takes the spare sorceress (quality 4) from the
+// material list, and its feed opens the warning with the cancel (the box's
+// corner cross) and the confirm. The cancel sends nothing and frees the screen; the feed asked
+// again and confirmed is sent once, and the server eats the sorceress.
+TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
+                           TapAt("CardBookWindow.settled.1", 20, 60, 240) +              // its skill: the feeding
+                           TapAt("SkillUpLevelWindow.settled.1", 20, 122, 430) +         // add a material
+                           TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +   // the sorceress
+                           TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +  // the list's confirm
+                           TapAt("SkillUpLevelWindow.settled.2", 20, 197, 430) +         // back on the feeding: feed
+                           TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
+                           TapAt("MessageWindow.left.1", 20, 197, 430) +                 // feed again
+                           TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "SkillLevelUpWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
+                             "probe: settled MessageWindow.gone.1 locked False",
+                             "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.2",
+                             "probe: quit at end SkillLevelUpWindow.settled.1"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_feed"), 1) << ::testing::PrintToString(commands);
+    game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
 }

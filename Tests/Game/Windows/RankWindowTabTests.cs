@@ -34,4 +34,19 @@ public class RankWindowTabTests
     {
         Assert.AreEqual(text, RankWindow.OwnRankText(kind, rank));
     }
+
+    // Chosen tab (0-based) -> where the strip springs, for tabs at
+    // -255, -139, ..., 557; the first never moves it, the last brings the
+    // one before it to the middle.
+    [TestCase(0, null)]
+    [TestCase(1, 139f)]
+    [TestCase(4, -209f)]
+    [TestCase(6, -441f)]
+    [TestCase(7, -441f)]
+    [TestCase(8, null)]
+    public void TheStripBringsTheChosenTabToTheMiddleButForTheFirstAndLast(int index, float? x)
+    {
+        float[] tabs = { -255f, -139f, -23f, 93f, 209f, 325f, 441f, 557f };
+        Assert.AreEqual(x, RankWindow.StripTarget(index, tabs.Length, tabs));
+    }
 }

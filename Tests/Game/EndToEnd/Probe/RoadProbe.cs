@@ -210,6 +210,7 @@ public class RoadProbe : MonoBehaviour
         WatchOnlineAwardTip();
         WatchPvpPoints();
         WatchGuildRanking();
+        WatchRankTabs();
         WatchFriendSearch();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
@@ -852,6 +853,9 @@ public class RoadProbe : MonoBehaviour
         {
             GameObject o = c.gameObject;
             UICamera ui = UICamera.FindCameraForLayer(o.layer);
+            // A message box's controls are on no layer of their own; they are
+            // drawn and touched through the interface's camera.
+            if (ui == null && w is MessageWindow) ui = UICamera.FindCameraForLayer(5);
             if (ui == null || ui.ownCamera == null || !o.activeInHierarchy) continue;
             Vector3 p = ui.ownCamera.WorldToScreenPoint(o.transform.position);
             Debug.Log("probe: place " + o.name + " at " + (int)p.x + "," + (int)(Screen.height - p.y) + " of " + Screen.width + "x" + Screen.height);
@@ -1139,6 +1143,36 @@ public class RoadProbe : MonoBehaviour
         foreach (RankItemGuild row in RankManager.GetInstance().guildRows)
             Debug.Log("probe: guild ranking " + row.guildId + " \"" + row.name + "\" " + row.value1);
         Mark("rank.guilds.shown");
+    }
+
+    // The ranking window's tabs: "rank.tab.<n>" the first free frame at
+    // which tab n's list has come with its rows made and the tab strip
+    // stands still, logged with the strip's place; the cup players' tab
+    // logs its rows and whether its empty marker shows.
+    private void WatchRankTabs()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        RankWindow ranking = windows == null ? null : windows.FindWindow<RankWindow>();
+        if (ranking == null || !ranking.IsOpen || ranking.tabBar == null || Locked()) return;
+        int tab = ranking.tabBar.GetSelectedIndex() + 1;
+        if (tab < 1 || tab != ranking.loadedTab + 1 || ranking.shownKind != RankWindow.KindOfTab(tab)) return;
+        if (marks.Contains("rank.tab." + tab)) return;
+        UISpringMover mover = ranking.tabBar.GetComponent<UISpringMover>();
+        if (mover != null && mover.enabled) return;
+        bool cup = ranking.shownKind == RankWindow.LastTabKind;
+        ScrollItemContainer list = cup ? (ScrollItemContainer)ranking.opponentList : ranking.rankList;
+        System.Collections.IList rows = RankManager.GetInstance().GetRows(ranking.shownKind);
+        int count = rows == null ? 0 : rows.Count;
+        if (list == null || !list.gameObject.activeInHierarchy || list.transform.childCount - 1 < System.Math.Min(count, 10)) return;
+        if (cup)
+        {
+            foreach (PvpOppInfo row in RankManager.GetInstance().opponentRows)
+                Debug.Log("probe: cup ranking " + row.rankPosition + " \"" + row.name + "\" " + row.value7);
+            if (ranking.emptyOpponentsMarker != null) Debug.Log("probe: rank no opponents shown " + ranking.emptyOpponentsMarker.activeSelf);
+        }
+        Debug.Log("probe: rank tab " + tab + " strip at " + Mathf.RoundToInt(ranking.tabBar.transform.localPosition.x)
+                  + (ranking.ownRankLabel != null ? " own \"" + ranking.ownRankLabel.text + "\"" : ""));
+        Mark("rank.tab." + tab);
     }
 
     // The skill slot window after a learning: "skill.learned.effect" the
