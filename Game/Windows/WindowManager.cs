@@ -359,7 +359,13 @@ public class WindowManager
             StandInFrontOfTheShown(window, request);
             windowStack.Push(window);
         }
-        else if (request.windowType != typeof(BackGroundWindow)) popupWindows.Add(window);
+        else if (request.windowType != typeof(BackGroundWindow))
+        {
+            // A popup whose panels are shallower than a shown window's list
+            // would be drawn under that list, and the list would take its taps.
+            StandInFrontOfTheShown(window, request);
+            popupWindows.Add(window);
+        }
         else backgroundWindow = (BackGroundWindow)window;
         try
         {
@@ -374,8 +380,8 @@ public class WindowManager
     }
 
     // A window opened over one that stays shown under it (opened without
-    // hiding it) comes in front of every stacked window still on the
-    // screen: a window whose panels are shallower would be drawn under
+    // hiding it), and every popup, comes in front of every stacked window
+    // still on the screen: a window whose panels are shallower would be drawn under
     // them, and they would take its taps.
     private void StandInFrontOfTheShown(WindowBase window, WindowOpenRequest request)
     {

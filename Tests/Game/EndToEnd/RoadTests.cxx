@@ -7074,3 +7074,90 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     EXPECT_NE(ReadText(root / "run/roles.terms").find("<<229,188,160,228,188,159>>"), std::string::npos)
         << ReadText(root / "run/roles.terms");
 }
+
+// Ann leads the wardens, with Fin a plain member.
+void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
+{
+    std::filesystem::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"f1\">>], guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0,"
+           " funds_given => 0, joined => 0}}}.\n";
+}
+
+const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                                     "funds_given => 0, joined => 0}}}.\n";
+
+// The leader of a guild of two, by taps: the main screen's members, Fin's
+// row opens his management, whose appointment makes him vice leader at once
+// (the window goes, the list is read again); his row again offers the
+// dismissal, and the cross leaves it. The leader's leave is refused while Fin
+// stays. The notice's dialog is made editable, typed into and saved; the
+// declaration's, pressed twice unchanged, sends nothing. The home's rankings
+// open on the second ranking with the strip's first tab; their donation
+// gives Ann contribution, which the first ranking shows; their close shows
+// the home again, whose close leads back to the menu.
+TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+                           TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 205) +
+                           TapAt("GuildManagerWindow.left.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.2", 20, 255, 135) +
+                           TapAt("GuildManagerWindow.left.2", 20, 57, 443) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 285, 45) +
+                           TapAt("GuildMasterInterfaceWindow.settled.1", 20, 160, 295);
+    for (int i = 0; i < 30; ++i)
+        timeline += "at mark GuildMasterInterfaceWindow.settled.1 +" + std::to_string(24 + i) + " key 8\n";
+    timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
+                TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
+                TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
+                TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
+                TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
+                TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 115) +
+                TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
+                TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "GuildManagerWindow.open.2", "MessageWindow.open.1",
+                                "GuildMainWindow.open.2", "GuildMasterInterfaceWindow.open.1", "GuildMasterInterfaceWindow.open.2",
+                                "GuildInsideRankWindow.open.1", "GuildDonateWindow.open.1", "GuildMainJoinWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The leader looking at a plain member while the guild has no vice
+    // leader: the lead, the appointment and the expel. Once Fin is made
+    // vice leader, the same button dismisses him; the close leaves both
+    // alone.
+    for (const char* shown : {"Hand over the lead", "Make vice leader", "Expel", "Make elder"})
+        EXPECT_TRUE(said(std::string("probe: shown Label \"") + shown + "\" in GuildManagerWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Dismiss the vice leader\" in GuildManagerWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: settled GuildManagerWindow.gone.2 locked False open False")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"A leader cannot leave while other members remain.\" in MessageWindow.open.1")) << lines;
+    // The two texts' dialogs open on the guild's texts, the notice edited,
+    // the declaration left as it was.
+    EXPECT_TRUE(said("probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2")) << lines;
+    // The donation from the rankings gives Ann 10 contribution, which the
+    // first ranking shows once the members are read again; the rankings'
+    // close shows the home again.
+    EXPECT_TRUE(said("probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: guild inside ranking 1 row ").size(), 1u) << lines;
+    EXPECT_TRUE(said("probe: guild inside ranking 1 row \"Ann\" 10")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.appoint_vice"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.notice"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.declaration"), 0) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.quit"), 0) << ::testing::PrintToString(commands);
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("job => 2"), std::string::npos) << fin;
+    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
+    EXPECT_NE(guild.find("Hold the bridge"), std::string::npos) << guild;
+}

@@ -197,6 +197,7 @@ public class RoadProbe : MonoBehaviour
         WatchOnlineAwardTip();
         WatchPvpPoints();
         WatchGuildRanking();
+        WatchGuildInsideRanking();
         WatchFriendSearch();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
@@ -1109,6 +1110,23 @@ public class RoadProbe : MonoBehaviour
         foreach (RankItemGuild row in RankManager.GetInstance().guildRows)
             Debug.Log("probe: guild ranking " + row.guildId + " \"" + row.name + "\" " + row.value1);
         Mark("rank.guilds.shown");
+    }
+
+    // The rankings inside the guild: "guild.inside.ranking.1" the first free
+    // frame at which the first ranking is shown with a row filled (each
+    // shown row's name and value logged).
+    private void WatchGuildInsideRanking()
+    {
+        if (marks.Contains("guild.inside.ranking.1")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        GuildInsideRankWindow ranks = windows == null ? null : windows.FindWindow<GuildInsideRankWindow>();
+        if (ranks == null || !ranks.IsOpen || ranks.currentRanking != 1 || ranks.memberRankViewA == null || Locked()) return;
+        List<string> rows = new List<string>();
+        foreach (GuildRankRow row in ranks.memberRankViewA.rows)
+            if (row != null && row.gameObject.activeInHierarchy) rows.Add("\"" + row.nameLabel.text + "\" " + row.valueLabel.text);
+        if (rows.Count == 0) return;
+        foreach (string row in rows) Debug.Log("probe: guild inside ranking 1 row " + row);
+        Mark("guild.inside.ranking.1");
     }
 
     // The skill slot window after a learning: "skill.learned.effect" the
