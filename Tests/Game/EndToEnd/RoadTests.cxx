@@ -7161,3 +7161,65 @@ TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
     const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
     EXPECT_NE(guild.find("Hold the bridge"), std::string::npos) << guild;
 }
+
+// The leader opens the wardens' first realm for the guild's funds and looks
+// at its prizes: an entry's tap opens its queue, whose apply takes him in at
+// once; the other prize's apply asks to move him and does; the first queue
+// is empty again, and the second's withdraw asks and takes him out. The
+// realm's close shows the home again.
+TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
+                           TapAt("GuildMijingAwardListWindow.settled.1", 20, 160, 100) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.1", 20, 160, 405) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.1", 20, 160, 145) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.2", 20, 160, 405) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.2", 20, 160, 100) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.3", 20, 285, 65) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.3", 20, 160, 145) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.4", 20, 160, 405) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.4", 20, 285, 65) + TapAt("GuildMijingAwardListWindow.left.1", 20, 220, 420);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, "
+                     "contribution_total => 0, funds_given => 0, joined => 0}}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMijingWindow.open.1", "GuildMijingAwardListWindow.open.1", "GuildMijingAwardApplyListWindow.open.1",
+                                "GuildMijingAwardApplyListWindow.open.2", "MessageWindow.open.1", "GuildMijingAwardApplyListWindow.open.3",
+                                "GuildMijingAwardApplyListWindow.open.4", "MessageWindow.open.2", "GuildMainJoinWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // A tap on an entry opens its queue once.
+    EXPECT_FALSE(said("GuildMijingAwardApplyListWindow.open.5")) << lines;
+    // The realm's two prizes, nobody in their queues.
+    EXPECT_TRUE(said("probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1").size(), 2u) << lines;
+    // In no queue, the first application asks nothing; the second asks to
+    // move, naming both prizes in their quality colours and the place left.
+    EXPECT_TRUE(said("probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
+                     "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1"))
+        << lines;
+    // Moved: the first queue is empty again, and he is first in the second,
+    // whose control withdraws after its question.
+    EXPECT_TRUE(said("probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "realm_award_apply"), 3) << ::testing::PrintToString(commands);
+    // The server's queues of the realm's two prizes hold nobody after the
+    // withdrawal.
+    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
+    EXPECT_NE(guild.find("queues => #{1 => #{1 => [],2 => []}}"), std::string::npos) << guild;
+}
