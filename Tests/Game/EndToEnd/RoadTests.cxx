@@ -7223,3 +7223,51 @@ TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
     const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
     EXPECT_NE(guild.find("queues => #{1 => #{1 => [],2 => []}}"), std::string::npos) << guild;
 }
+
+// The leader's invitation by name, by taps: the home's invite, "Gus" typed
+// and searched by name in the search box; the player found shows with the
+// invite on, whose tap invites him (the server keeps the invitation in his
+// record). The leader's own name finds nobody and says so; the cross and
+// the home's close lead back to the menu.
+TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
+                           "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
+                           TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
+                           TapAt("guild.invite.found.Gus", 20, 235, 164) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 275, 150) + TapAt("GuildInviteMinWindow.left.1", 20, 190, 300) +
+                           TapAt("GuildInviteMinWindow.settled.2", 20, 130, 210) +
+                           "at mark GuildInviteMinWindow.settled.2 +24 text \"Ann\"\nat mark GuildInviteMinWindow.settled.2 +26 key 13\n" +
+                           TapAt("GuildInviteMinWindow.settled.2", 32, 245, 210) + TapAt("FriendFindWindow.settled.2", 20, 215, 260) +
+                           TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 150) +
+                           TapAt("GuildInviteMinWindow.left.2", 20, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::ofstream(root / "run/roles/p1003.terms")
+        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 19000, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"g1\">>]}}.\n";
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildInviteMinWindow.open.1", "FriendFindWindow.open.1", "MessageWindow.open.1", "GuildInviteMinWindow.open.2",
+                                "FriendFindWindow.open.2", "MessageWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Player name\" in FriendFindWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: guild invite found \"Gus\" invite on")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The invitation was sent.\" in MessageWindow.open.1")) << lines;
+    // The player's own name finds nobody (the server leaves him out): told,
+    // with no player shown.
+    EXPECT_TRUE(said("probe: shown Text \"No player of that name was found.\" in MessageWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: guild invite found \"Ann\"")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 2) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.invite"), 1) << ::testing::PrintToString(commands);
+    const std::string gus = ReadText(root / "run/roles/p1003.terms");
+    EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
+}

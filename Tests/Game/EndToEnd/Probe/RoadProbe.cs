@@ -198,6 +198,7 @@ public class RoadProbe : MonoBehaviour
         WatchPvpPoints();
         WatchGuildRanking();
         WatchGuildInsideRanking();
+        WatchGuildInviteFound();
         WatchFriendSearch();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
@@ -1127,6 +1128,21 @@ public class RoadProbe : MonoBehaviour
         if (rows.Count == 0) return;
         foreach (string row in rows) Debug.Log("probe: guild inside ranking 1 row " + row);
         Mark("guild.inside.ranking.1");
+    }
+
+    // The guild invitation's name search: "guild.invite.found.<name>" the
+    // first free frame at which it shows that player found (logged with
+    // whether its invite is on).
+    private void WatchGuildInviteFound()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        GuildInviteMinWindow invite = windows == null ? null : windows.FindPopup<GuildInviteMinWindow>();
+        if (invite == null || !invite.IsOpen || invite.resultPanel == null || !invite.resultPanel.activeInHierarchy || Locked()) return;
+        if (invite.foundPlayerView == null || invite.inviteButton == null) return;
+        string mark = "guild.invite.found." + invite.foundPlayerView.text;
+        if (marks.Contains(mark)) return;
+        Debug.Log("probe: guild invite found \"" + invite.foundPlayerView.text + "\" invite " + (invite.inviteButton.disabled ? "off" : "on"));
+        Mark(mark);
     }
 
     // The skill slot window after a learning: "skill.learned.effect" the
