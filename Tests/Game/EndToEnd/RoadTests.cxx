@@ -1759,6 +1759,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
         // Its apply makes the player a member at once.
         {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
+        // Its rules over it, closed by their cross.
+        {"GuildSeeRules", nullptr, 85, 405, "MineDescWindow", 285, 95, true},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
         // opens the tabbed home; each tab is tapped, the shop's last, whose
@@ -1768,6 +1770,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // Its members, a row each, whose back shows the main screen again.
         {"GuildMembers", nullptr, 35, 75, "GuildMemberWindow", -2, -2, false},
         {"GuildMembersBack", nullptr, 160, 405, "GuildMainWindow", -2, -2, false},
+        // The declaration's dialog over the main screen, read only for a
+        // plain member, closed by its cross.
+        {"GuildDeclaration", nullptr, 285, 75, "GuildMasterInterfaceWindow", 285, 165, true},
         {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
         // The shop's goods list over the home, its rows the guild's goods,
         // and its close.
@@ -1869,6 +1874,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     }
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // A plain member's declaration dialog shows the guild's declaration
+    // without its edit control.
+    EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
+    EXPECT_FALSE(said("probe: shown Label \"Edit\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
+    // Another guild's screen shows the guild's rules in the rules box.
+    EXPECT_TRUE(said("probe: shown Text \"- Guild members donate to raise the guild's buildings. The main hall's level bounds the others'."))
+        << LogLines();
     // The bronze chest opened with its key: the key held, the two field
     // bandages it held shown with the chest named in the tip, and the role's
     // bag without the chest and the key but with the bandages.
