@@ -29,11 +29,20 @@ public class ItemGivenWindow : WindowBase
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
+    // An amount of one of the three currencies shows that currency; one of
+    // another kind shows its count alone, with no picture and no name.
     public void ShowAmount(AwardPopupChain chain, string kind, int amount)
     {
         popupKind = kind;
         int type = kind == AwardPopupChain.FirstAmountPopup ? AwardPopupChain.TypeMoney
-            : kind == AwardPopupChain.SecondAmountPopup ? AwardPopupChain.TypeGem : AwardPopupChain.TypeExp;
+            : kind == AwardPopupChain.SecondAmountPopup ? AwardPopupChain.TypeGem
+            : kind == AwardPopupChain.ThirdAmountPopup ? AwardPopupChain.TypeExp : 0;
+        if (type == 0)
+        {
+            Log.Warn("item given: an amount of kind " + kind + ", shown without a picture");
+            Show(chain, null, "", AmountPrefix + amount);
+            return;
+        }
         Show(chain, PrizeSample.ConstructFromValues(type, 0, amount), type == AwardPopupChain.TypeExp ? Texts.GetText(ExpNameKey) : null,
             AmountPrefix + amount);
     }
@@ -59,7 +68,7 @@ public class ItemGivenWindow : WindowBase
     {
         chain = owner;
         shown = prize;
-        if (name == null)
+        if (name == null && prize != null)
         {
             try { name = prize.GetName(); }
             catch (Exception e)
@@ -79,6 +88,8 @@ public class ItemGivenWindow : WindowBase
     private void ShowIcon(PrizeSample prize)
     {
         if (icon == null) return;
+        icon.gameObject.SetActive(prize != null);
+        if (prize == null) return;
         try { icon.SetPrizeKeepMode(prize, false); }
         catch (Exception e) { Log.Warn("item given: no icon for prize " + prize.type + "/" + prize.sid + ": " + e.Message); }
     }

@@ -359,7 +359,15 @@ public class WindowManager
             StandInFrontOfTheShown(window, request);
             windowStack.Push(window);
         }
-        else if (request.windowType != typeof(BackGroundWindow)) popupWindows.Add(window);
+        else if (request.windowType != typeof(BackGroundWindow))
+        {
+            // A popup whose prefab gives it no depth of its own would be
+            // drawn under a shown window's list, or a popup shown before it,
+            // and they would take its taps.
+            UIPanel root = window.HasObject ? window.GetComponent<UIPanel>() : null;
+            if (root != null && root.depth == 0) StandInFrontOfTheShown(window, request, popupWindows);
+            popupWindows.Add(window);
+        }
         else backgroundWindow = (BackGroundWindow)window;
         try
         {
@@ -374,14 +382,17 @@ public class WindowManager
     }
 
     // A window opened over one that stays shown under it (opened without
-    // hiding it) comes in front of every stacked window still on the
-    // screen: a window whose panels are shallower would be drawn under
-    // them, and they would take its taps.
-    private void StandInFrontOfTheShown(WindowBase window, WindowOpenRequest request)
+    // hiding it) comes in front of every stacked window still on the screen
+    // (a popup without a depth of its own in front of the shown popups
+    // too): a window whose panels are shallower would be drawn under them,
+    // and they would take its taps.
+    private void StandInFrontOfTheShown(WindowBase window, WindowOpenRequest request, IEnumerable<WindowBase> popups = null)
     {
         if (!window.HasObject) return;
         int front = int.MinValue;
-        foreach (WindowBase w in windowStack)
+        List<WindowBase> shown = new List<WindowBase>(windowStack);
+        if (popups != null) shown.AddRange(popups);
+        foreach (WindowBase w in shown)
         {
             if (w == window || w.isDestroyed || !w.HasObject || !w.gameObject.activeSelf) continue;
             if (w.state != (int)WindowState.Open && w.state != (int)WindowState.Opening) continue;

@@ -1,7 +1,9 @@
 // Three rankings inside the player's guild, one at a time under a tab
 // strip: two of the members by their ranking values and the server's
 // ranking. Each begin shows the second; reselecting the shown ranking does
-// nothing. Its close sends the guild's home below it back to its first tab.
+// nothing. Its donation's close asks for the members again and redraws the
+// shown ranking. Its close sends the guild's home below it back to its first
+// tab.
 using System;
 using NuvraEngine;
 
@@ -13,6 +15,7 @@ public class GuildInsideRankWindow : WindowBase
     public const string ThirdTabName = "rank3";
     public const string CloseName = "close";
     public const string BuildingsName = "buildings";
+    public const string DonateName = "donate";
 
     public TabBar tabStrip;
     public GuildMemberRankViewA memberRankViewA;
@@ -55,6 +58,19 @@ public class GuildInsideRankWindow : WindowBase
 
     public void ShowRanking2() { ShowRanking(2); }
 
+    // What a donation gave shows in the members' rankings once the members
+    // are read again.
+    public void ReloadShown()
+    {
+        PortRegistry.get_Instance().GetPort<GuildMemberListPort>().Access(delegate
+        {
+            if (isDestroyed) return;
+            if (currentRanking == 1 && memberRankViewA != null) memberRankViewA.Show();
+            else if (currentRanking == 2 && memberRankViewB != null) memberRankViewB.Show();
+            MaskWindow.Unlock();
+        });
+    }
+
     public override void ToggleChanged(GameObject toggle, bool on)
     {
         if (!enabled || toggle == null) return;
@@ -72,6 +88,8 @@ public class GuildInsideRankWindow : WindowBase
             if (home != null && !home.isDestroyed) home.SwitchTab(GuildMainJoinWindow.InfoTab);
         }
         else if (name == BuildingsName) PortRegistry.get_Instance().GetPort<GuildBuildingListPort>().Access(OpenBuildWindow);
+        else if (name == DonateName)
+            WindowManager.get_Instance().OpenPopupWithCallback<GuildDonateWindow>(delegate(GuildDonateWindow w) { w.onClosedCallbacks.Add(ReloadShown); });
         else MaskWindow.Unlock();
     }
 

@@ -13,7 +13,6 @@ public class GuildInviteMinWindow : WindowBase
     public const string CloseName = "close";
     public const string Dropped = " ";
     public const float ResultHeight = 153f;
-    public const int SearchKind = 1;
     public const string SearchFirstTextKey = "guild_invite_search_first";
     public const string GuildFullTextKey = "guild_invite_full";
     public const string NameNeededTextKey = "guild_invite_name_needed";
@@ -68,7 +67,17 @@ public class GuildInviteMinWindow : WindowBase
             case SearchName:
                 string text = nameInput == null ? "" : SearchText(nameInput.value);
                 if (text.Length == 0) WindowManager.get_Instance().ShowMessage(WindowManager.Text(NameNeededTextKey), null);
-                else PortRegistry.get_Instance().GetPort<FriendPort>().AccessSearch(SearchKind, nameInput.value, OnPlayerFound, OnPlayerSearchCleared);
+                else
+                {
+                    // The search box looks the typed text up by name or by
+                    // display number.
+                    string typed = nameInput.value;
+                    GuildInviteMinWindow self = this;
+                    WindowManager.get_Instance().OpenPopupWithCallback<FriendFindWindow>(delegate(FriendFindWindow w)
+                    {
+                        w.SetUpWithAlt(typed, self.OnPlayerFound, self.OnPlayerSearchCleared, self.OnNobodyFound);
+                    });
+                }
                 break;
             case CloseName:
                 CloseWindow();
@@ -127,8 +136,18 @@ public class GuildInviteMinWindow : WindowBase
         if (nameInput != null) nameInput.value = "";
     }
 
+    // The server found nobody of that name (it never finds the player
+    // himself): told, and the search shown again.
+    public void OnNobodyFound()
+    {
+        if (isDestroyed) return;
+        WindowManager.get_Instance().ShowMessage(WindowManager.Text(NobodyTextKey), null);
+        OnPlayerSearchClosed();
+    }
+
     public void OnPlayerSearchClosed()
     {
+        if (isDestroyed) return;
         Show(searchPanel, true);
         Show(hintObject, true);
         Show(resultPanel, false);

@@ -468,7 +468,9 @@ public class GuildMainJoinWindow : WindowBase
 
     public void RequestInsideRanking() { Ports.GetPort<GuildInsideRankPort>().Access(OpenInsideRanking); }
 
-    public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowWithCallback<GuildInsideRankWindow>(delegate { }); }
+    // Over the home, kept hidden, so the rankings' close shows it again on
+    // its first tab.
+    public void OpenInsideRanking() { WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildInsideRankWindow>(delegate { }); }
 
     // The edit panel's input shows the notice for the notice kind, else the
     // declaration.

@@ -14,6 +14,8 @@ public class GuildMijingAwardApplyListWindow : WindowBase
     public const string SwitchQuestionTextKey = "guild_realm_award_switch_question";
     public const string ColorEnd = "[-]";
     public static readonly Vector3 QuestionPosition = new Vector3(-190f, 45f, 0f);
+    // A label's alignment code for lines run from the left.
+    public const int LeftAlignment = 1;
 
     public GameObject itemPrefab;
     public Transform applicantParent;
@@ -22,6 +24,7 @@ public class GuildMijingAwardApplyListWindow : WindowBase
     public UITextLabel prizeNameLabel;
     public UITextLabel statusLabel;
     public UITextLabel actionLabel;
+    public GoodsIconButton prizeIcon;
     [NonSerialized] public Action closeCallback;
     [NonSerialized] public PrizeSample prize;
     [NonSerialized] public PrizeSample myPrize;
@@ -45,6 +48,7 @@ public class GuildMijingAwardApplyListWindow : WindowBase
         myPosition = mine;
         myPrize = minePrize;
         closeCallback = callback;
+        GuildMijingAwardItem.ShowPrize(prizeIcon, prize);
         if (actionLabel != null) actionLabel.text = GuildMijingAwardItem.ActionText(positionHere);
         if (statusLabel != null) statusLabel.text = GuildMijingAwardItem.StatusText(positionHere, applicantCount);
         if (award != null) ShowApplicants(award.entries);
@@ -95,7 +99,15 @@ public class GuildMijingAwardApplyListWindow : WindowBase
         }
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
+            // The question's lines run from the left, at the box's left.
+            UITextLabel label = w.messageLabel;
+            if (label != null)
+            {
+                label.pivot = UIWidget.Pivot.Left;
+                label.alignment = LeftAlignment;
+            }
             w.Init(2, WindowManager.Text(WindowManager.CancelTextKey), WindowManager.Text(WindowManager.ConfirmTextKey), text, OnConfirmResult);
+            if (label != null) label.transform.localPosition = QuestionPosition;
         });
     }
 

@@ -1,6 +1,6 @@
-// One prize of a realm's award list: its name and count, its queue's state
-// (the player's place, empty, or its length) and whether a tap applies or
-// withdraws; a tap opens the queue.
+// One prize of a realm's award list: its picture, name and count, its
+// queue's state (the player's place, empty, or its length) and whether a
+// tap applies or withdraws; a tap opens the queue.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -18,6 +18,7 @@ public class GuildMijingAwardItem : MonoBehaviour
     public UITextLabel titleLabel;
     public UITextLabel actionLabel;
     public UITextLabel statusLabel;
+    public GoodsIconButton prizeIcon;
     [NonSerialized] public GuildMijingAwardData award;
     [NonSerialized] public PrizeSample prize;
     [NonSerialized] public List<GuildMijingAwardData> awards;
@@ -36,6 +37,14 @@ public class GuildMijingAwardItem : MonoBehaviour
         return WindowManager.Text(LengthTextKey).Replace("%1", applicantCount.ToString());
     }
 
+    // The icon shows the prize alone, emptied of what it showed before.
+    public static void ShowPrize(GoodsIconButton icon, PrizeSample p)
+    {
+        if (icon == null) return;
+        icon.Reset();
+        icon.SetPrize(p);
+    }
+
     public static string ActionText(int positionHere) { return WindowManager.Text(positionHere != 0 ? WithdrawTextKey : ApplyTextKey); }
 
     public void SetUp(PrizeSample p, List<GuildMijingAwardData> all, int position, PrizeSample mine, WindowBase window)
@@ -44,6 +53,7 @@ public class GuildMijingAwardItem : MonoBehaviour
         awards = all;
         owner = window as GuildMijingAwardListWindow;
         Compute(position, mine);
+        ShowPrize(prizeIcon, prize);
         if (titleLabel != null)
             titleLabel.text = prize.GetName() + Separator + WindowManager.Text(CountTextKey) + (award == null ? 0 : award.value2);
     }
@@ -59,6 +69,8 @@ public class GuildMijingAwardItem : MonoBehaviour
         if (actionLabel != null) actionLabel.text = ActionText(positionHere);
     }
 
+    // Called by the list window, which the entry's tap reaches: the entry
+    // takes no click of its own, or the queue would open twice.
     public void OpenApplyList()
     {
         WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingAwardApplyListWindow>(SetUpApplyList);
@@ -68,6 +80,4 @@ public class GuildMijingAwardItem : MonoBehaviour
     {
         w.Init(prize, owner, award, applicantCount, positionHere, awards, myPosition, myPrize, delegate { });
     }
-
-    public void OnClick() { OpenApplyList(); }
 }

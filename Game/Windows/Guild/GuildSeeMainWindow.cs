@@ -57,6 +57,7 @@ public class GuildSeeMainWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(GuildMainWindow.BackgroundName);
         foreach (GameObject b in Buttons) if (b != null) b.SetActive(true);
     }
 
@@ -71,7 +72,9 @@ public class GuildSeeMainWindow : WindowBase
     public override void ButtonClicked(string name)
     {
         if (name == CloseName) CloseWindow();
-        else if (name == RulesName) MessageWindow.Show(WindowManager.Text(RulesTextKey));
+        // The guild's rules, as the guild's own main screen shows them.
+        else if (name == RulesName)
+            WindowManager.get_Instance().OpenPopupWithCallback<MineDescWindow>(delegate(MineDescWindow w) { w.Fill(WindowManager.Text(RulesTextKey)); });
         else if (name == ApplyName && applyButton != null) applyButton.Apply(this);
         else if (name == MembersName && viewedGuild != null)
         {

@@ -1774,6 +1774,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
         // Its apply makes the player a member at once.
         {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
+        // Its rules over it, closed by their cross.
+        {"GuildSeeRules", nullptr, 85, 405, "MineDescWindow", 285, 95, true},
         {"GuildSeeClose", nullptr, 295, 20, "GuildSearchWindow", 295, 20, false},
         // A member: the guild row opens the guild's main screen, whose home
         // opens the tabbed home; each tab is tapped, the shop's last, whose
@@ -1783,6 +1785,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // Its members, a row each, whose back shows the main screen again.
         {"GuildMembers", nullptr, 35, 75, "GuildMemberWindow", -2, -2, false},
         {"GuildMembersBack", nullptr, 160, 405, "GuildMainWindow", -2, -2, false},
+        // The declaration's dialog over the main screen, read only for a
+        // plain member, closed by its cross.
+        {"GuildDeclaration", nullptr, 285, 75, "GuildMasterInterfaceWindow", 285, 165, true},
         {"GuildHome", nullptr, 60, 430, "GuildMainJoinWindow", -2, -2, false, {{85, 45}, {185, 45}, {235, 45}, {285, 45}, {35, 45}, {135, 45}, {280, 395}, {40, 395}, {215, 260}}},
         // The shop's goods list over the home, its rows the guild's goods,
         // and its close.
@@ -1884,6 +1889,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     }
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // A plain member's declaration dialog shows the guild's declaration
+    // without its edit control.
+    EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
+    EXPECT_FALSE(said("probe: shown Label \"Edit\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
+    // Another guild's screen shows the guild's rules in the rules box.
+    EXPECT_TRUE(said("probe: shown Text \"- Guild members donate to raise the guild's buildings. The main hall's level bounds the others'."))
+        << LogLines();
     // The bronze chest opened with its key: the key held, the two field
     // bandages it held shown with the chest named in the tip, and the role's
     // bag without the chest and the key but with the bandages.
@@ -7382,4 +7394,201 @@ TEST_F(GameRoad, ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame)
     EXPECT_TRUE(said("locked False, connected True")) << output;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "login"), 2) << output;
+}
+
+// Ann leads the wardens, with Fin a plain member.
+void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
+{
+    std::filesystem::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"f1\">>], guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0,"
+           " funds_given => 0, joined => 0}}}.\n";
+}
+
+const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
+                                     "funds_given => 0, joined => 0}}}.\n";
+
+// The leader of a guild of two, by taps: the main screen's members, Fin's
+// row opens his management, whose appointment makes him vice leader at once
+// (the window goes, the list is read again); his row again offers the
+// dismissal, and the cross leaves it. The leader's leave is refused while Fin
+// stays. The notice's dialog is made editable, typed into and saved; the
+// declaration's, pressed twice unchanged, sends nothing. The home's rankings
+// open on the second ranking with the strip's first tab; their donation
+// gives Ann contribution, which the first ranking shows; their close shows
+// the home again, whose close leads back to the menu.
+TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+                           TapAt("GuildMemberWindow.settled.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.1", 20, 160, 205) +
+                           TapAt("GuildManagerWindow.left.1", 20, 270, 125) + TapAt("GuildManagerWindow.settled.2", 20, 255, 135) +
+                           TapAt("GuildManagerWindow.left.2", 20, 57, 443) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 160, 405) + TapAt("GuildMainWindow.settled.2", 20, 285, 45) +
+                           TapAt("GuildMasterInterfaceWindow.settled.1", 20, 160, 295);
+    for (int i = 0; i < 30; ++i)
+        timeline += "at mark GuildMasterInterfaceWindow.settled.1 +" + std::to_string(24 + i) + " key 8\n";
+    timeline += "at mark GuildMasterInterfaceWindow.settled.1 +56 text \"Hold the bridge\"\n" +
+                TapAt("GuildMasterInterfaceWindow.settled.1", 60, 160, 295) + TapAt("GuildMasterInterfaceWindow.left.1", 20, 285, 75) +
+                TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
+                TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
+                TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
+                TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 115) +
+                TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
+                TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "GuildManagerWindow.open.2", "MessageWindow.open.1",
+                                "GuildMainWindow.open.2", "GuildMasterInterfaceWindow.open.1", "GuildMasterInterfaceWindow.open.2",
+                                "GuildInsideRankWindow.open.1", "GuildDonateWindow.open.1", "GuildMainJoinWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The leader looking at a plain member while the guild has no vice
+    // leader: the lead, the appointment and the expel. Once Fin is made
+    // vice leader, the same button dismisses him; the close leaves both
+    // alone.
+    for (const char* shown : {"Hand over the lead", "Make vice leader", "Expel", "Make elder"})
+        EXPECT_TRUE(said(std::string("probe: shown Label \"") + shown + "\" in GuildManagerWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Dismiss the vice leader\" in GuildManagerWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: settled GuildManagerWindow.gone.2 locked False open False")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"A leader cannot leave while other members remain.\" in MessageWindow.open.1")) << lines;
+    // The two texts' dialogs open on the guild's texts, the notice edited,
+    // the declaration left as it was.
+    EXPECT_TRUE(said("probe: shown Title \"The guild's notice\" in GuildMasterInterfaceWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Welcome to the wardens.\" in GuildMasterInterfaceWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"The guild's declaration\" in GuildMasterInterfaceWindow.open.2")) << lines;
+    // The donation from the rankings gives Ann 10 contribution, which the
+    // first ranking shows once the members are read again; the rankings'
+    // close shows the home again.
+    EXPECT_TRUE(said("probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: guild inside ranking 1 row ").size(), 1u) << lines;
+    EXPECT_TRUE(said("probe: guild inside ranking 1 row \"Ann\" 10")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.appoint_vice"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.notice"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.declaration"), 0) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.quit"), 0) << ::testing::PrintToString(commands);
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("job => 2"), std::string::npos) << fin;
+    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
+    EXPECT_NE(guild.find("Hold the bridge"), std::string::npos) << guild;
+}
+
+// The leader opens the wardens' first realm for the guild's funds and looks
+// at its prizes: an entry's tap opens its queue, whose apply takes him in at
+// once; the other prize's apply asks to move him and does; the first queue
+// is empty again, and the second's withdraw asks and takes him out. The
+// realm's close shows the home again.
+TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.1", 80, 220, 300) +
+                           TapAt("GuildMijingListWindow.settled.1", 20, 215, 90) + TapAt("GuildMijingOpenSelectWindow.settled.1", 20, 100, 240) +
+                           TapAt("GuildMijingOpenSelectWindow.left.1", 40, 272, 90) + TapAt("GuildMijingWindow.settled.1", 20, 160, 385) +
+                           TapAt("GuildMijingAwardListWindow.settled.1", 20, 160, 100) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.1", 20, 160, 405) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.1", 20, 160, 145) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.2", 20, 160, 405) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.2", 20, 160, 100) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.3", 20, 285, 65) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.3", 20, 160, 145) +
+                           TapAt("GuildMijingAwardApplyListWindow.settled.4", 20, 160, 405) + TapAt("MessageWindow.settled.2", 20, 205, 270) +
+                           TapAt("GuildMijingAwardApplyListWindow.left.4", 20, 285, 65) + TapAt("GuildMijingAwardListWindow.left.1", 20, 220, 420);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, guild => #{id => <<\"g1\">>, job => 4, contribution => 0, "
+                     "contribution_total => 0, funds_given => 0, joined => 0}}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMijingWindow.open.1", "GuildMijingAwardListWindow.open.1", "GuildMijingAwardApplyListWindow.open.1",
+                                "GuildMijingAwardApplyListWindow.open.2", "MessageWindow.open.1", "GuildMijingAwardApplyListWindow.open.3",
+                                "GuildMijingAwardApplyListWindow.open.4", "MessageWindow.open.2", "GuildMainJoinWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // A tap on an entry opens its queue once.
+    EXPECT_FALSE(said("GuildMijingAwardApplyListWindow.open.5")) << lines;
+    // The realm's two prizes, nobody in their queues.
+    EXPECT_TRUE(said("probe: shown Title \"Radiant Stone Count:2\" in GuildMijingAwardListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Dawn Blade Count:1\" in GuildMijingAwardListWindow.open.1")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardListWindow.open.1").size(), 2u) << lines;
+    // In no queue, the first application asks nothing; the second asks to
+    // move, naming both prizes in their quality colours and the place left.
+    EXPECT_TRUE(said("probe: shown Text \"You are in the queue of [ff8a1f]Radiant Stone[-] as number 1. Leave it and apply for "
+                     "[3fa9f5]Dawn Blade[-]?\" in MessageWindow.open.1"))
+        << lines;
+    // Moved: the first queue is empty again, and he is first in the second,
+    // whose control withdraws after its question.
+    EXPECT_TRUE(said("probe: shown Status \"Nobody has applied yet.\" in GuildMijingAwardApplyListWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Status \"You are number 1 in this queue.\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Withdraw\" in GuildMijingAwardApplyListWindow.open.4")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "realm_award_apply"), 3) << ::testing::PrintToString(commands);
+    // The server's queues of the realm's two prizes hold nobody after the
+    // withdrawal.
+    const std::string guild = ReadText(root / "run/shared/guild-g1.terms");
+    EXPECT_NE(guild.find("queues => #{1 => #{1 => [],2 => []}}"), std::string::npos) << guild;
+}
+
+// The leader's invitation by name, by taps: the home's invite, "Gus" typed
+// and searched by name in the search box; the player found shows with the
+// invite on, whose tap invites him (the server keeps the invitation in his
+// record). The leader's own name finds nobody and says so; the cross and
+// the home's close lead back to the menu.
+TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 190, 300) + TapAt("GuildInviteMinWindow.settled.1", 20, 130, 210) +
+                           "at mark GuildInviteMinWindow.settled.1 +24 text \"Gus\"\nat mark GuildInviteMinWindow.settled.1 +26 key 13\n" +
+                           TapAt("GuildInviteMinWindow.settled.1", 32, 245, 210) + TapAt("FriendFindWindow.settled.1", 20, 215, 260) +
+                           TapAt("guild.invite.found.Gus", 20, 235, 164) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                           TapAt("MessageWindow.left.1", 20, 275, 150) + TapAt("GuildInviteMinWindow.left.1", 20, 190, 300) +
+                           TapAt("GuildInviteMinWindow.settled.2", 20, 130, 210) +
+                           "at mark GuildInviteMinWindow.settled.2 +24 text \"Ann\"\nat mark GuildInviteMinWindow.settled.2 +26 key 13\n" +
+                           TapAt("GuildInviteMinWindow.settled.2", 32, 245, 210) + TapAt("FriendFindWindow.settled.2", 20, 215, 260) +
+                           TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 150) +
+                           TapAt("GuildInviteMinWindow.left.2", 20, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::ofstream(root / "run/roles/p1003.terms")
+        << "{role_record, 1, #{uid => <<\"p1003\">>, name => <<\"Gus\">>, exp => 19000, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"g1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+           " missions => [], team => [<<\"g1\">>]}}.\n";
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildInviteMinWindow.open.1", "FriendFindWindow.open.1", "MessageWindow.open.1", "GuildInviteMinWindow.open.2",
+                                "FriendFindWindow.open.2", "MessageWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Player name\" in FriendFindWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: guild invite found \"Gus\" invite on")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The invitation was sent.\" in MessageWindow.open.1")) << lines;
+    // The player's own name finds nobody (the server leaves him out): told,
+    // with no player shown.
+    EXPECT_TRUE(said("probe: shown Text \"No player of that name was found.\" in MessageWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: guild invite found \"Ann\"")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "friend_search"), 2) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.invite"), 1) << ::testing::PrintToString(commands);
+    const std::string gus = ReadText(root / "run/roles/p1003.terms");
+    EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
 }

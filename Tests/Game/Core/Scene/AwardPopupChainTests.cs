@@ -259,4 +259,18 @@ public class AwardPopupChainTests
             TimeKit.SetSource(null);
         }
     }
+
+    // The three amounts' kinds show their currency; an amount of another
+    // kind still shows, as its count alone.
+    [TestCase("money", 1)]
+    [TestCase("gem", 2)]
+    [TestCase("exp", 17)]
+    [TestCase("stone", 0)]
+    public void AnAmountShowsItsCurrencyOnlyForTheThreeKinds(string kind, int type)
+    {
+        ItemGivenWindow w = new Popup();
+        w.ShowAmount(null, kind, 40);
+        if (type == 0) Assert.IsNull(w.shown, "no currency, so no picture");
+        else Assert.AreEqual(new[] { type, 40 }, new[] { w.shown.type, w.shown.num });
+    }
 }

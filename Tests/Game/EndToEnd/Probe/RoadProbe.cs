@@ -211,6 +211,8 @@ public class RoadProbe : MonoBehaviour
         WatchPvpPoints();
         WatchGuildRanking();
         WatchRankTabs();
+        WatchGuildInsideRanking();
+        WatchGuildInviteFound();
         WatchFriendSearch();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
@@ -1173,6 +1175,38 @@ public class RoadProbe : MonoBehaviour
         Debug.Log("probe: rank tab " + tab + " strip at " + Mathf.RoundToInt(ranking.tabBar.transform.localPosition.x)
                   + (ranking.ownRankLabel != null ? " own \"" + ranking.ownRankLabel.text + "\"" : ""));
         Mark("rank.tab." + tab);
+    }
+
+    // The rankings inside the guild: "guild.inside.ranking.1" the first free
+    // frame at which the first ranking is shown with a row filled (each
+    // shown row's name and value logged).
+    private void WatchGuildInsideRanking()
+    {
+        if (marks.Contains("guild.inside.ranking.1")) return;
+        WindowManager windows = WindowManager.get_Instance();
+        GuildInsideRankWindow ranks = windows == null ? null : windows.FindWindow<GuildInsideRankWindow>();
+        if (ranks == null || !ranks.IsOpen || ranks.currentRanking != 1 || ranks.memberRankViewA == null || Locked()) return;
+        List<string> rows = new List<string>();
+        foreach (GuildRankRow row in ranks.memberRankViewA.rows)
+            if (row != null && row.gameObject.activeInHierarchy) rows.Add("\"" + row.nameLabel.text + "\" " + row.valueLabel.text);
+        if (rows.Count == 0) return;
+        foreach (string row in rows) Debug.Log("probe: guild inside ranking 1 row " + row);
+        Mark("guild.inside.ranking.1");
+    }
+
+    // The guild invitation's name search: "guild.invite.found.<name>" the
+    // first free frame at which it shows that player found (logged with
+    // whether its invite is on).
+    private void WatchGuildInviteFound()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        GuildInviteMinWindow invite = windows == null ? null : windows.FindPopup<GuildInviteMinWindow>();
+        if (invite == null || !invite.IsOpen || invite.resultPanel == null || !invite.resultPanel.activeInHierarchy || Locked()) return;
+        if (invite.foundPlayerView == null || invite.inviteButton == null) return;
+        string mark = "guild.invite.found." + invite.foundPlayerView.text;
+        if (marks.Contains(mark)) return;
+        Debug.Log("probe: guild invite found \"" + invite.foundPlayerView.text + "\" invite " + (invite.inviteButton.disabled ? "off" : "on"));
+        Mark(mark);
     }
 
     // The skill slot window after a learning: "skill.learned.effect" the
