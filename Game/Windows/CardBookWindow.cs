@@ -184,7 +184,7 @@ public partial class CardBookWindow : WindowBase
         if (nextArrow != null) nextArrow.SetActive(ShowsNext(currentIndex, count));
         ShowCardButtons();
         Card card = CurrentCard();
-        if (card == null || card.GetSample() == null) return;
+        if (card == null || card.GetSample() == null) { LayoutActionButtons(null); return; }
         if (nameLabel != null) nameLabel.text = card.GetName();
         if (levelLabel != null) levelLabel.text = LevelText(card.GetLevel(), card.GetMaxLevelWithBonus());
         for (int i = 0; i < starObjects.Length; i++)
@@ -194,6 +194,7 @@ public partial class CardBookWindow : WindowBase
         for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
             if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
         StartPowerRoll(card);
+        RefreshSecondRow();
         RefreshPanels(card);
     }
 
@@ -419,9 +420,7 @@ public partial class CardBookWindow : WindowBase
         bool owned = OwnsCard(mode);
         foreach (GameObject b in ownCardButtons) if (b != null) b.SetActive(owned);
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
-        if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
         if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());
-        if (evolutionButton != null) evolutionButton.SetActive(mode != FromLineupMode);
     }
 
     // On an owned card whose group has a hero road, the hero road button

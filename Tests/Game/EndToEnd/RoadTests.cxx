@@ -1420,7 +1420,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
         // The book's skill button: the feeding window on the book's card,
         // whose back shows the book again.
-        {"Skill", nullptr, 60, 240, "SkillUpLevelWindow", -2, -2, false},
+        {"Skill", nullptr, 260, 90, "SkillUpLevelWindow", -2, -2, false},
         // The feeding's auto button asks the one-key box first; its close
         // leaves the feeding as it was.
         {"FeedAuto", nullptr, 48, 430, "OneKeyWindow", 105, 290, true},
@@ -1429,11 +1429,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
         // The main card's advance from its book, and its close back to the
         // book.
-        {"BookAdvance", nullptr, 260, 240, "MainCardAdvanceWindow", -2, -2, false},
+        {"BookAdvance", nullptr, 260, 340, "MainCardAdvanceWindow", -2, -2, false},
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
         // The book's training: the training slots, whose close leads back
         // to the book.
-        {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
+        {"Training", nullptr, 80, 240, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
         {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
@@ -4610,9 +4610,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 60, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
+                           TapAt("CardBookWindow.settled.1", 60, 262, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.2", 40, 160, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
+                           TapAt("CardChooseWindow.left.2", 40, 262, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
@@ -4647,7 +4647,7 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 160, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 240) +
                            TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
@@ -4683,7 +4683,7 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
 TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
@@ -4708,7 +4708,7 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
                            TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
     seedReturningMember("Ann");
@@ -6869,6 +6869,39 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
     EXPECT_FALSE(said("probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2")) << lines;
     // The pictures open on the first branch and the branches come back.
     EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
+}
+
+// A returning member whose team leads with the Sage of Dawn, a card of the
+// special category, opens the book from the menu's first army slot: the
+// sage shows the special card's note where skills stand, and no training
+// nor evolution. A drag turns to the archer, whose training stands left of
+// the middle and whose strengthening right of it, the two placed for a card
+// that may be awakened: a tap at each place (neither the buttons' places in
+// the prefab) opens the training, whose close shows the book again, and
+// then the strengthening on the archer.
+TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
+                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360) +
+                           TapAt("CardBookWindow.settled.2", 20, 234, 240);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
+                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "CardTrainingWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1")) << lines;
+    for (const char* hidden : {"Training", "Evolution"})
+        EXPECT_FALSE(said(std::string("probe: shown Label \"") + hidden + "\" in CardBookWindow.open.1")) << hidden << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
+    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.1")) << lines;
 }
 
 // A member of level 10 opens the beasts from the menu and holds the first
