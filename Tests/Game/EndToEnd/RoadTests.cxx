@@ -5296,6 +5296,10 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     for (const char* back : {"probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True",
                              "probe: settled BattleLineupWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    // The lineup stands on the common background in the road view's place;
+    // left for the road, the road's view is back and the background gone.
+    EXPECT_TRUE(said("probe: road view at BattleLineupWindow.open.1 shown False, background bg_common hidden False shown True")) << lines;
+    EXPECT_TRUE(said("probe: road view at MissionMainWindow.open.2 shown True, background bg_common hidden True")) << lines;
     EXPECT_TRUE(said("probe: road free 5 mission 1005 point 3 done True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
