@@ -26,10 +26,36 @@ public partial class ArenaAuditionsWindow
     public const string RefreshPaidKey = "arena_audition_refresh_paid";
     public const string GemsShortKey = "arena_audition_gems_short";
     public const string NoGemsStatus = "arena_no_gems";
-    // What clearing the cooldown and drawing before the free wait cost, in
-    // gems, as the local server charges them.
-    public const int ClearCooldownCost = 10;
-    public const int PaidRefreshCost = 10;
+    // The auditions' settings by their key in the settings table: the
+    // cooldown the must-wait message names, the seconds between free
+    // redraws, and the gems clearing the cooldown and an early redraw cost.
+    public const int CooldownWaitSetting = 1;
+    public const int RefreshWaitSetting = 4;
+    public const int ClearCostSetting = 5;
+    public const int PaidRefreshCostSetting = 6;
+    public const string SettingsBrokenKey = "arena_audition_settings_broken";
+
+    // A setting, or -1 when the table lacks it or holds one below 0 (told
+    // in the log unless the caller, a clock, asks each second).
+    public static int Setting(int key, bool log = true)
+    {
+        int value;
+        try { value = IntKeyValueTable.GetInstance().GetInt(key); }
+        catch (ConfigException e)
+        {
+            if (log) Debug.LogError("arena setting " + key + ": " + e.Message);
+            return -1;
+        }
+        if (value < 0 && log) Debug.LogError("arena setting " + key + " is below 0: " + value);
+        return value < 0 ? -1 : value;
+    }
+
+    // What a setting that does not read leaves: the player is told, and
+    // nothing is asked of the server.
+    private static void ShowSettingsBroken()
+    {
+        MessageWindow.Show(TextTableManager.GetInstance().GetText(SettingsBrokenKey));
+    }
     public const int ChallengeGuideStep = 121004000;
     public const int ChallengeGuideNextStep = 201001000;
     public const int ConfirmButton = 1;
@@ -88,11 +114,17 @@ public partial class ArenaAuditionsWindow
             MessageWindow.Show(texts.GetText(NoCooldownKey));
             return;
         }
-        MessageWindow.ShowConfirm(texts.GetTextWithOneArg(ClearCooldownAskKey, ClearCooldownCost), delegate(MessageHandle box)
+        int cost = Setting(ClearCostSetting);
+        if (cost < 0)
+        {
+            ShowSettingsBroken();
+            return;
+        }
+        MessageWindow.ShowConfirm(texts.GetTextWithOneArg(ClearCooldownAskKey, cost), delegate(MessageHandle box)
         {
             if (box == null || box.resultCode != ConfirmButton || isDestroyed) return;
             Player me = PlayerManager.GetInstance().player;
-            if (me == null || me.currency2 < ClearCooldownCost)
+            if (me == null || me.currency2 < cost)
             {
                 MessageWindow.ShowWithCallback(texts.GetText(GemsShortKey), null);
                 return;
@@ -120,10 +152,17 @@ public partial class ArenaAuditionsWindow
     public void AskRefresh()
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        int elapsed = GameUtil.GetServerTimeSeconds() - ArenaManager.GetInstance().auditionValue10;
-        if (elapsed < RefreshWaitSeconds)
+        int wait = Setting(RefreshWaitSetting);
+        int cost = Setting(PaidRefreshCostSetting);
+        if (wait < 0 || cost < 0)
         {
-            MessageWindow.ShowConfirm(texts.GetTextWithOneArg(RefreshPaidKey, PaidRefreshCost), delegate(MessageHandle box)
+            ShowSettingsBroken();
+            return;
+        }
+        int elapsed = GameUtil.GetServerTimeSeconds() - ArenaManager.GetInstance().auditionValue10;
+        if (elapsed < wait)
+        {
+            MessageWindow.ShowConfirm(texts.GetTextWithOneArg(RefreshPaidKey, cost), delegate(MessageHandle box)
             {
                 if (box == null || box.resultCode != ConfirmButton) return;
                 PortRegistry.get_Instance().GetPort<ArenaPaidRefreshPort>().Access(OnRefreshed);
@@ -173,7 +212,9 @@ public partial class ArenaAuditionsWindow
         TextTableManager texts = TextTableManager.GetInstance();
         if (arena.auditionValue9 != 0 && CooldownLeft(arena, GameUtil.GetServerTimeSeconds()) > 0)
         {
-            MessageWindow.Show(texts.GetText(CooldownWaitKey));
+            int cooldown = Setting(CooldownWaitSetting);
+            if (cooldown < 0) ShowSettingsBroken();
+            else MessageWindow.Show(texts.GetTextWithOneArg(CooldownWaitKey, cooldown));
             return;
         }
         Challenge(entry, index);

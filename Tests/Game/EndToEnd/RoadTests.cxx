@@ -6723,8 +6723,8 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
 
 // A member whose last challenge started the hour's cooldown, with 20 gems
 // and opponents drawn just now: the auditions' clear asks its price and
-// clears the cooldown for 10 gems; the redraw, inside the free wait, asks
-// its price and draws for the other 10; a second redraw is refused by the
+// clears the cooldown for 8 gems; the redraw, inside the free wait, asks
+// its price and draws for the other 12; a second redraw is refused by the
 // server for too few gems, which the player is told, and changes nothing.
 // The auditions' back leads to the menu.
 TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTaps)
@@ -6746,7 +6746,9 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     seedReturningMember("Ann");
     const std::time_t now = std::time(nullptr);
     std::tm day = *std::localtime(&now);
-    startServers("", "{arena, #{cooldown_seconds => 3600, refresh_seconds => 3600, clear_cost => 10, refresh_cost => 10}}.\n"
+    // The wait and the two prices are the settings table's, which client and
+    // server both read: 8 gems to clear, 12 to redraw early.
+    startServers("", "{arena, #{cooldown_seconds => 3600}}.\n"
                      "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
                          std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
                          "}, used => 1, bought => 0, taken => [], refreshed => " + std::to_string(now) + ", cooled => " + std::to_string(now) +
@@ -6757,16 +6759,16 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    for (const char* shown : {"Text \"Clear the cooldown for 10 gems?\" in MessageWindow.open.1",
-                              "Text \"Draw new opponents now for 10 gems?\" in MessageWindow.open.2",
+    for (const char* shown : {"Text \"Clear the cooldown for 8 gems?\" in MessageWindow.open.1",
+                              "Text \"Draw new opponents now for 12 gems?\" in MessageWindow.open.2",
                               "Text \"Too few gems.\" in MessageWindow.open.4"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_clear_cooldown"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_paid_refresh"), 2) << ::testing::PrintToString(commands);
     const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "ARENA cooldown cleared for 10 gems").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "ARENA opponents drawn for 10 gems").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "ARENA cooldown cleared for 8 gems").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "ARENA opponents drawn for 12 gems").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("gems => 0"), std::string::npos) << ann;
     EXPECT_NE(ann.find("cooled => 0"), std::string::npos) << ann;
