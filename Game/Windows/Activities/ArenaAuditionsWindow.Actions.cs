@@ -14,7 +14,6 @@ public partial class ArenaAuditionsWindow
     public const string RefreshWaitKey = "arena_audition_refresh_wait";
     public const string CooldownWaitKey = "arena_audition_cooldown_wait";
     public const string NoCooldownKey = "arena_audition_no_cooldown";
-    public const string NoChallengesKey = "arena_audition_no_challenges";
     public const string ChallengeFailedKey = "arena_audition_challenge_failed";
     public const string BuyChallengesName = "buyChallenges";
     public const string ChallengesFullKey = "arena_audition_challenges_full";
@@ -276,19 +275,20 @@ public partial class ArenaAuditionsWindow
         });
     }
 
-    // The opponent is looked at first, his record fetched by his place, and
-    // challenged from the look's action button. A filler has no player
-    // behind it: its look shows the name and score of its row.
+    // A filler has no player behind it to look at: a tap challenges it at
+    // once. Any other opponent is looked at first, his record fetched by
+    // his place, and challenged from the look's action button. Without a
+    // challenge left the player is asked whether to buy more.
     public void Challenge(ArenaFighterInfo entry, int index)
     {
+        if (entry.isFiller)
+        {
+            ChallengeIfAnyLeft(entry);
+            return;
+        }
         PortRegistry.get_Instance().GetPort<ArenaPlayerInfoPort>().Access(index + 1, delegate(PvpOppInfo record)
         {
             if (isDestroyed || closeRequested) return;
-            if (entry.isFiller)
-            {
-                record.name = OpponentName(entry);
-                record.arenaValue1 = entry.value6;
-            }
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MassPlayerWindow>(delegate(MassPlayerWindow w)
             {
                 w.Init(record, delegate { ChallengeIfAnyLeft(entry); });
@@ -296,14 +296,38 @@ public partial class ArenaAuditionsWindow
         });
     }
 
+    public const string AskBuyKey = "arena_audition_ask_buy";
+    public const string AskBuyCancelKey = "arena_audition_ask_buy_cancel";
+    public const string AskBuyConfirmKey = "arena_audition_ask_buy_confirm";
+
     public void ChallengeIfAnyLeft(ArenaFighterInfo entry)
     {
         if (RemainingChallenges(ArenaManager.GetInstance()) < 1)
         {
-            MessageWindow.Show(TextTableManager.GetInstance().GetText(NoChallengesKey));
+            AskBuyMore();
             return;
         }
         SendChallenge(entry);
+    }
+
+    // No challenge left: the player may go on to buy more, as the buy
+    // button would; else nothing changes.
+    public void AskBuyMore()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        ArenaAuditionsWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(2, texts.GetText(AskBuyCancelKey), texts.GetText(AskBuyConfirmKey), texts.GetText(AskBuyKey), delegate(MessageHandle h)
+            {
+                if (h == null || h.dismissed == 1 || h.resultCode != ConfirmButton || self.isDestroyed)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                self.TryBuyChallenges();
+            });
+        });
     }
 
     public void SendChallenge(ArenaFighterInfo entry)

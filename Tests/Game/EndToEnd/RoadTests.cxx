@@ -1618,16 +1618,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
         // them; its awards by score, whose close shows the auditions again;
-        // the first opponent looked at and closed, looked at again and
-        // challenged from the look, then the auditions' back.
+        // then the auditions' back. (Its opponents are fillers, which a tap
+        // challenges without a look: a road of its own challenges one, and
+        // the hosted arena run looks at a player.)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
         {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
-        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
-        {"ArenaOpponentClose", "Panel2", 85, 320, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
-        {"ArenaOpponentChallenge", "Panel2", 235, 320, "ArenaAuditionsWindow", 100, 430, false},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1880,11 +1877,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
                               // Both score awards are still to take: his score and the second.
-                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
-                              // The first opponent's look: a filler, by his row's name, with
-                              // an empty team's ten places and the auditions' action.
-                              "probe: shown Name \"#1\" in MassPlayerWindow.open.1", "probe: shown Label \"Challenge\" in MassPlayerWindow.open.1",
-                              "probe: arena player places 10 in MassPlayerWindow.open.1"})
+                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     // The learning's sort has become its filter; no card of the member's
     // may give, so the list's hint names a giver.
@@ -1894,10 +1887,6 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
-    // The challenge of the first opponent, a filler, was won: its place
-    // beaten and the win's score kept.
-    EXPECT_NE(bag.find("beaten => [1,2]"), std::string::npos) << bag;
-    EXPECT_NE(bag.find("score => 140"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
     EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
@@ -6719,6 +6708,46 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
     EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
+}
+
+// A member with one of the day's five challenges left taps a filler of his
+// auditions: a filler has no player to look at, so the tap challenges it
+// at once and the server counts the win. A second filler's tap, with no
+// challenge left, asks whether to buy more, and its Buy opens the buy box
+// on the challenges.
+TEST_F(GameRoad, AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 270) +
+                     TapAt("MessageWindow.settled.1", 20, 205, 270);
+    walk.end = "BuyWindow.settled.1";
+    seedReturningMember("Ann");
+    const std::time_t now = std::time(nullptr);
+    std::tm day = *std::localtime(&now);
+    startServers("", "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
+                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
+                         "}, used => 4, bought => 0, taken => [], refreshed => " + std::to_string(now) +
+                         ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ArenaAuditionsWindow.open.1", "MessageWindow.open.1", "BuyWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_FALSE(said("probe: mark MassPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"No challenges are left today. Buy more?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Challenge\" in BuyWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_player"), 0) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_pick"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ARENA challenge at 1 won").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("used => 5"), std::string::npos) << ann;
 }
 
 // A member whose last challenge started the hour's cooldown, with 20 gems
