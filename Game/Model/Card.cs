@@ -374,6 +374,11 @@ public class Card : StorageItem
 
     public int GetAttrLevel(int row) { return GetTrainingLevel(GetAttrExp(row)); }
 
+    // The two values a display card may be made with; the card book's note
+    // for a card without skills of its own shows them.
+    public int GetSpecialValueA() { return plainValue1; }
+    public int GetSpecialValueB() { return plainValue2; }
+
     public static int LevelForAttrExp(long value) { return GetTrainingLevel(value); }
 
     // The bonus n levels of an attribute kind give.

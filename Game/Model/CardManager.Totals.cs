@@ -139,6 +139,18 @@ public partial class CardManager
         return t;
     }
 
+    // The bonus attributes a card's detail shows: its training gains and its
+    // equipment set's bonus.
+    public CardAttr GetBonusAttr(Card card) { return GetTrainingAttrWithSetPercent(card); }
+
+    // One attribute's detail value, k in HP, attack, defence, magic, agility
+    // order: the growth level its training reached.
+    public int GetAttrDetail(Card card, int k)
+    {
+        if (k < 0 || k >= Card.AttrRows) throw new ArgumentOutOfRangeException("k", k, AttrKeys.BadTypeText + k);
+        return card.GetAttrLevel(k);
+    }
+
     // --- single attributes ---
 
     // base + growth * (level - 1), and for an ordinary card the honour

@@ -352,12 +352,45 @@ public partial class CardBookWindow
         if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
     }
 
+    // The skill-up button stands in the fourth place of the action buttons.
+    public GameObject fourthButton;
+    // Where the left, second and primary buttons stand in the prefab: a mode
+    // that places none of them puts them back there.
+    [NonSerialized] public Vector3 leftHome, secondHome, primaryHome;
+    [NonSerialized] public bool homesTaken;
+
+    private void TakeHomes()
+    {
+        if (homesTaken) return;
+        homesTaken = true;
+        if (trainingButton != null) leftHome = trainingButton.transform.localPosition;
+        if (strengthenButton != null) secondHome = strengthenButton.transform.localPosition;
+        if (confirmButton != null) primaryHome = confirmButton.transform.localPosition;
+    }
+
+    private static void Place(GameObject button, float? x, Vector3 home, float y)
+    {
+        if (button != null) button.transform.localPosition = new Vector3(x ?? home.x, y, home.z);
+    }
+
+    // The mode's action buttons for the card, each shown only where it acts:
+    // the left is the training, the second the strengthening of a stored
+    // card (not in the lineup's book, whose slots stand under it), the
+    // primary the team editor's confirm, the fourth the skill-up and the
+    // extra the evolution (not in the lineup's book either).
     private void LayoutActionButtons(Card card)
     {
         RefreshSpecialMark();
-        RefreshHints(card);
-        CardBookActionLayout layout = LayoutFor(card);
+        if (card != null) RefreshHints(card);
+        TakeHomes();
+        CardBookActionLayout layout = card == null ? new CardBookActionLayout() : LayoutFor(card);
         if (trainingButton != null) trainingButton.SetActive(layout.left);
+        if (strengthenButton != null) strengthenButton.SetActive(layout.second && OffersStrengthening());
+        if (fourthButton != null) fourthButton.SetActive(layout.fourth && OwnsCard(mode));
+        if (evolutionButton != null) evolutionButton.SetActive(layout.extra && mode != FromLineupMode);
+        Place(trainingButton, layout.leftX, leftHome, leftHome.y);
+        Place(strengthenButton, layout.secondX, secondHome, leftHome.y);
+        Place(confirmButton, layout.primaryX, primaryHome, primaryHome.y);
         if (confirmButton == null) return;
         bool shown = layout.primary && mode == TeamEditMode;
         confirmButton.SetActive(shown);
@@ -367,8 +400,42 @@ public partial class CardBookWindow
         if (hit != null) hit.enabled = !layout.primaryDisabled;
     }
 
+    // A card of sid category 1, 3 or 4 has no skills to show: a note stands
+    // in the skill area's place, with the card's first special value for
+    // category 1 and its second for category 3.
+    public GameObject skillNoteObject;
+    public UITextLabel skillNoteLabel;
+    public const string SkillNoteKeyPrefix = "card_book_skill_note_";
+    public static readonly int[] NoteCategories = { 1, 4, 3 };
+
+    // The category whose note a card shows instead of its skills, 0 for
+    // none.
+    public static int NoteCategory(int sid)
+    {
+        SidCategoryManager categories = SidCategoryManager.GetInstance();
+        foreach (int c in NoteCategories) if (categories.ContainsSid(sid, c)) return c;
+        return 0;
+    }
+
+    public static string SkillNoteText(int category, Card card)
+    {
+        string key = SkillNoteKeyPrefix + Number(category);
+        if (category == 1) return Texts.GetTextWithOneArg(key, card.GetSpecialValueA());
+        if (category == 3) return Texts.GetTextWithOneArg(key, card.GetSpecialValueB());
+        return Texts.GetText(key);
+    }
+
     private void RefreshSkills(Card card)
     {
+        int note = NoteCategory(card.sid);
+        if (skillNoteObject != null) skillNoteObject.SetActive(note != 0);
+        if (note != 0)
+        {
+            if (skillNoteLabel != null) skillNoteLabel.text = SkillNoteText(note, card);
+            if (skillButton != null) skillButton.gameObject.SetActive(false);
+            if (extraSkillGrid != null) extraSkillGrid.SetActive(false);
+            return;
+        }
         Skill main = MainSkill(card);
         if (skillButton != null)
         {
@@ -393,6 +460,63 @@ public partial class CardBookWindow
             extraSkillCopies.Add(made);
         }
         extraSkillGrid.SetActive(extra.Count > 0);
+    }
+
+    // ---- the second attribute row
+
+    // Under the five totals, by turns every three seconds: the bonus each
+    // attribute gains (nothing where it gains none) and the level its
+    // training reached. A card from chat has no second row.
+    public UITextLabel[] attrDetailLabels = new UITextLabel[0];
+    public const string BonusPrefix = "+";
+    public const string DetailPrefix = "Lv+";
+    public const float DetailSeconds = 3f;
+    [NonSerialized] public float detailTimer;
+    [NonSerialized] public bool detailToggle;
+    // The attribute (HP, attack, defence, magic, agility) of each of the
+    // book's labels, which stand attack, HP, defence, magic, agility.
+    public static readonly int[] LabelAttrs = { 1, 0, 2, 3, 4 };
+
+    // The row's texts in label order from the five bonuses and levels in
+    // attribute order.
+    public static string[] SecondRowTexts(bool bonuses, int[] bonusByAttr, int[] levelByAttr)
+    {
+        string[] texts = new string[LabelAttrs.Length];
+        for (int i = 0; i < texts.Length; i++)
+        {
+            int a = LabelAttrs[i];
+            if (bonuses) texts[i] = bonusByAttr[a] == 0 ? "" : BonusPrefix + Number(bonusByAttr[a]);
+            else texts[i] = DetailPrefix + Number(levelByAttr[a]);
+        }
+        return texts;
+    }
+
+    public void RefreshSecondRow()
+    {
+        Card card = CurrentCard();
+        string[] texts = null;
+        if (mode != ChatCardMode && card != null && card.GetSample() != null)
+        {
+            CardManager cards = CardManager.GetInstance();
+            CardAttr b = cards.GetBonusAttr(card) ?? new CardAttr();
+            int[] levels = new int[Card.AttrRows];
+            for (int k = 0; k < levels.Length; k++) levels[k] = cards.GetAttrDetail(card, k);
+            texts = SecondRowTexts(detailToggle, new[] { b.hp, b.attack, b.defense, b.magic, b.agile }, levels);
+        }
+        for (int i = 0; i < attrDetailLabels.Length; i++)
+            if (attrDetailLabels[i] != null) attrDetailLabels[i].text = texts != null && i < texts.Length ? texts[i] : "";
+    }
+
+    // The row switches while the book shows a card; a chat card's stays
+    // empty.
+    public void TickSecondRow(float seconds)
+    {
+        if (CurrentCard() == null) return;
+        detailTimer -= seconds;
+        if (detailTimer > 0f) return;
+        detailToggle = !detailToggle;
+        detailTimer = DetailSeconds;
+        if (mode != ChatCardMode) RefreshSecondRow();
     }
 
     private void RefreshStageRows(Card card)
@@ -452,7 +576,11 @@ public partial class CardBookWindow
         if (powerLabel != null) powerLabel.text = Number(shownPower);
     }
 
-    protected virtual void Update() { RollPower(); }
+    protected virtual void Update()
+    {
+        TickSecondRow(Time.deltaTime);
+        RollPower();
+    }
 }
 
 // One stage row of the card book: its state sprite, its title and its text.

@@ -184,7 +184,7 @@ public partial class CardBookWindow : WindowBase
         if (nextArrow != null) nextArrow.SetActive(ShowsNext(currentIndex, count));
         ShowCardButtons();
         Card card = CurrentCard();
-        if (card == null || card.GetSample() == null) return;
+        if (card == null || card.GetSample() == null) { LayoutActionButtons(null); return; }
         if (nameLabel != null) nameLabel.text = card.GetName();
         if (levelLabel != null) levelLabel.text = LevelText(card.GetLevel(), card.GetMaxLevelWithBonus());
         for (int i = 0; i < starObjects.Length; i++)
@@ -194,6 +194,7 @@ public partial class CardBookWindow : WindowBase
         for (int i = 0; i < attrLabels.Length && i < values.Length; i++)
             if (attrLabels[i] != null) attrLabels[i].text = values[i].ToString(System.Globalization.CultureInfo.InvariantCulture);
         StartPowerRoll(card);
+        RefreshSecondRow();
         RefreshPanels(card);
     }
 
@@ -419,9 +420,7 @@ public partial class CardBookWindow : WindowBase
         bool owned = OwnsCard(mode);
         foreach (GameObject b in ownCardButtons) if (b != null) b.SetActive(owned);
         if (mainCardAdvanceButton != null) mainCardAdvanceButton.SetActive(ShowsOwnMainCard());
-        if (strengthenButton != null) strengthenButton.SetActive(OffersStrengthening());
         if (heroRoadButton != null) heroRoadButton.SetActive(OffersHeroRoad());
-        if (evolutionButton != null) evolutionButton.SetActive(mode != FromLineupMode);
     }
 
     // On an owned card whose group has a hero road, the hero road button
@@ -582,22 +581,33 @@ public partial class CardBookWindow : WindowBase
         });
     }
 
-    // The card into the chat's current channel; the private channel needs a
-    // person to send to, which the book does not know.
+    // The card into the chat's current channel; into the private channel it
+    // goes to the contact the chat has chosen, and with none chosen nothing
+    // is sent.
     public void Share()
     {
         Card card = CurrentCard();
-        int channel = ChatManager.GetInstance().currentChannel;
-        if (card == null || !OwnsCard(mode) || channel == PrivateChannel)
+        ChatManager chat = ChatManager.GetInstance();
+        int channel = chat.currentChannel;
+        FriendInfo to = channel == PrivateChannel ? chat.selectedContact : null;
+        if (card == null || !OwnsCard(mode) || (channel == PrivateChannel && to == null))
         {
-            if (channel == PrivateChannel) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.ChatLine2TextId));
+            if (card != null && channel == PrivateChannel && to == null)
+                WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ChatSendMsgWindow.NoContactKey));
             MaskWindow.Unlock();
             return;
         }
-        PortRegistry.get_Instance().GetPort<ChatCardSharePort>().SendToChannel(channel, card.uid, ChatLinkHandler.SharedCardKind, delegate
+        Action shared = delegate
         {
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(SharedKey));
-        });
+        };
+        ChatCardSharePort port = PortRegistry.get_Instance().GetPort<ChatCardSharePort>();
+        if (to != null)
+        {
+            Player me = PlayerManager.GetInstance().player;
+            port.SendToTarget(to.uid, me == null ? "" : me.name, channel, ChatLinkHandler.SharedCardKind, card.uid, shared);
+        }
+        else port.SendToChannel(channel, card.uid, ChatLinkHandler.SharedCardKind, shared);
         MaskWindow.Unlock();
     }
 

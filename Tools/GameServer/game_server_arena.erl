@@ -438,7 +438,20 @@ audition(St = #{uid := Uid, tables := T}) ->
 
 %% --- the state --------------------------------------------------------------------------
 
-conf(#{config := C}) -> maps:merge(?DEFAULTS, maps:get(arena, C, #{})).
+conf(St = #{config := C}) -> maps:merge(maps:merge(?DEFAULTS, table_conf(St)), maps:get(arena, C, #{})).
+
+%% The prices and the redraw wait come from the settings table the client
+%% reads them from (4 the seconds between free redraws, 5 the clearing of
+%% the cooldown, 6 an early redraw), so that the two cannot disagree; the
+%% rules may still set their own. A setting the table lacks keeps the
+%% default, and one below 0 is reported and kept out.
+table_conf(#{tables := T}) ->
+    maps:from_list(lists:append([case game_server_tables:setting(T, Key) of
+                                     undefined -> [];
+                                     V when V < 0 -> io:format("TABLE int_key_value.rec: setting ~b below 0~n", [Key]), [];
+                                     V -> [{Name, V}]
+                                 end || {Key, Name} <- [{4, refresh_seconds}, {5, clear_cost}, {6, refresh_cost}]]));
+table_conf(_) -> #{}.
 
 %% The running season, advanced to now: the next one started when the last
 %% has ended, the bracket drawn when its auditions end, each round decided

@@ -15,6 +15,7 @@
 -export([levelup_rewards/1]).
 -export([invite_rewards/1]).
 -export([astrolabe_stars/1]).
+-export([setting/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
@@ -87,7 +88,9 @@ load(Dir) ->
       honor_costs => rows(Dir, "honor_level.rec", fun([Level, _, _, _, _, Cost | _]) -> {int(Level), int(Cost)} end),
       %% The hero road rows: a card group's road stage.
       hero_road_rows => maps:from_list([{int(Id), int(maps:get(<<"stageSid">>, F, <<"0">>))}
-                                        || {Id, F} <- records(Dir, "int_pair.rec")])}.
+                                        || {Id, F} <- records(Dir, "int_pair.rec")]),
+      %% The settings by key ("key|value"), as the client reads them.
+      settings => rows(Dir, "int_key_value.rec", fun([K, V | _]) -> {int(K), int(V)} end)}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -536,6 +539,9 @@ arena_award_row([Id, Kind, _Text, Key, Prizes | _]) ->
                 prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
 
 arena_awards(T) -> maps:get(arena_awards, T, []).
+
+%% A setting of the settings table, undefined when the table lacks it.
+setting(T, Key) -> maps:get(Key, maps:get(settings, T, #{}), undefined).
 
 %% The guild's secret realms, id => #{name, prizes, duration, guild_prices,
 %% gem_prices, level, points}: mijing.rec's

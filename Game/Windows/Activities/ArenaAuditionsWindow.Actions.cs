@@ -14,7 +14,6 @@ public partial class ArenaAuditionsWindow
     public const string RefreshWaitKey = "arena_audition_refresh_wait";
     public const string CooldownWaitKey = "arena_audition_cooldown_wait";
     public const string NoCooldownKey = "arena_audition_no_cooldown";
-    public const string NoChallengesKey = "arena_audition_no_challenges";
     public const string ChallengeFailedKey = "arena_audition_challenge_failed";
     public const string BuyChallengesName = "buyChallenges";
     public const string ChallengesFullKey = "arena_audition_challenges_full";
@@ -26,10 +25,36 @@ public partial class ArenaAuditionsWindow
     public const string RefreshPaidKey = "arena_audition_refresh_paid";
     public const string GemsShortKey = "arena_audition_gems_short";
     public const string NoGemsStatus = "arena_no_gems";
-    // What clearing the cooldown and drawing before the free wait cost, in
-    // gems, as the local server charges them.
-    public const int ClearCooldownCost = 10;
-    public const int PaidRefreshCost = 10;
+    // The auditions' settings by their key in the settings table: the
+    // cooldown the must-wait message names, the seconds between free
+    // redraws, and the gems clearing the cooldown and an early redraw cost.
+    public const int CooldownWaitSetting = 1;
+    public const int RefreshWaitSetting = 4;
+    public const int ClearCostSetting = 5;
+    public const int PaidRefreshCostSetting = 6;
+    public const string SettingsBrokenKey = "arena_audition_settings_broken";
+
+    // A setting, or -1 when the table lacks it or holds one below 0 (told
+    // in the log unless the caller, a clock, asks each second).
+    public static int Setting(int key, bool log = true)
+    {
+        int value;
+        try { value = IntKeyValueTable.GetInstance().GetInt(key); }
+        catch (ConfigException e)
+        {
+            if (log) Debug.LogError("arena setting " + key + ": " + e.Message);
+            return -1;
+        }
+        if (value < 0 && log) Debug.LogError("arena setting " + key + " is below 0: " + value);
+        return value < 0 ? -1 : value;
+    }
+
+    // What a setting that does not read leaves: the player is told, and
+    // nothing is asked of the server.
+    private static void ShowSettingsBroken()
+    {
+        MessageWindow.Show(TextTableManager.GetInstance().GetText(SettingsBrokenKey));
+    }
     public const int ChallengeGuideStep = 121004000;
     public const int ChallengeGuideNextStep = 201001000;
     public const int ConfirmButton = 1;
@@ -88,11 +113,17 @@ public partial class ArenaAuditionsWindow
             MessageWindow.Show(texts.GetText(NoCooldownKey));
             return;
         }
-        MessageWindow.ShowConfirm(texts.GetTextWithOneArg(ClearCooldownAskKey, ClearCooldownCost), delegate(MessageHandle box)
+        int cost = Setting(ClearCostSetting);
+        if (cost < 0)
+        {
+            ShowSettingsBroken();
+            return;
+        }
+        MessageWindow.ShowConfirm(texts.GetTextWithOneArg(ClearCooldownAskKey, cost), delegate(MessageHandle box)
         {
             if (box == null || box.resultCode != ConfirmButton || isDestroyed) return;
             Player me = PlayerManager.GetInstance().player;
-            if (me == null || me.currency2 < ClearCooldownCost)
+            if (me == null || me.currency2 < cost)
             {
                 MessageWindow.ShowWithCallback(texts.GetText(GemsShortKey), null);
                 return;
@@ -120,10 +151,17 @@ public partial class ArenaAuditionsWindow
     public void AskRefresh()
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        int elapsed = GameUtil.GetServerTimeSeconds() - ArenaManager.GetInstance().auditionValue10;
-        if (elapsed < RefreshWaitSeconds)
+        int wait = Setting(RefreshWaitSetting);
+        int cost = Setting(PaidRefreshCostSetting);
+        if (wait < 0 || cost < 0)
         {
-            MessageWindow.ShowConfirm(texts.GetTextWithOneArg(RefreshPaidKey, PaidRefreshCost), delegate(MessageHandle box)
+            ShowSettingsBroken();
+            return;
+        }
+        int elapsed = GameUtil.GetServerTimeSeconds() - ArenaManager.GetInstance().auditionValue10;
+        if (elapsed < wait)
+        {
+            MessageWindow.ShowConfirm(texts.GetTextWithOneArg(RefreshPaidKey, cost), delegate(MessageHandle box)
             {
                 if (box == null || box.resultCode != ConfirmButton) return;
                 PortRegistry.get_Instance().GetPort<ArenaPaidRefreshPort>().Access(OnRefreshed);
@@ -173,7 +211,9 @@ public partial class ArenaAuditionsWindow
         TextTableManager texts = TextTableManager.GetInstance();
         if (arena.auditionValue9 != 0 && CooldownLeft(arena, GameUtil.GetServerTimeSeconds()) > 0)
         {
-            MessageWindow.Show(texts.GetText(CooldownWaitKey));
+            int cooldown = Setting(CooldownWaitSetting);
+            if (cooldown < 0) ShowSettingsBroken();
+            else MessageWindow.Show(texts.GetTextWithOneArg(CooldownWaitKey, cooldown));
             return;
         }
         Challenge(entry, index);
@@ -235,19 +275,20 @@ public partial class ArenaAuditionsWindow
         });
     }
 
-    // The opponent is looked at first, his record fetched by his place, and
-    // challenged from the look's action button. A filler has no player
-    // behind it: its look shows the name and score of its row.
+    // A filler has no player behind it to look at: a tap challenges it at
+    // once. Any other opponent is looked at first, his record fetched by
+    // his place, and challenged from the look's action button. Without a
+    // challenge left the player is asked whether to buy more.
     public void Challenge(ArenaFighterInfo entry, int index)
     {
+        if (entry.isFiller)
+        {
+            ChallengeIfAnyLeft(entry);
+            return;
+        }
         PortRegistry.get_Instance().GetPort<ArenaPlayerInfoPort>().Access(index + 1, delegate(PvpOppInfo record)
         {
             if (isDestroyed || closeRequested) return;
-            if (entry.isFiller)
-            {
-                record.name = OpponentName(entry);
-                record.arenaValue1 = entry.value6;
-            }
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<MassPlayerWindow>(delegate(MassPlayerWindow w)
             {
                 w.Init(record, delegate { ChallengeIfAnyLeft(entry); });
@@ -255,14 +296,38 @@ public partial class ArenaAuditionsWindow
         });
     }
 
+    public const string AskBuyKey = "arena_audition_ask_buy";
+    public const string AskBuyCancelKey = "arena_audition_ask_buy_cancel";
+    public const string AskBuyConfirmKey = "arena_audition_ask_buy_confirm";
+
     public void ChallengeIfAnyLeft(ArenaFighterInfo entry)
     {
         if (RemainingChallenges(ArenaManager.GetInstance()) < 1)
         {
-            MessageWindow.Show(TextTableManager.GetInstance().GetText(NoChallengesKey));
+            AskBuyMore();
             return;
         }
         SendChallenge(entry);
+    }
+
+    // No challenge left: the player may go on to buy more, as the buy
+    // button would; else nothing changes.
+    public void AskBuyMore()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        ArenaAuditionsWindow self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(2, texts.GetText(AskBuyCancelKey), texts.GetText(AskBuyConfirmKey), texts.GetText(AskBuyKey), delegate(MessageHandle h)
+            {
+                if (h == null || h.dismissed == 1 || h.resultCode != ConfirmButton || self.isDestroyed)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                self.TryBuyChallenges();
+            });
+        });
     }
 
     public void SendChallenge(ArenaFighterInfo entry)

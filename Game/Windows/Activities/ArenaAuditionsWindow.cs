@@ -16,8 +16,6 @@ public partial class ArenaAuditionsWindow : WindowBase
     public const int QualifiedPlace = 16;
     // From this many seconds on the cooldown clock is red.
     public const int RedCooldownSeconds = 10400;
-    // Seconds between two free redraws of the opponents.
-    public const int RefreshWaitSeconds = 3600;
     public const string GroupKey = "arena_audition_group";
     public const string CooldownTitleKey = "arena_audition_cooldown";
     public const string BeatenKey = "arena_audition_beaten";
@@ -165,7 +163,7 @@ public partial class ArenaAuditionsWindow : WindowBase
     public void TickRefresh()
     {
         if (isDestroyed) return;
-        int left = Math.Max(0, RefreshWaitSeconds + ArenaManager.GetInstance().auditionValue10 - GameUtil.GetServerTimeSeconds());
+        int left = Math.Max(0, Math.Max(0, Setting(RefreshWaitSetting, false)) + ArenaManager.GetInstance().auditionValue10 - GameUtil.GetServerTimeSeconds());
         SetText(refreshClockLabel, TimeKit.FormatClock(left * 1000L));
     }
 

@@ -221,6 +221,8 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
                 return g == null ? 0 : g.contribution;
             case StarSoulPoints: return StarSoulManager.GetInstance().GetPoints();
             case CrossFightCurrency: return InterServiceFightManager.GetInstance().exchangePoints;
+            // The shop-bound activity's points pay for its shop's goods.
+            case ActivityShopCurrency: return ActivityStateManager.GetInstance().points;
         }
         return -1;
     }
@@ -242,6 +244,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         else if (item is ArenaBuyCount)
         {
             SetLabel(nameLabel, ((ArenaBuyCount)item).GetName());
+            LoadIcon(((ArenaBuyCount)item).GetIconName());
             ShowObject(qualityFrame, true);
         }
     }

@@ -229,6 +229,22 @@ public class BattleLineupWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
+    // The lineup stands on the common background: a road's own view goes
+    // while it is up, and comes back when the lineup is left for the road.
+    [NonSerialized] public bool hidRoadView;
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(BackGroundWindow.Common);
+        MissionSceneController road = MissionSceneController.instance;
+        if (road != null && road.viewRoot != null && road.viewRoot.activeSelf)
+        {
+            road.HideView();
+            hidRoadView = true;
+        }
+    }
+
     // A refresh asked of this window (the team changed under it) leaves it.
     public override void Refresh()
     {
@@ -293,6 +309,11 @@ public class BattleLineupWindow : WindowBase
 
     public void Leave()
     {
+        if (hidRoadView)
+        {
+            hidRoadView = false;
+            MissionSceneController.ShowCurrentView();
+        }
         if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
         else CloseWindow();
         MaskWindow.Unlock();

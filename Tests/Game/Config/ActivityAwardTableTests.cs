@@ -23,6 +23,17 @@ public class ActivityAwardTableTests
         Assert.Throws<ConfigException>(delegate { t.GetText(3); });
     }
 
+    // The auditions' settings: a missing key or one below 0 reads as -1,
+    // which the window takes for settings that cannot be used.
+    [Test]
+    public void AnArenaSettingTheTableLacksOrHoldsBelowZeroIsMinusOne()
+    {
+        ConfigFixture.Write(IntKeyValueTable.TableName, "4|3600\n5|-2");
+        Assert.AreEqual(3600, ArenaAuditionsWindow.Setting(ArenaAuditionsWindow.RefreshWaitSetting, false));
+        Assert.AreEqual(-1, ArenaAuditionsWindow.Setting(ArenaAuditionsWindow.ClearCostSetting, false));
+        Assert.AreEqual(-1, ArenaAuditionsWindow.Setting(ArenaAuditionsWindow.PaidRefreshCostSetting, false));
+    }
+
     [TestCase(5, 0, 0, TierAwardSample.MissesLevel)]
     [TestCase(10, 1, 0, TierAwardSample.MissesVipLevel)]
     [TestCase(10, 3, 50, TierAwardSample.MissesAmount)]

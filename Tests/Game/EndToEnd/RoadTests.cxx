@@ -1432,7 +1432,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ArmySlot", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
         // The book's skill button: the feeding window on the book's card,
         // whose back shows the book again.
-        {"Skill", nullptr, 60, 240, "SkillUpLevelWindow", -2, -2, false},
+        {"Skill", nullptr, 260, 90, "SkillUpLevelWindow", -2, -2, false},
         // The feeding's auto button asks the one-key box first; its close
         // leaves the feeding as it was.
         {"FeedAuto", nullptr, 48, 430, "OneKeyWindow", 105, 290, true},
@@ -1441,11 +1441,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EquipClose", nullptr, 105, 400, "CardBookWindow", -2, -2, false},
         // The main card's advance from its book, and its close back to the
         // book.
-        {"BookAdvance", nullptr, 260, 240, "MainCardAdvanceWindow", -2, -2, false},
+        {"BookAdvance", nullptr, 260, 340, "MainCardAdvanceWindow", -2, -2, false},
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
         // The book's training: the training slots, whose close leads back
         // to the book.
-        {"Training", nullptr, 260, 90, "CardTrainingWindow", -2, -2, false},
+        {"Training", nullptr, 80, 240, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
         {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
@@ -1633,16 +1633,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
         // them; its awards by score, whose close shows the auditions again;
-        // the first opponent looked at and closed, looked at again and
-        // challenged from the look, then the auditions' back.
+        // then the auditions' back. (Its opponents are fillers, which a tap
+        // challenges without a look: a road of its own challenges one, and
+        // the hosted arena run looks at a player.)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
         {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
-        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
-        {"ArenaOpponentClose", "Panel2", 85, 320, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
-        {"ArenaOpponentChallenge", "Panel2", 235, 320, "ArenaAuditionsWindow", 100, 430, false},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -1907,11 +1904,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
                               // Both score awards are still to take: his score and the second.
-                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
-                              // The first opponent's look: a filler, by his row's name, with
-                              // an empty team's ten places and the auditions' action.
-                              "probe: shown Name \"#1\" in MassPlayerWindow.open.1", "probe: shown Label \"Challenge\" in MassPlayerWindow.open.1",
-                              "probe: arena player places 10 in MassPlayerWindow.open.1"})
+                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     // The learning's sort has become its filter; no card of the member's
     // may give, so the list's hint names a giver.
@@ -1921,10 +1914,6 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
-    // The challenge of the first opponent, a filler, was won: its place
-    // beaten and the win's score kept.
-    EXPECT_NE(bag.find("beaten => [1,2]"), std::string::npos) << bag;
-    EXPECT_NE(bag.find("score => 140"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
     EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
@@ -4871,9 +4860,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 60, 160, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
+                           TapAt("CardBookWindow.settled.1", 60, 262, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.2", 40, 160, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
+                           TapAt("CardChooseWindow.left.2", 40, 262, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
@@ -4908,7 +4897,7 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 160, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 240) +
                            TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
@@ -4944,7 +4933,7 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
 TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
@@ -4969,7 +4958,7 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 260, 340) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
                            TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
     seedReturningMember("Ann");
@@ -5557,6 +5546,10 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     for (const char* back : {"probe: settled ChangeAlternateWindow.gone.1 locked False", "probe: settled BattleLineupWindow.open.2 locked False open True",
                              "probe: settled BattleLineupWindow.gone.2 locked False", "probe: settled MissionMainWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    // The lineup stands on the common background in the road view's place;
+    // left for the road, the road's view is back and the background gone.
+    EXPECT_TRUE(said("probe: road view at BattleLineupWindow.open.1 shown False, background bg_common hidden False shown True")) << lines;
+    EXPECT_TRUE(said("probe: road view at MissionMainWindow.open.2 shown True, background bg_common hidden True")) << lines;
     EXPECT_TRUE(said("probe: road free 5 mission 1005 point 3 done True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
@@ -7015,10 +7008,50 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
 }
 
+// A member with one of the day's five challenges left taps a filler of his
+// auditions: a filler has no player to look at, so the tap challenges it
+// at once and the server counts the win. A second filler's tap, with no
+// challenge left, asks whether to buy more, and its Buy opens the buy box
+// on the challenges.
+TEST_F(GameRoad, AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 270) +
+                     TapAt("MessageWindow.settled.1", 20, 205, 270);
+    walk.end = "BuyWindow.settled.1";
+    seedReturningMember("Ann");
+    const std::time_t now = std::time(nullptr);
+    std::tm day = *std::localtime(&now);
+    startServers("", "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
+                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
+                         "}, used => 4, bought => 0, taken => [], refreshed => " + std::to_string(now) +
+                         ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => []}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ArenaAuditionsWindow.open.1", "MessageWindow.open.1", "BuyWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_FALSE(said("probe: mark MassPlayerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"No challenges are left today. Buy more?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Challenge\" in BuyWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_player"), 0) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_pick"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "ARENA challenge at 1 won").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("used => 5"), std::string::npos) << ann;
+}
+
 // A member whose last challenge started the hour's cooldown, with 20 gems
 // and opponents drawn just now: the auditions' clear asks its price and
-// clears the cooldown for 10 gems; the redraw, inside the free wait, asks
-// its price and draws for the other 10; a second redraw is refused by the
+// clears the cooldown for 8 gems; the redraw, inside the free wait, asks
+// its price and draws for the other 12; a second redraw is refused by the
 // server for too few gems, which the player is told, and changes nothing.
 // The auditions' back leads to the menu.
 TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTaps)
@@ -7040,7 +7073,9 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     seedReturningMember("Ann");
     const std::time_t now = std::time(nullptr);
     std::tm day = *std::localtime(&now);
-    startServers("", "{arena, #{cooldown_seconds => 3600, refresh_seconds => 3600, clear_cost => 10, refresh_cost => 10}}.\n"
+    // The wait and the two prices are the settings table's, which client and
+    // server both read: 8 gems to clear, 12 to redraw early.
+    startServers("", "{arena, #{cooldown_seconds => 3600}}.\n"
                      "{new_role_with, #{gems => 20, arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
                          std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
                          "}, used => 1, bought => 0, taken => [], refreshed => " + std::to_string(now) + ", cooled => " + std::to_string(now) +
@@ -7051,16 +7086,16 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    for (const char* shown : {"Text \"Clear the cooldown for 10 gems?\" in MessageWindow.open.1",
-                              "Text \"Draw new opponents now for 10 gems?\" in MessageWindow.open.2",
+    for (const char* shown : {"Text \"Clear the cooldown for 8 gems?\" in MessageWindow.open.1",
+                              "Text \"Draw new opponents now for 12 gems?\" in MessageWindow.open.2",
                               "Text \"Too few gems.\" in MessageWindow.open.4"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_clear_cooldown"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "arena_audition_paid_refresh"), 2) << ::testing::PrintToString(commands);
     const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "ARENA cooldown cleared for 10 gems").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "ARENA opponents drawn for 10 gems").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "ARENA cooldown cleared for 8 gems").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "ARENA opponents drawn for 12 gems").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("gems => 0"), std::string::npos) << ann;
     EXPECT_NE(ann.find("cooled => 0"), std::string::npos) << ann;
@@ -7171,6 +7206,39 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
     EXPECT_FALSE(said("probe: shown Level \"Lv.100\" in CardEvolutionShowWindow.open.2")) << lines;
     // The pictures open on the first branch and the branches come back.
     EXPECT_TRUE(said("probe: shown 4 \"Path of the Shield\" in CardEvolutionShowWindow.open.3")) << lines;
+}
+
+// A returning member whose team leads with the Sage of Dawn, a card of the
+// special category, opens the book from the menu's first army slot: the
+// sage shows the special card's note where skills stand, and no training
+// nor evolution. A drag turns to the archer, whose training stands left of
+// the middle and whose strengthening right of it, the two placed for a card
+// that may be awakened: a tap at each place (neither the buttons' places in
+// the prefab) opens the training, whose close shows the book again, and
+// then the strengthening on the archer.
+TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
+                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360) +
+                           TapAt("CardBookWindow.settled.2", 20, 234, 240);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
+                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardBookWindow.open.1", "CardTrainingWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1")) << lines;
+    for (const char* hidden : {"Training", "Evolution"})
+        EXPECT_FALSE(said(std::string("probe: shown Label \"") + hidden + "\" in CardBookWindow.open.1")) << hidden << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
+    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.1")) << lines;
 }
 
 // A member of level 10 opens the beasts from the menu and holds the first

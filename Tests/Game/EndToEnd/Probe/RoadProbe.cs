@@ -756,6 +756,11 @@ public class RoadProbe : MonoBehaviour
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            // Over a road: whether the road's own view shows, and what the
+            // background does.
+            MissionSceneController road = MissionSceneController.instance;
+            if (road != null && road.viewRoot != null)
+                Debug.Log("probe: road view at " + name + " shown " + road.viewRoot.activeSelf + ", " + BackgroundState());
             SoundManager sound = SoundManager.GetInstance();
             if (sound != null) Debug.Log("probe: sound at " + name + ": music " + sound.IsMusicOn() + ", effects " + sound.IsSoundOn());
             if (stillOpen)

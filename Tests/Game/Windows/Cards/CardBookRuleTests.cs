@@ -71,6 +71,41 @@ public class CardBookRuleTests
         Assert.AreEqual(special, CardBookWindow.IsSpecialCard(sid, kind, quality));
     }
 
+    // Bonuses and levels come in HP, attack, defence, magic, agility order;
+    // the labels stand attack first. A bonus of 0 shows nothing.
+    [TestCase(true, new[] { "+100", "+300", "", "", "+200" }, TestName = "TheBonusRowLeavesNoBonusEmpty")]
+    [TestCase(false, new[] { "Lv+1", "Lv+3", "Lv+0", "Lv+0", "Lv+2" }, TestName = "TheLevelRowShowsEveryLevel")]
+    public void TheSecondAttributeRow(bool bonuses, string[] texts)
+    {
+        Assert.AreEqual(texts, CardBookWindow.SecondRowTexts(bonuses, new[] { 300, 100, 0, 0, 200 }, new[] { 3, 1, 0, 0, 2 }));
+    }
+
+    [Test]
+    public void AnAttributesDetailOutsideTheFiveIsRefused()
+    {
+        Assert.Throws<System.ArgumentOutOfRangeException>(() => CardManager.GetInstance().GetAttrDetail(new Card(), 5));
+        Assert.Throws<System.ArgumentOutOfRangeException>(() => CardManager.GetInstance().GetAttrDetail(new Card(), -1));
+    }
+
+    // A main card (category 1), a special card (3) and a material (4) show
+    // their category's note; a sid in two categories takes the first of 1,
+    // 4, 3; a plain card none.
+    [TestCase(1, 1)]
+    [TestCase(106, 3)]
+    [TestCase(107, 4)]
+    [TestCase(108, 1)]
+    [TestCase(101, 0)]
+    public void TheSkillNotesCategory(int sid, int category)
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.Write(SidCategoryManager.TableName, "1|1,108|main\n3|106,108|special\n4|107|materials");
+            Assert.AreEqual(category, CardBookWindow.NoteCategory(sid));
+        }
+        finally { ConfigFixture.Cleanup(); }
+    }
+
     [Test]
     public void StarSoulsGoToTheirSlotsPlacesAndOthersAreSkipped()
     {

@@ -70,6 +70,17 @@ public class BuyWindowRuleTests
         Assert.IsFalse(BuyWindow.KnowsCurrency(-1));
     }
 
+    // The activity shop's kind is paid in the activity's points; a kind
+    // nothing pays with never passes.
+    [Test]
+    public void TheActivityShopsKindIsPaidInTheActivitysPoints()
+    {
+        TestWorld.Reset();
+        ActivityStateManager.GetInstance().points = 35;
+        Assert.AreEqual(35, BuyWindow.AmountOf(BuyWindow.ActivityShopCurrency));
+        Assert.AreEqual(-1, BuyWindow.AmountOf(7));
+    }
+
     [Test]
     public void ItemSpecPrices()
     {

@@ -1,10 +1,10 @@
 // The look at arena opponents in the running game: another player's row
 // opens his look over the auditions with his record as the server keeps
 // it (name, score, group and place, power, team at its places, leader);
-// its close shows the auditions again with nothing sent. A filler's look
-// shows his row's name and score, no team and no leader; its challenge
-// closes it and challenges him: the server counts the win and the
-// auditions show him beaten. After each the screen is free.
+// its close shows the auditions again with nothing sent. A filler has no
+// player behind it: his row's tap challenges him without a look, the
+// server counts the win and the auditions show him beaten. After each the
+// screen is free.
 using System.Collections;
 using NuvraEngine;
 
@@ -77,21 +77,13 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         Check(Settled(auditions) && !Shown(look) && !arena.opponents[0].flag && arena.auditionValue4 == 0,
               "the look's close shows the auditions again, nothing fought");
 
-        // A filler's look: his row's name and score, the player's group,
-        // an empty team and no leader; its challenge closes it and wins.
-        ArenaFighterInfo filler = arena.opponents[1];
-        yield return StartCoroutine(Look(auditions, 1, w => look = w));
-        if (look == null) { Check(false, "the filler's row opens his look"); Finish(); yield break; }
-        Check(look.nameLabel.text == "#2", "the filler's look has his row's name: " + look.nameLabel.text);
-        Check(look.scoreLabel.text == "Score: " + filler.value6, "and his row's score: " + look.scoreLabel.text);
-        Check(look.groupLabel.text == "Silver group, place 0", "the group of the player: " + look.groupLabel.text);
-        Check(look.memberGrid.transform.childCount == 10, "ten empty places for a team of none: " + look.memberGrid.transform.childCount);
-        Check(look.defaultPicture.gameObject.activeSelf && !look.leaderPicture.gameObject.activeSelf, "no leader: the default picture");
-        Check(look.actionButton.transform.localPosition.y == -230f, "the look moved its button down once: " + look.actionButton.transform.localPosition.y);
-        TapPath(look, "Content/action");
-        foreach (object step in UntilInPlace(() => Settled(auditions) && !Shown(look) && arena.opponents[1].flag, Patience)) yield return step;
+        // A filler has no player to look at: his row's tap challenges him
+        // at once, with no look, and the server counts the win.
+        TapPath(auditions, "Content/Opponents/1");
+        foreach (object step in UntilInPlace(() => Settled(auditions) && arena.opponents[1].flag, Patience)) yield return step;
         Check(Settled(auditions) && arena.opponents[1].flag && !arena.opponents[0].flag && arena.auditionValue4 == 1,
-              "the look's challenge closes it and the filler is beaten with one challenge used");
+              "the filler's row challenges him with no look: beaten with one challenge used");
+        Check(Windows.FindWindow<MassPlayerWindow>() == null || !Shown(Windows.FindWindow<MassPlayerWindow>()), "no look opened for the filler");
         Check(Free(), "the screen is free");
         Finish();
     }
