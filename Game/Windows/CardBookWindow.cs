@@ -55,7 +55,7 @@ public partial class CardBookWindow : WindowBase
     public override void Refresh() { RefreshCard(); }
 
     // The card's five equipment slots, by equipment type 1 to 5.
-    public EquipSlotItem[] equipSlots;
+    public CardEquipSlotButton[] equipSlots;
 
     // The held card of the current page, or the listed card itself (a card
     // shown from chat or a reward is not held).
@@ -286,7 +286,7 @@ public partial class CardBookWindow : WindowBase
     // equipment; every other book lets the slots change it.
     public static int SlotKindFor(int mode)
     {
-        return mode == ChatCardMode || mode == ItemIconMode || mode == ViewedTeamMode ? EquipSlotItem.ReadOnlyKind : EquipSlotItem.ChangeKind;
+        return mode == ChatCardMode || mode == ItemIconMode || mode == ViewedTeamMode ? CardEquipSlotButton.ReadOnlyKind : CardEquipSlotButton.ChangeKind;
     }
 
     public void RefreshEquipment()
@@ -294,7 +294,7 @@ public partial class CardBookWindow : WindowBase
         TakeSharedEquips(CurrentCard());
         if (equipSlots == null) return;
         int kind = SlotKindFor(mode);
-        foreach (EquipSlotItem slot in equipSlots)
+        foreach (CardEquipSlotButton slot in equipSlots)
         {
             if (slot == null) continue;
             slot.slotKind = kind;
@@ -317,14 +317,14 @@ public partial class CardBookWindow : WindowBase
     {
         EquipSample sample = piece == null ? null : piece.GetSample();
         if (sample == null) return;
-        foreach (EquipSlotItem slot in equipSlots)
+        foreach (CardEquipSlotButton slot in equipSlots)
             if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
     }
 
     // A slot's tap: the card and the slot's part become the equipment
     // selection; a worn piece opens its detail over the book (view only for
     // the read-only books), an empty slot the list of pieces that fit it.
-    public void OpenSlot(EquipSlotItem slot)
+    public void OpenSlot(CardEquipSlotButton slot)
     {
         Card card = CurrentCard();
         if (slot == null || card == null || (slot.equip == null && slot.IsReadOnly)) { MaskWindow.Unlock(); return; }
@@ -344,7 +344,7 @@ public partial class CardBookWindow : WindowBase
 
     public override void ButtonClicked(GameObject button)
     {
-        EquipSlotItem slot = button == null ? null : button.GetComponent<EquipSlotItem>();
+        CardEquipSlotButton slot = button == null ? null : button.GetComponent<CardEquipSlotButton>();
         if (slot != null) { OpenSlot(slot); return; }
         // The main skill's button tells about the skill on this card.
         ButtonSkill skill = button == null ? null : button.GetComponent<ButtonSkill>();

@@ -437,7 +437,7 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null
             || button.GetComponent<ExchangeOfferButton>() != null)) return;
         if (button != null && (button.GetComponent<GoodsShopRow>() != null || button.GetComponent<ShopBuyButton>() != null)) return;
-        if (button != null && button.GetComponent<StoreEquipItem>() != null)
+        if (button != null && button.GetComponent<EquipListItem>() != null)
         {
             MaskWindow.Unlock();
             return;

@@ -165,7 +165,7 @@ public partial class EquipChangeWindow
         if (materialList != null && materialList.items != null)
             foreach (GameObject item in materialList.items)
             {
-                EquipSlotButton b = item == null ? null : item.GetComponent<EquipSlotButton>();
+                EquipChangeItemButton b = item == null ? null : item.GetComponent<EquipChangeItemButton>();
                 if (b == null) continue;
                 if (b.IsStateOne()) b.HideFirstMark();
                 if (b.IsAtMaxLevel()) b.ShowMaxLevelText();
@@ -178,7 +178,7 @@ public partial class EquipChangeWindow
     public List<Equip> ChosenMaterials()
     {
         List<Equip> chosen = new List<Equip>();
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip != null) chosen.Add(s.equip);
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip != null) chosen.Add(s.equip);
         return chosen;
     }
 
@@ -212,7 +212,7 @@ public partial class EquipChangeWindow
     {
         EquipIntensifyManager manager = EquipIntensifyManager.GetInstance();
         if (equip != null && autoSelectButton != null) autoSelectButton.SetDisabled(manager.GetMaterials().Count >= EquipIntensifyManager.MaxMaterials);
-        foreach (EquipSlotButton s in materialSlots)
+        foreach (EquipChangeItemButton s in materialSlots)
         {
             if (s == null || s.frameSprite == null) continue;
             s.frameSprite.color = s.equip == null ? new Color(0, 0, 0, 0) : new Color(1, 1, 1, 1);
@@ -232,7 +232,7 @@ public partial class EquipChangeWindow
         SelectEquip(null);
     }
 
-    public void ClearSlot(EquipSlotButton slot)
+    public void ClearSlot(EquipChangeItemButton slot)
     {
         if (slot == null) return;
         if (slot.equip != null) EquipIntensifyManager.GetInstance().RemoveMaterial(slot.equip);
@@ -241,33 +241,33 @@ public partial class EquipChangeWindow
 
     public void ClearMaterialSlots()
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null) s.Clear();
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null) s.Clear();
     }
 
-    public EquipSlotButton FirstEmptySlot()
+    public EquipChangeItemButton FirstEmptySlot()
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip == null) return s;
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip == null) return s;
         return null;
     }
 
-    public EquipSlotButton FindSlotByUid(string uid)
+    public EquipChangeItemButton FindSlotByUid(string uid)
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip != null && s.equip.uid == uid) return s;
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip != null && s.equip.uid == uid) return s;
         return null;
     }
 
     public bool AreMaterialSlotsEmpty() { return FirstFilled() == null; }
     public bool AreMaterialSlotsFull() { return FirstEmptySlot() == null; }
 
-    private EquipSlotButton FirstFilled()
+    private EquipChangeItemButton FirstFilled()
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip != null) return s;
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip != null) return s;
         return null;
     }
 
     // A candidate tapped: the piece to strengthen when none is chosen, else
     // into the first empty material slot, or out of the slot it is in.
-    public void OnCandidateTapped(EquipSlotButton candidate)
+    public void OnCandidateTapped(EquipChangeItemButton candidate)
     {
         Equip e = candidate.equip;
         if (e == null) return;
@@ -277,11 +277,11 @@ public partial class EquipChangeWindow
             return;
         }
         EquipIntensifyManager manager = EquipIntensifyManager.GetInstance();
-        EquipSlotButton inSlot = FindSlotByUid(e.uid);
+        EquipChangeItemButton inSlot = FindSlotByUid(e.uid);
         if (inSlot != null) ClearSlot(inSlot);
         else
         {
-            EquipSlotButton free = FirstEmptySlot();
+            EquipChangeItemButton free = FirstEmptySlot();
             if (free == null) return;
             free.UpdateEquip(e);
             manager.AddMaterial(e);
@@ -300,7 +300,7 @@ public partial class EquipChangeWindow
         RefreshAll();
     }
 
-    public void OnMaterialSlotTapped(EquipSlotButton slot)
+    public void OnMaterialSlotTapped(EquipChangeItemButton slot)
     {
         if (slot.equip == null) return;
         if (materialList != null) materialList.ClickMatching(slot);
@@ -345,7 +345,7 @@ public partial class EquipChangeWindow
         }
         foreach (Equip e in found)
         {
-            EquipSlotButton free = FirstEmptySlot();
+            EquipChangeItemButton free = FirstEmptySlot();
             if (free == null) break;
             if (FindSlotByUid(e.uid) != null || e.GetQuality() > EquipIntensifyManager.AutoSelectMaxQuality) continue;
             free.UpdateEquip(e);
@@ -536,7 +536,7 @@ public partial class EquipChangeWindow
     {
         for (int i = 0; i < materialSlots.Length; i++)
         {
-            EquipSlotButton s = materialSlots[i];
+            EquipChangeItemButton s = materialSlots[i];
             if (s == null || s.equip == null) continue;
             if (s.frameSprite != null) s.frameSprite.color = new Color(0, 0, 0, 0);
             if (i < absorbEffects.Length && absorbEffects[i] != null)

@@ -21,7 +21,7 @@ public class StoreEquipListView : TypedListView
 
     private void Bind(GameObject item, int i)
     {
-        StoreEquipItem control = OwnedControl<StoreEquipItem>(item);
+        EquipListItem control = OwnedControl<EquipListItem>(item);
         if (control == null) return;
         WindowBase owner = ownerWindow as WindowBase;
         if (control.firstButton != null) control.firstButton.SetOwnerWindow(owner);

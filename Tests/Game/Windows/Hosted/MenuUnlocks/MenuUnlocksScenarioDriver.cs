@@ -43,7 +43,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
     private static string CandidateText(EquipChangeWindow w)
     {
         GameObject g = Child(w, "Content/Intensify/List/" + GameUtil.FormatNumber(1));
-        EquipSlotButton b = g == null ? null : g.GetComponent<EquipSlotButton>();
+        EquipChangeItemButton b = g == null ? null : g.GetComponent<EquipChangeItemButton>();
         return b == null ? "no candidate" : (b.equip == null ? "empty" : b.equip.uid) + " role " + b.role + " owner " + (b.ownerWindow == null ? "none" : b.ownerWindow.GetType().Name)
             + " ready " + b.readyState + " active " + g.activeInHierarchy;
     }

@@ -6,7 +6,7 @@
 using System;
 using NuvraEngine;
 
-public class EquipSlotButton : ItemControl
+public class EquipChangeItemButton : ItemControl
 {
     public const int CandidateRole = 0;
     public const int MainRole = 1;

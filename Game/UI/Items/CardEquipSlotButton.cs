@@ -4,7 +4,7 @@
 using System;
 using NuvraEngine;
 
-public class EquipSlotItem : ButtonBase
+public class CardEquipSlotButton : ButtonBase
 {
     public const int ChangeKind = 2;
     public const int ReadOnlyKind = 100;

@@ -2,7 +2,7 @@
 // the store window (the second may be missing).
 using System;
 
-public class StoreEquipItem : ItemControl
+public class EquipListItem : ItemControl
 {
     public ButtonBase firstButton;
     public ButtonBase secondButton;
