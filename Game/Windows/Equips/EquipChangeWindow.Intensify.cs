@@ -166,9 +166,7 @@ public partial class EquipChangeWindow
             foreach (GameObject item in materialList.items)
             {
                 EquipChangeItemButton b = item == null ? null : item.GetComponent<EquipChangeItemButton>();
-                if (b == null) continue;
-                if (b.IsStateOne()) b.HideFirstMark();
-                if (b.IsAtMaxLevel()) b.ShowMaxLevelText();
+                if (b != null) b.ResetSelection();
             }
         ShowEmptyMaterialHint(candidates == null ? 0 : candidates.Count, WindowManager.Text(EmptyMaterialKey));
     }
@@ -274,19 +272,43 @@ public partial class EquipChangeWindow
         if (!HasMainEquip())
         {
             SetMainEquip(e);
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(EquipChangeItemButton.ChooseMaterialsKey));
             return;
         }
+        // The piece strengthened is no material of itself.
+        if (equip.uid == e.uid) return;
         EquipIntensifyManager manager = EquipIntensifyManager.GetInstance();
         EquipChangeItemButton inSlot = FindSlotByUid(e.uid);
         if (inSlot != null) ClearSlot(inSlot);
         else
         {
+            // A worn piece is never fed to another.
+            if (candidate.IsInUseFlag()) return;
             EquipChangeItemButton free = FirstEmptySlot();
             if (free == null) return;
             free.UpdateEquip(e);
             manager.AddMaterial(e);
         }
         candidate.ResetSelection();
+        ShowMaterialExp();
+        RefreshIntensifyButtons();
+    }
+
+    // A piece chosen in the equipment list opened over the window: in the
+    // material list it goes into the first empty material slot, in any
+    // other list it becomes the piece worked on.
+    public void SetChosenEquip(Equip piece, int listMode)
+    {
+        if (piece == null) return;
+        if (listMode != EquipChooseWindow.MaterialMode || !HasMainEquip())
+        {
+            SetMainEquip(piece);
+            return;
+        }
+        EquipChangeItemButton free = FindSlotByUid(piece.uid) == null && piece.uid != equip.uid ? FirstEmptySlot() : null;
+        if (free == null) return;
+        free.UpdateEquip(piece);
+        EquipIntensifyManager.GetInstance().AddMaterial(piece);
         ShowMaterialExp();
         RefreshIntensifyButtons();
     }
