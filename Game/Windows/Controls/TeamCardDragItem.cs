@@ -86,6 +86,19 @@ public class TeamCardDragItem : WindowCarryItem
             target.card != null && target.card.IsMainCard(), team.CountArmyCards());
         lastOutcome = outcome;
         WindowManager windows = WindowManager.get_Instance();
+        // The editor's slots take the drop themselves: the swap, or the
+        // refusal of the last main card's move to the alternates.
+        TeamCardSlotButton ownSlot = own as TeamCardSlotButton, targetSlot = target as TeamCardSlotButton;
+        if (ownSlot != null && targetSlot != null && (outcome == TeamDropOutcome.Exchange || outcome == TeamDropOutcome.LastCardToReserve))
+        {
+            if (!targetSlot.DropFrom(ownSlot))
+            {
+                Slide(gameObject, home, SnapSeconds);
+                return;
+            }
+            AfterExchange(own, target);
+            return;
+        }
         switch (outcome)
         {
             case TeamDropOutcome.MainCardToReserve:
@@ -117,6 +130,29 @@ public class TeamCardDragItem : WindowCarryItem
                 return;
         }
         Slide(gameObject, home, SnapSeconds);
+    }
+
+    // The dragged place back home.
+    public void SnapHome()
+    {
+        KeepHome();
+        Slide(gameObject, home, SnapSeconds);
+    }
+
+    // After two places swapped: a portrait that took a card shows with its
+    // hit points, and both slide home.
+    private void AfterExchange(RoleView own, RoleView target)
+    {
+        if (target.card != null) target.gameObject.SetActive(true);
+        if (own.card != null) ShowHitPoints(own);
+        if (target.card != null) ShowHitPoints(target);
+        Slide(gameObject, home, ExchangeSeconds);
+        TeamCardDragItem other = target.GetComponent<TeamCardDragItem>();
+        if (other != null)
+        {
+            other.KeepHome();
+            Slide(target.gameObject, other.home, ExchangeSeconds);
+        }
     }
 
     public const string HitPointBarName = "HitPoints";
