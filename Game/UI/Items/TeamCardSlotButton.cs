@@ -156,6 +156,22 @@ public class TeamCardSlotButton : RoleView
         OnFrame();
     }
 
+    // A team-edit place's tap opens the card book on its card (the book
+    // hides the editor and comes back to it), or the choice of a card for
+    // an empty place. The other modes only run the portrait's own tap.
+    public override void DoClickCallback()
+    {
+        TeamEditWindow editor = Editor;
+        if (mode == TeamEditMode && editor != null)
+        {
+            editor.OnSlotClicked(gameObject);
+            base.DoClickCallback();
+            return;
+        }
+        base.DoClickCallback();
+        MaskWindow.Unlock();
+    }
+
     // A drag starts only from a card of a team-edit slot.
     public bool Drags { get { return mode == TeamEditMode && card != null && Editor != null; } }
 

@@ -80,6 +80,13 @@ public class TeamCardDragItem : WindowCarryItem
         TeamEditWindow team = Owner;
         RoleView own = View;
         RoleView target = surface == null ? null : surface.GetComponent<RoleView>();
+        // An empty place hides its portrait: the finger lifts over the
+        // place's frame, which stands for the place.
+        if (target == null && team != null && surface != null && surface.name.StartsWith(TeamEditWindow.SlotPrefix, StringComparison.Ordinal))
+        {
+            target = team.GetSlotView(surface);
+            if (target != null) surface = target.gameObject;
+        }
         bool onPlace = team != null && own != null && target != null && surface.name.StartsWith(PlacePrefix, StringComparison.Ordinal);
         TeamDropOutcome outcome = !onPlace ? TeamDropOutcome.SnapBack : Rule(true, team.SlotIndexOf(own), team.SlotIndexOf(target),
             own.card != null && own.card.IsMainCard(), team.IsReservePlace(own), team.IsReservePlace(target), target.card == null,

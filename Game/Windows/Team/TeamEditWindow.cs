@@ -581,6 +581,8 @@ public class TeamEditWindow : WindowBase
             OnFormationItemClicked(button);
             return;
         }
+        // A card place takes its own tap.
+        if (button.GetComponent<TeamCardSlotButton>() != null) return;
         if (GetSlotIndex(button) >= 0 && (name.StartsWith(SlotPrefix, StringComparison.Ordinal) || button.GetComponent<RoleView>() != null))
         {
             OnSlotClicked(button);

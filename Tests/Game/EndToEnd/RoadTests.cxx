@@ -5511,6 +5511,37 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }
 
+// The team editor by drags against the serve mode, on Ann's one card (the
+// scout, in the first place): dragged onto the empty first alternate place
+// it is refused with the notice, since the main row would be left without
+// a card; the box's close shows the team as it was. Dragged onto the empty
+// second place (whose portrait is hidden: the finger lifts over its frame)
+// it lands there. The editor's close saves the army once with the scout
+// second and the first place empty, and the menu's team row shows the
+// editor again on that order.
+TEST_F(GameRoad, ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheAlternates)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + DragBetween("TeamEditWindow.settled.1", 20, 50, 165, 50, 260) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + DragBetween("MessageWindow.left.1", 20, 50, 165, 105, 165) +
+                           TapAt("MessageWindow.left.1", 60, 295, 105) + TapAt("MainMenuWindow.settled.2", 20, 85, 390);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
+                             "probe: settled MessageWindow.open.1 locked False open True",
+                             "probe: shown Text \"The last card\nA team needs at least one card.\" in MessageWindow.open.1",
+                             "probe: settled MainMenuWindow.open.2 locked False open True",
+                             "probe: settled TeamEditWindow.open.2 locked False open True",
+                             "probe: quit at end TeamEditWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>"), std::string::npos) << record;
+}
+
 // The team's beast by taps against the serve mode: the editor's beast place
 // opens the held beast, whose choose hands it to the editor; the editor's
 // close saves the army with it, and the editor opened again from the menu
