@@ -18,7 +18,10 @@ public class EquipItemControlsTests
         TestWorld.Reset();
         RecordingMaskWindow.Install();
         ConfigFixture.Reset();
-        GuideFixture.Table(GuideFixture.Row(104, 104, 0, "-"), GuideFixture.Row(GuideManager.EndStep, GuideManager.EndStep, 0, "-"));
+        GuideFixture.Table(GuideFixture.Row(104, 104, 0, "-"),
+            GuideFixture.Row(EquipChangeItemButton.FirstGuideStep, EquipChangeItemButton.FirstGuideStep, 0, "-"),
+            GuideFixture.Row(EquipChangeItemButton.SecondGuideStep, EquipChangeItemButton.SecondGuideStep, 0, "-"),
+            GuideFixture.Row(GuideManager.EndStep, GuideManager.EndStep, 0, "-"));
         GuideManager.GetInstance().stepIndex = GuideManager.IndexOf(GuideManager.EndStep);
         // Weapons 601 (any card) and 602 (card sample 7 only), the armour
         // 604; quality 3, at most level 10. 605 is a quality-5 weapon.
@@ -182,5 +185,51 @@ public class EquipItemControlsTests
         ArgumentException e = Assert.Throws<ArgumentException>(() => row.ShowEquip(EquipManager.CreateEquip("p", 601, 0, 0, 0), mode));
         StringAssert.Contains("EquipListItem", e.Message);
         StringAssert.Contains(mode.ToString(), e.Message);
+    }
+
+    // On the tutorial's two steps on the strengthening's entries a long
+    // press shows nothing; past them it shows the piece's detail.
+    [TestCase(EquipChangeItemButton.FirstGuideStep, false)]
+    [TestCase(EquipChangeItemButton.SecondGuideStep, false)]
+    [TestCase(GuideManager.EndStep, true)]
+    public void AStrengtheningEntrysLongPressShowsTheDetailOutsideTheTutorialsSteps(int step, bool opens)
+    {
+        GuideManager.GetInstance().stepIndex = GuideManager.IndexOf(step);
+        Equip piece = EquipManager.CreateEquip("p", 601, 0, 0, 0);
+        EquipChangeItemButton entry = new EquipChangeItemButton();
+        entry.SetEquip(piece);
+        entry.OnLongPress();
+        EquipAttrWindow detail = TestWorld.Popup<EquipAttrWindow>();
+        Assert.AreEqual(opens, detail != null);
+        if (opens)
+        {
+            Assert.AreSame(piece, detail.equip);
+            Assert.AreEqual(EquipChangeItemButton.DetailMode, detail.mode);
+        }
+    }
+
+    // Below level 60 the evolve button only tells the level; at 60 it opens
+    // the strengthening window on the piece, which is marked as being
+    // changed until that window goes.
+    [Test]
+    public void TheEvolveButtonOpensTheStrengtheningFromLevelSixtyAndTheMarkGoesWithIt()
+    {
+        Equip top = EquipManager.CreateEquip("top", 605, 0, 0, 0);
+        EquipListItem row = new EquipListItem();
+        row.SetOwnerWindow(new StoreWindow());
+        row.ShowEquip(top, EquipListItem.StrengthenList);
+        PlayerManager.GetInstance().player.level = 59;
+        row.OnEvolveClicked();
+        Assert.IsNotNull(TestWorld.Popup<MessageWindow>(), "the level's message");
+        Assert.IsNull(TestWorld.Popup<EquipChangeWindow>());
+        Assert.IsFalse(top.beingChanged);
+        PlayerManager.GetInstance().player.level = 60;
+        row.OnEvolveClicked();
+        EquipChangeWindow change = TestWorld.Popup<EquipChangeWindow>();
+        Assert.IsNotNull(change);
+        Assert.AreSame(top, change.equip);
+        Assert.IsTrue(top.beingChanged);
+        change.DestroyWindow();
+        Assert.IsFalse(top.beingChanged);
     }
 }
