@@ -3018,7 +3018,9 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "CardBookWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
                              "probe: settled EquipChooseWindow.open.1 locked False open True",
                              "probe: shown Label \"Wear\" in EquipChooseWindow.open.1",
@@ -3030,6 +3032,10 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<\"e1\">>]"), std::string::npos) << record;
+    // The book's slots (the weapon slot empty and marked, its frame and
+    // marker over the slot) and the list's rows (icon below its quality
+    // frame, name, level, attribute and the Wear button).
+    ExpectTheGoldens({"book-slots", "equip-rows"});
 }
 
 // A returning member strengthens a piece from the store's equipment tab:
@@ -3045,12 +3051,16 @@ TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPi
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     for (const char* settled : {"StoreWindow.open.1", "EquipChangeWindow.open.1", "StoreWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
     // The first row is the blade's (the sort puts weapons first).
     EXPECT_TRUE(said("probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1")) << LogLines();
+    // The equipment tab's rows with their Upgrade buttons.
+    ExpectTheGoldens({"store-equips"});
 }
 
 // The game server answers a returning member's player record with a value
