@@ -54,8 +54,11 @@ public class TeamCardDragItem : WindowCarryItem
 
     protected override void StartCarrying()
     {
-        // The tutorial's steps that lock the team keep every card in place.
+        // The tutorial's steps that lock the team keep every card in place,
+        // and only a team-edit place with a card is carried.
         if (locked) return;
+        TeamCardSlotButton slot = GetComponent<TeamCardSlotButton>();
+        if (slot != null && !slot.Drags) return;
         KeepHome();
         base.StartCarrying();
     }
@@ -88,10 +91,14 @@ public class TeamCardDragItem : WindowCarryItem
             if (target != null) surface = target.gameObject;
         }
         bool onPlace = team != null && own != null && target != null && surface.name.StartsWith(PlacePrefix, StringComparison.Ordinal);
+        // A place that shows only drops nothing.
+        if (own is TeamCardSlotButton && !((TeamCardSlotButton)own).Drags) onPlace = false;
         TeamDropOutcome outcome = !onPlace ? TeamDropOutcome.SnapBack : Rule(true, team.SlotIndexOf(own), team.SlotIndexOf(target),
             own.card != null && own.card.IsMainCard(), team.IsReservePlace(own), team.IsReservePlace(target), target.card == null,
             target.card != null && target.card.IsMainCard(), team.CountArmyCards());
         lastOutcome = outcome;
+        // The drag is over, wherever it ended.
+        if (own is TeamCardSlotButton) ((TeamCardSlotButton)own).isDragging = false;
         WindowManager windows = WindowManager.get_Instance();
         // The editor's slots take the drop themselves: the swap, or the
         // refusal of the last main card's move to the alternates.
