@@ -19,6 +19,10 @@ public class Equip : StorageItem
     public int refineLevel;
     // The evolution reached: the tier in the tens, the stars in the units.
     public int evolveValue;
+    // Shown with the new mark until the player has seen the piece.
+    public bool isNew;
+    // The piece is open in the strengthening window for its evolution.
+    public bool beingChanged;
 
     public Equip()
     {

@@ -197,6 +197,21 @@ public class IncreaseManager
     public bool HasObtainableBeast() { return GetObtainableBeasts().Count > 0; }
     public bool HasEvolvableBeast() { return GetEvolvableBeasts().Count > 0; }
 
+    // Equipment.
+
+    // Whether the bag holds a piece no card wears that the card may wear in
+    // the given part (1 to 5).
+    public bool HasEquipForSlot(Card card, int part)
+    {
+        if (card == null || part < 1) return false;
+        foreach (Equip e in Storage.equips.items)
+        {
+            EquipSample sample = e == null ? null : e.GetSample();
+            if (sample != null && (e.stateBits & Equip.WornBit) == 0 && sample.equipType == part && e.FitsCard(card.sid)) return true;
+        }
+        return false;
+    }
+
     // Cards.
 
     private static Card MainCard()

@@ -55,7 +55,7 @@ public partial class CardBookWindow : WindowBase
     public override void Refresh() { RefreshCard(); }
 
     // The card's five equipment slots, by equipment type 1 to 5.
-    public EquipSlotItem[] equipSlots;
+    public CardEquipSlotButton[] equipSlots;
 
     // The held card of the current page, or the listed card itself (a card
     // shown from chat or a reward is not held).
@@ -287,7 +287,7 @@ public partial class CardBookWindow : WindowBase
     // equipment; every other book lets the slots change it.
     public static int SlotKindFor(int mode)
     {
-        return mode == ChatCardMode || mode == ItemIconMode || mode == ViewedTeamMode ? EquipSlotItem.ReadOnlyKind : EquipSlotItem.ChangeKind;
+        return mode == ChatCardMode || mode == ItemIconMode || mode == ViewedTeamMode ? CardEquipSlotButton.ReadOnlyContext : CardEquipSlotButton.ChangeContext;
     }
 
     public void RefreshEquipment()
@@ -295,58 +295,33 @@ public partial class CardBookWindow : WindowBase
         TakeSharedEquips(CurrentCard());
         if (equipSlots == null) return;
         int kind = SlotKindFor(mode);
-        foreach (EquipSlotItem slot in equipSlots)
-        {
-            if (slot == null) continue;
-            slot.slotKind = kind;
-            slot.SetOwnerWindow(this);
-            slot.SetEquip(null);
-        }
         Card card = CurrentCard();
         string[] uids = card == null || mode == ChatCardMode ? null : card.GetEquipUids();
+        List<Equip> worn = new List<Equip>();
         if (uids == null)
         {
             // A shared card wears what it was shared with.
-            if (sharedEquips != null) foreach (Equip piece in sharedEquips) PutInSlot(piece);
-            return;
+            if (sharedEquips != null) worn.AddRange(sharedEquips);
         }
-        StorageManager storage = StorageManager.GetInstance();
-        foreach (string uid in uids) PutInSlot(string.IsNullOrEmpty(uid) ? null : storage.GetEquip(uid));
-    }
-
-    private void PutInSlot(Equip piece)
-    {
-        EquipSample sample = piece == null ? null : piece.GetSample();
-        if (sample == null) return;
-        foreach (EquipSlotItem slot in equipSlots)
-            if (slot != null && slot.part == sample.equipType) slot.SetEquip(piece);
-    }
-
-    // A slot's tap: the card and the slot's part become the equipment
-    // selection; a worn piece opens its detail over the book (view only for
-    // the read-only books), an empty slot the list of pieces that fit it.
-    public void OpenSlot(EquipSlotItem slot)
-    {
-        Card card = CurrentCard();
-        if (slot == null || card == null || (slot.equip == null && slot.IsReadOnly)) { MaskWindow.Unlock(); return; }
-        EquipManager selection = EquipManager.GetInstance();
-        selection.SetSelection(slot.part, card, 0);
-        selection.wornEquip = slot.equip;
-        WindowManager windows = WindowManager.get_Instance();
-        if (slot.equip == null)
+        else
         {
-            windows.OpenWindowHidePreviousWithCallback<EquipChooseWindow>(delegate(EquipChooseWindow w) { w.SetMode(EquipChooseWindow.SlotMode); });
-            return;
+            StorageManager storage = StorageManager.GetInstance();
+            foreach (string uid in uids) if (!string.IsNullOrEmpty(uid)) worn.Add(storage.GetEquip(uid));
         }
-        Equip piece = slot.equip;
-        int detailMode = mode == ViewedTeamMode || mode == ChatCardMode ? EquipAttrWindow.ViewOnlyMode : EquipAttrWindow.SlotChangeMode;
-        EquipAttrWindow.OpenDetail(card, piece, detailMode, RefreshEquipment, !slot.IsReadOnly);
+        foreach (CardEquipSlotButton slot in equipSlots)
+        {
+            if (slot == null) continue;
+            slot.SetContext(kind);
+            slot.SetOwnerWindow(this);
+            int part = CardEquipSlotButton.SlotNumberOf(slot.gameObject.name);
+            slot.ShowEquip(worn.Find(e => e != null && e.GetSample() != null && e.GetSample().equipType == part));
+        }
     }
 
     public override void ButtonClicked(GameObject button)
     {
-        EquipSlotItem slot = button == null ? null : button.GetComponent<EquipSlotItem>();
-        if (slot != null) { OpenSlot(slot); return; }
+        // An equipment slot's tap is the slot's own.
+        if (button != null && button.GetComponent<CardEquipSlotButton>() != null) return;
         // The main skill's button tells about the skill on this card.
         ButtonSkill skill = button == null ? null : button.GetComponent<ButtonSkill>();
         if (skill != null && skill.row == null && skill.skill != null)

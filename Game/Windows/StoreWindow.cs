@@ -437,11 +437,8 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (button != null && (button.GetComponent<PropListItem>() != null || button.GetComponent<PropUseButton>() != null
             || button.GetComponent<ExchangeOfferButton>() != null)) return;
         if (button != null && (button.GetComponent<GoodsShopRow>() != null || button.GetComponent<ShopBuyButton>() != null)) return;
-        if (button != null && button.GetComponent<StoreEquipItem>() != null)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
+        // An equipment row opens its detail itself, and its buttons act.
+        if (button != null && (button.GetComponent<EquipListItem>() != null || button.GetComponent<EquipActionButton>() != null)) return;
         StoreItem row = button == null ? null : button.GetComponent<StoreItem>();
         if (row != null && row.prop != null)
         {

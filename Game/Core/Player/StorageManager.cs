@@ -1,6 +1,7 @@
 // The player's stored items: the raw arrays by storage kind that the refresh
 // replies deliver, and the parsed card, equipment, star-soul and prop
 // storages that the managers read.
+using System;
 using System.Collections.Generic;
 
 public class StorageManager
@@ -546,6 +547,18 @@ public class StorageManager
     // ---- the screens' filtered lists, in inventory order ----
 
     public System.Collections.ObjectModel.ReadOnlyCollection<Card> GetCardItems() { return cards.GetItems(); }
+
+    // The held card that wears the piece, or null.
+    public Card FindCardWearing(string equipUid)
+    {
+        if (string.IsNullOrEmpty(equipUid)) return null;
+        foreach (Card c in cards.GetItems())
+        {
+            string[] uids = c == null ? null : c.GetEquipUids();
+            if (uids != null && Array.IndexOf(uids, equipUid) >= 0) return c;
+        }
+        return null;
+    }
     public System.Collections.ObjectModel.ReadOnlyCollection<Card> GetBeastItems() { return beasts.GetItems(); }
     public System.Collections.ObjectModel.ReadOnlyCollection<Prop> GetPropItems() { return props.GetItems(); }
     public System.Collections.ObjectModel.ReadOnlyCollection<Equip> GetEquipItems() { return equips.GetItems(); }

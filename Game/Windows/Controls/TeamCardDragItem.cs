@@ -54,8 +54,11 @@ public class TeamCardDragItem : WindowCarryItem
 
     protected override void StartCarrying()
     {
-        // The tutorial's steps that lock the team keep every card in place.
+        // The tutorial's steps that lock the team keep every card in place,
+        // and only a team-edit place with a card is carried.
         if (locked) return;
+        TeamCardSlotButton slot = GetComponent<TeamCardSlotButton>();
+        if (slot != null && !slot.Drags) return;
         KeepHome();
         base.StartCarrying();
     }
@@ -80,12 +83,36 @@ public class TeamCardDragItem : WindowCarryItem
         TeamEditWindow team = Owner;
         RoleView own = View;
         RoleView target = surface == null ? null : surface.GetComponent<RoleView>();
+        // An empty place hides its portrait: the finger lifts over the
+        // place's frame, which stands for the place.
+        if (target == null && team != null && surface != null && surface.name.StartsWith(TeamEditWindow.SlotPrefix, StringComparison.Ordinal))
+        {
+            target = team.GetSlotView(surface);
+            if (target != null) surface = target.gameObject;
+        }
         bool onPlace = team != null && own != null && target != null && surface.name.StartsWith(PlacePrefix, StringComparison.Ordinal);
+        // A place that shows only drops nothing.
+        if (own is TeamCardSlotButton && !((TeamCardSlotButton)own).Drags) onPlace = false;
         TeamDropOutcome outcome = !onPlace ? TeamDropOutcome.SnapBack : Rule(true, team.SlotIndexOf(own), team.SlotIndexOf(target),
             own.card != null && own.card.IsMainCard(), team.IsReservePlace(own), team.IsReservePlace(target), target.card == null,
             target.card != null && target.card.IsMainCard(), team.CountArmyCards());
         lastOutcome = outcome;
+        // The drag is over, wherever it ended.
+        if (own is TeamCardSlotButton) ((TeamCardSlotButton)own).isDragging = false;
         WindowManager windows = WindowManager.get_Instance();
+        // The editor's slots take the drop themselves: the swap, or the
+        // refusal of the last main card's move to the alternates.
+        TeamCardSlotButton ownSlot = own as TeamCardSlotButton, targetSlot = target as TeamCardSlotButton;
+        if (ownSlot != null && targetSlot != null && (outcome == TeamDropOutcome.Exchange || outcome == TeamDropOutcome.LastCardToReserve))
+        {
+            if (!targetSlot.DropFrom(ownSlot))
+            {
+                Slide(gameObject, home, SnapSeconds);
+                return;
+            }
+            AfterExchange(own, target);
+            return;
+        }
         switch (outcome)
         {
             case TeamDropOutcome.MainCardToReserve:
@@ -117,6 +144,29 @@ public class TeamCardDragItem : WindowCarryItem
                 return;
         }
         Slide(gameObject, home, SnapSeconds);
+    }
+
+    // The dragged place back home.
+    public void SnapHome()
+    {
+        KeepHome();
+        Slide(gameObject, home, SnapSeconds);
+    }
+
+    // After two places swapped: a portrait that took a card shows with its
+    // hit points, and both slide home.
+    private void AfterExchange(RoleView own, RoleView target)
+    {
+        if (target.card != null) target.gameObject.SetActive(true);
+        if (own.card != null) ShowHitPoints(own);
+        if (target.card != null) ShowHitPoints(target);
+        Slide(gameObject, home, ExchangeSeconds);
+        TeamCardDragItem other = target.GetComponent<TeamCardDragItem>();
+        if (other != null)
+        {
+            other.KeepHome();
+            Slide(target.gameObject, other.home, ExchangeSeconds);
+        }
     }
 
     public const string HitPointBarName = "HitPoints";

@@ -165,10 +165,8 @@ public partial class EquipChangeWindow
         if (materialList != null && materialList.items != null)
             foreach (GameObject item in materialList.items)
             {
-                EquipSlotButton b = item == null ? null : item.GetComponent<EquipSlotButton>();
-                if (b == null) continue;
-                if (b.IsStateOne()) b.HideFirstMark();
-                if (b.IsAtMaxLevel()) b.ShowMaxLevelText();
+                EquipChangeItemButton b = item == null ? null : item.GetComponent<EquipChangeItemButton>();
+                if (b != null) b.ResetSelection();
             }
         ShowEmptyMaterialHint(candidates == null ? 0 : candidates.Count, WindowManager.Text(EmptyMaterialKey));
     }
@@ -178,7 +176,7 @@ public partial class EquipChangeWindow
     public List<Equip> ChosenMaterials()
     {
         List<Equip> chosen = new List<Equip>();
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip != null) chosen.Add(s.equip);
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip != null) chosen.Add(s.equip);
         return chosen;
     }
 
@@ -212,7 +210,7 @@ public partial class EquipChangeWindow
     {
         EquipIntensifyManager manager = EquipIntensifyManager.GetInstance();
         if (equip != null && autoSelectButton != null) autoSelectButton.SetDisabled(manager.GetMaterials().Count >= EquipIntensifyManager.MaxMaterials);
-        foreach (EquipSlotButton s in materialSlots)
+        foreach (EquipChangeItemButton s in materialSlots)
         {
             if (s == null || s.frameSprite == null) continue;
             s.frameSprite.color = s.equip == null ? new Color(0, 0, 0, 0) : new Color(1, 1, 1, 1);
@@ -232,7 +230,7 @@ public partial class EquipChangeWindow
         SelectEquip(null);
     }
 
-    public void ClearSlot(EquipSlotButton slot)
+    public void ClearSlot(EquipChangeItemButton slot)
     {
         if (slot == null) return;
         if (slot.equip != null) EquipIntensifyManager.GetInstance().RemoveMaterial(slot.equip);
@@ -241,52 +239,76 @@ public partial class EquipChangeWindow
 
     public void ClearMaterialSlots()
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null) s.Clear();
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null) s.Clear();
     }
 
-    public EquipSlotButton FirstEmptySlot()
+    public EquipChangeItemButton FirstEmptySlot()
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip == null) return s;
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip == null) return s;
         return null;
     }
 
-    public EquipSlotButton FindSlotByUid(string uid)
+    public EquipChangeItemButton FindSlotByUid(string uid)
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip != null && s.equip.uid == uid) return s;
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip != null && s.equip.uid == uid) return s;
         return null;
     }
 
     public bool AreMaterialSlotsEmpty() { return FirstFilled() == null; }
     public bool AreMaterialSlotsFull() { return FirstEmptySlot() == null; }
 
-    private EquipSlotButton FirstFilled()
+    private EquipChangeItemButton FirstFilled()
     {
-        foreach (EquipSlotButton s in materialSlots) if (s != null && s.equip != null) return s;
+        foreach (EquipChangeItemButton s in materialSlots) if (s != null && s.equip != null) return s;
         return null;
     }
 
     // A candidate tapped: the piece to strengthen when none is chosen, else
     // into the first empty material slot, or out of the slot it is in.
-    public void OnCandidateTapped(EquipSlotButton candidate)
+    public void OnCandidateTapped(EquipChangeItemButton candidate)
     {
         Equip e = candidate.equip;
         if (e == null) return;
         if (!HasMainEquip())
         {
             SetMainEquip(e);
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(EquipChangeItemButton.ChooseMaterialsKey));
             return;
         }
+        // The piece strengthened is no material of itself.
+        if (equip.uid == e.uid) return;
         EquipIntensifyManager manager = EquipIntensifyManager.GetInstance();
-        EquipSlotButton inSlot = FindSlotByUid(e.uid);
+        EquipChangeItemButton inSlot = FindSlotByUid(e.uid);
         if (inSlot != null) ClearSlot(inSlot);
         else
         {
-            EquipSlotButton free = FirstEmptySlot();
+            // A worn piece is never fed to another.
+            if (candidate.IsInUseFlag()) return;
+            EquipChangeItemButton free = FirstEmptySlot();
             if (free == null) return;
             free.UpdateEquip(e);
             manager.AddMaterial(e);
         }
         candidate.ResetSelection();
+        ShowMaterialExp();
+        RefreshIntensifyButtons();
+    }
+
+    // A piece chosen in the equipment list opened over the window: in the
+    // material list it goes into the first empty material slot, in any
+    // other list it becomes the piece worked on.
+    public void SetChosenEquip(Equip piece, int listMode)
+    {
+        if (piece == null) return;
+        if (listMode != EquipChooseWindow.MaterialMode || !HasMainEquip())
+        {
+            SetMainEquip(piece);
+            return;
+        }
+        EquipChangeItemButton free = FindSlotByUid(piece.uid) == null && piece.uid != equip.uid ? FirstEmptySlot() : null;
+        if (free == null) return;
+        free.UpdateEquip(piece);
+        EquipIntensifyManager.GetInstance().AddMaterial(piece);
         ShowMaterialExp();
         RefreshIntensifyButtons();
     }
@@ -300,7 +322,7 @@ public partial class EquipChangeWindow
         RefreshAll();
     }
 
-    public void OnMaterialSlotTapped(EquipSlotButton slot)
+    public void OnMaterialSlotTapped(EquipChangeItemButton slot)
     {
         if (slot.equip == null) return;
         if (materialList != null) materialList.ClickMatching(slot);
@@ -345,7 +367,7 @@ public partial class EquipChangeWindow
         }
         foreach (Equip e in found)
         {
-            EquipSlotButton free = FirstEmptySlot();
+            EquipChangeItemButton free = FirstEmptySlot();
             if (free == null) break;
             if (FindSlotByUid(e.uid) != null || e.GetQuality() > EquipIntensifyManager.AutoSelectMaxQuality) continue;
             free.UpdateEquip(e);
@@ -536,7 +558,7 @@ public partial class EquipChangeWindow
     {
         for (int i = 0; i < materialSlots.Length; i++)
         {
-            EquipSlotButton s = materialSlots[i];
+            EquipChangeItemButton s = materialSlots[i];
             if (s == null || s.equip == null) continue;
             if (s.frameSprite != null) s.frameSprite.color = new Color(0, 0, 0, 0);
             if (i < absorbEffects.Length && absorbEffects[i] != null)

@@ -47,8 +47,8 @@ public partial class EquipChangeWindow : TitledWindow
     public GameObject intensifyPanel;
     public GameObject starPanel;
     public EquipMaterialListView materialList;
-    public EquipSlotButton mainSlot;
-    public EquipSlotButton[] materialSlots = new EquipSlotButton[0];
+    public EquipChangeItemButton mainSlot;
+    public EquipChangeItemButton[] materialSlots = new EquipChangeItemButton[0];
     public GameObject[] absorbEffects = new GameObject[0];
     public ButtonBase intensifyButton;
     public ButtonBase autoSelectButton;
@@ -59,7 +59,7 @@ public partial class EquipChangeWindow : TitledWindow
     public UITextLabel hintLabel;
     public GameObject listPosition;
     public UITextLabel equipLabel;
-    public EquipSlotButton starMainSlot;
+    public EquipChangeItemButton starMainSlot;
     public bool hideOnClose;
 
     [NonSerialized] public Equip equip;

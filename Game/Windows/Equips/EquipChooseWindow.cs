@@ -1,7 +1,8 @@
 // Lists the player's equipment for choosing one piece: for a card's slot
 // (mode 2), as upgrade material (mode 5) or for the other equipment screens
 // (1 and 4, which keep the selection on close). A listed piece's tap opens
-// its detail, where the slot modes offer to wear it.
+// its detail, where the slot modes offer to wear it; a slot list's row also
+// wears it from its own button.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -148,16 +149,14 @@ public class EquipChooseWindow : WindowBase
 
     public override void ButtonClicked(GameObject button)
     {
-        EquipChooseItem row = button == null ? null : button.GetComponent<EquipChooseItem>();
-        if (row != null && row.equip != null)
-        {
-            Equip chosen = row.equip;
-            int detailMode = mode == SlotMode ? SlotMode : EquipAttrWindow.ViewOnlyMode;
-            EquipAttrWindow.OpenDetail(EquipManager.GetInstance().selectedCard, chosen, detailMode, null, true);
-            return;
-        }
+        // A row opens its detail itself, and its action button acts.
+        if (button != null && (button.GetComponent<EquipListItem>() != null || button.GetComponent<EquipActionButton>() != null)) return;
         base.ButtonClicked(button);
     }
+
+    // The rows' list: the slot list wears, the others strengthen (or, in
+    // the strengthening window's lists, choose).
+    public int RowListMode { get { return mode == SlotMode ? EquipListItem.WearList : EquipListItem.StrengthenList; } }
 
     // The sift window over this list, set up for the mode: modes 1 and 4 as
     // window kind 5 with no part locked, the material mode with no part
@@ -238,25 +237,10 @@ public class EquipChooseList : ScrollItemContainer
     public override void FillItem(GameObject item, int dataIndex)
     {
         if (item == null || dataIndex < 0 || dataIndex >= equips.Count) return;
-        EquipChooseItem row = item.GetComponent<EquipChooseItem>();
+        EquipListItem row = item.GetComponent<EquipListItem>();
         if (row == null) return;
-        row.SetOwnerWindow(ownerWindow as WindowBase);
-        row.SetEquip(equips[dataIndex]);
-    }
-}
-
-// One listed piece: its name and level.
-public class EquipChooseItem : ButtonBase
-{
-    public UITextLabel nameLabel;
-    [NonSerialized] public Equip equip;
-    [NonSerialized] public string shownName = "";
-
-    public void SetEquip(Equip e)
-    {
-        equip = e;
-        EquipSample sample = e == null ? null : e.GetSample();
-        shownName = sample == null ? "" : sample.name + " " + EquipAttrWindow.LevelPrefix + e.level;
-        if (nameLabel != null) nameLabel.text = shownName;
+        EquipChooseWindow owner = ownerWindow as EquipChooseWindow;
+        row.SetOwnerWindow(owner);
+        row.ShowEquip(equips[dataIndex], owner == null ? EquipListItem.StrengthenList : owner.RowListMode);
     }
 }

@@ -42,7 +42,7 @@ public class EquipIntensifyResultsWIndow : TitledWindow
 
     private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
 
-    public static string LevelText(int level, int maxLevel) { return EquipSlotButton.LevelPrefix + Number(level) + LevelSeparator + Number(maxLevel); }
+    public static string LevelText(int level, int maxLevel) { return EquipChangeItemButton.LevelPrefix + Number(level) + LevelSeparator + Number(maxLevel); }
 
     // An attribute's line: its value before and what the strengthening
     // added.

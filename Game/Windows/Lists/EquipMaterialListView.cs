@@ -9,18 +9,18 @@ public class EquipMaterialListView : TypedListView
 {
     [NonSerialized] public ICollection equips;
     public GameObject itemPrefab;
-    [NonSerialized] public List<EquipSlotButton> controls = new List<EquipSlotButton>();
+    [NonSerialized] public List<EquipChangeItemButton> controls = new List<EquipChangeItemButton>();
 
     public void SetEquips(ICollection value)
     {
         equips = value;
-        controls = new List<EquipSlotButton>();
+        controls = new List<EquipChangeItemButton>();
         Reload(CountOf(equips));
     }
 
     public override void CreateItem(int i)
     {
-        EquipSlotButton control = OwnedControl<EquipSlotButton>(ItemAt(i, itemPrefab));
+        EquipChangeItemButton control = OwnedControl<EquipChangeItemButton>(ItemAt(i, itemPrefab));
         if (control == null) return;
         control.isPressed = false;
         controls.Add(control);
@@ -29,20 +29,20 @@ public class EquipMaterialListView : TypedListView
 
     public override void FillItem(GameObject item, int i)
     {
-        EquipSlotButton control = ControlOf<EquipSlotButton>(item);
+        EquipChangeItemButton control = ControlOf<EquipChangeItemButton>(item);
         if (control != null) control.UpdateEquip(EntryAt(equips, i) as Equip);
     }
 
     // A slot's tap on a piece the list shows runs that candidate's tap, as
     // if the player had tapped it in the list; a piece the list no longer
     // shows leaves the slot's selection reset.
-    public void ClickMatching(EquipSlotButton button)
+    public void ClickMatching(EquipChangeItemButton button)
     {
         if (button == null || button.equip == null) return;
         if (items != null)
             foreach (GameObject item in items)
             {
-                EquipSlotButton control = ControlOf<EquipSlotButton>(item);
+                EquipChangeItemButton control = ControlOf<EquipChangeItemButton>(item);
                 if (control == null || control.equip == null || control.equip.uid != button.equip.uid) continue;
                 control.DoClickCallback();
                 return;

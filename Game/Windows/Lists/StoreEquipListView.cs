@@ -1,5 +1,4 @@
-// The equipment of the store window; both inner buttons of a row take taps
-// for the store.
+// The equipment of the store window, one strengthen row a piece.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -21,11 +20,9 @@ public class StoreEquipListView : TypedListView
 
     private void Bind(GameObject item, int i)
     {
-        StoreEquipItem control = OwnedControl<StoreEquipItem>(item);
+        EquipListItem control = OwnedControl<EquipListItem>(item);
         if (control == null) return;
-        WindowBase owner = ownerWindow as WindowBase;
-        if (control.firstButton != null) control.firstButton.SetOwnerWindow(owner);
-        if (control.secondButton != null) control.secondButton.SetOwnerWindow(owner);
-        control.Set(EntryAt(equips, i) as Equip, true);
+        control.SetOwnerWindow(ownerWindow as WindowBase);
+        control.ShowEquip(EntryAt(equips, i) as Equip, EquipListItem.StrengthenList);
     }
 }

@@ -292,14 +292,26 @@ public class TeamEditWindow : WindowBase
             v.suppressInTeamMark = true;
             string uid = uids != null && i < uids.Length ? uids[i] : null;
             Card card = Army.IsFilled(uid) ? storage.GetCard(uid) : null;
+            TeamCardSlotButton slot = v as TeamCardSlotButton;
+            if (slot != null)
+            {
+                slot.ownerWindow = this;
+                slot.slotIndex = i;
+                slot.isSubstitute = views == alternateViews;
+                slot.mode = TeamCardSlotButton.TeamEditMode;
+            }
             if (card != null)
             {
                 v.gameObject.SetActive(true);
-                v.Init(card, this, null);
+                // A card the army names but the storage lacks shows as an
+                // empty place and leaves the army's row as it is.
+                if (slot != null) slot.ShowCard(card);
+                else v.Init(card, this, null);
                 DecorateSlot(v);
             }
             else
             {
+                if (slot != null) slot.Clear();
                 v.card = null;
                 v.gameObject.SetActive(false);
             }
@@ -512,6 +524,21 @@ public class TeamEditWindow : WindowBase
         return n;
     }
 
+    // A drop the slot refused: the dragged card goes back to its place.
+    public void HandleDroppedObject(GameObject source)
+    {
+        TeamCardDragItem drag = source == null ? null : source.GetComponent<TeamCardDragItem>();
+        if (drag != null) drag.SnapHome();
+    }
+
+    // Two slots swapped their cards (each wrote its place of the working
+    // copy): the team is worked out again once.
+    public void OnSlotsSwapped(TeamCardSlotButton target, TeamCardSlotButton source)
+    {
+        RecordMove();
+        Refresh();
+    }
+
     // The views' cards become the working copy's main and alternate cards.
     public void RecordMove()
     {
@@ -554,6 +581,8 @@ public class TeamEditWindow : WindowBase
             OnFormationItemClicked(button);
             return;
         }
+        // A card place takes its own tap.
+        if (button.GetComponent<TeamCardSlotButton>() != null) return;
         if (GetSlotIndex(button) >= 0 && (name.StartsWith(SlotPrefix, StringComparison.Ordinal) || button.GetComponent<RoleView>() != null))
         {
             OnSlotClicked(button);

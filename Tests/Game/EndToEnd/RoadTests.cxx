@@ -3113,6 +3113,82 @@ TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack
     EXPECT_NE(std::find(commands.begin(), commands.end(), "equip_wear"), commands.end()) << ::testing::PrintToString(commands);
 }
 
+// Taps on marks, each pressed 20 frames after its mark and let go a frame
+// later.
+static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pair<double, double>>>& taps)
+{
+    std::string timeline;
+    for (const auto& [mark, at] : taps)
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "at mark %s +20 begin touch 1 at %g,%g\nat mark %s +21 end touch 1\n", mark.c_str(), at.first,
+                      at.second, mark.c_str());
+        timeline += line;
+    }
+    return timeline;
+}
+
+// A returning member wears a piece from the list's own button: the card
+// book's empty weapon slot is marked (the bag holds a free blade that fits)
+// and lists the pieces that fit, each row with its Wear button; the blade's
+// Wear puts it on through the server, which closes the list and shows the
+// book again. No detail window opens on the way.
+TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
+{
+    const std::string timeline = TapsOnMarks({
+        {"MainMenuWindow.settled.1", {40, 140}},     // the army's first slot
+        {"CardBookWindow.settled.1", {50, 180}},     // the empty weapon slot
+        {"EquipChooseWindow.settled.1", {266, 115}}, // the blade row's Wear
+    });
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
+                             "probe: settled EquipChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Wear\" in EquipChooseWindow.open.1",
+                             "probe: settled CardBookWindow.open.2 locked False open True",
+                             "probe: quit at end CardBookWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    EXPECT_FALSE(said("probe: mark EquipAttrWindow.open")) << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("equips => [<<\"e1\">>]"), std::string::npos) << record;
+    // The book's slots (the weapon slot empty and marked, its frame and
+    // marker over the slot) and the list's rows (icon below its quality
+    // frame, name, level, attribute and the Wear button).
+    ExpectTheGoldens({"book-slots", "equip-rows"});
+}
+
+// A returning member strengthens a piece from the store's equipment tab:
+// each row shows the piece with its Upgrade button; the first row's
+// Upgrade opens the strengthening window on that piece (the blade), whose
+// close shows the store again, and the store's close leads to the menu.
+TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
+                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.2", 20, 160, 350);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    for (const char* settled : {"StoreWindow.open.1", "EquipChangeWindow.open.1", "StoreWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
+    // The first row is the blade's (the sort puts weapons first).
+    EXPECT_TRUE(said("probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1")) << LogLines();
+    // The equipment tab's rows with their Upgrade buttons.
+    ExpectTheGoldens({"store-equips"});
+}
+
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
 // player is told in words that the connection failed; the box's own button
@@ -5697,6 +5773,37 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+}
+
+// The team editor by drags against the serve mode, on Ann's one card (the
+// scout, in the first place): dragged onto the empty first alternate place
+// it is refused with the notice, since the main row would be left without
+// a card; the box's close shows the team as it was. Dragged onto the empty
+// second place (whose portrait is hidden: the finger lifts over its frame)
+// it lands there. The editor's close saves the army once with the scout
+// second and the first place empty, and the menu's team row shows the
+// editor again on that order.
+TEST_F(GameRoad, ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheAlternates)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + DragBetween("TeamEditWindow.settled.1", 20, 50, 165, 50, 260) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + DragBetween("MessageWindow.left.1", 20, 50, 165, 105, 165) +
+                           TapAt("MessageWindow.left.1", 60, 295, 105) + TapAt("MainMenuWindow.settled.2", 20, 85, 390);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
+                             "probe: settled MessageWindow.open.1 locked False open True",
+                             "probe: shown Text \"The last card\nA team needs at least one card.\" in MessageWindow.open.1",
+                             "probe: settled MainMenuWindow.open.2 locked False open True",
+                             "probe: settled TeamEditWindow.open.2 locked False open True",
+                             "probe: quit at end TeamEditWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>"), std::string::npos) << record;
 }
 
 // The team's beast by taps against the serve mode: the editor's beast place

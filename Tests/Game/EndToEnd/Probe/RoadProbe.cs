@@ -887,6 +887,12 @@ public class RoadProbe : MonoBehaviour
     private const int SuitPageFrames = 45;
     private const int BeastPageFrames = 15;
     private const int ChoiceShownFrames = 10;
+    // The card book's equipment slots and the slot's list of pieces, each
+    // before its tap at +20; the store's equipment tab, tapped at +20,
+    // before its row's button at +60.
+    private const int BookSlotsFrames = 10;
+    private const int EquipRowsFrames = 10;
+    private const int StoreEquipsFrames = 45;
 
     // What the road's frame draws that the virtual clock does not decide:
     // the head-up countdowns follow the server's wall clock (a loaded
@@ -958,6 +964,12 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("StoreWindow.settled.1") == SuitPageFrames && store != null && store.IsOpen && store.SelectedTab == StoreWindow.SuitTab)
             Keep("store-suits");
         if (FramesSince("MessageLineWindow.settled.1") == SellTickedFrames && sell != null && sell.IsOpen) Keep("sell-cards");
+        if (FramesSince("StoreWindow.settled.1") == StoreEquipsFrames && store != null && store.IsOpen && store.SelectedTab == StoreWindow.EquipTab)
+            Keep("store-equips");
+        CardBookWindow book = windows == null ? null : windows.FindWindow<CardBookWindow>();
+        if (FramesSince("CardBookWindow.settled.1") == BookSlotsFrames && book != null && book.IsOpen) Keep("book-slots");
+        EquipChooseWindow chooser = windows == null ? null : windows.FindWindow<EquipChooseWindow>();
+        if (FramesSince("EquipChooseWindow.settled.1") == EquipRowsFrames && chooser != null && chooser.IsOpen) Keep("equip-rows");
         // The resolve window with its first card ticked (its resolve is
         // tapped at +50).
         ResolveWindow resolve = windows == null ? null : windows.FindWindow<ResolveWindow>();

@@ -43,7 +43,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
     private static string CandidateText(EquipChangeWindow w)
     {
         GameObject g = Child(w, "Content/Intensify/List/" + GameUtil.FormatNumber(1));
-        EquipSlotButton b = g == null ? null : g.GetComponent<EquipSlotButton>();
+        EquipChangeItemButton b = g == null ? null : g.GetComponent<EquipChangeItemButton>();
         return b == null ? "no candidate" : (b.equip == null ? "empty" : b.equip.uid) + " role " + b.role + " owner " + (b.ownerWindow == null ? "none" : b.ownerWindow.GetType().Name)
             + " ready " + b.readyState + " active " + g.activeInHierarchy;
     }
@@ -282,9 +282,9 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
 
         // Wear: the book's empty weapon slot lists the free weapons; the
         // blade's row opens its detail, which offers wearing it.
-        Check(book.equipSlots != null && book.equipSlots.Length == 5 && book.equipSlots[0].equip == null && book.equipSlots[0].slotKind == 2,
+        Check(book.equipSlots != null && book.equipSlots.Length == 5 && book.equipSlots[0].equip == null && book.equipSlots[0].slotContext == 2 && book.equipSlots[0].HintShown,
             "the book shows the card's five slots, the weapon slot empty and open to changes");
-        Tap(book, "Content/Equipment/1");
+        Tap(book, "Content/Equipment/Equip1");
         EquipChooseWindow choose = null;
         foreach (object step in UntilInPlace(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
             && choose.equipList.laidOut, Patience)) yield return step;
@@ -331,7 +331,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => (choose = Windows.FindWindow<EquipChooseWindow>()) != null && choose.IsOpen && !choose.IsOpenPending() && Free()
             && choose.equipList.laidOut, Patience)) yield return step;
         row = choose == null ? null : choose.equipList.transform.Find(GameUtil.FormatNumber(1));
-        EquipChooseItem item = row == null ? null : row.GetComponent<EquipChooseItem>();
+        EquipListItem item = row == null ? null : row.GetComponent<EquipListItem>();
         Check(choose != null && choose.mode == 2 && item != null && item.equip == spareBlade && choose.equipList.transform.Find(GameUtil.FormatNumber(2)) == null
             && choose.shownCount.StartsWith("1/", StringComparison.Ordinal),
             "the choice list holds the free weapon only: " + (choose == null ? "no window" : choose.equips.Count + " " + choose.shownCount));
@@ -362,7 +362,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
         mail.stateBits = Equip.WornBit;
         card.SetEquipUidsCopy(new string[] { "e2" });
         book.Refresh();
-        Check(book.equipSlots[1].equip == mail && book.equipSlots[1].shownName == "Dawn Mail", "the armour slot shows the mail");
+        Check(book.equipSlots[1].equip == mail && book.equipSlots[1].levelLabel.text == "Lv." + mail.level && !book.equipSlots[1].HintShown, "the armour slot shows the mail at its level");
         foreach (object step in TapSlot(book, 2, mail, x => w = x)) yield return step;
         Check(w != null && w.shownGroup == 4, "a worn piece below its highest level offers the upgrade: group " + (w == null ? -2 : w.shownGroup));
         if (w != null) Tap(w, "Content/Actions/Group5/Upgrade");
@@ -646,7 +646,7 @@ public class MenuUnlocksScenarioDriver : ActivityPageDriver
     {
         foreach (object step in UntilInPlace(() => book.IsOpen && !book.IsOpenPending() && Free(), Patience)) yield return step;
         Check(book.IsOpen && book.equipSlots[part - 1].equip == piece, "the book is back and slot " + part + " shows the worn piece");
-        Tap(book, "Content/Equipment/" + part);
+        Tap(book, "Content/Equipment/Equip" + part);
         EquipAttrWindow w = null;
         foreach (object step in UntilInPlace(() => (w = Windows.FindWindow<EquipAttrWindow>()) != null && w.IsOpen && !w.IsOpenPending() && w.equip == piece && Free(), Patience))
             yield return step;

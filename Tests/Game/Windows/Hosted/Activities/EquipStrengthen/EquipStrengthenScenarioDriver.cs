@@ -53,7 +53,7 @@ public class EquipStrengthenScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(book = Windows.FindWindow<CardBookWindow>()) && book.equipSlots[0].equip != null, Patience)) yield return step;
         Check(Settled(book) && book.equipSlots[0].equip == sword, "the army's first place opens the book, its weapon place showing the sword");
         if (!Settled(book)) { Finish(); yield break; }
-        TapPath(book, "Content/Equipment/1");
+        TapPath(book, "Content/Equipment/Equip1");
         // The sword is of the highest quality: its detail is the evolving
         // piece's, which grows from the plain one.
         foreach (object step in UntilInPlace(() => Settled(detail = Windows.FindWindow<EquipEvoAttrWindow>()), Patience)) yield return step;
