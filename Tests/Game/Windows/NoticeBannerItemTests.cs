@@ -5,7 +5,7 @@ using System.Collections.Generic;
 using NUnit.Framework;
 
 [TestFixture]
-public class NoticeItemButtonTests
+public class NoticeBannerItemTests
 {
     [SetUp]
     public void SetUp()
@@ -13,7 +13,7 @@ public class NoticeItemButtonTests
         TestWorld.Reset();
         RecordingMaskWindow.Install();
         PlayerManager.GetInstance().player = new Player { uid = "p1", level = 10 };
-        TextTableManager.GetInstance().SetText(NoticeItemButton.NoScheduleKey, "Open every day");
+        TextTableManager.GetInstance().SetText(NoticeBannerItem.NoScheduleKey, "Open every day");
     }
 
     [TearDown]
@@ -35,9 +35,9 @@ public class NoticeItemButtonTests
         public override int CountOwnClaimable() { return claimable; }
     }
 
-    private static NoticeItemButton Row(Notice n)
+    private static NoticeBannerItem Row(Notice n)
     {
-        NoticeItemButton row = new NoticeItemButton { timeLabel = new UITextLabel(), badgeLabel = new UITextLabel() };
+        NoticeBannerItem row = new NoticeBannerItem { timeLabel = new UITextLabel(), badgeLabel = new UITextLabel() };
         row.SetNotice(n);
         return row;
     }
@@ -46,7 +46,7 @@ public class NoticeItemButtonTests
     public void ARowShowsItsPeriodAndItsClosedMarkerOnlyForAScheduledNotice()
     {
         ScheduledNotice n = new ScheduledNotice(19) { period = new[] { 1800000000, 1800604800 } };
-        NoticeItemButton row = Row(n);
+        NoticeBannerItem row = Row(n);
         Assert.AreEqual("2027-01-15 ~ 2027-01-22", row.timeLabel.text);
         Assert.IsTrue(row.closedShown, "a closed activity is marked");
         n.open = true;
@@ -65,7 +65,7 @@ public class NoticeItemButtonTests
     public void TheBadgeShowsACountAboveNoneAndHidesOtherwise()
     {
         ScheduledNotice n = new ScheduledNotice(NoticeWindow.PrizeOfferKind) { claimable = 12 };
-        NoticeItemButton row = Row(n);
+        NoticeBannerItem row = Row(n);
         Assert.AreEqual(new object[] { true, "12" }, new object[] { row.badgeShown, row.badgeLabel.text });
         n.claimable = 0;
         row.UpdateBadge();
@@ -97,7 +97,7 @@ public class NoticeItemButtonTests
             ActivityNotice n = new ActivityNotice(9101);
             n.GetSample().noticeType = type;
             n.ReadEntries(new ErlArray(new ErlTerm[] { Entry(910101, 1, 0, 5000, 0), Entry(910102, 3, 71130, 2, 1), Entry(910103, 2, 0, 50, 0) }), 2);
-            NoticeItemButton row = Row(n);
+            NoticeBannerItem row = Row(n);
             Assert.AreEqual(new object[] { true, "2" }, new object[] { row.badgeShown, row.badgeLabel.text }, "type " + type);
             ((PrizeEntry)n.GetPrizeList()[0]).taken = true;
             row.UpdateBadge();
@@ -129,7 +129,7 @@ public class NoticeItemButtonTests
         {
             TestWorld.Dismiss(w => true);
             TestWorld.Mask.locked = true;
-            NoticeItemButton row = Row(new ScheduledNotice((int)c[0]) { open = true });
+            NoticeBannerItem row = Row(new ScheduledNotice((int)c[0]) { open = true });
             row.DoClickCallback();
             System.Type opened = c[1] as System.Type;
             WindowBase newest = TestWorld.Windows.Count == 0 ? null : TestWorld.Windows[TestWorld.Windows.Count - 1];
@@ -144,10 +144,10 @@ public class NoticeItemButtonTests
     public void ATapTurnsOffTheHighlightOfEveryRowTheTappedOneToo()
     {
         NoticeItemList list = new NoticeItemList();
-        List<NoticeItemButton> rows = new List<NoticeItemButton>();
+        List<NoticeBannerItem> rows = new List<NoticeBannerItem>();
         for (int i = 0; i < 3; i++)
         {
-            NoticeItemButton row = Row(new ScheduledNotice(3));
+            NoticeBannerItem row = Row(new ScheduledNotice(3));
             row.list = list;
             list.rows.Add(row);
             rows.Add(row);
