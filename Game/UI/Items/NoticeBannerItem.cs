@@ -1,11 +1,16 @@
 using System;
 using NuvraEngine;
 
-// One activity notice of the list: its icon, name and period, a marker while
-// it is not open and a badge with what waits to be collected. A tap turns
-// off the highlight of every row and opens the window of the notice's
-// window type with the notice; a notice whose type has no window of its
-// own shows its detail instead, whose entry shows its page in the window.
+// One notice of the notice window's list. A banner notice shows only its
+// banner picture. Any other notice shows its icon, title and period, a
+// marker while it is not open, a state mark (new or seen), a badge with
+// what waits to be collected, and an entry into its page, which pulses
+// while something waits. The daily gift hours' notice also asks the server
+// for its time window and marks when its gift can be taken now.
+// A tap turns off the highlight of every row and opens the window of the
+// notice's window type with the notice; a notice whose type has no window
+// of its own shows its detail instead, whose entry shows its page in the
+// window.
 public class NoticeBannerItem : ButtonBase
 {
     public const string IconFolder = "notice_icon/";
@@ -14,6 +19,21 @@ public class NoticeBannerItem : ButtonBase
     public const string NoScheduleKey = "notice_row_always_open";
     public const int LadderKind = 1106;
     public const int LadderCompanionId = 1107;
+    // A notice of this type is a banner: its picture is the whole row.
+    public const int BannerType = 1;
+    public const string BannerFolder = "notice_banner/";
+    // The state mark of a notice the player has not acted on (state 0),
+    // and of one he has.
+    public const string NewStateSprite = "dot_current_1";
+    public const string SeenStateSprite = "dot_other_page";
+    // The notice of the daily gift hours, and the notice that does no more
+    // than its entry.
+    public const int TimeAwardNotice = 1;
+    public const int PlainNotice = 2;
+    // Before this guide step the gift hours only say when they come.
+    public const int TimeAwardGuideStep = 127001000;
+    public const string TimeAwardGuideKey = "notice_gift_hours_later";
+    public const string ClaimableKey = "notice_gift_hours_claimable";
 
     [NonSerialized] public NoticeSample sample;
     public UITextLabel nameLabel;
@@ -26,7 +46,17 @@ public class NoticeBannerItem : ButtonBase
     // The detail the notice list shows for a notice without a window.
     public GameObject detail;
     public UITextLabel detailLabel;
-    public ButtonBase enterButton;
+    public NoticeEntryButton enterButton;
+    public GameObject bannerTexture;
+    public UIAtlasSprite stateSprite;
+    public GameObject claimableMark;
+    public UITextLabel claimableLabel;
+    [NonSerialized] public NoticeWindow noticeWindow;
+    [NonSerialized] public bool hasPendingAward;
+    // Whether the last time-window reply found the gift takeable, and how
+    // many such replies came.
+    [NonSerialized] public bool claimableShown;
+    [NonSerialized] public int timeAwardReplies;
     [NonSerialized] public object value;
     // The list that made the row (else the one on its parent object).
     [NonSerialized] public NoticeItemList list;
@@ -47,12 +77,89 @@ public class NoticeBannerItem : ButtonBase
         if (enterButton != null) enterButton.SetOwnerWindow(owner);
     }
 
-    public void SetNotice(Notice shown)
+    // The list's set-up of the row: its window, then the notice.
+    public void Bind(Notice shown)
     {
+        noticeWindow = ownerWindow as NoticeWindow;
+        Init(shown);
+    }
+
+    public void SetNotice(Notice shown) { Bind(shown); }
+
+    public void Init(Notice shown)
+    {
+        if (shown == null) return;
         notice = shown;
-        sample = shown == null ? null : shown.GetSample();
-        Refresh();
+        sample = shown.GetSample();
+        bool banner = IsBanner;
+        ShowParts(banner);
+        if (banner)
+        {
+            ResourcesManager resources = bannerTexture == null ? null : ResourcesManager.get_Instance();
+            if (resources != null && sample != null) resources.LoadBundle(BannerFolder + sample.text3, bannerTexture);
+            hasPendingAward = false;
+        }
+        else
+        {
+            hasPendingAward = NoticeManager.GetInstance().HasPendingAward(shown.sid);
+            if (enterButton != null)
+            {
+                enterButton.SetOwnerWindow(ownerWindow);
+                enterButton.Bind(shown);
+            }
+            if (stateSprite != null) stateSprite.spriteName = shown.value == 0 ? NewStateSprite : SeenStateSprite;
+            Refresh();
+        }
         ShowDetail(false);
+        if (shown.sid == TimeAwardNotice) AskTimeAwardState();
+    }
+
+    public bool IsBanner { get { return sample != null && sample.noticeType == BannerType; } }
+
+    // A banner hides everything of a plain row; a plain row hides the
+    // banner's picture.
+    private void ShowParts(bool banner)
+    {
+        if (!HasObject) return;
+        if (bannerTexture != null) bannerTexture.SetActive(banner);
+        foreach (Component c in new Component[] { nameLabel, timeLabel, stateSprite, badgeLabel == null ? null : badgeLabel.transform.parent })
+            if (c != null) c.gameObject.SetActive(!banner);
+        if (iconTexture != null) iconTexture.SetActive(!banner);
+        if (banner && closedMarker != null) closedMarker.SetActive(false);
+        if (claimableMark != null) claimableMark.SetActive(false);
+    }
+
+    private void AskTimeAwardState()
+    {
+        NoticeBannerItem row = this;
+        LevelInfoPort port = PortRegistry.get_Instance().GetPort<LevelInfoPort>();
+        if (port != null) port.Access(delegate { if (row != null) row.OnTimeAwardState(); });
+    }
+
+    // The gift can be taken inside the day's window once its next claim
+    // time has come. Only a live row of a live notice window shows it.
+    public void OnTimeAwardState()
+    {
+        if (this == null || !HasObject || noticeWindow == null || noticeWindow.isDestroyed) return;
+        timeAwardReplies++;
+        LevelInfoManager levels = LevelInfoManager.GetInstance();
+        claimableShown = IsGiftTakeable(GameUtil.GetSecondOfDay(), levels.windowStart, levels.windowEnd,
+            levels.claimableAfter, GameUtil.GetServerTimeSeconds());
+        if (claimableMark != null) claimableMark.SetActive(claimableShown);
+        if (claimableShown && claimableLabel != null) claimableLabel.text = TextTableManager.GetInstance().GetText(ClaimableKey);
+    }
+
+    public static bool IsGiftTakeable(int secondOfDay, int start, int end, int nextClaim, int now)
+    {
+        return start < secondOfDay && secondOfDay < end && nextClaim <= now;
+    }
+
+    // The entry pulses while the notice has something to collect.
+    public override void Update()
+    {
+        if (!hasPendingAward || enterButton == null || enterButton.highlight == null) return;
+        Color c = enterButton.highlight.color;
+        enterButton.highlight.color = new Color(c.r, BehaviourBase.PulseValue(), c.g);
     }
 
     public void Refresh()
@@ -130,11 +237,20 @@ public class NoticeBannerItem : ButtonBase
         if (list != null) list.TurnOffHighlights();
         openedWindow = notice == null ? null : OpenWindowOf(notice, this);
         if (openedWindow != null) return;
-        if (notice != null && list != null)
+        if (notice != null && list != null && !IsBanner)
         {
             list.CollapseAll();
             list.VisitAll();
             ShowDetail(true);
+        }
+        // The gift hours say when they come until the guide has shown them,
+        // then lead the guide on. The screen is freed after every tap that
+        // opened no window: nothing else would free it.
+        if (notice != null && notice.sid == TimeAwardNotice)
+        {
+            GuideManager guide = GuideManager.GetInstance();
+            if (guide.IsBeforeStep(TimeAwardGuideStep)) MessageWindow.Show(TextTableManager.GetInstance().GetText(TimeAwardGuideKey));
+            else guide.NextGuideStep();
         }
         MaskWindow.Unlock();
     }
@@ -221,4 +337,36 @@ public class NoticeBannerItem : ButtonBase
     }
 
     public bool IsDetailShown { get { return detail != null && detail.activeSelf; } }
+}
+
+// The entry inside a notice's row. A tap records that the notice was
+// opened; the window's handler has shown the notice's page by then, and a
+// notice whose kind has no page here says so.
+public class NoticeEntryButton : ButtonBase
+{
+    public const string NoPageKey = "notice_entry_no_page";
+
+    [NonSerialized] public Notice notice;
+    [NonSerialized] public NoticeWindow noticeWindow;
+    public UIWidget highlight;
+    [NonSerialized] public bool noPageShown;
+
+    public void Bind(Notice shown)
+    {
+        notice = shown;
+        noticeWindow = ownerWindow as NoticeWindow;
+    }
+
+    public override void DoClickCallback()
+    {
+        base.DoClickCallback();
+        noPageShown = false;
+        if (notice == null) return;
+        NoticeManager.GetInstance().MarkNoticeSeen(notice.sid);
+        if (!NoticeWindow.ShowsKind(notice))
+        {
+            noPageShown = true;
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(NoPageKey));
+        }
+    }
 }

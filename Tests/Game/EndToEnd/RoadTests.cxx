@@ -7074,3 +7074,35 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
     EXPECT_NE(ReadText(root / "run/roles.terms").find("<<229,188,160,228,188,159>>"), std::string::npos)
         << ReadText(root / "run/roles.terms");
 }
+
+// A member of level 10 and VIP 8 signs in: the login's notice window lists
+// the gift hours, a banner notice of the game's table for VIP 8 and above,
+// as its picture alone, marked takeable while the day's window is open on
+// the server; and the realm's news, a notice with nothing but its text. A
+// tap on the banner leads the guide on (it is over) and frees the screen.
+// The news's row shows its text and its entry, whose tap records the
+// notice as opened and, since the news has no page, says so over the list,
+// which stays.
+TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLeadsToItsPage)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 180) + TapAt("NoticeWindow.settled.1", 60, 160, 215) +
+                           TapAt("NoticeWindow.settled.1", 100, 230, 215);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "notice.page.2.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The gift hours' row, second after the guide of VIP 5, is its picture
+    // alone: no name or period, only the server's open window marked.
+    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
+    EXPECT_FALSE(said("probe: shown 02/Name")) << lines;
+    EXPECT_FALSE(said("probe: shown 02/Time")) << lines;
+    EXPECT_TRUE(said("probe: shown Claimable/Text \"Gift ready!\" in notice.page.0.")) << lines;
+    EXPECT_TRUE(said("probe: shown 03/Name \"Realm news\" in notice.page.0.2")) << lines;
+    // The banner's tap frees the screen: the news's row takes the next tap
+    // and shows its text, and its entry leads to the news's page.
+    EXPECT_TRUE(said("probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4")) << lines;
+    EXPECT_TRUE(said("probe: shown act/Label \"Take part\" in notice.page.2.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
+}

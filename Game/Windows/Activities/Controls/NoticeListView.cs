@@ -31,14 +31,16 @@ public class NoticeListView : BehaviourBase
     public void PassValue() { if (list != null) list.value = value; }
 
     // Clicks of the items reach the window, which hands them here: the
-    // detail's entry shows the notice's page in the window. A row's own tap
-    // is the row's work (its click step runs after this).
+    // detail's entry shows the notice's page in the window, when the window
+    // has one for it (else the list stays and the entry says so). A row's
+    // own tap is the row's work (its click step runs after this).
     public void OnClicked(GameObject clicked)
     {
         NoticeBannerItem item = null;
         for (Transform t = clicked == null ? null : clicked.transform; t != null && item == null; t = t.parent) item = t.GetComponent<NoticeBannerItem>();
         if (item != null && clicked == item.gameObject) return;
-        if (item != null && item.notice != null && item.enterButton != null && clicked == item.enterButton.gameObject && host != null)
+        if (item != null && item.notice != null && item.enterButton != null && clicked == item.enterButton.gameObject && host != null
+            && NoticeWindow.ShowsKind(item.notice))
             host.ShowNotice(item.notice);
         MaskWindow.Unlock();
     }
