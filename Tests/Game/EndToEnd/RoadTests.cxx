@@ -1617,12 +1617,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
-        // them; its awards by score, whose close shows the auditions again;
+        // them; its awards by score, the first taken from its row, whose
+        // close shows the auditions again;
         // the first opponent looked at and closed, looked at again and
         // challenged from the look, then the auditions' back.
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
+        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
         {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", -2, -2, false},
         {"ArenaOpponent", "Panel2", 160, 230, "MassPlayerWindow", -2, -2, false},
         {"ArenaOpponentClose", "Panel2", 85, 320, "ArenaAuditionsWindow", -2, -2, false},
@@ -1897,6 +1898,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The challenge of the first opponent, a filler, was won: its place
     // beaten and the win's score kept.
     EXPECT_NE(bag.find("beaten => [1,2]"), std::string::npos) << bag;
+    // The first score award, taken from its row, is kept as taken.
+    EXPECT_NE(bag.find("taken => [4]"), std::string::npos) << bag;
     EXPECT_NE(bag.find("score => 140"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
