@@ -286,6 +286,28 @@ public class NoticeManager
         RefreshNoticeWindow();
     }
 
+    // Whether the notice of that sample id has something to collect: the
+    // mark its tab would show, or the count its list row would show.
+    public bool HasPendingAward(int sid)
+    {
+        Notice n = FindNotice(sid);
+        NoticeSample s = n == null ? null : n.GetSample();
+        if (s == null) return false;
+        int count;
+        return NoticeTabButton.MarkFor(s.noticeType, s, n, out count) == NoticeTabButton.Mark.Shown
+            || NoticeBannerItem.BadgeCount(n, s.noticeType) > 0;
+    }
+
+    // The notices the player has opened from their list rows this session.
+    public List<int> seenSids = new List<int>();
+
+    public void MarkNoticeSeen(int sid)
+    {
+        if (!seenSids.Contains(sid)) seenSids.Add(sid);
+    }
+
+    public bool IsNoticeSeen(int sid) { return seenSids.Contains(sid); }
+
     public void MarkNoticeValue(int sid)
     {
         if (notices == null) return;

@@ -386,8 +386,10 @@ public class NoticeWindow : WindowBase
             return;
         }
         // The lucky wheel and a configured guide open from their row of the
-        // announcements, not from a tab.
-        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind && n.GetNoticeType() != TextGuideKind);
+        // announcements, not from a tab; a notice above the player's VIP
+        // level has neither.
+        List<Notice> open = NoticeManager.GetInstance().GetOpenNotices().FindAll(n => n.GetNoticeType() != NewLuckyActivtyDrawWindow.WheelKind
+            && n.GetNoticeType() != TextGuideKind && n.IsVipEnough());
         tabListIds = open.ConvertAll(n => n.sid);
         bool announcements = AnnouncedNotices(tab).Count > 0;
         bool growthFund = ShowsGrowthFundTab();

@@ -1,7 +1,7 @@
 // The arena's awards of one kind: 1 the final standings (with the claim of
 // the player's own), 2 the tallies, 3 the awards by score (with the
-// player's score and the next award). Awards already taken are left out.
-// Two tabs switch between kinds 1 and 2.
+// player's score and the next award). Awards already taken are left out;
+// each row claims its own award. Two tabs switch between kinds 1 and 2.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -31,6 +31,11 @@ public class ArenaAwardWindow : WindowBase
     public UITextLabel scoreLabel;
     public UITextLabel nextAwardLabel;
     public GameObject nextAwardFrame;
+    // The rows' prize icons: a card prize's, any other prize's.
+    public GameObject cardIconPrefab;
+    public GameObject goodsIconPrefab;
+    // The row whose score award is being claimed.
+    [NonSerialized] public ArenaAwardItem claimingItem;
     [NonSerialized] public List<ArenaAwardInfo> awards = new List<ArenaAwardInfo>();
     [NonSerialized] public int kind = 3;
     [NonSerialized] public bool requested;
@@ -161,12 +166,8 @@ public class ArenaAwardWindow : WindowBase
         row.SetActive(true);
         row.transform.localScale = Vector3.one;
         row.transform.localPosition = new Vector3(0, -RowSpacing * index, 0);
-        foreach (Component c in row.GetComponentsInChildren(typeof(UITextLabel), true))
-        {
-            UITextLabel label = (UITextLabel)c;
-            if (label.gameObject.name == "Name") label.text = award.sample.text2;
-            else if (label.gameObject.name == "Prize") label.text = PrizeText(award.sample);
-        }
+        ArenaAwardItem item = row.GetComponent<ArenaAwardItem>();
+        if (item != null) item.Init(this, award);
     }
 
     public static string PrizeText(ArenaAwardSample sample)

@@ -60,8 +60,8 @@ public class ArenaFinalsWindow : WindowBase
     [NonSerialized] public List<ArenaBracketEntry>[] groupEntries = new List<ArenaBracketEntry>[GroupCount];
     [NonSerialized] public ArenaLiveMatchFinder liveMatchFinder;
     [NonSerialized] public ArenaLiveMatch pendingLiveMatch;
-    [NonSerialized] public ArenaMatchItem playerItem;
-    [NonSerialized] public readonly List<ArenaMatchItem> items = new List<ArenaMatchItem>();
+    [NonSerialized] public ArenaMatchNode playerItem;
+    [NonSerialized] public readonly List<ArenaMatchNode> items = new List<ArenaMatchNode>();
     [NonSerialized] public int selectedGroup;
     [NonSerialized] public int playerGroup = -1;
     [NonSerialized] public int liveGroup = -1;
@@ -263,11 +263,11 @@ public class ArenaFinalsWindow : WindowBase
         int[][] ranges = GroupRanges(group);
         int at = 0;
         int now = GameUtil.GetServerTimeSeconds();
-        List<ArenaMatchItem> previous = null;
+        List<ArenaMatchNode> previous = null;
         List<Vector3> previousPlaces = null;
         for (int c = 0; c < ranges.Length; c++)
         {
-            List<ArenaMatchItem> column = new List<ArenaMatchItem>();
+            List<ArenaMatchNode> column = new List<ArenaMatchNode>();
             List<Vector3> places = new List<Vector3>();
             for (int j = 0; j < ranges[c][1] && at < entries.Count; j++, at++)
             {
@@ -279,7 +279,7 @@ public class ArenaFinalsWindow : WindowBase
                 Vector3 place = ItemPlace(c, j, previousPlaces);
                 places.Add(place);
                 made.transform.localPosition = place;
-                ArenaMatchItem item = made.GetComponent(typeof(ArenaMatchItem)) as ArenaMatchItem;
+                ArenaMatchNode item = made.GetComponent(typeof(ArenaMatchNode)) as ArenaMatchNode;
                 if (item == null) continue;
                 item.Init(this, entries[at]);
                 column.Add(item);
@@ -372,7 +372,7 @@ public class ArenaFinalsWindow : WindowBase
             // the last place of a group, which is never paired.
             if (a.round != b.round) continue;
             ArenaBracketEntry lead = a.IsFilled ? a : b;
-            if (!(now >= lead.value3 + ArenaMatchItem.GuessDelaySeconds && lead.value4 >= now)) continue;
+            if (!(now >= lead.value3 + ArenaMatchNode.GuessDelaySeconds && lead.value4 >= now)) continue;
             liveGroup = group;
             if (!a.flag1 && !b.flag1) count++;
         }
@@ -467,7 +467,7 @@ public class ArenaFinalsWindow : WindowBase
     }
 
     // A guess made from this bracket: its match is no longer open.
-    public void OnMatchGuessed(ArenaMatchItem item)
+    public void OnMatchGuessed(ArenaMatchNode item)
     {
         if (liveMatchFinder != null && item != null) liveMatchFinder.Close(item.gameObject.name);
         CountOpenMatches();

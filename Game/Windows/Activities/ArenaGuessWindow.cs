@@ -32,10 +32,10 @@ public class ArenaGuessWindow : WindowBase
     public UITextLabel[] viewButtonLabels;
     public new UITextLabel titleLabel;
     [NonSerialized] public ArenaGuessUser[] candidates = new ArenaGuessUser[2];
-    [NonSerialized] public ArenaMatchItem matchItem;
+    [NonSerialized] public ArenaMatchNode matchItem;
     [NonSerialized] public int chosenIndex;
 
-    public void Init(ArenaMatchItem item)
+    public void Init(ArenaMatchNode item)
     {
         matchItem = item;
         TextTableManager texts = TextTableManager.GetInstance();
@@ -92,7 +92,7 @@ public class ArenaGuessWindow : WindowBase
         }
         if (n == AwardName)
         {
-            ArenaMatchItem item = matchItem;
+            ArenaMatchNode item = matchItem;
             WindowManager.get_Instance().OpenPopupWithCallback<GuessAwardWindow>(delegate(GuessAwardWindow w) { w.Init(item); });
             return;
         }

@@ -17,14 +17,14 @@ public class ArenaReplayWindow : WindowBase
     public UITextLabel leftNameLabel;
     public UITextLabel rightNameLabel;
     [NonSerialized] public ArenaReplayInfo replay;
-    [NonSerialized] public ArenaMatchItem match;
+    [NonSerialized] public ArenaMatchNode match;
     [NonSerialized] public Action onReplayStarted;
     [NonSerialized] public ArenaReplaySide leftSide;
     [NonSerialized] public ArenaReplaySide rightSide;
     [NonSerialized] public bool shownBefore;
 
     // The match's first place is drawn on the left.
-    public void Init(ArenaReplayInfo replay, ArenaMatchItem match, Action onReplayStarted)
+    public void Init(ArenaReplayInfo replay, ArenaMatchNode match, Action onReplayStarted)
     {
         this.replay = replay;
         this.match = match;

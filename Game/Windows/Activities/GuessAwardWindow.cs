@@ -13,10 +13,10 @@ public class GuessAwardWindow : WindowBase
     public GameObject iconPrefab;
     public new UITextLabel titleLabel;
     public GameObject iconGrid;
-    [NonSerialized] public ArenaMatchItem guessItem;
+    [NonSerialized] public ArenaMatchNode guessItem;
     [NonSerialized] public ArenaBracketEntry sideRecord;
 
-    public void Init(ArenaMatchItem item)
+    public void Init(ArenaMatchNode item)
     {
         guessItem = item;
         sideRecord = item == null ? null : item.GuessSideEntry;

@@ -1632,13 +1632,14 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallMine", "Panel2", 160, 235, "MineWindow", 285, 50, false},
         // The arena's tile during the auditions: the player's entry in
-        // them; its awards by score, whose close shows the auditions again;
-        // then the auditions' back. (Its opponents are fillers, which a tap
-        // challenges without a look: a road of its own challenges one, and
-        // the hosted arena run looks at a player.)
+        // them; its awards by score, the first taken from its row, whose
+        // close shows the auditions again; then the auditions' back. (Its
+        // opponents are fillers, which a tap challenges without a look: a
+        // road of its own challenges one, and the hosted arena run looks at
+        // a player.)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false},
+        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
         {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
@@ -1914,6 +1915,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    // The first score award, taken from its row, is kept as taken.
+    EXPECT_NE(bag.find("taken => [4]"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71240"), std::string::npos) << bag;
     EXPECT_EQ(bag.find("sid => 71241"), std::string::npos) << bag;
     EXPECT_NE(bag.find("#{count => 2,sid => 71009}"), std::string::npos) << bag;
@@ -7766,4 +7769,36 @@ TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.invite"), 1) << ::testing::PrintToString(commands);
     const std::string gus = ReadText(root / "run/roles/p1003.terms");
     EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
+}
+
+// A member of level 10 and VIP 8 signs in: the login's notice window lists
+// the gift hours, a banner notice of the game's table for VIP 8 and above,
+// as its picture alone, marked takeable while the day's window is open on
+// the server; and the realm's news, a notice with nothing but its text. A
+// tap on the banner leads the guide on (it is over) and frees the screen.
+// The news's row shows its text and its entry, whose tap records the
+// notice as opened and, since the news has no page, says so over the list,
+// which stays.
+TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLeadsToItsPage)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 180) + TapAt("NoticeWindow.settled.1", 60, 160, 215) +
+                           TapAt("NoticeWindow.settled.1", 100, 230, 215);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "notice.page.2.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The gift hours' row, second after the guide of VIP 5, is its picture
+    // alone: no name or period, only the server's open window marked.
+    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
+    EXPECT_FALSE(said("probe: shown 02/Name")) << lines;
+    EXPECT_FALSE(said("probe: shown 02/Time")) << lines;
+    EXPECT_TRUE(said("probe: shown Claimable/Text \"Gift ready!\" in notice.page.0.")) << lines;
+    EXPECT_TRUE(said("probe: shown 03/Name \"Realm news\" in notice.page.0.2")) << lines;
+    // The banner's tap frees the screen: the news's row takes the next tap
+    // and shows its text, and its entry leads to the news's page.
+    EXPECT_TRUE(said("probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4")) << lines;
+    EXPECT_TRUE(said("probe: shown act/Label \"Take part\" in notice.page.2.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
 }

@@ -151,7 +151,10 @@ public class NoticeTabButton : ButtonBase
 
     // The mark's state for the tab's kind now. Kinds whose state this game
     // keeps no record of leave the mark as it is.
-    public Mark MarkOf(out int count)
+    public Mark MarkOf(out int count) { return MarkFor(kind, sample, notice, out count); }
+
+    // The same for any notice of a kind, with or without its tab.
+    public static Mark MarkFor(int kind, NoticeSample sample, Notice notice, out int count)
     {
         count = 0;
         if (sample == null && kind != GrowUpAwardsKind && kind != NoticeDataKind) return Mark.Unchanged;

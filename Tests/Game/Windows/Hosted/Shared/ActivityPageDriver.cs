@@ -128,12 +128,12 @@ public abstract class ActivityPageDriver : MonoBehaviour
     }
 
     // The notice list's item of the notice with the given server id, or null.
-    protected static NoticeItemButton NoticeItem(NoticeListView view, int sid)
+    protected static NoticeBannerItem NoticeItem(NoticeListView view, int sid)
     {
         if (view == null || view.list.items == null) return null;
         foreach (GameObject o in view.list.items)
         {
-            NoticeItemButton b = o == null ? null : o.GetComponent<NoticeItemButton>();
+            NoticeBannerItem b = o == null ? null : o.GetComponent<NoticeBannerItem>();
             if (b != null && b.notice != null && b.notice.sid == sid) return b;
         }
         return null;

@@ -44,7 +44,7 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
         yield return StartCoroutine(Until(() => NoticeItem(view, 313) != null, 3f));
-        NoticeItemButton fund = NoticeItem(view, 313);
+        NoticeBannerItem fund = NoticeItem(view, 313);
         Check(fund != null && fund.nameLabel.text == "Level fund", "the notice list shows the level fund by name");
         if (fund == null) yield break;
         Tap(fund);

@@ -55,7 +55,7 @@ public class HappySundayOffersScenarioDriver : ActivityPageDriver
         // the window it keeps is its row's weekly one.
         Check(offers.IsOpen() && offers.IsInActivityTime() && offers.GetActivityTime() != null,
             "the offers are open and in their weekly window");
-        Check(NoticeItemButton.OpenWindowOf(offers, null) == "HappySundayWindow", "the activity list's row opens the Happy Sunday window for it");
+        Check(NoticeBannerItem.OpenWindowOf(offers, null) == "HappySundayWindow", "the activity list's row opens the Happy Sunday window for it");
         yield return StartCoroutine(Until(() => windows.FindWindow<HappySundayWindow>() != null && windows.FindWindow<HappySundayWindow>().IsOpen, 5f));
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         Check(sunday != null && sunday.kind == HappySundayWindow.TimedKind, "the Happy Sunday window shows the offers");

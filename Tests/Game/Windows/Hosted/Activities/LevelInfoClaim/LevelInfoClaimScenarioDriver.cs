@@ -23,7 +23,7 @@ public class LevelInfoClaimScenarioDriver : ActivityPageDriver
         NoticeWindow host = windows.FindWindow<NoticeWindow>();
         NoticeListView view = host == null || host.page == null ? null : host.page.GetComponent<NoticeListView>();
         yield return StartCoroutine(Until(() => NoticeItem(view, 314) != null, 3f));
-        NoticeItemButton entry = NoticeItem(view, 314);
+        NoticeBannerItem entry = NoticeItem(view, 314);
         Check(entry != null && entry.nameLabel.text == "Daily title", "the notice list shows the daily title by name");
         if (entry == null) { Finish(); yield break; }
         Tap(entry);

@@ -90,10 +90,10 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => view.list.items != null && view.list.items.Count == expected.Count, 3f));
         Check(expected.Count >= 2 && view.notices.Count == expected.Count && view.list.items.Count == expected.Count,
             "it lists tab 2's notices, one item each: " + expected.Count + " " + view.notices.Count + " " + (view.list.items == null ? -1 : view.list.items.Count));
-        NoticeItemButton fund = NoticeItem(view, 311);
-        NoticeItemButton other = null;
+        NoticeBannerItem fund = NoticeItem(view, 311);
+        NoticeBannerItem other = null;
         foreach (GameObject o in view.list.items)
-            if (o != null && o.GetComponent<NoticeItemButton>() != fund) other = o.GetComponent<NoticeItemButton>();
+            if (o != null && o.GetComponent<NoticeBannerItem>() != fund) other = o.GetComponent<NoticeBannerItem>();
         Check(fund != null && fund.nameLabel.text == "Growth fund" && !fund.IsDetailShown, "the growth fund notice is listed by name, its detail closed");
         if (fund == null || other == null) { Finish(); yield break; }
 
@@ -116,7 +116,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
         // opens its exchange window on the notice, which asks for its state.
         yield return StartCoroutine(EnterFirstTabNotice(102, "Weekly market"));
         if (entered == null) { Finish(); yield break; }
-        NoticeItemButton market = entered;
+        NoticeBannerItem market = entered;
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<NoticeActivityExchangeWindow>()) && Free(), 5f));
         NoticeActivityExchangeWindow exchange = windows.FindWindow<NoticeActivityExchangeWindow>();
         yield return StartCoroutine(Until(() => exchange != null && exchange.stateRequests == 1, 5f));
@@ -149,7 +149,7 @@ public class NoticeListViewScenarioDriver : ActivityPageDriver
     }
 
     private NoticeWindow enteredHost;
-    private NoticeItemButton entered;
+    private NoticeBannerItem entered;
 
     // Opens the notice window on its first tab, finds the notice's item by
     // its name and taps it.

@@ -5,7 +5,7 @@ using System.Collections.Generic;
 using NUnit.Framework;
 
 [TestFixture]
-public class NoticeItemButtonTests
+public class NoticeBannerItemTests
 {
     [SetUp]
     public void SetUp()
@@ -13,7 +13,7 @@ public class NoticeItemButtonTests
         TestWorld.Reset();
         RecordingMaskWindow.Install();
         PlayerManager.GetInstance().player = new Player { uid = "p1", level = 10 };
-        TextTableManager.GetInstance().SetText(NoticeItemButton.NoScheduleKey, "Open every day");
+        TextTableManager.GetInstance().SetText(NoticeBannerItem.NoScheduleKey, "Open every day");
     }
 
     [TearDown]
@@ -35,9 +35,9 @@ public class NoticeItemButtonTests
         public override int CountOwnClaimable() { return claimable; }
     }
 
-    private static NoticeItemButton Row(Notice n)
+    private static NoticeBannerItem Row(Notice n)
     {
-        NoticeItemButton row = new NoticeItemButton { timeLabel = new UITextLabel(), badgeLabel = new UITextLabel() };
+        NoticeBannerItem row = new NoticeBannerItem { timeLabel = new UITextLabel(), badgeLabel = new UITextLabel() };
         row.SetNotice(n);
         return row;
     }
@@ -46,7 +46,7 @@ public class NoticeItemButtonTests
     public void ARowShowsItsPeriodAndItsClosedMarkerOnlyForAScheduledNotice()
     {
         ScheduledNotice n = new ScheduledNotice(19) { period = new[] { 1800000000, 1800604800 } };
-        NoticeItemButton row = Row(n);
+        NoticeBannerItem row = Row(n);
         Assert.AreEqual("2027-01-15 ~ 2027-01-22", row.timeLabel.text);
         Assert.IsTrue(row.closedShown, "a closed activity is marked");
         n.open = true;
@@ -65,7 +65,7 @@ public class NoticeItemButtonTests
     public void TheBadgeShowsACountAboveNoneAndHidesOtherwise()
     {
         ScheduledNotice n = new ScheduledNotice(NoticeWindow.PrizeOfferKind) { claimable = 12 };
-        NoticeItemButton row = Row(n);
+        NoticeBannerItem row = Row(n);
         Assert.AreEqual(new object[] { true, "12" }, new object[] { row.badgeShown, row.badgeLabel.text });
         n.claimable = 0;
         row.UpdateBadge();
@@ -97,7 +97,7 @@ public class NoticeItemButtonTests
             ActivityNotice n = new ActivityNotice(9101);
             n.GetSample().noticeType = type;
             n.ReadEntries(new ErlArray(new ErlTerm[] { Entry(910101, 1, 0, 5000, 0), Entry(910102, 3, 71130, 2, 1), Entry(910103, 2, 0, 50, 0) }), 2);
-            NoticeItemButton row = Row(n);
+            NoticeBannerItem row = Row(n);
             Assert.AreEqual(new object[] { true, "2" }, new object[] { row.badgeShown, row.badgeLabel.text }, "type " + type);
             ((PrizeEntry)n.GetPrizeList()[0]).taken = true;
             row.UpdateBadge();
@@ -129,7 +129,7 @@ public class NoticeItemButtonTests
         {
             TestWorld.Dismiss(w => true);
             TestWorld.Mask.locked = true;
-            NoticeItemButton row = Row(new ScheduledNotice((int)c[0]) { open = true });
+            NoticeBannerItem row = Row(new ScheduledNotice((int)c[0]) { open = true });
             row.DoClickCallback();
             System.Type opened = c[1] as System.Type;
             WindowBase newest = TestWorld.Windows.Count == 0 ? null : TestWorld.Windows[TestWorld.Windows.Count - 1];
@@ -144,10 +144,10 @@ public class NoticeItemButtonTests
     public void ATapTurnsOffTheHighlightOfEveryRowTheTappedOneToo()
     {
         NoticeItemList list = new NoticeItemList();
-        List<NoticeItemButton> rows = new List<NoticeItemButton>();
+        List<NoticeBannerItem> rows = new List<NoticeBannerItem>();
         for (int i = 0; i < 3; i++)
         {
-            NoticeItemButton row = Row(new ScheduledNotice(3));
+            NoticeBannerItem row = Row(new ScheduledNotice(3));
             row.list = list;
             list.rows.Add(row);
             rows.Add(row);
@@ -155,5 +155,109 @@ public class NoticeItemButtonTests
         Assert.IsTrue(rows.TrueForAll(r => r.highlightShown));
         rows[1].DoClickCallback();
         Assert.IsTrue(rows.TrueForAll(r => !r.highlightShown));
+    }
+
+    // The gift hours' gift can be taken strictly inside the day's window,
+    // once the next claim time is not later than now.
+    [TestCase(45000, 1000, true)]
+    [TestCase(46800, 1000, false)]
+    [TestCase(43200, 1000, false)]
+    [TestCase(45000, 2000, true)]
+    [TestCase(45000, 2001, false)]
+    public void TheGiftHoursAreTakeableInsideTheirWindowOnceTheNextClaimHasCome(int secondOfDay, int nextClaim, bool takeable)
+    {
+        Assert.AreEqual(takeable, NoticeBannerItem.IsGiftTakeable(secondOfDay, 43200, 46800, nextClaim, 2000));
+    }
+
+    private static NoticeEntryButton Entry(Notice n)
+    {
+        NoticeEntryButton entry = new NoticeEntryButton();
+        entry.Bind(n);
+        return entry;
+    }
+
+    // The entry records the notice as opened whatever it shows; a notice
+    // with no page here (neither a page of its kind nor a time window for
+    // the entry page) says so in a box.
+    [Test]
+    public void TheEntryRecordsTheNoticeAsOpenedAndANoticeWithoutAPageSaysSo()
+    {
+        TextTableManager.GetInstance().SetText(NoticeEntryButton.NoPageKey, "No page");
+        object[][] cases =
+        {
+            new object[] { NoticeWindow.ExchangePanelKind, null, false },
+            new object[] { 3, null, true },
+            new object[] { 3, new[] { 1800000000, 1800604800 }, false },
+        };
+        foreach (object[] c in cases)
+        {
+            TestWorld.Dismiss(w => true);
+            NoticeManager.GetInstance().seenSids.Clear();
+            ScheduledNotice n = new ScheduledNotice((int)c[0]) { open = true, period = (int[])c[1] };
+            NoticeEntryButton entry = Entry(n);
+            entry.DoClickCallback();
+            string label = "type " + c[0] + (c[1] == null ? "" : " with a period");
+            Assert.AreEqual(c[2], entry.noPageShown, label);
+            Assert.AreEqual(c[2], TestWorld.Windows.Exists(w => w is MessageWindow), label);
+            Assert.IsTrue(NoticeManager.GetInstance().IsNoticeSeen(n.sid), label);
+        }
+    }
+
+    private class NumberedNotice : ServerNotice
+    {
+        public NumberedNotice(int sid, int type) : base(sid) { GetSample().noticeType = type; GetSample().name = "N" + sid; }
+        public override bool UsesTimeRule() { return false; }
+    }
+
+    // A row's tap on a notice without a window: the gift hours say when
+    // they come while the guide is before their step, else lead the guide
+    // on; every notice's tap frees the screen, the plain one's too (nothing
+    // else would free it).
+    [Test]
+    public void ARowsTapWithoutAWindowFreesTheScreenAndTheGiftHoursTellTheGuidesWay()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        int was = guide.stepIndex;
+        try
+        {
+            foreach (int sid in new[] { NoticeBannerItem.TimeAwardNotice, NoticeBannerItem.PlainNotice, 5 })
+            {
+                foreach (bool beforeStep in new[] { true, false })
+                {
+                    TestWorld.Dismiss(w => true);
+                    TestWorld.Mask.locked = true;
+                    // The guide's table has no step of the gift hours: an index
+                    // below every step's stands before it.
+                    guide.stepIndex = beforeStep ? int.MinValue : int.MaxValue;
+                    NoticeBannerItem row = Row(new NumberedNotice(sid, NoticeBannerItem.BannerType));
+                    row.DoClickCallback();
+                    string label = "notice " + sid + (beforeStep ? " before the step" : " after it");
+                    Assert.AreEqual(sid == NoticeBannerItem.TimeAwardNotice && beforeStep, TestWorld.Windows.Exists(w => w is MessageWindow), label);
+                    Assert.IsFalse(TestWorld.Mask.locked, label);
+                    Assert.IsFalse(row.IsDetailShown, label);
+                }
+            }
+        }
+        finally
+        {
+            guide.stepIndex = was;
+        }
+    }
+
+    // A banner is its picture alone and has nothing pending; a plain
+    // notice's state mark tells a new notice from one acted on.
+    [Test]
+    public void ABannerHasNothingPendingAndAPlainRowsStateMarkFollowsTheNoticesState()
+    {
+        NoticeBannerItem banner = new NoticeBannerItem { stateSprite = new UIAtlasSprite() };
+        banner.Bind(new NumberedNotice(7, NoticeBannerItem.BannerType));
+        Assert.IsTrue(banner.IsBanner);
+        Assert.IsFalse(banner.hasPendingAward);
+        foreach (int state in new[] { 0, 1 })
+        {
+            NoticeBannerItem row = new NoticeBannerItem { stateSprite = new UIAtlasSprite() };
+            row.Bind(new NumberedNotice(8, 3) { value = state });
+            Assert.AreEqual(state == 0 ? NoticeBannerItem.NewStateSprite : NoticeBannerItem.SeenStateSprite, row.stateSprite.spriteName, "state " + state);
+        }
     }
 }

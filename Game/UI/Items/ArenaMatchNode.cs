@@ -5,7 +5,7 @@
 using System;
 using NuvraEngine;
 
-public class ArenaMatchItem : ButtonBase
+public class ArenaMatchNode : ButtonBase
 {
     // A match's guessing opens this long after its start.
     public const int GuessDelaySeconds = 60;
@@ -15,8 +15,8 @@ public class ArenaMatchItem : ButtonBase
     public GameObject guessedMarker;
     [NonSerialized] public ArenaFinalsWindow finals;
     [NonSerialized] public ArenaBracketEntry entry;
-    [NonSerialized] public ArenaMatchItem firstFeeder;
-    [NonSerialized] public ArenaMatchItem secondFeeder;
+    [NonSerialized] public ArenaMatchNode firstFeeder;
+    [NonSerialized] public ArenaMatchNode secondFeeder;
 
     public void Init(ArenaFinalsWindow window, ArenaBracketEntry entry)
     {
@@ -26,7 +26,7 @@ public class ArenaMatchItem : ButtonBase
         Refresh();
     }
 
-    public void LinkFeeders(ArenaMatchItem first, ArenaMatchItem second)
+    public void LinkFeeders(ArenaMatchNode first, ArenaMatchNode second)
     {
         firstFeeder = first;
         secondFeeder = second;
@@ -103,7 +103,7 @@ public class ArenaMatchItem : ButtonBase
         }
         if (IsLiveAt(GameUtil.GetServerTimeSeconds()))
         {
-            ArenaMatchItem item = this;
+            ArenaMatchNode item = this;
             WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ArenaGuessWindow>(delegate(ArenaGuessWindow w)
             {
                 w.Init(item);
@@ -113,7 +113,7 @@ public class ArenaMatchItem : ButtonBase
         }
         if (IsFought)
         {
-            ArenaMatchItem item = this;
+            ArenaMatchNode item = this;
             PortRegistry.get_Instance().GetPort<ArenaReplayInfoPort>().Access(MatchRound, MatchId, delegate(ArenaReplayInfo info)
             {
                 WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<ArenaReplayWindow>(delegate(ArenaReplayWindow w) { w.Init(info, item, KeepTheArenaForTheReplay); });
