@@ -47,10 +47,10 @@ public class ServeCardRestoreTests
             Assert.AreEqual(new[] { 1, 2 }, new[] { bag.GetPropCount(RevivePotion), bag.GetPropCount(HealPotion) }, "the bag at the login");
 
             // Two cards healed by one use, then one: a potion each time.
-            Assert.IsTrue(Use<HealCardsPort>(s, "c1", "c2"), server.Output);
+            Assert.IsTrue(Use<HealCardsPort>(s, "1", "2"), server.Output);
             s.Pump(delegate { return bag.GetPropCount(HealPotion) == 1; }, "the healing potions' stack after the first use");
             Assert.AreEqual(new[] { 1, 1 }, new[] { Held(server, RevivePotion), Held(server, HealPotion) });
-            Assert.IsTrue(Use<HealCardsPort>(s, "c1"), server.Output);
+            Assert.IsTrue(Use<HealCardsPort>(s, "1"), server.Output);
             s.Pump(delegate { return bag.GetPropCount(HealPotion) == 0; }, "the healing potions' stack gone");
             Assert.AreEqual(0, Held(server, HealPotion));
 
@@ -58,8 +58,8 @@ public class ServeCardRestoreTests
             string before = server.RecordText(Uid);
             var refused = new[]
             {
-                new { heal = true, cards = new[] { "c1" }, text = "You have none of this prop left." },
-                new { heal = false, cards = new[] { "c1", "x9" }, text = "That card is not in your team." },
+                new { heal = true, cards = new[] { "1" }, text = "You have none of this prop left." },
+                new { heal = false, cards = new[] { "1", "x9" }, text = "That card is not in your team." },
                 new { heal = false, cards = new string[0], text = "No card to use it on." },
             };
             foreach (var r in refused)
@@ -71,7 +71,7 @@ public class ServeCardRestoreTests
             }
             Assert.AreEqual(1, bag.GetPropCount(RevivePotion), "the refused revive spent nothing");
 
-            Assert.IsTrue(Use<ReviveCardsPort>(s, "c1"), server.Output);
+            Assert.IsTrue(Use<ReviveCardsPort>(s, "1"), server.Output);
             s.Pump(delegate { return bag.GetPropCount(RevivePotion) == 0; }, "the revive potion spent");
             Assert.AreEqual(0, Held(server, RevivePotion));
         }

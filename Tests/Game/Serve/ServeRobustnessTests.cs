@@ -144,7 +144,7 @@ public class ServeRobustnessTests
                 for (int i = 0; i < 400; i++)
                 {
                     ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArmyInfoCommand);
-                    m.Put(ProtocolLiterals.ArmyKey, new ErlString("1|" + (1 + i % 3) + "||c1|"));
+                    m.Put(ProtocolLiterals.ArmyKey, new ErlString("1|" + (1 + i % 3) + "||1|"));
                     ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, m, null, null);
                 }
                 s.Pump(delegate { return server.LinesStartingWith("SERVED army_info").Count >= 40; }, "a part of the burst");
@@ -155,7 +155,7 @@ public class ServeRobustnessTests
                 Assert.IsNull(again.WaitForLine("DAMAGED", 500), again.Output);
                 string text = again.RecordText("p1001");
                 StringAssert.StartsWith("%% The record of role p1001", text);
-                StringAssert.Contains("team => [<<\"c1\">>]", text);
+                StringAssert.Contains("team => [<<\"1\">>]", text);
                 using (ServeSession s = new ServeSession(again))
                 {
                     s.LogIn("killed");
