@@ -5308,6 +5308,71 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
 }
 
+// The member fights the roost's raiders with his three cards: the second
+// archer falls and the scout and the first archer come back wounded. At the
+// eagle's point the team window shows what the fight left them; its revive
+// raises the archer with a revive potion and its heal mends the other two
+// with a healing potion, each through its prop's box, and its close brings
+// the road's boss view back.
+TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        // The arrow to the second chapter; its map button is tapped below.
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // On to the raiders' fight, its skip and its award's OK.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        // On to the eagle, whose view stands; then the road's team button.
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 60, 450, "TeamAlternateWindow"},
+        // The revive, its box's use; the heal, its box's use; the close.
+        {"TeamAlternateWindow.settled.1", 220, 300, "PropUseInChangeAlternateWindow"},
+        {"PropUseInChangeAlternateWindow.settled.1", 110, 290, nullptr},
+        {"PropUseInChangeAlternateWindow.left.1", 100, 300, nullptr},
+        {"PropUseInChangeAlternateWindow.settled.2", 110, 290, nullptr},
+        {"PropUseInChangeAlternateWindow.left.2", 160, 340, nullptr},
+    };
+    Walk walk = TapChain(taps, "TeamAlternateWindow.left.1");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+                     " props => [#{sid => 71008, count => 1}, #{sid => 71009, count => 1}],"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+                     "{opponent, 1006, [{101, 2, 140}, {101, 2, 140}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The window opens on what the fight left, each use takes its mended
+    // cards off, and a button with nothing left to mend is off.
+    for (const char* team : {"probe: mission team fallen [3] wounded [1,2] heal on revive on",
+                             "probe: mission team fallen [] wounded [1,2] heal on revive off",
+                             "probe: mission team fallen [] wounded [] heal off revive off"})
+        EXPECT_TRUE(said(team)) << team << "\n" << lines;
+    for (const char* back : {"probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False"})
+        EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BATTLE mission 1006 "), std::string::npos) << served;
+    EXPECT_NE(served.find("CARDS revived 3 with 71008"), std::string::npos) << served;
+    EXPECT_NE(served.find("CARDS healed 1,2 with 71009"), std::string::npos) << served;
+    // Both potions spent; the mission still on its road at the eagle, its
+    // team whole again there.
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_EQ(record.find("sid=>71008"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid=>71009"), std::string::npos) << record;
+    EXPECT_NE(record.find("mission=>1006"), std::string::npos) << record;
+    EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
+}
+
 // The same member leaves the beast's road after its reward step, by the
 // road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,

@@ -723,6 +723,12 @@ public class RoadProbe : MonoBehaviour
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            // The mission team's wounds as its open window offers to mend them.
+            TeamAlternateWindow team = WindowManager.get_Instance().FindWindow<TeamAlternateWindow>();
+            if (team != null && !team.isDestroyed && team.healButton != null && team.reviveButton != null)
+                Debug.Log("probe: mission team fallen [" + string.Join(",", TeamAlternateWindow.FallenUids()) + "] wounded ["
+                          + string.Join(",", TeamAlternateWindow.WoundedUids()) + "] heal " + (team.healButton.disabled ? "off" : "on")
+                          + " revive " + (team.reviveButton.disabled ? "off" : "on"));
             SoundManager sound = SoundManager.GetInstance();
             if (sound != null) Debug.Log("probe: sound at " + name + ": music " + sound.IsMusicOn() + ", effects " + sound.IsSoundOn());
             if (stillOpen)
