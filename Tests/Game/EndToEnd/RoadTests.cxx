@@ -5373,6 +5373,40 @@ TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow
     EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
 }
 
+// A member fights the trial halls' mission from the dungeon map (the
+// mission screen's Stages): the map's timed chapters, the halls' missions,
+// the echo hall's preparation and its start. The won fight's end hands its
+// awards to the mission's award window once the result stood, without the
+// cards' EXP display of a story fight; the window's OK takes the fight back
+// to the preparation.
+TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+    };
+    Walk walk = TapChain(taps, "TeamPrepareWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
+    EXPECT_FALSE(said("battle end: the awards")) << output;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
+}
+
 // The same member leaves the beast's road after its reward step, by the
 // road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,
