@@ -2,8 +2,9 @@
 // result shows, then the battle leads on by its kind. A fight of a feature
 // with a way back of its own returns after its result; a lost fight leaves
 // the HUD's hints to the player (its guild fights and special chapters
-// return instead); a won fight shows its mission's stars and hands on to
-// the award popups, which lead back by their own windows.
+// return instead); a won dungeon fight hands its mission's awards on; any
+// other won fight shows its mission's stars and its cards' EXP and hands on
+// to the award popups, which lead back by their own windows.
 using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -18,6 +19,9 @@ public class BattleEndSequence
     public const string HeroRoadLine = "battle end: the hero road's awards";
     public const string ExpeditionLine = "battle end: back to the expedition";
     public const string MineLine = "battle end: back to the mines";
+    public const string DungeonLine = "battle end: the dungeon mission's awards";
+    // A won dungeon fight's result stands this long before its awards.
+    public const float DungeonWait = 3.0f;
     // A raid's fight: its result stands this long before the mines' hub.
     public const float MineWait = 4.0f;
     // A won hero road stage or expedition fight: its result stands this long
@@ -131,6 +135,19 @@ public class BattleEndSequence
             MaskWindow.Unlock();
             finished = true;
             BattleSceneController.ReturnToMainScene();
+            yield break;
+        }
+
+        // A won dungeon fight: its mission's awards, shown whole, once the
+        // result stood; the cards' EXP is not shown. The won report has
+        // recorded the mission in the dungeon's state already, and the way
+        // back after the award window lets the mission go (that window and
+        // the way back still read it).
+        if (BattleSceneController.IsDungeonFight())
+        {
+            Log.Debug(DungeonLine);
+            yield return new WaitForSeconds(DungeonWait);
+            Finish();
             yield break;
         }
 

@@ -17,6 +17,7 @@
 -export([side_team/3, client_time/2, opponent/2, report_push/2, report_push/3]).
 -export([friend_records/1]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
+-export([number_cards/1, new_card_uid/1]).
 -export([card_record/1, client_seconds/1]).
 %% A card as another player reads it, as the chat shares it.
 -export([shared_card/3]).
@@ -1081,14 +1082,16 @@ action(mission_event, _, St = #{tables := T}) ->
     end;
 
 %% Both sides of the road's next fight: the player's own side as the client
-%% builds it from its army, the enemy's cards on the fifteen positions, each
-%% with its hit points and the level it fights at.
+%% builds it from its army, with the hit points the road's earlier fights
+%% left each card (none before the first), the enemy's cards on the fifteen
+%% positions, each with its hit points and the level it fights at.
 action(mission_formation, _, St) ->
     R = record(St),
     Cur = road(R, St),
     Enemy = opponent(maps:get(mission, Cur), St),
     Grid = [{{maps:get(sid, F), maps:get(hp, F), maps:get(hp, F), maps:get(level, F)}} || F <- Enemy],
-    {ok, #{formation => {[], list_to_tuple(Grid ++ lists:duplicate(15 - length(Grid), {}))}}, [], St};
+    Own = [{binary_to_integer(U), Max, Left} || {U, Max, Left} <- maps:get(wounds, Cur, []), decimal_uid(U)],
+    {ok, #{formation => {Own, list_to_tuple(Grid ++ lists:duplicate(15 - length(Grid), {}))}}, [], St};
 
 action(mission_exit, _, St) ->
     update(St, fun(R) -> {ok, R#{current => #{mission => 0, step => 0}}} end),
@@ -2658,7 +2661,9 @@ mission_battle(Id, St) -> mission_battle(Id, St, none).
 %% same won fight every time.
 mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
     R = record(St),
-    Own = own_team(R, St),
+    Wounds = maps:get(wounds, maps:get(current, R, #{}), []),
+    Full = own_team(R, St),
+    Own = wounded_team(Full, Wounds),
     {Enemy, Seed} = case First of
                         none -> {opponent(Id, St),
                                  erlang:phash2({maps:get(uid, R), Id, proplists:get_value(Id, maps:get(starts, R, []), 0)})};
@@ -2671,7 +2676,8 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
     Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
     {Gains, R2} = update(St, fun(Rec) ->
         Cur = maps:get(current, Rec, #{}),
-        Rec1 = Rec#{current => Cur#{stars => min(maps:get(stars, Cur, 3), Stars), fought => true}},
+        Rec1 = Rec#{current => Cur#{stars => min(maps:get(stars, Cur, 3), Stars), fought => true,
+                                    wounds => fight_wounds(Full, Own, Wounds, maps:get(left, Fight))}},
         {G, Rec2} = grant(Award, Rec1, St),
         {{G, Rec2}, Rec2}
     end),
@@ -2682,6 +2688,25 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
                {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.
+
+%% A mission's team fights with the hit points its earlier fights on the
+%% road left it ({uid, full, left} each): a fallen card stays out, a
+%% wounded one starts at what it has left.
+wounded_team(Team, Wounds) ->
+    lists:append([case lists:keyfind(maps:get(key, F), 1, Wounds) of
+                      {_, _, 0} -> [];
+                      {_, _, Left} -> [F#{hp => min(Left, maps:get(hp, F))}];
+                      false -> [F]
+                  end || F <- Team]).
+
+%% The team's hit points after a fight: each card that fought has what the
+%% fight left it, one kept out stays fallen, each of its full hit points.
+fight_wounds(Full, Fought, Wounds, Left) ->
+    [{Uid, maps:get(hp, F),
+      case [X || X <- Fought, maps:get(key, X) =:= Uid] of
+          [X] -> max(0, maps:get(maps:get(unit, X), Left));
+          [] -> case lists:keyfind(Uid, 1, Wounds) of {_, _, L} -> L; false -> maps:get(hp, F) end
+      end} || F <- Full, Uid <- [maps:get(key, F)]].
 
 %% A fight's report as a fight between players is pushed, with no awards.
 %% The team's cards, in the team's order.
@@ -3079,7 +3104,7 @@ grant_one({5, Sid, N}, R, St) ->
     lists:foldl(fun(_, {G, Acc}) ->
         Cards = maps:get(cards, Acc),
         length(Cards) < maps:get(card_places, Acc, 40) orelse throw({refuse, status(St, bag_full), "the card bag is full"}),
-        {Uid, Acc1} = new_uid("c", Acc),
+        {Uid, Acc1} = new_card_uid(Acc),
         C = card_skills(#{uid => Uid, sid => Sid, exp => 0, equips => []}, maps:get(tables, St, #{})),
         {G ++ [{item, card, C}], Acc1#{cards => Cards ++ [C]}}
     end, {[], R}, lists:seq(1, N));
@@ -3093,6 +3118,92 @@ grant_one({_, _, _}, R, _) -> {[], R}.
 new_uid(Prefix, R) ->
     N = maps:get(next_uid, R, 100),
     {iolist_to_binary([Prefix, integer_to_list(N)]), R#{next_uid => N + 1}}.
+
+%% A card's uid is its number written as decimal text: the card record
+%% carries the text, and the battle formation names the card by the number.
+%% A new card takes the role's next uid number that no card of his has.
+new_card_uid(R) ->
+    Taken = [maps:get(uid, C) || C <- maps:get(cards, R, [])],
+    free_card_uid(maps:get(next_uid, R, 100), Taken, R).
+
+free_card_uid(N, Taken, R) ->
+    Uid = integer_to_binary(N),
+    case lists:member(Uid, Taken) of
+        true -> free_card_uid(N + 1, Taken, R);
+        false -> {Uid, R#{next_uid => N + 1}}
+    end.
+
+%% Earlier servers named a role's cards by texts with a letter ("c1" for
+%% a card, "m1" for the starting materials). Such a record is read with
+%% its cards numbered: "cN" becomes "N" where no other card has that
+%% number, any other card takes a free number from the role's next uid on,
+%% and every place of the record that names a card (the main card, the
+%% team and its substitutes, the training places, the expedition's card
+%% states, the worked mines' cards) names it by its new uid. A record whose
+%% cards are all numbered is returned as it is.
+number_cards(R = #{cards := Cards}) when is_list(Cards) ->
+    Uids = [maps:get(uid, C) || C <- Cards, is_map(C), is_binary(maps:get(uid, C, none))],
+    case [U || U <- Uids, not decimal_uid(U)] of
+        [] -> R;
+        Old0 ->
+            %% The "cN" cards first, so that each keeps its number where it can.
+            Old = [U || U = <<"c", _/binary>> <- Old0] ++ [U || U <- Old0, not is_c_uid(U)],
+            Kept = [U || U <- Uids, decimal_uid(U)],
+            {Map, R1} = lists:foldl(fun(U, {M, Acc}) ->
+                                        Taken = Kept ++ maps:values(M),
+                                        case U of
+                                            <<"c", Digits/binary>> when Digits =/= <<>> ->
+                                                case decimal_uid(Digits) andalso not lists:member(Digits, Taken) of
+                                                    true -> {M#{U => Digits}, Acc};
+                                                    false -> fresh_card_uid(U, M, Taken, Acc)
+                                                end;
+                                            _ -> fresh_card_uid(U, M, Taken, Acc)
+                                        end
+                                    end, {#{}, R}, Old),
+            renamed_cards(Map, R1)
+    end;
+number_cards(R) -> R.
+
+fresh_card_uid(U, M, Taken, R) ->
+    {New, R1} = free_card_uid(maps:get(next_uid, R, 100), Taken, R),
+    {M#{U => New}, R1}.
+
+is_c_uid(<<"c", _/binary>>) -> true;
+is_c_uid(_) -> false.
+
+decimal_uid(<<>>) -> false;
+decimal_uid(B) -> lists:all(fun(Ch) -> Ch >= $0 andalso Ch =< $9 end, binary_to_list(B)).
+
+renamed_cards(Map, R) ->
+    New = fun(U) -> maps:get(U, Map, U) end,
+    Places = fun(K, Rec) -> case maps:find(K, Rec) of
+                                {ok, L} when is_list(L) -> Rec#{K => [New(U) || U <- L]};
+                                _ -> Rec
+                            end
+             end,
+    R1 = R#{cards => [case C of #{uid := U} -> C#{uid => New(U)}; _ -> C end || C <- maps:get(cards, R)]},
+    R2 = case maps:find(main_card, R1) of {ok, Main} -> R1#{main_card => New(Main)}; error -> R1 end,
+    R3 = Places(team_subs, Places(team, R2)),
+    R4 = maps:from_list([case KV of
+                             {{training_card, S}, U} -> {{training_card, S}, New(U)};
+                             _ -> KV
+                         end || KV <- maps:to_list(R3)]),
+    R5 = case maps:find(expedition, R4) of
+             {ok, E = #{states := States}} when is_list(States) ->
+                 R4#{expedition => E#{states => [case S of {U, H, Mx} -> {New(U), H, Mx}; _ -> S end || S <- States]}};
+             _ -> R4
+         end,
+    R6 = case maps:find(mine, R5) of
+             {ok, Mi = #{mines := Mines}} when is_list(Mines) ->
+                 R5#{mine => Mi#{mines => [case Mn of #{cards := Cs} when is_list(Cs) -> Mn#{cards => [New(U) || U <- Cs]}; _ -> Mn end
+                                           || Mn <- Mines]}};
+             _ -> R5
+         end,
+    case maps:find(current, R6) of
+        {ok, Cur = #{wounds := W}} when is_list(W) ->
+            R6#{current => Cur#{wounds => [case X of {U, Mx, L} -> {New(U), Mx, L}; _ -> X end || X <- W]}};
+        _ -> R6
+    end.
 
 %% The pushes that tell the client what a grant changed: each currency's new
 %% amount once, then the items as storage additions.
@@ -3187,11 +3298,25 @@ card_restore(Sid, Done, Pairs, St) ->
         [lists:member(U, Own) orelse throw({refuse, "That card is not in your team.", "no such card"}) || U <- Uids],
         Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
         Held >= 1 orelse throw({refuse, "You have none of this prop left.", "the prop is not held"}),
-        R1 = take_props(Sid, 1, R),
+        R1 = restored(Done, Uids, take_props(Sid, 1, R)),
         {R1, R1}
     end),
     io:format("CARDS ~s ~s with ~b~n", [Done, lists:join(",", Uids), Sid]),
     {ok, #{}, prop_pushes(Sid, R2), St}.
+
+%% The named cards of the mission's team back at their full hit points:
+%% a revive raises the fallen ones, a healing the wounded ones still
+%% standing.
+restored(Done, Uids, R) ->
+    case maps:get(current, R, #{}) of
+        Cur = #{wounds := Wounds} ->
+            Restores = fun(Left, Max) -> case Done of "revived" -> Left =:= 0; _ -> Left > 0 andalso Left < Max end end,
+            R#{current => Cur#{wounds => [case lists:member(U, Uids) andalso Restores(Left, Max) of
+                                              true -> {U, Max, Max};
+                                              false -> W
+                                          end || W = {U, Max, Left} <- Wounds]}};
+        _ -> R
+    end.
 
 %% The stack of a prop sample as it now is (gone when none is left).
 prop_pushes(Sid, R) ->

@@ -225,10 +225,12 @@ all_uids(#{owners := Owners, records := Records}) ->
 
 record_of(Uid, State = #{records := Records, template := Template, owners := Owners}) ->
     Renew0 = maps:get(renew, State, fun(R) -> R end),
-    %% A record the renewal cannot read (a field of another kind) is served
-    %% as it is, and the log says so: the role plays on un-renewed.
+    %% A record is read with its cards numbered (an earlier server's record
+    %% named them by texts with a letter) and renewed; a record the renewal
+    %% cannot read (a field of another kind) is served as it is, and the log
+    %% says so: the role plays on un-renewed.
     Renew = fun(R) ->
-                try Renew0(R)
+                try Renew0(game_server_actions:number_cards(R))
                 catch Class:Why ->
                     io:format("FAIL renewing the record of ~s: ~p:~p~n", [Uid, Class, Why]),
                     R

@@ -244,6 +244,29 @@ public partial class BattleSceneController
         return !ReferenceEquals(prepare, null) && (prepare.missionId != 0 || prepare.mission != null);
     }
 
+    // A fight of a dungeon's mission: a mission battle its start brought
+    // from a team's preparation, in a chapter other than the story's (the
+    // gold cave, the summit, the timed halls). A story mission's fight is
+    // none: its end keeps the star rating and the cards' EXP.
+    public static bool IsDungeonFight()
+    {
+        if (!IsMissionBattle()) return false;
+        Mission mission = PreparedMission() ?? BattleHudWindow.CurrentMission();
+        int kind = mission == null ? 0 : mission.GetChapterKind();
+        return kind != 0 && kind != FuBenManager.MainKind;
+    }
+
+    // The mission of the preparation the battle was started from, or none.
+    private static Mission PreparedMission()
+    {
+        BattleContext context = WindowManager.get_Instance().battleContext;
+        TeamPrepareWindow prepare = context == null ? null : context.window as TeamPrepareWindow;
+        if (ReferenceEquals(prepare, null)) return null;
+        int id = prepare.missionId != 0 ? prepare.missionId : prepare.mission != null ? prepare.mission.sid : 0;
+        if (id == 0) return null;
+        return prepare.mission != null && prepare.mission.sid == id ? prepare.mission : new Mission(id, 0);
+    }
+
     // Set once the result panel has gone; a mission's award window that
     // closes before then leaves the way back to it.
     [NonSerialized] public bool resultOver;

@@ -34,6 +34,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -2113,8 +2114,8 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     // The new role's card c1 starts with no experience.
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
-    EXPECT_TRUE(said("battle: experience shown for c1 +35")) << output;
-    EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"c1=35"}) << served;
+    EXPECT_TRUE(said("battle: experience shown for 1 +35")) << output;
+    EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"1=35"}) << served;
     // The fight was served, and the result asked for the cup once more
     // after it.
     const std::vector<std::string> commands = gameCommands();
@@ -2673,8 +2674,8 @@ TEST_F(GameRoad, CheapCardsAreSoldFromTheStoresSellScreenByTaps)
     EXPECT_NE(served.find("SELL 10 cards, 0 pieces for 800"), std::string::npos) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("money => 10900"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"m1\">>"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"c1\">>"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"4\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"1\">>"), std::string::npos) << record;
     // The card tab with the ten cards ticked and the coins with their total.
     ExpectTheGoldens({"sell-cards"});
 }
@@ -2900,9 +2901,9 @@ TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
                            TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
                            TapAt("StarSoulAWindow.settled.1", 20, 160, 325) + TapAt("StarSoulStoreAloneWindow.settled.1", 30, 245, 177);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>],\n"
+    startServers("", "{new_role_with, #{team => [<<\"1\">>],\n"
                      "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}, #{uid => <<\"s2\">>, sid => 303, exp => 0, state => 0}],\n"
-                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
+                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "StarSoulStoreAloneWindow.left.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -2914,7 +2915,7 @@ TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_equip"), 1) << ::testing::PrintToString(commands);
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
-    EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"c1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("souls=>[{1,<<\"s2\">>}],uid=><<\"1\">>"), std::string::npos) << record;
 }
 
 // A returning member who applied to the wardens withdraws the application
@@ -3694,7 +3695,7 @@ TEST_F(GameRoad, AFinishedMineIsCollectedThroughItsAwardWindowAndLeavesTheHubByT
                            TapAt("MineAwardWindow.settled.1", 20, 160, 390) + TapAt("mine.pages.1.0", 20, 285, 50);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,\n"
-                     "  rate => 2000, cards => [<<\"c2\">>], power => 100, lost => 300}], next => 10}}}.\n");
+                     "  rate => 2000, cards => [<<\"2\">>], power => 100, lost => 300}], next => 10}}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3753,7 +3754,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
                            TapAt("ExpeditionSupplyWindow.settled.1", 20, 90, 145);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{states => [{<<\"c1\">>, 20, 100}]}}}.\n");
+    startServers("", "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "expedition.supplied.1", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
@@ -3769,12 +3770,12 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in ExpeditionPlayerWindow.open.1") ||
                     said(std::string("probe: shown ") + shown + " in ExpeditionSupplyWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Value \"100\" in ExpeditionSupplyWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Supply \"95\" cards c1 ")) << lines;
+    EXPECT_TRUE(said("probe: shown Supply \"95\" cards 1 ")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
-    EXPECT_EQ(record.find("<<\"c1\">>,20"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
     ExpectTheGoldens({"expedition-supply"});
 }
 
@@ -3852,7 +3853,7 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
                            TapAt("MessageLineWindow.left.1", 10, 90, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
                            DragBetween("MessageLineWindow.left.3", 10, 90, 145, 125, 145);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"c1\">>, 20, 100}]}}}.\n");
+    startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "expedition.ordered.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3861,13 +3862,13 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
     for (const char* shown : {"\"The main card stays in the line-up.\" in MessageLineWindow.open.1",
                               "\"Healing costs 5 supply points.\" in MessageLineWindow.open.2",
                               "\"Healing costs 30 supply points.\" in MessageLineWindow.open.3",
-                              "Order \"c1 at 01\" in expedition.ordered.1"})
+                              "Order \"1 at 01\" in expedition.ordered.1"})
         EXPECT_NE(output.find(shown), std::string::npos) << shown << "\n" << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_buy"), 0) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 3"), std::string::npos) << record;
-    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>,<<\"-\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>,<<\"-\">>"), std::string::npos) << record;
 }
 
 // The route's shop: eleven goods of shop 9, of which eight show in four
@@ -4492,7 +4493,7 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
                            TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
                            TapAt("EquipShowWindow.settled.2", 20, 105, 400);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
                      " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
                      " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n");
     writeRunBundle();
@@ -4832,7 +4833,7 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
                            TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
                            TapAt("EquipChooseWindow.settled.3", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -4864,7 +4865,7 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 3) << ::testing::PrintToString(commands);
     // The archer ends with one pair of boots on and the blade back in the bag.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("uid => <<\"c2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
 }
 
@@ -4881,8 +4882,8 @@ TEST_F(GameRoad, AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBoo
                            TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
                            TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
-                     " #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []}],"
+    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
+                     " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"
                      " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
@@ -4944,7 +4945,7 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
                            TapAt("CardChooseWindow.left.2", 40, 262, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -4966,7 +4967,11 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
     // The team keeps the scout; a training spirit stands where the archer
     // stood.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m"), std::string::npos) << record;
+    const size_t second = record.find("team => [<<\"1\">>,<<\"");
+    ASSERT_NE(second, std::string::npos) << record;
+    // The spirits are cards 4 to 11 of the new player's record.
+    const int spirit = std::atoi(record.c_str() + second + std::strlen("team => [<<\"1\">>,<<\""));
+    EXPECT_TRUE(spirit >= 4 && spirit <= 11) << record;
 }
 
 // The archer wears a star soul when a training spirit takes his team place
@@ -4980,11 +4985,11 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
                            TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>],\n"
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
                      "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
-                     "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
-                     "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]},\n"
-                     "            #{uid => <<\"m1\">>, sid => 107, exp => 0, equips => []}]}}.\n");
+                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},\n"
+                     "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]},\n"
+                     "            #{uid => <<\"4\">>, sid => 107, exp => 0, equips => []}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -4997,12 +5002,12 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_transfer"), 1) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("team => [<<\"c1\">>,<<\"m1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("team => [<<\"1\">>,<<\"4\">>"), std::string::npos) << record;
     // The record is printed over lines: its cards are read without spaces.
     std::string cards = record;
     cards.erase(std::remove_if(cards.begin(), cards.end(), [](unsigned char c) { return std::isspace(c) != 0; }), cards.end());
-    EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"m1\">>"), std::string::npos) << record;
-    EXPECT_NE(cards.find("souls=>[],uid=><<\"c2\">>"), std::string::npos) << record;
+    EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"4\">>"), std::string::npos) << record;
+    EXPECT_NE(cards.find("souls=>[],uid=><<\"2\">>"), std::string::npos) << record;
 }
 
 // The team editor's book shows the advance on the scout, the player's own
@@ -5015,7 +5020,7 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -5041,7 +5046,7 @@ TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsT
                            TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
                            TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -5080,9 +5085,9 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
     // Level 6 (1500 experience) opens the advance tab; the archer is at
     // card level 10 with a duplicate and three stones.
     startServers("", "{new_role_with, #{exp => 1500,"
-                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"c2\">>, sid => 102, exp => 3060, equips => []},"
-                     " #{uid => <<\"c3\">>, sid => 102, exp => 0, equips => []}],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 102, exp => 3060, equips => []},"
+                     " #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []}],"
                      " props => [#{sid => 71150, count => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", end.c_str(), 1);
@@ -5636,6 +5641,105 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
 }
 
+// The member fights the roost's raiders with his three cards: the second
+// archer falls and the scout and the first archer come back wounded. At the
+// eagle's point the team window shows what the fight left them; its revive
+// raises the archer with a revive potion and its heal mends the other two
+// with a healing potion, each through its prop's box, and its close brings
+// the road's boss view back.
+TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        // The arrow to the second chapter; its map button is tapped below.
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // On to the raiders' fight, its skip and its award's OK.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        // On to the eagle, whose view stands; then the road's team button.
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 60, 450, "TeamAlternateWindow"},
+        // The revive, its box's use; the heal, its box's use; the close.
+        {"TeamAlternateWindow.settled.1", 220, 300, "PropUseInChangeAlternateWindow"},
+        {"PropUseInChangeAlternateWindow.settled.1", 110, 290, nullptr},
+        {"PropUseInChangeAlternateWindow.left.1", 100, 300, nullptr},
+        {"PropUseInChangeAlternateWindow.settled.2", 110, 290, nullptr},
+        {"PropUseInChangeAlternateWindow.left.2", 160, 340, nullptr},
+    };
+    Walk walk = TapChain(taps, "TeamAlternateWindow.left.1");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+                     " props => [#{sid => 71008, count => 1}, #{sid => 71009, count => 1}],"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+                     "{opponent, 1006, [{101, 2, 140}, {101, 2, 140}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The window opens on what the fight left, each use takes its mended
+    // cards off, and a button with nothing left to mend is off.
+    for (const char* team : {"probe: mission team fallen [3] wounded [1,2] heal on revive on",
+                             "probe: mission team fallen [] wounded [1,2] heal on revive off",
+                             "probe: mission team fallen [] wounded [] heal off revive off"})
+        EXPECT_TRUE(said(team)) << team << "\n" << lines;
+    for (const char* back : {"probe: settled PropUseInChangeAlternateWindow.gone.2 locked False", "probe: settled TeamAlternateWindow.gone.1 locked False"})
+        EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BATTLE mission 1006 "), std::string::npos) << served;
+    EXPECT_NE(served.find("CARDS revived 3 with 71008"), std::string::npos) << served;
+    EXPECT_NE(served.find("CARDS healed 1,2 with 71009"), std::string::npos) << served;
+    // Both potions spent; the mission still on its road at the eagle, its
+    // team whole again there.
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_EQ(record.find("sid=>71008"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid=>71009"), std::string::npos) << record;
+    EXPECT_NE(record.find("mission=>1006"), std::string::npos) << record;
+    EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
+}
+
+// A member fights the trial halls' mission from the dungeon map (the
+// mission screen's Stages): the map's timed chapters, the halls' missions,
+// the echo hall's preparation and its start. The won fight's end hands its
+// awards to the mission's award window once the result stood, without the
+// cards' EXP display of a story fight; the window's OK takes the fight back
+// to the preparation.
+TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+    };
+    Walk walk = TapChain(taps, "TeamPrepareWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
+    EXPECT_FALSE(said("battle end: the awards")) << output;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
+}
+
 // The same member leaves the beast's road after its reward step, by the
 // road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,
@@ -6061,7 +6165,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_NE(record.find("#{id => 41003,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
-    EXPECT_NE(record.find("<<\"c1\">>,<<\"c2\">>,<<\"c3\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"1\">>,<<\"2\">>,<<\"3\">>"), std::string::npos) << record;
     // The beast: one summon, kept with the role, for the five stones.
     EXPECT_EQ(LinesStartingWith(served, "BEAST "), (std::vector<std::string>{"SUMMON 201"})) << served;
     EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
@@ -6150,7 +6254,7 @@ TEST_F(GameRoad, ANewMemberAtLevelTenIsShownWhatTheLevelOpensAndChoosesTheStreng
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.after.IntensifyCardWindow.gone.1");
     startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"113001000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     "{new_role_with, #{guide => <<\"113001000\">>, level => 10, exp => 4500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
                      " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -6199,7 +6303,7 @@ TEST_F(GameRoad, AReturningMemberAtTheLevelGuidesChoiceSeesItAgainAndItsCloseLea
     Walk walk = TapChain(taps, "GuideOptionWindow.left.1");
     seedReturningMember("Rhea");
     startServers("", "{new_roles, tutorial}.\n"
-                     "{new_role_with, #{guide => <<\"113002000\">>, level => 10, exp => 4500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
+                     "{new_role_with, #{guide => <<\"113002000\">>, level => 10, exp => 4500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
                      " missions => [#{id => 41001, stars => 3}, #{id => 41002, stars => 3}, #{id => 41003, stars => 3}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -6557,9 +6661,9 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
                            TapAt("GuildMijingFightPrizeWindow.settled.1", 20, 275, 115) + TapAt("GuildMijingWindow.settled.2", 20, 220, 420) +
                            TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
-                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
-                     " #{uid => <<\"c2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
@@ -6608,9 +6712,9 @@ TEST_F(GameRoad, ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated)
                            TapAt("GuildMainJoinWindow.settled.2", 20, 285, 45) + TapAt("GuildMainJoinWindow.settled.2", 80, 220, 300) +
                            TapAt("GuildMijingListWindow.settled.2", 20, 160, 410) + TapAt("GuildMijingAllocationWindow.settled.1", 20, 285, 65);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>],"
-                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 90000, equips => []},"
-                     " #{uid => <<\"c2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
+    startServers("", "{new_role_with, #{exp => 10500, gems => 500, team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 90000, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 102, exp => 90000, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 90000, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "GuildMijingAllocationWindow.left.1", 1);
@@ -6760,9 +6864,9 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
                            TapAt("LearningSkillWindow.settled.1", 20, 130, 155) + TapAt("LearningSkillWindow.settled.1", 50, 160, 320) +
                            TapAt("SkillChooseWindow.settled.1", 20, 160, 190) + TapAt("SkillChooseWindow.settled.1", 50, 105, 375);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
-                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
-                     " #{uid => <<\"c2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "CardBookWindow.settled.2", 1);
@@ -6775,9 +6879,9 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
     EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.2")) << lines;
     const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "SKILLS c1 keeps [1007]").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "SKILLS 1 keeps [1007]").size(), 1u) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
+    EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
 }
 
 // A feed with a rare card among its materials asks first: the team's
@@ -6834,9 +6938,9 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
                            "at mark LearnSkillSelectWindow.left.1 +1 end touch 1\n" +
                            TapAt("LearnSkillSelectWindow.left.1", 20, 160, 332) + TapAt("MessageWindow.settled.1", 20, 205, 270);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
-                     " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
-                     " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"c3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
+    startServers("", "{new_role_with, #{money => 20000, team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
@@ -6856,7 +6960,7 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
     EXPECT_GT(frameOf("skill.learned.effect"), frameOf("MessageWindow.gone.1")) << lines;
     EXPECT_LT(frameOf("skill.learned.effect"), frameOf("SkillInheritWindow.gone.1")) << lines;
     const std::string served = game->stop();
-    EXPECT_EQ(LinesStartingWith(served, "LEARN c1 takes 1007 from c2").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "LEARN 1 takes 1007 from 2").size(), 1u) << served;
 }
 
 // --- The story steps ------------------------------------------------------------
@@ -7279,7 +7383,7 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
                            TapAt("CardEvolutionShowWindow.settled.3", 20, 285, 80) +
                            TapAt("CardBookWindow.settled.3", 20, 160, 440);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"c1\">>, <<\"c2\">>]}}.\n");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;

@@ -94,8 +94,8 @@ public class ServeBattleTests
     {
         string card = "#{{uid => <<\"{0}\">>, sid => 101, exp => 0, equips => []}}";
         using (ServeServer server = ServeServer.WithNewRole(
-                   "cards => [" + string.Format(card, "c1") + ", " + string.Format(card, "c2") + ", " + string.Format(card, "c3") + "], " +
-                   "team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]"))
+                   "cards => [" + string.Format(card, "1") + ", " + string.Format(card, "2") + ", " + string.Format(card, "3") + "], " +
+                   "team => [<<\"1\">>, <<\"2\">>, <<\"3\">>]"))
         {
             using (ServeSession bea = ServeSession.Enter(server, "bea")) { }
             using (ServeSession ann = new ServeSession(server))

@@ -2,7 +2,10 @@
 // the game's own ports: a use spends one prop of its kind whatever the number
 // of cards it is used on, and the bag learns the stack that is left; a use
 // without the prop, or on a card the role lacks, is refused with the server's
-// text in a message box and leaves the record as it was.
+// text in a message box and leaves the record as it was. On a mission's road
+// the team's fights leave their wounds, which the battle formation names and
+// a revive or a heal takes away.
+using System;
 using System.Collections.Generic;
 using System.Text.RegularExpressions;
 using NUnit.Framework;
@@ -47,10 +50,10 @@ public class ServeCardRestoreTests
             Assert.AreEqual(new[] { 1, 2 }, new[] { bag.GetPropCount(RevivePotion), bag.GetPropCount(HealPotion) }, "the bag at the login");
 
             // Two cards healed by one use, then one: a potion each time.
-            Assert.IsTrue(Use<HealCardsPort>(s, "c1", "c2"), server.Output);
+            Assert.IsTrue(Use<HealCardsPort>(s, "1", "2"), server.Output);
             s.Pump(delegate { return bag.GetPropCount(HealPotion) == 1; }, "the healing potions' stack after the first use");
             Assert.AreEqual(new[] { 1, 1 }, new[] { Held(server, RevivePotion), Held(server, HealPotion) });
-            Assert.IsTrue(Use<HealCardsPort>(s, "c1"), server.Output);
+            Assert.IsTrue(Use<HealCardsPort>(s, "1"), server.Output);
             s.Pump(delegate { return bag.GetPropCount(HealPotion) == 0; }, "the healing potions' stack gone");
             Assert.AreEqual(0, Held(server, HealPotion));
 
@@ -58,8 +61,8 @@ public class ServeCardRestoreTests
             string before = server.RecordText(Uid);
             var refused = new[]
             {
-                new { heal = true, cards = new[] { "c1" }, text = "You have none of this prop left." },
-                new { heal = false, cards = new[] { "c1", "x9" }, text = "That card is not in your team." },
+                new { heal = true, cards = new[] { "1" }, text = "You have none of this prop left." },
+                new { heal = false, cards = new[] { "1", "x9" }, text = "That card is not in your team." },
                 new { heal = false, cards = new string[0], text = "No card to use it on." },
             };
             foreach (var r in refused)
@@ -71,9 +74,65 @@ public class ServeCardRestoreTests
             }
             Assert.AreEqual(1, bag.GetPropCount(RevivePotion), "the refused revive spent nothing");
 
-            Assert.IsTrue(Use<ReviveCardsPort>(s, "c1"), server.Output);
+            Assert.IsTrue(Use<ReviveCardsPort>(s, "1"), server.Output);
             s.Pump(delegate { return bag.GetPropCount(RevivePotion) == 0; }, "the revive potion spent");
             Assert.AreEqual(0, Held(server, RevivePotion));
+        }
+    }
+
+    // The mission team's hit points as the formation reply gives them, read
+    // through the game's own formation port into the current mission.
+    private static string Team(ServeSession s)
+    {
+        bool formed = false;
+        ServeSession.Port<MissionFormationPort>().Access(delegate { formed = true; });
+        s.Pump(delegate { return formed; }, "the battle's formations");
+        return "fallen " + string.Join(",", TeamAlternateWindow.FallenUids()) + " wounded " + string.Join(",", TeamAlternateWindow.WoundedUids());
+    }
+
+    // The stone road's battle against a strong archer: the scout falls, the
+    // two archers come back wounded, and the fight is won, so the road goes
+    // on. Its wounds stand until a revive and a heal take them away, one prop
+    // each.
+    [Test]
+    public void AMissionsFightLeavesItsWoundsUntilTheyAreRevivedAndHealed()
+    {
+        using (ServeServer server = ServeServer.WithRules(
+            "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>, <<\"3\">>],"
+            + " props => [#{sid => " + RevivePotion + ", count => 1}, #{sid => " + HealPotion + ", count => 1}]}}.\n"
+            + "{opponent, 1901, [{102, 6, 140}]}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "healer"))
+        {
+            bool read = false;
+            ServeSession.Port<ArmyListPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the armies");
+            ServeSession.Port<MissionProgressPort>().Access(1901, 1, 0, null);
+            s.Pump(delegate { return MissionManager.GetInstance().currentMission != null; }, "the road's entry");
+            List<bool> events = new List<bool>();
+            Action<bool> onEvent = delegate(bool yes) { events.Add(yes); };
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 1; }, "the reward's event");
+            int served = s.Served;
+            ServeSession.Port<MissionStepPort>().Access(null);
+            s.PumpServed(served, 1, "the step to the battle");
+            Assert.AreEqual("fallen  wounded ", Team(s), "a team that has not fought is whole");
+
+            BattleSceneController.report = null;
+            ServeSession.Port<MissionEventPort>().Access(onEvent);
+            s.Pump(delegate { return events.Count == 2 && BattleSceneController.report != null; }, "the battle and its report");
+            Assert.AreEqual(1, BattleSceneController.report.battleKind, "a won battle\n" + server.Output);
+            Assert.AreEqual("fallen 1 wounded 2,3", Team(s), server.Output);
+            BattleFormationCard scout = MissionManager.GetInstance().currentMission.firstFormation[0];
+            // The scout's kind has 400 hit points at level 1 (the card table).
+            Assert.AreEqual(new[] { 0, 400 }, new[] { scout.GetCurrentHp(), scout.GetMaxHp() }, "the scout has none of his hit points left");
+
+            // A revive raises the fallen scout only; a heal then the archers.
+            Assert.IsTrue(Use<ReviveCardsPort>(s, TeamAlternateWindow.FallenUids()), server.Output);
+            Assert.AreEqual("fallen  wounded 2,3", Team(s));
+            Assert.IsTrue(Use<HealCardsPort>(s, TeamAlternateWindow.WoundedUids()), server.Output);
+            Assert.AreEqual("fallen  wounded ", Team(s));
+            Assert.AreEqual(new[] { 0, 0 }, new[] { Held(server, RevivePotion), Held(server, HealPotion) }, "one prop of each kind spent");
+            CollectionAssert.IsEmpty(s.Errors);
         }
     }
 }

@@ -17,10 +17,10 @@ public class ServeCardStrengtheningTests
     // spares of the same sample, c3 and c4 of sample 102 (quality 2); c5
     // holds 3700 EXP (level 11 on the card curve) and attribute values.
     private const string Cards =
-        "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"c2\">>, sid => 101, exp => 0, equips => []},"
-        + " #{uid => <<\"c3\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"c4\">>, sid => 102, exp => 200, equips => []},"
-        + " #{uid => <<\"c5\">>, sid => 102, exp => 3700, t1 => 40, t3 => 7, equips => []},"
-        + " #{uid => <<\"c6\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"c7\">>, sid => 101, exp => 0, equips => []}],"
+        "cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"2\">>, sid => 101, exp => 0, equips => []},"
+        + " #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"4\">>, sid => 102, exp => 200, equips => []},"
+        + " #{uid => <<\"5\">>, sid => 102, exp => 3700, t1 => 40, t3 => 7, equips => []},"
+        + " #{uid => <<\"6\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"7\">>, sid => 101, exp => 0, equips => []}],"
         + " props => [#{sid => 71130, count => 2}, #{sid => 71150, count => 3}]";
 
     private static string Compact(ServeServer server)
@@ -40,53 +40,53 @@ public class ServeCardStrengtheningTests
         {
             StorageManager storage = StorageManager.GetInstance();
             Player player = PlayerManager.GetInstance().player;
-            Assert.AreEqual(new[] { 40, 0, 7, 0, 0 }, Attrs(storage.GetCard("c5")), "the login brings the attribute values");
+            Assert.AreEqual(new[] { 40, 0, 7, 0, 0 }, Attrs(storage.GetCard("5")), "the login brings the attribute values");
 
             // Two materials: 1000 money each, 100 on each attribute.
             bool done = false, refused = false;
-            ServeSession.Port<IntensifyCardPort>().Access("c1", "c2,c3", delegate { done = true; }, delegate { refused = true; });
-            s.Pump(() => done && storage.GetCard("c2") == null && player.currency1 == 18000, "the strengthening and its pushes");
+            ServeSession.Port<IntensifyCardPort>().Access("1", "2,3", delegate { done = true; }, delegate { refused = true; });
+            s.Pump(() => done && storage.GetCard("2") == null && player.currency1 == 18000, "the strengthening and its pushes");
             Assert.IsFalse(refused);
-            Assert.AreEqual(new[] { 200, 200, 200, 200, 200 }, Attrs(storage.GetCard("c1")));
-            Assert.IsNull(storage.GetCard("c3"));
+            Assert.AreEqual(new[] { 200, 200, 200, 200, 200 }, Attrs(storage.GetCard("1")));
+            Assert.IsNull(storage.GetCard("3"));
             StringAssert.Contains("t1=>200", Compact(server));
 
             // Fed c4 (quality 2, 200 money): 100 and half its 200 EXP.
             done = false;
-            ServeSession.Port<CardFeedPort>().Access("c1", "c4", delegate { done = true; }, null);
-            s.Pump(() => done && storage.GetCard("c4") == null && player.currency1 == 17800, "the feeding and its pushes");
-            Assert.AreEqual(200, storage.GetCard("c1").exp);
+            ServeSession.Port<CardFeedPort>().Access("1", "4", delegate { done = true; }, null);
+            s.Pump(() => done && storage.GetCard("4") == null && player.currency1 == 17800, "the feeding and its pushes");
+            Assert.AreEqual(200, storage.GetCard("1").exp);
 
             // c5 of level 11 hands on its EXP and attributes: 50 x 121 money
             // and one inheritance stone.
             done = false;
-            ServeSession.Port<CardInheritPort>().Access("c1", "c5", false, false, delegate { done = true; }, null);
-            s.Pump(() => done && storage.GetCard("c5") == null && player.currency1 == 17800 - 6050 && storage.GetPropCount(71130) == 1,
+            ServeSession.Port<CardInheritPort>().Access("1", "5", false, false, delegate { done = true; }, null);
+            s.Pump(() => done && storage.GetCard("5") == null && player.currency1 == 17800 - 6050 && storage.GetPropCount(71130) == 1,
                 "the inheritance and its pushes");
-            Assert.AreEqual(3900, storage.GetCard("c1").exp);
-            Assert.AreEqual(new[] { 240, 200, 207, 200, 200 }, Attrs(storage.GetCard("c1")));
+            Assert.AreEqual(3900, storage.GetCard("1").exp);
+            Assert.AreEqual(new[] { 240, 200, 207, 200, 200 }, Attrs(storage.GetCard("1")));
 
             // A spare of the same sample raises a surmount step for 1000.
             done = false;
-            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("c1"), storage.GetCard("c6"), 1, delegate { done = true; }, null);
-            s.Pump(() => done && storage.GetCard("c6") == null && player.currency1 == 10750, "the surmount by a spare");
-            Assert.AreEqual(1, storage.GetCard("c1").surmount);
+            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("1"), storage.GetCard("6"), 1, delegate { done = true; }, null);
+            s.Pump(() => done && storage.GetCard("6") == null && player.currency1 == 10750, "the surmount by a spare");
+            Assert.AreEqual(1, storage.GetCard("1").surmount);
 
             // By props and no card: the group's rule takes two stones 71150
             // for the second step, so one of the three is left.
             done = false;
-            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("c1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, null);
+            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, null);
             s.Pump(() => done && storage.GetPropCount(71150) == 1 && player.currency1 == 9750, "the surmount by props");
-            Assert.AreEqual(2, storage.GetCard("c1").surmount);
+            Assert.AreEqual(2, storage.GetCard("1").surmount);
             string record = Compact(server);
             StringAssert.Contains("surmount=>2", record);
-            s.Pump(() => server.Output.Contains("SURMOUNT c1 step 2 by props"), "the server's line of the surmount by props");
+            s.Pump(() => server.Output.Contains("SURMOUNT 1 step 2 by props"), "the server's line of the surmount by props");
 
             // The rule has no third step: props are refused, and the stone and
             // the money stay.
             done = false;
             refused = false;
-            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("c1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, delegate { refused = true; });
+            ServeSession.Port<CardSurmountPort>().Access(storage.GetCard("1"), null, CardSurmountPanel.PropKind, delegate { done = true; }, delegate { refused = true; });
             s.Pump(() => done || refused, "the answer to a surmount past the rule");
             Assert.IsTrue(refused && !done, "props past the rule's last step are refused");
             Assert.AreEqual(record, Compact(server));
@@ -108,12 +108,12 @@ public class ServeCardStrengtheningTests
             string before = Compact(server);
             Action<Action, Action>[] requests =
             {
-                (ok, failed) => ServeSession.Port<IntensifyCardPort>().Access("c2", "c3", delegate { ok(); }, failed),
-                (ok, failed) => ServeSession.Port<CardFeedPort>().Access("c2", "c2", ok, failed),
-                (ok, failed) => ServeSession.Port<CardFeedPort>().Access("c2", "c1", ok, failed),
-                (ok, failed) => ServeSession.Port<CardInheritPort>().Access("c2", "c5", false, false, ok, failed),
-                (ok, failed) => ServeSession.Port<CardSurmountPort>().Access(StorageManager.GetInstance().GetCard("c2"),
-                    StorageManager.GetInstance().GetCard("c3"), 1, ok, failed),
+                (ok, failed) => ServeSession.Port<IntensifyCardPort>().Access("2", "3", delegate { ok(); }, failed),
+                (ok, failed) => ServeSession.Port<CardFeedPort>().Access("2", "2", ok, failed),
+                (ok, failed) => ServeSession.Port<CardFeedPort>().Access("2", "1", ok, failed),
+                (ok, failed) => ServeSession.Port<CardInheritPort>().Access("2", "5", false, false, ok, failed),
+                (ok, failed) => ServeSession.Port<CardSurmountPort>().Access(StorageManager.GetInstance().GetCard("2"),
+                    StorageManager.GetInstance().GetCard("3"), 1, ok, failed),
             };
             for (int i = 0; i < requests.Length; i++)
             {
@@ -123,7 +123,7 @@ public class ServeCardStrengtheningTests
                 Assert.IsTrue(refused && !done, "request " + i + " is refused");
                 Assert.AreEqual(before, Compact(server), "request " + i);
             }
-            Assert.IsNotNull(StorageManager.GetInstance().GetCard("c3"), "nothing left the bag");
+            Assert.IsNotNull(StorageManager.GetInstance().GetCard("3"), "nothing left the bag");
             Assert.AreEqual(500, PlayerManager.GetInstance().player.currency1);
         }
     }

@@ -50,10 +50,10 @@ public class ServeChatTests
             p.ann.Pump(delegate { return (own = chats.chats.Find(c => c.content == "Hello, realm")) != null; }, "Ann's own line back to her");
             Assert.AreEqual(new object[] { 1, Ann, "Ann" }, new object[] { own.channel, own.senderUid, own.senderName });
 
-            p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "c1", ProtocolLiterals.AwardCardName, done); });
+            p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "1", ProtocolLiterals.AwardCardName, done); });
             p.Ask("a piece's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "e1", ProtocolLiterals.AwardEquip2Name, done); });
             p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
-            p.Ask("the card's private share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToTarget(Bea, "Ann", 3, ProtocolLiterals.AwardCardName, "c1", done); });
+            p.Ask("the card's private share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToTarget(Bea, "Ann", 3, ProtocolLiterals.AwardCardName, "1", done); });
             List<Chat> bea = BeasLines(p, 4);
             Assert.AreEqual(4, bea.Count, "the piece's share reached nobody");
             Assert.AreEqual(new object[] { 3, 3, Bea }, new object[] { bea[3].kind, bea[3].channel, bea[3].targetUid }, "the card's private line");
@@ -61,11 +61,11 @@ public class ServeChatTests
             // The card's line carries Ann's scout as another player reads it.
             Assert.AreEqual(3, bea[1].kind, "a card's line");
             CardShowRecord shared = CardManager.GetInstance().ParseCardList(bea[1].attachment);
-            Assert.AreEqual(new object[] { "c1", 101 }, new object[] { shared.card.uid, shared.card.sid });
+            Assert.AreEqual(new object[] { "1", 101 }, new object[] { shared.card.uid, shared.card.sid });
             // The line's look button links the card; a plain line links nothing.
             ChatLinkButton look = new ChatLinkButton();
             Assert.IsTrue(look.LinkShared(bea[1]));
-            Assert.AreEqual(new object[] { ChatLinkButton.CardLink, "c1" }, new object[] { look.linkKind, look.chatCard.card.uid });
+            Assert.AreEqual(new object[] { ChatLinkButton.CardLink, "1" }, new object[] { look.linkKind, look.chatCard.card.uid });
             Assert.IsFalse(look.LinkShared(bea[0]));
             Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[2].content, bea[2].channel, bea[2].senderUid, bea[2].targetUid });
 
@@ -83,7 +83,7 @@ public class ServeChatTests
                 var c = r;
                 p.Refused(ProtocolLiterals.ChatSendCommand, delegate
                 {
-                    if (c.text == null) ServeSession.Port<ChatCardSharePort>().SendToChannel(c.channel, "c9", ProtocolLiterals.AwardCardName, null);
+                    if (c.text == null) ServeSession.Port<ChatCardSharePort>().SendToChannel(c.channel, "99", ProtocolLiterals.AwardCardName, null);
                     else if (c.target != null) ServeSession.Port<ChatSendPort>().AccessTo(c.target, "Ann", c.channel, c.text, "0", "0", null);
                     else ServeSession.Port<ChatSendPort>().Access(c.channel, c.text, "0", "0", null);
                 });

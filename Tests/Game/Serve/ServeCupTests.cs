@@ -131,10 +131,10 @@ public class ServeCupTests
             Assert.AreEqual(3, server.CountOnceAtLeast("BATTLE pvp ", 3), server.Output);
             int wins = server.LinesStartingWith("BATTLE pvp won").Count;
             Assert.Greater(wins, 0, "the first fight is won\n" + server.Output);
-            Match m = Regex.Match(server.RecordText("p1001") ?? "", @"#\{equips => \[\],\s*exp => (\d+),(?:(?!#\{).)*?uid => <<""c1"">>", RegexOptions.Singleline);
+            Match m = Regex.Match(server.RecordText("p1001") ?? "", @"#\{equips => \[\],\s*exp => (\d+),(?:(?!#\{).)*?uid => <<""1"">>", RegexOptions.Singleline);
             Assert.IsTrue(m.Success, server.RecordText("p1001"));
             Assert.AreEqual(new long[] { 25 * wins, 25 * wins },
-                new long[] { long.Parse(m.Groups[1].Value), StorageManager.GetInstance().GetCard("c1").GetExp() });
+                new long[] { long.Parse(m.Groups[1].Value), StorageManager.GetInstance().GetCard("1").GetExp() });
             BattleVisualsState.pendingPvpReturn = 0;
         }
     }

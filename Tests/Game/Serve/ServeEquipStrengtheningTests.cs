@@ -72,7 +72,7 @@ public class ServeEquipStrengtheningTests
     [Test]
     public void RefusedStrengtheningChangesNothing()
     {
-        using (ServeServer server = ServeServer.WithNewRole("cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}]"))
+        using (ServeServer server = ServeServer.WithNewRole("cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}]"))
         using (ServeSession s = ServeSession.Enter(server, "smith"))
         {
             string before = Compact(server);

@@ -36,15 +36,15 @@ public class ServeExpeditionTests
     [Test]
     public void TheInformationCarriesTheWoundsAndTheOpponentInHisPlaces()
     {
-        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 40, states => [{<<\"c2\">>, 0, 90}]}"))
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 40, states => [{<<\"2\">>, 0, 90}]}"))
         using (ServeSession s = ServeSession.Enter(server, "wounded"))
         {
             Info(s);
             ExpeditionManager e = ExpeditionManager.get_Instance();
             Assert.AreEqual(40, e.supply, server.Output);
-            Assert.IsTrue(e.HasRecord("c2"));
-            Assert.AreEqual(0, e.GetRecordValue("c2"));
-            Assert.IsFalse(e.HasRecord("c1"), "a whole card has no record");
+            Assert.IsTrue(e.HasRecord("2"));
+            Assert.AreEqual(0, e.GetRecordValue("2"));
+            Assert.IsFalse(e.HasRecord("1"), "a whole card has no record");
             ExpeditionOpponent foe = e.opponent;
             Assert.AreEqual("Border warden", foe.name);
             Assert.AreEqual(640, foe.power);
@@ -63,7 +63,7 @@ public class ServeExpeditionTests
     public void SupplyActionsHealAndReviveForTheirPointsAndRefusalsChangeNothing()
     {
         // 12 points: the archer c2 wounded, his duplicate c3 fallen.
-        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 12, states => [{<<\"c2\">>, 20, 90}, {<<\"c3\">>, 0, 90}]}"))
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 12, states => [{<<\"2\">>, 20, 90}, {<<\"3\">>, 0, 90}]}"))
         using (ServeSession s = ServeSession.Enter(server, "healer"))
         {
             // Each refused: healing a fallen card, reviving a wounded one,
@@ -72,24 +72,24 @@ public class ServeExpeditionTests
             string before = server.RecordText(Uid);
             foreach (object[] refused in new[]
                      {
-                         new object[] { "c3", 1 }, new object[] { "c2", 2 }, new object[] { "c1", 1 },
+                         new object[] { "3", 1 }, new object[] { "2", 2 }, new object[] { "1", 1 },
                          new object[] { "x9", 1 }, new object[] { null, 3 }, new object[] { null, 6 },
                      })
             {
                 Assert.IsFalse(Supply(s, (string)refused[0], (int)refused[1]), "kind " + refused[1] + " for " + refused[0]);
                 Assert.AreEqual(before, server.RecordText(Uid), "refused kind " + refused[1] + " for " + refused[0] + " changes nothing");
             }
-            Assert.IsTrue(Supply(s, "c2", 1), server.Output);
+            Assert.IsTrue(Supply(s, "2", 1), server.Output);
             Assert.AreEqual(7, SupplyLeft(server), "healing costs 5");
             // Reviving costs 10 of the 7 left; with only the fallen card
             // left there is nothing to heal all.
             before = server.RecordText(Uid);
-            Assert.IsFalse(Supply(s, "c3", 2), "too few points to revive");
+            Assert.IsFalse(Supply(s, "3", 2), "too few points to revive");
             Assert.IsFalse(Supply(s, null, 4), "no wounded card to heal");
             Assert.AreEqual(before, server.RecordText(Uid));
             Info(s);
-            Assert.IsFalse(ExpeditionManager.get_Instance().HasRecord("c2"), "the healed card is whole again");
-            Assert.AreEqual(0, ExpeditionManager.get_Instance().GetRecordValue("c3"), "the fallen card stays fallen");
+            Assert.IsFalse(ExpeditionManager.get_Instance().HasRecord("2"), "the healed card is whole again");
+            Assert.AreEqual(0, ExpeditionManager.get_Instance().GetRecordValue("3"), "the fallen card stays fallen");
         }
     }
 
@@ -97,7 +97,7 @@ public class ServeExpeditionTests
     [Test]
     public void AFightWithEveryTeamCardFallenIsRefused()
     {
-        using (ServeServer server = ServeServer.WithNewRole("expedition => #{states => [{<<\"c1\">>, 0, 90}]}"))
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{states => [{<<\"1\">>, 0, 90}]}"))
         using (ServeSession s = ServeSession.Enter(server, "fallen"))
         {
             string before = server.RecordText(Uid);
@@ -114,13 +114,13 @@ public class ServeExpeditionTests
     [Test]
     public void TheBoostedFightIsPaidAndFoughtOnlyWithACardStanding()
     {
-        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 120, states => [{<<\"c1\">>, 0, 90}]}"))
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 120, states => [{<<\"1\">>, 0, 90}]}"))
         using (ServeSession s = ServeSession.Enter(server, "booster"))
         {
             string before = server.RecordText(Uid);
             Assert.IsFalse(Supply(s, null, 6), "every team card fallen");
             Assert.AreEqual(before, server.RecordText(Uid));
-            Assert.IsTrue(Supply(s, "c1", 2), "the main card revived\n" + server.Output);
+            Assert.IsTrue(Supply(s, "1", 2), "the main card revived\n" + server.Output);
             Assert.IsTrue(Supply(s, null, 6), server.Output);
             Assert.AreEqual(10, SupplyLeft(server), "120 less the revive's 10 and the boost's 100");
             Assert.IsNotEmpty(server.LinesOnceOneCame("EXPEDITION fight"), server.Output);

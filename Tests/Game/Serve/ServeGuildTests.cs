@@ -368,13 +368,13 @@ public class ServeGuildTests
             p.ann.Pump(delegate { return answered; }, "Bea's profile");
             Assert.IsNotNull(bea, "Bea is a role of the server");
             PvpOppInfoEntry[] team = bea.entries.Where(e => e != null && e.sid > 0).ToArray();
-            Assert.AreEqual(new[] { "101:c1" }, team.Select(e => e.sid + ":" + e.text).ToArray(), "her team of the new player's record");
+            Assert.AreEqual(new[] { "101:1" }, team.Select(e => e.sid + ":" + e.text).ToArray(), "her team of the new player's record");
 
             Card card = null;
-            p.Ask("the card view", delegate(Action done) { ServeSession.Port<CardViewPort>().Access(Bea, "c1", delegate(Card c) { card = c; done(); }); });
-            Assert.AreEqual(new object[] { "c1", 101 }, new object[] { card.uid, card.sid });
+            p.Ask("the card view", delegate(Action done) { ServeSession.Port<CardViewPort>().Access(Bea, "1", delegate(Card c) { card = c; done(); }); });
+            Assert.AreEqual(new object[] { "1", 101 }, new object[] { card.uid, card.sid });
 
-            foreach (string[] ask in new[] { new[] { Bea, "c9" }, new[] { "p9999", "c1" } })
+            foreach (string[] ask in new[] { new[] { Bea, "99" }, new[] { "p9999", "1" } })
             {
                 ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardViewCommand);
                 m.Put(ProtocolLiterals.CardUidKey, new ErlString(ask[1]));
@@ -384,7 +384,7 @@ public class ServeGuildTests
 
             p.Ask("the ranking", delegate(Action done) { ServeSession.Port<RankListPort>().Access(4, done); });
             string leader = CardSampleManager.GetInstance().GetSample(101).name;
-            Assert.AreEqual(new[] { Bea + ":" + leader + "+90:c1", Ann + ":" + leader + "+90:c1" },
+            Assert.AreEqual(new[] { Bea + ":" + leader + "+90:1", Ann + ":" + leader + "+90:1" },
                             RankManager.GetInstance().kind4Rows.Select(r => r.id + ":" + r.text3 + ":" + r.text4).ToArray(),
                             "both roles at the ladder's start, by uid");
         }

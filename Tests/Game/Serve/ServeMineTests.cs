@@ -15,7 +15,7 @@ public class ServeMineTests
     // A mine finished long ago: an hour at 2000 a thousand seconds is 7200,
     // of which raids took 300.
     private const string FinishedMine = "mine => #{mines => [#{id => <<\"p1001-m9\">>, start => 1, duration => 3600, slots => 5,"
-        + " rate => 2000, cards => [<<\"c2\">>], power => 100, lost => 300}], next => 10}";
+        + " rate => 2000, cards => [<<\"2\">>], power => 100, lost => 300}], next => 10}";
 
     private static string Record(ServeServer server, string uid) { return Regex.Replace(server.RecordText(uid) ?? "", @"\s", ""); }
 
@@ -71,7 +71,7 @@ public class ServeMineTests
 
             // Occupied for the first time option, four hours, by the scout:
             // one occupant, the player, at 1000 a thousand seconds.
-            Mine worked = Occupy(s, 1, "c1");
+            Mine worked = Occupy(s, 1, "1");
             Assert.IsNotNull(worked, server.Output);
             Assert.IsTrue(mines.occupiedMines.Contains(worked));
             Assert.AreEqual(new[] { 4 * 3600, 5, 1 }, new[] { worked.duration, worked.slotCount, worked.occupants.Length });
@@ -86,11 +86,11 @@ public class ServeMineTests
             // Refused: the scout again, a card the player lacks, a fourth
             // time option, an empty team, a working mine's collection.
             Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_busy",
-                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 2, new[] { "c1" }, 1, ""); });
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 2, new[] { "1" }, 1, ""); });
             Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_not_own_card",
-                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 2, new[] { "c9" }, 1, ""); });
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 2, new[] { "99" }, 1, ""); });
             Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_bad_time",
-                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 4, new[] { "c3" }, 1, ""); });
+                    delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 4, new[] { "3" }, 1, ""); });
             Refused(s, ProtocolLiterals.MineTeamCreateCommand, "mine_no_team",
                     delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "-", "-" }, 1, ""); });
             Refused(s, ProtocolLiterals.MineLogAwardCommand, "mine_not_finished",
@@ -101,7 +101,7 @@ public class ServeMineTests
             // answered first).
             int creates = server.LinesStartingWith("SERVED " + ProtocolLiterals.MineTeamCreateCommand).Count;
             Assert.Greater(creates, 0, "the server names the command it served");
-            ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "c2" + ProtocolLiterals.ListSeparator + "c3" }, 1, "");
+            ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "2" + ProtocolLiterals.ListSeparator + "3" }, 1, "");
 
             // The refresh of the working mine marks it on the client.
             ServeSession.Port<MineRefreshPort>().Access(worked.uid);
@@ -193,7 +193,7 @@ public class ServeMineTests
     {
         long dayAgo = System.DateTimeOffset.UtcNow.ToUnixTimeSeconds() - 86400;
         string rules = "{new_role_with, #{mine => #{mines => [#{id => <<\"p1001-m9\">>, start => " + dayAgo + ", duration => 1000000,"
-            + " slots => 5, rate => 2000, cards => [<<\"m1\">>], power => 100, lost => 0}], next => 10}}}.\n";
+            + " slots => 5, rate => 2000, cards => [<<\"4\">>], power => 100, lost => 0}], next => 10}}}.\n";
         using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(rules))
         {
             Mine found = null;

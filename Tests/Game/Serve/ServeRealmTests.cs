@@ -17,8 +17,8 @@ public class ServeRealmTests
     // Both players are plain members of g1 at level 20 with 500 gems and a
     // team of two seasoned cards.
     private const string Roles =
-        "exp => 19000, gems => 500, team => [<<\"c1\">>, <<\"c2\">>], "
-        + "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 500000, equips => []}, #{uid => <<\"c2\">>, sid => 102, exp => 500000, equips => []}], "
+        "exp => 19000, gems => 500, team => [<<\"1\">>, <<\"2\">>], "
+        + "cards => [#{uid => <<\"1\">>, sid => 101, exp => 500000, equips => []}, #{uid => <<\"2\">>, sid => 102, exp => 500000, equips => []}], "
         + "guild => #{id => <<\"g1\">>, job => 4, contribution => 500, contribution_total => 500, funds_given => 0, joined => 0}";
 
     private static int Field(ServeServer server, string field)

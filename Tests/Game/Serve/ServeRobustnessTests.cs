@@ -1,6 +1,7 @@
 // The serve mode against what a client should not send and against its own
 // end: malformed frames, unknown commands and keys, a flood of requests, a
-// damaged record at start, and a kill in the middle of a burst of changes.
+// damaged record at start, a record an earlier server wrote, and a kill in
+// the middle of a burst of changes.
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -99,6 +100,66 @@ public class ServeRobustnessTests
         }
     }
 
+    // A record as earlier servers wrote it, whose cards had texts with a
+    // letter for uids: it is read with its cards numbered, "cN" as N and the
+    // training spirits from the role's next uid on, and every place that
+    // named a card names it by its number. Each card keeps its own
+    // experience, so none is lost or swapped.
+    [Test]
+    public void AnEarlierServersRecordIsReadWithItsCardsNumbered()
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-earlier-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "roles"));
+        try
+        {
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {account, <<\"old\">>}, <<\"Olga\">>}.\n");
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"),
+                "{role_record, 1, #{uid => <<\"p1001\">>, name => <<\"Olga\">>, level => 5, exp => 1000, money => 10100, gems => 20,"
+                + " vip_exp => 0, stamina => 30, stamina_max => 60, main_card => <<\"c1\">>,"
+                + " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 10, equips => [<<\"e1\">>]},"
+                + " #{uid => <<\"c2\">>, sid => 102, exp => 20, equips => []}, #{uid => <<\"c3\">>, sid => 102, exp => 30, equips => []},"
+                + " #{uid => <<\"m1\">>, sid => 107, exp => 50, equips => []}, #{uid => <<\"m2\">>, sid => 107, exp => 60, equips => []},"
+                + " #{uid => <<\"c100\">>, sid => 103, exp => 40, equips => []}], card_places => 40,"
+                + " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}], equip_places => 30,"
+                + " props => [], prop_places => 99, team => [<<\"c1\">>, <<\"m1\">>], team_subs => [<<\"c2\">>, <<\"-\">>],"
+                + " team_beast => <<\"-\">>, formation => 1, missions => [], chapter => 1, current => #{mission => 0, step => 0},"
+                + " mails => [], next_uid => 101, bought => [], renewals => 0, vip_claimed => [], friends => [], friend_requests => [],"
+                + " guide => <<\"200001000\">>, guide_done => [], star_souls => [],"
+                + " star_soul_hunt => #{level => 1, exp => 0, points => 0},"
+                + " expedition => #{stage => 0, supply => 100, coins => 0, states => [{<<\"c2\">>, 20, 500}]}}}.\n");
+            using (ServeServer server = new ServeServer(run, null))
+            using (ServeSession s = new ServeSession(server))
+            {
+                s.LogIn("old");
+                s.LoadPlayer();
+                StorageManager bag = StorageManager.GetInstance();
+                var cards = new[] { new { uid = "1", sid = 101, exp = 10 }, new { uid = "2", sid = 102, exp = 20 }, new { uid = "3", sid = 102, exp = 30 },
+                                    new { uid = "100", sid = 103, exp = 40 }, new { uid = "101", sid = 107, exp = 50 }, new { uid = "102", sid = 107, exp = 60 } };
+                foreach (var c in cards)
+                {
+                    Card card = bag.GetCard(c.uid);
+                    Assert.IsNotNull(card, "card " + c.uid + "\n" + server.RecordText("p1001"));
+                    Assert.AreEqual(new long[] { c.sid, c.exp }, new long[] { card.sid, card.exp }, "card " + c.uid);
+                }
+                Assert.AreEqual(new[] { "e1" }, bag.GetCard("1").equipUids, "the worn piece stays on its card");
+                Assert.IsNull(bag.GetCard("c1"), "no card keeps its old uid");
+
+                // The record is written again in the numbered form, nothing of it lost.
+                string record = System.Text.RegularExpressions.Regex.Replace(server.RecordText("p1001"), @"\s", "");
+                foreach (string named in new[] { "main_card=><<\"1\">>", "team=>[<<\"1\">>,<<\"101\">>]", "team_subs=>[<<\"2\">>,<<\"-\">>]",
+                                                 "states=>[{<<\"2\">>,20,500}]", "next_uid=>103" })
+                    StringAssert.Contains(named, record);
+                StringAssert.DoesNotContain("<<\"c", record);
+                StringAssert.DoesNotContain("<<\"m", record);
+                CollectionAssert.IsEmpty(s.Errors);
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
     [Test]
     public void ADamagedRecordIsReportedAtStartAndSetAside()
     {
@@ -144,7 +205,7 @@ public class ServeRobustnessTests
                 for (int i = 0; i < 400; i++)
                 {
                     ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArmyInfoCommand);
-                    m.Put(ProtocolLiterals.ArmyKey, new ErlString("1|" + (1 + i % 3) + "||c1|"));
+                    m.Put(ProtocolLiterals.ArmyKey, new ErlString("1|" + (1 + i % 3) + "||1|"));
                     ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, m, null, null);
                 }
                 s.Pump(delegate { return server.LinesStartingWith("SERVED army_info").Count >= 40; }, "a part of the burst");
@@ -155,7 +216,7 @@ public class ServeRobustnessTests
                 Assert.IsNull(again.WaitForLine("DAMAGED", 500), again.Output);
                 string text = again.RecordText("p1001");
                 StringAssert.StartsWith("%% The record of role p1001", text);
-                StringAssert.Contains("team => [<<\"c1\">>]", text);
+                StringAssert.Contains("team => [<<\"1\">>]", text);
                 using (ServeSession s = new ServeSession(again))
                 {
                     s.LogIn("killed");

@@ -89,10 +89,10 @@ public class ServeRoleStateTests
                 Assert.AreEqual(6001000, GuideManager.GetInstance().stepId, "the new player's step");
                 Assert.IsFalse(GuideManager.GetInstance().IsGuideOver(), "the tutorial runs");
                 string record = Compact(server);
-                StringAssert.Contains("main_card=><<\"c1\">>", record);
-                StringAssert.Contains("team=>[<<\"c1\">>]", record, "one card in the team");
-                StringAssert.Contains("<<\"c2\">>", record, "a second card for the team steps");
-                StringAssert.Contains("<<\"c3\">>", record, "a third card for the team steps");
+                StringAssert.Contains("main_card=><<\"1\">>", record);
+                StringAssert.Contains("team=>[<<\"1\">>]", record, "one card in the team");
+                StringAssert.Contains("<<\"2\">>", record, "a second card for the team steps");
+                StringAssert.Contains("<<\"3\">>", record, "a third card for the team steps");
                 StringAssert.Contains("missions=>[]", record);
                 ServeSession.Port<GuideReportPort>().Access(GuideReportPort.MainReport, 6003000);
                 s.Pump(delegate { return server.LinesStartingWith("GUIDE ").Count == 1; }, "the report kept");
@@ -123,7 +123,7 @@ public class ServeRoleStateTests
     {
         string missions = string.Join(", ", Array.ConvertAll(cleared.Split(','), m => "#{id => " + m.Trim() + ", stars => 3}"));
         using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n{new_role_with, #{guide => <<\"" + stored
-                                                          + "\">>, missions => [" + missions + "], team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]}}.\n"))
+                                                          + "\">>, missions => [" + missions + "], team => [<<\"1\">>, <<\"2\">>, <<\"3\">>]}}.\n"))
         using (ServeSession s = ServeSession.Enter(server, "returning"))
         {
             // The player's login chain, which reads the guide before the
@@ -168,7 +168,7 @@ public class ServeRoleStateTests
     public void TheFirstBattleIsFoughtAtOnceAtItsStepAndWon()
     {
         string atBattle = "{new_roles, tutorial}.\n{new_role_with, #{guide => <<\"10001000\">>, missions => [#{id => 41001, stars => 3}], "
-            + "team => [<<\"c1\">>, <<\"c2\">>, <<\"c3\">>]}}.\n";
+            + "team => [<<\"1\">>, <<\"2\">>, <<\"3\">>]}}.\n";
         using (ServeServer server = ServeServer.WithRules(atBattle))
         {
             using (ServeSession s = ServeSession.Enter(server, "guided"))
@@ -323,22 +323,22 @@ public class ServeRoleStateTests
         using (ServeSession s = ServeSession.Enter(server, "souls"))
         {
             bool worn = false;
-            ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+            ServeSession.Port<StarSoulPort>().Equip("1", "s1", 1, delegate { worn = true; });
             s.Pump(delegate { return worn; }, "the equip");
 
             bool? moved = null;
-            move("c1", "c2", delegate(bool ok) { moved = ok; });
+            move("1", "2", delegate(bool ok) { moved = ok; });
             s.Pump(delegate { return moved != null; }, "the transfer");
             Assert.IsTrue(moved.Value);
             string record = Compact(server);
-            StringAssert.Contains("souls=>[],uid=><<\"c1\">>", record);
-            StringAssert.Contains("souls=>[{1,<<\"s1\">>}],uid=><<\"c2\">>", record);
+            StringAssert.Contains("souls=>[],uid=><<\"1\">>", record);
+            StringAssert.Contains("souls=>[{1,<<\"s1\">>}],uid=><<\"2\">>", record);
 
             bool? refused = null;
-            Refused(server, s, delegate { move("c2", "c9", delegate(bool ok) { refused = ok; }); },
+            Refused(server, s, delegate { move("2", "99", delegate(bool ok) { refused = ok; }); },
                     "REFUSED " + command + " a card the player lacks");
             Assert.IsFalse(refused.Value, "the refusal reaches the caller as a failure");
-            Refused(server, s, delegate { move("c2", "c2", delegate { }); }, "REFUSED " + command + " a card moved onto itself");
+            Refused(server, s, delegate { move("2", "2", delegate { }); }, "REFUSED " + command + " a card moved onto itself");
         }
     }
 
@@ -360,14 +360,14 @@ public class ServeRoleStateTests
             Assert.IsNotNull(storage.GetStarSoul("s1"));
 
             bool worn = false;
-            ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+            ServeSession.Port<StarSoulPort>().Equip("1", "s1", 1, delegate { worn = true; });
             s.Pump(delegate { return worn; }, "the equip");
             Assert.AreEqual(StarSoulManager.WornBit, storage.GetStarSoul("s1").state & StarSoulManager.WornBit);
             StringAssert.Contains("souls=>[{1,<<\"s1\">>}]", Compact(server));
 
-            Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("c1", "s2", 2, null); },
+            Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("1", "s2", 2, null); },
                     "REFUSED star_soul_equip the slot is not open yet");
-            Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("c9", "s2", 1, null); },
+            Refused(server, s, delegate { ServeSession.Port<StarSoulPort>().Equip("99", "s2", 1, null); },
                     "REFUSED star_soul_equip no such card");
             Refused(server, s, delegate { ServeSession.Port<StarSoulResolvePort>().Access("s1", null); },
                     "REFUSED star_soul_resolve a card wears the star soul");
@@ -375,7 +375,7 @@ public class ServeRoleStateTests
                     "REFUSED item_sell no such star soul");
 
             bool off = false;
-            ServeSession.Port<StarSoulPort>().Unequip("c1", 1, delegate { off = true; });
+            ServeSession.Port<StarSoulPort>().Unequip("1", 1, delegate { off = true; });
             s.Pump(delegate { return off; }, "the unequip");
             Assert.AreEqual(0, storage.GetStarSoul("s1").state & StarSoulManager.WornBit);
 
@@ -409,23 +409,23 @@ public class ServeRoleStateTests
         using (ServeServer server = new ServeServer())
         using (ServeSession s = ServeSession.Enter(server, "seller"))
         {
-            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,c2,c1;equip", null); }, "REFUSED item_sell the main card");
-            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,c2;equip,e9", null); }, "REFUSED item_sell no such piece");
-            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,c2,c2;equip", null); }, "REFUSED item_sell an item named twice");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,2,1;equip", null); }, "REFUSED item_sell the main card");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,2;equip,e9", null); }, "REFUSED item_sell no such piece");
+            Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card,2,2;equip", null); }, "REFUSED item_sell an item named twice");
             Refused(server, s, delegate { ServeSession.Port<ItemSellPort>().Access("card;equip", null); }, "REFUSED item_sell nothing to sell");
 
             // An archer 200, a training spirit 50 and a piece of sample 2003 100.
             int sold = -1;
             StorageManager storage = StorageManager.GetInstance();
-            ServeSession.Port<ItemSellPort>().Access("card,c2,m1;equip,e2", delegate(int amount) { sold = amount; });
+            ServeSession.Port<ItemSellPort>().Access("card,2,4;equip,e2", delegate(int amount) { sold = amount; });
             s.Pump(delegate { return sold >= 0; }, "the sale");
             s.Pump(delegate { return s.Me.currency1 == 10100 + 350; }, "the sale's money");
-            s.Pump(delegate { return storage.GetCard("c2") == null && storage.GetEquip("e2") == null; }, "the storage without what was sold");
+            s.Pump(delegate { return storage.GetCard("2") == null && storage.GetEquip("e2") == null; }, "the storage without what was sold");
             Assert.AreEqual(350, sold);
-            Assert.IsNotNull(storage.GetCard("c3"));
+            Assert.IsNotNull(storage.GetCard("3"));
             Assert.IsNotNull(storage.GetEquip("e3"));
             string record = Compact(server);
-            StringAssert.DoesNotContain("<<\"c2\">>", record);
+            StringAssert.DoesNotContain("<<\"2\">>", record);
             StringAssert.DoesNotContain("<<\"e2\">>", record);
             CollectionAssert.IsEmpty(s.Errors);
         }
@@ -440,23 +440,23 @@ public class ServeRoleStateTests
         using (ServeServer server = new ServeServer())
         using (ServeSession s = ServeSession.Enter(server, "resolver"))
         {
-            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card,c2,c1", null); }, "REFUSED item_resolve the main card");
-            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card,c2,c9", null); }, "REFUSED item_resolve no such card");
+            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card,2,1", null); }, "REFUSED item_resolve the main card");
+            Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card,2,99", null); }, "REFUSED item_resolve no such card");
             Refused(server, s, delegate { ServeSession.Port<ItemResolvePort>().Access("card", null); }, "REFUSED item_resolve no cards named");
 
             // An archer 4, 1 and 0; a training spirit 1, 0 and 0.
             bool done = false;
             StorageManager storage = StorageManager.GetInstance();
-            ServeSession.Port<ItemResolvePort>().Access("card,c2,m1", delegate { done = true; });
+            ServeSession.Port<ItemResolvePort>().Access("card,2,4", delegate { done = true; });
             s.Pump(delegate { return done; }, "the resolve");
-            s.Pump(delegate { return storage.GetCard("c2") == null && storage.GetCard("m1") == null && storage.GetPropCount(71150) == 5; },
+            s.Pump(delegate { return storage.GetCard("2") == null && storage.GetCard("4") == null && storage.GetPropCount(71150) == 5; },
                    "the storage without the cards and with the props");
             Assert.AreEqual(1, storage.GetPropCount(71151));
             Assert.AreEqual(0, storage.GetPropCount(71232));
-            Assert.IsNotNull(storage.GetCard("c3"));
+            Assert.IsNotNull(storage.GetCard("3"));
             string record = Compact(server);
             StringAssert.Contains("#{count=>5,sid=>71150}", record);
-            StringAssert.DoesNotContain("<<\"m1\">>", record);
+            StringAssert.DoesNotContain("<<\"4\">>", record);
             CollectionAssert.IsEmpty(s.Errors);
         }
     }
@@ -698,7 +698,7 @@ public class ServeRoleStateTests
                         "REFUSED star_soul_feed the pool is 100 short");
 
                 bool worn = false;
-                ServeSession.Port<StarSoulPort>().Equip("c1", "s1", 1, delegate { worn = true; });
+                ServeSession.Port<StarSoulPort>().Equip("1", "s1", 1, delegate { worn = true; });
                 s.Pump(delegate { return worn; }, "the equip");
                 int left = 18000 - batch * HunterCost(level);
                 Refused(server, s, delegate { ServeSession.Port<StarSoulHuntPort>().Access(0, null); },
@@ -711,7 +711,7 @@ public class ServeRoleStateTests
             using (ServeSession again = ServeSession.Enter(server, "hunter"))
             {
                 storage = StorageManager.GetInstance();
-                StarSoulSlot slot = storage.GetCard("c1").FindStarSoulSlot(1);
+                StarSoulSlot slot = storage.GetCard("1").FindStarSoulSlot(1);
                 Assert.IsNotNull(slot, "the login's card inventory names the worn star soul");
                 Assert.AreEqual("s1", slot.uid);
                 bool held = false;

@@ -14,8 +14,8 @@ public class ServeSkillChooseTests
     // c1 stands in the team; c2 (two third-list slots) and c6 are spares of
     // sample 101, c3 of 102.
     private const string Cards =
-        "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"c2\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
-        + " #{uid => <<\"c3\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"c6\">>, sid => 101, exp => 0, equips => []}]";
+        "cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"2\">>, sid => 101, exp => 0, equips => [], skill_slots => 2},"
+        + " #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"6\">>, sid => 101, exp => 0, equips => []}]";
 
     private static string Compact(ServeServer server)
     {
@@ -33,11 +33,11 @@ public class ServeSkillChooseTests
             StorageManager storage = StorageManager.GetInstance();
             string shown = null;
             bool refused = false;
-            ServeSession.Port<SkillChoosePort>().Access("c2", "c6", "c2:1003,c6:1004", delegate(string uid) { shown = uid; }, delegate { refused = true; });
-            s.Pump(() => (shown != null && storage.GetCard("c6") == null) || refused, "the choice and its pushes");
+            ServeSession.Port<SkillChoosePort>().Access("2", "6", "2:1003,6:1004", delegate(string uid) { shown = uid; }, delegate { refused = true; });
+            s.Pump(() => (shown != null && storage.GetCard("6") == null) || refused, "the choice and its pushes");
             Assert.IsFalse(refused, server.Output);
-            Assert.AreEqual("c2", shown, "the reply names the card that kept the skills");
-            Skill[] kept = storage.GetCard("c2").skills3;
+            Assert.AreEqual("2", shown, "the reply names the card that kept the skills");
+            Skill[] kept = storage.GetCard("2").skills3;
             Assert.AreEqual(new[] { 1003, 1004 }, Array.ConvertAll(kept, k => k.sid));
             Assert.AreEqual(new[] { 3, 3 }, Array.ConvertAll(kept, k => k.kind), "kept as the third list");
             StringAssert.Contains("skills=>[{1003,0},{1004,0}]", Compact(server));
@@ -49,29 +49,29 @@ public class ServeSkillChooseTests
     [Test]
     public void ServedCardsCarryTheirKindsSkills()
     {
-        const string cards = "cards => [#{uid => <<\"c1\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"c2\">>, sid => 101, exp => 0, equips => []},"
-            + " #{uid => <<\"c3\">>, sid => 104, exp => 0, equips => [], skills => [{1004, 0}], skill_slots => 2}]";
+        const string cards = "cards => [#{uid => <<\"1\">>, sid => 104, exp => 0, equips => []}, #{uid => <<\"2\">>, sid => 101, exp => 0, equips => []},"
+            + " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skills => [{1004, 0}], skill_slots => 2}]";
         using (ServeServer server = ServeServer.WithNewRole(cards))
         using (ServeSession.Enter(server, "holder"))
         {
             StorageManager storage = StorageManager.GetInstance();
             Func<Skill[], string> sids = list => list == null ? "none" : string.Join(",", Array.ConvertAll(list, k => k.sid + "/" + k.kind));
             Func<Card, string> shown = c => sids(c.skills1) + " " + sids(c.skills2) + " " + sids(c.skills3) + " " + string.Join(",", c.GetSkillSlotCounts());
-            Assert.AreEqual("1007/1 1006/2 1008/3 1,1,1", shown(storage.GetCard("c1")), "all three lists of its kind");
-            Assert.AreEqual("1003/1 none none 1,0,0", shown(storage.GetCard("c2")), "a kind with the first list only");
-            Assert.AreEqual("1007/1 1006/2 1004/3 1,1,2", shown(storage.GetCard("c3")), "the kept third list and its slots");
-            Assert.AreEqual(1, storage.GetCard("c1").skills1[0].GetLevel(), "a skill that came has no EXP yet");
+            Assert.AreEqual("1007/1 1006/2 1008/3 1,1,1", shown(storage.GetCard("1")), "all three lists of its kind");
+            Assert.AreEqual("1003/1 none none 1,0,0", shown(storage.GetCard("2")), "a kind with the first list only");
+            Assert.AreEqual("1007/1 1006/2 1004/3 1,1,2", shown(storage.GetCard("3")), "the kept third list and its slots");
+            Assert.AreEqual(1, storage.GetCard("1").skills1[0].GetLevel(), "a skill that came has no EXP yet");
         }
     }
 
-    [TestCase("c1", "c1:1003", TestName = "AMaterialInTheTeamIsRefused")]
-    [TestCase("c2", "c2:1003", TestName = "ACardIsNotItsOwnMaterial")]
-    [TestCase("c6", "", TestName = "AnEmptyChoiceIsRefused")]
-    [TestCase("c6", "c3:1003", TestName = "ASkillOfAThirdCardIsRefused")]
-    [TestCase("c6", "c2:1003,c6:1003", TestName = "ASampleChosenTwiceIsRefused")]
-    [TestCase("c6", "c2:x", TestName = "ASampleThatIsNoNumberIsRefused")]
-    [TestCase("nobody", "c2:1003", TestName = "AMaterialThePlayerLacksIsRefused")]
-    [TestCase("c6", "c2:1003,c6:1004,c6:1005", TestName = "MoreSkillsThanTheCardsSlotsAreRefused")]
+    [TestCase("1", "1:1003", TestName = "AMaterialInTheTeamIsRefused")]
+    [TestCase("2", "2:1003", TestName = "ACardIsNotItsOwnMaterial")]
+    [TestCase("6", "", TestName = "AnEmptyChoiceIsRefused")]
+    [TestCase("6", "3:1003", TestName = "ASkillOfAThirdCardIsRefused")]
+    [TestCase("6", "2:1003,6:1003", TestName = "ASampleChosenTwiceIsRefused")]
+    [TestCase("6", "2:x", TestName = "ASampleThatIsNoNumberIsRefused")]
+    [TestCase("nobody", "2:1003", TestName = "AMaterialThePlayerLacksIsRefused")]
+    [TestCase("6", "2:1003,6:1004,6:1005", TestName = "MoreSkillsThanTheCardsSlotsAreRefused")]
     public void AChoiceThatDoesNotHoldChangesNothing(string second, string choice)
     {
         using (ServeServer server = ServeServer.WithNewRole(Cards))
@@ -80,11 +80,11 @@ public class ServeSkillChooseTests
             string before = Compact(server);
             string shown = null;
             bool refused = false;
-            ServeSession.Port<SkillChoosePort>().Access("c2", second, choice, delegate(string uid) { shown = uid; }, delegate { refused = true; });
+            ServeSession.Port<SkillChoosePort>().Access("2", second, choice, delegate(string uid) { shown = uid; }, delegate { refused = true; });
             s.Pump(() => shown != null || refused, "the answer");
             Assert.IsTrue(refused && shown == null, server.Output);
             Assert.AreEqual(before, Compact(server));
-            Assert.IsNotNull(StorageManager.GetInstance().GetCard(second == "nobody" ? "c6" : second), "nothing left the bag");
+            Assert.IsNotNull(StorageManager.GetInstance().GetCard(second == "nobody" ? "6" : second), "nothing left the bag");
         }
     }
 }

@@ -15,8 +15,8 @@ public class ServeSkillLearnTests
     // c1 stands in the team; c2 and c4 are Sorceresses (quality 4, all three
     // lists), c3 a Scout (quality 1, the first list only).
     private const string Cards =
-        "money => 20000, cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []},"
-        + " #{uid => <<\"c3\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"c4\">>, sid => 104, exp => 0, equips => []}]";
+        "money => 20000, cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []},"
+        + " #{uid => <<\"3\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"4\">>, sid => 104, exp => 0, equips => []}]";
 
     private static string Compact(ServeServer server)
     {
@@ -49,26 +49,26 @@ public class ServeSkillLearnTests
         using (ServeSession s = ServeSession.Enter(server, "learner"))
         {
             StorageManager storage = StorageManager.GetInstance();
-            Assert.IsNull(Learn(s, "c2", "c3", 1, 1003, 1007), server.Output);
-            s.Pump(() => Sids(storage.GetCard("c2").skills1) == "1003" && Sids(storage.GetCard("c3").skills1) == "", "the two cards' pushes");
+            Assert.IsNull(Learn(s, "2", "3", 1, 1003, 1007), server.Output);
+            s.Pump(() => Sids(storage.GetCard("2").skills1) == "1003" && Sids(storage.GetCard("3").skills1) == "", "the two cards' pushes");
             Assert.AreEqual(19000, PlayerManager.GetInstance().player.currency1, "a quality-1 giver costs 1000");
 
-            Assert.IsNull(Learn(s, "c3", "c4", 2, 1006, 0), server.Output);
-            s.Pump(() => Sids(storage.GetCard("c3").skills2) == "1006", "the learner's push");
-            Assert.AreEqual("", Sids(storage.GetCard("c4").skills2), "the giver gave the skill up");
+            Assert.IsNull(Learn(s, "3", "4", 2, 1006, 0), server.Output);
+            s.Pump(() => Sids(storage.GetCard("3").skills2) == "1006", "the learner's push");
+            Assert.AreEqual("", Sids(storage.GetCard("4").skills2), "the giver gave the skill up");
             Assert.AreEqual(11000, PlayerManager.GetInstance().player.currency1, "a quality-4 giver costs 8000");
             StringAssert.Contains("money=>11000", Compact(server));
-            Assert.IsNotEmpty(server.LinesOnceOneCame("LEARN c3 takes 1006 from c4"), server.Output);
+            Assert.IsNotEmpty(server.LinesOnceOneCame("LEARN 3 takes 1006 from 4"), server.Output);
         }
     }
 
-    [TestCase("c2", "c1", 1, 1003, 1007, TestName = "AGiverInTheTeamIsRefused")]
-    [TestCase("c2", "c2", 1, 1007, 1007, TestName = "ACardDoesNotLearnFromItself")]
-    [TestCase("c2", "c3", 1, 1005, 1007, TestName = "ASkillTheGiverLacksIsRefused")]
-    [TestCase("c2", "c4", 1, 1007, 1007, TestName = "ASkillTheCardHasIsRefused")]
-    [TestCase("c2", "c3", 1, 1003, 1006, TestName = "ASlotSkillTheCardLacksIsRefused")]
-    [TestCase("c2", "c3", 4, 1003, 1007, TestName = "AKindPastTheThreeIsRefused")]
-    [TestCase("c2", "nobody", 1, 1003, 1007, TestName = "AGiverThePlayerLacksIsRefused")]
+    [TestCase("2", "1", 1, 1003, 1007, TestName = "AGiverInTheTeamIsRefused")]
+    [TestCase("2", "2", 1, 1007, 1007, TestName = "ACardDoesNotLearnFromItself")]
+    [TestCase("2", "3", 1, 1005, 1007, TestName = "ASkillTheGiverLacksIsRefused")]
+    [TestCase("2", "4", 1, 1007, 1007, TestName = "ASkillTheCardHasIsRefused")]
+    [TestCase("2", "3", 1, 1003, 1006, TestName = "ASlotSkillTheCardLacksIsRefused")]
+    [TestCase("2", "3", 4, 1003, 1007, TestName = "AKindPastTheThreeIsRefused")]
+    [TestCase("2", "nobody", 1, 1003, 1007, TestName = "AGiverThePlayerLacksIsRefused")]
     public void ALearningThatDoesNotHoldChangesNothing(string target, string source, int kind, int skill, int slot)
     {
         using (ServeServer server = ServeServer.WithNewRole(Cards))
@@ -88,9 +88,9 @@ public class ServeSkillLearnTests
         using (ServeSession s = ServeSession.Enter(server, "learner"))
         {
             string before = Compact(server);
-            Assert.AreEqual("You do not have enough money.", Learn(s, "c2", "c3", 1, 1003, 1007), "the Scout's 1000 is above 999");
+            Assert.AreEqual("You do not have enough money.", Learn(s, "2", "3", 1, 1003, 1007), "the Scout's 1000 is above 999");
             Assert.AreEqual(before, Compact(server));
-            Assert.AreEqual("1007", Sids(StorageManager.GetInstance().GetCard("c2").skills1));
+            Assert.AreEqual("1007", Sids(StorageManager.GetInstance().GetCard("2").skills1));
         }
     }
 }

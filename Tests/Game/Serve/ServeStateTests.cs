@@ -121,19 +121,19 @@ public class ServeStateTests
     public void AWornPieceMovesToTheCardAndOffItAgain()
     {
         using (ServeServer server = ServeServer.WithNewRole("equips => [#{uid => <<\"e7\">>, sid => 2001, exp => 0}], "
-                                                           + "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []}]"))
+                                                           + "cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}]"))
         using (ServeSession s = Enter(server))
         {
-            Card card = StorageManager.GetInstance().GetCard("c1");
+            Card card = StorageManager.GetInstance().GetCard("1");
             string worn = null;
-            ServeSession.Port<EquipWearPort>().Access("c1", card.sid, "e7", 1, delegate(string c, string e) { worn = e; });
+            ServeSession.Port<EquipWearPort>().Access("1", card.sid, "e7", 1, delegate(string c, string e) { worn = e; });
             s.Pump(delegate { return worn != null; }, "the wear reply");
             Assert.AreEqual("e7", worn);
             CollectionAssert.AreEqual(new[] { "e7" }, card.GetEquipUids());
             StringAssert.Contains("equips=>[<<\"e7\">>]", Compact(server));
 
             worn = null;
-            ServeSession.Port<EquipWearPort>().Access("c1", card.sid, null, 1, delegate(string c, string e) { worn = e; });
+            ServeSession.Port<EquipWearPort>().Access("1", card.sid, null, 1, delegate(string c, string e) { worn = e; });
             s.Pump(delegate { return worn != null; }, "the take-off reply");
             Assert.AreEqual(ProtocolLiterals.EquipTakeOffUid, worn);
             StringAssert.Contains("cards=>[#{equips=>[]", Compact(server));

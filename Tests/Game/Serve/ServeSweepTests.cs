@@ -106,7 +106,7 @@ public class ServeSweepTests
             sweep.Reset();
             Player me = PlayerManager.GetInstance().player;
             long exp = me.exp;
-            Card card = StorageManager.GetInstance().GetCard("c1");
+            Card card = StorageManager.GetInstance().GetCard("1");
             Assert.IsNotNull(card);
             long cardExp = card.GetExp();
 
@@ -122,7 +122,7 @@ public class ServeSweepTests
             Assert.AreEqual(200, awards.moneyGain);
             Assert.AreEqual(300, me.currency1);
             Assert.AreEqual(exp + 100, me.exp, "the player's experience came first");
-            Assert.AreEqual(cardExp + 100, StorageManager.GetInstance().GetCard("c1").GetExp(), "the team's card gained as much");
+            Assert.AreEqual(cardExp + 100, StorageManager.GetInstance().GetCard("1").GetExp(), "the team's card gained as much");
             StringAssert.Contains("money=>300", Record(server));
             StringAssert.Contains("collected=>true", Record(server));
             Assert.AreEqual(2, server.CountOnceAtLeast("REFUSED sweep_start", 2), server.Output);

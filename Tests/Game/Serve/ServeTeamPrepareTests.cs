@@ -12,7 +12,7 @@ public class ServeTeamPrepareTests
     private const string Uid = "p1001";
 
     // Level 10 (the two chapters' missions' level) and a full team place.
-    private const string Fields = "exp => 4500, team => [<<\"c1\">>]";
+    private const string Fields = "exp => 4500, team => [<<\"1\">>]";
 
     private static int Field(ServeServer server, string name)
     {

@@ -8,8 +8,8 @@ using NUnit.Framework;
 public class ServeTeamTests
 {
     private const string Uid = "p1001";
-    private const string TwoCards = "cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
-        + " #{uid => <<\"c2\">>, sid => 103, exp => 0, equips => []}],"
+    private const string TwoCards = "cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+        + " #{uid => <<\"2\">>, sid => 103, exp => 0, equips => []}],"
         + " beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]";
 
     private static void Save(ServeSession s, Army army)
@@ -33,8 +33,8 @@ public class ServeTeamTests
     {
         using (ServeServer server = ServeServer.WithNewRole(TwoCards))
         {
-            string[] main = { "-", "c1", "-", "-", "-" };
-            string[] back = { "-", "-", "-", "c2", "-" };
+            string[] main = { "-", "1", "-", "-", "-" };
+            string[] back = { "-", "-", "-", "2", "-" };
             using (ServeSession s = ServeSession.Enter(server, "teamer"))
             {
                 Army before = ReadFirstArmy(s);
@@ -53,10 +53,10 @@ public class ServeTeamTests
                 string kept = server.RecordText(Uid);
                 string[][] refused =
                 {
-                    new[] { "c1", "c9", "-", "-", "-" }, new[] { "-", "-", "-", "-", "-" },
-                    new[] { "c1", "-", "-", "-", "-" }, main,
+                    new[] { "1", "99", "-", "-", "-" }, new[] { "-", "-", "-", "-", "-" },
+                    new[] { "1", "-", "-", "-", "-" }, main,
                 };
-                string[][] refusedBack = { back, back, new[] { "c1", "-", "-", "-", "-" }, back };
+                string[][] refusedBack = { back, back, new[] { "1", "-", "-", "-", "-" }, back };
                 string[] refusedBeast = { "", "", "", "b9" };
                 for (int i = 0; i < refused.Length; i++)
                 {
@@ -83,8 +83,8 @@ public class ServeTeamTests
     {
         using (ServeServer server = ServeServer.WithNewRole(TwoCards))
         {
-            string[] main = { "c2", "-", "-", "-", "-" };
-            string[] back = { "-", "c1", "-", "-", "-" };
+            string[] main = { "2", "-", "-", "-", "-" };
+            string[] back = { "-", "1", "-", "-", "-" };
             using (ServeSession s = ServeSession.Enter(server, "sender"))
             {
                 int served = s.Served;
@@ -100,7 +100,7 @@ public class ServeTeamTests
 
                 string before = server.RecordText(Uid);
                 served = s.Served;
-                ServeSession.Port<ArmySendPort>().Access(new Army(1, 2, "", new[] { "c9", "-", "-", "-", "-" }, null, 1));
+                ServeSession.Port<ArmySendPort>().Access(new Army(1, 2, "", new[] { "99", "-", "-", "-", "-" }, null, 1));
                 s.PumpServed(served, 1, "the refusal");
                 Assert.AreEqual(before, server.RecordText(Uid), "a card the role lacks changes nothing");
                 Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_send a card the player lacks"), server.Output);

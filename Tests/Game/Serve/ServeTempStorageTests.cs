@@ -101,7 +101,7 @@ public class ServeTempStorageTests
             string after = Record(server);
             StringAssert.DoesNotContain("<<\"t2\">>", after);
             StringAssert.Contains("<<\"t3\">>", after);
-            StringAssert.DoesNotContain("uid=><<\"c100\">>", after, "no card given for it");
+            StringAssert.DoesNotContain("uid=><<\"100\">>", after, "no card given for it");
             Assert.IsFalse(Act<TempItemDiscardPort>(s, 4), "the list is one shorter now");
             Assert.AreEqual(0, server.LinesStartingWith("FAIL").Count, server.Output);
         }

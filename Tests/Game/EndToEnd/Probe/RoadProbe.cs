@@ -761,6 +761,12 @@ public class RoadProbe : MonoBehaviour
             MissionSceneController road = MissionSceneController.instance;
             if (road != null && road.viewRoot != null)
                 Debug.Log("probe: road view at " + name + " shown " + road.viewRoot.activeSelf + ", " + BackgroundState());
+            // The mission team's wounds as its open window offers to mend them.
+            TeamAlternateWindow team = WindowManager.get_Instance().FindWindow<TeamAlternateWindow>();
+            if (team != null && !team.isDestroyed && team.healButton != null && team.reviveButton != null)
+                Debug.Log("probe: mission team fallen [" + string.Join(",", TeamAlternateWindow.FallenUids()) + "] wounded ["
+                          + string.Join(",", TeamAlternateWindow.WoundedUids()) + "] heal " + (team.healButton.disabled ? "off" : "on")
+                          + " revive " + (team.reviveButton.disabled ? "off" : "on"));
             SoundManager sound = SoundManager.GetInstance();
             if (sound != null) Debug.Log("probe: sound at " + name + ": music " + sound.IsMusicOn() + ", effects " + sound.IsSoundOn());
             if (stillOpen)

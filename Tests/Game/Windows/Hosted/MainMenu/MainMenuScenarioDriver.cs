@@ -312,13 +312,13 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         // Every place open.
         p.level = 20;
         Card lead = CardManager.GetInstance().CreateCardBySid(101);
-        lead.uid = "c1";
+        lead.uid = "1";
         Card second = CardManager.GetInstance().CreateCardBySid(103);
-        second.uid = "c2";
+        second.uid = "2";
         StorageManager.GetInstance().cards.Hold(lead);
         StorageManager.GetInstance().cards.Hold(second);
         ArmyManager armies = ArmyManager.GetInstance();
-        armies.armies = new[] { new Army(1, 1, "", new[] { "c1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
+        armies.armies = new[] { new Army(1, 1, "", new[] { "1", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, Army.EmptyRow(), 1) };
         TeamEditWindow team = null;
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
@@ -331,14 +331,14 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         CardStoreWindow store = null;
         foreach (object step in UntilInPlace(() => (store = Windows.FindWindow<CardStoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free(), Patience))
             yield return step;
-        RoleView offered = store == null ? null : Array.Find(store.views, v => v != null && v.card != null && v.card.uid == "c2");
+        RoleView offered = store == null ? null : Array.Find(store.views, v => v != null && v.card != null && v.card.uid == "2");
         Check(offered != null, "the empty place opens the stored cards with the second card");
         if (offered == null) { p.level = level; next(null); yield break; }
         offered.gameObject.SendMessage(UICamera.ClickEvent);
         foreach (object step in UntilInPlace(() => team.fetterEffects == 3 && !team.teamChanged && team.IsOpen && Free(), Patience)) yield return step;
         Func<Transform, int> bondMarks = t => Array.FindAll(t.GetComponentsInChildren<Transform>(), c => c.name.StartsWith("SlotBond") && c.gameObject.activeSelf).Length;
         Check(team.fetterEffects == 3 && team.mainViews[1].card == second && bondMarks(team.mainViews[0].transform) == 1
-            && bondMarks(team.mainViews[1].transform) == 1 && team.saveRequests == 1 && armies.FirstArmy().mainUids[1] == "c2",
+            && bondMarks(team.mainViews[1].transform) == 1 && team.saveRequests == 1 && armies.FirstArmy().mainUids[1] == "2",
             "the bond's three marks show, one on each of its places, and the editor shown again saved the new card: " + team.fetterEffects + " " + team.saveRequests
             + " " + (armies.workingArmy == null ? "no working copy" : string.Join(",", armies.workingArmy.mainUids)));
         // The formation button opens the choice over the hidden editor: at
@@ -411,13 +411,13 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         dragged.home = dragged.transform.localPosition;
         dragged.homeKept = true;
         dragged.Resolve(team.mainViews[3].gameObject);
-        Check(armies.workingArmy != null && armies.workingArmy.mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == "c2",
+        Check(armies.workingArmy != null && armies.workingArmy.mainUids[3] == "2" && armies.FirstArmy().mainUids[1] == "2",
             "the moved card changes the working copy; the saved army waits for the server");
         Transform close = team.transform.Find("Content/" + TeamEditWindow.CloseButton);
         if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
         MainMenuWindow m = null;
         foreach (object step in UntilInPlace(() => (m = BegunMenu(menu)) != null && Free(), Patience)) yield return step;
-        Check(m != null && team.saveRequests == 2 && armies.FirstArmy().mainUids[3] == "c2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
+        Check(m != null && team.saveRequests == 2 && armies.FirstArmy().mainUids[3] == "2" && armies.FirstArmy().mainUids[1] == Army.EmptyPosition,
             "the close sent one save more and the menu came back with the army saved: " + team.saveRequests + " " + string.Join(",", armies.FirstArmy().mainUids));
         if (m == null) { p.level = level; next(null); yield break; }
         // Again, unchanged, at level 10 with a third card saved in the third
@@ -426,9 +426,9 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         menu = m;
         p.level = 10;
         Card third = CardManager.GetInstance().CreateCardBySid(102);
-        third.uid = "c3";
+        third.uid = "3";
         StorageManager.GetInstance().cards.Hold(third);
-        armies.FirstArmy().mainUids[2] = "c3";
+        armies.FirstArmy().mainUids[2] = "3";
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
         Check(team.mainViews[3].card == second && team.mainViews[1].card == null && team.mainViews[2].card == third, "the editor opens on the saved change");
@@ -474,7 +474,7 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         foreach (object step in UntilInPlace(() => (team = Windows.FindWindow<TeamEditWindow>()) != null && team.IsOpen && !team.IsOpenPending()
             && team.entrancePlayed && Array.TrueForAll(team.mainViews, v => v == null || MotionTween.CountTweens(v.gameObject) == 0) && Free(), Patience))
             yield return step;
-        Check(team != null && team.mainViews[0].card != null && team.mainViews[0].card.uid == "c1", "the team row opened the editor on the first army");
+        Check(team != null && team.mainViews[0].card != null && team.mainViews[0].card.uid == "1", "the team row opened the editor on the first army");
         found(team);
     }
 

@@ -72,7 +72,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         bool ordered = chosen.Count == 8;
         for (int k = 0; ordered && k < 8; k++) ordered = ring.slots[order[k]].card != null && ring.slots[order[k]].card.uid == chosen[k];
         Check(ordered, "the chosen materials fill the ring from slot 4 outwards");
-        Check(ring.targetSlot.card != null && ring.targetSlot.card.uid == "c2" && ring.targetSlot.GetComponent<BoxCollider>() != null
+        Check(ring.targetSlot.card != null && ring.targetSlot.card.uid == "2" && ring.targetSlot.GetComponent<BoxCollider>() != null
               && ring.targetSlot.GetComponent<BoxCollider>().isTrigger, "the target's slot shows the archer and takes taps by its trigger collider");
 
         float angle = ring.angle;
@@ -150,14 +150,14 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         {
             IntensifyCardChooseWindow list = null;
             yield return StartCoroutine(OpenList(window, "chooseCard", l => list = l));
-            if (list == null || Portrait(list, "c2") == null) { Check(false, "the card list lists the archer again"); yield break; }
-            Tap(Portrait(list, "c2"));
+            if (list == null || Portrait(list, "2") == null) { Check(false, "the card list lists the archer again"); yield break; }
+            Tap(Portrait(list, "2"));
             TapPath(list, "Content/confirm");
             yield return StartCoroutine(Closed(list));
         }
         TapPath(window, "Content/autoFill");
         foreach (object step in UntilInPlace(() => Free(), Patience)) yield return step;
-        Check(Manager.IsMaterial(sorceress) && Manager.IsMaterial(storage.GetCard("c3")) && Filled(panel.slots) == 2 && !window.actionButton.IsDisabled(),
+        Check(Manager.IsMaterial(sorceress) && Manager.IsMaterial(storage.GetCard("3")) && Filled(panel.slots) == 2 && !window.actionButton.IsDisabled(),
             "the auto-fill takes the archer's duplicate and the sorceress: " + Filled(panel.slots) + " materials");
 
         TapPath(window, "Content/action");
@@ -171,12 +171,12 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         if (box == null) yield break;
         Tap(box.dismissButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
-        Check(storage.GetCard("v4") != null && storage.GetCard("c3") != null && Manager.IsMaterial(sorceress) && Filled(panel.slots) == 2
+        Check(storage.GetCard("v4") != null && storage.GetCard("3") != null && Manager.IsMaterial(sorceress) && Filled(panel.slots) == 2
               && p.currency1 == 2100 && panel.balanceLabel.text == "2100" && !window.actionButton.IsDisabled()
               && Windows.FindPopup<AttributeUpSuccessWindow>() == null,
             "cancelled, nothing is strengthened: both stay materials, the money " + p.currency1 + ", the action on, the lock free");
 
-        foreach (Card c in new[] { sorceress, storage.GetCard("c3") })
+        foreach (Card c in new[] { sorceress, storage.GetCard("3") })
         {
             CardSlot slot = panel.slots.FindSlotByCard(c);
             if (slot != null) Tap(slot);
@@ -193,7 +193,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         if (menu == null) { Finish(); yield break; }
         StorageManager storage = StorageManager.GetInstance();
         Player p = PlayerManager.GetInstance().player;
-        Check(storage.GetCard("c2") != null && storage.GetCard("m8") != null && p.currency1 == 10100,
+        Check(storage.GetCard("2") != null && storage.GetCard("11") != null && p.currency1 == 10100,
             "the new player holds the archers, the training spirits and 10100 money");
 
         // The menu's strengthening entry opens the window on its strengthen tab.
@@ -217,13 +217,13 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         // The card list: tapping the archer chooses it.
         IntensifyCardChooseWindow list = null;
         yield return StartCoroutine(OpenList(window, "chooseCard", l => list = l));
-        Check(list != null && list.mode == 1 && list.kind == 4 && Portrait(list, "c2") != null, "the card list lists the archer");
+        Check(list != null && list.mode == 1 && list.kind == 4 && Portrait(list, "2") != null, "the card list lists the archer");
         if (list == null) { Finish(); yield break; }
-        Tap(Portrait(list, "c2"));
-        Check(Manager.IsSelectedCard(storage.GetCard("c2")), "a tap chooses the card");
+        Tap(Portrait(list, "2"));
+        Check(Manager.IsSelectedCard(storage.GetCard("2")), "a tap chooses the card");
         TapPath(list, "Content/confirm");
         yield return StartCoroutine(Closed(list));
-        Check(window.strengthenPanel.slots.targetSlot.card != null && window.strengthenPanel.slots.targetSlot.card.uid == "c2",
+        Check(window.strengthenPanel.slots.targetSlot.card != null && window.strengthenPanel.slots.targetSlot.card.uid == "2",
             "the confirm shows the archer in the target place");
 
         // A second list, another card tapped, closed without confirming:
@@ -231,19 +231,19 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(OpenList(window, "chooseCard", l => list = l));
         if (list != null)
         {
-            Tap(Portrait(list, "c3"));
-            Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "c2" && !Portrait(list, "c3").selected && Portrait(list, "c2").selected,
+            Tap(Portrait(list, "3"));
+            Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "2" && !Portrait(list, "3").selected && Portrait(list, "2").selected,
                 "with the archer chosen a tap on another card does not replace it");
             TapPath(list, "Content/close");
             yield return StartCoroutine(Closed(list));
         }
-        Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "c2", "a list closed without confirming keeps the earlier choice");
+        Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "2", "a list closed without confirming keeps the earlier choice");
 
         // The material list: the eight training spirits, never the archer
         // itself nor the team's main card.
         yield return StartCoroutine(OpenList(window, "addMaterial", l => list = l));
         List<string> shown = list == null ? new List<string>() : Uids(list.shownCards);
-        Check(list != null && list.mode == 2 && shown.Count == 8 && !shown.Contains("c2") && !shown.Contains("c1"),
+        Check(list != null && list.mode == 2 && shown.Count == 8 && !shown.Contains("2") && !shown.Contains("1"),
             "the material list holds the eight spirits: " + string.Join(",", shown.ToArray()));
         if (list == null) { Finish(); yield break; }
 
@@ -296,8 +296,8 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Windows.FindPopup<AttributeUpSuccessWindow>() == null && Free() && panel.balanceLabel.text == "2100", Patience))
             yield return step;
         Check(p.currency1 == 2100 && panel.balanceLabel.text == "2100", "the money label shows what is left: " + panel.balanceLabel.text);
-        CheckRowNames(panel, storage.GetCard("c2"));
-        Check(storage.GetCard("m1") == null && storage.GetCard("m8") == null && Filled(panel.slots) == 0 && Manager.IsMaterialListEmpty(),
+        CheckRowNames(panel, storage.GetCard("2"));
+        Check(storage.GetCard("4") == null && storage.GetCard("11") == null && Filled(panel.slots) == 0 && Manager.IsMaterialListEmpty(),
             "the materials are gone from the bag and the places");
         Check(!window.actionButton.IsDisabled() || Manager.IsMaterialListEmpty(), "the buttons came back");
         Check(Free(), "the lock is free after the strengthening");

@@ -68,7 +68,7 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         if (menu == null) { Finish(); yield break; }
         StorageManager storage = StorageManager.GetInstance();
         Player p = PlayerManager.GetInstance().player;
-        Check(p.level == 6 && storage.GetCard("c2") != null && storage.GetCard("c3") != null && storage.GetCard("m1") != null,
+        Check(p.level == 6 && storage.GetCard("2") != null && storage.GetCard("3") != null && storage.GetCard("4") != null,
             "the level-6 player holds the archers and the spirits: level " + p.level);
 
         TapPath(menu, "Content/Panels/Group1/Intensify");
@@ -82,9 +82,9 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         CardSurmountPanel advance = window.advancePanel;
         Check(window.kind == IntensifyCardWindow.AdvanceKind && advance.gameObject.activeSelf && !window.strengthenPanel.gameObject.activeSelf,
             "the advance tab shows the advance panel");
-        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
-        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "c2" && advance.materialSlot.card != null
-            && advance.materialSlot.card.uid == "c3" && window.surmountState == CardSurmountPanel.CardState,
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "2"));
+        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "2" && advance.materialSlot.card != null
+            && advance.materialSlot.card.uid == "3" && window.surmountState == CardSurmountPanel.CardState,
             "the archer's duplicate is found as its material on its own: "
             + (advance.materialSlot.card == null ? "none" : advance.materialSlot.card.uid));
         // A tap on the target's slot in the advance deselects the archer and
@@ -96,9 +96,9 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(!Manager.HasSelectedCard() && Manager.IsMaterialListEmpty() && Manager.selectedCount == 0 && advance.targetSlot.card == null
               && !advance.targetSlot.gameObject.activeSelf && targetBox != null && !targetBox.isTrigger && advance.targetHint.activeSelf
               && advance.materialSlot.card == null, "a tap on the target's slot deselects the archer and drops its material");
-        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
-        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "c2" && advance.materialSlot.card != null
-              && advance.materialSlot.card.uid == "c3" && !advance.targetSlot.GetComponent<BoxCollider>().isTrigger,
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "2"));
+        Check(advance.targetSlot.card != null && advance.targetSlot.card.uid == "2" && advance.materialSlot.card != null
+              && advance.materialSlot.card.uid == "3" && !advance.targetSlot.GetComponent<BoxCollider>().isTrigger,
             "chosen again, the archer and its duplicate come back; the slot's collider stays as the tap left it");
         // The material's choice under the panel: the archer's next step
         // takes one breakthrough stone by the rule, or a spare card, which
@@ -107,14 +107,14 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x1" && !choice.propsButton.IsDisabled(),
             "the material's choice names the rule's one stone: " + (choice == null ? "not open" : choice.propsLabel.text));
         if (choice == null) { Finish(); yield break; }
-        yield return StartCoroutine(Choose(choice, "Content/" + AdvanceMaterialWindow.CardName, "c3"));
-        Check(Windows.FindPopup<AdvanceMaterialWindow>() == null && Manager.IsMaterial(storage.GetCard("c3")) && window.surmountState == CardSurmountPanel.CardState
+        yield return StartCoroutine(Choose(choice, "Content/" + AdvanceMaterialWindow.CardName, "3"));
+        Check(Windows.FindPopup<AdvanceMaterialWindow>() == null && Manager.IsMaterial(storage.GetCard("3")) && window.surmountState == CardSurmountPanel.CardState
               && window.actionOption == 1, "a spare card is chosen from the list the choice opened, and the choice has gone");
         Check(!window.actionButton.IsDisabled() && advance.balanceLabel.text == "10100", "the advance can start, the money shown: " + advance.balanceLabel.text);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
-        Card archer = storage.GetCard("c2");
-        Check(Settled(advanced) && archer != null && archer.surmount == 1 && storage.GetCard("c3") == null,
+        Card archer = storage.GetCard("2");
+        Check(Settled(advanced) && archer != null && archer.surmount == 1 && storage.GetCard("3") == null,
             "the server raised the archer a step and took its duplicate; the result window opened: surmount " + (archer == null ? -1 : archer.surmount));
         if (advanced != null)
         {
@@ -170,7 +170,7 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
         foreach (object step in UntilInPlace(() => Settled(advanced = Windows.FindPopup<CardAttrLevelInfo>()), Patience)) yield return step;
         foreach (object step in UntilInPlace(() => p.currency1 == 8100 && storage.GetPropCount(71150) == 1, Patience)) yield return step;
-        archer = storage.GetCard("c2");
+        archer = storage.GetCard("2");
         Check(Settled(advanced) && archer != null && archer.surmount == 2 && storage.GetPropCount(71150) == 1 && p.currency1 == 8100,
             "the server raised the archer by two of its three stones and 1000 money: surmount " + (archer == null ? -1 : archer.surmount)
             + ", stones " + storage.GetPropCount(71150) + ", money " + p.currency1);
@@ -191,16 +191,16 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => window.kind == IntensifyCardWindow.InheritKind && Free(), Patience)) yield return step;
         CardInheritPanel inherit = window.inheritPanel;
         Check(inherit.gameObject.activeSelf && !advance.gameObject.activeSelf, "the inherit tab shows the inheritance panel");
-        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "c2"));
-        Check(inherit.targetSlot.card != null && inherit.targetSlot.card.uid == "c2", "the archer is the target");
-        yield return StartCoroutine(Choose(inherit, "addMaterial", "s1"));
+        yield return StartCoroutine(Choose(window, "Content/" + IntensifyCardWindow.ChooseCardName, "2"));
+        Check(inherit.targetSlot.card != null && inherit.targetSlot.card.uid == "2", "the archer is the target");
+        yield return StartCoroutine(Choose(inherit, "addMaterial", "12"));
         // A source of card level 10 without its surmounts: one inheritance
         // stone and 5000 coins.
         // The source's slot bears the name that keeps it without a collider,
         // so the place beneath it still takes the taps.
         Check(inherit.sourceSlot.card != null && inherit.sourceSlot.GetComponent<BoxCollider>() == null
               && inherit.targetSlot.GetComponent<BoxCollider>() != null, "the filled source's slot has no collider, the target's has");
-        Check(inherit.sourceSlot.card != null && inherit.sourceSlot.card.uid == "s1" && inherit.propCost == 1 && inherit.coinCost == 5000,
+        Check(inherit.sourceSlot.card != null && inherit.sourceSlot.card.uid == "12" && inherit.propCost == 1 && inherit.coinCost == 5000,
             "the level-10 card is the source, its cost one stone and 5000 coins: " + inherit.propCost + " " + inherit.coinCost + " " + inherit.coinCostLabel.text);
         // Nothing would be capped (the archer's cap is level 40): the
         // before-and-after window opens at once, no question first.
@@ -208,7 +208,7 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(show = Windows.FindPopup<IntensifyCardShowWindow>()) || Windows.FindPopup<MessageWindow>() != null, Patience))
             yield return step;
         MessageWindow box = Windows.FindPopup<MessageWindow>();
-        Check(Settled(show) && box == null && show.before != null && show.before.uid == "c2" && show.after != null && show.after.uid == CardInheritPanel.PreviewUid,
+        Check(Settled(show) && box == null && show.before != null && show.before.uid == "2" && show.after != null && show.after.uid == CardInheritPanel.PreviewUid,
             "without warnings the before-and-after window opens at once" + (box == null ? "" : "; a box says: " + box.text));
         if (show == null) { Finish(); yield break; }
         // What the inheritance changes: the archer's level, its cap and a
@@ -225,11 +225,11 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         TapPath(show, "Content/" + IntensifyCardShowWindow.ConfirmButton);
         foreach (object step in UntilInPlace(() => Settled(result = Windows.FindPopup<SkillLevelUpWindow>()), Patience)) yield return step;
         Check(Settled(result), "the inheritance's result window opened");
-        foreach (object step in UntilInPlace(() => storage.GetCard("s1") == null && p.currency1 == 3100 && storage.GetPropCount(71130) == 0, Patience))
+        foreach (object step in UntilInPlace(() => storage.GetCard("12") == null && p.currency1 == 3100 && storage.GetPropCount(71130) == 0, Patience))
             yield return step;
-        Check(storage.GetCard("s1") == null && p.currency1 == 3100 && storage.GetPropCount(71130) == 0 && storage.GetCard("c2").exp == 6120,
+        Check(storage.GetCard("12") == null && p.currency1 == 3100 && storage.GetPropCount(71130) == 0 && storage.GetCard("2").exp == 6120,
             "the server took the source, the stone and 5000 coins, and gave the archer the source's experience: " + p.currency1
-            + " stones " + storage.GetPropCount(71130) + " exp " + storage.GetCard("c2").exp);
+            + " stones " + storage.GetPropCount(71130) + " exp " + storage.GetCard("2").exp);
         if (result != null)
             foreach (object step in UntilInPlace(() => result.IsSequenceDone && Free(), Patience)) yield return step;
         Check(result != null && result.IsSequenceDone && Free(), "the inheritance's result counted to its end and freed the screen");

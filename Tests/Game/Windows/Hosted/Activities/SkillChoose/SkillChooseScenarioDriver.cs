@@ -26,8 +26,8 @@ public class SkillChooseScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(LogInToTheMenu(m => menu = m));
         if (menu == null) { Finish(); yield break; }
         StorageManager storage = StorageManager.GetInstance();
-        Card archer = storage.GetCard("c2");
-        Card spare = storage.GetCard("c6");
+        Card archer = storage.GetCard("2");
+        Card spare = storage.GetCard("6");
         Check(archer != null && spare != null && archer.skills3 != null && archer.skills3.Length == 1 && archer.skills3[0].sid == 1003
             && archer.GetSkillSlotCounts()[2] == 1 && spare.skills3 != null && spare.skills3[0].sid == 1004,
             "the login brings the archer's kept skill and its one slot, and the spare's skill");
@@ -47,7 +47,7 @@ public class SkillChooseScenarioDriver : ServedMenuDriver
         TapPath(window, "Content/" + SkillChooseWindow.ConfirmButton);
         MessageWindow box = null;
         foreach (object step in UntilInPlace(() => Settled(box = Windows.FindPopup<MessageWindow>()), Patience)) yield return step;
-        Check(Settled(box) && box.text == WindowManager.Text(SkillChooseWindow.NoneChosenKey) && storage.GetCard("c6") != null,
+        Check(Settled(box) && box.text == WindowManager.Text(SkillChooseWindow.NoneChosenKey) && storage.GetCard("6") != null,
             "a confirm with no skill kept says so and sends nothing" + (box == null ? "" : ": " + box.text));
         if (box != null) Tap(box.singleButton);
         foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageWindow>() == null && Free(), Patience)) yield return step;
@@ -66,16 +66,16 @@ public class SkillChooseScenarioDriver : ServedMenuDriver
             "the slot's tap gives back exactly the skill that filled it");
         Tap(given);
         foreach (object step in UntilInPlace(() => third.skill != null && Free(), Patience)) yield return step;
-        Check(window.ChoiceText() == "c6:1004", "the choice names the spare and its skill: " + window.ChoiceText());
+        Check(window.ChoiceText() == "6:1004", "the choice names the spare and its skill: " + window.ChoiceText());
 
         TapPath(window, "Content/" + SkillChooseWindow.ConfirmButton);
         CardBookWindow book = null;
-        foreach (object step in UntilInPlace(() => storage.GetCard("c6") == null && Settled(book = Windows.FindWindow<CardBookWindow>()) && window.isDestroyed, Patience))
+        foreach (object step in UntilInPlace(() => storage.GetCard("6") == null && Settled(book = Windows.FindWindow<CardBookWindow>()) && window.isDestroyed, Patience))
             yield return step;
-        Card kept = storage.GetCard("c2");
-        Check(storage.GetCard("c6") == null && kept != null && kept.skills3 != null && kept.skills3.Length == 1 && kept.skills3[0].sid == 1004,
+        Card kept = storage.GetCard("2");
+        Check(storage.GetCard("6") == null && kept != null && kept.skills3 != null && kept.skills3.Length == 1 && kept.skills3[0].sid == 1004,
             "the server kept the spare's skill on the archer and took the spare");
-        Check(Settled(book) && book.CurrentCard() != null && book.CurrentCard().uid == "c2" && window.isDestroyed, "the card book shows the archer and the choice is gone");
+        Check(Settled(book) && book.CurrentCard() != null && book.CurrentCard().uid == "2" && window.isDestroyed, "the card book shows the archer and the choice is gone");
         Finish();
     }
 }

@@ -80,10 +80,10 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         storage.starSouls.items.Add(souls.CreateStarSoulFull("b4", 303, 0, 0));
         storage.CountChange(StorageManager.StarSoulKind);
         // Team 1 holds two cards, the spare team 3 one.
-        foreach (Card c in new[] { NewCard("c1", 15), NewCard("c2", 30), NewCard("c3", 40) }) storage.AddCard(c);
+        foreach (Card c in new[] { NewCard("1", 15), NewCard("2", 30), NewCard("3", 40) }) storage.AddCard(c);
         ArmyManager armies = ArmyManager.GetInstance();
-        armies.SetArmy(1, 0, "", new[] { "c1", "c2" }, new string[0], 1);
-        armies.spareArmies[0] = new Army(3, 0, "", new[] { "c3" }, new string[0], 0);
+        armies.SetArmy(1, 0, "", new[] { "1", "2" }, new string[0], 1);
+        armies.spareArmies[0] = new Army(3, 0, "", new[] { "3" }, new string[0], 0);
 
         windows.OpenWindow<StarSoulWindow>();
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<StarSoulWindow>()) && souls.GetState() != null
@@ -210,22 +210,22 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         StarSoulEquipPanel equip = window.equipPanel;
         yield return null;
         TeamCardGrid team = equip.teamView;
-        Check(equip.gameObject.activeInHierarchy && equip.card != null && equip.card.uid == "c1" && equip.tabState == 1,
+        Check(equip.gameObject.activeInHierarchy && equip.card != null && equip.card.uid == "1" && equip.tabState == 1,
             "the cards' tab opens on the main team's first card");
         Check(team.cards.Count == 2 && team.grid.transform.childCount == 2 && team.selectedView.transform.childCount == 1
-            && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c1", "the team view shows team 1's two cards and the first as chosen");
+            && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "1", "the team view shows team 1's two cards and the first as chosen");
         StarSoulSlotButton third = equip.slotHolders[2].transform.GetChild(0).GetComponent<StarSoulSlotButton>();
-        Check(third.card.uid == "c1" && third.lockMark.activeSelf && third.lockLabel.text == "Opens at level 20", "slot 3 of the level 15 card is locked: " + third.lockLabel.text);
+        Check(third.card.uid == "1" && third.lockMark.activeSelf && third.lockLabel.text == "Opens at level 20", "slot 3 of the level 15 card is locked: " + third.lockLabel.text);
         Tap(equip.secondTeamButton);
         yield return null;
-        Check(equip.tabState == 2 && team.cards.Count == 1 && team.cards[0].uid == "c3" && team.grid.transform.childCount == 1 && Free(),
+        Check(equip.tabState == 2 && team.cards.Count == 1 && team.cards[0].uid == "3" && team.grid.transform.childCount == 1 && Free(),
             "the second team button shows team 3");
         RoleView c3 = team.grid.transform.GetChild(0).GetComponent<RoleView>();
         Tap(c3);
         yield return null;
-        Check(equip.card.uid == "c3" && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c3" && equip.targetPower == CombatPowerManager.GetInstance().GetCardCombatPower(equip.card),
+        Check(equip.card.uid == "3" && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "3" && equip.targetPower == CombatPowerManager.GetInstance().GetCardCombatPower(equip.card),
             "a tap on a portrait dresses that card");
-        Check(third.card.uid == "c3" && !third.lockMark.activeSelf && third.GetComponent<Collider>().enabled, "its slots follow the card: slot 3 opens for a level 40 card");
+        Check(third.card.uid == "3" && !third.lockMark.activeSelf && third.GetComponent<Collider>().enabled, "its slots follow the card: slot 3 opens for a level 40 card");
         Tap(equip.firstTeamButton);
         yield return null;
         Check(equip.tabState == 1 && team.cards.Count == 2 && Free(), "the first team button shows team 1 again");
@@ -417,20 +417,20 @@ public class StarSoulPanelsScenarioDriver : ActivityPageDriver
         // A portrait of the strip dragged and let go on the strip dresses
         // its card; let go elsewhere, nothing changes and it goes back.
         RoleView c2 = null;
-        foreach (RoleView v in team.grid.GetComponentsInChildren<RoleView>()) if (v.card != null && v.card.uid == "c2") c2 = v;
+        foreach (RoleView v in team.grid.GetComponentsInChildren<RoleView>()) if (v.card != null && v.card.uid == "2") c2 = v;
         Check(c2 != null && c2.GetComponent<TeamCardStripItem>() != null, "the strip's portraits can be carried");
         if (c2 == null) { Finish(); yield break; }
         Vector3 home = c2.transform.localPosition;
         yield return StartCoroutine(Drag(c2.gameObject, null));
-        Check(equip.card.uid == "c3" && c2.transform.localPosition == home && c2.transform.parent == team.grid.transform,
+        Check(equip.card.uid == "3" && c2.transform.localPosition == home && c2.transform.parent == team.grid.transform,
             "a portrait let go off the strip changes nothing and goes back to its place");
         yield return StartCoroutine(Drag(c2.gameObject, team.grid.gameObject));
-        Check(equip.card.uid == "c2" && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "c2"
+        Check(equip.card.uid == "2" && team.selectedView.GetComponentInChildren<RoleView>().card.uid == "2"
             && c2.transform.localPosition == home && Free(), "a portrait let go on the strip dresses its card: " + equip.card.uid);
         RoleView c1 = null;
-        foreach (RoleView v in team.grid.GetComponentsInChildren<RoleView>()) if (v.card != null && v.card.uid == "c1") c1 = v;
+        foreach (RoleView v in team.grid.GetComponentsInChildren<RoleView>()) if (v.card != null && v.card.uid == "1") c1 = v;
         yield return StartCoroutine(Drag(c1.gameObject, c2.gameObject));
-        Check(equip.card.uid == "c1" && Free(), "and so does one let go on another portrait of the strip: " + equip.card.uid);
+        Check(equip.card.uid == "1" && Free(), "and so does one let go on another portrait of the strip: " + equip.card.uid);
 
         // Back to the hunt and the bag: the pages made before are shown
         // again, never made twice.
