@@ -3952,7 +3952,7 @@ TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_send"), 1) << ::testing::PrintToString(commands);
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("owner => <<\"p1002\">>"), std::string::npos) << ann;
-    EXPECT_NE(ann.find("cards => [<<\"c1\">>]"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("cards => [<<\"1\">>]"), std::string::npos) << ann;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
 }
@@ -5910,7 +5910,7 @@ TEST_F(GameRoad, ATeamCardIsDraggedOntoAnEmptyPlaceButTheLastMainCardNotIntoTheA
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
-    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"c1\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("team => [<<\"-\">>,<<\"1\">>"), std::string::npos) << record;
 }
 
 // The team's beast by taps against the serve mode: the editor's beast place
@@ -6892,7 +6892,7 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
 TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
-                           TapAt("CardBookWindow.settled.1", 20, 60, 240) +              // its skill: the feeding
+                           TapAt("CardBookWindow.settled.1", 20, 260, 90) +              // its skill: the feeding
                            TapAt("SkillUpLevelWindow.settled.1", 20, 122, 430) +         // add a material
                            TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +   // the sorceress
                            TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +  // the list's confirm
