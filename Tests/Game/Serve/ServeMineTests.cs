@@ -252,7 +252,7 @@ public class ServeMineTests
                 // keeps her team there and Cai's mine lists her.
                 ErlKVMessage join = new ErlKVMessage(ProtocolLiterals.MineTeamSendCommand);
                 join.Put(ProtocolLiterals.MineIdKey, new ErlString(Id));
-                join.Put(ProtocolLiterals.MineIdListKey, new ErlString("m2"));
+                join.Put(ProtocolLiterals.MineIdListKey, new ErlString("5"));
                 ErlTerm joined = ReplyTerms.Need(p.AsBea(join), ProtocolLiterals.CommonReplyKey);
                 Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Tuple(joined, 2, "join")[0].GetValueText(), p.server.Output);
                 StringAssert.Contains("owner=><<\"p1001\">>", Record(p.server, Bea));
@@ -310,11 +310,11 @@ public class ServeMineTests
                 // open (no closing call); her scout joins at its own rate.
                 bool closes = false;
                 Refused(p.ann, ProtocolLiterals.MineTeamSendCommand, "mine_not_own_card", Ann,
-                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, Id, new[] { "c9" }, 1, ""); });
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, Id, new[] { "99" }, 1, ""); });
                 Assert.IsFalse(closes, "a refusal of the team keeps the window");
                 Mine worked = null;
                 ServeSession.Port<MineTeamSendPort>().Access(delegate { Assert.Fail("the join closed"); }, delegate(Mine m) { worked = m; },
-                                                             Id, new[] { "c2" }, 1, "");
+                                                             Id, new[] { "2" }, 1, "");
                 p.ann.Pump(delegate { return worked != null; }, "the join");
                 Assert.AreEqual(3, worked.occupants.Length, p.server.Output);
                 MineOccupant own = worked.FindOwnOccupant();
@@ -327,13 +327,13 @@ public class ServeMineTests
                 // Again: she works it already (the window stays); a mine gone
                 // closes it; her scout is busy there for a mine of her own.
                 Refused(p.ann, ProtocolLiterals.MineTeamSendCommand, "mine_joined", Ann,
-                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, Id, new[] { "c3" }, 1, ""); });
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, Id, new[] { "3" }, 1, ""); });
                 Assert.IsFalse(closes);
                 Refused(p.ann, ProtocolLiterals.MineTeamSendCommand, "mine_gone", Ann,
-                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, "p1001-m7", new[] { "c3" }, 1, ""); });
+                        delegate { ServeSession.Port<MineTeamSendPort>().Access(delegate { closes = true; }, null, "p1001-m7", new[] { "3" }, 1, ""); });
                 Assert.IsTrue(closes, "a mine gone closes the team window");
                 Refused(p.ann, ProtocolLiterals.MineTeamCreateCommand, "mine_busy", Ann,
-                        delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "c2" }, 1, ""); });
+                        delegate { ServeSession.Port<MineTeamCreatePort>().Access(null, 1, new[] { "2" }, 1, ""); });
 
                 // Her snapshot lists the joined mine as hers, working, with
                 // her scout busy; her output runs at her rate.
@@ -343,8 +343,8 @@ public class ServeMineTests
                 Mine listed = mines.occupiedMines.Find(m => m.uid == Id);
                 Assert.IsNotNull(listed);
                 Assert.AreEqual(3, listed.occupants.Length);
-                CollectionAssert.Contains(mines.busyCards, "c2");
-                CollectionAssert.DoesNotContain(mines.busyCards, "m2", "Bea's spirit is hers, not Ann's");
+                CollectionAssert.Contains(mines.busyCards, "2");
+                CollectionAssert.DoesNotContain(mines.busyCards, "5", "Bea's spirit is hers, not Ann's");
                 CollectionAssert.IsEmpty(p.ann.Errors);
             }
         }
