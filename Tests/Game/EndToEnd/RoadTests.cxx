@@ -4470,6 +4470,9 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
+    // The shared scout's hero road stages, as the group's road starts.
+    for (const char* row : {"Title \"Road stage 1 (rule level 1)\"", "Body \"Breakthrough I\"", "Title \"Road stage 2 (rule level 2)\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + row + " in CardBookWindow.open.2")) << row << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT p1001 on channel 1: a card"), std::string::npos) << server;
