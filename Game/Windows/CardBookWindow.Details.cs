@@ -536,12 +536,32 @@ public partial class CardBookWindow
             for (int i = 0; i < rule.stepTexts.Count && i < stageRows.Length; i++) FillRow(i, rule.stepTexts[i], "", false);
             return;
         }
-        HeroRoad road;
-        if (mode == ChatCardMode) return;
-        if (!HeroRoadManager.GetInstance().roads.TryGetValue(card.GetSampleGroupId(), out road) || road == null) return;
+        // The player's own hero road for his card's group; for a card shown
+        // from chat, the group's road as it starts, the stages the sharer
+        // has opened counting as reached.
+        int group = card.GetSampleGroupId();
+        bool fromChat = ChatManager.GetInstance().shownChatCard != null;
+        HeroRoad road = null;
+        if (!fromChat) HeroRoadManager.GetInstance().roads.TryGetValue(group, out road);
+        else if (group != 0) road = DefaultRoad(group);
+        if (road == null || road.sample == null) return;
         List<int[]> rows = HeroStageRows(road.GetStageStates(), rule.textSteps, card.breakthrough, stageRows.Length);
         for (int n = 0; n < rows.Count; n++)
-            FillRow(n, Texts.GetTextWithTwoArgs(HeroStageTitleKey, rows[n][0], rows[n][1]), n < rule.stepTexts.Count ? rule.stepTexts[n] : "", rows[n][2] == 1);
+        {
+            bool reached = fromChat ? n < card.shownTalentsOpened : rows[n][2] == 1;
+            FillRow(n, Texts.GetTextWithTwoArgs(HeroStageTitleKey, rows[n][0], rows[n][1]), n < rule.stepTexts.Count ? rule.stepTexts[n] : "", reached);
+        }
+    }
+
+    // A group's hero road as it starts; none when the table lacks the group.
+    private static HeroRoad DefaultRoad(int group)
+    {
+        try { return new HeroRoad(IntPairSampleManager.GetInstance().GetSample(group), 0, 0); }
+        catch (ConfigException e)
+        {
+            Debug.LogWarning("card book: no hero road for group " + group + ": " + e.Message);
+            return null;
+        }
     }
 
     private void FillRow(int i, string title, string body, bool reached)

@@ -25,6 +25,8 @@ public partial class ArenaAuditionsWindow
     public const string RefreshPaidKey = "arena_audition_refresh_paid";
     public const string GemsShortKey = "arena_audition_gems_short";
     public const string NoGemsStatus = "arena_no_gems";
+    // Any other refusal of a redraw.
+    public const string RedrawFailedText = "The opponents could not be drawn again.";
     // The auditions' settings by their key in the settings table: the
     // cooldown the must-wait message names, the seconds between free
     // redraws, and the gems clearing the cooldown and an early redraw cost.
@@ -180,7 +182,8 @@ public partial class ArenaAuditionsWindow
         if (isDestroyed) return;
         if (failure != null)
         {
-            MessageWindow.ShowWithCallback(failure == NoGemsStatus ? TextTableManager.GetInstance().GetText(GemsShortKey) : failure, null);
+            // The server's status is a code, not a text for the player.
+            MessageWindow.ShowWithCallback(failure == NoGemsStatus ? TextTableManager.GetInstance().GetText(GemsShortKey) : RedrawFailedText, null);
             return;
         }
         OnAuditions();

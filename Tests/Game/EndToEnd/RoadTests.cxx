@@ -4811,6 +4811,9 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
+    // The shared scout's hero road stages, as the group's road starts.
+    for (const char* row : {"Title \"Road stage 1 (rule level 1)\"", "Body \"Breakthrough I\"", "Title \"Road stage 2 (rule level 2)\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + row + " in CardBookWindow.open.2")) << row << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT p1001 on channel 1: a card"), std::string::npos) << server;
@@ -7220,6 +7223,43 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
     EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
+}
+
+// A member whose opponents were drawn 4,000 seconds ago asks for the free
+// redraw, which the client's hour allows, but the server's rules wait two
+// hours: the refusal is told in the box's own words, not the server's
+// status code, and the opponents stay as they were.
+TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+        {"ArenaRedraw", "Panel2", 235, 190, "MessageWindow", -1, -1, true, {{205, 270}}},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
+                     "at mark MessageWindow.left.2 +20 begin touch 1 at 100,430\nat mark MessageWindow.left.2 +21 end touch 1\n";
+    walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    const std::time_t now = std::time(nullptr);
+    std::tm day = *std::localtime(&now);
+    startServers("", "{arena, #{refresh_seconds => 7200}}.\n"
+                     "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {" +
+                         std::to_string(day.tm_year + 1900) + ", " + std::to_string(day.tm_mon + 1) + ", " + std::to_string(day.tm_mday) +
+                         "}, used => 1, bought => 0, taken => [], refreshed => " + std::to_string(now - 4000) +
+                         ", cooled => 0, opponents => [filler, filler, filler, filler, filler], beaten => [1]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The opponents could not be drawn again.\" in MessageWindow.open.2")) << lines;
+    EXPECT_FALSE(said("arena_refresh_wait\" in MessageWindow")) << lines;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("beaten => [1]"), std::string::npos) << ann;
 }
 
 // A member with one of the day's five challenges left taps a filler of his

@@ -134,6 +134,13 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => !book.powerRolling, 10f));
         Check(!book.powerRolling && book.powerLabel.text == book.targetPower.ToString() && book.targetPower > 0,
             "the combat power rolled up to its value: " + book.powerLabel.text);
+        // The second row under the totals switches every three seconds: for
+        // the frame it is held on the training levels the scout has none of.
+        book.detailToggle = false;
+        book.detailTimer = float.MaxValue;
+        book.RefreshSecondRow();
+        Check(book.attrDetailLabels.Length == 5 && book.attrDetailLabels[1].text == "Lv+0",
+            "the second row holds the training levels: " + (book.attrDetailLabels.Length > 1 ? book.attrDetailLabels[1].text : "none"));
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return null;
         KeptFrames.Capture("buybox-cardbook.png");
