@@ -362,8 +362,9 @@ public class WindowManager
         else if (request.windowType != typeof(BackGroundWindow))
         {
             // A popup whose prefab gives it no depth of its own would be
-            // drawn under a shown window's list, or a popup shown before it,
-            // and they would take its taps.
+            // drawn under a shown window's deeper list, or a popup brought
+            // in front before it, and they would take its taps. One level
+            // with them keeps its place.
             UIPanel root = window.HasObject ? window.GetComponent<UIPanel>() : null;
             if (root != null && root.depth == 0) StandInFrontOfTheShown(window, request, popupWindows);
             popupWindows.Add(window);
@@ -382,17 +383,38 @@ public class WindowManager
     }
 
     // A window opened over one that stays shown under it (opened without
-    // hiding it) comes in front of every stacked window still on the screen
-    // (a popup without a depth of its own in front of the shown popups
-    // too): a window whose panels are shallower would be drawn under them,
-    // and they would take its taps.
-    private void StandInFrontOfTheShown(WindowBase window, WindowOpenRequest request, IEnumerable<WindowBase> popups = null)
+    // hiding it) comes in front of every stacked window still on the
+    // screen: a window whose panels are shallower would be drawn under them,
+    // and they would take its taps. A popup without a depth of its own
+    // (popups given) comes in front of a stacked window's deeper panels and
+    // of every popup shown before it; level with a stacked window it keeps
+    // its place.
+    private void StandInFrontOfTheShown(WindowBase window, WindowOpenRequest request, List<WindowBase> popups = null)
     {
         if (!window.HasObject) return;
+        int stacked = FrontDepth(windowStack, window, request);
+        int popped = popups == null ? int.MinValue : FrontDepth(popups, window, request);
+        if (stacked == int.MinValue && popped == int.MinValue) return;
+        UIPanel[] own = window.gameObject.GetComponentsInChildren<UIPanel>(true);
+        if (own.Length == 0) return;
+        int back = int.MaxValue;
+        foreach (UIPanel p in own) back = Math.Min(back, p.depth);
+        bool behind = popups == null ? back <= stacked : back < stacked || back <= popped;
+        if (!behind) return;
+        int front = Math.Max(stacked, popped);
+        UIToolkitUtil.ShiftDepth(window.gameObject, front + 1 - back);
+        UIPanel root = window.GetComponent<UIPanel>();
+        Vector3 at = window.transform.localPosition;
+        if (root != null) window.transform.localPosition = new Vector3(at.x, at.y, -root.depth);
+        Log.Debug("windows: " + window.Name + " stands in front at depth " + (front + 1));
+    }
+
+    // The deepest panel of the windows shown on the screen, leaving out the
+    // one opening and a previous one that leaves the screen now.
+    private static int FrontDepth(IEnumerable<WindowBase> windows, WindowBase window, WindowOpenRequest request)
+    {
         int front = int.MinValue;
-        List<WindowBase> shown = new List<WindowBase>(windowStack);
-        if (popups != null) shown.AddRange(popups);
-        foreach (WindowBase w in shown)
+        foreach (WindowBase w in windows)
         {
             if (w == window || w.isDestroyed || !w.HasObject || !w.gameObject.activeSelf) continue;
             if (w.state != (int)WindowState.Open && w.state != (int)WindowState.Opening) continue;
@@ -400,17 +422,7 @@ public class WindowManager
             if (w == request.previous && (request.closePrevious || request.hidePrevious)) continue;
             foreach (UIPanel p in w.gameObject.GetComponentsInChildren<UIPanel>(true)) front = Math.Max(front, p.depth);
         }
-        if (front == int.MinValue) return;
-        UIPanel[] own = window.gameObject.GetComponentsInChildren<UIPanel>(true);
-        if (own.Length == 0) return;
-        int back = int.MaxValue;
-        foreach (UIPanel p in own) back = Math.Min(back, p.depth);
-        if (back > front) return;
-        UIToolkitUtil.ShiftDepth(window.gameObject, front + 1 - back);
-        UIPanel root = window.GetComponent<UIPanel>();
-        Vector3 at = window.transform.localPosition;
-        if (root != null) window.transform.localPosition = new Vector3(at.x, at.y, -root.depth);
-        Log.Debug("windows: " + window.Name + " stands in front at depth " + (front + 1));
+        return front;
     }
 
     public void HidePreviousWindow(WindowBase previous, bool closePrevious, bool hidePrevious)

@@ -7946,3 +7946,38 @@ TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLead
     EXPECT_TRUE(said("probe: shown act/Label \"Take part\" in notice.page.2.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
 }
+
+// A vice leader of the wardens (their own leader leads) looks at Fin, a
+// plain member: the management offers neither the lead nor the vice
+// leader, only the expel and job 3. The expel asks with Fin's name, and
+// Fin leaves the guild at once; the members shown again count one less.
+TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 35, 75) +
+                           TapAt("GuildMemberWindow.settled.1", 20, 270, 175) + TapAt("GuildManagerWindow.settled.1", 20, 160, 165) +
+                           TapAt("MessageWindow.settled.1", 20, 205, 270) + TapAt("GuildManagerWindow.left.1", 20, 160, 405) +
+                           TapAt("GuildMainWindow.settled.2", 20, 35, 75);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::filesystem::remove(root / "run/shared/guild-g1.terms");
+    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 2, contribution => 0, contribution_total => 0, "
+                     "funds_given => 0, joined => 0}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "GuildMemberWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildMemberWindow.open.1", "GuildManagerWindow.open.1", "MessageWindow.open.1", "GuildMemberWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Count \"3/20\" in GuildMemberWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Expel\" in GuildManagerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Make elder\" in GuildManagerWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Hand over the lead\" in GuildManagerWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Make vice leader\" in GuildManagerWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Expel Fin from the guild?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"2/20\" in GuildMemberWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Name \"Fin\" in GuildMemberWindow.open.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUILD member expelled").size(), 1u) << served;
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_EQ(fin.find("guild =>"), std::string::npos) << fin;
+}
