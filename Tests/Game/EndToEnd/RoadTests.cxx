@@ -1882,6 +1882,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
                               // Both score awards are still to take: his score and the second.
                               "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
+                              // With the first taken, the second is still to take: the score
+                              // awards' button keeps its red dot.
+                              "probe: shown Mark \"!\" in ArenaAuditionsWindow.open.2",
                               // The first opponent's look: a filler, by his row's name, with
                               // an empty team's ten places and the auditions' action.
                               "probe: shown Name \"#1\" in MassPlayerWindow.open.1", "probe: shown Label \"Challenge\" in MassPlayerWindow.open.1",
