@@ -18,7 +18,7 @@ public class PrizeOfferItem : BehaviourBase
     public GameObject iconPrefab;
     public UITextLabel nameLabel;
     public UITextLabel timeLabel;
-    public PrizeClaimButton takeButton;
+    public NoticeAwardClaimButton takeButton;
     public UITextLabel takeLabel;
     [NonSerialized] public PrizeSample entry;
     [NonSerialized] public Notice notice;
@@ -107,7 +107,7 @@ public class PrizeActivityItem : PrizeOfferItem
 }
 
 // A prize row's take button.
-public class PrizeClaimButton : ButtonBase
+public class NoticeAwardClaimButton : ButtonBase
 {
     [NonSerialized] public PrizeOfferItem row;
 
