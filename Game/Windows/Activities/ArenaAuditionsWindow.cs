@@ -1,7 +1,8 @@
 // The arena's auditions: the player's level, group and place, score and
 // points, the challenges left of the day, the challenge cooldown and the
 // time to the next free redraw of the opponents, and the row of opponents
-// the server drew for him (a beaten one is marked). The data is asked for
+// the server drew for him (a beaten one is marked), and a red dot on the
+// score awards' button while one can be claimed. The data is asked for
 // each time the window begins; both clocks tick once a second while it is
 // the top window.
 using System;
@@ -38,6 +39,8 @@ public partial class ArenaAuditionsWindow : WindowBase
     public UITextLabel[] opponentScores;
     public UITextLabel refreshClockLabel;
     public UITextLabel cooldownClockLabel;
+    // The red dot of the score awards' button.
+    public ArenaAwardBadge scoreAwardBadge;
     public Color normalClockColour = new Color(1f, 0.85f, 0.3f, 1f);
     [NonSerialized] public Timer cooldownTimer;
     [NonSerialized] public Timer refreshTimer;
@@ -83,6 +86,7 @@ public partial class ArenaAuditionsWindow : WindowBase
             SetText(At(opponentScores, i), o.flag ? TextTableManager.GetInstance().GetText(BeatenKey) : o.value6.ToString());
         }
         ShowGains();
+        if (scoreAwardBadge != null) scoreAwardBadge.Request();
     }
 
     // A filler has no name of its own; it shows its place.

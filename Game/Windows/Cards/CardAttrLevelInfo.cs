@@ -1,7 +1,8 @@
 // What a strengthening step changed on a card: the card as it is now above
 // its figures, the new card's portrait, and
 // for the level cap, the combat power and the five attributes the old value
-// beside the change. Every change above 0 gets the rising-value effect once,
+// beside the change, and a row for each attribute whose training the step
+// raised. Every change above 0 gets the rising-value effect once,
 // shortly after the window opens; a card whose rule stage has a text shows it
 // and the frame grows to hold it.
 using System;
@@ -41,6 +42,8 @@ public class CardAttrLevelInfo : TitledWindow
     public UIWidget pulseWidget;
     // The card after the step, above the figures.
     public CardInfoPanel infoPanel;
+    // A row per attribute the step trained, its bar playing the EXP gained.
+    public AttrTrainPanel trainPanel;
     [NonSerialized] public int value;
     public int heightWithoutRule = 285;
     public int heightWithRule = 336;
@@ -101,6 +104,7 @@ public class CardAttrLevelInfo : TitledWindow
         SetText(agilityDeltaLabel, ChangeText(agilityDelta));
 
         ShowRule(CardRuleTable.get_Instance().GetUnlockedText(newCard));
+        if (trainPanel != null) trainPanel.ShowResult(newCard, AttrTrainResult.FromCards(oldCard, newCard));
     }
 
     // The prefix, then the change as it is: a negative change keeps its sign.

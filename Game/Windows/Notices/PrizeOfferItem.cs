@@ -18,7 +18,7 @@ public class PrizeOfferItem : BehaviourBase
     public GameObject iconPrefab;
     public UITextLabel nameLabel;
     public UITextLabel timeLabel;
-    public PrizeClaimButton takeButton;
+    public NoticeAwardClaimButton takeButton;
     public UITextLabel takeLabel;
     [NonSerialized] public PrizeSample entry;
     [NonSerialized] public Notice notice;
@@ -50,6 +50,7 @@ public class PrizeOfferItem : BehaviourBase
         if (takeButton != null)
         {
             takeButton.row = this;
+            takeButton.SetNotice(shown);
             takeButton.SetOwnerWindow(OwnerWindow());
             takeButton.SetDisabled(!open);
         }
@@ -69,13 +70,13 @@ public class PrizeOfferItem : BehaviourBase
     // The take: once, and only while the prize is not taken. The server's
     // yes marks it taken and tells the page; a no says so and changes
     // nothing.
-    public void Take()
+    public bool Take()
     {
         PrizeEntry e = entry as PrizeEntry;
         if (e == null || e.taken)
         {
             MaskWindow.Unlock();
-            return;
+            return false;
         }
         PrizeOfferItem row = this;
         MaskWindow.Lock();
@@ -91,6 +92,7 @@ public class PrizeOfferItem : BehaviourBase
         {
             WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(RefusedKey), true);
         });
+        return true;
     }
 }
 
@@ -106,18 +108,30 @@ public class PrizeActivityItem : PrizeOfferItem
     }
 }
 
-// A prize row's take button.
-public class PrizeClaimButton : ButtonBase
+// A prize row's take button: its tap sends the row's claim, with the
+// claim's sound.
+public class NoticeAwardClaimButton : ButtonBase
 {
+    public const int ClaimSound = 600014;
+
     [NonSerialized] public PrizeOfferItem row;
+    [NonSerialized] public Notice notice;
+    // How many claims the button sent, for whoever checks.
+    [NonSerialized] public int claimsSent;
+
+    public void SetNotice(Notice shown) { notice = shown; }
 
     public override void DoClickCallback()
     {
+        base.DoClickCallback();
         if (row == null)
         {
             MaskWindow.Unlock();
             return;
         }
-        row.Take();
+        if (!row.Take()) return;
+        claimsSent++;
+        SoundManager sounds = SoundManager.GetInstance();
+        if (sounds != null) sounds.PlaySound(ClaimSound);
     }
 }

@@ -1906,7 +1906,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                               "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
                               // Both score awards are still to take: his score and the second.
-                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1"})
+                              "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
+                              // With the first taken, the second is still to take: the score
+                              // awards' button keeps its red dot.
+                              "probe: shown Mark \"!\" in ArenaAuditionsWindow.open.2"})
         EXPECT_TRUE(said(shown)) << shown << "\n" << LogLines();
     // The learning's sort has become its filter; no card of the member's
     // may give, so the list's hint names a giver.

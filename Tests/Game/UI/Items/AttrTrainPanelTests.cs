@@ -133,4 +133,37 @@ public class AttrTrainPanelTests
         panel.ShowResultWithSound(new Card(), null);
         Assert.IsFalse(panel.rowsPending || panel.gainRowsPending);
     }
+
+    // The attribute-level screen's rows come from the card before and after
+    // its step: only an attribute whose training EXP grew is trained, from
+    // its level and EXP before; a step that trained nothing fills no row.
+    [Test]
+    public void TheCardsBeforeAndAfterAStepTellWhichAttributesWereTrained()
+    {
+        Card before = new Card(), after = new Card();
+        before.SetAttrExp(0, 40);
+        after.SetAttrExp(0, 60);
+        before.SetAttrExp(2, 150);
+        after.SetAttrExp(2, 150);
+        AttrTrainResult r = AttrTrainResult.FromCards(before, after);
+        Assert.AreEqual(new[] { 0, -1, -1, -1, -1 }, r.trained);
+        Assert.AreEqual(new object[] { 40, 0, 1 }, new object[] { r.expBefore[0], r.levelsBefore[0], r.levelsAfter[0] });
+        Assert.AreEqual(2, r.levelsBefore[2]);
+
+        AttrTrainPanel panel = Panel();
+        panel.ShowResult(after, r);
+        Assert.AreEqual(1, Filled(panel));
+        panel = Panel();
+        panel.ShowResult(after, AttrTrainResult.FromCards(after, after));
+        Assert.AreEqual(0, Filled(panel));
+        Assert.IsTrue(panel.rowsPending, "nothing trained still waits for the awards");
+        Assert.IsNull(AttrTrainResult.FromCards(null, after));
+    }
+
+    private static int Filled(AttrTrainPanel panel)
+    {
+        int n = 0;
+        foreach (AttrTrainRow row in panel.rows) if (!string.IsNullOrEmpty(row.nameLabel.text)) n++;
+        return n;
+    }
 }
