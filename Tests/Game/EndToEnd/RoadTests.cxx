@@ -4258,8 +4258,13 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     for (const char* settled : {"EquipShowWindow.open.1", "EquipAttrWindow.open.1", "EquipShowWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Dawn Blade Lv.1\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots Lv.1\" in EquipShowWindow.open.1")) << lines;
+    // Each row: the name in its quality's colour, the level, the main
+    // attribute and, for the worn blade, who wears it.
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in EquipShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
 }
