@@ -3039,14 +3039,16 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
 }
 
 // A returning member strengthens a piece from the store's equipment tab:
-// each row shows the piece with its Upgrade button; the first row's
-// Upgrade opens the strengthening window on that piece (the blade), whose
+// each row shows the piece with its Upgrade button. A tap on the first row
+// shows the blade's detail, whose close shows the store's equipment again;
+// the row's Upgrade opens the strengthening window on the blade, whose
 // close shows the store again, and the store's close leads to the menu.
 TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
-                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.2", 20, 160, 350);
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 250, 220) +
+                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 298, 220) +
+                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.3", 20, 160, 350);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
@@ -3054,10 +3056,13 @@ TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPi
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "EquipChangeWindow.open.1", "StoreWindow.open.2", "MainMenuWindow.open.2"})
+    for (const char* settled : {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "EquipChangeWindow.open.1", "StoreWindow.open.3",
+                                "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    // The first row is the blade's (the sort puts weapons first).
+    // The first row is the blade's (the sort puts weapons first); the
+    // store's detail offers its upgrade.
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1")) << LogLines();
     // The equipment tab's rows with their Upgrade buttons.
     ExpectTheGoldens({"store-equips"});
