@@ -352,6 +352,14 @@ public partial class CardBookWindow
         if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
     }
 
+    // The book stands on a card the team editor's choice for an empty place
+    // offers: its choose puts the card there.
+    private static bool OverEditorsChoice()
+    {
+        CardChooseWindow chooser = WindowManager.get_Instance().FindPopup<CardChooseWindow>();
+        return chooser != null && chooser.ShowsChosenInBook;
+    }
+
     private void LayoutActionButtons(Card card)
     {
         RefreshSpecialMark();
@@ -359,7 +367,7 @@ public partial class CardBookWindow
         CardBookActionLayout layout = LayoutFor(card);
         if (trainingButton != null) trainingButton.SetActive(layout.left);
         if (confirmButton == null) return;
-        bool shown = layout.primary && mode == TeamEditMode;
+        bool shown = layout.primary && (mode == TeamEditMode || (mode == ChosenCardMode && OverEditorsChoice()));
         confirmButton.SetActive(shown);
         if (!shown) return;
         if (confirmLabel != null) confirmLabel.text = Texts.GetText(layout.primaryKey);
