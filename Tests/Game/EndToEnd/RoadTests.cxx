@@ -3172,14 +3172,16 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
 }
 
 // A returning member strengthens a piece from the store's equipment tab:
-// each row shows the piece with its Upgrade button; the first row's
-// Upgrade opens the strengthening window on that piece (the blade), whose
+// each row shows the piece with its Upgrade button. A tap on the first row
+// shows the blade's detail, whose close shows the store's equipment again;
+// the row's Upgrade opens the strengthening window on the blade, whose
 // close shows the store again, and the store's close leads to the menu.
 TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
-                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.2", 20, 160, 350);
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 250, 220) +
+                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 298, 220) +
+                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.3", 20, 160, 350);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
@@ -3187,10 +3189,13 @@ TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPi
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "EquipChangeWindow.open.1", "StoreWindow.open.2", "MainMenuWindow.open.2"})
+    for (const char* settled : {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "EquipChangeWindow.open.1", "StoreWindow.open.3",
+                                "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    // The first row is the blade's (the sort puts weapons first).
+    // The first row is the blade's (the sort puts weapons first); the
+    // store's detail offers its upgrade.
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1")) << LogLines();
     // The equipment tab's rows with their Upgrade buttons.
     ExpectTheGoldens({"store-equips"});
@@ -4506,8 +4511,13 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     for (const char* settled : {"EquipShowWindow.open.1", "EquipAttrWindow.open.1", "EquipShowWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Dawn Blade Lv.1\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Traveller's Boots Lv.1\" in EquipShowWindow.open.1")) << lines;
+    // Each row: the name in its quality's colour, the level, the main
+    // attribute and, for the worn blade, who wears it.
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in EquipShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
 }
@@ -5854,18 +5864,26 @@ TEST_F(GameRoad, TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor)
 
 // The team editor by taps against the game server's serve mode (the team
 // editing block): the menu's team row opens the editor on the served first
-// army; the empty second place opens the stored cards, whose first (the
-// archer) is taken there; the editor, shown again, saves the army once; its
-// close sends nothing more and leads back to the menu, whose team row opens
-// the editor again on the saved change.
+// army; the empty second place opens the card choice over the hidden
+// editor. Its first card (the archer) shows in the book, whose close comes
+// back to the choice; shown again there, the book's choose takes it into
+// the place, and the editor, shown again, saves the army once. The empty
+// third place's choice closes back to the editor, whose close sends
+// nothing more and leads back to the menu; its team row opens the editor
+// again on the saved change.
 TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
 {
     const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
-        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
-        {"TeamEditWindow.settled.1", {105, 165}},  // the empty second place
-        {"CardStoreWindow.settled.1", {77, 190}},  // the first stored card
-        {"TeamEditWindow.settled.2", {295, 105}},  // close
-        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
+        {"MainMenuWindow.settled.1", {85, 390}},    // the team row
+        {"TeamEditWindow.settled.1", {105, 165}},   // the empty second place
+        {"CardChooseWindow.settled.1", {77, 190}},  // the first card offered
+        {"CardBookWindow.settled.1", {160, 440}},   // the book's close
+        {"CardChooseWindow.settled.2", {77, 190}},  // the first card again
+        {"CardBookWindow.settled.2", {160, 240}},   // choose
+        {"TeamEditWindow.settled.2", {160, 165}},   // the empty third place
+        {"CardChooseWindow.settled.3", {270, 145}}, // the choice's close
+        {"TeamEditWindow.settled.3", {295, 105}},   // close
+        {"MainMenuWindow.settled.2", {85, 390}},    // the team row again
     };
     std::string timeline;
     for (const auto& [mark, at] : taps)
@@ -5873,15 +5891,23 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.4", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
-                             "probe: settled CardStoreWindow.open.1 locked False open True",
+                             "probe: settled CardChooseWindow.open.1 locked False open True",
+                             "probe: settled CardBookWindow.open.1 locked False open True",
+                             "probe: shown Name \"Archer\" in CardBookWindow.open.1",
+                             "probe: shown Label \"Choose\" in CardBookWindow.open.1",
+                             "probe: settled CardChooseWindow.open.2 locked False open True",
+                             "probe: settled CardBookWindow.open.2 locked False open True",
                              "probe: settled TeamEditWindow.open.2 locked False open True",
-                             "probe: settled MainMenuWindow.open.2 locked False open True",
+                             "probe: shown Name \"Archer\" in TeamEditWindow.open.2",
+                             "probe: settled CardChooseWindow.open.3 locked False open True",
                              "probe: settled TeamEditWindow.open.3 locked False open True",
-                             "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
-                             "probe: quit at end TeamEditWindow.settled.3"})
+                             "probe: settled MainMenuWindow.open.2 locked False open True",
+                             "probe: settled TeamEditWindow.open.4 locked False open True",
+                             "probe: shown Name \"Archer\" in TeamEditWindow.open.4",
+                             "probe: quit at end TeamEditWindow.settled.4"})
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();
