@@ -96,6 +96,15 @@ public class RankWindow : WindowBase, IOwnRankHolder
         return texts.GetTextWithOneArg(OwnPlaceKey, rank);
     }
 
+    public const string Background = "bg_rank";
+
+    // The rankings stand on their own background.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(Background);
+    }
+
     public override void OnInit()
     {
         base.OnInit();
