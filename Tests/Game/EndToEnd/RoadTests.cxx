@@ -6541,6 +6541,9 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
 // material list, and its feed opens the warning with the cancel (the box's
 // corner cross) and the confirm. The cancel sends nothing and frees the screen; the feed asked
 // again and confirmed is sent once, and the server eats the sorceress.
+// The feed costs what the window shows, the strengthening price of her
+// quality (800), which the player's 900 coins pay though they are short of
+// 1,000 a material: the feed goes, and 100 coins are left.
 TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
@@ -6553,7 +6556,7 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
                            TapAt("MessageWindow.left.1", 20, 197, 430) +                 // feed again
                            TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+    startServers("", "{new_role_with, #{money => 900, team => [<<\"c1\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
                      " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -6561,7 +6564,8 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
     setenv("NUVRA_ROAD_END", "SkillLevelUpWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* line : {"probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
+    for (const char* line : {"probe: shown Cost \"800\" in SkillUpLevelWindow.open.2", "probe: shown Balance \"900\" in SkillUpLevelWindow.open.2",
+                             "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
                              "probe: settled MessageWindow.gone.1 locked False",
                              "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.2",
                              "probe: quit at end SkillLevelUpWindow.settled.1"})
@@ -6571,6 +6575,7 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
 }
 
 // The team's scout learns into its first skill slot from the book: the
