@@ -195,7 +195,12 @@ public class RankWindow : WindowBase, IOwnRankHolder
             self.loadedTab = tab - 1;
             MaskWindow.Unlock();
         };
-        ranks.RequestRanking(kind, show);
+        // A refused list leaves nothing to wait for: the box says why.
+        System.Action failed = delegate
+        {
+            if (self != null && !self.isDestroyed) SetActive(self.waitingMarker, false);
+        };
+        ranks.RequestRanking(kind, show, failed);
     }
 
     // The cup's ranked players in their own list, the empty marker exactly

@@ -2450,8 +2450,8 @@ TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
 }
 
 // A refused ranking of the cup's players is the server's message: the box
-// says it, its OK frees the screen, and the ranking's close still leads to
-// the menu.
+// says it, the ranking no longer says it is loading, its OK frees the
+// screen, and the ranking's close still leads to the menu.
 TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
 {
     std::string timeline = ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) +
@@ -2464,6 +2464,7 @@ TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
+                             "probe: ranking waiting shown False under MessageWindow.open.1",
                              "probe: settled MessageWindow.gone.1 locked False",
                              "probe: settled MainMenuWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;

@@ -770,6 +770,10 @@ public class RoadProbe : MonoBehaviour
                 }
                 Places(w);
                 TipsPlace(w as NormalTips, name);
+                // A box over the ranking: whether its waiting text still shows.
+                RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
+                if (ranking != null && ranking.waitingMarker != null)
+                    Debug.Log("probe: ranking waiting shown " + ranking.waitingMarker.activeSelf + " under " + name);
                 // A profile's formation: its cards and card backs.
                 PvpPlayerWindow profile = w as PvpPlayerWindow;
                 if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);
