@@ -2947,7 +2947,7 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 // the member's 20 gems) plays on the wheel and reveals the card the server
 // drew; Continue counts the draw, asks for the standing again (ten points,
 // first place) and fills the wheel anew; the close leads back to the
-// notices.
+// notices. The wheel at rest before the draw, with its prices, is kept.
 TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
 {
     // The menu's notices; a drag brings the list's foot into view, where
@@ -2961,7 +2961,9 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
@@ -2976,6 +2978,7 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
+    ExpectTheGoldens({"lucky-wheel"});
 }
 
 // A returning member spins the prize wheel from its row in the lucky draw

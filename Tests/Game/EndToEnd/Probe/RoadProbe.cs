@@ -501,6 +501,17 @@ public class RoadProbe : MonoBehaviour
             Mark("LuckyWheel.revealed." + wheelReveals);
         }
         wheelRevealShown = shown;
+        // The wheel at rest with its prices: its window settled, the ring
+        // standing still, no draw on it and nothing awaited. The frame is
+        // kept once, "lucky-wheel", and marked "LuckyWheel.rest".
+        bool rest = panel != null && marks.Contains("NewLuckyActivtyDrawWindow.settled.1") && panel.carousel != null
+            && !panel.carousel.spinning && !panel.revealing && !shown && !Locked() && !Waiting() && KeptFrames.NothingAwaited();
+        if (rest && Mark("LuckyWheel.rest"))
+        {
+            if (panel.countdownLabel != null)
+                Debug.Log("probe: wheel at rest, countdown shown " + panel.countdownLabel.gameObject.activeInHierarchy + " \"" + panel.countdownLabel.text + "\"");
+            if (goldens) Keep("lucky-wheel");
+        }
     }
 
     // The prize wheel: once its collect button is up, the screen free and
