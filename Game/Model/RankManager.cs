@@ -97,15 +97,17 @@ public class RankManager
         return SingletonRegistry.get_Instance().GetOrCreate("RankManager") as RankManager;
     }
 
-    public void RequestRanking(int kind, Action callback)
+    // The callback once the kind's list is read; the failure callback, when
+    // given, once a refusal has been shown in its place.
+    public void RequestRanking(int kind, Action callback, Action failed = null)
     {
         if (kind == OpponentKind)
         {
-            PortRegistry.get_Instance().GetPort<PvpRankPort>().Access(callback);
+            PortRegistry.get_Instance().GetPort<PvpRankPort>().Access(callback, failed);
             return;
         }
         RankListPort port = PortRegistry.get_Instance().GetPort(typeof(RankListPort).Name) as RankListPort;
-        if (port != null) port.Access(kind, callback);
+        if (port != null) port.Access(kind, callback, failed);
     }
 
     // The cached rows of a ranking kind; null for a kind it keeps none of.

@@ -96,6 +96,15 @@ public class RankWindow : WindowBase, IOwnRankHolder
         return texts.GetTextWithOneArg(OwnPlaceKey, rank);
     }
 
+    public const string Background = "bg_rank";
+
+    // The rankings stand on their own background.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(Background);
+    }
+
     public override void OnInit()
     {
         base.OnInit();
@@ -186,7 +195,12 @@ public class RankWindow : WindowBase, IOwnRankHolder
             self.loadedTab = tab - 1;
             MaskWindow.Unlock();
         };
-        ranks.RequestRanking(kind, show);
+        // A refused list leaves nothing to wait for: the box says why.
+        System.Action failed = delegate
+        {
+            if (self != null && !self.isDestroyed) SetActive(self.waitingMarker, false);
+        };
+        ranks.RequestRanking(kind, show, failed);
     }
 
     // The cup's ranked players in their own list, the empty marker exactly

@@ -7,8 +7,9 @@ using System.Collections.Generic;
 public class RankListPort : PortBase
 {
     private Action callback;
+    private Action failed;
 
-    public void Access(int kind, Action callback)
+    public void Access(int kind, Action callback, Action failed = null)
     {
         if (RankManager.GetInstance().IsFresh(kind))
         {
@@ -16,20 +17,24 @@ public class RankListPort : PortBase
             return;
         }
         this.callback = callback;
+        this.failed = failed;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RankListCommand);
         m.Put(ProtocolLiterals.KindKey, new ErlInt(kind));
         Send(m);
     }
 
     // A reply that is no list is the server's message: shown, and the caller
-    // is not called back.
+    // hears of the failure instead of the list.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
+        Action onFailure = failed;
+        failed = null;
         if (!ReplyTerms.IsSequence(value))
         {
             callback = null;
             MessageWindow.Show(value == null ? "" : value.GetValueText());
+            if (onFailure != null) onFailure();
             return;
         }
         RankManager.GetInstance().ReadRankings(value);
@@ -40,8 +45,9 @@ public class RankListPort : PortBase
 public class PvpRankPort : PortBase
 {
     private Action callback;
+    private Action failed;
 
-    public void Access(Action callback)
+    public void Access(Action callback, Action failed = null)
     {
         if (RankManager.GetInstance().IsFresh(RankManager.OpponentKind))
         {
@@ -49,20 +55,24 @@ public class PvpRankPort : PortBase
             return;
         }
         this.callback = callback;
+        this.failed = failed;
         Send(new ErlKVMessage(ProtocolLiterals.PvpRankCommand));
     }
 
     // The opponents are kept last first; their platform profiles are asked
     // for, in list order, before the caller hears back. A reply that is no
-    // list is the server's message: shown, and the caller is not called
-    // back.
+    // list is the server's message: shown, and the caller hears of the
+    // failure instead of the list.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
+        Action onFailure = failed;
+        failed = null;
         if (!ReplyTerms.IsSequence(value))
         {
             callback = null;
             MessageWindow.Show(value == null ? "" : value.GetValueText());
+            if (onFailure != null) onFailure();
             return;
         }
         List<string> ids = RankManager.GetInstance().ReadOpponentRanking(value);

@@ -1,7 +1,8 @@
 // The card feeding window: it hosts the feeding panel and owns its four
 // buttons (auto-select, add material, feed, back). It shows the skill it
-// raises, lets the feed go only when the player pays 1,000 coins a
-// material, and asks before a feed that wastes: a card that cannot grow any
+// raises, lets the feed go only when the player pays the cost it shows (the
+// strengthening price of each material's quality), and asks before a feed
+// that wastes: a card that cannot grow any
 // more, skills at their caps, a rare material, or skill EXP beyond a cap.
 using System;
 using System.Collections.Generic;
@@ -13,7 +14,6 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
     public const string AddButton = "add";
     public const string FeedButton = "feed";
     public const string BackButton = "back";
-    public const int CostPerMaterial = IntensifyManager.EvolveCostPerMaterial;
     // The material list of plain cards: none of the team, the main card,
     // worn or invested ones.
     public const int MaterialListKind = 1;
@@ -59,12 +59,6 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
     }
 
     public void UpdateView(bool refreshMaterials) { Refresh(refreshMaterials ? 1 : 0); }
-
-    // The feed needs a card, a material and 1,000 coins for each.
-    public static bool CanPay(bool hasCard, int materials, long coins)
-    {
-        return hasCard && materials > 0 && coins >= (long)CostPerMaterial * materials;
-    }
 
     // Skills at their caps: a card without skills has none to cap, and its
     // feed still raises its level.
@@ -127,8 +121,9 @@ public class SkillUpLevelWindow : WindowBase, ICardPanelOwner
     public void UpdateButtons()
     {
         IntensifyManager m = IntensifyManager.GetInstance();
-        int count = m.IsMaterialListEmpty() ? 0 : m.GetMaterials().Count;
-        if (feedButton != null) feedButton.SetDisabled(!CanPay(m.HasSelectedCard(), count, PlayerManager.GetInstance().player.currency1));
+        // The feed is charged what the panel shows as its cost: the check
+        // is the same sum.
+        if (feedButton != null) feedButton.SetDisabled(!m.CanPayStrengthen());
         if (addButton != null) addButton.SetDisabled(m.IsMaterialListFull());
     }
 

@@ -2463,8 +2463,8 @@ TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
 }
 
 // A refused ranking of the cup's players is the server's message: the box
-// says it, its OK frees the screen, and the ranking's close still leads to
-// the menu.
+// says it, the ranking no longer says it is loading, its OK frees the
+// screen, and the ranking's close still leads to the menu.
 TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
 {
     std::string timeline = ToTheRankingsLastTab() + TapAt("MessageWindow.settled.1", 20, 160, 267) +
@@ -2477,6 +2477,7 @@ TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
+                             "probe: ranking waiting shown False under MessageWindow.open.1",
                              "probe: settled MessageWindow.gone.1 locked False",
                              "probe: settled MainMenuWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
@@ -2959,7 +2960,7 @@ std::string SwipeUpAt(const std::string& mark, int offset, double x, double from
 // the member's 20 gems) plays on the wheel and reveals the card the server
 // drew; Continue counts the draw, asks for the standing again (ten points,
 // first place) and fills the wheel anew; the close leads back to the
-// notices.
+// notices. The wheel at rest before the draw, with its prices, is kept.
 TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
 {
     // The menu's notices; a drag brings the list's foot into view, where
@@ -2973,7 +2974,9 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
@@ -2988,6 +2991,7 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
+    ExpectTheGoldens({"lucky-wheel"});
 }
 
 // A returning member spins the prize wheel from its row in the lucky draw
@@ -6921,6 +6925,9 @@ TEST_F(GameRoad, TheSkillChoiceKeepsASkillPickedFromTheSpareCardByTaps)
 // material list, and its feed opens the warning with the cancel (the box's
 // corner cross) and the confirm. The cancel sends nothing and frees the screen; the feed asked
 // again and confirmed is sent once, and the server eats the sorceress.
+// The feed costs what the window shows, the strengthening price of her
+// quality (800), which the player's 900 coins pay though they are short of
+// 1,000 a material: the feed goes, and 100 coins are left.
 TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +              // the team's card: its book
@@ -6933,7 +6940,7 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
                            TapAt("MessageWindow.left.1", 20, 197, 430) +                 // feed again
                            TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{money => 20000, team => [<<\"c1\">>],"
+    startServers("", "{new_role_with, #{money => 900, team => [<<\"c1\">>],"
                      " cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},"
                      " #{uid => <<\"c2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
@@ -6941,7 +6948,8 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
     setenv("NUVRA_ROAD_END", "SkillLevelUpWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* line : {"probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
+    for (const char* line : {"probe: shown Cost \"800\" in SkillUpLevelWindow.open.2", "probe: shown Balance \"900\" in SkillUpLevelWindow.open.2",
+                             "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.1",
                              "probe: settled MessageWindow.gone.1 locked False",
                              "probe: shown Text \"A rare card is among the materials.\" in MessageWindow.open.2",
                              "probe: quit at end SkillLevelUpWindow.settled.1"})
@@ -6951,6 +6959,7 @@ TEST_F(GameRoad, AFeedOfARareCardWarnsAndOnlyTheConfirmedOneIsSent)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("<<\"c2\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 100,"), std::string::npos) << record;
 }
 
 // The team's scout learns into its first skill slot from the book: the

@@ -533,6 +533,17 @@ public class RoadProbe : MonoBehaviour
             Mark("LuckyWheel.revealed." + wheelReveals);
         }
         wheelRevealShown = shown;
+        // The wheel at rest with its prices: its window settled, the ring
+        // standing still, no draw on it and nothing awaited. The frame is
+        // kept once, "lucky-wheel", and marked "LuckyWheel.rest".
+        bool rest = panel != null && marks.Contains("NewLuckyActivtyDrawWindow.settled.1") && panel.carousel != null
+            && !panel.carousel.spinning && !panel.revealing && !shown && !Locked() && !Waiting() && KeptFrames.NothingAwaited();
+        if (rest && Mark("LuckyWheel.rest"))
+        {
+            if (panel.countdownLabel != null)
+                Debug.Log("probe: wheel at rest, countdown shown " + panel.countdownLabel.gameObject.activeInHierarchy + " \"" + panel.countdownLabel.text + "\"");
+            if (goldens) Keep("lucky-wheel");
+        }
     }
 
     // The prize wheel: once its collect button is up, the screen free and
@@ -630,6 +641,7 @@ public class RoadProbe : MonoBehaviour
     private void Departed(WindowBase w)
     {
         string type = (object)w == null ? "Window" : w.GetType().Name;
+        if (PassedThrough(w, type)) return;
         int n;
         departures.TryGetValue(type, out n);
         departures[type] = ++n;
@@ -637,6 +649,38 @@ public class RoadProbe : MonoBehaviour
         Mark(name);
         departedSinceSettle.Add(name);
         settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    // A window that leaves Open before it settled only passed through: a
+    // way back that shows it again and a reply that closes it at once, say,
+    // which on a busy machine gets to Open first. It takes no number, so
+    // the next window of its class that settles is the one a road counts
+    // on; nor does its departure.
+    private bool PassedThrough(WindowBase w, string type)
+    {
+        for (int i = settling.Count - 1; i >= 0; i--)
+        {
+            string name = settling[i].Key;
+            WindowBase arrived;
+            if (!name.StartsWith(type + ".open.", StringComparison.Ordinal) || !arrivedWindows.TryGetValue(name, out arrived)
+                || (object)arrived != (object)w)
+                continue;
+            settling.RemoveAt(i);
+            arrivedWindows.Remove(name);
+            marks.Remove(name);
+            int n;
+            if (arrivals.TryGetValue(type, out n) && name == type + ".open." + n) arrivals[type] = n - 1;
+            string inGame;
+            if (inGameNames.TryGetValue(name, out inGame))
+            {
+                inGameNames.Remove(name);
+                int m;
+                if (arrivalsInGame.TryGetValue(type, out m) && inGame == type + ".settledInGame." + m) arrivalsInGame[type] = m - 1;
+            }
+            Debug.Log("probe: passed " + name + ", gone before it settled");
+            return true;
+        }
+        return false;
     }
 
     // The main menu's groups as the player sees them: the group that stands
@@ -780,6 +824,10 @@ public class RoadProbe : MonoBehaviour
                 }
                 Places(w);
                 TipsPlace(w as NormalTips, name);
+                // A box over the ranking: whether its waiting text still shows.
+                RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
+                if (ranking != null && ranking.waitingMarker != null)
+                    Debug.Log("probe: ranking waiting shown " + ranking.waitingMarker.activeSelf + " under " + name);
                 // A profile's formation: its cards and card backs.
                 PvpPlayerWindow profile = w as PvpPlayerWindow;
                 if (profile != null && profile.cardGrid != null) Debug.Log("probe: player view places " + profile.cardGrid.transform.childCount);

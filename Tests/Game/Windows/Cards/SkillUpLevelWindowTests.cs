@@ -2,8 +2,7 @@ using System.Collections.Generic;
 using NUnit.Framework;
 using static ModelWorld;
 
-// The feeding window's rules: the feed's price per material, when a card's
-// skills count as capped, the skill EXP a feed gives and the warnings
+// The feeding window's rules: when a card's skills count as capped, the skill EXP a feed gives and the warnings
 // before it.
 [TestFixture]
 public class SkillUpLevelWindowTests
@@ -33,15 +32,6 @@ public class SkillUpLevelWindowTests
             c.skills3[i].SetLevel(skillLevels[i]);
         }
         return c;
-    }
-
-    [TestCase(true, 0, 5000L, false, TestName = "NoMaterialCannotBeFed")]
-    [TestCase(false, 1, 5000L, false, TestName = "NoCardCannotBeFed")]
-    [TestCase(true, 2, 1999L, false, TestName = "CoinsBelow1000AMaterialCannotPay")]
-    [TestCase(true, 2, 2000L, true, TestName = "CoinsOf1000AMaterialPay")]
-    public void TheFeedCosts1000CoinsAMaterial(bool hasCard, int materials, long coins, bool canPay)
-    {
-        Assert.AreEqual(canPay, SkillUpLevelWindow.CanPay(hasCard, materials, coins));
     }
 
     [Test]
