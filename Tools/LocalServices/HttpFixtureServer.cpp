@@ -179,6 +179,10 @@ struct Server::Impl
         server.Post(".*", handler);
         server.Put(".*", handler);
         server.Delete(".*", handler);
+        // A reply's head and body go out as separate writes: without this the
+        // body waits for the client's delayed acknowledgement of the head,
+        // about 40 ms a reply on a kept connection.
+        server.set_tcp_nodelay(true);
         if (connections == Connections::OnePerRequest)
         {
             server.set_keep_alive_max_count(1);

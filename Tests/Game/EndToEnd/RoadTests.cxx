@@ -494,8 +494,15 @@ protected:
         const std::string port = game->waitFor("PORT ").value_or("");
         ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
         std::vector<std::string> args = {NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
-                                         "--resources", (resources.empty() ? RoadBundle() / "Data/Raw" : resources).string(),
-                                         "--shipped", (RoadBundle() / "Data/Raw").string()};
+                                         "--resources", (resources.empty() ? RoadBundle() / "Data/Raw" : resources).string()};
+        // NUVRA_ROAD_FULL_UPDATE lists every bundle as changed, so the
+        // updater fetches and checks them all: the figure of a first start
+        // against an update server that shipped nothing with the game.
+        if (getenv("NUVRA_ROAD_FULL_UPDATE") == nullptr)
+        {
+            args.push_back("--shipped");
+            args.push_back((RoadBundle() / "Data/Raw").string());
+        }
         if (!fault.empty())
         {
             args.push_back("--fault");
