@@ -3106,6 +3106,10 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
           "StoreWindow.open.1", "KeyBoxOpenWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
           "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
+    // The story's mission, fought from its preparation, ends as a story
+    // fight: its stars and its cards' EXP before the awards.
+    EXPECT_TRUE(said("battle end: the awards")) << firstOutput;
+    EXPECT_FALSE(said("battle end: the dungeon mission's awards")) << firstOutput;
     // The new role's menu: level 5, 10100 money, 20 gems.
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Money \"10100\" in MainMenuWindow.open.1")) << first;
