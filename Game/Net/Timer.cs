@@ -22,6 +22,9 @@ public class Timer
 
     public int TickCount { get { return tickCount; } }
     public bool IsRunning { get { return running; } }
+    // Running towards its completion (a timer of a set number of ticks);
+    // one that repeats without end never completes.
+    public bool Completes { get { return running && !finished && repeatLimit > 0; } }
 
     public long Interval { get { return interval; } }
 

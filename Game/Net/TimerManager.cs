@@ -23,6 +23,14 @@ public class TimerManager
 
     public bool Holds(Timer timer) { return timers.Contains(timer); }
 
+    // Whether a timer still runs towards its completion.
+    public bool AnyCompleting()
+    {
+        foreach (Timer t in timers)
+            if (t.Completes) return true;
+        return false;
+    }
+
     public Timer CreateTimer(long interval)
     {
         return CreateRepeatTimer(interval, 0);

@@ -10,6 +10,7 @@
 #include "PlatformKit/Views/Window.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -47,6 +48,17 @@ int64_t TimelinePlayer::nextMarkedTouch(Point& location) const
         return e.frame > m_Frame + 1 ? static_cast<int64_t>(e.frame - m_Frame - 1) : 0;
     }
     return -1;
+}
+
+std::string TimelinePlayer::awaitedMark() const
+{
+    if (m_Quit || m_Next < m_Timeline.events.size() || !m_Scheduled.empty() || !TimelinePlayerDetail::g_Raised.empty())
+        return std::string();
+    const TimelineEvent* first = nullptr;
+    for (const TimelineEvent& e : m_Waiting)
+        if (first == nullptr || e.line < first->line)
+            first = &e;
+    return first != nullptr ? first->mark : std::string();
 }
 
 void RaiseTimelineMark(const std::string& name)
@@ -154,6 +166,46 @@ extern "C" __attribute__((visibility("default"), used)) int _timelineNextTouch(f
     return static_cast<int>(std::min<int64_t>(due, 1 << 30));
 }
 
+// The scripts' view of the mark the timeline only waits on (see
+// awaitedMark), copied into `name` (`size` bytes, with its terminating zero):
+// its length, or 0 when the timeline does anything else or nothing.
+extern "C" __attribute__((visibility("default"), used)) int _timelineAwaitedMark(char* name, int size)
+{
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr || name == nullptr || size <= 0)
+        return 0;
+    const std::string mark = player->awaitedMark();
+    if (mark.empty() || static_cast<int>(mark.size()) >= size)
+        return 0;
+    std::memcpy(name, mark.c_str(), mark.size() + 1);
+    return static_cast<int>(mark.size());
+}
+
+// The last touch begin the timeline delivered (see lastTap), copied into
+// `text` (`size` bytes): its length, 0 before the first or without a
+// timeline.
+extern "C" __attribute__((visibility("default"), used)) int _timelineLastTap(char* text, int size)
+{
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr || text == nullptr || size <= 0 || player->lastTap().empty())
+        return 0;
+    const std::string& tap = player->lastTap();
+    const size_t n = std::min(tap.size(), static_cast<size_t>(size - 1));
+    std::memcpy(text, tap.data(), n);
+    text[n] = '\0';
+    return static_cast<int>(n);
+}
+
+// Whether every event was delivered and no raised mark is still to be
+// taken: 1 yes, 0 no, -1 when no timeline is played.
+extern "C" __attribute__((visibility("default"), used)) int _timelineFinished()
+{
+    TimelinePlayer* player = TimelinePlayerDetail::g_Current;
+    if (player == nullptr)
+        return -1;
+    return player->finished() && TimelinePlayerDetail::g_Raised.empty() ? 1 : 0;
+}
+
 extern "C" __attribute__((visibility("default"), used)) void _timelineHoldTouches(int held)
 {
     TimelinePlayer::setHeld(held != 0);
@@ -179,7 +231,11 @@ void TimelinePlayer::deliver(const TimelineEvent& e)
     };
     switch (e.kind)
     {
-    case Kind::TouchBegin: touch(TouchPhase::Began); break;
+    case Kind::TouchBegin:
+        touch(TouchPhase::Began);
+        m_LastTap = std::to_string(static_cast<long long>(e.location.x)) + "," + std::to_string(static_cast<long long>(e.location.y))
+            + " (line " + std::to_string(e.line) + ", frame " + std::to_string(m_Frame) + ")";
+        break;
     case Kind::TouchMove: touch(TouchPhase::Moved); break;
     case Kind::TouchHold: touch(TouchPhase::Stationary); break;
     case Kind::TouchEnd: touch(TouchPhase::Ended); break;

@@ -7,6 +7,7 @@
 #include "PlatformKit/App/Timeline.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace plat
@@ -33,6 +34,15 @@ public:
     // is scheduled.
     int64_t nextMarkedTouch(Point& location) const;
 
+    // The mark the timeline waits on when that is all it does: every event
+    // not waiting on a mark delivered, none scheduled, no raised mark still
+    // to be taken, and some event waiting on a mark not yet raised (the one
+    // of the earliest line). Empty otherwise.
+    std::string awaitedMark() const;
+    // The last touch begin delivered: "X,Y (line L, frame F)"; empty before
+    // the first.
+    const std::string& lastTap() const { return m_LastTap; }
+
     // While held, the events scheduled from marks wait a frame for every
     // frame held; their order and spacing stay as the timeline gave them.
     // A program holds them while what a touch would land on cannot take it
@@ -57,5 +67,6 @@ private:
     std::vector<TimelineEvent> m_Waiting;   // mark events whose mark is not raised
     std::vector<TimelineEvent> m_Scheduled; // by frame, then line
     uint64_t m_Frame = 0;                   // the last frame delivered
+    std::string m_LastTap;
 };
 } // namespace plat

@@ -126,10 +126,24 @@ CURLcode AddExtraAuthorities(CURL*, void* sslContext, void* userData)
 }
 } // namespace HttpConnectionDetail
 
+namespace HttpConnectionDetail
+{
+std::atomic<int> g_Unanswered{0};
+} // namespace HttpConnectionDetail
+
 // One transfer's state, shared by the worker and the loop thread. Fields
 // below `worker only` are touched only on the worker thread.
 struct HttpConnection::Transfer
 {
+    // Counted among the unanswered requests until its last callback has run
+    // or it was cancelled.
+    std::atomic<bool> unanswered{false};
+    void answered()
+    {
+        if (unanswered.exchange(false))
+            HttpConnectionDetail::g_Unanswered.fetch_sub(1);
+    }
+
     // Cleared by cancel under the lock, so that nothing is posted to a loop
     // after its owner cancelled (the loop may be gone by then).
     std::mutex loopLock;
@@ -158,15 +172,18 @@ struct HttpConnection::Transfer
     char errorText[CURL_ERROR_SIZE] = {};
 
     // Runs `fn` on the loop thread unless the transfer was cancelled by then.
+    // The last callback (`last`) answers the request once it has run.
     template <class Fn>
-    void post(std::shared_ptr<Transfer> self, Fn fn)
+    void post(std::shared_ptr<Transfer> self, Fn fn, bool last = false)
     {
         std::lock_guard<std::mutex> lock(loopLock);
         if (loop == nullptr)
             return;
-        loop->postFromAnyThread([self = std::move(self), fn = std::move(fn)]() mutable {
+        loop->postFromAnyThread([self = std::move(self), fn = std::move(fn), last]() mutable {
             if (!self->cancelled.load() && self->owner != nullptr)
                 fn(*self->delegate, *self->owner);
+            if (last)
+                self->answered();
         });
     }
 };
@@ -312,7 +329,7 @@ private:
 
     static void fail(const TransferPtr& t, std::string error)
     {
-        t->post(t, [error = std::move(error)](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); });
+        t->post(t, [error = std::move(error)](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); }, true);
     }
 
     void beginFile(const TransferPtr& t)
@@ -376,7 +393,7 @@ private:
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;
             if (n == 0)
-                t->post(t, [](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFinishLoading(c); });
+                t->post(t, [](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFinishLoading(c); }, true);
             else
                 fail(t, "cannot read file " + t->localPath + ": " + std::strerror(errno));
             end(t.get());
@@ -505,7 +522,7 @@ private:
         if (result == CURLE_OK)
         {
             postResponse(t);
-            t->post(t, [](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFinishLoading(c); });
+            t->post(t, [](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFinishLoading(c); }, true);
         }
         else
         {
@@ -514,7 +531,7 @@ private:
                 error = "the response is larger than " + std::to_string(t->maxResponseBytes) + " bytes";
             else if (t->errorText[0] != '\0')
                 error += std::string(": ") + t->errorText;
-            t->post(t, [error](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); });
+            t->post(t, [error](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); }, true);
         }
         end(t.get());
     }
@@ -661,12 +678,14 @@ std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpC
     transfer->owner = connection.get();
     connection->m_Url = request.url;
     connection->m_Transfer = transfer;
+    transfer->unanswered.store(true);
+    HttpConnectionDetail::g_Unanswered.fetch_add(1);
     const bool isFile = request.allowFileURLs && HttpConnectionDetail::StartsWithNoCase(request.url, "file:");
     if (isFile && !localPathOfFileURL(request.url, transfer->localPath))
     {
         transfer->post(transfer, [](HttpConnectionDelegate& d, HttpConnection& c) {
             d.connectionDidFail(c, "unsupported URL: a file URL names a path on this machine (file:///path)");
-        });
+        }, true);
         return connection;
     }
     if (!isFile && !isAllowedURL(request.url))
@@ -675,7 +694,7 @@ std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpC
         transfer->post(transfer, [allowFiles = request.allowFileURLs](HttpConnectionDelegate& d, HttpConnection& c) {
             d.connectionDidFail(c, allowFiles ? "unsupported URL: only http, https and file addresses are requested"
                                               : "unsupported URL: only http and https addresses are requested");
-        });
+        }, true);
         return connection;
     }
     // A field with a line break is refused rather than sent; its value may be
@@ -705,8 +724,15 @@ std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpC
     return connection;
 }
 
+int HttpConnection::unansweredCount()
+{
+    return HttpConnectionDetail::g_Unanswered.load();
+}
+
 void HttpConnection::cancel()
 {
+    if (m_Transfer)
+        m_Transfer->answered();
     if (!m_Transfer || m_Transfer->cancelled.exchange(true))
         return;
     m_Transfer->owner = nullptr;

@@ -113,6 +113,11 @@ public:
     // that does not parse comes back unchanged.
     static std::string withoutCredentials(const std::string& url, std::string& user, std::string& password);
 
+    // Requests started and not yet answered: their last callback (finished
+    // or failed) has not run on its loop, and they were not cancelled.
+    // Thread-safe.
+    static int unansweredCount();
+
     struct Transfer;
 
 private:

@@ -79,6 +79,7 @@ namespace CoroutineDetail
         if (coroutine->awaitedOperation == operation)
         {
             coroutine->awaitedOperation = nullptr;
+            Coroutine::s_AwaitedOperations--;
             operation->Release();
         }
         if (coroutine->owner != nullptr)
@@ -247,6 +248,7 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
                 coroutine->refCount++;
                 operation->Retain();
                 coroutine->awaitedOperation = operation;
+                s_AwaitedOperations++;
                 operation->SetCompletionCallback(&OperationCompleted, coroutine, &OperationWaitEnded);
                 return;
             }
@@ -257,12 +259,15 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
     Schedule(coroutine, 0.0f, kNextFrameAfterUpdate);
 }
 
+int Coroutine::s_AwaitedOperations = 0;
+
 void Coroutine::AbandonAwaitedOperation(Coroutine* coroutine)
 {
     AsyncOperation* operation = coroutine->awaitedOperation;
     if (operation == nullptr)
         return;
     coroutine->awaitedOperation = nullptr;
+    s_AwaitedOperations--;
     // Removing the callback runs its clean-up, which may end the record:
     // nothing of it is used after this call.
     operation->CancelCompletionCallback();

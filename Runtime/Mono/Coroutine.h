@@ -78,6 +78,10 @@ struct Coroutine
     static void ProcessQueuedReleases();
     // Releases queued and not yet run (any thread).
     static size_t QueuedReleaseCount();
+    // Coroutines waiting on an asynchronous operation (a load) that is not
+    // done yet (main thread).
+    static int AwaitedOperationCount() { return s_AwaitedOperations; }
+    static int s_AwaitedOperations;
     // Registers the Coroutine class's finalizer call (its only internal call).
     static void RegisterInternalCalls();
 };

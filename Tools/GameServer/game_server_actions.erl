@@ -2700,13 +2700,16 @@ wounded_team(Team, Wounds) ->
                   end || F <- Team]).
 
 %% The team's hit points after a fight: each card that fought has what the
-%% fight left it, one kept out stays fallen, each of its full hit points.
+%% fight left it, one kept out stays fallen, each of its full hit points. A
+%% card the road's team no longer holds keeps what it had, so a card taken
+%% out of the team and put back is not mended by that.
 fight_wounds(Full, Fought, Wounds, Left) ->
-    [{Uid, maps:get(hp, F),
-      case [X || X <- Fought, maps:get(key, X) =:= Uid] of
-          [X] -> max(0, maps:get(maps:get(unit, X), Left));
-          [] -> case lists:keyfind(Uid, 1, Wounds) of {_, _, L} -> L; false -> maps:get(hp, F) end
-      end} || F <- Full, Uid <- [maps:get(key, F)]].
+    Team = [{Uid, maps:get(hp, F),
+             case [X || X <- Fought, maps:get(key, X) =:= Uid] of
+                 [X] -> max(0, maps:get(maps:get(unit, X), Left));
+                 [] -> case lists:keyfind(Uid, 1, Wounds) of {_, _, L} -> L; false -> maps:get(hp, F) end
+             end} || F <- Full, Uid <- [maps:get(key, F)]],
+    Team ++ [W || W = {Uid, _, _} <- Wounds, not lists:keymember(Uid, 1, Team)].
 
 %% A fight's report as a fight between players is pushed, with no awards.
 %% The team's cards, in the team's order.

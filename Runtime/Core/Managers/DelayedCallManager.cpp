@@ -204,6 +204,15 @@ bool DelayedCallManager::HasCallsFor(int modeMask) const
     return false;
 }
 
+int DelayedCallManager::GetOneShotCallCount() const
+{
+    int count = 0;
+    for (const auto& [time, call] : m_Calls)
+        if (!call.repeat)
+            count++;
+    return count;
+}
+
 DelayedCallManager& GetDelayedCallManager()
 {
     return static_cast<DelayedCallManager&>(GetGameManagerByIndex(kDelayedCallManagerSlot));

@@ -69,6 +69,10 @@ public:
     bool HasCallsFor(int modeMask) const;
 
     int GetCallCount() const { return static_cast<int>(m_Calls.size()); }
+    // Calls that run once and are still to come (a script's invoke, a
+    // coroutine's next step or its wait, a delayed destruction); repeating
+    // calls are left out.
+    int GetOneShotCallCount() const;
 
 private:
     struct DelayedCall

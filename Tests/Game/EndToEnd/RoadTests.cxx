@@ -13,7 +13,9 @@
 #include "PlatformKit/Preferences/UserDefaults.h"
 #include "PlatformKit/Views/AlertView.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/Coroutine.h"
 #include "Sdk/Bridge/BVSdk.h"
 #include "Sdk/Bridge/SdkEntryPoints.h"
 #include "Sdk/Channel/Core/KTUtil.h"
@@ -33,6 +35,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -152,6 +155,23 @@ extern "C" __attribute__((visibility("default"), used)) void _roadChannelSettle(
             button.showAlpha();
         }
     }
+}
+
+// What the engine and the platform still have under way for the game, as
+// the probe's test of rest reads it: requests not yet answered (the SDK's,
+// the game's web requests), calls of the game's that run once and are still
+// to come (a coroutine's next step or its wait, an invoke), and coroutines
+// waiting on a load. Written into `what` (`size` bytes) as a short text;
+// answers 0 when nothing is under way.
+extern "C" __attribute__((visibility("default"), used)) int _roadUnderWay(char* what, int size)
+{
+    const int requests = plat::HttpConnection::unansweredCount();
+    DelayedCallManager* calls = GetDelayedCallManagerPtr();
+    const int pending = calls != nullptr ? calls->GetOneShotCallCount() : 0;
+    const int loads = Coroutine::AwaitedOperationCount();
+    if (what != nullptr && size > 0)
+        std::snprintf(what, static_cast<size_t>(size), "%d requests, %d delayed calls, %d loads", requests, pending, loads);
+    return requests > 0 || pending > 0 || loads > 0 ? 1 : 0;
 }
 
 namespace
@@ -593,6 +613,12 @@ protected:
             plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
+        // A road whose taps opened nothing ends as soon as the game has come
+        // to rest without the mark it waits on: it fails here, with that
+        // mark, its last tap and the open windows.
+        if (!restExpected)
+            for (const std::string& line : LinesStartingWith(LogLines(), "probe: at rest without mark "))
+                ADD_FAILURE() << "the road came to rest without mark " << line;
         // The road's figure: from the player's start to the first free frame
         // at the road's end, and the process's peak memory.
         const std::vector<std::string> free = LinesStartingWith(LogLines(), "probe: mark free at frame ");
@@ -727,6 +753,8 @@ protected:
     std::unique_ptr<ServerProcess> game, services;
     std::string gamePort, output, memberToken, memberId;
     std::vector<std::string> alerts;
+    // Set by a road that means to come to rest short of its mark.
+    bool restExpected = false;
 };
 
 bool GameRoad::s_BundleBuilt = false;
@@ -1205,6 +1233,60 @@ INSTANTIATE_TEST_SUITE_P(
                       "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n",
                       "login: refused 8", "login"}),
     [](const testing::TestParamInfo<GameServerRow>& info) { return std::string(info.param.name); });
+
+// A road whose tap opens nothing: the tap lands outside the window, so the
+// mail list it was to open never comes. The road ends as soon as the game
+// has come to rest at the main menu, well before its overall limit, and
+// says which mark it waited on, where its last tap went and which windows
+// stood open; whether the timeline still waits on a mark of its own or has
+// given all its events and waits on the road's end.
+struct MissedTapRow
+{
+    const char* name;
+    const char* timeline;
+    const char* awaited;
+};
+
+void PrintTo(const MissedTapRow& row, std::ostream* os) { *os << row.name; }
+
+class MissedTapRoad : public GameRoad, public ::testing::WithParamInterface<MissedTapRow>
+{
+};
+
+TEST_P(MissedTapRoad, EndsAtRestNamingTheMarkItAwaited)
+{
+    const MissedTapRow& row = GetParam();
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
+    // Only a road that never comes to rest reaches this.
+    setenv("NUVRA_ROAD_SECONDS", "300", 1);
+    restExpected = true;
+    ASSERT_EQ(runPlayer(row.timeline), 0) << output;
+    EXPECT_TRUE(said(std::string("probe: quit at rest without mark ") + row.awaited)) << output;
+    EXPECT_FALSE(said("probe: quit at time limit")) << output;
+    const std::vector<std::string> rest = LinesStartingWith(LogLines(), "probe: at rest without mark ");
+    ASSERT_EQ(rest.size(), 1u) << output;
+    EXPECT_EQ(rest[0].rfind(std::string(row.awaited) + ": last tap 4000,4000 (line 1, frame ", 0), 0u) << rest[0];
+    EXPECT_NE(rest[0].find(", last mark "), std::string::npos) << rest[0];
+    EXPECT_NE(rest[0].find("open windows [MainMenuWindow"), std::string::npos) << rest[0];
+    EXPECT_FALSE(said("probe: mark MailWindow.open")) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MissedTapRoad,
+    testing::Values(MissedTapRow{"WaitingOnItsEnd",
+                                 "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
+                                 "at mark MainMenuWindow.settled.1 +2 end touch 1\n",
+                                 "MailWindow.settled.1"},
+                    MissedTapRow{"WaitingOnItsNextTap",
+                                 "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
+                                 "at mark MainMenuWindow.settled.1 +2 end touch 1\n"
+                                 "at mark MailWindow.open.1 +30 begin touch 1 at 100,100\n"
+                                 "at mark MailWindow.open.1 +31 end touch 1\n",
+                                 "MailWindow.open.1"}),
+    [](const testing::TestParamInfo<MissedTapRow>& info) { return std::string(info.param.name); });
 
 // The game server closes the connection in the middle of the refresh: the
 // game plays on. It connects again at once, logs in again through the
@@ -3323,6 +3405,10 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
           "StoreWindow.open.1", "KeyBoxOpenWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
           "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
+    // The story's mission, fought from its preparation, ends as a story
+    // fight: its stars and its cards' EXP before the awards.
+    EXPECT_TRUE(said("battle end: the awards")) << firstOutput;
+    EXPECT_FALSE(said("battle end: the dungeon mission's awards")) << firstOutput;
     // The new role's menu: level 5, 10100 money, 20 gems.
     EXPECT_TRUE(said("probe: shown Name \"Rhea\" in MainMenuWindow.open.1")) << first;
     EXPECT_TRUE(said("probe: shown Money \"10100\" in MainMenuWindow.open.1")) << first;

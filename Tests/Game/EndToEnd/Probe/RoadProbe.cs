@@ -64,6 +64,18 @@ public class RoadProbe : MonoBehaviour
     [DllImport("__Internal")]
     private static extern void _timelineHoldTouches(int held);
 
+    [DllImport("__Internal")]
+    private static extern int _timelineAwaitedMark(System.Text.StringBuilder name, int size);
+
+    [DllImport("__Internal")]
+    private static extern int _timelineFinished();
+
+    [DllImport("__Internal")]
+    private static extern int _timelineLastTap(System.Text.StringBuilder text, int size);
+
+    [DllImport("__Internal")]
+    private static extern int _roadUnderWay(System.Text.StringBuilder what, int size);
+
     // Frames after a mark at which a golden is kept; the login screen is
     // typed into from +40, the role name from +260 (once the channel's
     // banner and button fade, 3 s after its login, are over).
@@ -290,6 +302,7 @@ public class RoadProbe : MonoBehaviour
     void LateUpdate()
     {
         HoldTapsUntilTaken();
+        WatchRest();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
@@ -1538,6 +1551,99 @@ public class RoadProbe : MonoBehaviour
         List<WindowBase> open = windows == null ? new List<WindowBase>() : windows.StackedWindows();
         if (open.Count > 0) Places(open[open.Count - 1]);
         Mark("touch.rest." + restedEnds);
+    }
+
+    // A road that waits on a mark while the game has come to rest without
+    // it ends at once: its taps missed, and nothing the game still does
+    // would raise the mark. At rest means the timeline only waits (on one
+    // of its marks, or, all its events delivered, on the road's end), the
+    // screen is free, no request awaits its reply (the game server's, the
+    // SDK's, a web request), no call of the game's is still to come once (a
+    // coroutine's step or wait, an invoke), no load is under way, no timer
+    // runs towards its completion, no window is opening, closing, springing,
+    // revealing or reloading a list, no road is entering or walking, no
+    // fight is on, and the probe itself has no window or touch still to
+    // settle; and all of it for a whole frame, from one frame's end to the
+    // next's. A slow machine only comes to rest later. Roads that keep
+    // goldens, step the clock or time pings hold frames and clocks of their
+    // own and keep the overall limit alone.
+    private bool restSeen;
+
+    private void WatchRest()
+    {
+        if (quitting || goldens || suspend || pings > 0 || budget > 0 || marks.Contains(end))
+        {
+            restSeen = false;
+            return;
+        }
+        string awaited = Awaited();
+        string busy = awaited == null ? "not waiting" : Busy();
+        if (busy != null)
+        {
+            restSeen = false;
+            return;
+        }
+        if (!restSeen)
+        {
+            restSeen = true;
+            return;
+        }
+        System.Text.StringBuilder tap = new System.Text.StringBuilder(256);
+        string lastTap = _timelineLastTap(tap, tap.Capacity) > 0 ? tap.ToString() : "none";
+        Debug.Log("probe: at rest without mark " + awaited + ": last tap " + lastTap + ", last mark " + (lastMark ?? "none") + "; open windows ["
+                  + OpenWindowNames() + "]");
+        Quit("rest without mark " + awaited);
+    }
+
+    // The mark the road waits on, or null when the timeline does more.
+    private string Awaited()
+    {
+        System.Text.StringBuilder name = new System.Text.StringBuilder(256);
+        if (_timelineAwaitedMark(name, name.Capacity) > 0) return name.ToString();
+        return _timelineFinished() == 1 && end != "never" ? end : null;
+    }
+
+    // What keeps the game from rest, or null at rest.
+    private string Busy()
+    {
+        if (Locked()) return "the screen is locked";
+        if (Awaiting()) return "a request awaits its reply";
+        if (ButtonBase.clickBusy) return "a click is running";
+        if (tapHeldFrames > 0) return "a tap is held";
+        if (settling.Count > 0) return "a window settles";
+        if (restedEnds < touchEnds) return "a touch's scroll settles";
+        if (seenHonourAt > 0) return "the honour window begins";
+        System.Text.StringBuilder under = new System.Text.StringBuilder(128);
+        if (_roadUnderWay(under, under.Capacity) != 0) return under.ToString();
+        if (TimerManager.get_Instance().AnyCompleting()) return "a timer runs to its completion";
+        if (BattleSceneController.get_Instance() != null) return "a fight is on";
+        MissionSceneController road = MissionSceneController.instance;
+        if (road != null && (!road.entered || road.busy || (road.roadView != null && road.roadView.walking))) return "the road moves";
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null) return "no windows yet";
+        if (windows.loadingWindow != null && !windows.loadingWindow.isDestroyed) return "the loading window shows";
+        List<WindowBase> open = windows.StackedWindows();
+        open.AddRange(windows.popupWindows);
+        foreach (WindowBase w in open)
+        {
+            if (w == null || w.isDestroyed) continue;
+            int state = w.GetState();
+            if (state == (int)WindowState.Opening || state == (int)WindowState.Closing) return w.GetType().Name + " opens or closes";
+            if (Springing(w) || Revealing(w) || ListsReloading(w)) return w.GetType().Name + " moves";
+        }
+        return null;
+    }
+
+    private static string OpenWindowNames()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null) return "";
+        List<WindowBase> open = windows.StackedWindows();
+        open.AddRange(windows.popupWindows);
+        List<string> names = new List<string>();
+        foreach (WindowBase w in open)
+            if (w != null && !w.isDestroyed && w.IsOpen) names.Add(w.GetType().Name);
+        return string.Join(", ", names.ToArray());
     }
 
     private void LogTouches()
