@@ -3724,10 +3724,14 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MineWindow.open.2",
-                                "MessageWindow.open.1", "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
+    for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MessageWindow.open.1",
+                                "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
                                 "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The hub again once the raid's fight has left. Whether the hub also
+    // shows between the team view's close and the fight's loading follows
+    // when the raid's reply comes, so its arrivals are not counted.
+    EXPECT_TRUE(said("probe: mark MineWindow.settled.after.BattleWindow.gone.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     EXPECT_TRUE(said("probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown NameA \"Ann\" in MineFightLogWindow.open.1")) << lines;
@@ -4935,9 +4939,11 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
                            TapAt("FettersViewWindow.left.1", 40, 50, 180) + TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +
                            TapAt("EquipAttrWindow.settled.1", 20, 110, 420) + TapAt("CardBookWindow.settled.2", 20, 50, 180) +
                            TapAt("EquipAttrWindow.settled.2", 20, 60, 420) + TapAt("CardBookWindow.settled.3", 20, 160, 180) +
-                           TapAt("EquipChooseWindow.settled.2", 20, 160, 115) + TapAt("EquipAttrWindow.settled.3", 20, 110, 420) +
-                           TapAt("CardBookWindow.settled.4", 20, 160, 180) + TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
-                           TapAt("EquipChooseWindow.settled.3", 20, 105, 400) + TapAt("CardBookWindow.settled.5", 20, 160, 440);
+                           TapAt("EquipChooseWindow.settled.after.CardBookWindow.gone.3", 20, 160, 115) +
+                           TapAt("EquipAttrWindow.settled.3", 20, 110, 420) + TapAt("CardBookWindow.settled.4", 20, 160, 180) +
+                           TapAt("EquipAttrWindow.settled.4", 20, 160, 420) +
+                           TapAt("EquipChooseWindow.settled.after.EquipAttrWindow.gone.4", 20, 105, 400) +
+                           TapAt("CardBookWindow.settled.5", 20, 160, 440);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
     writeRunBundle();
@@ -4946,10 +4952,16 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     const std::string lines = LogLines();
     for (const char* settled :
          {"CardBookWindow.open.1", "FettersViewWindow.open.1", "EquipChooseWindow.open.1", "EquipAttrWindow.open.1",
-          "CardBookWindow.open.2", "EquipAttrWindow.open.2", "CardBookWindow.open.3", "EquipChooseWindow.open.2",
-          "EquipAttrWindow.open.3", "CardBookWindow.open.4", "EquipAttrWindow.open.4", "EquipChooseWindow.open.3",
-          "CardBookWindow.open.5", "MainMenuWindow.open.2"})
+          "CardBookWindow.open.2", "EquipAttrWindow.open.2", "CardBookWindow.open.3", "EquipAttrWindow.open.3",
+          "CardBookWindow.open.4", "EquipAttrWindow.open.4", "CardBookWindow.open.5", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The second and third lists of pieces, each settled open after what
+    // opens it. A piece put on from a list closes the list under its
+    // detail: whether that list shows again for a few frames before the
+    // book comes back follows when the reply comes, so the lists' arrivals
+    // are not counted.
+    for (const char* after : {"CardBookWindow.gone.3", "EquipAttrWindow.gone.4"})
+        EXPECT_TRUE(said(std::string("probe: mark EquipChooseWindow.settled.after.") + after)) << after << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // The first page is the scout with its two bonds; the next the archer.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
