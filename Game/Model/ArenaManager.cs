@@ -52,6 +52,10 @@ public class ArenaFighterInfo
     public int slot;
     public bool isFiller;
     public bool flag;
+    // An opponent's player and VIP levels, when the server gives them (a
+    // filler has none).
+    public int level;
+    public int vipLevel;
 }
 
 public partial class ArenaManager

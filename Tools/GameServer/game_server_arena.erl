@@ -412,7 +412,7 @@ action(Name, _, St) ->
 %% points, power, the day's challenges, {daily, used}, {the most buys,
 %% bought}, the cooldown {start, length, locked} ({0, 0, 0} when none runs),
 %% the opponents ({uid, name, head, score,
-%% power, beaten 1/0}, or {filler, beaten}) and when they were drawn.
+%% power, beaten 1/0, level, VIP level}, or {filler, beaten}) and when they were drawn.
 audition(St = #{uid := Uid, tables := T}) ->
     Season = season(St),
     V = view(),
@@ -430,7 +430,8 @@ audition(St = #{uid := Uid, tables := T}) ->
                      filler -> {"filler", flag(lists:member(I, Beaten))};
                      _ -> ROpp = V({role, O}),
                           {text(O), text(maps:get(name, ROpp, <<>>)), head(O), score(ROpp, Season), power(ROpp, T),
-                           flag(lists:member(I, Beaten))}
+                           flag(lists:member(I, Beaten)), game_server_actions:level(ROpp, {player, T}),
+                           game_server_actions:level(ROpp, {vip, T})}
                  end || {I, O} <- lists:zip(lists:seq(1, length(maps:get(opponents, A))), maps:get(opponents, A))],
     {ok, #{audition => {text(Uid), text(maps:get(name, R, <<>>)), head(Uid), maps:get(group, A), maps:get(score, A), Place,
                         maps:get(points, A), power(R, T), Daily, {Daily, maps:get(used, A)}, {?MAX_BUYS, maps:get(bought, A)},

@@ -254,6 +254,10 @@ public abstract class ArenaAuditionReader : PortBase
                     value7 = ArenaReplies.Int(o, 4, what),
                     flag = ArenaReplies.Int(o, 5, what) == 1,
                 };
+                // The levels follow the beaten flag; a reply without them
+                // leaves both at 0.
+                if (o.Length > 6) f.level = ArenaReplies.Int(o, 6, what);
+                if (o.Length > 7) f.vipLevel = ArenaReplies.Int(o, 7, what);
             }
             list.Add(f);
         }

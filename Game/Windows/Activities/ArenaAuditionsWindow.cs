@@ -1,7 +1,8 @@
 // The arena's auditions: the player's level, group and place, score and
 // points, the challenges left of the day, the challenge cooldown and the
 // time to the next free redraw of the opponents, and the row of opponents
-// the server drew for him (a beaten one is marked), and a red dot on the
+// the server drew for him, each with his levels and score and a beaten one
+// marked, and a red dot on the
 // score awards' button while one can be claimed. The data is asked for
 // each time the window begins; both clocks tick once a second while it is
 // the top window.
@@ -19,7 +20,6 @@ public partial class ArenaAuditionsWindow : WindowBase
     public const int RedCooldownSeconds = 10400;
     public const string GroupKey = "arena_audition_group";
     public const string CooldownTitleKey = "arena_audition_cooldown";
-    public const string BeatenKey = "arena_audition_beaten";
     public const string NotEnteredKey = "arena_audition_none";
     public const string ChallengesSeparator = "/";
     public static readonly Color White = new Color(1f, 1f, 1f, 1f);
@@ -35,8 +35,7 @@ public partial class ArenaAuditionsWindow : WindowBase
     public UITextLabel pointsLabel;
     public ButtonBase clearCooldownButton;
     public GameObject[] opponentSlots;
-    public UITextLabel[] opponentNames;
-    public UITextLabel[] opponentScores;
+    public ArenaPlayerInfoItem[] opponentInfos;
     public UITextLabel refreshClockLabel;
     public UITextLabel cooldownClockLabel;
     // The red dot of the score awards' button.
@@ -82,8 +81,8 @@ public partial class ArenaAuditionsWindow : WindowBase
             ArenaFighterInfo o = opponents != null && i < opponents.Count ? opponents[i] : null;
             if (opponentSlots[i] != null) opponentSlots[i].SetActive(o != null);
             if (o == null) continue;
-            SetText(At(opponentNames, i), OpponentName(o));
-            SetText(At(opponentScores, i), o.flag ? TextTableManager.GetInstance().GetText(BeatenKey) : o.value6.ToString());
+            ArenaPlayerInfoItem info = opponentInfos != null && i < opponentInfos.Length ? opponentInfos[i] : null;
+            if (info != null) info.Show(o);
         }
         ShowGains();
         if (scoreAwardBadge != null) scoreAwardBadge.Request();

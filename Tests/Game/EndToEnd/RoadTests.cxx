@@ -1986,7 +1986,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     for (const char* shown : {"probe: shown Group \"Silver group, place 1\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Qualified \"Qualified\" in ArenaAuditionsWindow.open.1",
                               "probe: shown Value \"120\" in ArenaAuditionsWindow.open.1", "probe: shown Value \"35\" in ArenaAuditionsWindow.open.1",
-                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Score \"Beaten\" in ArenaAuditionsWindow.open.1",
+                              "probe: shown Value \"5/5\" in ArenaAuditionsWindow.open.1", "probe: shown Beaten \"Beaten\" in ArenaAuditionsWindow.open.1",
                               // Both score awards are still to take: his score and the second.
                               "probe: shown Value \"120\" in ArenaAwardWindow.open.1", "probe: shown Name \"Hundred points\" in ArenaAwardWindow.open.1",
                               // With the first taken, the second is still to take: the score

@@ -77,6 +77,8 @@ public class ServeArenaTests
             Assert.AreEqual(5, arena.opponents.Count);
             Assert.AreEqual(Bea, arena.opponents[0].name);
             Assert.IsFalse(arena.opponents[0].isFiller);
+            // Bea's player level as a new role's 1000 EXP make it.
+            Assert.AreEqual(5, arena.opponents[0].level, "Bea's level");
             Assert.IsTrue(arena.opponents.Skip(1).All(o => o.isFiller), "the group has no more entrants");
 
             // Bea, as strong as Ann, is beaten: 30 score; she cannot be

@@ -116,7 +116,7 @@ public class ArenaPortTests
         ArenaAuditionInfoPort info = new ArenaAuditionInfoPort();
         int calls = 0;
         PortSession.SetField(info, "callback", (Action)delegate { calls++; });
-        ErlArray opponents = A(A(S("rival"), S("g"), N(21), N(22), N(23), N(1)), A(S("x"), S("y"), N(1), N(1), N(1), N(0)),
+        ErlArray opponents = A(A(S("rival"), S("g"), N(21), N(22), N(23), N(1), N(31), N(4)), A(S("x"), S("y"), N(1), N(1), N(1), N(0)),
             A(S(ProtocolLiterals.ArenaFillerMarker), N(1)));
         info.ReadReply(Value(Audition(opponents)));
         Assert.AreEqual(1, calls);
@@ -127,6 +127,9 @@ public class ArenaPortTests
         Assert.AreEqual(5, arena.opponents.Count);
         ArenaFighterInfo rival = arena.opponents[0], filler = arena.opponents[2];
         Assert.AreEqual(new object[] { 1, 21, 22, 23, true, false }, new object[] { rival.slot, rival.value2, rival.value6, rival.value7, rival.flag, rival.isFiller });
+        // The levels after the beaten flag are read; a tuple without them
+        // leaves both at 0.
+        Assert.AreEqual(new[] { 31, 4, 0, 0 }, new[] { rival.level, rival.vipLevel, arena.opponents[1].level, arena.opponents[1].vipLevel });
         Assert.AreEqual(new object[] { 3, ProtocolLiterals.ArenaFillerNamePrefix + "2", 502, 800, true, true },
             new object[] { filler.slot, filler.name, filler.value2, filler.value6, filler.isFiller, filler.flag });
         Assert.AreEqual(new object[] { 5, true, 502 }, new object[] { arena.opponents[4].slot, arena.opponents[4].isFiller, arena.opponents[4].value2 });

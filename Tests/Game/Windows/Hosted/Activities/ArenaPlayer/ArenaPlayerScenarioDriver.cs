@@ -3,8 +3,8 @@
 // it (name, score, group and place, power, team at its places, leader);
 // its close shows the auditions again with nothing sent. A filler has no
 // player behind it: his row's tap challenges him without a look, the
-// server counts the win and the auditions show him beaten. After each the
-// screen is free.
+// server counts the win and the auditions show him beaten. Each row shows
+// its opponent's levels and score. After each the screen is free.
 using System.Collections;
 using NuvraEngine;
 
@@ -35,6 +35,12 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
                                                 && arena.opponents != null && arena.opponents.Count == 5, Patience))
             yield return step;
         if (!Settled(auditions)) { Check(false, "the auditions opened"); Finish(); yield break; }
+        // His row: his name, his levels as the server counts them from his
+        // EXP, his score, and the open mark.
+        ArenaPlayerInfoItem row0 = auditions.opponentInfos[0], row1 = auditions.opponentInfos[1];
+        Check(row0.nameLabel.text == "Bram" && row0.levelLabel.text == "Lv.9" && row0.secondLabel.text == "VIP 4" && row0.scoreLabel.text == "80",
+              "Bram's row: " + row0.nameLabel.text + " " + row0.levelLabel.text + " " + row0.secondLabel.text + " " + row0.scoreLabel.text);
+        Check(row0.stateObjectA.activeSelf && !row0.stateObjectB.activeSelf, "Bram's row is open for a challenge");
         // Bram's look: his name, score, group and place in it, his power
         // as the auditions show it, his first card at the first of the ten
         // places and empty frames at the others, and his leader.
@@ -84,6 +90,9 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
         Check(Settled(auditions) && arena.opponents[1].flag && !arena.opponents[0].flag && arena.auditionValue4 == 1,
               "the filler's row challenges him with no look: beaten with one challenge used");
         Check(Windows.FindWindow<MassPlayerWindow>() == null || !Shown(Windows.FindWindow<MassPlayerWindow>()), "no look opened for the filler");
+        // The auditions came again: a filler's numbers are drawn anew.
+        Check(row1.stateObjectB.activeSelf && !row1.stateObjectA.activeSelf && row1.scoreLabel.text == arena.opponents[1].value6.ToString(),
+              "the filler's row shows him beaten with his score: " + row1.scoreLabel.text);
         Check(Free(), "the screen is free");
         Finish();
     }
