@@ -9,7 +9,9 @@
 // while the servers answer in wall time; on a loaded machine the longest
 // roads, the menu walk and the play session, take over 200 s), or after
 // NUVRA_ROAD_FRAMES frames where a test sets that. A road that ends at its
-// limit names the last mark it reached.
+// limit names the last mark it reached and what kept the game from rest; one
+// whose game comes to rest short of the mark it waits on ends at once (see
+// WatchRest).
 //
 // NUVRA_ROAD_STAND_INS=manual stands in, once, when the login window opens,
 // for the development login that this player cannot show (it always runs
