@@ -9,7 +9,9 @@
 // while the servers answer in wall time; on a loaded machine the longest
 // roads, the menu walk and the play session, take over 200 s), or after
 // NUVRA_ROAD_FRAMES frames where a test sets that. A road that ends at its
-// limit names the last mark it reached.
+// limit names the last mark it reached and what kept the game from rest; one
+// whose game comes to rest short of the mark it waits on ends at once (see
+// WatchRest).
 //
 // NUVRA_ROAD_STAND_INS=manual stands in, once, when the login window opens,
 // for the development login that this player cannot show (it always runs
@@ -256,7 +258,8 @@ public class RoadProbe : MonoBehaviour
             else if ((!Locked() && frame - endFrame >= BeginFrames) || frame - quietSince >= SettleFrames) EndRoad("end " + end);
         }
         else if (budget > 0 && frame >= budget) EndRoad("frame budget");
-        else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds) EndRoad("time limit after " + (lastMark ?? "no mark"));
+        else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds)
+            EndRoad("time limit after " + (lastMark ?? "no mark") + (lastBusy != null ? " (" + lastBusy + ")" : ""));
     }
 
     // The end: the main menu's golden is drawn with this frame, the quit
@@ -1535,6 +1538,7 @@ public class RoadProbe : MonoBehaviour
     // goldens, step the clock or time pings hold frames and clocks of their
     // own and keep the overall limit alone.
     private bool restSeen;
+    private string lastBusy;
 
     private void WatchRest()
     {
@@ -1544,7 +1548,8 @@ public class RoadProbe : MonoBehaviour
             return;
         }
         string awaited = Awaited();
-        string busy = awaited == null ? "not waiting" : Busy();
+        string busy = awaited == null ? "the timeline has more to give" : Busy();
+        lastBusy = busy;
         if (busy != null)
         {
             restSeen = false;
@@ -1574,7 +1579,7 @@ public class RoadProbe : MonoBehaviour
     private string Busy()
     {
         if (Locked()) return "the screen is locked";
-        if (Awaiting()) return "a request awaits its reply";
+        if (Awaiting()) return "a request awaits its reply (" + RequestDispatcher.Instance.DescribePending() + ")";
         if (ButtonBase.clickBusy) return "a click is running";
         if (tapHeldFrames > 0) return "a tap is held";
         if (settling.Count > 0) return "a window settles";
@@ -1589,6 +1594,15 @@ public class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         if (windows == null) return "no windows yet";
         if (windows.loadingWindow != null && !windows.loadingWindow.isDestroyed) return "the loading window shows";
+        // A countdown the game shows ends by its clock alone, and what it
+        // brings is what a road may wait on.
+        MainMenuWindow menu = windows.mainMenuWindow;
+        OnlineAwardTip tip = menu == null || !menu.IsOpen ? null : menu.onlineAwardWidget;
+        if (tip != null && tip.gameObject.activeInHierarchy && tip.remainingLabel != null && tip.remainingLabel.gameObject.activeInHierarchy)
+            return "the online award counts down";
+        PvpUseWindow points = windows.FindWindow<PvpUseWindow>();
+        if (points != null && !points.isDestroyed && points.IsOpen && points.pointsBar != null && points.pointsBar.GetCurrent() < points.pointsBar.GetMax())
+            return "the cup's points come back";
         List<WindowBase> open = windows.StackedWindows();
         open.AddRange(windows.popupWindows);
         foreach (WindowBase w in open)
