@@ -3691,11 +3691,14 @@ TEST_F(GameRoad, ALostMineRaidGoesBackToTheMinesHubAsItWas)
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 60}, {101, 60}, {101, 60}]}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MineWindow.settled.2", 1);
+    // The hub once the fight has left (the hub's arrivals are not counted:
+    // it may show for a few frames between the team view's close and the
+    // fight's loading, as the raid's reply comes).
+    setenv("NUVRA_ROAD_END", "MineWindow.settled.after.BattleWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled MineWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MineWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MineWindow.settled.after.BattleWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("locked False, connected True")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle end: back to the mines").size(), 1u) << output;
     EXPECT_FALSE(said("battle end: lost")) << output;
     EXPECT_FALSE(said("probe: mark MineTeamViewWindow.open.2")) << lines;
@@ -3770,8 +3773,11 @@ TEST_F(GameRoad, ARaidWithoutAnAttemptLeftBuysOneByTapsAndFights)
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "MessageWindow.open.1", "BattleWindow.open.1",
-                                "MineWindow.open.3", "MessageWindow.open.2", "MainMenuWindow.open.2"})
+                                "MessageWindow.open.2", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The hub again after the fight (its arrivals are not counted, as in the
+    // raid road above).
+    EXPECT_TRUE(said("probe: mark MineWindow.settled.after.BattleWindow.gone.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Buy one raid attempt for 10 gems?\" in MessageWindow.open.1")) << lines;
     // Back from the won fight the hub weighs the raid: the guard's one
