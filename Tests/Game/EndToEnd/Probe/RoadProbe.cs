@@ -657,6 +657,7 @@ public class RoadProbe : MonoBehaviour
     private void Departed(WindowBase w)
     {
         string type = (object)w == null ? "Window" : w.GetType().Name;
+        if (PassedThrough(w, type)) return;
         int n;
         departures.TryGetValue(type, out n);
         departures[type] = ++n;
@@ -664,6 +665,38 @@ public class RoadProbe : MonoBehaviour
         Mark(name);
         departedSinceSettle.Add(name);
         settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    // A window that leaves Open before it settled only passed through: a
+    // way back that shows it again and a reply that closes it at once, say,
+    // which on a busy machine gets to Open first. It takes no number, so
+    // the next window of its class that settles is the one a road counts
+    // on; nor does its departure.
+    private bool PassedThrough(WindowBase w, string type)
+    {
+        for (int i = settling.Count - 1; i >= 0; i--)
+        {
+            string name = settling[i].Key;
+            WindowBase arrived;
+            if (!name.StartsWith(type + ".open.", StringComparison.Ordinal) || !arrivedWindows.TryGetValue(name, out arrived)
+                || (object)arrived != (object)w)
+                continue;
+            settling.RemoveAt(i);
+            arrivedWindows.Remove(name);
+            marks.Remove(name);
+            int n;
+            if (arrivals.TryGetValue(type, out n) && name == type + ".open." + n) arrivals[type] = n - 1;
+            string inGame;
+            if (inGameNames.TryGetValue(name, out inGame))
+            {
+                inGameNames.Remove(name);
+                int m;
+                if (arrivalsInGame.TryGetValue(type, out m) && inGame == type + ".settledInGame." + m) arrivalsInGame[type] = m - 1;
+            }
+            Debug.Log("probe: passed " + name + ", gone before it settled");
+            return true;
+        }
+        return false;
     }
 
     // The main menu's groups as the player sees them: the group that stands
