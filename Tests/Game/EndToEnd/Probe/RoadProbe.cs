@@ -667,13 +667,17 @@ public class RoadProbe : MonoBehaviour
         settling.Add(new KeyValuePair<string, int>(name, frame));
     }
 
-    // A window that leaves Open before it settled only passed through: a
-    // way back that shows it again and a reply that closes it at once, say,
-    // which on a busy machine gets to Open first. It takes no number, so
-    // the next window of its class that settles is the one a road counts
-    // on; nor does its departure.
+    // A window shown again that leaves Open before it settles only passed
+    // through: a way back that shows it again and a reply that closes it at
+    // once, which on a busy machine gets to Open first. It takes no number,
+    // so the next window of its class that settles is the one a road counts
+    // on; nor does its departure. A window new to the screen counts as
+    // ever, however soon it goes.
+    private readonly HashSet<WindowBase> settledOpen = new HashSet<WindowBase>();
+
     private bool PassedThrough(WindowBase w, string type)
     {
+        if ((object)w == null || !settledOpen.Contains(w)) return false;
         for (int i = settling.Count - 1; i >= 0; i--)
         {
             string name = settling[i].Key;
@@ -815,6 +819,7 @@ public class RoadProbe : MonoBehaviour
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
+            if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             // Over a road: whether the road's own view shows, and what the
             // background does.
