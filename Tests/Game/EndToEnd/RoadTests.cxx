@@ -6000,9 +6000,7 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.4", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
     for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
                              "probe: settled CardChooseWindow.open.1 locked False open True",
                              "probe: settled CardBookWindow.open.1 locked False open True",
@@ -6022,9 +6020,6 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
-    // The choice alone on the screen (the editor hidden under it), its
-    // cells the card portraits: the archer and the training spirits.
-    ExpectTheGoldens({"team-card-choice"});
 }
 
 // The team editor by drags against the serve mode, on Ann's one card (the

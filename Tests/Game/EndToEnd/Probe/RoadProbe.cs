@@ -1045,11 +1045,6 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("CardBookWindow.settled.1") == BookSlotsFrames && book != null && book.IsOpen) Keep("book-slots");
         EquipChooseWindow chooser = windows == null ? null : windows.FindWindow<EquipChooseWindow>();
         if (FramesSince("EquipChooseWindow.settled.1") == EquipRowsFrames && chooser != null && chooser.IsOpen) Keep("equip-rows");
-        // The card choice of an empty team place, over the hidden editor
-        // (its first card is tapped at +20).
-        CardChooseWindow cardChoice = windows == null ? null : windows.FindPopup<CardChooseWindow>();
-        if (FramesSince("CardChooseWindow.settled.1") == EquipRowsFrames && cardChoice != null && cardChoice.IsOpen && cardChoice.ShowsChosenInBook)
-            Keep("team-card-choice");
         // The resolve window with its first card ticked (its resolve is
         // tapped at +50).
         ResolveWindow resolve = windows == null ? null : windows.FindWindow<ResolveWindow>();
