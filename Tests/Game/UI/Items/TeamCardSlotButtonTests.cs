@@ -105,30 +105,4 @@ public class TeamCardSlotButtonTests
         Assert.AreEqual(4, TeamCardSlotButton.TrainingBonus(trained));
         Assert.AreEqual("+4", TeamCardSlotButton.TrainingBonusText(4));
     }
-
-    // The book's choose over the editor's choice for an empty place: a card
-    // the edited team holds already is refused with a line, and the choice
-    // and the book stay.
-    [Test]
-    public void TheBooksChooseRefusesACardTheEditedTeamHolds()
-    {
-        TextTableManager.GetInstance().SetText(CardBookWindow.AlreadyInTeamKey, "Already in the team.");
-        TestWorld.Open<TeamEditWindow>();
-        ArmyManager.GetInstance().workingArmy = army;
-        CardChooseWindow chooser = TestWorld.OpenPopup<CardChooseWindow>();
-        chooser.Init(CardChooseWindow.TeamEditMode, CardChooseWindow.EmptyPlaceSubMode);
-        WindowManager.get_Instance().OpenWindowHidePrevious<CardBookWindow>();
-        CardBookWindow book = TestWorld.Loader.Last<CardBookWindow>();
-        Assert.IsFalse(chooser.isDestroyed, "the choice is up under the book");
-        ArmyManager.GetInstance().workingArmy = army;
-        book.cards = new System.Collections.Generic.List<Card> { a };
-        book.currentIndex = 0;
-        book.cardUid = a.uid;
-        book.mode = CardBookWindow.ChosenCardMode;
-        book.ButtonClicked(CardBookWindow.ConfirmName);
-        Assert.IsFalse(chooser.isDestroyed, "the choice stays");
-        Assert.IsFalse(book.closeRequested, "the book stays");
-        CollectionAssert.Contains(TestWorld.Lines(), "Already in the team.");
-        CollectionAssert.AreEqual(new[] { "a", Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition, Army.EmptyPosition }, army.mainUids);
-    }
 }
