@@ -352,14 +352,6 @@ public partial class CardBookWindow
         if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
     }
 
-    // The book stands on a card the team editor's choice for an empty place
-    // offers: its choose puts the card there.
-    private static bool OverEditorsChoice()
-    {
-        CardChooseWindow chooser = WindowManager.get_Instance().FindPopup<CardChooseWindow>();
-        return chooser != null && chooser.ShowsChosenInBook;
-    }
-
     // The skill-up button stands in the fourth place of the action buttons.
     public GameObject fourthButton;
     // Where the left, second and primary buttons stand in the prefab: a mode
@@ -400,7 +392,7 @@ public partial class CardBookWindow
         Place(strengthenButton, layout.secondX, secondHome, leftHome.y);
         Place(confirmButton, layout.primaryX, primaryHome, primaryHome.y);
         if (confirmButton == null) return;
-        bool shown = layout.primary && (mode == TeamEditMode || (mode == ChosenCardMode && OverEditorsChoice()));
+        bool shown = layout.primary && mode == TeamEditMode;
         confirmButton.SetActive(shown);
         if (!shown) return;
         if (confirmLabel != null) confirmLabel.text = Texts.GetText(layout.primaryKey);

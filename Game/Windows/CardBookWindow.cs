@@ -28,9 +28,6 @@ public partial class CardBookWindow : WindowBase
 
     // The book opened from the team editor on a card of the team.
     public const int TeamEditMode = 2;
-    // The book on a card the team editor's choice offers for an empty place.
-    public const int ChosenCardMode = 1;
-    public const string AlreadyInTeamKey = "card_book_already_in_team";
     public const string ConfirmName = "confirm";
 
     // The book opened from an item icon or a reward list.
@@ -511,7 +508,6 @@ public partial class CardBookWindow : WindowBase
     public void Confirm()
     {
         Card card = CurrentCard();
-        if (mode == ChosenCardMode) { PlaceChosenCard(card); return; }
         if (mode != TeamEditMode || card == null || card.IsMainCard()) { MaskWindow.Unlock(); return; }
         ArmyManager armies = ArmyManager.GetInstance();
         armies.cardToPlace = cards != null && currentIndex >= 0 && currentIndex < cards.Count && cards[currentIndex] != null ? cards[currentIndex] : card;
@@ -524,43 +520,6 @@ public partial class CardBookWindow : WindowBase
             w.Init(CardChooseWindow.TeamEditMode, CardChooseWindow.BookSubMode);
         });
     }
-
-    // The card the editor's choice offered goes into the editor's empty
-    // place: the choice goes, and the book's close shows the editor. A card
-    // the edited team holds already is refused with a line; with no editor
-    // below the book only closes.
-    private void PlaceChosenCard(Card card)
-    {
-        WindowManager windows = WindowManager.get_Instance();
-        TeamEditWindow editor = windows.FindWindow<TeamEditWindow>();
-        CardChooseWindow chooser = windows.FindPopup<CardChooseWindow>();
-        if (card == null || editor == null || chooser == null || !chooser.ShowsChosenInBook)
-        {
-            CloseWindow();
-            return;
-        }
-        Army team = ArmyManager.GetInstance().workingArmy;
-        if (team != null && (Array.IndexOf(team.mainUids ?? new string[0], card.uid) >= 0
-                             || Array.IndexOf(team.substituteUids ?? new string[0], card.uid) >= 0))
-        {
-            windows.ShowMessageLine(TextTableManager.GetInstance().GetText(AlreadyInTeamKey));
-            MaskWindow.Unlock();
-            return;
-        }
-        GuideManager guide = GuideManager.GetInstance();
-        foreach (int step in PlacingGuideSteps)
-            if (guide.IsCurrentStep(step))
-            {
-                guide.NextGuideStep();
-                break;
-            }
-        onClosed = null;
-        chooser.DestroyWindow();
-        CloseWindow();
-        editor.ReplaceSelectedCard(card);
-    }
-
-    public static readonly int[] PlacingGuideSteps = { 8005000, 8008000, 105006000 };
 
     // The book's card becomes the strengthening selection, with no
     // materials yet, and the feeding window opens over the book; its back

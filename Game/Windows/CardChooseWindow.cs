@@ -5,9 +5,6 @@
 // Over the team editor's card book it is the choice of the card that
 // replaces the book's card: a tap hands the card to the editor and leads
 // back to it; the close goes back to the book on the card being replaced.
-// Over an empty place of the team editor a tap shows the card in the book,
-// whose choose puts it into the place; the book's close comes back here,
-// and this choice's close goes back to the editor.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -55,13 +52,6 @@ public class CardChooseWindow : CardPortraitListWindow
     // The team editing's choice, as the card book opens it.
     public const int TeamEditMode = 1;
     public const int BookSubMode = 1;
-    // The same choice for an empty place of the editor.
-    public const int EmptyPlaceSubMode = 0;
-    // Every cell of the choice is a team card slot in its choosing mode.
-    public const string CellPrefabName = "Common/teamCardSlot";
-    protected override string CellPrefab { get { return CellPrefabName; } }
-    // The card a cell's tap chose last.
-    [NonSerialized] public Card chosenCard;
     public const int SortListKind = 1;
     [NonSerialized] public int subMode;
     [NonSerialized] public bool placed;
@@ -89,7 +79,6 @@ public class CardChooseWindow : CardPortraitListWindow
         this.subMode = subMode;
         slot = null;
         placed = false;
-        chosenCard = null;
         cards.Clear();
         listShown = false;
         if (portraitList != null) portraitList.gameObject.SetActive(false);
@@ -161,39 +150,6 @@ public class CardChooseWindow : CardPortraitListWindow
         ShowPortraits(cards, OnPortraitChosen, null);
         listShown = true;
         if (countLabel != null) countLabel.text = CountText(cards.Count, storage.GetCardCapacity());
-    }
-
-    // The choice for an empty editor place shows a tapped card in the book
-    // before it goes into the place.
-    public bool ShowsChosenInBook
-    {
-        get { return mode == TeamEditMode && subMode == EmptyPlaceSubMode && slot == null; }
-    }
-
-    // The choice steps aside for the book on the card; the book's choose
-    // places it in the editor, its close shows this choice again.
-    public void ShowChosenInBook(Card card)
-    {
-        WindowManager windows = WindowManager.get_Instance();
-        if (card == null || windows.FindWindow<TeamEditWindow>() == null)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
-        chosenCard = card;
-        PlayCloseAnimation();
-        CardChooseWindow self = this;
-        CardBookWindow.ShowCard(card, CardBookWindow.ChosenCardMode, delegate
-        {
-            if (self.isDestroyed) return;
-            // The book's close went back to the editor below it, which
-            // waits hidden under this choice again.
-            TeamEditWindow editor = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
-            if (editor != null) editor.PlayCloseAnimation();
-            self.mode = TeamEditMode;
-            self.subMode = EmptyPlaceSubMode;
-            self.ShowWindow();
-        });
     }
 
     private static List<string> TrainingUids()
@@ -420,15 +376,6 @@ public class CardChooseWindow : CardPortraitListWindow
         if (book != null) book.ShowPage(index);
     }
 
-    // The editor this choice hid shows again, as it was.
-    private void CloseToEditor()
-    {
-        TeamEditWindow editor = WindowManager.get_Instance().FindWindow<TeamEditWindow>();
-        CloseWindow();
-        if (editor != null) editor.ShowWindow();
-        else MaskWindow.Unlock();
-    }
-
     // A save the server refused leaves the team as it was: the working copy
     // goes with the window. The team editor's choice leaves the editor's
     // copy alone.
@@ -442,7 +389,6 @@ public class CardChooseWindow : CardPortraitListWindow
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName && mode == TeamEditMode && subMode == BookSubMode) { CloseToBook(); return; }
-        if (buttonName == CloseName && ShowsChosenInBook) { CloseToEditor(); return; }
         if (buttonName == CloseName) CloseWindow();
         else if (buttonName == FilterName && BuildsOwnList(mode) && slot == null) OpenFilter();
         else MaskWindow.Unlock();

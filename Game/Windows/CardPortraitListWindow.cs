@@ -15,15 +15,12 @@ public abstract class CardPortraitListWindow : WindowBase
     public GameObject emptyHint;
     [NonSerialized] public List<RoleView> portraits = new List<RoleView>();
 
-    // The prefab of one portrait of the list.
-    protected virtual string CellPrefab { get { return PortraitPrefab; } }
-
     // Replaces the shown portraits by one for each card, in order; each new
     // portrait is handed to `shown` once it is set up.
     protected void ShowPortraits(List<Card> cards, Action<RoleView> onTap, Action<RoleView> shown)
     {
         foreach (RoleView v in portraits) if (v != null) Destroy(v.gameObject);
-        portraits = LayOutCards<RoleView>(cards, CellPrefab, delegate(RoleView view, Card card)
+        portraits = LayOutCards<RoleView>(cards, PortraitPrefab, delegate(RoleView view, Card card)
         {
             view.Init(card, this, onTap);
             if (shown != null) shown(view);

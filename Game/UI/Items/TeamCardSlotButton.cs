@@ -4,8 +4,7 @@
 // places with this slot's card, unless the drop would take the team's last
 // main card into the alternate row. Modes 1 and 3 only show. The card shows
 // its training bonus, pulsing, and a mark when it also stands in one of the
-// two other teams. In any other mode the slot is a cell of the card choice,
-// whose tap the choice takes.
+// two other teams.
 using System;
 using NuvraEngine;
 
@@ -14,7 +13,6 @@ public class TeamCardSlotButton : RoleView
     public const int PassiveMode = 1;
     public const int TeamEditMode = 2;
     public const int ShowOnlyMode = 3;
-    public const int ChooserMode = 0;
     public const string EmptyFrameSprite = "team_empty";
     public const string OtherTeamSprite = "team_other";
     public const int OtherTeamMarkWidth = 33;
@@ -160,9 +158,7 @@ public class TeamCardSlotButton : RoleView
 
     // A team-edit place's tap opens the card book on its card (the book
     // hides the editor and comes back to it), or the choice of a card for
-    // an empty place. Modes 1 and 3 only run the portrait's own tap. A
-    // cell of the editor's choice for an empty place shows its card in the
-    // book; the other choices take the tap through the portrait's callback.
+    // an empty place. The other modes only run the portrait's own tap.
     public override void DoClickCallback()
     {
         TeamEditWindow editor = Editor;
@@ -172,20 +168,8 @@ public class TeamCardSlotButton : RoleView
             base.DoClickCallback();
             return;
         }
-        if (mode == TeamEditMode || mode == PassiveMode || mode == ShowOnlyMode)
-        {
-            base.DoClickCallback();
-            MaskWindow.Unlock();
-            return;
-        }
-        CardChooseWindow chooser = ownerWindow as CardChooseWindow;
-        if (chooser != null && chooser.ShowsChosenInBook)
-        {
-            if (!IsUsable()) return;
-            chooser.ShowChosenInBook(card);
-            return;
-        }
         base.DoClickCallback();
+        MaskWindow.Unlock();
     }
 
     // A drag starts only from a card of a team-edit slot.

@@ -694,12 +694,12 @@ public class TeamEditWindow : WindowBase
             CardBookWindow.ShowCardList(cards, selectedView.card, CardBookMode, (Action)delegate { if (!self.isDestroyed) self.UpdatePower(); });
             return;
         }
-        // The editor waits hidden under the card choice for the card picked.
-        WindowManager.get_Instance().OpenPopupWithCallback<CardChooseWindow>(delegate(CardChooseWindow w)
+        // The editor waits hidden under the storage for the card picked.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<CardStoreWindow>(delegate(CardStoreWindow w)
         {
-            w.Init(CardChooseWindow.TeamEditMode, CardChooseWindow.EmptyPlaceSubMode);
+            w.kind = 1;
+            w.index = 0;
         });
-        PlayCloseAnimation();
     }
 
     // The shown slot holding a card of the card's uid, else null.

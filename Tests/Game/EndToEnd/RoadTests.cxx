@@ -5972,26 +5972,18 @@ TEST_F(GameRoad, TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor)
 
 // The team editor by taps against the game server's serve mode (the team
 // editing block): the menu's team row opens the editor on the served first
-// army; the empty second place opens the card choice over the hidden
-// editor. Its first card (the archer) shows in the book, whose close comes
-// back to the choice; shown again there, the book's choose takes it into
-// the place, and the editor, shown again, saves the army once. The empty
-// third place's choice closes back to the editor, whose close sends
-// nothing more and leads back to the menu; its team row opens the editor
-// again on the saved change.
+// army; the empty second place opens the stored cards, whose first (the
+// archer) is taken there; the editor, shown again, saves the army once; its
+// close sends nothing more and leads back to the menu, whose team row opens
+// the editor again on the saved change.
 TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
 {
     const std::vector<std::pair<std::string, std::pair<double, double>>> taps = {
-        {"MainMenuWindow.settled.1", {85, 390}},    // the team row
-        {"TeamEditWindow.settled.1", {105, 165}},   // the empty second place
-        {"CardChooseWindow.settled.1", {77, 190}},  // the first card offered
-        {"CardBookWindow.settled.1", {160, 440}},   // the book's close
-        {"CardChooseWindow.settled.2", {77, 190}},  // the first card again
-        {"CardBookWindow.settled.2", {160, 240}},   // choose
-        {"TeamEditWindow.settled.2", {160, 165}},   // the empty third place
-        {"CardChooseWindow.settled.3", {270, 145}}, // the choice's close
-        {"TeamEditWindow.settled.3", {295, 105}},   // close
-        {"MainMenuWindow.settled.2", {85, 390}},    // the team row again
+        {"MainMenuWindow.settled.1", {85, 390}},   // the team row
+        {"TeamEditWindow.settled.1", {105, 165}},  // the empty second place
+        {"CardStoreWindow.settled.1", {77, 190}},  // the first stored card
+        {"TeamEditWindow.settled.2", {295, 105}},  // close
+        {"MainMenuWindow.settled.2", {85, 390}},   // the team row again
     };
     std::string timeline;
     for (const auto& [mark, at] : taps)
@@ -5999,23 +5991,15 @@ TEST_F(GameRoad, ACardTakenIntoTheTeamIsSavedOnceAndShownAgain)
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.4", 1);
+    setenv("NUVRA_ROAD_END", "TeamEditWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     for (const char* line : {"probe: settled TeamEditWindow.open.1 locked False open True",
-                             "probe: settled CardChooseWindow.open.1 locked False open True",
-                             "probe: settled CardBookWindow.open.1 locked False open True",
-                             "probe: shown Name \"Archer\" in CardBookWindow.open.1",
-                             "probe: shown Label \"Choose\" in CardBookWindow.open.1",
-                             "probe: settled CardChooseWindow.open.2 locked False open True",
-                             "probe: settled CardBookWindow.open.2 locked False open True",
+                             "probe: settled CardStoreWindow.open.1 locked False open True",
                              "probe: settled TeamEditWindow.open.2 locked False open True",
-                             "probe: shown Name \"Archer\" in TeamEditWindow.open.2",
-                             "probe: settled CardChooseWindow.open.3 locked False open True",
-                             "probe: settled TeamEditWindow.open.3 locked False open True",
                              "probe: settled MainMenuWindow.open.2 locked False open True",
-                             "probe: settled TeamEditWindow.open.4 locked False open True",
-                             "probe: shown Name \"Archer\" in TeamEditWindow.open.4",
-                             "probe: quit at end TeamEditWindow.settled.4"})
+                             "probe: settled TeamEditWindow.open.3 locked False open True",
+                             "probe: shown Name \"Archer\" in TeamEditWindow.open.3",
+                             "probe: quit at end TeamEditWindow.settled.3"})
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_FALSE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.1")) << LogLines();
     const std::vector<std::string> commands = gameCommands();

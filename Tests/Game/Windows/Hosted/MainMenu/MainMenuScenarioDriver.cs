@@ -322,26 +322,19 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         TeamEditWindow team = null;
         foreach (object step in OpenEditor(menu, t => team = t)) yield return step;
         if (team == null) { p.level = level; next(null); yield break; }
-        // The empty second place offers the cards that may join, over the
-        // hidden editor; the second card, shown in the book and chosen there,
-        // completes the bond of cards 101 and 103: a mark over the team and
-        // one on each of its two places. The editor shown again saves the
-        // change.
+        // The empty second place offers the stored cards; the second card
+        // taken there completes the bond of cards 101 and 103: a mark over
+        // the team and one on each of its two places. The editor shown again
+        // saves the change.
         Transform place = team.transform.Find("Content/Main/Slot_2");
         if (place != null) place.gameObject.SendMessage(UICamera.ClickEvent);
-        CardChooseWindow cardChoice = null;
-        foreach (object step in UntilInPlace(() => (cardChoice = Windows.FindPopup<CardChooseWindow>()) != null && cardChoice.IsOpen && !cardChoice.IsOpenPending() && Free(), Patience))
+        CardStoreWindow store = null;
+        foreach (object step in UntilInPlace(() => (store = Windows.FindWindow<CardStoreWindow>()) != null && store.IsOpen && !store.IsOpenPending() && Free(), Patience))
             yield return step;
-        RoleView offered = cardChoice == null ? null : cardChoice.portraits.Find(v => v != null && v.card != null && v.card.uid == "2");
-        Check(offered is TeamCardSlotButton && !team.gameObject.activeSelf, "the empty place opens the card choice with the second card, over the hidden editor");
+        RoleView offered = store == null ? null : Array.Find(store.views, v => v != null && v.card != null && v.card.uid == "2");
+        Check(offered != null, "the empty place opens the stored cards with the second card");
         if (offered == null) { p.level = level; next(null); yield break; }
         offered.gameObject.SendMessage(UICamera.ClickEvent);
-        CardBookWindow book = null;
-        foreach (object step in UntilInPlace(() => (book = Windows.FindWindow<CardBookWindow>()) != null && book.IsOpen && !book.IsOpenPending() && Free(), Patience))
-            yield return step;
-        Check(book != null && cardChoice.chosenCard == second, "the chosen card shows in the book");
-        if (book == null) { p.level = level; next(null); yield break; }
-        book.ButtonClicked(CardBookWindow.ConfirmName);
         foreach (object step in UntilInPlace(() => team.fetterEffects == 3 && !team.teamChanged && team.IsOpen && Free(), Patience)) yield return step;
         Func<Transform, int> bondMarks = t => Array.FindAll(t.GetComponentsInChildren<Transform>(), c => c.name.StartsWith("SlotBond") && c.gameObject.activeSelf).Length;
         Check(team.fetterEffects == 3 && team.mainViews[1].card == second && bondMarks(team.mainViews[0].transform) == 1
