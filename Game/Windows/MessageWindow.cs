@@ -44,6 +44,9 @@ public class MessageWindow : WindowBase
     public Transform textAnchorWithButtons;
     public Transform rowAnchorAlone;
     public Transform textAnchorAlone;
+    // The full-screen collider under the frame: while the box waits for an
+    // answer, no tap beside it reaches the windows below.
+    public GameObject blocker;
     [NonSerialized] public MessageHandle handle = new MessageHandle();
     [NonSerialized] public Action<MessageHandle> callback;
     [NonSerialized] public bool alternateStyle;
@@ -209,6 +212,14 @@ public class MessageWindow : WindowBase
         GuideManager guide = GuideManager.GetInstance();
         if (guide != null && guide.IsCurrentStep(GuideHoldStep)) guide.ShowGuide();
         MaskWindow.Unlock();
+    }
+
+    // Once answered the box no longer waits: the taps beside it reach the
+    // windows below again while it shrinks away.
+    public override void OnCloseBegin()
+    {
+        Show(blocker, false);
+        base.OnCloseBegin();
     }
 
     public override void OnDeactivated()

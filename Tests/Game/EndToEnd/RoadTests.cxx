@@ -7885,7 +7885,8 @@ TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
                 TapAt("GuildMasterInterfaceWindow.settled.2", 20, 160, 295) + TapAt("GuildMasterInterfaceWindow.settled.2", 50, 160, 295) +
                 TapAt("GuildMasterInterfaceWindow.left.2", 20, 60, 430) + TapAt("GuildMainJoinWindow.settled.1", 20, 255, 300) +
                 TapAt("GuildInsideRankWindow.settled.1", 20, 160, 420) + TapAt("GuildDonateWindow.settled.1", 20, 160, 150) +
-                TapAt("MessageWindow.settled.2", 20, 160, 267) + TapAt("MessageWindow.left.2", 20, 275, 115) +
+                TapAt("MessageWindow.settled.2", 20, 275, 115) + TapAt("MessageWindow.settled.2", 40, 160, 267) +
+                TapAt("MessageWindow.left.2", 20, 275, 115) +
                 TapAt("GuildDonateWindow.left.1", 20, 70, 55) + TapAt("guild.inside.ranking.1", 20, 265, 420) +
                 TapAt("GuildMainJoinWindow.settled.2", 20, 160, 435);
     seedReturningMember("Ann");
@@ -7917,6 +7918,14 @@ TEST_F(GameRoad, AGuildLeaderManagesHisMemberAndHisGuildsTextsAndRankingsByTaps)
     // first ranking shows once the members are read again; the rankings'
     // close shows the home again.
     EXPECT_TRUE(said("probe: shown Text \"Thank you! You gained 10 contribution.\" in MessageWindow.open.2")) << lines;
+    // A tap on the donation's cross while the thanks are shown changes
+    // nothing: the donation leaves only by the cross tapped after the box's
+    // button has closed the box.
+    const size_t boxLeft = lines.find("probe: mark MessageWindow.left.2 ");
+    const size_t donationLeft = lines.find("probe: mark GuildDonateWindow.left.1 ");
+    ASSERT_NE(boxLeft, std::string::npos) << lines;
+    ASSERT_NE(donationLeft, std::string::npos) << lines;
+    EXPECT_LT(boxLeft, donationLeft) << lines;
     EXPECT_EQ(LinesStartingWith(lines, "probe: guild inside ranking 1 row ").size(), 1u) << lines;
     EXPECT_TRUE(said("probe: guild inside ranking 1 row \"Ann\" 10")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
