@@ -4,6 +4,19 @@
 using System;
 using System.Collections.Generic;
 
+// What the ranking ports share: a reply that is no list is the server's
+// message, shown, and the caller hears of the failure.
+internal static class RankReplies
+{
+    public static bool Refused(ErlTerm value, Action onFailure)
+    {
+        if (ReplyTerms.IsSequence(value)) return false;
+        MessageWindow.Show(value == null ? "" : value.GetValueText());
+        if (onFailure != null) onFailure();
+        return true;
+    }
+}
+
 public class RankListPort : PortBase
 {
     private Action callback;
@@ -30,11 +43,9 @@ public class RankListPort : PortBase
         ErlTerm value = ReplyValue(message);
         Action onFailure = failed;
         failed = null;
-        if (!ReplyTerms.IsSequence(value))
+        if (RankReplies.Refused(value, onFailure))
         {
             callback = null;
-            MessageWindow.Show(value == null ? "" : value.GetValueText());
-            if (onFailure != null) onFailure();
             return;
         }
         RankManager.GetInstance().ReadRankings(value);
@@ -68,11 +79,9 @@ public class PvpRankPort : PortBase
         ErlTerm value = ReplyValue(message);
         Action onFailure = failed;
         failed = null;
-        if (!ReplyTerms.IsSequence(value))
+        if (RankReplies.Refused(value, onFailure))
         {
             callback = null;
-            MessageWindow.Show(value == null ? "" : value.GetValueText());
-            if (onFailure != null) onFailure();
             return;
         }
         List<string> ids = RankManager.GetInstance().ReadOpponentRanking(value);

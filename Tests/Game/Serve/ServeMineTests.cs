@@ -30,15 +30,7 @@ public class ServeMineTests
     // A request the server refuses with the status, the record unchanged.
     private static void Refused(ServeSession s, string command, string status, System.Action request)
     {
-        string before = Record(s.server, Uid);
-        int refused = s.server.LinesStartingWith("REFUSED " + command).Count;
-        request();
-        s.Pump(delegate { return s.server.LinesStartingWith("REFUSED " + command).Count > refused; }, "the refusal of " + command);
-        string shown = TextTableManager.GetInstance().GetText(status);
-        s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow && ((MessageWindow)w).text == shown); },
-               "the refusal's message for " + status);
-        TestWorld.Dismiss(w => w is MessageWindow);
-        Assert.AreEqual(before, Record(s.server, Uid), command + " refused changes nothing");
+        Refused(s, command, status, Uid, request);
     }
 
     private static Mine Occupy(ServeSession s, int option, params string[] cards)
