@@ -21,6 +21,8 @@
 -export([card_record/1, client_seconds/1]).
 %% A card as another player reads it, as the chat shares it.
 -export([shared_card/3]).
+%% A piece as the chat shows it.
+-export([starred_record/1]).
 %% Another role's profile, as the profile and guild-member lookups answer it.
 -export([role_profile/2]).
 

@@ -10,8 +10,9 @@
 %% offline at the moment misses them, as the chat's fetch at the login
 %% still answers no stored lines.
 %% A card's share (its link with no text) goes the same way, carrying the
-%% card as another player reads it, from the sender's own cards; any other
-%% share is answered as taken and relayed to nobody.
+%% card as another player reads it, from the sender's own cards; a piece of
+%% equipment's the same, carrying the piece's record from the sender's own
+%% equipment; any other share is answered as taken and relayed to nobody.
 %% Called by game_server_features:action/3 under game_server_actions' catch,
 %% so a throw here is a refusal as there.
 -module(game_server_chat).
@@ -34,6 +35,7 @@ action(chat_send, Pairs, St = #{uid := Uid}) ->
         none ->
             case game_server_rules:arg_text(Pairs, 'ChatLinkKeyA', St) of
                 {ok, <<"card">>} -> relay(Channel, Uid, Pairs, shared_card(Pairs, St), St);
+                {ok, <<"equip">>} -> relay(Channel, Uid, Pairs, shared_equip(Pairs, St), St);
                 _ ->
                     io:format("CHAT share on channel ~b taken~n", [Channel]),
                     {ok, #{}, [], St}
@@ -50,6 +52,7 @@ relay(Channel, Uid, Pairs, {Text, Attachment}, St) ->
     [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
     What = case Attachment of
                {"card", _} -> <<"a card">>;
+               {"equip", _} -> <<"a piece">>;
                _ -> Text
            end,
     case To of
@@ -68,6 +71,17 @@ shared_card(Pairs, St = #{tables := T}) ->
               end,
     Card = game_server_actions:find(uid, CardUid, maps:get(cards, R, []), {refuse, status(St, 'CardGoneStatus'), "no such card"}),
     {<<"-">>, {"card", {game_server_actions:shared_card(Card, R, T)}}}.
+
+%% A piece of the sender's, linked by its uid: the chat's no-text mark and
+%% the piece's record.
+shared_equip(Pairs, St) ->
+    R = game_server_actions:record(St),
+    EquipUid = case game_server_rules:arg_text(Pairs, 'ChatLinkKeyB', St) of
+                   {ok, U} -> U;
+                   _ -> throw({refuse, status(St, 'ChatStatus3'), "a share names no piece"})
+               end,
+    Equip = game_server_actions:find(uid, EquipUid, maps:get(equips, R, []), {refuse, status(St, 'ChatStatus3'), "no such piece"}),
+    {<<"-">>, {"equip", game_server_actions:starred_record(Equip)}}.
 
 %% The roles a line reaches, and its private target as {Uid, Name, VipExp}.
 targets(?WORLD, _, _, _, _) ->

@@ -1,7 +1,8 @@
 // The action button of an equipment row: what it does follows the caption
 // the row gave it. Wear puts the piece on the card and part chosen for the
-// slot; strengthen opens the strengthening window on it; choose hands it
-// to the strengthening window below the list.
+// slot; strengthen opens the strengthening window on it; show sends its
+// link into the chat from the lists the chat opens; choose hands it to the
+// strengthening window below the list.
 using System;
 using NuvraEngine;
 
@@ -61,6 +62,11 @@ public class EquipActionButton : ButtonBase
             });
             return;
         }
+        if (shown == WindowManager.Text(ShowKey))
+        {
+            SendToChat(piece, ownerWindow as EquipChooseWindow);
+            return;
+        }
         if (shown == WindowManager.Text(ChooseKey))
         {
             EquipChangeWindow change = windows.FindWindow<EquipChangeWindow>();
@@ -71,6 +77,43 @@ public class EquipActionButton : ButtonBase
             return;
         }
         MaskWindow.Unlock();
+    }
+
+    // The lists that show pieces in the chat: the chat's own share (mode 1)
+    // and the private composer's (mode 4), and the bag browsed in the same
+    // modes.
+    public static bool ShowsInChat(EquipChooseWindow list)
+    {
+        return list != null && (list.mode == EquipChooseWindow.ChatShareMode || list.mode == EquipChooseWindow.PrivateShareMode);
+    }
+
+    // The private composer's list, or a chat on its private channel, sends
+    // to the contact the chat has chosen (with none chosen nothing is sent
+    // and the list stays); any other goes to the chat's channel. The list
+    // closes once the piece is sent.
+    public static void SendToChat(Equip piece, EquipChooseWindow list)
+    {
+        if (!ShowsInChat(list))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ChatManager chat = ChatManager.GetInstance();
+        ChatShowPort port = PortRegistry.get_Instance().GetPort<ChatShowPort>();
+        if (list.mode == EquipChooseWindow.PrivateShareMode || chat.currentChannel == CardBookWindow.PrivateChannel)
+        {
+            FriendInfo to = chat.selectedContact;
+            if (to == null)
+            {
+                WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ChatSendMsgWindow.NoContactKey));
+                MaskWindow.Unlock();
+                return;
+            }
+            Player me = PlayerManager.GetInstance().player;
+            port.SendToTarget(to.uid, me == null ? "" : me.name, piece.uid, null);
+        }
+        else port.SendToChannel(chat.currentChannel, piece.uid, null);
+        list.CloseWindow();
     }
 
     // The server put the piece on: the sound, the card book shows the card

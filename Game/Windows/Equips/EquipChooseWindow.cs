@@ -11,7 +11,9 @@ public class EquipChooseWindow : WindowBase
 {
     public const int ListKind = 2;
     public const int MaterialListKind = 8;
+    public const int ChatShareMode = 1;
     public const int SlotMode = 2;
+    public const int PrivateShareMode = 4;
     public const int MaterialMode = 5;
     public const int EvolveMode = 6;
     public const int EvolveQuality = 5;
@@ -154,9 +156,9 @@ public class EquipChooseWindow : WindowBase
         base.ButtonClicked(button);
     }
 
-    // The rows' list: the slot list wears, the others strengthen (or, in
+    // The rows' list: the chat's two shares show, the others wear (or, in
     // the strengthening window's lists, choose).
-    public int RowListMode { get { return mode == SlotMode ? EquipListItem.WearList : EquipListItem.StrengthenList; } }
+    public int RowListMode { get { return mode == ChatShareMode || mode == PrivateShareMode ? EquipListItem.ShowList : EquipListItem.WearList; } }
 
     // The sift window over this list, set up for the mode: modes 1 and 4 as
     // window kind 5 with no part locked, the material mode with no part

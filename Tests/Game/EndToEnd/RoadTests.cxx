@@ -4618,6 +4618,8 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     EXPECT_TRUE(said("probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in EquipShowWindow.open.1")) << lines;
+    // Browsed from the menu, each row's button shows the piece in the chat.
+    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
 }
@@ -4930,6 +4932,38 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT p1001 on channel 1: a card"), std::string::npos) << server;
+}
+
+// A piece shown into the world chat from the chat's own share menu: the
+// list of the player's pieces offers Show on each row, whose tap sends the
+// piece and closes the list; the line comes back carrying the piece, whose
+// look button opens its detail in the chat's place, whose close leads back
+// to the menu. The server relayed the piece's line.
+TEST_F(GameRoad, APieceShownIntoTheWorldChatIsOpenedFromItsLine)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 215, 390) +
+                           TapAt("ChatWindow.settled.1", 40, 215, 365) + TapAt("EquipChooseWindow.settled.1", 20, 266, 115) +
+                           TapAt("ChatWindow.settled.2", 20, 274, 97) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"EquipChooseWindow.open.1", "ChatWindow.open.2", "EquipAttrWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT p1001 on channel 1: a piece"), std::string::npos) << server;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
 }
 
 // A returning member whose team holds the scout and the archer opens the

@@ -35,14 +35,15 @@ public class ServeChatTests
     }
 
     // A world line reaches Bea and comes back to Ann as her own; a card's
-    // share reaches her carrying the card; a piece's share is taken and
-    // reaches nobody: the private line Ann sends after it, naming Bea as its
-    // target, is the next Bea reads, then the card shared to her alone. A line with no one to reach, nothing in
-    // it or a card Ann does not hold is refused and reaches no one.
+    // share reaches her carrying the card, and a piece's carrying the piece;
+    // the private line Ann sends after them, naming Bea as its target, is
+    // the next Bea reads, then the card shared to her alone. A line with no
+    // one to reach, nothing in it, or a card or piece Ann does not hold is
+    // refused and reaches no one.
     [Test]
     public void AWorldAndAPrivateLineReachTheOtherRole()
     {
-        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(20, 1000, null))
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(20, 1000, "equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]"))
         {
             ChatManager chats = ChatManager.GetInstance();
             Send(p, "the world line", 1, "Hello, realm");
@@ -51,12 +52,11 @@ public class ServeChatTests
             Assert.AreEqual(new object[] { 1, Ann, "Ann" }, new object[] { own.channel, own.senderUid, own.senderName });
 
             p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "1", ProtocolLiterals.AwardCardName, done); });
-            p.Ask("a piece's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "e1", ProtocolLiterals.AwardEquip2Name, done); });
+            p.Ask("a piece's share", delegate(Action done) { ServeSession.Port<ChatShowPort>().SendToChannel(1, "e1", done); });
             p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
             p.Ask("the card's private share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToTarget(Bea, "Ann", 3, ProtocolLiterals.AwardCardName, "1", done); });
-            List<Chat> bea = BeasLines(p, 4);
-            Assert.AreEqual(4, bea.Count, "the piece's share reached nobody");
-            Assert.AreEqual(new object[] { 3, 3, Bea }, new object[] { bea[3].kind, bea[3].channel, bea[3].targetUid }, "the card's private line");
+            List<Chat> bea = BeasLines(p, 5);
+            Assert.AreEqual(new object[] { 3, 3, Bea }, new object[] { bea[4].kind, bea[4].channel, bea[4].targetUid }, "the card's private line");
             Assert.AreEqual(new object[] { "Hello, realm", 1, Ann }, new object[] { bea[0].content, bea[0].channel, bea[0].senderUid });
             // The card's line carries Ann's scout as another player reads it.
             Assert.AreEqual(3, bea[1].kind, "a card's line");
@@ -67,7 +67,11 @@ public class ServeChatTests
             Assert.IsTrue(look.LinkShared(bea[1]));
             Assert.AreEqual(new object[] { ChatLinkButton.CardLink, "1" }, new object[] { look.linkKind, look.chatCard.card.uid });
             Assert.IsFalse(look.LinkShared(bea[0]));
-            Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[2].content, bea[2].channel, bea[2].senderUid, bea[2].targetUid });
+            // The piece's line carries Ann's blade; its look button links it.
+            Assert.AreEqual(new object[] { 2, 1, null }, new object[] { bea[2].kind, bea[2].channel, bea[2].content }, "a piece's line");
+            Assert.IsTrue(look.LinkShared(bea[2]));
+            Assert.AreEqual(new object[] { ChatLinkButton.EquipLink, "e1", 2001 }, new object[] { look.linkKind, look.equip.uid, look.equip.sid });
+            Assert.AreEqual(new object[] { "Just you", 3, Ann, Bea }, new object[] { bea[3].content, bea[3].channel, bea[3].senderUid, bea[3].targetUid });
 
             var refused = new[]
             {
@@ -77,21 +81,23 @@ public class ServeChatTests
                 new { what = "a blank line", target = (string)null, channel = 1, text = "   " },
                 new { what = "no channel", target = (string)null, channel = 7, text = "Where?" },
                 new { what = "a card she does not hold", target = (string)null, channel = 1, text = (string)null },
+                new { what = "a piece she does not hold", target = "e99", channel = 1, text = (string)null },
             };
             foreach (var r in refused)
             {
                 var c = r;
                 p.Refused(ProtocolLiterals.ChatSendCommand, delegate
                 {
-                    if (c.text == null) ServeSession.Port<ChatCardSharePort>().SendToChannel(c.channel, "99", ProtocolLiterals.AwardCardName, null);
+                    if (c.text == null && c.target != null) ServeSession.Port<ChatShowPort>().SendToChannel(c.channel, c.target, null);
+                    else if (c.text == null) ServeSession.Port<ChatCardSharePort>().SendToChannel(c.channel, "99", ProtocolLiterals.AwardCardName, null);
                     else if (c.target != null) ServeSession.Port<ChatSendPort>().AccessTo(c.target, "Ann", c.channel, c.text, "0", "0", null);
                     else ServeSession.Port<ChatSendPort>().Access(c.channel, c.text, "0", "0", null);
                 });
             }
             Send(p, "a line after the refusals", 1, "Still here");
-            List<Chat> after = BeasLines(p, 5);
-            Assert.AreEqual(5, after.Count, "no refused line reached Bea");
-            Assert.AreEqual("Still here", after[4].content);
+            List<Chat> after = BeasLines(p, 6);
+            Assert.AreEqual(6, after.Count, "no refused line reached Bea");
+            Assert.AreEqual("Still here", after[5].content);
         }
     }
 

@@ -157,6 +157,26 @@ public class EquipItemControlsTests
         }
     }
 
+    // The choice list's rows by the list's mode: the chat's two shares show,
+    // the card slot's list wears, the strengthening window's lists choose;
+    // the browsing twin shows in the same two modes and wears in any other.
+    [TestCase(1, false, EquipActionButton.ShowKey)]
+    [TestCase(4, false, EquipActionButton.ShowKey)]
+    [TestCase(2, false, EquipActionButton.WearKey)]
+    [TestCase(5, false, EquipActionButton.ChooseKey)]
+    [TestCase(6, false, EquipActionButton.ChooseKey)]
+    [TestCase(1, true, EquipActionButton.ShowKey)]
+    [TestCase(4, true, EquipActionButton.ShowKey)]
+    [TestCase(2, true, EquipActionButton.WearKey)]
+    [TestCase(3, true, EquipActionButton.WearKey)]
+    public void AChoiceListsRowsCaptionFollowsTheListsMode(int mode, bool browse, string caption)
+    {
+        EquipChooseWindow list = browse ? new EquipShowWindow() : new EquipChooseWindow();
+        list.SetMode(mode);
+        Assert.AreEqual(caption, EquipListItem.CaptionKeyFor(list.RowListMode, list));
+        Assert.AreEqual(caption == EquipActionButton.ShowKey, EquipActionButton.ShowsInChat(list));
+    }
+
     [Test]
     public void AStrengthenRowAtItsHighestLevelCannotBeStrengthened()
     {
