@@ -87,10 +87,19 @@ public class EquipActionButton : ButtonBase
         return list != null && (list.mode == EquipChooseWindow.ChatShareMode || list.mode == EquipChooseWindow.PrivateShareMode);
     }
 
-    // The private composer's list, or a chat on its private channel, sends
-    // to the contact the chat has chosen (with none chosen nothing is sent
-    // and the list stays); any other goes to the chat's channel. The list
-    // closes once the piece is sent.
+    // Whether a piece shown from this list goes to the chosen contact: the
+    // private composer's list, or the chat on its private channel (the chat
+    // window keeps its private tab to itself, the chat's channel staying
+    // the public one last shown, so the tab below the list is asked too).
+    public static bool ShowsPrivately(EquipChooseWindow list, int chatChannel, ChatWindow chatBelow)
+    {
+        return list.mode == EquipChooseWindow.PrivateShareMode || chatChannel == CardBookWindow.PrivateChannel
+            || (chatBelow != null && !chatBelow.isDestroyed && chatBelow.channel == CardBookWindow.PrivateChannel);
+    }
+
+    // A private show goes to the contact the chat has chosen (with none
+    // chosen nothing is sent and the list stays); any other goes to the
+    // chat's channel. The list closes once the piece is sent.
     public static void SendToChat(Equip piece, EquipChooseWindow list)
     {
         if (!ShowsInChat(list))
@@ -100,7 +109,7 @@ public class EquipActionButton : ButtonBase
         }
         ChatManager chat = ChatManager.GetInstance();
         ChatShowPort port = PortRegistry.get_Instance().GetPort<ChatShowPort>();
-        if (list.mode == EquipChooseWindow.PrivateShareMode || chat.currentChannel == CardBookWindow.PrivateChannel)
+        if (ShowsPrivately(list, chat.currentChannel, WindowManager.get_Instance().FindWindow<ChatWindow>()))
         {
             FriendInfo to = chat.selectedContact;
             if (to == null)

@@ -4966,6 +4966,40 @@ TEST_F(GameRoad, APieceShownIntoTheWorldChatIsOpenedFromItsLine)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
 }
 
+// On the chat's private tab, with Fin picked from the friends, the private
+// share menu's equipment button lists the pieces; a row's Show sends the
+// piece to Fin alone and closes the list, and the line comes back to the
+// private tab carrying the piece. The chat's close leads back to the menu.
+TEST_F(GameRoad, APieceShownOnThePrivateTabGoesToTheChosenFriend)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
+                           TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
+                           TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 40, 232, 365) +
+                           TapAt("EquipChooseWindow.settled.1", 20, 266, 115) + TapAt("ChatWindow.settled.3", 20, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"ChatWindow.open.2", "EquipChooseWindow.open.1", "ChatWindow.open.3", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.3")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT p1001 on channel 3 to p1002: a piece"), std::string::npos) << server;
+}
+
 // A returning member whose team holds the scout and the archer opens the
 // book from the menu's first army slot: the scout's bonds, closed again;
 // the next page, the archer; its empty weapon slot lists the blade, whose

@@ -177,6 +177,24 @@ public class EquipItemControlsTests
         Assert.AreEqual(caption == EquipActionButton.ShowKey, EquipActionButton.ShowsInChat(list));
     }
 
+    // A piece shown from the private composer's list, or over the chat on
+    // its private tab, goes to the chosen contact; over the world tab, or
+    // from the bag browsed with no chat below, to the chat's channel.
+    [TestCase(1, 1, 0, false)]
+    [TestCase(1, 2, 0, false)]
+    [TestCase(4, 1, 0, true)]
+    [TestCase(1, 3, 0, true)]
+    [TestCase(1, 1, 3, true)]
+    [TestCase(1, 1, 1, false)]
+    public void APieceIsShownToTheContactFromThePrivateComposerOrThePrivateTab(int mode, int chatChannel, int tabBelow, bool privately)
+    {
+        EquipChooseWindow list = new EquipChooseWindow();
+        list.SetMode(mode);
+        ChatWindow below = null;
+        if (tabBelow > 0) below = new ChatWindow { channel = tabBelow };
+        Assert.AreEqual(privately, EquipActionButton.ShowsPrivately(list, chatChannel, below));
+    }
+
     [Test]
     public void AStrengthenRowAtItsHighestLevelCannotBeStrengthened()
     {
