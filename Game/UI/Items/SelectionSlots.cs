@@ -1,5 +1,6 @@
 // The cells of the lists where the player picks several cards or pieces at
-// once: the cards to break down, the cards and the equipment to sell. A
+// once: the cards to break down, the cards and the equipment to sell, the
+// equipment to dismantle. A
 // cell shows its card or piece with the mark of a picked one; a tap adds it
 // to the window's selection or takes it out again, and a long press shows
 // its detail over the window, which comes back as it was when the detail
@@ -218,6 +219,84 @@ public class SellEquipSlot : GoodsIconButton
 
     // The piece's detail over the sell screen, which shows again with its
     // selection when the detail closes.
+    public override void OnLongPress()
+    {
+        if (equip == null) return;
+        MaskWindow.Lock();
+        WindowBase owner = ownerWindow;
+        Equip shown = equip;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
+        {
+            w.Init(shown, DetailMode, delegate { CardSelectionSlot.ShowAgain(owner); });
+        });
+    }
+}
+
+// A piece to dismantle, painted as the goods icon paints a piece, with its
+// level as a bare number; its mark is the list's own mark object, shown or
+// hidden. A tap goes to the list, which picks the piece or lets it go; a
+// long press shows the piece's detail over the window, which comes back
+// with its picks when the detail closes.
+public class ResolveEquipSlot : GoodsIconButton
+{
+    public const int DetailMode = EquipDetailMode;
+
+    public UITextLabel levelLabel;
+    public GameObject selectedMark;
+    [NonSerialized] public EquipResolveWindow resolveWindow;
+    [NonSerialized] public bool isSelected;
+
+    public void Bind(Equip shown)
+    {
+        resolveWindow = ownerWindow as EquipResolveWindow;
+        Show(shown);
+    }
+
+    public void Show(Equip shown)
+    {
+        if (shown == null)
+        {
+            equip = null;
+            if (pictureWidget != null) pictureWidget.alpha = 0f;
+            if (levelLabel != null) levelLabel.text = "";
+            isSelected = false;
+            SetMark(false);
+            return;
+        }
+        WindowBase owner = ownerWindow;
+        SetEquipDefault(shown);
+        // The icon's set-up gives the icon no window; the cell keeps its own.
+        ownerWindow = owner;
+        if (levelLabel != null) levelLabel.text = shown.level.ToString();
+        if (pictureWidget != null)
+        {
+            pictureWidget.alpha = 1f;
+            pictureWidget.color = Color.white;
+        }
+        isSelected = resolveWindow != null && resolveWindow.IsSelected(shown);
+        SetMark(isSelected);
+    }
+
+    public void Select()
+    {
+        isSelected = true;
+        SetMark(true);
+    }
+
+    public void Deselect()
+    {
+        isSelected = false;
+        SetMark(false);
+    }
+
+    public void SetGrey() { if (pictureWidget != null) pictureWidget.color = CardSelectionSlot.Grey; }
+    public void SetWhite() { if (pictureWidget != null) pictureWidget.color = Color.white; }
+
+    private void SetMark(bool on)
+    {
+        if (selectedMark != null && selectedMark.GetInstanceID() != 0) selectedMark.SetActive(on);
+    }
+
     public override void OnLongPress()
     {
         if (equip == null) return;

@@ -1,5 +1,5 @@
-// The equipment resolve window's equipment as goods icons, each under a
-// frame with the mark of a picked piece; a tap picks it or lets it go.
+// The equipment resolve window's equipment as dismantling cells, each under
+// a frame with the mark of a picked piece; a tap picks it or lets it go.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -37,9 +37,19 @@ public class ResolveEquipList : ScrollItemContainer
         GoodsIconButton icon = item.GetComponent<GoodsIconButton>();
         if (icon == null) return;
         Equip equip = equips[i];
-        icon.SetEquipDefault(equip);
-        ShowNameInCount(icon, equip);
         icon.SetOwnerWindow(Owner);
+        ResolveEquipSlot slot = icon as ResolveEquipSlot;
+        if (slot != null)
+        {
+            if (slot.selectedMark == null)
+            {
+                Transform mark = item.transform.Find(MarkName);
+                if (mark != null) slot.selectedMark = mark.gameObject;
+            }
+            slot.Bind(equip);
+        }
+        else icon.SetEquipDefault(equip);
+        ShowNameInCount(icon, equip);
         icon.clickCallback = delegate { OnEquipClicked(item, equip); };
         ShowMark(item, Owner != null && Owner.IsSelected(equip));
     }
@@ -116,6 +126,12 @@ public class ResolveEquipList : ScrollItemContainer
             if (picked) owner.Deselect(equip);
             else owner.Select(equip);
             ShowMark(item, !picked);
+            ResolveEquipSlot slot = item == null ? null : item.GetComponent<ResolveEquipSlot>();
+            if (slot != null)
+            {
+                if (picked) slot.Deselect();
+                else slot.Select();
+            }
         }
         MaskWindow.Unlock();
     }

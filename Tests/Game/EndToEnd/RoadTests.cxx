@@ -2848,6 +2848,40 @@ TEST_F(GameRoad, TwoPiecesAreDismantledFromTheSellScreensEquipmentTabByTaps)
     EXPECT_EQ(pieces, 2u) << record;
 }
 
+// On the dismantling screen a held piece shows its detail over the screen,
+// whose close brings the screen back with the piece picked before it still
+// picked: its dismantle breaks down that one piece.
+TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 45, 45) + TapAt("EquipResolveWindow.settled.1", 20, 60, 90) +
+                           "at mark EquipResolveWindow.settled.1 +50 begin touch 1 at 115,90\n"
+                           "at mark EquipAttrWindow.settled.1 +2 end touch 1\n" +
+                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("EquipResolveWindow.settled.2", 20, 220, 425) +
+                           TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 100, 425) +
+                           TapAt("SellWindow.settled.2", 20, 290, 45);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e4\">>, sid => 2001, exp => 0}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    // NUVRA_WALK_FRAMES stops a run early, to look at.
+    const char* frames = getenv("NUVRA_WALK_FRAMES");
+    ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    const std::string lines = LogLines();
+    if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
+    for (const char* settled : {"EquipResolveWindow.open.1", "EquipAttrWindow.open.1", "EquipResolveWindow.open.2", "MessageWindow.open.1",
+                                "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Level \"1\" in EquipResolveWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    // The held piece was not picked by the finger's lift.
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;
+}
+
 // A returning member takes a suit's piece from the storehouse by taps: the
 // store's suit tab shows the Gale suit's five pieces at 500 coins each, with
 // its red dot while one can be paid; the first piece's icon shows the
