@@ -204,10 +204,15 @@ public class PvpCupFightWindow : PvpCountdownWindow
     // place of the ten that none holds, each named by its place (an entry
     // placed outside the ten, or at a place already taken, is logged and
     // left out).
-    public void BuildFormationSlots(PvpOppInfo player)
+    public void BuildFormationSlots(PvpOppInfo player) { FillFormationSlots(formationAnchor, cardSlotPrefab, this, player, true); }
+
+    // Fills the anchor with the player's cards at their places and the plain
+    // frame at every place of the ten that none holds, each named by its
+    // place, once (a window shown again keeps its slots). Slots that take no
+    // taps lose their colliders.
+    public static void FillFormationSlots(GameObject anchor, GameObject prefab, WindowBase owner, PvpOppInfo player, bool tappable)
     {
-        // Shown again over the points window, the screen keeps its slots.
-        if (formationAnchor == null || cardSlotPrefab == null || formationAnchor.transform.childCount > 0) return;
+        if (anchor == null || prefab == null || player == null || anchor.transform.childCount > 0) return;
         bool[] taken = new bool[Places];
         foreach (PvpOppInfoEntry e in player.entries ?? new PvpOppInfoEntry[0])
         {
@@ -224,27 +229,29 @@ public class PvpCupFightWindow : PvpCountdownWindow
             }
             // A card the table lacks shows the plain frame at its place.
             taken[e.index] = true;
-            RemoteCardButton remote = AddSlot(e.index).GetComponent<RemoteCardButton>();
+            RemoteCardButton remote = AddSlot(anchor, prefab, e.index, tappable).GetComponent<RemoteCardButton>();
             if (remote == null) continue;
-            remote.SetOwnerWindow(this);
+            remote.SetOwnerWindow(owner);
             remote.SetOwnerIds(player.uid, e.text, e.index);
             remote.SetCardInfo(e);
         }
         for (int place = 0; place < Places; place++)
         {
             if (taken[place]) continue;
-            RemoteCardButton remote = AddSlot(place).GetComponent<RemoteCardButton>();
+            RemoteCardButton remote = AddSlot(anchor, prefab, place, tappable).GetComponent<RemoteCardButton>();
             if (remote != null) remote.ShowPlain();
         }
-        UIChildLayout layout = formationAnchor.GetComponent<UIChildLayout>();
+        UIChildLayout layout = anchor.GetComponent<UIChildLayout>();
         if (layout != null) layout.Reposition();
     }
 
-    private GameObject AddSlot(int place)
+    private static GameObject AddSlot(GameObject anchor, GameObject prefab, int place, bool tappable)
     {
-        GameObject slot = UIToolkitUtil.AddChild(formationAnchor, cardSlotPrefab);
+        GameObject slot = UIToolkitUtil.AddChild(anchor, prefab);
         slot.SetActive(true);
         slot.name = GameUtil.FormatNumber(place);
+        BoxCollider box = tappable ? null : slot.GetComponent<BoxCollider>();
+        if (box != null) box.enabled = false;
         return slot;
     }
 

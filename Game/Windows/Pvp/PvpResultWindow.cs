@@ -1,4 +1,5 @@
-// The outcome of a PvP cup fight: the opponent fought, then, once the cup's
+// The outcome of a PvP cup fight: the opponent fought (his cards at their
+// places and his leader, for looking at only), then, once the cup's
 // state has been read again, victory with the next round stamped in and the
 // wins still needed, the cup won in the final, or elimination. Its buttons
 // ask the opponent for friendship, go on in the cup, or close; after a won
@@ -46,6 +47,12 @@ public class PvpResultWindow : WindowBase
     public UITextureImage backgroundImage;
     public ButtonBase addFriendButton;
     public UITextLabel addFriendCaption;
+    // The opponent's ten places, shown only, and his leader card.
+    public GameObject formationAnchor;
+    public GameObject cardSlotPrefab;
+    public UITextureImage leaderPortrait;
+    public UITextLabel leaderNameLabel;
+    public UITextureImage emptyLeaderImage;
 
     // The award handler, made once and shared.
     private static Action<AwardRecord[]> awardHandler;
@@ -105,8 +112,22 @@ public class PvpResultWindow : WindowBase
                 vipLabel.gameObject.SetActive(vip);
                 vipLabel.text = opponent.value8.ToString();
             }
+            PvpCupFightWindow.FillFormationSlots(formationAnchor, cardSlotPrefab, this, opponent, false);
+            ShowLeaderCard(opponent.value9);
         }
         MaskWindow.Unlock();
+    }
+
+    // The leader's portrait and name, or the empty leader's picture.
+    private void ShowLeaderCard(int sid)
+    {
+        CardSample sample = PvpCupFightWindow.LeaderSample(sid);
+        if (sample != null) PvpCupFightWindow.Load(PvpCupFightWindow.PortraitPrefix + sample.pictureId, leaderPortrait);
+        else PvpCupFightWindow.Load(PvpCupFightWindow.NoLeaderPicture, emptyLeaderImage);
+        SetText(leaderNameLabel, sample == null ? "" : sample.name);
+        if (leaderPortrait != null && leaderPortrait.GetInstanceID() != 0) leaderPortrait.gameObject.SetActive(sample != null);
+        if (leaderNameLabel != null && leaderNameLabel.GetInstanceID() != 0) leaderNameLabel.gameObject.SetActive(sample != null);
+        if (emptyLeaderImage != null && emptyLeaderImage.GetInstanceID() != 0) emptyLeaderImage.gameObject.SetActive(sample == null);
     }
 
     private static int BaseRound()

@@ -2196,6 +2196,9 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("battle: the end")) << output;
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
+    // The result shows the opponent fought with his scout at its place.
+    for (const char* shown : {"Name \"Brannoc\"", "Level \"Lv.1\"", "Name \"Scout\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in PvpResultWindow.open.1")) << shown << "\n" << LogLines();
     // The new role's card c1 starts with no experience.
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
