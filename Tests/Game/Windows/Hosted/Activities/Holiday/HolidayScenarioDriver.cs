@@ -5,7 +5,7 @@
 // grants it; the row turns to received), a claimed one asks nothing of the
 // server, and the window's close goes back
 // to the menu. Beside it, the award icon's own cases over an empty window:
-// gems, a star soul on an
+// a grid of one award of each kind (a kept frame), gems, a star soul on an
 // icon without its holder and a count on an icon without its label.
 using System;
 using System.Collections;
@@ -156,6 +156,33 @@ public class HolidayScenarioDriver : ServedMenuDriver
         EmptyWindow page = null;
         foreach (object step in UntilInPlace(() => Settled(page = Windows.FindWindow<EmptyWindow>()), Patience)) yield return step;
         if (!Settled(page)) { Check(false, "the empty window opened"); yield break; }
+
+        // A grid of one award of each kind, at whole pixels: money and gems
+        // in the currencies' frame under their picture, a prop and a piece
+        // of equipment in their quality's frame under theirs, and a card's
+        // back over its picture with its stars. The frame against its
+        // picture is the depth rule most easily got wrong.
+        PrizeSample[] kinds =
+        {
+            PrizeSample.ConstructFromValues(1, 0, 1000), PrizeSample.ConstructFromValues(2, 0, 20),
+            PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71196, 3), PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, 2001, 1),
+            PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 105, 1),
+        };
+        PrizeIconButton[] grid = new PrizeIconButton[kinds.Length];
+        for (int i = 0; i < kinds.Length; i++)
+        {
+            grid[i] = Make<PrizeIconButton>(IconPrefab, page);
+            grid[i].transform.localPosition = new Vector3(-220 + 110 * i, 200, 0);
+            grid[i].Init(kinds[i], page);
+        }
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0
+            && Array.TrueForAll(grid, delegate(PrizeIconButton b) { return b.iconTexture.mainTexture != null && b.iconTexture.drawCall != null; }), Patience))
+            yield return step;
+        Check(Array.TrueForAll(grid, delegate(PrizeIconButton b) { return b.iconTexture.mainTexture != null; }), "every award of the grid shows its picture");
+        KeptFrames.Capture("holiday-prizes.png");
+        // The frame is taken at the end of this one: the grid goes after it.
+        yield return null;
+        foreach (PrizeIconButton b in grid) Destroy(b.gameObject);
 
         PrizeIconButton gems = Make<PrizeIconButton>(IconPrefab, page);
         gems.Init(PrizeSample.ConstructFromValues(2, 0, 20), page);
