@@ -134,6 +134,16 @@ namespace ArtRecipesDetail
                     Set(x, y, c);
         }
 
+        // Left and right swapped, for a shape drawn facing one way only.
+        void MirrorX()
+        {
+            for (int y = 0; y < m_Height; ++y)
+                for (int x = 0; x < m_Width / 2; ++x)
+                    for (int k = 0; k < 4; ++k)
+                        std::swap(m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4 + size_t(k)],
+                            m_Pixels[(size_t(y) * size_t(m_Width) + size_t(m_Width - 1 - x)) * 4 + size_t(k)]);
+        }
+
         int Width() const { return m_Width; }
         int Height() const { return m_Height; }
         const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
@@ -782,6 +792,8 @@ namespace ArtRecipesDetail
                 const std::string& shape = Get(p, "shape");
                 if (!DrawSymbol(canvas, m_Face, shape, ParseColor(Optional(p, "color", "#f0f0f0"))))
                     throw Failure{ "no symbol shape '" + shape + "'" };
+                if (ParseInt(Optional(p, "mirror", "0"), 0, 1, "mirror") == 1)
+                    canvas.MirrorX();
             }
             else if (recipe == "item")
             {
