@@ -12,7 +12,6 @@ public class MailWindow : WindowBase
     public const int StorageTab = 1;
     public const string TakeAllName = "takeAll";
     public const string ClearAllName = "clearAll";
-    public const string CloseName = "close";
     public const string BackgroundName = "mailbox";
     public const int StorageGuideStep = 600002000;
     public const int MailGuideStep = 600001000;
@@ -206,9 +205,6 @@ public class MailWindow : WindowBase
                 break;
             case ClearAllName:
                 AskClearAll();
-                break;
-            case CloseName:
-                CloseWindow();
                 break;
         }
     }
