@@ -1789,7 +1789,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"LadderGrades", "Panel2", 220, 455, "LadderGradesWindow", 160, 417, true},
         // The hegemony's rules over the ladder, and their close back to it.
         {"LadderRules", "Panel2", 285, 25, "LadderRuleWindow", -2, -2, false},
-        {"LadderRulesClose", "Panel2", 260, 154, "LaddersWindow", -2, -2, false},
+        {"LadderRulesClose", "Panel2", 260, 178, "LaddersWindow", -2, -2, false},
         {"LadderClose", "Panel2", 280, 455, "MainMenuWindow", -2, -2, false},
         // The three ways back to a dungeon screen: the squad preparation,
         // the activity chapters and the timed chapters. The preparation
@@ -1817,11 +1817,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // their collection of every chain and its close back to the beasts,
         // whose title bar's cross leads to the menu.
         {"Beast", "Panel4", 285, 390, "BeastAttrWindow", -2, -2, false, {{65, 374}}},
-        {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
         // A chain's entry shows its beast in place of the collection; the
         // collection again, and its close.
         {"BeastChain", nullptr, 55, 130, "BeastAttrWindow", -2, -2, false},
-        {"BeastCollection", nullptr, 260, 450, "BeastCollectionWindow", -2, -2, false},
+        {"BeastCollection", nullptr, 260, 426, "BeastCollectionWindow", -2, -2, false},
         {"CollectionClose", nullptr, 160, 430, "BeastAttrWindow", 295, 20, false},
         {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
         // The login awards: the week's sign-ins and the ladder they open,
@@ -4422,7 +4422,7 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
                            TapAt("CardStoreWindow.settled.2", 50, 245, 175) +
                            TapAt("CardStoreWindow.settled.2", 110, 85, 150) + TapAt("CardStoreWindow.settled.2", 140, 85, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 215, 350) + TapAt("CardStoreWindow.settled.3", 20, 85, 335) +
-                           TapAt("SiftCardWindow.settled.2", 20, 70, 190) + TapAt("SiftCardWindow.settled.2", 50, 105, 350) +
+                           TapAt("SiftCardWindow.settled.2", 20, 160, 155) + TapAt("SiftCardWindow.settled.2", 50, 105, 350) +
                            TapAt("CardStoreWindow.settled.4", 20, 270, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{props => [#{sid => 71300, count => 2}]}}.\n");
@@ -6305,10 +6305,10 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The guide's pointer over what each pointing step names, once its
     // window is shown: the first mission, the team's start of each battle's
     // mission, the third mission.
-    for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 320x70",
+    for (const char* pointer : {"probe: guide pointer at Mission1 in MissionWindow step 6002000 hole 390x70",
                                 "probe: guide pointer at start in TeamPrepareWindow step 6003000 hole 180x64",
                                 "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
-                                "probe: guide pointer at Mission1 in MissionWindow step 13001000 hole 320x70",
+                                "probe: guide pointer at Mission1 in MissionWindow step 13001000 hole 390x70",
                                 "probe: guide pointer at start in TeamPrepareWindow step 13002000 hole 180x64",
                                 "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
