@@ -18,6 +18,7 @@ public class TeamEditWindow : WindowBase
     public const string BeastButton2 = "beastPicture";
     public const string GoOnMissionButton = "GoOnMission";
     public const string LockTextKey = "team_position_lock";
+    public const string LockIconChild = "LockIcon";
     public const string StarSoulQuestionKey = "team_star_soul_question";
     public const string TransferFailedKey = "team_star_soul_failed";
     public const string NoBeastKey = "team_no_beast";
@@ -386,6 +387,10 @@ public class TeamEditWindow : WindowBase
     {
         UITextLabel label = locks != null && labelAt < locks.Length && locks[labelAt] != null ? locks[labelAt].GetComponent<UITextLabel>() : null;
         if (label != null) label.text = open ? "" : LockText(level);
+        // The lock's picture beside the text goes with it: an open position
+        // shows no lock over its card.
+        Transform icon = label == null || label.transform.parent == null ? null : label.transform.parent.Find(LockIconChild);
+        if (icon != null) icon.gameObject.SetActive(!open);
         if (locks != null && openAt < locks.Length && locks[openAt] != null) locks[openAt].SetActive(open);
         SetCollider(frame, open);
     }

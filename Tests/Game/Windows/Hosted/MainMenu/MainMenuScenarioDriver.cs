@@ -436,6 +436,9 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         Check(firstLock.text == "Opens at level 11" && !team.mainFrames[0].GetComponent<Collider>().enabled && lastLock.text == "Opens at level 19"
             && !team.mainFrames[4].GetComponent<Collider>().enabled && team.mainFrames[1].GetComponent<Collider>().enabled,
             "at level 10 the first and last places are locked with their levels: " + firstLock.text + " / " + lastLock.text);
+        Transform openIcon = team.transform.Find("Content/Alternate/Slot_1/LockIcon");
+        Check(team.firstMainLock[1].activeSelf && team.lastMainLock[1].activeSelf && openIcon != null && !openIcon.gameObject.activeSelf,
+            "the locked places show their lock's picture and an open place none");
         TeamEditWindow shown = team;
         // The formation list shows the formations the level offers, each
         // item keeping its formation's id, its picture drawn.
