@@ -63,7 +63,36 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
             startFrame = Time.frameCount;
         }
 
-        private void Add(string text) { lines.Add((Time.frameCount - startFrame).ToString("D4") + " " + text); }
+        // Frames kept on the first play, each a few frames after the event
+        // that names it: the second shot of the ranged triple shot in
+        // flight with the hit counter up, and a2's three numbers over its
+        // emptied bar once the last has risen into view.
+        public bool keepFrames;
+        private static readonly object[][] KeptAt =
+        {
+            new object[] { "projectile launched #2", 0, "battlereplay-shot.png" },
+            new object[] { "card 12 hp 0 state 2 buffs []", 3, "battlereplay-numbers.png" },
+        };
+        private readonly List<KeyValuePair<int, string>> dueFrames = new List<KeyValuePair<int, string>>();
+
+        private void Add(string text)
+        {
+            lines.Add((Time.frameCount - startFrame).ToString("D4") + " " + text);
+            if (!keepFrames) return;
+            foreach (object[] k in KeptAt)
+                if (text == (string)k[0]) dueFrames.Add(new KeyValuePair<int, string>(Time.frameCount + (int)k[1], (string)k[2]));
+            KeepDueFrames();
+        }
+
+        private void KeepDueFrames()
+        {
+            for (int i = dueFrames.Count - 1; i >= 0; i--)
+            {
+                if (dueFrames[i].Key != Time.frameCount) continue;
+                KeptFrames.Capture(dueFrames[i].Value);
+                dueFrames.RemoveAt(i);
+            }
+        }
 
         // The game's own lines about the board: commands, casts and falls,
         // the flow's callbacks and the shots; a shot goes by the order it
@@ -109,6 +138,7 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
         // its text), the sides' gauges and the hit counter's state.
         public void Poll()
         {
+            KeepDueFrames();
             if (board == null || board.units == null) return;
             foreach (BattleUnit u in board.units)
             {
@@ -163,7 +193,7 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
     void LateUpdate() { if (recording != null) recording.Poll(); }
 
     // One play of the report: from the battle's start to its result.
-    private IEnumerator Play(List<string> log, float startAt)
+    private IEnumerator Play(List<string> log, float startAt, bool keepFrames)
     {
         BattleSceneController old = Scene();
         Time.captureFramerate = CaptureRate;
@@ -181,6 +211,7 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
         LineTee tee = Log.output as LineTee;
         if (tee == null) Log.output = tee = new LineTee(Log.output);
         recording = new Recorder(c);
+        recording.keepFrames = keepFrames;
         tee.listener = recording.OnLogLine;
         BattleWindow window = null;
         foreach (object step in UntilInPlace(() => Application.loadedLevel != SceneLoader.BattleScene
@@ -207,8 +238,8 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
     {
         yield return StartCoroutine(LogIn());
         List<string> first = new List<string>(), second = new List<string>();
-        yield return StartCoroutine(Play(first, FirstStart));
-        yield return StartCoroutine(Play(second, SecondStart));
+        yield return StartCoroutine(Play(first, FirstStart, true));
+        yield return StartCoroutine(Play(second, SecondStart, false));
         Time.captureFramerate = 0;
         string home = Application.persistentDataPath;
         File.WriteAllText(Path.Combine(home, "replay-1.log"), string.Join("\n", first.ToArray()) + "\n");
