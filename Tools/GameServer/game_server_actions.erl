@@ -1068,7 +1068,8 @@ action(mission_event, _, St = #{tables := T}) ->
             end;
         5 ->
             update(St, fun(Rec) -> {ok, Advance(Rec)} end),
-            {ok, #{status => atom(St, 'MissionEventYes')}, finish_mission(Id, St), St};
+            Cleared = finish_mission(Id, St),
+            {ok, #{status => atom(St, 'MissionEventYes')}, Cleared ++ map_exit_award(Id, St), St};
         %% A change of stage moves the road on to its next point, as the
         %% client's mission does: the road's scene is loaded again there.
         8 ->
@@ -2780,6 +2781,29 @@ finish_mission(Id, St = #{tables := T}) ->
     case First of
         {mail, Mail} -> [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}];
         _ -> []
+    end.
+
+%% A road's end pays the mission's map-exit award where the rules give it
+%% one ({map_exit_award, Mission, Prizes}): the prizes are granted and told
+%% as the mission's award push, an empty mission part and the map-exit part,
+%% which the road shows piece by piece as it leaves. A bag that cannot take
+%% them keeps the road's end and pays nothing, logged.
+map_exit_award(Id, St = #{config := C}) ->
+    case maps:get({map_exit_award, Id}, C, []) of
+        [] -> [];
+        Prizes ->
+            try update(St, fun(R) -> {G, R2} = grant(Prizes, R, St), {{G, R2}, R2} end) of
+                {Gains, R2} ->
+                    io:format("MAP EXIT award mission ~b~n", [Id]),
+                    Entries = [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
+                              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)] ++
+                              [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains],
+                    %% The push itself stores the items and sets the amounts.
+                    [{push, 'ItemGainPush', [{'KindKey', {'$atom', 'MissionAwardSource'}},
+                                             {'AwardGroupsKey', {{"mission", {}}, {"map_exit", list_to_tuple(Entries)}}}]}]
+            catch
+                throw:{refuse, _, Why} -> io:format("REFUSED map exit award of mission ~b: ~s~n", [Id, Why]), []
+            end
     end.
 
 first_clear_mail(MailId, Id, T) ->

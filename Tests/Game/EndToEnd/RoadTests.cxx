@@ -5830,6 +5830,83 @@ TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow
     EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
 }
 
+// The member plays the eagle's roost to its end: the raiders' fight, the
+// eagle's from its lineup, the end step's talk. The road's end is paid by
+// the server as the mission's award with a map-exit part: the mission's
+// part shows whole, then the map exit pops up a piece at a time, money,
+// gems and the props, each once the last has gone, and the last one leaves
+// the map for the leave window and the town.
+TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        // The arrow to the second chapter; its map button is tapped below.
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // The raiders' fight, its skip and its award's OK.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        // On to the eagle; its view's fight, the lineup's fight, the skip
+        // and the award's OK.
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"BattleLineupWindow.settled.1", 220, 405, nullptr},
+        {"BattleHudWindow.settled.2", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+        // The end step's talk; then the mission's whole award, whose OK
+        // hands on to the popups, each closed by a tap on its frame.
+        {"road.free.4", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+        {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
+        {"ItemGivenWindow.settled.1", 160, 240, nullptr},
+        {"ItemGivenWindow.settled.2", 160, 240, nullptr},
+        {"ItemGivenWindow.settled.3", 160, 240, nullptr},
+        {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+                     "{opponent, 1006, [{101, 1, 30}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The popups in their order, each alone on the screen and each after
+    // the last had closed.
+    const std::vector<std::string> popups = {"probe: shown Amount \"+100\" in ItemGivenWindow.open.1",
+                                             "probe: shown Amount \"+5\" in ItemGivenWindow.open.2",
+                                             "probe: shown Amount \" x2\" in ItemGivenWindow.open.3"};
+    size_t at = 0;
+    for (const std::string& popup : popups)
+    {
+        const size_t found = lines.find(popup, at);
+        EXPECT_NE(found, std::string::npos) << popup << "\n" << lines;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_FALSE(said("ItemGivenWindow.open.4")) << lines;
+    for (const char* gone : {"probe: settled ItemGivenWindow.gone.1 locked False", "probe: settled ItemGivenWindow.gone.2 locked False",
+                             "probe: settled ItemGivenWindow.gone.3 locked False"})
+        EXPECT_TRUE(said(gone)) << gone << "\n" << lines;
+    EXPECT_TRUE(said("mission awards: the road is left")) << output;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("MAP EXIT award mission 1006"), std::string::npos) << served;
+    // The award is the role's: the member's 10100 coins raised by the two
+    // fights' 200 each and the exit's 100, his 20 gems by 5, his three
+    // draughts by 2.
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
+        EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
+    EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
+}
+
 // A member fights the trial halls' mission from the dungeon map (the
 // mission screen's Stages): the map's timed chapters, the halls' missions,
 // the echo hall's preparation and its start. The won fight's end hands its
