@@ -655,7 +655,7 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
                           _ -> throw({refuse, status(St, no_draw), "a draw kind or count that does not read"})
                       end,
     {OptionId, PerPull, Currency, Rule} = Option,
-    Results = update(St, fun(R) ->
+    {Drew, Results} = update(St, fun(R) ->
         Bought = maps:get(lucky_bought, R, #{}),
         Before = maps:get({Id, OptionId}, Bought, 0),
         Prices = [lucky_price(Rule, (Before + K * PerPull) div PerPull + 1) || K <- lists:seq(0, Pulls - 1)],
@@ -664,10 +664,10 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
         Prizes = [lists:nth((Drawn + K) rem length(Pool) + 1, Pool) || K <- lists:seq(0, Pulls * PerPull - 1)],
         {Gains, R2} = grant([lucky_prize(P) || P <- Prizes], Paid, St),
         Bought2 = Bought#{{Id, OptionId} => Before + Pulls * PerPull, {Id, drawn} => Drawn + Pulls * PerPull},
-        {lucky_results(Prizes, Gains), lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
+        {{Prizes, lucky_results(Prizes, Gains)}, lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
     end),
     io:format("LUCKY DRAW ~b ~b ~b~n", [Id, Kind, length(Results)]),
-    {ok, #{results => Results, id => Id}, currency_pushes(record(St)), St};
+    {ok, #{results => Results, id => Id}, currency_pushes(record(St)) ++ rare_card_broadcasts(Id, Drew, St), St};
 
 %% A lucky activity's standing: the role's points in it and its place among
 %% the roles that scored there (-1 before it scored), with the activity's
@@ -3531,6 +3531,24 @@ lucky_prize({money, N}) -> {1, 0, N}.
 
 %% The reply's results, one a prize in pool order: a card with its new
 %% record, money with its amount.
+%% A card of the broadcast quality or above won from a draw of the draw
+%% table is told to every role online, the winner too, as a broadcast line:
+%% "<name> won <card>", the words of the card broadcasts. The wheels reveal
+%% their cards themselves and broadcast nothing.
+rare_card_broadcasts(Id, Prizes, St = #{config := C, tables := T}) ->
+    case {lists:keymember(Id, 1, maps:get(lucky_draws, C, [])), maps:get(broadcast_card_quality, C, none)} of
+        {true, Q} when is_integer(Q) ->
+            Name = maps:get(name, record(St), <<>>),
+            Rare = [maps:get(name, Card, integer_to_binary(Sid))
+                    || {card, Sid} <- Prizes, Card <- [game_server_tables:card(T, Sid)], maps:get(quality, Card, 1) >= Q],
+            Lines = [{push, 'ChatMessagePush', [{'ChatMessagePush', game_server_rules:wire_text(iolist_to_binary([Name, <<" won ">>, Card]))}]}
+                     || Card <- Rare],
+            [io:format("BROADCAST ~ts won ~ts~n", [Name, Card]) || Card <- Rare],
+            [tell(U, Lines) || Lines =/= [], U <- game_server_roles:uids()],
+            Lines;
+        _ -> []
+    end.
+
 lucky_results(Prizes, Gains) ->
     Cards = [C || {item, card, C} <- Gains],
     {Out, _} = lists:foldl(fun({card, _}, {Acc, [C | Rest]}) -> {Acc ++ [{"card", card_record(C)}], Rest};

@@ -5907,6 +5907,56 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
 }
 
+// The member draws ten from the card draw: its pool's Warlord and Sage of
+// Dawn are rare, and each is broadcast to the roles online, the member's
+// own game too: a system line in the chat and a line across the menu's
+// marquee.
+TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarquee)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
+        {"LuckyDrawListWindow.settled.1", 160, 251, "LuckyDrawDetailWindow"},
+        // Ten draws for 900 coins; the reveal's close once it rests, the
+        // draw's close and the list's.
+        {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
+        {"touch.rest.3", 160, 405, nullptr},
+        {"touch.rest.4", 295, 40, nullptr},
+        {"LuckyDrawListWindow.settled.2", 285, 80, nullptr},
+        // Once both have crossed the menu's marquee: the chat, where they
+        // stand as the system's lines, and its close.
+        {"marquee.crossed.2", 175, 450, "ChatWindow"},
+        {"ChatWindow.settled.1", 285, 80, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    // Each broadcast starts past the screen's right edge (160 + 100 in the
+    // menu's units at this width) and crosses it, one after the other.
+    for (const char* shown : {"probe: marquee shows \"Ann won Warlord\" from x ", "probe: marquee shows \"Ann won Sage of Dawn\" from x "})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
+    EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
+    // The menu marks the new chat lines; the chat shows both in the
+    // system's colour, each with the time it came at.
+    EXPECT_TRUE(said("probe: shown ChatCount \"!\" in MainMenuWindow.open.2")) << lines;
+    const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord[");
+    const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn[");
+    EXPECT_NE(warlord, std::string::npos) << lines;
+    EXPECT_NE(sage, std::string::npos) << lines;
+    EXPECT_LT(warlord, sage) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BROADCAST Ann won Warlord"), std::string::npos) << served;
+    EXPECT_NE(served.find("BROADCAST Ann won Sage of Dawn"), std::string::npos) << served;
+}
+
 // A member fights the trial halls' mission from the dungeon map (the
 // mission screen's Stages): the map's timed chapters, the halls' missions,
 // the echo hall's preparation and its start. The won fight's end hands its
