@@ -1062,7 +1062,10 @@ action(mission_event, _, St = #{tables := T}) ->
             case Paid of
                 no -> {ok, #{status => atom(St, 'MissionEventNo')}, [], St};
                 {yes, R3} ->
-                    {Pushes, Won} = mission_battle(Id, St),
+                    {Pushes, Won} = case maps:get({served_report, Id, K}, maps:get(config, St), none) of
+                                        none -> mission_battle(Id, St);
+                                        Report -> served_report(Id, Report, St)
+                                    end,
                     Won orelse update(St, fun(Rec) -> {ok, Rec#{current => #{mission => 0, step => 0}}} end),
                     {ok, #{status => atom(St, 'MissionEventYes')}, stamina_pushes(R3, Now) ++ Pushes, St}
             end;
@@ -2686,6 +2689,28 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
     Report = {push, 'BattleReportPush',
               [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
                {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))},
+               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
+                                    || {Type, Sid, N} <- Award]}]},
+    {[Report | gain_pushes(Gains, R2)], Won}.
+
+%% A road's fight the rules answer with a report of their own
+%% ({served_report, Mission, EventKind, #{body, result, stars}}), where the
+%% simulation has no rule for what it shows: the report goes as written,
+%% the fight is won or lost as it says, and a win pays the mission's prizes
+%% as any won fight; the team's wounds stay as they were.
+served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tables := T, lit := L, config := C}) ->
+    Won = Result =:= won,
+    io:format("BATTLE mission ~b served report ~p stars ~b~n", [Id, Result, Stars]),
+    Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
+    {Gains, R2} = update(St, fun(Rec) ->
+        Cur = maps:get(current, Rec, #{}),
+        Rec1 = Rec#{current => Cur#{stars => min(maps:get(stars, Cur, 3), Stars), fought => true}},
+        {G, Rec2} = grant(Award, Rec1, St),
+        {{G, Rec2}, Rec2}
+    end),
+    Report = {push, 'BattleReportPush',
+              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
+               {'BattleBodyKey', Body},
                {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.

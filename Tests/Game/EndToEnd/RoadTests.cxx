@@ -5830,8 +5830,9 @@ TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow
     EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
 }
 
-// The member plays the eagle's roost to its end: the raiders' fight, the
-// eagle's from its lineup, the end step's talk. The road's end is paid by
+// The member plays the eagle's roost to its end with his first two cards:
+// the raiders' fight, the eagle's from its lineup, which the server answers
+// with its short report, and the end step's talk. The road's end is paid by
 // the server as the mission's award with a map-exit part: the mission's
 // part shows whole, then the map exit pops up a piece at a time, money,
 // gems and the props, each once the last has gone, and the last one leaves
@@ -5848,12 +5849,11 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         {"road.free.1", 260, 450, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        // On to the eagle; its view's fight, the lineup's fight, the skip
-        // and the award's OK.
+        // On to the eagle; its view's fight and the lineup's fight, played
+        // to its end, and the award's OK.
         {"road.free.2", 260, 450, nullptr},
         {"road.free.3", 160, 265, "BattleLineupWindow"},
         {"BattleLineupWindow.settled.1", 220, 405, nullptr},
-        {"BattleHudWindow.settled.2", 275, 450, nullptr},
         {"FubenAwardWindow.settled.2", 160, 295, nullptr},
         // The end step's talk; then the mission's whole award, whose OK
         // hands on to the popups, each closed by a tap on its frame.
@@ -5868,7 +5868,8 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
                      " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
                      "{opponent, 1006, [{101, 1, 30}]}.\n");
     writeRunBundle();
@@ -5895,8 +5896,22 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
                              "probe: settled ItemGivenWindow.gone.3 locked False"})
         EXPECT_TRUE(said(gone)) << gone << "\n" << lines;
     EXPECT_TRUE(said("mission awards: the road is left")) << output;
+    // The eagle's fight is the server's short report, 2 v 2, played to its
+    // end in its order: the melee triple hit, the triple shot whose last
+    // arrow lands, the first defeat, the heal's cast, the second defeat;
+    // then back on the road's screen with the screen free.
+    size_t step = output.find("probe: settled BattleHudWindow.open.2");
+    EXPECT_NE(step, std::string::npos) << output;
+    for (const char* checkpoint : {"battle action: part done by 11 4", "battle actor: cast of Quick Shot", "final\n", "projectile arrived",
+                                   "battle actor: defeat of 12", "battle actor: cast of Daybreak", "battle actor: defeat of 22", "battle: the end"})
+    {
+        step = step == std::string::npos ? step : output.find(checkpoint, step);
+        EXPECT_NE(step, std::string::npos) << checkpoint << "\n" << output;
+    }
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.3 locked False open True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("MAP EXIT award mission 1006"), std::string::npos) << served;
+    EXPECT_NE(served.find("BATTLE mission 1006 served report won stars 2"), std::string::npos) << served;
     // The award is the role's: the member's 10100 coins raised by the two
     // fights' 200 each and the exit's 100, his 20 gems by 5, his three
     // draughts by 2.
