@@ -5908,6 +5908,10 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         step = step == std::string::npos ? step : output.find(checkpoint, step);
         EXPECT_NE(step, std::string::npos) << checkpoint << "\n" << output;
     }
+    // Its daze, its removal and the attack rise read as buffs of its own
+    // cards.
+    for (const char* fault : {"battle buff: ", "battle action: the step names a unit not on the board"})
+        EXPECT_EQ(output.find(fault), std::string::npos) << fault << "\n" << output;
     EXPECT_TRUE(said("probe: settled MissionMainWindow.open.3 locked False open True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("MAP EXIT award mission 1006"), std::string::npos) << served;
@@ -5919,6 +5923,57 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
     for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
         EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
+    EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
+}
+
+// A bag with no place for the roost's map-exit prop: the server keeps the
+// road's end, pays none of the award and says why; the road rests at its
+// end with no award window and the screen free.
+TEST_F(GameRoad, ARoadsEndWhoseMapExitAwardFindsTheBagFullPaysNothingAndRests)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"BattleLineupWindow.settled.1", 220, 405, nullptr},
+        {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+        {"road.free.4", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.5");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    // The member's three props fill his three places; the award is a fourth.
+    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>], prop_places => 3,"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+                     "{opponent, 1006, [{101, 1, 30}]}.\n"
+                     "{map_exit_award, 1006, [{1, 0, 100}, {3, 71002, 1}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: road free 5 mission 1006 point 3 done True")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.4 locked False open True")) << lines;
+    EXPECT_FALSE(said("FubenAwardWindow.open.3")) << lines;
+    EXPECT_FALSE(said("ItemGivenWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("REFUSED map exit award of mission 1006: the prop bag is full"), std::string::npos) << served;
+    EXPECT_EQ(served.find("MAP EXIT award"), std::string::npos) << served;
+    // Neither the coins nor the prop: the coins are the two fights' alone.
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("money=>10500,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid=>71002"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
 }
 
