@@ -657,7 +657,7 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
                           _ -> throw({refuse, status(St, no_draw), "a draw kind or count that does not read"})
                       end,
     {OptionId, PerPull, Currency, Rule} = Option,
-    Results = update(St, fun(R) ->
+    {Drew, Results} = update(St, fun(R) ->
         Bought = maps:get(lucky_bought, R, #{}),
         Before = maps:get({Id, OptionId}, Bought, 0),
         Prices = [lucky_price(Rule, (Before + K * PerPull) div PerPull + 1) || K <- lists:seq(0, Pulls - 1)],
@@ -666,10 +666,10 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
         Prizes = [lists:nth((Drawn + K) rem length(Pool) + 1, Pool) || K <- lists:seq(0, Pulls * PerPull - 1)],
         {Gains, R2} = grant([lucky_prize(P) || P <- Prizes], Paid, St),
         Bought2 = Bought#{{Id, OptionId} => Before + Pulls * PerPull, {Id, drawn} => Drawn + Pulls * PerPull},
-        {lucky_results(Prizes, Gains), lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
+        {{Prizes, lucky_results(Prizes, Gains)}, lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
     end),
     io:format("LUCKY DRAW ~b ~b ~b~n", [Id, Kind, length(Results)]),
-    {ok, #{results => Results, id => Id}, currency_pushes(record(St)), St};
+    {ok, #{results => Results, id => Id}, currency_pushes(record(St)) ++ rare_card_broadcasts(Id, Drew, St), St};
 
 %% A lucky activity's standing: the role's points in it and its place among
 %% the roles that scored there (-1 before it scored), with the activity's
@@ -1064,13 +1064,17 @@ action(mission_event, _, St = #{tables := T}) ->
             case Paid of
                 no -> {ok, #{status => atom(St, 'MissionEventNo')}, [], St};
                 {yes, R3} ->
-                    {Pushes, Won} = mission_battle(Id, St),
+                    {Pushes, Won} = case maps:get({served_report, Id, K}, maps:get(config, St), none) of
+                                        none -> mission_battle(Id, St);
+                                        Report -> served_report(Id, Report, St)
+                                    end,
                     Won orelse update(St, fun(Rec) -> {ok, Rec#{current => #{mission => 0, step => 0}}} end),
                     {ok, #{status => atom(St, 'MissionEventYes')}, stamina_pushes(R3, Now) ++ Pushes, St}
             end;
         5 ->
             update(St, fun(Rec) -> {ok, Advance(Rec)} end),
-            {ok, #{status => atom(St, 'MissionEventYes')}, finish_mission(Id, St), St};
+            Cleared = finish_mission(Id, St),
+            {ok, #{status => atom(St, 'MissionEventYes')}, Cleared ++ map_exit_award(Id, St), St};
         %% A change of stage moves the road on to its next point, as the
         %% client's mission does: the road's scene is loaded again there.
         8 ->
@@ -2691,6 +2695,28 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
                                     || {Type, Sid, N} <- Award]}]},
     {[Report | gain_pushes(Gains, R2)], Won}.
 
+%% A road's fight the rules answer with a report of their own
+%% ({served_report, Mission, EventKind, #{body, result, stars}}), where the
+%% simulation has no rule for what it shows: the report goes as written,
+%% the fight is won or lost as it says, and a win pays the mission's prizes
+%% as any won fight; the team's wounds stay as they were.
+served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tables := T, lit := L, config := C}) ->
+    Won = Result =:= won,
+    io:format("BATTLE mission ~b served report ~p stars ~b~n", [Id, Result, Stars]),
+    Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
+    {Gains, R2} = update(St, fun(Rec) ->
+        Cur = maps:get(current, Rec, #{}),
+        Rec1 = Rec#{current => Cur#{stars => min(maps:get(stars, Cur, 3), Stars), fought => true}},
+        {G, Rec2} = grant(Award, Rec1, St),
+        {{G, Rec2}, Rec2}
+    end),
+    Report = {push, 'BattleReportPush',
+              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
+               {'BattleBodyKey', Body},
+               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
+                                    || {Type, Sid, N} <- Award]}]},
+    {[Report | gain_pushes(Gains, R2)], Won}.
+
 %% A mission's team fights with the hit points its earlier fights on the
 %% road left it ({uid, full, left} each): a fallen card stays out, a
 %% wounded one starts at what it has left.
@@ -2782,6 +2808,29 @@ finish_mission(Id, St = #{tables := T}) ->
     case First of
         {mail, Mail} -> [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}];
         _ -> []
+    end.
+
+%% A road's end pays the mission's map-exit award where the rules give it
+%% one ({map_exit_award, Mission, Prizes}): the prizes are granted and told
+%% as the mission's award push, an empty mission part and the map-exit part,
+%% which the road shows piece by piece as it leaves. A bag that cannot take
+%% them keeps the road's end and pays nothing, logged.
+map_exit_award(Id, St = #{config := C}) ->
+    case maps:get({map_exit_award, Id}, C, []) of
+        [] -> [];
+        Prizes ->
+            try update(St, fun(R) -> {G, R2} = grant(Prizes, R, St), {{G, R2}, R2} end) of
+                {Gains, R2} ->
+                    io:format("MAP EXIT award mission ~b~n", [Id]),
+                    Entries = [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
+                              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)] ++
+                              [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains],
+                    %% The push itself stores the items and sets the amounts.
+                    [{push, 'ItemGainPush', [{'KindKey', {'$atom', 'MissionAwardSource'}},
+                                             {'AwardGroupsKey', {{"mission", {}}, {"map_exit", list_to_tuple(Entries)}}}]}]
+            catch
+                throw:{refuse, _, Why} -> io:format("REFUSED map exit award of mission ~b: ~s~n", [Id, Why]), []
+            end
     end.
 
 first_clear_mail(MailId, Id, T) ->
@@ -3509,6 +3558,24 @@ lucky_prize({money, N}) -> {1, 0, N}.
 
 %% The reply's results, one a prize in pool order: a card with its new
 %% record, money with its amount.
+%% A card of the broadcast quality or above won from a draw of the draw
+%% table is told to every role online, the winner too, as a broadcast line:
+%% "<name> won <card>", the words of the card broadcasts. The wheels reveal
+%% their cards themselves and broadcast nothing.
+rare_card_broadcasts(Id, Prizes, St = #{config := C, tables := T}) ->
+    case {lists:keymember(Id, 1, maps:get(lucky_draws, C, [])), maps:get(broadcast_card_quality, C, none)} of
+        {true, Q} when is_integer(Q) ->
+            Name = maps:get(name, record(St), <<>>),
+            Rare = [maps:get(name, Card, integer_to_binary(Sid))
+                    || {card, Sid} <- Prizes, Card <- [game_server_tables:card(T, Sid)], maps:get(quality, Card, 1) >= Q],
+            Lines = [{push, 'ChatMessagePush', [{'ChatMessagePush', game_server_rules:wire_text(iolist_to_binary([Name, <<" won ">>, Card]))}]}
+                     || Card <- Rare],
+            [io:format("BROADCAST ~ts won ~ts~n", [Name, Card]) || Card <- Rare],
+            [tell(U, Lines) || Lines =/= [], U <- game_server_roles:uids()],
+            Lines;
+        _ -> []
+    end.
+
 lucky_results(Prizes, Gains) ->
     Cards = [C || {item, card, C} <- Gains],
     {Out, _} = lists:foldl(fun({card, _}, {Acc, [C | Rest]}) -> {Acc ++ [{"card", card_record(C)}], Rest};

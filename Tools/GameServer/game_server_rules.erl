@@ -95,6 +95,8 @@ new_roles(Other, _) -> io:format("FAIL rules: new_roles is tutorial or past_tuto
 config_entry({name_lists, A, B}) -> {name_lists, {A, B}};
 config_entry({refusal, Name, Status}) -> {{refusal, Name}, Status};
 config_entry({opponent, Id, Team}) -> {{opponent, Id}, Team};
+config_entry({map_exit_award, Id, Prizes}) -> {{map_exit_award, Id}, Prizes};
+config_entry({served_report, Id, Kind, Report}) -> {{served_report, Id, Kind}, Report};
 config_entry({prop_use, Sid, Prizes}) -> {{prop_use, Sid}, Prizes};
 config_entry({prop_box, Sid, Key, Prizes}) -> {{prop_box, Sid}, {Key, Prizes}};
 config_entry({rule, _, _, _}) -> none;

@@ -99,6 +99,13 @@ public class RadioManager
         foreach (string t in texts) Enqueue(channel, t);
     }
 
+    // How many texts of the channel wait to be shown.
+    public int Waiting(int channel)
+    {
+        RadioInfo info = Channel(channel, false);
+        return info == null ? 0 : info.queue.Count;
+    }
+
     public string Next(int channel)
     {
         RadioInfo info = Channel(channel, false);

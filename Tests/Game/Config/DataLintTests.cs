@@ -406,6 +406,52 @@ public class DataLintTests
         CollectionAssert.AreEqual(new[] { "6002000: Missions/no_such_node" }, UnbuiltGuideTargets(nodes));
     }
 
+    // The board's card prefabs whose unit view names no HP bar: such a card
+    // falls at once at 0 HP instead of when its bar empties.
+    public static List<string> CardPrefabsWithoutABar(string folder)
+    {
+        List<string> missing = new List<string>();
+        foreach (string file in Directory.GetFiles(folder, "*.prefab", SearchOption.AllDirectories))
+        {
+            string[] lines = File.ReadAllLines(file);
+            for (int i = 0; i < lines.Length; i++)
+            {
+                if (lines[i].Trim() != "+ BattleUnitView") continue;
+                bool bar = false;
+                for (int j = i + 1; j < lines.Length && lines[j].TrimStart().StartsWith("."); j++)
+                {
+                    string field = lines[j].Trim();
+                    if (field.StartsWith(".hpBar = ") && field != ".hpBar = null") bar = true;
+                }
+                if (!bar) missing.Add(Path.GetFileName(file));
+            }
+        }
+        return missing;
+    }
+
+    [Test]
+    public void EveryCardPrefabOfTheBoardHasAnHpBar()
+    {
+        string source = Environment.GetEnvironmentVariable("NUVRA_SOURCE_DIR");
+        Assert.IsNotNull(source, "NUVRA_SOURCE_DIR names the source folder");
+        string battle = Path.Combine(source, "Content", "Prefabs", "Battle");
+        Assert.IsTrue(File.Exists(Path.Combine(battle, "unit.prefab")), "the board's prefabs are read");
+        CollectionAssert.IsEmpty(CardPrefabsWithoutABar(battle));
+        // A unit view without the field, or with it empty, is named.
+        string scratch = Path.Combine(Path.GetTempPath(), "card-bar-lint-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(scratch);
+        try
+        {
+            File.WriteAllText(Path.Combine(scratch, "bare.prefab"), "Unit\n  + BattleUnitView\n    .effectAnchor = EffectAnchor\n  EffectAnchor\n");
+            File.WriteAllText(Path.Combine(scratch, "empty.prefab"), "Unit\n  + BattleUnitView\n    .hpBar = null\n");
+            File.WriteAllText(Path.Combine(scratch, "kept.prefab"), "Unit\n  + BattleUnitView\n    .hpBar = HpBar:HealthBar\n  HpBar\n    + HealthBar\n");
+            List<string> named = CardPrefabsWithoutABar(scratch);
+            named.Sort();
+            CollectionAssert.AreEqual(new[] { "bare.prefab", "empty.prefab" }, named);
+        }
+        finally { Directory.Delete(scratch, true); }
+    }
+
     [Test]
     public void EveryGuideObjectConditionNamesANodeOfAPrefab()
     {

@@ -5935,6 +5935,203 @@ TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow
     EXPECT_NE(record.find("wounds=>[{<<\"1\">>,400,400},{<<\"2\">>,500,500},{<<\"3\">>,500,500}]"), std::string::npos) << record;
 }
 
+// The member plays the eagle's roost to its end with his first two cards:
+// the raiders' fight, the eagle's from its lineup, which the server answers
+// with its short report, and the end step's talk. The road's end is paid by
+// the server as the mission's award with a map-exit part: the mission's
+// part shows whole, then the map exit pops up a piece at a time, money,
+// gems and the props, each once the last has gone, and the last one leaves
+// the map for the leave window and the town.
+TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        // The arrow to the second chapter; its map button is tapped below.
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // The raiders' fight, its skip and its award's OK.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        // On to the eagle; its view's fight and the lineup's fight, played
+        // to its end, and the award's OK.
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"BattleLineupWindow.settled.1", 220, 405, nullptr},
+        {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+        // The end step's talk; then the mission's whole award, whose OK
+        // hands on to the popups, each closed by a tap on its frame.
+        {"road.free.4", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+        {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
+        {"ItemGivenWindow.settled.1", 160, 240, nullptr},
+        {"ItemGivenWindow.settled.2", 160, 240, nullptr},
+        {"ItemGivenWindow.settled.3", 160, 240, nullptr},
+        {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+                     "{opponent, 1006, [{101, 1, 30}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The popups in their order, each alone on the screen and each after
+    // the last had closed.
+    const std::vector<std::string> popups = {"probe: shown Amount \"+100\" in ItemGivenWindow.open.1",
+                                             "probe: shown Amount \"+5\" in ItemGivenWindow.open.2",
+                                             "probe: shown Amount \" x2\" in ItemGivenWindow.open.3"};
+    size_t at = 0;
+    for (const std::string& popup : popups)
+    {
+        const size_t found = lines.find(popup, at);
+        EXPECT_NE(found, std::string::npos) << popup << "\n" << lines;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_FALSE(said("ItemGivenWindow.open.4")) << lines;
+    for (const char* gone : {"probe: settled ItemGivenWindow.gone.1 locked False", "probe: settled ItemGivenWindow.gone.2 locked False",
+                             "probe: settled ItemGivenWindow.gone.3 locked False"})
+        EXPECT_TRUE(said(gone)) << gone << "\n" << lines;
+    EXPECT_TRUE(said("mission awards: the road is left")) << output;
+    // The eagle's fight is the server's short report, 2 v 2, played to its
+    // end in its order: the melee triple hit, the triple shot whose last
+    // arrow lands, the first defeat, the heal's cast, the second defeat;
+    // then back on the road's screen with the screen free.
+    size_t step = output.find("probe: settled BattleHudWindow.open.2");
+    EXPECT_NE(step, std::string::npos) << output;
+    for (const char* checkpoint : {"battle action: part done by 11 4", "battle actor: cast of Quick Shot", "final\n", "projectile arrived",
+                                   "battle actor: defeat of 12", "battle actor: cast of Daybreak", "battle actor: defeat of 22", "battle: the end"})
+    {
+        step = step == std::string::npos ? step : output.find(checkpoint, step);
+        EXPECT_NE(step, std::string::npos) << checkpoint << "\n" << output;
+    }
+    // Its daze, its removal and the attack rise read as buffs of its own
+    // cards.
+    for (const char* fault : {"battle buff: ", "battle action: the step names a unit not on the board"})
+        EXPECT_EQ(output.find(fault), std::string::npos) << fault << "\n" << output;
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.3 locked False open True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("MAP EXIT award mission 1006"), std::string::npos) << served;
+    EXPECT_NE(served.find("BATTLE mission 1006 served report won stars 2"), std::string::npos) << served;
+    // The award is the role's: the member's 10100 coins raised by the two
+    // fights' 200 each and the exit's 100, his 20 gems by 5, his three
+    // draughts by 2.
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
+        EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
+    EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
+}
+
+// A bag with no place for the roost's map-exit prop: the server keeps the
+// road's end, pays none of the award and says why; the road rests at its
+// end with no award window and the screen free.
+TEST_F(GameRoad, ARoadsEndWhoseMapExitAwardFindsTheBagFullPaysNothingAndRests)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"BattleLineupWindow.settled.1", 220, 405, nullptr},
+        {"FubenAwardWindow.settled.2", 160, 295, nullptr},
+        {"road.free.4", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, nullptr},
+    };
+    Walk walk = TapChain(taps, "road.free.5");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    // The member's three props fill his three places; the award is a fourth.
+    startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>], prop_places => 3,"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
+                     "{opponent, 1006, [{101, 1, 30}]}.\n"
+                     "{map_exit_award, 1006, [{1, 0, 100}, {3, 71002, 1}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: road free 5 mission 1006 point 3 done True")) << lines;
+    EXPECT_TRUE(said("probe: settled MissionMainWindow.open.4 locked False open True")) << lines;
+    EXPECT_FALSE(said("FubenAwardWindow.open.3")) << lines;
+    EXPECT_FALSE(said("ItemGivenWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("REFUSED map exit award of mission 1006: the prop bag is full"), std::string::npos) << served;
+    EXPECT_EQ(served.find("MAP EXIT award"), std::string::npos) << served;
+    // Neither the coins nor the prop: the coins are the two fights' alone.
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("money=>10500,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid=>71002"), std::string::npos) << record;
+    EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
+}
+
+// The member draws ten from the card draw: its pool's Warlord and Sage of
+// Dawn are rare, and each is broadcast to the roles online, the member's
+// own game too: a system line in the chat and a line across the menu's
+// marquee.
+TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarquee)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
+        {"LuckyDrawListWindow.settled.1", 160, 251, "LuckyDrawDetailWindow"},
+        // Ten draws for 900 coins; the reveal's close once it rests, the
+        // draw's close and the list's.
+        {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
+        {"touch.rest.3", 160, 405, nullptr},
+        {"touch.rest.4", 295, 40, nullptr},
+        {"LuckyDrawListWindow.settled.2", 285, 80, nullptr},
+        // Once both have crossed the menu's marquee: the chat, where they
+        // stand as the system's lines, and its close.
+        {"marquee.crossed.2", 175, 450, "ChatWindow"},
+        {"ChatWindow.settled.1", 285, 80, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    // Each broadcast starts past the screen's right edge (160 + 100 in the
+    // menu's units at this width) and crosses it, one after the other.
+    for (const char* shown : {"probe: marquee shows \"Ann won Warlord\" from x ", "probe: marquee shows \"Ann won Sage of Dawn\" from x "})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
+    EXPECT_LT(lines.find("Ann won Warlord"), lines.find("Ann won Sage of Dawn")) << lines;
+    // The menu marks the new chat lines; the chat shows both in the
+    // system's colour, each with the time it came at.
+    EXPECT_TRUE(said("probe: shown ChatCount \"!\" in MainMenuWindow.open.2")) << lines;
+    const size_t warlord = lines.find("probe: shown Line \"[ff8a1f]Ann won Warlord[");
+    const size_t sage = lines.find("probe: shown Line \"[ff8a1f]Ann won Sage of Dawn[");
+    EXPECT_NE(warlord, std::string::npos) << lines;
+    EXPECT_NE(sage, std::string::npos) << lines;
+    EXPECT_LT(warlord, sage) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("BROADCAST Ann won Warlord"), std::string::npos) << served;
+    EXPECT_NE(served.find("BROADCAST Ann won Sage of Dawn"), std::string::npos) << served;
+}
+
 // A member fights the trial halls' mission from the dungeon map (the
 // mission screen's Stages): the map's timed chapters, the halls' missions,
 // the echo hall's preparation and its start. The won fight's end hands its

@@ -305,6 +305,7 @@ public class RoadProbe : MonoBehaviour
     void LateUpdate()
     {
         HoldTapsUntilTaken();
+        WatchMarquee();
         WatchRest();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
@@ -1613,10 +1614,49 @@ public class RoadProbe : MonoBehaviour
         return _timelineFinished() == 1 && end != "never" ? end : null;
     }
 
+    // A broadcast on the main menu's marquee: the frame its label starts
+    // and the frame it has crossed raise "marquee.shown.N" and
+    // "marquee.crossed.N", with its text and start in the log. A broadcast
+    // waiting for the marquee and one crossing it keep the road from rest.
+    private RadioMarquee marquee;
+    private UITextLabel marqueeLabel;
+    private int marqueeShown;
+    private bool marqueeAwaited;
+
+    private void WatchMarquee()
+    {
+        MainMenuWindow menu = WindowManager.get_Instance() == null ? null : WindowManager.get_Instance().mainMenuWindow;
+        if (marquee == null || marquee.gameObject == null)
+        {
+            marquee = null;
+            if (menu == null || menu.isDestroyed) return;
+            Component[] found = menu.gameObject.GetComponentsInChildren(typeof(RadioMarquee), true);
+            if (found.Length == 0) return;
+            marquee = (RadioMarquee)found[0];
+        }
+        if (RadioManager.GetInstance().Waiting(marquee.channel) > 0) marqueeAwaited = true;
+        if (marqueeLabel == null && marqueeAwaited && marquee.activeLabels != null && marquee.activeLabels.Count > 0)
+        {
+            marqueeLabel = marquee.activeLabels[marquee.activeLabels.Count - 1];
+            marqueeAwaited = RadioManager.GetInstance().Waiting(marquee.channel) > 0;
+            marqueeShown++;
+            Debug.Log("probe: marquee shows \"" + marqueeLabel.text + "\" from x " + Mathf.RoundToInt(marqueeLabel.transform.localPosition.x));
+            Mark("marquee.shown." + marqueeShown);
+        }
+        else if (marqueeLabel != null && (marqueeLabel.gameObject == null || !marqueeLabel.gameObject.activeSelf))
+        {
+            Debug.Log("probe: marquee crossed " + marqueeShown);
+            marqueeLabel = null;
+            Mark("marquee.crossed." + marqueeShown);
+        }
+    }
+
     // What keeps the game from rest, or null at rest.
     private string Busy()
     {
         if (Locked()) return "the screen is locked";
+        if (marqueeLabel != null) return "a broadcast crosses the marquee";
+        if (marqueeAwaited) return "a broadcast waits for the marquee";
         if (Awaiting()) return "a request awaits its reply (" + RequestDispatcher.Instance.DescribePending() + ")";
         if (ButtonBase.clickBusy) return "a click is running";
         if (tapHeldFrames > 0) return "a tap is held";

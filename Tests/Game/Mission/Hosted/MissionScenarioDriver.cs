@@ -8,6 +8,7 @@
 // back in from the main menu. It logs one line per check and a summary.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class MissionScenarioDriver : ActivityPageDriver
@@ -534,7 +535,8 @@ public class MissionScenarioDriver : ActivityPageDriver
         // From the main scene through the dungeon into the mission the server
         // names: its details, the chapter's data, the mission list, then the
         // road with the mission window over a hidden background.
-        MissionSceneController.instance.ExitMission();
+        // The road is left this time by its awards' map-exit part.
+        yield return StartCoroutine(MapExitAwards());
         yield return StartCoroutine(TapLeave());
         foreach (object w_ in UntilInPlace(() => Application.loadedLevel == SceneLoader.MainScene && SceneLoader.Instance.level == -1 && windows.FindWindow<MainMenuWindow>() != null, 20f)) yield return w_;
         foreach (object w_ in UntilInPlace(Unlocked, 3f)) yield return w_;
@@ -734,6 +736,52 @@ public class MissionScenarioDriver : ActivityPageDriver
     }
 
     // Taps the leave window's button, once it is open.
+    // Awards of a mission part and a map-exit part given to the road: the
+    // mission's shows whole; with no chapter part the map exit follows,
+    // one popup a piece in the chain's order (its first amount, its third,
+    // each prop, the card; its second amount of 0 is passed), each coming
+    // once the last is closed; the last one's close leaves the map.
+    private IEnumerator MapExitAwards()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MissionSceneController road = MissionSceneController.instance;
+        Check(road != null, "the road is there for its map-exit awards");
+        if (road == null) yield break;
+        AwardRecord mission = new AwardRecord { tag = AwardPopupChain.MissionKind, moneyGain = 5, money = 5 };
+        AwardRecord exit = new AwardRecord { tag = AwardPopupChain.MapExitKind, moneyGain = 100, expGain = 50, money = 100 };
+        exit.props.Add(new PropAward(71001, 2));
+        exit.props.Add(new PropAward(71200, 1));
+        exit.cards.Add(new CardAward("", 101));
+        road.OnAwardsAttached(new[] { mission, exit });
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<FubenAwardWindow>() != null && windows.FindPopup<FubenAwardWindow>().IsOpen
+                                                 && windows.FindPopup<FubenAwardWindow>().IsAtRest(), 30f)) yield return w_;
+        FubenAwardWindow whole = windows.FindPopup<FubenAwardWindow>();
+        Check(whole != null && whole.parts != null && whole.parts.Length == 2 && windows.FindPopup<ItemGivenWindow>() == null,
+            "the mission's part shows whole in the mission award window, no popup yet");
+        if (whole != null) TapClose(whole.gameObject);
+        List<string> shown = new List<string>();
+        ItemGivenWindow last = null;
+        for (int i = 0; i < 6; i++)
+        {
+            ItemGivenWindow popup = null;
+            foreach (object w_ in UntilInPlace(() => (popup = windows.FindPopup<ItemGivenWindow>()) != null && popup != last && popup.IsOpen && popup.shown != null
+                                                     || MissionSceneController.instance != road, 10f)) yield return w_;
+            if (popup == null || popup == last || MissionSceneController.instance != road) break;
+            shown.Add(popup.shown.type + "/" + popup.shown.sid + " " + popup.amountLabel.text.Trim());
+            last = popup;
+            Check(windows.FindPopup<FubenAwardWindow>() == null && Unlocked(), "popup " + shown.Count + " is up alone with the screen free");
+            Transform close = popup.transform.FindChild("Content/" + ItemGivenWindow.CloseName);
+            if (close != null) Tap(close.gameObject); else popup.Close();
+        }
+        Check(string.Join(", ", shown.ToArray()) == AwardPopupChain.TypeMoney + "/0 +100, " + AwardPopupChain.TypeExp + "/0 +50, "
+              + PrizeSample.TypeItem + "/71001 x2, " + PrizeSample.TypeItem + "/71200 x1, " + PrizeSample.TypeCard + "/101 x1",
+            "the map-exit part pops up its money, its experience, each prop and the card, one at a time (" + string.Join(", ", shown.ToArray()) + ")");
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<MissionLeaveWindow>() != null, 10f)) yield return w_;
+        AwardPopupChain chain = road == null ? null : road.GetComponent<AwardPopupChain>();
+        Check(windows.FindPopup<ItemGivenWindow>() == null && windows.FindPopup<MissionLeaveWindow>() != null && MissionSceneController.instance == null
+              && (chain == null || chain.gone), "the last popup's close leaves the map");
+    }
+
     private IEnumerator TapLeave()
     {
         WindowManager windows = WindowManager.get_Instance();
