@@ -23,12 +23,23 @@ public partial class FubenAwardWindow : WindowBase
     public const string MarkedIconA = "icon/award_mark_a";
     public const string MarkedIconB = "icon/award_mark_b";
     public const string AltMoneySprite = "icon_honor";
+    // The window's own picture behind the result, and the battle's picture
+    // over it: P0 to P3 by the mission's picture index.
+    public const string BackPicture = "Textures/fuben_award_back";
+    public const string BattlePicturePrefix = "Textures/fuben_award_bg_";
+    public const string BackgroundLine = "fuben award: battle background ";
+    // The tutorial's early battles show the first picture whatever their
+    // mission names.
+    public const int TutorialPictureStep = 50001000;
     public const float IconSpacing = 107f;
     public static readonly Vector3 IconScale = new Vector3(0.85f, 0.85f, 1f);
     // Item kinds of MakeIcon.
     public const int PropIcon = 0, EquipIcon = 1, CardIcon = 2;
 
     public UITextLabel titleLabel;
+    public UITextureImage backgroundTexture;
+    public UITextureImage sceneBackground;
+    public GameObject backgroundRoot;
     public GameObject titleObject;
     public GameObject levelPanel;
     public UITextLabel levelLabel;
@@ -104,6 +115,12 @@ public partial class FubenAwardWindow : WindowBase
 
         AwardRecord firstExtra = GetEntry(FirstExtraKind);
         if (firstExtra != null) AddIcons(extraIcons, firstExtra);
+        if (HeroRoadManager.GetInstance().GetCurrentRoad() == null)
+        {
+            Mission current = MissionManager.GetInstance().GetCurrentMission();
+            ShowBattlePicture(PictureOf(current == null ? 0 : current.backgroundNumber));
+            if (GuideManager.GetInstance().IsBeforeStep(TutorialPictureStep)) ShowBattlePicture(0);
+        }
 
         List<AwardRecord> main = new List<AwardRecord>();
         foreach (AwardRecord p in parts)
@@ -395,9 +412,45 @@ public partial class FubenAwardWindow : WindowBase
         return list;
     }
 
+    // Picture indexes 0 to 2 show P0, 3 to 5 P1, 6 to 10 P2, any other P3.
+    public static int PictureOf(int index)
+    {
+        if (index >= 0 && index <= 2) return 0;
+        if (index >= 3 && index <= 5) return 1;
+        if (index >= 6 && index <= 10) return 2;
+        return 3;
+    }
+
+    // The battle's picture stays hidden while it loads and shows once it
+    // has come, so the frame never shows a half-set picture.
+    private void ShowBattlePicture(int picture)
+    {
+        if (backgroundRoot != null) backgroundRoot.SetActive(true);
+        if (sceneBackground == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null) return;
+        string name = BattlePicturePrefix + picture;
+        Log.Debug(BackgroundLine + name);
+        SetBackgroundVisible(false);
+        FubenAwardWindow self = this;
+        resources.LoadBundleEx(name, sceneBackground, delegate
+        {
+            if (self.isDestroyed) return;
+            self.SetBackgroundVisible(true);
+            Log.Debug(BackgroundLine + name + " shown");
+        });
+    }
+
     public void SetBackgroundVisible(bool visible)
     {
-        if (effectHolder != null) effectHolder.SetActive(visible);
+        if (sceneBackground != null) sceneBackground.gameObject.SetActive(visible);
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null && backgroundTexture != null) resources.LoadBundle(BackPicture, backgroundTexture);
     }
 
     private void ShowHeroRoadPanel()

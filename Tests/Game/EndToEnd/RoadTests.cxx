@@ -5860,6 +5860,9 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
+    // The halls name no picture of their own: the first battle picture
+    // shows over the result, once it has come.
+    EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
 }

@@ -59,6 +59,19 @@ public class FubenAwardWindowTests
         Assert.AreEqual(kind, FubenAwardWindow.MarkKindOf(index, 2, 1));
     }
 
+    // The battle picture by the mission's picture index.
+    [TestCase(2, 0)]
+    [TestCase(3, 1)]
+    [TestCase(5, 1)]
+    [TestCase(6, 2)]
+    [TestCase(10, 2)]
+    [TestCase(11, 3)]
+    [TestCase(-1, 3)]
+    public void ThePictureIndexChoosesOneOfFourBattlePictures(int index, int picture)
+    {
+        Assert.AreEqual(picture, FubenAwardWindow.PictureOf(index));
+    }
+
     [TestCase(50L, 20L, 20L, 0f)]
     [TestCase(30L, 20L, 60L, 0.25f)]
     [TestCase(20L, 20L, 60L, 0f)]
