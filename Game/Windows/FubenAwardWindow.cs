@@ -14,6 +14,8 @@ using NuvraEngine;
 public partial class FubenAwardWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string ContinueName = "continue";
+    public const string ContinueLine = "fuben award: on to the main scene";
     public const string TitleKey = "fuben_award_title";
     public const string LevelKey = "fuben_award_level";
     public const string IconNamePrefix = "award_";
@@ -67,6 +69,8 @@ public partial class FubenAwardWindow : WindowBase
     public GameObject awardMoreHint;
     public GameObject extraMoreHint;
     public GameObject buttonPanel;
+    // Leaves the battle for the main scene at once; only over a battle.
+    public GameObject continueButton;
     public GameObject iconPrefab;
     public GameObject cardEffectParent;
 
@@ -141,6 +145,7 @@ public partial class FubenAwardWindow : WindowBase
         ShowLevelLine();
         foreach (UITextLabel l in new[] { gainLabelA, gainLabelB, gainLabelC })
             if (l != null) l.text = "0";
+        if (continueButton != null) continueButton.SetActive(BattleSceneController.get_Instance() != null);
         if (HeroRoadManager.GetInstance().GetCurrentRoad() != null) ShowHeroRoadPanel();
     }
 
@@ -497,7 +502,28 @@ public partial class FubenAwardWindow : WindowBase
             return;
         }
         if (buttonName == CloseName) Close();
+        else if (buttonName == ContinueName) Continue();
         else MaskWindow.Unlock();
+    }
+
+    // Straight on to the main scene: the rest of the award chain and the
+    // put-on offer are passed by (what the reply gave is held already).
+    // Shown only over a battle; anywhere else it does nothing.
+    public void Continue()
+    {
+        if (closing || isDestroyed) return;
+        if (BattleSceneController.get_Instance() == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        closing = true;
+        chain = null;
+        closed = null;
+        Log.Debug(ContinueLine);
+        MaskWindow.Unlock();
+        CloseWindow();
+        BattleSceneController.LeaveForMainScene(null);
     }
 
     // Once only. Pieces a team card can wear are offered to be put on

@@ -5867,6 +5867,41 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
 }
 
+// The same fight's result left by its second button: straight to the
+// main scene and the menu, free, instead of back to the preparation; the
+// server kept the won fight.
+TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 330, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"To town\" in FubenAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("fuben award: on to the main scene")) << output;
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::string served = game->stop();
+    const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 3001 ");
+    ASSERT_EQ(fought.size(), 1u) << served;
+    EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
+}
+
 // The same member leaves the beast's road after its reward step, by the
 // road's back button, its box's Leave and the way to town; the mission stays in progress on
 // the server, so the mission control leads straight back onto its road,
