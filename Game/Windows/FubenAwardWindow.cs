@@ -400,17 +400,25 @@ public partial class FubenAwardWindow : WindowBase
         return made;
     }
 
-    // The pieces of equipment the reply gave, as the storage holds them.
+    // The pieces of equipment the reply gave, as the storage holds them. A
+    // battle's own prizes name a piece by its sample alone: it is the
+    // newest piece of that sample not worn yet (and not taken already).
     public List<Equip> CollectEquips()
     {
         List<Equip> list = new List<Equip>();
         StorageManager storage = StorageManager.GetInstance();
+        List<Equip> free = null;
         foreach (AwardRecord p in parts)
         {
             if (p == null) continue;
             foreach (EquipAward e in p.equips)
             {
-                Equip held = storage.GetEquip(e.uid);
+                Equip held = string.IsNullOrEmpty(e.uid) ? null : storage.GetEquip(e.uid);
+                if (held == null && string.IsNullOrEmpty(e.uid))
+                {
+                    if (free == null) free = storage.GetFreeEquips();
+                    held = free.FindLast(x => x.sid == e.sid && !list.Contains(x));
+                }
                 if (held != null && !list.Contains(held)) list.Add(held);
             }
         }

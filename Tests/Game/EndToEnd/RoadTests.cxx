@@ -5835,7 +5835,7 @@ TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow
 // the echo hall's preparation and its start. The won fight's end hands its
 // awards to the mission's award window once the result stood, without the
 // cards' EXP display of a story fight; the window's OK takes the fight back
-// to the preparation.
+// to the preparation, once the blade it won is put on.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -5846,7 +5846,8 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
         {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, "GearUpWindow"},
+        {"GearUpWindow.settled.1", 110, 270, nullptr},
     };
     Walk walk = TapChain(taps, "TeamPrepareWindow.settled.2");
     seedReturningMember("Ann");
@@ -5865,6 +5866,11 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
+    // The halls' blade was offered to be put on (the walk's GearUpWindow),
+    // and Put on put it on a team card, which the server keeps; the way on
+    // then went back.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
 }
 
 // The same fight's result left by its second button: straight to the

@@ -196,6 +196,24 @@ public class FubenAwardWindowGearUpTests
         Assert.AreEqual(1, onward, "a second close does nothing");
     }
 
+    // A battle's own prizes name pieces by their sample alone: each is the
+    // newest free piece of its sample not named already; a worn piece is
+    // never one.
+    [Test]
+    public void PiecesNamedByTheirSampleAreTheNewestFreeOnes()
+    {
+        Equip older = Gained("older", 2002);
+        Equip newer = Gained("newer", 2002);
+        AwardRecord part = new AwardRecord { tag = "battle" };
+        part.equips.Add(new EquipAward("", 2002));
+        part.equips.Add(new EquipAward("", 2002));
+        part.equips.Add(new EquipAward("", 2001));
+        part.equips.Add(new EquipAward("", 2002));
+        FubenAwardWindow w = new FubenAwardWindow();
+        w.Init(new[] { part });
+        Assert.AreEqual(new[] { newer, older }, w.CollectEquips().ToArray());
+    }
+
     [Test]
     public void WithNothingToWearTheWayOnIsTakenAtOnce()
     {
