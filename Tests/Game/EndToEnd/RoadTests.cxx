@@ -5835,7 +5835,8 @@ TEST_F(GameRoad, AMissionTeamWoundedOnTheRoadIsRevivedAndHealedFromItsTeamWindow
 // the echo hall's preparation and its start. The won fight's end hands its
 // awards to the mission's award window once the result stood, without the
 // cards' EXP display of a story fight; the window's OK takes the fight back
-// to the preparation, once the blade it won is put on.
+// to the preparation, once the blade it won is put on; the preparation's
+// close and the menu's Mission lead back onto the map, free.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -5848,8 +5849,13 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, "GearUpWindow"},
         {"GearUpWindow.settled.1", 110, 270, nullptr},
+        // The preparation's close leads to the menu, and from there the
+        // map opens again.
+        {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+        {"MissionWindow.settled.2", 60, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "TeamPrepareWindow.settled.2");
+    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
     seedReturningMember("Ann");
     startServers();
     writeRunBundle();
@@ -5864,6 +5870,7 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     // The halls name no picture of their own: the first battle picture
     // shows over the result, once it has come.
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
+    EXPECT_TRUE(said("probe: settled ChapterSelectWindow.open.2 locked False open True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
     // The halls' blade was offered to be put on (the walk's GearUpWindow),
