@@ -5896,6 +5896,9 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
         {"FubenAwardWindow.settled.1", 160, 330, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    // The HUD's speed before its return: the fight runs at x2, and its end
+    // puts the time scale back.
+    walk.timeline = TapAt("BattleHudWindow.settled.1", 10, 45, 449) + walk.timeline;
     seedReturningMember("Ann");
     startServers();
     writeRunBundle();
@@ -5906,6 +5909,11 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"To town\" in FubenAwardWindow.open.1")) << lines;
     EXPECT_TRUE(said("fuben award: on to the main scene")) << output;
+    EXPECT_TRUE(said("battle hud: speed x2, time scale 1.5")) << output;
+    const std::vector<std::string> scales = LinesStartingWith(output, "battle end: time scale ");
+    ASSERT_FALSE(scales.empty()) << output;
+    for (const std::string& l : scales)
+        EXPECT_EQ(l, "1") << output;
     EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
