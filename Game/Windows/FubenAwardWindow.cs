@@ -491,6 +491,11 @@ public partial class FubenAwardWindow : WindowBase
 
     public override void ButtonClicked(string buttonName)
     {
+        // A tap here is over the scene the battle or the road draws: the UI
+        // camera clears depth only.
+        WindowManager wm = WindowManager.get_Instance();
+        Camera ui = wm == null ? null : wm.uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)BattleSceneController.UiClearDepthOnly;
         // While the hero road's part is still stepping, any tap steps it;
         // once it is done, the window's buttons act.
         if (buttonName == HeroRoadTapName || (heroRoadPanel != null && !heroRoadPanel.IsFinished()))
