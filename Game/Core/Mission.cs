@@ -32,7 +32,8 @@ public class Mission
     public int valueB;
     // The result of the mission's last run as its reply gave it.
     public int resultValue;
-    // The battle background its stage names; 0 when the stage names none.
+    // The battle background its chapter names (the chapter's background
+    // number); 0 when the chapter names none or the table lacks it.
     public int backgroundNumber;
     public readonly Dictionary<int, int> pointStates = new Dictionary<int, int>();
     // The state the mission pushes keep: a flag, a progress value, the
@@ -63,6 +64,8 @@ public class Mission
         this.step = step;
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
         chapterKind = sample == null ? -1 : sample.chapterKind;
+        StageSample stage = sample == null ? null : StageSampleManager.GetInstance().FindSample(sample.chapterSid);
+        backgroundNumber = stage == null ? 0 : stage.number8;
         BuildEvents(sample);
     }
 

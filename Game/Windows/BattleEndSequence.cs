@@ -12,6 +12,7 @@ using NuvraEngine;
 public class BattleEndSequence
 {
     public const string StartLine = "battle end: start";
+    public const string TimeScaleLine = "battle end: time scale ";
     public const string FeatureLine = "battle end: back to the feature";
     public const string DefeatLine = "battle end: lost";
     public const string AwardsLine = "battle end: the awards";
@@ -53,6 +54,7 @@ public class BattleEndSequence
         MaskWindow.Lock();
         GameController controller = GameController.instance;
         Time.timeScale = controller == null ? 1f : controller.normalTimeScale;
+        Log.Debug(TimeScaleLine + Time.timeScale);
         yield return new WaitForSeconds(FirstWait);
 
         // A cross-server fight shows its grade, then the hub again.

@@ -18,6 +18,7 @@ public partial class BattleHudWindow : WindowBase
     public const string SkipTextKey = "battle_hud_skipping";
     public const string OpenLine = "battle hud: open, stage locked ";
     public const string SkipLine = "battle hud: the battle goes to its end";
+    public const string SpeedLine = "battle hud: speed x";
     // A battle of a fast-battle build runs at this time scale.
     public const float FastTimeScale = 10f;
 
@@ -145,6 +146,7 @@ public partial class BattleHudWindow : WindowBase
         int i = Player.ClampBattleSpeed(PlayerManager.GetInstance().player.battleSpeedIndex);
         Time.timeScale = Player.BattleSpeeds[i];
         if (speedLabel != null) speedLabel.text = SpeedPrefix + Player.BattleSpeedLabels[i];
+        Log.Debug(SpeedLine + Player.BattleSpeedLabels[i] + ", time scale " + Time.timeScale);
     }
 
     // Moves a side's target by delta, held to 0..1.

@@ -14,6 +14,8 @@ using NuvraEngine;
 public partial class FubenAwardWindow : WindowBase
 {
     public const string CloseName = "close";
+    public const string ContinueName = "continue";
+    public const string ContinueLine = "fuben award: on to the main scene";
     public const string TitleKey = "fuben_award_title";
     public const string LevelKey = "fuben_award_level";
     public const string IconNamePrefix = "award_";
@@ -23,12 +25,23 @@ public partial class FubenAwardWindow : WindowBase
     public const string MarkedIconA = "icon/award_mark_a";
     public const string MarkedIconB = "icon/award_mark_b";
     public const string AltMoneySprite = "icon_honor";
+    // The window's own picture behind the result, and the battle's picture
+    // over it: P0 to P3 by the mission's picture index.
+    public const string BackPicture = "Textures/fuben_award_back";
+    public const string BattlePicturePrefix = "Textures/fuben_award_bg_";
+    public const string BackgroundLine = "fuben award: battle background ";
+    // The tutorial's early battles show the first picture whatever their
+    // mission names.
+    public const int TutorialPictureStep = 50001000;
     public const float IconSpacing = 107f;
     public static readonly Vector3 IconScale = new Vector3(0.85f, 0.85f, 1f);
     // Item kinds of MakeIcon.
     public const int PropIcon = 0, EquipIcon = 1, CardIcon = 2;
 
     public UITextLabel titleLabel;
+    public UITextureImage backgroundTexture;
+    public UITextureImage sceneBackground;
+    public GameObject backgroundRoot;
     public GameObject titleObject;
     public GameObject levelPanel;
     public UITextLabel levelLabel;
@@ -56,6 +69,8 @@ public partial class FubenAwardWindow : WindowBase
     public GameObject awardMoreHint;
     public GameObject extraMoreHint;
     public GameObject buttonPanel;
+    // Leaves the battle for the main scene at once; only over a battle.
+    public GameObject continueButton;
     public GameObject iconPrefab;
     public GameObject cardEffectParent;
 
@@ -104,6 +119,12 @@ public partial class FubenAwardWindow : WindowBase
 
         AwardRecord firstExtra = GetEntry(FirstExtraKind);
         if (firstExtra != null) AddIcons(extraIcons, firstExtra);
+        if (HeroRoadManager.GetInstance().GetCurrentRoad() == null)
+        {
+            Mission current = MissionManager.GetInstance().GetCurrentMission();
+            ShowBattlePicture(PictureOf(current == null ? 0 : current.backgroundNumber));
+            if (GuideManager.GetInstance().IsBeforeStep(TutorialPictureStep)) ShowBattlePicture(0);
+        }
 
         List<AwardRecord> main = new List<AwardRecord>();
         foreach (AwardRecord p in parts)
@@ -124,6 +145,7 @@ public partial class FubenAwardWindow : WindowBase
         ShowLevelLine();
         foreach (UITextLabel l in new[] { gainLabelA, gainLabelB, gainLabelC })
             if (l != null) l.text = "0";
+        if (continueButton != null) continueButton.SetActive(BattleSceneController.get_Instance() != null);
         if (HeroRoadManager.GetInstance().GetCurrentRoad() != null) ShowHeroRoadPanel();
     }
 
@@ -378,26 +400,70 @@ public partial class FubenAwardWindow : WindowBase
         return made;
     }
 
-    // The pieces of equipment the reply gave, as the storage holds them.
+    // The pieces of equipment the reply gave, as the storage holds them. A
+    // battle's own prizes name a piece by its sample alone: it is the
+    // newest piece of that sample not worn yet (and not taken already).
     public List<Equip> CollectEquips()
     {
         List<Equip> list = new List<Equip>();
         StorageManager storage = StorageManager.GetInstance();
+        List<Equip> free = null;
         foreach (AwardRecord p in parts)
         {
             if (p == null) continue;
             foreach (EquipAward e in p.equips)
             {
-                Equip held = storage.GetEquip(e.uid);
+                Equip held = string.IsNullOrEmpty(e.uid) ? null : storage.GetEquip(e.uid);
+                if (held == null && string.IsNullOrEmpty(e.uid))
+                {
+                    if (free == null) free = storage.GetFreeEquips();
+                    held = free.FindLast(x => x.sid == e.sid && !list.Contains(x));
+                }
                 if (held != null && !list.Contains(held)) list.Add(held);
             }
         }
         return list;
     }
 
+    // Picture indexes 0 to 2 show P0, 3 to 5 P1, 6 to 10 P2, any other P3.
+    public static int PictureOf(int index)
+    {
+        if (index >= 0 && index <= 2) return 0;
+        if (index >= 3 && index <= 5) return 1;
+        if (index >= 6 && index <= 10) return 2;
+        return 3;
+    }
+
+    // The battle's picture stays hidden while it loads and shows once it
+    // has come, so the frame never shows a half-set picture.
+    private void ShowBattlePicture(int picture)
+    {
+        if (backgroundRoot != null) backgroundRoot.SetActive(true);
+        if (sceneBackground == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null) return;
+        string name = BattlePicturePrefix + picture;
+        Log.Debug(BackgroundLine + name);
+        SetBackgroundVisible(false);
+        FubenAwardWindow self = this;
+        resources.LoadBundleEx(name, sceneBackground, delegate
+        {
+            if (self.isDestroyed) return;
+            self.SetBackgroundVisible(true);
+            Log.Debug(BackgroundLine + name + " shown");
+        });
+    }
+
     public void SetBackgroundVisible(bool visible)
     {
-        if (effectHolder != null) effectHolder.SetActive(visible);
+        if (sceneBackground != null) sceneBackground.gameObject.SetActive(visible);
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null && backgroundTexture != null) resources.LoadBundle(BackPicture, backgroundTexture);
     }
 
     private void ShowHeroRoadPanel()
@@ -425,6 +491,11 @@ public partial class FubenAwardWindow : WindowBase
 
     public override void ButtonClicked(string buttonName)
     {
+        // A tap here is over the scene the battle or the road draws: the UI
+        // camera clears depth only.
+        WindowManager wm = WindowManager.get_Instance();
+        Camera ui = wm == null ? null : wm.uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)BattleSceneController.UiClearDepthOnly;
         // While the hero road's part is still stepping, any tap steps it;
         // once it is done, the window's buttons act.
         if (buttonName == HeroRoadTapName || (heroRoadPanel != null && !heroRoadPanel.IsFinished()))
@@ -444,7 +515,28 @@ public partial class FubenAwardWindow : WindowBase
             return;
         }
         if (buttonName == CloseName) Close();
+        else if (buttonName == ContinueName) Continue();
         else MaskWindow.Unlock();
+    }
+
+    // Straight on to the main scene: the rest of the award chain and the
+    // put-on offer are passed by (what the reply gave is held already).
+    // Shown only over a battle; anywhere else it does nothing.
+    public void Continue()
+    {
+        if (closing || isDestroyed) return;
+        if (BattleSceneController.get_Instance() == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        closing = true;
+        chain = null;
+        closed = null;
+        Log.Debug(ContinueLine);
+        MaskWindow.Unlock();
+        CloseWindow();
+        BattleSceneController.LeaveForMainScene(null);
     }
 
     // Once only. Pieces a team card can wear are offered to be put on

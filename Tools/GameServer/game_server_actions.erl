@@ -3031,6 +3031,11 @@ enter(User, Status, St) ->
                     io:format("TAKEOVER the role's earlier session is closed~n"),
                     Previous ! taken_over
             end,
+            %% The alchemy's uses count from the login, as the game's do; a
+            %% login again after a reconnect keeps the game's count and so
+            %% this one.
+            Status =:= 'LoginStatus1' andalso
+                update_role(Uid, fun(R) -> {ok, R#{alchemy_uses => 0}} end),
             {ok, #{status => atom(St, Status)}, [], St#{role => Name, uid => Uid}}
     end.
 

@@ -565,6 +565,7 @@ action(Name, Pairs, St) ->
         "gift_code" -> game_server_invites:action(Name, Pairs, St);
         "astrolabe_" ++ _ -> game_server_astrolabe:action(Name, Pairs, St);
         "chat_" ++ _ -> game_server_chat:action(Name, Pairs, St);
+        "alchemy_" ++ _ -> game_server_alchemy:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.
 

@@ -59,6 +59,20 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         return m;
     }
 
+    // A material that draws its vertices' colours (a line's, say), one for
+    // every caller; null without the shader.
+    private static Material vertexColour;
+
+    public static Material VertexColourMaterial()
+    {
+        if (vertexColour != null) return vertexColour;
+        Shader shader = Shader.Find(ShaderName);
+        if (shader == null) return null;
+        vertexColour = new Material(shader);
+        vertexColour.mainTexture = White();
+        return vertexColour;
+    }
+
     // One white texture for every figure: the colour is the vertices'.
     private static Texture2D white;
 

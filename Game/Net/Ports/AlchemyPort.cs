@@ -24,6 +24,10 @@ public class AlchemyPort : PortBase
             foreach (ErlTerm e in ReplyTerms.Elements(value, "alchemy results"))
                 if (!(e is ErlInt || e is ErlByte || e is ErlLong))
                     throw new ReplyFormatException("an alchemy result is not an integer but " + ReplyTerms.Kind(e));
+        // The multipliers are control bytes; a text of letters is the
+        // server's refusal, and nothing was spent.
+        if (value is ErlString && System.Text.RegularExpressions.Regex.IsMatch(value.GetValueText(), "[A-Za-z]"))
+            throw new ReplyFormatException("the alchemy was refused: " + value.GetValueText());
         int[] results = ReplyTerms.SmallInts(value, "alchemy results");
         foreach (int m in results)
             if (AlchemyView.MultiplierIndex(m) < 0)

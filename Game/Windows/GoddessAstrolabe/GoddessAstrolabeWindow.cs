@@ -176,6 +176,9 @@ public class GoddessAstrolabeWindow : WindowBase
         LineRenderer r = line.GetComponent<LineRenderer>();
         if (r == null) return;
         Color colour = star.record.lit ? LitLinkColour : UnlitLinkColour;
+        // A line draws with a material only: the prefab's names none, so it
+        // takes the one that draws its colours.
+        if (r.sharedMaterial == null) r.sharedMaterial = BattleQuadModel.VertexColourMaterial();
         r.useWorldSpace = true;
         r.SetVertexCount(2);
         r.SetWidth(LinkWidth, LinkWidth);

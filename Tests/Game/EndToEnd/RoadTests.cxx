@@ -6137,7 +6137,8 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 // the echo hall's preparation and its start. The won fight's end hands its
 // awards to the mission's award window once the result stood, without the
 // cards' EXP display of a story fight; the window's OK takes the fight back
-// to the preparation.
+// to the preparation, once the blade it won is put on; the preparation's
+// close and the menu's Mission lead back onto the map, free.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -6148,9 +6149,15 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
         {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, "GearUpWindow"},
+        {"GearUpWindow.settled.1", 110, 270, nullptr},
+        // The preparation's close leads to the menu, and from there the
+        // map opens again.
+        {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+        {"MissionWindow.settled.2", 60, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "TeamPrepareWindow.settled.2");
+    Walk walk = TapChain(taps, "ChapterSelectWindow.settled.2");
     seedReturningMember("Ann");
     startServers();
     writeRunBundle();
@@ -6162,8 +6169,60 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
+    // The halls name no picture of their own: the first battle picture
+    // shows over the result, once it has come.
+    EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
+    EXPECT_TRUE(said("probe: settled ChapterSelectWindow.open.2 locked False open True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 3001 "), std::string::npos) << served;
+    // The halls' blade was offered to be put on (the walk's GearUpWindow),
+    // and Put on put it on a team card, which the server keeps; the way on
+    // then went back.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
+}
+
+// The same fight's result left by its second button: straight to the
+// main scene and the menu, free, instead of back to the preparation; the
+// server kept the won fight.
+TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 115, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 330, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    // The HUD's speed before its return: the fight runs at x2, and its end
+    // puts the time scale back.
+    walk.timeline = TapAt("BattleHudWindow.settled.1", 10, 45, 449) + walk.timeline;
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"To town\" in FubenAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("fuben award: on to the main scene")) << output;
+    EXPECT_TRUE(said("battle hud: speed x2, time scale 1.5")) << output;
+    const std::vector<std::string> scales = LinesStartingWith(output, "battle end: time scale ");
+    ASSERT_FALSE(scales.empty()) << output;
+    for (const std::string& l : scales)
+        EXPECT_EQ(l, "1") << output;
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::string served = game->stop();
+    const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 3001 ");
+    ASSERT_EQ(fought.size(), 1u) << served;
+    EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
 }
 
 // The same member leaves the beast's road after its reward step, by the

@@ -45,6 +45,7 @@ public class ServeCoverageTests
         { ProtocolLiterals.RefreshShopInfoCommand, new object[] { ProtocolLiterals.ShopKey, ProtocolLiterals.RefreshShopName0 } },
         { ProtocolLiterals.PlayerCommand, new object[] { ProtocolLiterals.PlayerKey, "cup_p1" } },
         { ProtocolLiterals.GuildMemberQueryCommand, new object[] { ProtocolLiterals.GuildMemberQueryKey, "g9" } },
+        { ProtocolLiterals.AlchemyCommand, new object[] { ProtocolLiterals.AlchemyCountKey, 1 } },
     };
 
     // The road's commands in the order a road asks them, first: the start

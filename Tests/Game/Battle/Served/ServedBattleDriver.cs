@@ -168,6 +168,8 @@ public class ServedBattleDriver : ActivityPageDriver
             && award.titleLabel.text == "Mission cleared" && award.buttonPanel.activeInHierarchy,
             "the won mission's prizes show whole in its award window: " + (award == null ? "no window"
                 : award.gainLabelA.text + " experience, " + award.gainLabelB.text + " money, " + award.gainLabelC.text + " gems"));
+        KeptFrames.Capture("servedbattle-award.png");
+        yield return null;
         AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
         Check(Application.loadedLevel == SceneLoader.BattleScene && chain != null && chain.wholeOpen && !board.returning,
             "the result panel has gone and the battle waits on the open award window");

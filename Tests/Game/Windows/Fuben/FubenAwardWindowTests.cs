@@ -59,6 +59,19 @@ public class FubenAwardWindowTests
         Assert.AreEqual(kind, FubenAwardWindow.MarkKindOf(index, 2, 1));
     }
 
+    // The battle picture by the mission's picture index.
+    [TestCase(2, 0)]
+    [TestCase(3, 1)]
+    [TestCase(5, 1)]
+    [TestCase(6, 2)]
+    [TestCase(10, 2)]
+    [TestCase(11, 3)]
+    [TestCase(-1, 3)]
+    public void ThePictureIndexChoosesOneOfFourBattlePictures(int index, int picture)
+    {
+        Assert.AreEqual(picture, FubenAwardWindow.PictureOf(index));
+    }
+
     [TestCase(50L, 20L, 20L, 0f)]
     [TestCase(30L, 20L, 60L, 0.25f)]
     [TestCase(20L, 20L, 60L, 0f)]
@@ -181,6 +194,24 @@ public class FubenAwardWindowGearUpTests
         Assert.AreEqual(1, onward);
         w.Close();
         Assert.AreEqual(1, onward, "a second close does nothing");
+    }
+
+    // A battle's own prizes name pieces by their sample alone: each is the
+    // newest free piece of its sample not named already; a worn piece is
+    // never one.
+    [Test]
+    public void PiecesNamedByTheirSampleAreTheNewestFreeOnes()
+    {
+        Equip older = Gained("older", 2002);
+        Equip newer = Gained("newer", 2002);
+        AwardRecord part = new AwardRecord { tag = "battle" };
+        part.equips.Add(new EquipAward("", 2002));
+        part.equips.Add(new EquipAward("", 2002));
+        part.equips.Add(new EquipAward("", 2001));
+        part.equips.Add(new EquipAward("", 2002));
+        FubenAwardWindow w = new FubenAwardWindow();
+        w.Init(new[] { part });
+        Assert.AreEqual(new[] { newer, older }, w.CollectEquips().ToArray());
     }
 
     [Test]

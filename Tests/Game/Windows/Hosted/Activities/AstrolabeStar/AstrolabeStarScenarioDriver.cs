@@ -140,6 +140,11 @@ public class AstrolabeStarScenarioDriver : ServedMenuDriver
         Check(Popup() == null && star2 != null && star2.link != null && map.FindStar(1).link == null && map.FindStar(3).link == null,
             "the popup is gone, star 2 now has its line to star 1, star 3's prerequisite is still unlit");
         Check(!MarkerShown(map, 1), "the lit star 1 drops its marker");
+        // The map with its lit star and new line, the buttons over the 3D
+        // stage, once the light's message line has gone.
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<MessageLineWindow>() == null && Free(), Patience * 3)) yield return step;
+        KeptFrames.Capture("astrolabestar-map.png");
+        yield return null;
 
         // The map's close brings the goddess choice back with the lit star.
         TapPath(map, "Content/close");
