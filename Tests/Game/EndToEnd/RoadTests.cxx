@@ -3063,6 +3063,8 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
+    // A ranked wheel shows no unranked marker, and no words stand over others.
+    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
     // The server's first pull is its pool's first card, a Knight of
     // quality 3: the reveal plays 600002.
     EXPECT_TRUE(said("probe: wheel revealed 1 cards, sound 600002")) << lines;
