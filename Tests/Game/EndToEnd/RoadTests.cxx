@@ -3078,6 +3078,33 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     ExpectTheGoldens({"lucky-wheel"});
 }
 
+// A returning member with 100 gems draws ten at once on the lucky wheel: the
+// ten cards the server drew in its wheel's turn are revealed together in the
+// last of the six layouts, the best quality among them (a Warlord, quality
+// 5) plays 600003, and the screen is free when Continue shows; Continue
+// counts the ten draws and the close leads back to the notices.
+TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) +
+                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{gems => 100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: wheel revealed 10 cards, sound 600003")) << lines;
+    EXPECT_TRUE(said("layout Layout6, locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
+    EXPECT_NE(record.find("lucky_points => #{361 => 100}"), std::string::npos) << record;
+}
+
 // A returning member spins the prize wheel from its row in the lucky draw
 // list with his 20 gems: a single draw (5 gems) spins the ring and lands
 // the server's first prize in the first result slot; after the collect the

@@ -544,7 +544,8 @@ public class RoadProbe : MonoBehaviour
         if (shown && !wheelRevealShown)
         {
             wheelReveals++;
-            Debug.Log("probe: wheel revealed " + panel.resultViews.Count + " cards, sound " + panel.revealSound + ", new card " + panel.newCard);
+            Debug.Log("probe: wheel revealed " + panel.resultViews.Count + " cards, sound " + panel.revealSound + ", new card " + panel.newCard
+                      + ", layout " + (panel.currentLayout == null ? "none" : panel.currentLayout.name) + ", locked " + Locked());
             Places(host);
             Mark("LuckyWheel.revealed." + wheelReveals);
         }
