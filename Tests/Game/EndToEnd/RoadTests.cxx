@@ -2919,6 +2919,34 @@ TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
     ExpectTheGoldens({"resolve-ticked"});
 }
 
+// A member holding 999995 of the first resolve prop ticks a card that
+// yields four of it: the held amount would reach 999999, so the resolve
+// asks to open the bag instead and sends nothing; the box's cancel (its
+// corner cross) leaves the window free, and its close shows the storage.
+TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 266, 207) +
+                           TapAt("MessageWindow.left.1", 20, 85, 425);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71150, count => 999995}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You would hold too many of a prop. Open the bag to use some first?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Yield1 \"999995\" in ResolveWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("RESOLVE "), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
+}
+
 // A returning member sets the star souls' collection by taps: the hunt's
 // choose button opens the setting with every star soul kept (nothing was
 // stored); the third choice (quality 3 and up) confirmed is what the
