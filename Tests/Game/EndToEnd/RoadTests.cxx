@@ -2791,6 +2791,41 @@ TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
     EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
 }
 
+// A sale of a rare card asks first: the sell screen lists the spare
+// sorceress (quality 4, never levelled) beside the team's scout; ticked and
+// sold, she opens the high-quality warning with its short close, whose
+// cancel (the box's corner cross) sends nothing and frees the screen; the
+// sale asked again and confirmed is sent once.
+TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+                           TapAt("SellWindow.settled.1", 80, 235, 430) +
+                           TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
+                           TapAt("MessageWindow.left.1", 20, 235, 430) +                 // sell again
+                           TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"Some of these cards are of high quality.", "Sell them anyway?",
+                             "probe: settled MessageWindow.gone.1 locked False",
+                             "probe: settled MessageWindow.open.3 locked False open True",
+                             "probe: quit at end MessageWindow.settled.3"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_FALSE(said("have been levelled up")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "SELL 1 cards, 0 pieces").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
+}
+
 // The same for a piece: the sell screen opened from the store's equipment
 // tab lists the free pieces; a tap on the first piece's cell ticks it and
 // the sell button sells that one piece.
