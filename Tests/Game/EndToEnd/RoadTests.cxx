@@ -1629,7 +1629,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // with the key held, whose Max (one chest, one key: one) leaves it
         // standing, whose open shows what the chest held, whose close shows
         // the store again.
-        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
+        {"ChestUse", "Panel1", 282, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         // The store's equipment tab (its sell and resolve buttons show).
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
@@ -1643,7 +1643,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -3477,7 +3477,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
+                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                 TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
