@@ -3035,7 +3035,8 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     // shows again.
     for (auto c = info + 1; c != commands.end(); ++c)
         EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
-    // The cards' tab: the team's first card and its slots.
+    // The cards' tab: the team's first card and its slots, all on the screen.
+    EXPECT_TRUE(said("probe: star souls' cards, sprites off the screen: none")) << lines;
     ExpectTheGoldens({"star-soul-cards"});
 }
 

@@ -593,6 +593,25 @@ public class RoadProbe : MonoBehaviour
         return pairs.Count == 0 ? "none" : string.Join(", ", pairs.ToArray());
     }
 
+    // The shown sprites of a window that reach past the screen's edges by
+    // more than a pixel, by their objects' names, or "none".
+    private static string SpritesOffScreen(WindowBase w)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (w == null || ui == null || ui.ownCamera == null) return "no camera";
+        List<string> names = new List<string>();
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIAtlasSprite), false))
+        {
+            UIAtlasSprite s = (UIAtlasSprite)c;
+            if (!s.gameObject.activeInHierarchy || s.width <= 0 || s.color.a <= 0f) continue;
+            Vector3[] corners = s.worldCorners;
+            Vector3 a = ui.ownCamera.WorldToScreenPoint(corners[0]);
+            Vector3 b = ui.ownCamera.WorldToScreenPoint(corners[2]);
+            if (a.x < -1f || a.y < -1f || b.x > Screen.width + 1f || b.y > Screen.height + 1f) names.Add(s.gameObject.name);
+        }
+        return names.Count == 0 ? "none" : string.Join(", ", names.ToArray());
+    }
+
     // The prize wheel: once its collect button is up, the screen free and
     // every won prize in its result slot, the n-th draw marks "LuckyWheelWindow.landed.<n>" with the prizes in
     // its result slots and the ring slots they were found on.
@@ -1088,7 +1107,10 @@ public class RoadProbe : MonoBehaviour
         // The star souls' cards tab (tapped at +20, the bag's at +50).
         StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
         if (FramesSince("StarSoulWindow.settled.1") == StarSoulCardsFrames && souls != null && souls.currentTab == StarSoulWindow.CardTab)
+        {
+            Debug.Log("probe: star souls' cards, sprites off the screen: " + SpritesOffScreen(souls));
             Keep("star-soul-cards");
+        }
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
