@@ -53,7 +53,9 @@ public class NoticeWindow : WindowBase
     public const string TabPrefab = "Activities/noticeTab";
     public const string GrowUpTabKey = "notice_tab_growup";
     public const string AnnouncementsTabKey = "notice_tab_announcements";
-    public const float StripWidth = 600f;
+    // The strip spans the 600-wide frame inside its border, with a little
+    // room at each end, and the tabs sit under the heading's arrows.
+    public const float StripWidth = 576f;
     public const float TabStep = 150f;
     // The window's way back: to the window it came from, or to the main
     // menu when an opener asked for a list position.

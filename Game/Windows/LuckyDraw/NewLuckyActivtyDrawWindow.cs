@@ -52,7 +52,13 @@ public class NewLuckyActivtyDrawWindow : WindowBase
         wheelPanel.Init(notice, this);
         if (!wheelPanel.ranked)
         {
-            if (unrankedMarker != null) unrankedMarker.transform.localPosition = UnrankedPlace;
+            // The marker says the wheel has no ranking: a ranked wheel keeps
+            // it hidden, so it never stands over the bonus hint.
+            if (unrankedMarker != null)
+            {
+                unrankedMarker.transform.localPosition = UnrankedPlace;
+                unrankedMarker.SetActive(true);
+            }
             if (rankPanel != null) rankPanel.SetActive(false);
         }
     }

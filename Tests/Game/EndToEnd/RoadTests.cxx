@@ -1629,7 +1629,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // with the key held, whose Max (one chest, one key: one) leaves it
         // standing, whose open shows what the chest held, whose close shows
         // the store again.
-        {"ChestUse", "Panel1", 305, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
+        {"ChestUse", "Panel1", 282, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         // The store's equipment tab (its sell and resolve buttons show).
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
@@ -1643,7 +1643,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"EquipResolveClose", "Panel1", 100, 425, "StoreWindow", -2, -2, false, {{130, 130}}},
         // The prop list's filter: the order by quality, highest first,
         // confirmed; the store shows its lists again.
-        {"Sift", "Panel1", 280, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
+        {"Sift", "Panel1", 268, 170, "SiftPropWindow", 105, 350, true, {{75, 240}}},
         {"StoreClose", "Panel1", 160, 350, "MainMenuWindow", -2, -2, false},
         // The locked function's line goes by itself.
         {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
@@ -2794,6 +2794,41 @@ TEST_F(GameRoad, ACardTickedOnTheSellScreensCellsIsSoldByTaps)
     EXPECT_NE(served.find("SELL 1 cards, 0 pieces for 50"), std::string::npos) << served;
 }
 
+// A sale of a rare card asks first: the sell screen lists the spare
+// sorceress (quality 4, never levelled) beside the team's scout; ticked and
+// sold, she opens the high-quality warning with its short close, whose
+// cancel (the box's corner cross) sends nothing and frees the screen; the
+// sale asked again and confirmed is sent once.
+TEST_F(GameRoad, ARareCardsSaleWarnsAndOnlyTheConfirmedOneIsSent)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 50, 260, 324) +
+                           TapAt("SellWindow.settled.1", 20, 100, 75) + TapAt("SellWindow.settled.1", 50, 70, 135) +
+                           TapAt("SellWindow.settled.1", 80, 235, 430) +
+                           TapAt("MessageWindow.settled.1", 20, 266, 207) +              // the warning's cancel: its corner cross
+                           TapAt("MessageWindow.left.1", 20, 235, 430) +                 // sell again
+                           TapAt("MessageWindow.settled.2", 20, 205, 270);               // the warning's confirm
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 0, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"Some of these cards are of high quality.", "Sell them anyway?",
+                             "probe: settled MessageWindow.gone.1 locked False",
+                             "probe: settled MessageWindow.open.3 locked False open True",
+                             "probe: quit at end MessageWindow.settled.3"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_FALSE(said("have been levelled up")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "SELL 1 cards, 0 pieces").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"2\">>"), std::string::npos) << record;
+}
+
 // The same for a piece: the sell screen opened from the store's equipment
 // tab lists the free pieces; a tap on the first piece's cell ticks it and
 // the sell button sells that one piece.
@@ -2956,6 +2991,34 @@ TEST_F(GameRoad, ACardIsBrokenDownFromTheCardStorageByTaps)
     ExpectTheGoldens({"resolve-ticked"});
 }
 
+// A member holding 999995 of the first resolve prop ticks a card that
+// yields four of it: the held amount would reach 999999, so the resolve
+// asks to open the bag instead and sends nothing; the box's cancel (its
+// corner cross) leaves the window free, and its close shows the storage.
+TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           TapAt("CardStoreWindow.settled.1", 20, 160, 335) + TapAt("ResolveWindow.settled.1", 20, 70, 90) +
+                           TapAt("ResolveWindow.settled.1", 50, 235, 425) + TapAt("MessageWindow.settled.1", 20, 266, 207) +
+                           TapAt("MessageWindow.left.1", 20, 85, 425);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71150, count => 999995}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardStoreWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "ResolveWindow.open.1", "MessageWindow.open.1", "CardStoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You would hold too many of a prop. Open the bag to use some first?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Yield1 \"999995\" in ResolveWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MessageWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end CardStoreWindow.settled.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("RESOLVE "), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
+}
+
 // A returning member sets the star souls' collection by taps: the hunt's
 // choose button opens the setting with every star soul kept (nothing was
 // stored); the third choice (quality 3 and up) confirmed is what the
@@ -3009,7 +3072,8 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     // shows again.
     for (auto c = info + 1; c != commands.end(); ++c)
         EXPECT_EQ(c->find("star_soul"), std::string::npos) << ::testing::PrintToString(commands);
-    // The cards' tab: the team's first card and its slots.
+    // The cards' tab: the team's first card and its slots, all on the screen.
+    EXPECT_TRUE(said("probe: star souls' cards, sprites off the screen: none")) << lines;
     ExpectTheGoldens({"star-soul-cards"});
 }
 
@@ -3100,6 +3164,8 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: shown Hint \"Spin the wheel for a card\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"20\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
+    // A ranked wheel shows no unranked marker, and no words stand over others.
+    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
     // The server's first pull is its pool's first card, a Knight of
     // quality 3: the reveal plays 600002.
     EXPECT_TRUE(said("probe: wheel revealed 1 cards, sound 600002")) << lines;
@@ -3111,6 +3177,33 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
     ExpectTheGoldens({"lucky-wheel"});
+}
+
+// A returning member with 100 gems draws ten at once on the lucky wheel: the
+// ten cards the server drew in its wheel's turn are revealed together in the
+// last of the six layouts, the best quality among them (a Warlord, quality
+// 5) plays 600003, and the screen is free when Continue shows; Continue
+// counts the ten draws and the close leads back to the notices.
+TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) +
+                           TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{gems => 100}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: wheel revealed 10 cards, sound 600003")) << lines;
+    EXPECT_TRUE(said("layout Layout6, locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
+    EXPECT_NE(record.find("lucky_points => #{361 => 100}"), std::string::npos) << record;
 }
 
 // A returning member spins the prize wheel from its row in the lucky draw
@@ -3422,7 +3515,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
+                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                 TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);

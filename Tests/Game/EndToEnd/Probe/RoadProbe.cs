@@ -545,7 +545,8 @@ public class RoadProbe : MonoBehaviour
         if (shown && !wheelRevealShown)
         {
             wheelReveals++;
-            Debug.Log("probe: wheel revealed " + panel.resultViews.Count + " cards, sound " + panel.revealSound + ", new card " + panel.newCard);
+            Debug.Log("probe: wheel revealed " + panel.resultViews.Count + " cards, sound " + panel.revealSound + ", new card " + panel.newCard
+                      + ", layout " + (panel.currentLayout == null ? "none" : panel.currentLayout.name) + ", locked " + Locked());
             Places(host);
             Mark("LuckyWheel.revealed." + wheelReveals);
         }
@@ -559,8 +560,57 @@ public class RoadProbe : MonoBehaviour
         {
             if (panel.countdownLabel != null)
                 Debug.Log("probe: wheel at rest, countdown shown " + panel.countdownLabel.gameObject.activeInHierarchy + " \"" + panel.countdownLabel.text + "\"");
+            Debug.Log("probe: wheel at rest, texts over one another: " + OverlappingTexts(host));
             if (goldens) Keep("lucky-wheel");
         }
+    }
+
+    // The shown texts of a window whose printed words cover one another, as
+    // "A/B" pairs of their objects' names, or "none". A label's words sit
+    // in its box by its pivot: left, right or centred across, centred down.
+    private static string OverlappingTexts(WindowBase w)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (w == null || ui == null || ui.ownCamera == null) return "no camera";
+        List<KeyValuePair<string, Rect>> texts = new List<KeyValuePair<string, Rect>>();
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel l = (UITextLabel)c;
+            if (!l.gameObject.activeInHierarchy || string.IsNullOrEmpty(l.text) || l.width <= 0) continue;
+            Vector3[] corners = l.worldCorners;
+            Vector3 a = ui.ownCamera.WorldToScreenPoint(corners[0]);
+            Vector3 b = ui.ownCamera.WorldToScreenPoint(corners[2]);
+            float perUnit = (b.x - a.x) / l.width;
+            Vector2 size = l.printedSize * perUnit;
+            string pivot = l.pivot.ToString();
+            float left = pivot.EndsWith("Left") ? a.x : pivot.EndsWith("Right") ? b.x - size.x : (a.x + b.x - size.x) / 2f;
+            float bottom = (a.y + b.y - size.y) / 2f;
+            texts.Add(new KeyValuePair<string, Rect>(l.gameObject.name, new Rect(left, bottom, size.x, size.y)));
+        }
+        List<string> pairs = new List<string>();
+        for (int i = 0; i < texts.Count; i++)
+            for (int j = i + 1; j < texts.Count; j++)
+                if (texts[i].Value.Overlaps(texts[j].Value)) pairs.Add(texts[i].Key + "/" + texts[j].Key);
+        return pairs.Count == 0 ? "none" : string.Join(", ", pairs.ToArray());
+    }
+
+    // The shown sprites of a window that reach past the screen's edges by
+    // more than a pixel, by their objects' names, or "none".
+    private static string SpritesOffScreen(WindowBase w)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (w == null || ui == null || ui.ownCamera == null) return "no camera";
+        List<string> names = new List<string>();
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIAtlasSprite), false))
+        {
+            UIAtlasSprite s = (UIAtlasSprite)c;
+            if (!s.gameObject.activeInHierarchy || s.width <= 0 || s.color.a <= 0f) continue;
+            Vector3[] corners = s.worldCorners;
+            Vector3 a = ui.ownCamera.WorldToScreenPoint(corners[0]);
+            Vector3 b = ui.ownCamera.WorldToScreenPoint(corners[2]);
+            if (a.x < -1f || a.y < -1f || b.x > Screen.width + 1f || b.y > Screen.height + 1f) names.Add(s.gameObject.name);
+        }
+        return names.Count == 0 ? "none" : string.Join(", ", names.ToArray());
     }
 
     // The prize wheel: once its collect button is up, the screen free and
@@ -1058,7 +1108,10 @@ public class RoadProbe : MonoBehaviour
         // The star souls' cards tab (tapped at +20, the bag's at +50).
         StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
         if (FramesSince("StarSoulWindow.settled.1") == StarSoulCardsFrames && souls != null && souls.currentTab == StarSoulWindow.CardTab)
+        {
+            Debug.Log("probe: star souls' cards, sprites off the screen: " + SpritesOffScreen(souls));
             Keep("star-soul-cards");
+        }
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
