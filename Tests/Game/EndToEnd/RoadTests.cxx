@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -7310,6 +7311,51 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_TRUE(said("battle: the end")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
+}
+
+// Half a minute into the finals' second round the bracket's match of Ann
+// and Gus is still to come: its place names the hour it is fought (the
+// round's end, today or tomorrow), takes no guess yet, and a match with no
+// player on either side shows its place as undecided.
+TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    std::filesystem::create_directories(root / "run/roles");
+    const char* others[] = {"Fin", "Gus", "Hal"};
+    for (int i = 0; i < 3; i++)
+    {
+        const std::string uid = "p100" + std::to_string(i + 2);
+        std::ofstream(root / "run/roles.terms", std::ios::app)
+            << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
+        std::ofstream(root / ("run/roles/" + uid + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
+               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+    }
+    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
+    for (int i = 4; i < 127; i++) bracket += ", empty";
+    bracket += "]";
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/arena.terms")
+        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 30)
+        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, -1), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::regex start("probe: shown Start \"(Today|Tomorrow) [0-2][0-9]:[0-5][0-9]\" in ArenaFinalsWindow\\.open\\.1");
+    EXPECT_TRUE(std::regex_search(output, start)) << lines;
+    EXPECT_TRUE(said("probe: shown Placeholder \"?\" in ArenaFinalsWindow.open.1")) << lines;
 }
 
 // A member in the auditions who used three of the day's five challenges
