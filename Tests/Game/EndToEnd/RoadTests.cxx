@@ -7362,7 +7362,8 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
 // buys one more: the hall's arena tile opens the auditions, whose buy
 // button opens the buy box on one challenge for 2 gems (the first bought
 // of the day); its buy sends one purchase, and the server keeps the bought
-// challenge and takes the gems. The auditions' back leads to the menu.
+// challenge and takes the gems. The auditions' back leads to the menu. The
+// auditions' frame at rest is kept.
 TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
 {
     const std::vector<WalkStep> steps = {
@@ -7372,6 +7373,7 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
         {"AuditionsBack", "Panel2", 100, 430, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     seedReturningMember("Ann");
     const std::time_t now = std::time(nullptr);
     std::tm day = *std::localtime(&now);
@@ -7395,6 +7397,9 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
     EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
+    // The five fillers stand as figures beside their rows, the three beaten
+    // posed, seen through the window's frame.
+    ExpectTheGoldens({"arena-auditions"});
 }
 
 // A member whose opponents were drawn 4,000 seconds ago asks for the free

@@ -955,6 +955,7 @@ public class RoadProbe : MonoBehaviour
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
     private const int LadderFrames = 10;
+    private const int AuditionsFrames = 10;
     private const int SupplyFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
@@ -1028,6 +1029,8 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
         // The ladder's hub at rest: its seats, chests and standing.
         if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
+        // The auditions at rest with their opponents' figures on the stage.
+        if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames) Keep("arena-auditions");
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
