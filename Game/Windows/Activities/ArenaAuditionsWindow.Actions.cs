@@ -312,7 +312,21 @@ public partial class ArenaAuditionsWindow
             AskBuyMore();
             return;
         }
-        SendChallenge(entry);
+        OpenPreFight(entry);
+    }
+
+    // The pre-fight window faces the player with his opponent; the
+    // challenge goes out once it is open, and its answer closes it.
+    public void OpenPreFight(ArenaFighterInfo entry)
+    {
+        ArenaAuditionsWindow self = this;
+        Player me = PlayerManager.GetInstance().player;
+        string own = me == null ? "" : me.name;
+        WindowManager.get_Instance().OpenPopupWithCallback<ArenaPreFightWindow>(delegate(ArenaPreFightWindow w)
+        {
+            w.Init(own, OpponentName(entry));
+            w.onOpenedCallbacks.Add(delegate { self.SendChallenge(entry, w); });
+        });
     }
 
     // No challenge left: the player may go on to buy more, as the buy
@@ -335,13 +349,15 @@ public partial class ArenaAuditionsWindow
         });
     }
 
-    public void SendChallenge(ArenaFighterInfo entry)
+    public void SendChallenge(ArenaFighterInfo entry, WindowBase preFight)
     {
+        SetUiClearFlags(BattleSceneController.UiClearSolid);
         ArenaManager arena = ArenaManager.GetInstance();
         int score = arena.ownFighter == null ? 0 : arena.ownFighter.value5;
         int points = arena.auditionValue1;
         PortRegistry.get_Instance().GetPort<ArenaAuditionPickPort>().Access(entry.slot, delegate(bool ok)
         {
+            if (preFight != null && !preFight.isDestroyed) preFight.CloseWindow();
             if (isDestroyed) return;
             if (!ok)
             {
