@@ -33,6 +33,14 @@ public class ArenaMatchNode : ButtonBase
     public GameObject placeholder;
     [NonSerialized] public int state;
     private float sinceCheck;
+    // The place's 3D objects on the bracket's stage: its marker, its
+    // player's figure, and the connectors from its two feeder places.
+    [NonSerialized] public GameObject marker;
+    [NonSerialized] public GameObject avatar;
+    [NonSerialized] public GameObject firstLine;
+    [NonSerialized] public GameObject secondLine;
+    // No bracket place names a figure's equipment grade: each wears the first.
+    public const int AvatarGrade = 1;
     [NonSerialized] public ArenaFinalsWindow finals;
     [NonSerialized] public ArenaBracketEntry entry;
     [NonSerialized] public ArenaMatchNode firstFeeder;
@@ -44,13 +52,43 @@ public class ArenaMatchNode : ButtonBase
         ownerWindow = window;
         this.entry = entry;
         Refresh();
+        ArenaStageView stage = Stage;
+        if (stage == null || entry == null) return;
+        ArenaMatchNode self = this;
+        stage.PlaceMarker(gameObject, false, delegate(GameObject m) { self.marker = m; });
+        if (!string.IsNullOrEmpty(entry.Id)) avatar = stage.CreateAvatar(entry.value1, AvatarGrade, gameObject);
     }
+
+    private ArenaStageView Stage { get { return finals == null || finals.isDestroyed ? null : finals.stageView; } }
 
     public void LinkFeeders(ArenaMatchNode first, ArenaMatchNode second)
     {
         firstFeeder = first;
         secondFeeder = second;
         Refresh();
+        ArenaStageView stage = Stage;
+        if (stage == null) return;
+        firstLine = stage.DrawLine(first.gameObject, gameObject, !WentOn(first), WentOn(first) ? 0 : 1);
+        secondLine = stage.DrawLine(second.gameObject, gameObject, !WentOn(second), WentOn(second) ? 0 : 1);
+    }
+
+    // A feeder whose player went on to this place: its connector is the
+    // winner's.
+    public bool WentOn(ArenaMatchNode feeder)
+    {
+        return feeder != null && feeder.entry != null && entry != null && !string.IsNullOrEmpty(entry.Id) && feeder.entry.Id == entry.Id;
+    }
+
+    // The 3D objects follow the place as the bracket moves.
+    private void KeepStageObjectsInPlace()
+    {
+        ArenaStageView stage = Stage;
+        if (stage == null) return;
+        Vector3 at = transform.position;
+        if (marker != null) marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth);
+        if (avatar != null) stage.PlaceAvatar(avatar, at);
+        if (firstLine != null && firstFeeder != null) stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
+        if (secondLine != null && secondFeeder != null) stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
     }
 
     public bool IsMatch { get { return firstFeeder != null && secondFeeder != null; } }
@@ -163,6 +201,7 @@ public class ArenaMatchNode : ButtonBase
     public override void Update()
     {
         base.Update();
+        KeepStageObjectsInPlace();
         if (!IsMatch || entry == null || (state != StateComing && state != StateGuessing)) return;
         sinceCheck += Time.deltaTime;
         if (sinceCheck < 1f) return;

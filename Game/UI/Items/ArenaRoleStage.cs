@@ -1,9 +1,7 @@
 // The auditions' stage: one 3D figure for each opponent, standing where
 // the opponent's place is on the screen, drawn by the stage's own camera
-// over the window. A beaten opponent's figure strikes its pose; each one
-// plays an idle variation now and then. The stage shows only while its
-// window is the top one with no box or dialog over it, so that nothing
-// opened over the window is drawn under the figures.
+// under the window, which shows it through its frame. A beaten opponent's
+// figure strikes its pose; each one plays an idle variation now and then.
 using System;
 using NuvraEngine;
 
@@ -22,8 +20,6 @@ public class ArenaRoleStage : BehaviourBase
     public Transform contentRoot;
     // Set on a stage that outlives its window.
     public bool keep;
-    // The window the stage belongs to.
-    [NonSerialized] public WindowBase owner;
     [NonSerialized] public RoleModel[] models = new RoleModel[0];
     [NonSerialized] public bool ready;
 
@@ -31,24 +27,6 @@ public class ArenaRoleStage : BehaviourBase
     public static Func<string, GameObject> prefabLoader = delegate(string path) { return LoadPrefab(path).prefab; };
 
     public void MarkReady() { ready = true; }
-
-    // Whether the figures may be drawn: the stage is ready and its window
-    // is the top one, not covered by a popup (a floating line covers
-    // nothing).
-    public static bool Uncovered(WindowBase owner, WindowManager windows)
-    {
-        if (owner == null || owner.isDestroyed || windows == null || windows.GetTopWindow() != owner) return false;
-        foreach (WindowBase p in windows.popupWindows)
-            if (p != null && !p.isDestroyed && p.HasObject && p.gameObject.activeInHierarchy && !(p is MessageLineWindow)) return false;
-        return true;
-    }
-
-    public void LateUpdate()
-    {
-        if (stageCamera == null) return;
-        bool shown = ready && Uncovered(owner, WindowManager.get_Instance());
-        if (stageCamera.enabled != shown) stageCamera.enabled = shown;
-    }
 
     // The model of an entry and whether it is posed.
     public static int ModelOf(int entry) { return entry >= PosedFactor ? entry / PosedFactor : entry; }

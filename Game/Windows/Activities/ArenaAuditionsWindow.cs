@@ -124,11 +124,7 @@ public partial class ArenaAuditionsWindow : WindowBase
             made.SetActive(true);
             made.name = stagePrefab.name;
             stageView = made.GetComponent<ArenaRoleStage>();
-            if (stageView != null)
-            {
-                stageView.owner = this;
-                stageView.MarkReady();
-            }
+            if (stageView != null) stageView.MarkReady();
         }
         if (effectAnchor != null) EffectManager.GetInstance().PlayUiEffect(effectAnchor.transform, OpeningEffect, null);
         closingWatchTimer = TimerManager.get_Instance().CreateTimer(TickMs);
@@ -141,10 +137,10 @@ public partial class ArenaAuditionsWindow : WindowBase
     public const int StageLayer = 10;
     public const int HiddenStageLayer = 11;
 
-    // The stage is drawn over the window while it is up; the UI keeps
-    // clearing the screen, as nothing is drawn under it.
+    // The stage shows through the UI, which no longer clears the screen.
     public void ShowStage()
     {
+        SetUiClearFlags(BattleSceneController.UiClearDepthOnly);
         if (stageView == null) return;
         SceneLoader.SetLayerRecursively(stageView.gameObject, StageLayer);
         if (stageView.stageCamera != null) stageView.stageCamera.cullingMask = 1 << StageLayer;
@@ -363,6 +359,8 @@ public partial class ArenaAuditionsWindow : WindowBase
         closingWatchTimer = null;
         if (stageView != null && !stageView.keep) Destroy(stageView.gameObject);
         stageView = null;
+        // However the window went, the UI clears the screen again.
+        SetUiClearFlags(BattleSceneController.UiClearSolid);
         base.OnDestroyed();
     }
 

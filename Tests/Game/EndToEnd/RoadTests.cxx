@@ -7316,7 +7316,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
 // Half a minute into the finals' second round the bracket's match of Ann
 // and Gus is still to come: its place names the hour it is fought (the
 // round's end, today or tomorrow), takes no guess yet, and a match with no
-// player on either side shows its place as undecided.
+// player on either side shows its place as undecided. The bracket stands
+// on its 3D stage.
 TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
 {
     const std::vector<WalkStep> steps = {
@@ -7356,6 +7357,11 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
     const std::regex start("probe: shown Start \"(Today|Tomorrow) [0-2][0-9]:[0-5][0-9]\" in ArenaFinalsWindow\\.open\\.1");
     EXPECT_TRUE(std::regex_search(output, start)) << lines;
     EXPECT_TRUE(said("probe: shown Placeholder \"?\" in ArenaFinalsWindow.open.1")) << lines;
+    // The bracket's stage: a marker under each of the first group's places
+    // that the bracket shows, connectors to each match, and a figure over
+    // each player's place: the four first places and the two their first
+    // round's winners went on to.
+    EXPECT_TRUE(said("arena finals: stage of 31 places, 30 connectors, 6 figures")) << output;
 }
 
 // A member in the auditions who used three of the day's five challenges
