@@ -3,7 +3,8 @@
 // its state: still to come (its start hour shown), open for guessing (the
 // guess button, and a hint while the player has not guessed it), or over.
 // A tap on such a place opens the guess while the match is open for
-// guessing and the match's fights once it was fought.
+// guessing and the match's fights once it was fought; a tap on a first
+// round's place with a player opens his details.
 using System;
 using NuvraEngine;
 
@@ -223,6 +224,12 @@ public class ArenaMatchNode : ButtonBase
         if (state == StateGuessing && now > lead.value4) UpdateState();
     }
 
+    // A first-round place with a player: his details.
+    public void ShowPlayer()
+    {
+        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().AccessClosing(entry.Id, 0, PlayerViewMode, finals);
+    }
+
     // A fight played again is no mission's: its battle comes back to the
     // main scene and its menu, not to a mission's road.
     public static void KeepTheArenaForTheReplay()
@@ -230,8 +237,16 @@ public class ArenaMatchNode : ButtonBase
         if (GameController.instance != null) GameController.instance.KeepBattleWindow(null, null, null, null, null);
     }
 
+    // The view of another player's details a place opens.
+    public const int PlayerViewMode = 4;
+
     public override void DoClickCallback()
     {
+        if (entry != null && !IsMatch && !string.IsNullOrEmpty(entry.Id))
+        {
+            ShowPlayer();
+            return;
+        }
         if (entry == null || !IsMatch)
         {
             MaskWindow.Unlock();

@@ -7317,12 +7317,15 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
 // and Gus is still to come: its place names the hour it is fought (the
 // round's end, today or tomorrow), takes no guess yet, and a match with no
 // player on either side shows its place as undecided. The bracket stands
-// on its 3D stage.
+// on its 3D stage. Fin's first-round place opens his details, whose close
+// shows the bracket again.
 TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
 {
     const std::vector<WalkStep> steps = {
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsPlayer", "Panel2", 30, 325, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileClose", "Panel2", 160, 400, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
     };
     Walk walk = WalkTheMenu(steps);
@@ -7361,6 +7364,7 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
     // that the bracket shows, connectors to each match, and a figure over
     // each player's place: the four first places and the two their first
     // round's winners went on to.
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1") || lines.find("\"Fin\" in PvpPlayerWindow.open.1") != std::string::npos) << lines;
     EXPECT_TRUE(said("arena finals: stage of 31 places, 30 connectors, 6 figures")) << output;
 }
 
