@@ -352,6 +352,14 @@ public partial class ArenaAuditionsWindow : WindowBase
         if (stageView != null) SceneLoader.SetLayerRecursively(stageView.gameObject, HiddenStageLayer);
     }
 
+    // However the window is closed, the UI clears the screen again. A
+    // window destroyed by a scene change leaves the flags to the scene.
+    public override void OnCloseBegin()
+    {
+        base.OnCloseBegin();
+        SetUiClearFlags(BattleSceneController.UiClearSolid);
+    }
+
     protected override void OnDestroyed()
     {
         StopTimers();
@@ -359,8 +367,6 @@ public partial class ArenaAuditionsWindow : WindowBase
         closingWatchTimer = null;
         if (stageView != null && !stageView.keep) Destroy(stageView.gameObject);
         stageView = null;
-        // However the window went, the UI clears the screen again.
-        SetUiClearFlags(BattleSceneController.UiClearSolid);
         base.OnDestroyed();
     }
 

@@ -527,8 +527,11 @@ public class ArenaFinalsWindow : WindowBase
         });
     }
 
+    // However the window is closed, the UI clears the screen again. A
+    // window destroyed by a scene change leaves the flags to the scene.
     public override void OnCloseBegin()
     {
+        ArenaAuditionsWindow.SetUiClearFlags(BattleSceneController.UiClearSolid);
         BackGroundWindow.ChangeTo(BackGroundWindow.Common);
     }
 
@@ -545,7 +548,6 @@ public class ArenaFinalsWindow : WindowBase
         liveMatchFinder = null;
         if (stageView != null && !stageView.keep) Destroy(stageView.gameObject);
         stageView = null;
-        ArenaAuditionsWindow.SetUiClearFlags(BattleSceneController.UiClearSolid);
     }
 
     private static void StopTimer(ref Timer t)
