@@ -7449,6 +7449,43 @@ TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
     EXPECT_NE(ann.find("beaten => [1]"), std::string::npos) << ann;
 }
 
+// A member two stages into the expedition's route, its two boxes reached
+// and closed, resets it: the route's reset button asks first, since the
+// reset closes the boxes again; its Reset sends the reset, which the server
+// takes (the route back at its first stage, the day's one reset used), and
+// the route is read again and told to have started over. Its close leads
+// to the menu.
+TEST_F(GameRoad, TheExpeditionsRouteIsResetByTapsAfterItAsksAboutTheClosedBoxes)
+{
+    const std::vector<WalkStep> steps = {
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionReset", "Panel2", 260, 390, "MessageWindow", -1, -1, true, {{205, 270}}},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
+                     "at mark MessageWindow.left.2 +20 begin touch 1 at 285,50\nat mark MessageWindow.left.2 +21 end touch 1\n";
+    walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{stage => 2, supply => 40, states => [{<<\"1\">>, 20, 100}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Value \"1\" in ExpeditionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"A reached box is still closed. The reset closes it again. Reset the route?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The route starts again from its first stage.\" in MessageWindow.open.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION reset").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("stage => 0"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("supply => 100"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("resets => {"), std::string::npos) << ann;
+}
+
 // A member with one of the day's five challenges left taps a filler of his
 // auditions: a filler has no player to look at, so the tap challenges it
 // at once and the server counts the win. A second filler's tap, with no
