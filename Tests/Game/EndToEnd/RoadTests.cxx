@@ -1723,8 +1723,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // a player.)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
-        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false},
+        {"ArenaScoreAwards", "Panel2", 260, 409, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 438, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -7379,8 +7379,8 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     const std::vector<WalkStep> steps = {
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaBuy", "Panel2", 160, 390, "BuyWindow", 100, 360, true},
-        {"AuditionsBack", "Panel2", 100, 430, "MainMenuWindow", -2, -2, false},
+        {"ArenaBuy", "Panel2", 160, 409, "BuyWindow", 100, 360, true},
+        {"AuditionsBack", "Panel2", 100, 438, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
@@ -7425,7 +7425,7 @@ TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
     };
     Walk walk = WalkTheMenu(steps);
     walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
-                     "at mark MessageWindow.left.2 +20 begin touch 1 at 100,430\nat mark MessageWindow.left.2 +21 end touch 1\n";
+                     "at mark MessageWindow.left.2 +20 begin touch 1 at 100,438\nat mark MessageWindow.left.2 +21 end touch 1\n";
     walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
     walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
     walk.end = "MainMenuWindow.settled.2";
@@ -7498,7 +7498,7 @@ TEST_F(GameRoad, AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore)
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 270) +
+    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 267) +
                      TapAt("MessageWindow.settled.1", 20, 205, 270);
     walk.end = "BuyWindow.settled.1";
     seedReturningMember("Ann");
@@ -7544,7 +7544,7 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     Walk walk = WalkTheMenu(steps);
     // The refusal's box, its close, then the auditions' back.
     walk.timeline += "at mark MessageWindow.settled.4 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.4 +21 end touch 1\n"
-                     "at mark MessageWindow.left.4 +20 begin touch 1 at 100,430\nat mark MessageWindow.left.4 +21 end touch 1\n";
+                     "at mark MessageWindow.left.4 +20 begin touch 1 at 100,438\nat mark MessageWindow.left.4 +21 end touch 1\n";
     walk.expected.push_back("probe: settled MessageWindow.open.4 locked False open True");
     walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
     walk.end = "MainMenuWindow.settled.2";
