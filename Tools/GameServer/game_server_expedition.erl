@@ -17,8 +17,11 @@
 
 %% The coins a won stage gives.
 -define(STAGE_COINS, 50).
-%% The resets of the route a day.
+%% The free resets of the route a day.
 -define(RESETS, 1).
+%% The VIP privilege that adds resets a day, as the client reads it: the
+%% fifteenth value of the level's row, none when the row leaves it out.
+-define(RESET_VIP_PRIVILEGE, 14).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [update/2, record/1, need_int/3]).
@@ -88,13 +91,14 @@ action(expedition_fight, _, St) ->
 
 %% A reset of the route: back to its first stage with a full supply, every
 %% card whole and its boxes closed again; refused while the route has not
-%% begun and once the day's resets are used. A refusal changes nothing.
-action(expedition_reset, _, St) ->
+%% begun and once the day's resets (the free one and the VIP level's) are
+%% used. A refusal changes nothing.
+action(expedition_reset, _, St = #{tables := T}) ->
     update(St, fun(R) ->
         E = state(R),
         maps:get(stage, E) > 0 orelse throw({refuse, status(St, expedition_not_begun), "the route has not begun"}),
         Used = resets_today(E),
-        Used < ?RESETS orelse throw({refuse, status(St, expedition_no_resets), "no reset left today"}),
+        Used < resets_allowed(R, T) orelse throw({refuse, status(St, expedition_no_resets), "no reset left today"}),
         {ok, maps:remove(expedition_claimed, R#{expedition => E#{stage => 0, supply => 100, states => [], resets => {today(), Used + 1}}})}
     end),
     io:format("EXPEDITION reset~n"),
@@ -102,6 +106,14 @@ action(expedition_reset, _, St) ->
 
 action(Name, _, St) ->
     {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.
+
+%% The resets a day: the free one and what the role's VIP level adds.
+resets_allowed(R, T) ->
+    Extra = case game_server_tables:vip(T, game_server_actions:level(R, {vip, T})) of
+                #{privileges := P} when length(P) > ?RESET_VIP_PRIVILEGE -> lists:nth(?RESET_VIP_PRIVILEGE + 1, P);
+                _ -> 0
+            end,
+    ?RESETS + Extra.
 
 %% The resets used today.
 resets_today(E) ->

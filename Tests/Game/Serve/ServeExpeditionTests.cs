@@ -170,4 +170,31 @@ public class ServeExpeditionTests
             Assert.AreEqual(before, server.RecordText(Uid));
         }
     }
+
+    // A VIP level whose row adds resets lets a begun route be reset again
+    // the same day, as many times as the client offers; a row that leaves
+    // the privilege out adds none. The client's count of resets left and
+    // the server's answer agree.
+    [TestCase(2340, 1, true, TestName = "Vip10ResetsAgainAfterTheFreeReset")]
+    [TestCase(2340, 2, true, TestName = "Vip10TakesItsLastExtraReset")]
+    [TestCase(2340, 3, false, TestName = "Vip10IsRefusedOnceItsTwoExtraResetsAreUsed")]
+    [TestCase(1920, 1, false, TestName = "Vip9WhoseRowAddsNoResetIsRefusedASecond")]
+    public void AVipLevelAddsTheResetsOfItsRow(int vipExp, int used, bool accepted)
+    {
+        long day = (System.DateTimeOffset.UtcNow.ToUnixTimeSeconds() + 28800) / 86400;
+        using (ServeServer server = ServeServer.WithNewRole("vip_exp => " + vipExp + ", expedition => #{stage => 3, resets => {" + day + ", " + used + "}}"))
+        using (ServeSession s = ServeSession.Enter(server, "vip"))
+        {
+            Info(s);
+            Assert.AreEqual(accepted, ExpeditionManager.get_Instance().GetRemainingResets() > 0, "the client's offer");
+            string before = server.RecordText(Uid);
+            Assert.AreEqual(accepted, Reset(s), server.Output);
+            if (accepted)
+            {
+                Info(s);
+                Assert.AreEqual(new[] { 0, used + 1 }, new[] { ExpeditionManager.get_Instance().stage, ExpeditionManager.get_Instance().resetsUsed }, server.Output);
+            }
+            else Assert.AreEqual(before, server.RecordText(Uid));
+        }
+    }
 }
