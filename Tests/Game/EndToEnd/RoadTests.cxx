@@ -7282,6 +7282,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
                      " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
     const char* end = getenv("NUVRA_WALK_END");
@@ -7311,6 +7312,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_TRUE(said("battle: the end")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
+    // The bracket of Ann's group on its stage, its clocks hidden.
+    ExpectTheGoldens({"arena-finals"});
 }
 
 // Half a minute into the finals' second round the bracket's match of Ann

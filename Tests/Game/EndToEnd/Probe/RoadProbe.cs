@@ -94,6 +94,7 @@ public class RoadProbe : MonoBehaviour
     private const int LoadingPictureFrames = 3;
     private const int TaskAwardsFrames = 10;
     private const int CupBracketFrames = 10;
+    private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
     private const float HeldProgress = 0.5f;
 
@@ -1016,6 +1017,21 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // The round's countdown and the places' start hours follow the server's
+    // wall clock, which a loaded machine moves on by a different amount:
+    // hidden in a kept frame, as the menu's timers are. The window's next
+    // second shows them again.
+    private static void HideFinalsClocks(ArenaFinalsWindow finals)
+    {
+        if (finals.countdownLabel != null) finals.countdownLabel.gameObject.SetActive(false);
+        foreach (ArenaMatchNode place in finals.items)
+        {
+            UITextLabel start = place == null ? null : place.timeLabel;
+            if (start == null) continue;
+            (start.transform.parent == null ? start.gameObject : start.transform.parent.gameObject).SetActive(false);
+        }
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1070,6 +1086,14 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("PvpCupBracketWindow.settled.1") == CupBracketFrames && bracket != null && bracket.IsOpen
             && PvpInfoManager.GetInstance().stage == 2)
             Keep("cup-bracket");
+        // The finals' bracket at rest on its stage, before its first tap (at
+        // +20), without its clocks.
+        ArenaFinalsWindow finals = windows == null ? null : windows.FindWindow<ArenaFinalsWindow>();
+        if (FramesSince("ArenaFinalsWindow.settled.1") == FinalsFrames && finals != null && finals.IsOpen)
+        {
+            HideFinalsClocks(finals);
+            Keep("arena-finals");
+        }
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {
