@@ -1032,6 +1032,19 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // A bar eases toward its value from the frame it was given it, which
+    // follows the replies: shown at its value in a kept frame.
+    private static void ShowBarsAtTheirValues()
+    {
+        foreach (ProgressBarBase bar in NuvraEngine.Object.FindObjectsOfType<ProgressBarBase>())
+        {
+            if (bar.GetMax() == 0f) continue;
+            float ratio = bar.Ratio();
+            if (bar.fillImage != null) bar.fillImage.fillAmount = ratio;
+            if (bar.slider != null) bar.slider.value = ratio;
+        }
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1046,7 +1059,11 @@ public class RoadProbe : MonoBehaviour
         // The ladder's hub at rest: its seats, chests and standing.
         if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
         // The auditions at rest with their opponents' figures on the stage.
-        if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames) Keep("arena-auditions");
+        if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames)
+        {
+            ShowBarsAtTheirValues();
+            Keep("arena-auditions");
+        }
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
