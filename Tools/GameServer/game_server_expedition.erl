@@ -8,7 +8,8 @@
 %%
 %% Where the state lives: the role's record keeps expedition => #{stage,
 %% supply, coins, states}, states a list of {CardUid, Hp, MaxHp} of the
-%% cards that are not whole (Hp 0 for a fallen card). A role without it
+%% cards that are not whole (Hp 0 for a fallen card), and resets => {Day,
+%% N}, the resets used on that day. A role without it
 %% starts on stage 0 with 100 supply points, no coins and every card whole.
 %% The opponent is the configuration's expedition_opponent.
 -module(game_server_expedition).
@@ -16,6 +17,11 @@
 
 %% The coins a won stage gives.
 -define(STAGE_COINS, 50).
+%% The free resets of the route a day.
+-define(RESETS, 1).
+%% The VIP privilege that adds resets a day, as the client reads it: the
+%% fifteenth value of the level's row, none when the row leaves it out.
+-define(RESET_VIP_PRIVILEGE, 14).
 
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [update/2, record/1, need_int/3]).
@@ -34,7 +40,7 @@ state(R) ->
 %% opponent in the reply's shapes.
 info(St = #{config := C}) ->
     E = state(record(St)),
-    #{stage => maps:get(stage, E), supply => maps:get(supply, E), coins => maps:get(coins, E),
+    #{stage => maps:get(stage, E), supply => maps:get(supply, E), coins => maps:get(coins, E), resets => resets_today(E),
       states => [{U, H, M} || {U, H, M} <- maps:get(states, E)],
       opponent => opponent(maps:get(expedition_opponent, C, none))}.
 
@@ -83,8 +89,41 @@ action(expedition_supply, Pairs, St) ->
 action(expedition_fight, _, St) ->
     {ok, #{}, [fight(St)], St};
 
+%% A reset of the route: back to its first stage with a full supply, every
+%% card whole and its boxes closed again; refused while the route has not
+%% begun and once the day's resets (the free one and the VIP level's) are
+%% used. A refusal changes nothing.
+action(expedition_reset, _, St = #{tables := T}) ->
+    update(St, fun(R) ->
+        E = state(R),
+        maps:get(stage, E) > 0 orelse throw({refuse, status(St, expedition_not_begun), "the route has not begun"}),
+        Used = resets_today(E),
+        Used < resets_allowed(R, T) orelse throw({refuse, status(St, expedition_no_resets), "no reset left today"}),
+        {ok, maps:remove(expedition_claimed, R#{expedition => E#{stage => 0, supply => 100, states => [], resets => {today(), Used + 1}}})}
+    end),
+    io:format("EXPEDITION reset~n"),
+    {ok, #{}, [], St};
+
 action(Name, _, St) ->
     {refused, status(St, bad_request), io_lib:format("no expedition action ~p", [Name]), St}.
+
+%% The resets a day: the free one and what the role's VIP level adds.
+resets_allowed(R, T) ->
+    Extra = case game_server_tables:vip(T, game_server_actions:level(R, {vip, T})) of
+                #{privileges := P} when length(P) > ?RESET_VIP_PRIVILEGE -> lists:nth(?RESET_VIP_PRIVILEGE + 1, P);
+                _ -> 0
+            end,
+    ?RESETS + Extra.
+
+%% The resets used today.
+resets_today(E) ->
+    Today = today(),
+    case maps:get(resets, E, none) of
+        {Today, N} -> N;
+        _ -> 0
+    end.
+
+today() -> (erlang:system_time(second) + 28800) div 86400.
 
 %% The fight and its record's change; its report push.
 fight(St = #{tables := T, config := C, uid := Uid}) ->

@@ -35,6 +35,17 @@ public class PlayerManager
     // The road's figure of another player: one model per model id.
     public const string VisitorModelPrefix = "Mission/visitor_";
 
+    // An arena stage's figure of a model id (a player's portrait kind or a
+    // filler's appearance): one of the stage's figures, chosen by the id.
+    public const string ArenaRoleModelPrefix = "Arena/role_";
+    public const int ArenaRoleModels = 4;
+
+    public string GetArenaRoleModelPrefab(int modelId)
+    {
+        int figure = 1 + (int)(Math.Abs((long)modelId) % ArenaRoleModels);
+        return ArenaRoleModelPrefix + figure.ToString(System.Globalization.CultureInfo.InvariantCulture);
+    }
+
     public string GetVisitorModelPrefab(string modelId)
     {
         return VisitorModelPrefix + GameUtil.ParseInt(modelId).ToString(System.Globalization.CultureInfo.InvariantCulture);

@@ -109,6 +109,8 @@ public class ExpeditionShopCommandPort : PortBase
     }
 }
 
+// The route's reset: yes when the server's status is success; any other
+// reply is a refusal.
 public class ExpeditionCommandPort : PortBase
 {
     private Action<bool> callback;
@@ -121,7 +123,8 @@ public class ExpeditionCommandPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        if (callback != null) callback(true);
+        ErlAtom status = ReplyValue(message) as ErlAtom;
+        if (callback != null) callback(status != null && status.value == ProtocolLiterals.SuccessStatus);
     }
 }
 

@@ -1,7 +1,10 @@
 // One place of the finals bracket: the player who stands there, and, for a
-// place a match leads to, that match between its two feeder places. A tap
-// on such a place opens the guess while the match is open for guessing and
-// the match's fights once it was fought.
+// place a match leads to, that match between its two feeder places, with
+// its state: still to come (its start hour shown), open for guessing (the
+// guess button, and a hint while the player has not guessed it), or over.
+// A tap on such a place opens the guess while the match is open for
+// guessing and the match's fights once it was fought; a tap on a first
+// round's place with a player opens his details.
 using System;
 using NuvraEngine;
 
@@ -10,9 +13,35 @@ public class ArenaMatchNode : ButtonBase
     // A match's guessing opens this long after its start.
     public const int GuessDelaySeconds = 60;
 
+    // A match's states.
+    public const int StateNone = 0;
+    public const int StateUndecided = 1;
+    public const int StateGuessing = 2;
+    public const int StateComing = 3;
+    public const string TimeTodayKey = "arena_match_today";
+    public const string TimeTomorrowKey = "arena_match_tomorrow";
+    public const string TimeLaterKey = "arena_match_later";
+
     public UITextLabel nameLabel;
+    // Shown while the match is open for guessing: its guess button, and a
+    // hint while neither side carries the player's guess.
     public GameObject liveMarker;
     public GameObject guessedMarker;
+    public GameObject hintObject;
+    // The start hour of a match still to come, in an object of its own.
+    public UITextLabel timeLabel;
+    // Shown for a match neither of whose sides has a player yet.
+    public GameObject placeholder;
+    [NonSerialized] public int state;
+    private float sinceCheck;
+    // The place's 3D objects on the bracket's stage: its marker, its
+    // player's figure, and the connectors from its two feeder places.
+    [NonSerialized] public GameObject marker;
+    [NonSerialized] public GameObject avatar;
+    [NonSerialized] public GameObject firstLine;
+    [NonSerialized] public GameObject secondLine;
+    // No bracket place names a figure's equipment grade: each wears the first.
+    public const int AvatarGrade = 1;
     [NonSerialized] public ArenaFinalsWindow finals;
     [NonSerialized] public ArenaBracketEntry entry;
     [NonSerialized] public ArenaMatchNode firstFeeder;
@@ -24,13 +53,43 @@ public class ArenaMatchNode : ButtonBase
         ownerWindow = window;
         this.entry = entry;
         Refresh();
+        ArenaStageView stage = Stage;
+        if (stage == null || entry == null) return;
+        ArenaMatchNode self = this;
+        stage.PlaceMarker(gameObject, false, delegate(GameObject m) { self.marker = m; });
+        if (!string.IsNullOrEmpty(entry.Id)) avatar = stage.CreateAvatar(entry.value1, AvatarGrade, gameObject);
     }
+
+    private ArenaStageView Stage { get { return finals == null || finals.isDestroyed ? null : finals.stageView; } }
 
     public void LinkFeeders(ArenaMatchNode first, ArenaMatchNode second)
     {
         firstFeeder = first;
         secondFeeder = second;
         Refresh();
+        ArenaStageView stage = Stage;
+        if (stage == null) return;
+        firstLine = stage.DrawLine(first.gameObject, gameObject, !WentOn(first), WentOn(first) ? 0 : 1);
+        secondLine = stage.DrawLine(second.gameObject, gameObject, !WentOn(second), WentOn(second) ? 0 : 1);
+    }
+
+    // A feeder whose player went on to this place: its connector is the
+    // winner's.
+    public bool WentOn(ArenaMatchNode feeder)
+    {
+        return feeder != null && feeder.entry != null && entry != null && !string.IsNullOrEmpty(entry.Id) && feeder.entry.Id == entry.Id;
+    }
+
+    // The 3D objects follow the place as the bracket moves.
+    private void KeepStageObjectsInPlace()
+    {
+        ArenaStageView stage = Stage;
+        if (stage == null) return;
+        Vector3 at = transform.position;
+        if (marker != null) marker.transform.position = stage.StagePoint(at, ArenaStageView.MarkerDepth);
+        if (avatar != null) stage.PlaceAvatar(avatar, at);
+        if (firstLine != null && firstFeeder != null) stage.PlaceLine(firstLine, firstFeeder.transform.position, at, !WentOn(firstFeeder));
+        if (secondLine != null && secondFeeder != null) stage.PlaceLine(secondLine, secondFeeder.transform.position, at, !WentOn(secondFeeder));
     }
 
     public bool IsMatch { get { return firstFeeder != null && secondFeeder != null; } }
@@ -66,14 +125,32 @@ public class ArenaMatchNode : ButtonBase
 
     public bool IsGuessed { get { return IsMatch && (firstFeeder.entry.flag1 || secondFeeder.entry.flag1); } }
 
-    // Open for guessing: two players, from a minute after the guessing
-    // starts to its end.
-    public bool IsLiveAt(int now)
+    // The server fights a round's matches as the round ends, which is the
+    // end of their guessing: that is the match's start.
+    public static int MatchStart(ArenaBracketEntry lead) { return lead.value4; }
+
+    // A match's state at now. Once its start is a minute past, or a player
+    // went on from it, it is over: undecided while a side has no player.
+    // Else it is still to come until a minute into its guessing and after
+    // the guessing's end, and open for guessing in between when a side has
+    // a player.
+    public static int StateAt(bool decided, bool firstFilled, bool secondFilled, int start, int guessStart, int guessEnd, int now)
     {
-        if (!BothFilled) return false;
-        ArenaBracketEntry lead = LeadingEntry;
-        return now >= lead.value3 + GuessDelaySeconds && lead.value4 >= now;
+        if (start + GuessDelaySeconds < now || decided)
+            return firstFilled && secondFilled ? StateNone : StateUndecided;
+        if (guessStart + GuessDelaySeconds > now || now > guessEnd) return StateComing;
+        return firstFilled || secondFilled ? StateGuessing : StateNone;
     }
+
+    public int StateNow(int now)
+    {
+        if (!IsMatch || entry == null) return StateNone;
+        ArenaBracketEntry lead = LeadingEntry;
+        return StateAt(entry.IsFilled, firstFeeder.entry.IsFilled, secondFeeder.entry.IsFilled, MatchStart(lead), lead.value3, lead.value4, now);
+    }
+
+    // Open for guessing now.
+    public bool IsLiveAt(int now) { return StateNow(now) == StateGuessing; }
 
     // Fought: two players met and one of them went on to this place.
     public bool IsFought { get { return BothFilled && entry != null && entry.IsFilled; } }
@@ -82,9 +159,75 @@ public class ArenaMatchNode : ButtonBase
     {
         if (entry == null) return;
         if (nameLabel != null) nameLabel.text = entry.ShownName;
-        bool live = IsLiveAt(GameUtil.GetServerTimeSeconds());
+        UpdateState();
+    }
+
+    public void UpdateState()
+    {
+        int now = GameUtil.GetServerTimeSeconds();
+        state = StateNow(now);
+        bool live = state == StateGuessing;
         if (liveMarker != null) liveMarker.SetActive(live);
         if (guessedMarker != null) guessedMarker.SetActive(live && IsGuessed);
+        if (hintObject != null) hintObject.SetActive(live && !IsGuessed);
+        if (placeholder != null) placeholder.SetActive(IsMatch && state == StateUndecided && !firstFeeder.entry.IsFilled && !secondFeeder.entry.IsFilled);
+        bool coming = state == StateComing;
+        if (timeLabel != null)
+        {
+            GameObject holder = timeLabel.transform.parent == null ? timeLabel.gameObject : timeLabel.transform.parent.gameObject;
+            holder.SetActive(coming);
+            if (coming) timeLabel.text = StartText(MatchStart(LeadingEntry), now);
+        }
+    }
+
+    // The start hour by its day: today's, tomorrow's, or another day's with
+    // its date.
+    public static string StartText(int start, int now)
+    {
+        DateTime at = TimeKit.FromSeconds(start);
+        DateTime today = TimeKit.FromSeconds(now).Date;
+        string hour = at.ToString("HH:mm", System.Globalization.CultureInfo.InvariantCulture);
+        TextTableManager texts = TextTableManager.GetInstance();
+        int days = (int)(at.Date - today).TotalDays;
+        if (days == 0) return texts.GetTextWithOneArg(TimeTodayKey, hour);
+        if (days == 1) return texts.GetTextWithOneArg(TimeTomorrowKey, hour);
+        return texts.GetTextWithTwoArgs(TimeLaterKey, at.ToString("M/d", System.Globalization.CultureInfo.InvariantCulture), hour);
+    }
+
+    // Once a second: a match still to come is checked again once its start
+    // is a minute past, and the window counts its open matches again; so is
+    // one whose guessing has opened meanwhile (a match drawn before its
+    // guessing would else pass it by); one open for guessing once its
+    // guessing has ended.
+    public override void Update()
+    {
+        base.Update();
+        KeepStageObjectsInPlace();
+        if (!IsMatch || entry == null || (state != StateComing && state != StateGuessing)) return;
+        sinceCheck += Time.deltaTime;
+        if (sinceCheck < 1f) return;
+        sinceCheck = 0f;
+        int now = GameUtil.GetServerTimeSeconds();
+        ArenaBracketEntry lead = LeadingEntry;
+        if (state == StateComing && MatchStart(lead) + GuessDelaySeconds < now)
+        {
+            UpdateState();
+            if (finals != null && !finals.isDestroyed) finals.CountOpenMatches();
+            return;
+        }
+        if (state == StateComing && StateNow(now) == StateGuessing)
+        {
+            UpdateState();
+            if (finals != null && !finals.isDestroyed) finals.CountOpenMatches();
+            return;
+        }
+        if (state == StateGuessing && now > lead.value4) UpdateState();
+    }
+
+    // A first-round place with a player: his details.
+    public void ShowPlayer()
+    {
+        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().AccessClosing(entry.Id, 0, PlayerViewMode, finals);
     }
 
     // A fight played again is no mission's: its battle comes back to the
@@ -94,8 +237,16 @@ public class ArenaMatchNode : ButtonBase
         if (GameController.instance != null) GameController.instance.KeepBattleWindow(null, null, null, null, null);
     }
 
+    // The view of another player's details a place opens.
+    public const int PlayerViewMode = 4;
+
     public override void DoClickCallback()
     {
+        if (entry != null && !IsMatch && !string.IsNullOrEmpty(entry.Id))
+        {
+            ShowPlayer();
+            return;
+        }
         if (entry == null || !IsMatch)
         {
             MaskWindow.Unlock();

@@ -76,6 +76,7 @@ public partial class ArenaAuditionsWindow
             case BackName:
                 scoreBefore = 0;
                 pointsBefore = 0;
+                SetUiClearFlags(BattleSceneController.UiClearSolid);
                 CloseWindow();
                 return;
             case RefreshName:
@@ -186,6 +187,7 @@ public partial class ArenaAuditionsWindow
             MessageWindow.ShowWithCallback(failure == NoGemsStatus ? TextTableManager.GetInstance().GetText(GemsShortKey) : RedrawFailedText, null);
             return;
         }
+        if (stageView != null) stageView.Clear();
         OnAuditions();
         MaskWindow.Unlock();
     }
@@ -310,7 +312,21 @@ public partial class ArenaAuditionsWindow
             AskBuyMore();
             return;
         }
-        SendChallenge(entry);
+        OpenPreFight(entry);
+    }
+
+    // The pre-fight window faces the player with his opponent; the
+    // challenge goes out once it is open, and its answer closes it.
+    public void OpenPreFight(ArenaFighterInfo entry)
+    {
+        ArenaAuditionsWindow self = this;
+        Player me = PlayerManager.GetInstance().player;
+        string own = me == null ? "" : me.name;
+        WindowManager.get_Instance().OpenPopupWithCallback<ArenaPreFightWindow>(delegate(ArenaPreFightWindow w)
+        {
+            w.Init(own, OpponentName(entry));
+            w.onOpenedCallbacks.Add(delegate { self.SendChallenge(entry, w); });
+        });
     }
 
     // No challenge left: the player may go on to buy more, as the buy
@@ -333,13 +349,15 @@ public partial class ArenaAuditionsWindow
         });
     }
 
-    public void SendChallenge(ArenaFighterInfo entry)
+    public void SendChallenge(ArenaFighterInfo entry, WindowBase preFight)
     {
+        SetUiClearFlags(BattleSceneController.UiClearSolid);
         ArenaManager arena = ArenaManager.GetInstance();
         int score = arena.ownFighter == null ? 0 : arena.ownFighter.value5;
         int points = arena.auditionValue1;
         PortRegistry.get_Instance().GetPort<ArenaAuditionPickPort>().Access(entry.slot, delegate(bool ok)
         {
+            if (preFight != null && !preFight.isDestroyed) preFight.CloseWindow();
             if (isDestroyed) return;
             if (!ok)
             {
@@ -348,21 +366,53 @@ public partial class ArenaAuditionsWindow
             }
             scoreBefore = score;
             pointsBefore = points;
+            lastChallengedId = OpponentId(entry);
             RequestAuditions();
         });
     }
 
-    // After a challenge: the score and points it gained, told on one line;
-    // nothing when neither grew.
+    // After a challenge: the score and points it gained count up beside
+    // their values and are told on one line; nothing when neither grew.
     public void ShowGains()
     {
         ArenaManager arena = ArenaManager.GetInstance();
-        int scoreGain = scoreBefore > 0 || pointsBefore > 0 ? (arena.ownFighter == null ? 0 : arena.ownFighter.value5) - scoreBefore : 0;
-        int pointsGain = scoreBefore > 0 || pointsBefore > 0 ? arena.auditionValue1 - pointsBefore : 0;
+        bool challenged = scoreBefore > 0 || pointsBefore > 0;
+        int score = arena.ownFighter == null ? 0 : arena.ownFighter.value5;
+        int scoreGained = challenged ? score - scoreBefore : 0;
+        int pointsGained = challenged ? arena.auditionValue1 - pointsBefore : 0;
         scoreBefore = 0;
         pointsBefore = 0;
-        if (scoreGain <= 0 && pointsGain <= 0) return;
+        if (scoreGained > 0) CountUp(scoreGained, scoreLabel, scoreGain, score);
+        if (pointsGained > 0) CountUp(pointsGained, pointsLabel, pointsGain, arena.auditionValue1);
+        if (scoreGained <= 0 && pointsGained <= 0) return;
         WindowManager.get_Instance().ShowMessageLine(
-            TextTableManager.GetInstance().GetTextWithTwoArgs(GainsKey, Math.Max(0, scoreGain), Math.Max(0, pointsGain)), true);
+            TextTableManager.GetInstance().GetTextWithTwoArgs(GainsKey, Math.Max(0, scoreGained), Math.Max(0, pointsGained)), true);
+    }
+
+    // The value shows what it was before the fight while its gain counts up
+    // beside it; a second after, the value is the new one and the gain goes.
+    private void CountUp(int gain, UITextLabel valueLabel, GameObject gainObject, int value)
+    {
+        if (valueLabel == null || gainObject == null)
+        {
+            SetText(valueLabel, value.ToString());
+            return;
+        }
+        Vector3 at = gainObject.transform.localPosition;
+        gainObject.transform.localPosition = new Vector3(valueLabel.transform.localPosition.x + valueLabel.width + 10f, at.y, at.z);
+        gainObject.SetActive(true);
+        SetText(valueLabel, (value - gain).ToString());
+        NumberTween tween = NumberTween.Begin(gainObject, GainSeconds, gain);
+        ArenaAuditionsWindow self = this;
+        UIEventCallback.AddWithOneShot(tween.finishCallbacks, delegate
+        {
+            if (self.isDestroyed) return;
+            self.StartCoroutine(SceneLoader.DelayCall(delegate
+            {
+                if (self.isDestroyed) return;
+                SetText(valueLabel, value.ToString());
+                if (gainObject != null) gainObject.SetActive(false);
+            }, GainHoldSeconds));
+        }, true);
     }
 }

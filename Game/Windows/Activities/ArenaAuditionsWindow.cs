@@ -1,11 +1,15 @@
-// The arena's auditions: the player's level, group and place, score and
-// points, the challenges left of the day, the challenge cooldown and the
-// time to the next free redraw of the opponents, and the row of opponents
-// the server drew for him, each with his levels and score and a beaten one
-// marked, and a red dot on the
-// score awards' button while one can be claimed. The data is asked for
-// each time the window begins; both clocks tick once a second while it is
-// the top window.
+// The arena's auditions: the player's portrait, level and experience,
+// group and place, score and points, the challenges left of the day, the
+// challenge cooldown and the time to the next free redraw of the
+// opponents, and the row of opponents the server drew for him, each with
+// his levels and score and a beaten one marked, each standing as a figure
+// on the 3D stage drawn under the window, and a red dot on the score
+// awards' button while one can be claimed. The data is asked for each time
+// the window begins; both clocks tick once a second while it is the top
+// window. After a challenge the gains count up beside the score and the
+// points, and two marks fly from the beaten opponent's place. Once the
+// auditions are over while the window is shown, the player is told and the
+// window goes.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -41,18 +45,132 @@ public partial class ArenaAuditionsWindow : WindowBase
     // The red dot of the score awards' button.
     public ArenaAwardBadge scoreAwardBadge;
     public Color normalClockColour = new Color(1f, 0.85f, 0.3f, 1f);
+    // The stage's template, made once per window; the stage draws one
+    // figure at each of the stage slots.
+    public GameObject stagePrefab;
+    public GameObject[] stageSlots;
+    public UITextureImage portraitTarget;
+    public ProgressBarBase expBar;
+    public GameObject effectAnchor;
+    public GameObject beatenEffectA;
+    public GameObject beatenEffectB;
+    // The gains after a fight, each a number label beside its value.
+    public GameObject scoreGain;
+    public GameObject pointsGain;
+    [NonSerialized] public ArenaRoleStage stageView;
+    [NonSerialized] public Timer closingWatchTimer;
     [NonSerialized] public Timer cooldownTimer;
     [NonSerialized] public Timer refreshTimer;
     [NonSerialized] public List<ArenaFighterInfo> opponents;
 
+    public const string OpeningEffect = "Effect/UiEffect/arenaOpen";
+    public const string AuditionsOverKey = "arena_audition_over";
+    public const float GainSeconds = 0.3f;
+    public const float GainHoldSeconds = 1.0f;
+    public const float FlightSeconds = 0.8f;
+    public const float SecondFlightDelay = 0.4f;
+    // Where the stage stands: far from the UI, which its camera never sees.
+    public static readonly Vector3 StageOrigin = new Vector3(0f, -50f, 0f);
+    public static readonly Vector3 FlightEndA = new Vector3(-254f, 358f, 0f);
+    public static readonly Vector3 FlightEndB = new Vector3(-254f, 308f, 0f);
+    // A beaten opponent's figure strikes its pose.
+    public const int PosedFactor = ArenaRoleStage.PosedFactor;
+    // No reply carries an opponent's equipment grade: every figure wears
+    // the first.
+    public const int FigureGrade = 1;
+
     public override void PlayOpenSound()
     {
         if (loadingCover != null) loadingCover.SetActive(true);
+        BackGroundWindow.HideNow();
+        SetUiClearFlags(BattleSceneController.UiClearSolid);
     }
 
     public override void OnBegin()
     {
+        GuideManager.GetInstance().ShowGuide();
+        BuildStage();
+        ShowStage();
         RequestAuditions();
+    }
+
+    public static void SetUiClearFlags(int flags)
+    {
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (ui != null) ui.clearFlags = (CameraClearFlags)flags;
+    }
+
+    // Once per window: the portrait, the experience into the level, the
+    // stage, the opening effect and the watch on the auditions' end.
+    public void BuildStage()
+    {
+        if (stageView != null) return;
+        Player me = PlayerManager.GetInstance().player;
+        if (me != null)
+        {
+            ResourcesManager resources = ResourcesManager.get_Instance();
+            if (resources != null && portraitTarget != null) resources.LoadBundle(me.GetHeadIconName(), portraitTarget);
+            LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+            if (expBar != null)
+                expBar.SetValues((float)levels.GetExpIntoLevel(Player.PlayerCurve, me.exp), (float)levels.GetLevelExpSpan(Player.PlayerCurve, me.exp));
+            SetText(levelLabel, me.level.ToString());
+        }
+        if (stagePrefab != null)
+        {
+            GameObject made = (GameObject)Instantiate(stagePrefab);
+            made.transform.parent = null;
+            made.transform.position = StageOrigin;
+            made.transform.localScale = Vector3.one;
+            made.SetActive(true);
+            made.name = stagePrefab.name;
+            stageView = made.GetComponent<ArenaRoleStage>();
+            if (stageView != null) stageView.MarkReady();
+        }
+        if (effectAnchor != null) EffectManager.GetInstance().PlayUiEffect(effectAnchor.transform, OpeningEffect, null);
+        closingWatchTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+        closingWatchTimer.SetOnTick(WatchAuditionEnd);
+        closingWatchTimer.Start();
+    }
+
+    // The stage's layers: the one its camera draws while the window is up,
+    // and one nothing draws while another window is over it.
+    public const int StageLayer = 10;
+    public const int HiddenStageLayer = 11;
+
+    // The stage shows through the UI, which no longer clears the screen.
+    public void ShowStage()
+    {
+        SetUiClearFlags(BattleSceneController.UiClearDepthOnly);
+        if (stageView == null) return;
+        SceneLoader.SetLayerRecursively(stageView.gameObject, StageLayer);
+        if (stageView.stageCamera != null) stageView.stageCamera.cullingMask = 1 << StageLayer;
+    }
+
+    // The auditions are open until their state's end; a state the client
+    // has not read keeps them open.
+    public static bool AuditionsOpen(ArenaManager arena, int now)
+    {
+        if (arena.state != ArenaAuditionsState || arena.stateEndTime <= 0) return true;
+        return now < arena.stateEndTime;
+    }
+
+    public const int ArenaAuditionsState = 1;
+
+    public void WatchAuditionEnd()
+    {
+        if (isDestroyed || closeRequested) return;
+        if (AuditionsOpen(ArenaManager.GetInstance(), GameUtil.GetServerTimeSeconds()) || !gameObject.activeInHierarchy) return;
+        if (closingWatchTimer != null) closingWatchTimer.Stop();
+        closingWatchTimer = null;
+        ArenaAuditionsWindow self = this;
+        MessageWindow.ShowWithCallback(TextTableManager.GetInstance().GetText(AuditionsOverKey), delegate
+        {
+            if (self.isDestroyed) return;
+            scoreBefore = 0;
+            pointsBefore = 0;
+            SetUiClearFlags(BattleSceneController.UiClearSolid);
+            self.CloseWindow();
+        });
     }
 
     public void RequestAuditions()
@@ -76,6 +194,11 @@ public partial class ArenaAuditionsWindow : WindowBase
         RefreshHeader();
         opponents = arena.opponents;
         int count = opponentSlots == null ? 0 : opponentSlots.Length;
+        int shown = Math.Min(count, opponents == null ? 0 : opponents.Count);
+        int[] models = new int[shown];
+        int[] grades = new int[shown];
+        GameObject[] places = new GameObject[shown];
+        GameObject beatenPlace = null;
         for (int i = 0; i < count; i++)
         {
             ArenaFighterInfo o = opponents != null && i < opponents.Count ? opponents[i] : null;
@@ -83,9 +206,57 @@ public partial class ArenaAuditionsWindow : WindowBase
             if (o == null) continue;
             ArenaPlayerInfoItem info = opponentInfos != null && i < opponentInfos.Length ? opponentInfos[i] : null;
             if (info != null) info.Show(o);
+            models[i] = StageModel(o);
+            grades[i] = FigureGrade;
+            places[i] = stageSlots != null && i < stageSlots.Length ? stageSlots[i] : opponentSlots[i];
+            if (!string.IsNullOrEmpty(lastChallengedId) && OpponentId(o) == lastChallengedId && o.flag) beatenPlace = opponentSlots[i];
+        }
+        if (stageView != null) stageView.SetOpponents(models, grades, places);
+        if (!string.IsNullOrEmpty(lastChallengedId))
+        {
+            lastChallengedId = null;
+            if (beatenPlace != null) FlyFromBeaten(beatenPlace);
         }
         ShowGains();
         if (scoreAwardBadge != null) scoreAwardBadge.Request();
+    }
+
+    // The stage's entry of an opponent: his model, times 10,000 once beaten.
+    public static int StageModel(ArenaFighterInfo o)
+    {
+        int model = Math.Max(0, o.value2) % PosedFactor;
+        return o.flag ? model * PosedFactor : model;
+    }
+
+    // What tells an opponent from the others: a player's id, a filler's place.
+    public static string OpponentId(ArenaFighterInfo o)
+    {
+        return o.isFiller || string.IsNullOrEmpty(o.name) ? "#" + o.slot : o.name;
+    }
+
+    // The opponent challenged last, whose beating the flights show.
+    public static string lastChallengedId;
+
+    public void FlyFromBeaten(GameObject place)
+    {
+        Vector3 from = place.transform.localPosition;
+        if (place.transform.parent != null) from += place.transform.parent.localPosition;
+        Fly(beatenEffectA, from, FlightEndA, 0f);
+        Fly(beatenEffectB, from, FlightEndB, SecondFlightDelay);
+    }
+
+    private void Fly(GameObject effect, Vector3 from, Vector3 to, float delay)
+    {
+        if (effect == null) return;
+        ArenaAuditionsWindow self = this;
+        StartCoroutine(SceneLoader.DelayCall(delegate
+        {
+            if (self.isDestroyed || effect == null) return;
+            effect.SetActive(true);
+            effect.transform.localPosition = from;
+            UIPositionAnimator tween = UIPositionAnimator.Begin(effect, FlightSeconds, to);
+            UIEventCallback.AddWithOneShot(tween.finishCallbacks, delegate { if (effect != null) effect.SetActive(false); }, true);
+        }, delay));
     }
 
     // A filler has no name of its own; it shows its place.
@@ -171,15 +342,31 @@ public partial class ArenaAuditionsWindow : WindowBase
     }
 
 
+    // A window over the auditions hides the stage with them; the shared
+    // background comes back.
     public override void OnDeactivated()
     {
         base.OnDeactivated();
         StopTimers();
+        BackGroundWindow.ShowNow();
+        if (stageView != null) SceneLoader.SetLayerRecursively(stageView.gameObject, HiddenStageLayer);
+    }
+
+    // However the window is closed, the UI clears the screen again. A
+    // window destroyed by a scene change leaves the flags to the scene.
+    public override void OnCloseBegin()
+    {
+        base.OnCloseBegin();
+        SetUiClearFlags(BattleSceneController.UiClearSolid);
     }
 
     protected override void OnDestroyed()
     {
         StopTimers();
+        if (closingWatchTimer != null) closingWatchTimer.Stop();
+        closingWatchTimer = null;
+        if (stageView != null && !stageView.keep) Destroy(stageView.gameObject);
+        stageView = null;
         base.OnDestroyed();
     }
 

@@ -54,6 +54,9 @@ public class ArenaFinalsWindow : WindowBase
     public GameObject inBracketMark;
     public UITextLabel openMatchesLabel;
     public GameObject loadingCover;
+    // The bracket's 3D stage, made once per window from its template.
+    public GameObject stagePrefab;
+    [NonSerialized] public ArenaStageView stageView;
     [NonSerialized] public Timer countdownTimer;
     [NonSerialized] public Timer closingWatchTimer;
     [NonSerialized] public ArenaManager arena;
@@ -79,6 +82,7 @@ public class ArenaFinalsWindow : WindowBase
     {
         if (arena != null) return;
         arena = ArenaManager.GetInstance();
+        BuildStage();
         closingWatchTimer = TimerManager.get_Instance().CreateTimer(TickMs);
         closingWatchTimer.SetOnTick(WatchArenaEnd);
         closingWatchTimer.Start();
@@ -95,6 +99,7 @@ public class ArenaFinalsWindow : WindowBase
             guide.ShowGuide();
         }
         BackGroundWindow.HideNow();
+        ShowStage();
         if (shownBefore)
         {
             MaskWindow.Unlock();
@@ -103,6 +108,41 @@ public class ArenaFinalsWindow : WindowBase
         shownBefore = true;
         if (loadingCover != null) loadingCover.SetActive(true);
         RequestBracket();
+    }
+
+    public void BuildStage()
+    {
+        if (stageView != null || stagePrefab == null) return;
+        GameObject made = (GameObject)Instantiate(stagePrefab);
+        made.transform.parent = null;
+        made.transform.position = ArenaAuditionsWindow.StageOrigin;
+        made.transform.localScale = Vector3.one;
+        made.SetActive(true);
+        made.name = stagePrefab.name;
+        stageView = made.GetComponent<ArenaStageView>();
+    }
+
+    // The stage shows through the UI, which no longer clears the screen.
+    // What the bracket's stage holds, for the log.
+    public string StageLine()
+    {
+        int markers = 0, lines = 0, figures = 0;
+        foreach (ArenaMatchNode n in items)
+        {
+            if (n.marker != null) markers++;
+            if (n.firstLine != null) lines++;
+            if (n.secondLine != null) lines++;
+            if (n.avatar != null) figures++;
+        }
+        return "arena finals: stage of " + markers + " places, " + lines + " connectors, " + figures + " figures";
+    }
+
+    public void ShowStage()
+    {
+        ArenaAuditionsWindow.SetUiClearFlags(BattleSceneController.UiClearDepthOnly);
+        if (stageView == null) return;
+        SceneLoader.SetLayerRecursively(stageView.gameObject, ArenaAuditionsWindow.StageLayer);
+        if (stageView.stageCamera != null) stageView.stageCamera.cullingMask = 1 << ArenaAuditionsWindow.StageLayer;
     }
 
     public void RequestBracket()
@@ -258,6 +298,7 @@ public class ArenaFinalsWindow : WindowBase
             NuvraEngine.Object.Destroy(bracketContent.transform.GetChild(i).gameObject);
         items.Clear();
         playerItem = null;
+        if (stageView != null) stageView.ClearAll();
         List<ArenaBracketEntry> entries = groupEntries[group] ?? new List<ArenaBracketEntry>();
         string me = PlayerManager.GetInstance().player == null ? null : PlayerManager.GetInstance().player.uid;
         int[][] ranges = GroupRanges(group);
@@ -299,6 +340,7 @@ public class ArenaFinalsWindow : WindowBase
             previousPlaces = places;
         }
         liveMatchFinder.Finish();
+        if (stageView != null) Debug.Log(StageLine());
         JumpAfterBuild();
         CountOpenMatches();
         if (loadingCover != null) loadingCover.SetActive(false);
@@ -485,9 +527,18 @@ public class ArenaFinalsWindow : WindowBase
         });
     }
 
+    // However the window is closed, the UI clears the screen again. A
+    // window destroyed by a scene change leaves the flags to the scene.
     public override void OnCloseBegin()
     {
+        ArenaAuditionsWindow.SetUiClearFlags(BattleSceneController.UiClearSolid);
         BackGroundWindow.ChangeTo(BackGroundWindow.Common);
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        if (stageView != null) SceneLoader.SetLayerRecursively(stageView.gameObject, ArenaAuditionsWindow.HiddenStageLayer);
     }
 
     public override void OnDestroyHook()
@@ -495,6 +546,8 @@ public class ArenaFinalsWindow : WindowBase
         StopTimer(ref countdownTimer);
         StopTimer(ref closingWatchTimer);
         liveMatchFinder = null;
+        if (stageView != null && !stageView.keep) Destroy(stageView.gameObject);
+        stageView = null;
     }
 
     private static void StopTimer(ref Timer t)

@@ -311,6 +311,17 @@ public class ExpeditionManager
         return s == null ? 1 - resetsUsed : ResetAllowance(s) + 1 - resetsUsed;
     }
 
+    // The route has begun once a stage was won.
+    public bool IsUnderWay() { return stage > 0; }
+
+    // The boxes the route reached that are still closed.
+    public int CountOpenRecords()
+    {
+        int open = 0;
+        foreach (string state in boxStates.Values) if (state != ClaimedLiteral) open++;
+        return open;
+    }
+
     public bool CanGainResetsWithVip()
     {
         int vip = Me.vipLevel;

@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -1722,8 +1723,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // a player.)
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaScoreAwards", "Panel2", 260, 390, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
-        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 430, false},
+        {"ArenaScoreAwards", "Panel2", 260, 409, "ArenaAwardWindow", -2, -2, false, {{265, 150}}},
+        {"ArenaAwardsClose", "Panel2", 160, 430, "ArenaAuditionsWindow", 100, 438, false},
         // The honour: its level, bonuses, points and the rise's cost, and
         // its close.
         {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
@@ -7735,6 +7736,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
                      " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
     const char* end = getenv("NUVRA_WALK_END");
@@ -7764,22 +7766,81 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     EXPECT_TRUE(said("battle: the end")) << output;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("arena_bets => #{bets => #{32 => <<\"p1003\">>}"), std::string::npos) << ann;
+    // The bracket of Ann's group on its stage, its clocks hidden.
+    ExpectTheGoldens({"arena-finals"});
+}
+
+// Half a minute into the finals' second round the bracket's match of Ann
+// and Gus is still to come: its place names the hour it is fought (the
+// round's end, today or tomorrow), takes no guess yet, and a match with no
+// player on either side shows its place as undecided. The bracket stands
+// on its 3D stage. Fin's first-round place opens his details, whose close
+// shows the bracket again.
+TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallFinals", "Panel2", 160, 115, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsPlayer", "Panel2", 30, 325, "PvpPlayerWindow", -2, -2, false},
+        {"ProfileClose", "Panel2", 160, 400, "ArenaFinalsWindow", -2, -2, false},
+        {"FinalsClose", "Panel2", 285, 20, "ArenaHallWindow", 100, 430, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    std::filesystem::create_directories(root / "run/roles");
+    const char* others[] = {"Fin", "Gus", "Hal"};
+    for (int i = 0; i < 3; i++)
+    {
+        const std::string uid = "p100" + std::to_string(i + 2);
+        std::ofstream(root / "run/roles.terms", std::ios::app)
+            << "{role, {member, <<\"" << others[i] << "\">>}, <<\"" << others[i] << "\">>}.\n";
+        std::ofstream(root / ("run/roles/" + uid + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
+               " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
+    }
+    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
+    for (int i = 4; i < 127; i++) bracket += ", empty";
+    bracket += "]";
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/arena.terms")
+        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 30)
+        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline, -1), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::regex start("probe: shown Start \"(Today|Tomorrow) [0-2][0-9]:[0-5][0-9]\" in ArenaFinalsWindow\\.open\\.1");
+    EXPECT_TRUE(std::regex_search(output, start)) << lines;
+    EXPECT_TRUE(said("probe: shown Placeholder \"?\" in ArenaFinalsWindow.open.1")) << lines;
+    // The bracket's stage: a marker under each of the first group's places
+    // that the bracket shows, connectors to each match, and a figure over
+    // each player's place: the four first places and the two their first
+    // round's winners went on to.
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1") || lines.find("\"Fin\" in PvpPlayerWindow.open.1") != std::string::npos) << lines;
+    EXPECT_TRUE(said("arena finals: stage of 31 places, 30 connectors, 6 figures")) << output;
 }
 
 // A member in the auditions who used three of the day's five challenges
 // buys one more: the hall's arena tile opens the auditions, whose buy
 // button opens the buy box on one challenge for 2 gems (the first bought
 // of the day); its buy sends one purchase, and the server keeps the bought
-// challenge and takes the gems. The auditions' back leads to the menu.
+// challenge and takes the gems. The auditions' back leads to the menu. The
+// auditions' frame at rest is kept.
 TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
 {
     const std::vector<WalkStep> steps = {
         {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
-        {"ArenaBuy", "Panel2", 160, 390, "BuyWindow", 100, 360, true},
-        {"AuditionsBack", "Panel2", 100, 430, "MainMenuWindow", -2, -2, false},
+        {"ArenaBuy", "Panel2", 160, 409, "BuyWindow", 100, 360, true},
+        {"AuditionsBack", "Panel2", 100, 438, "MainMenuWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     seedReturningMember("Ann");
     const std::time_t now = std::time(nullptr);
     std::tm day = *std::localtime(&now);
@@ -7803,6 +7864,9 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("gems => 18"), std::string::npos) << ann;
     EXPECT_NE(ann.find("bought => 1"), std::string::npos) << ann;
+    // The five fillers stand as figures beside their rows, the three beaten
+    // posed, seen through the window's frame.
+    ExpectTheGoldens({"arena-auditions"});
 }
 
 // A member whose opponents were drawn 4,000 seconds ago asks for the free
@@ -7818,7 +7882,7 @@ TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
     };
     Walk walk = WalkTheMenu(steps);
     walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
-                     "at mark MessageWindow.left.2 +20 begin touch 1 at 100,430\nat mark MessageWindow.left.2 +21 end touch 1\n";
+                     "at mark MessageWindow.left.2 +20 begin touch 1 at 100,438\nat mark MessageWindow.left.2 +21 end touch 1\n";
     walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
     walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
     walk.end = "MainMenuWindow.settled.2";
@@ -7842,6 +7906,43 @@ TEST_F(GameRoad, AFreeRedrawTheServerRefusesIsToldInTheBoxsOwnWords)
     EXPECT_NE(ann.find("beaten => [1]"), std::string::npos) << ann;
 }
 
+// A member two stages into the expedition's route, its two boxes reached
+// and closed, resets it: the route's reset button asks first, since the
+// reset closes the boxes again; its Reset sends the reset, which the server
+// takes (the route back at its first stage, the day's one reset used), and
+// the route is read again and told to have started over. Its close leads
+// to the menu.
+TEST_F(GameRoad, TheExpeditionsRouteIsResetByTapsAfterItAsksAboutTheClosedBoxes)
+{
+    const std::vector<WalkStep> steps = {
+        {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
+        {"ExpeditionReset", "Panel2", 260, 390, "MessageWindow", -1, -1, true, {{205, 270}}},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += "at mark MessageWindow.settled.2 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.2 +21 end touch 1\n"
+                     "at mark MessageWindow.left.2 +20 begin touch 1 at 285,50\nat mark MessageWindow.left.2 +21 end touch 1\n";
+    walk.expected.push_back("probe: settled MessageWindow.open.2 locked False open True");
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{stage => 2, supply => 40, states => [{<<\"1\">>, 20, 100}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Value \"1\" in ExpeditionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"A reached box is still closed. The reset closes it again. Reset the route?\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The route starts again from its first stage.\" in MessageWindow.open.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION reset").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("stage => 0"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("supply => 100"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("resets => {"), std::string::npos) << ann;
+}
+
 // A member with one of the day's five challenges left taps a filler of his
 // auditions: a filler has no player to look at, so the tap challenges it
 // at once and the server counts the win. A second filler's tap, with no
@@ -7854,7 +7955,7 @@ TEST_F(GameRoad, AFillerIsChallengedByItsTapAndTheLastChallengeAsksToBuyMore)
         {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 270) +
+    walk.timeline += TapAt("ArenaAuditionsWindow.settled.1", 20, 160, 230) + TapAt("MessageLineWindow.left.1", 20, 160, 267) +
                      TapAt("MessageWindow.settled.1", 20, 205, 270);
     walk.end = "BuyWindow.settled.1";
     seedReturningMember("Ann");
@@ -7900,7 +8001,7 @@ TEST_F(GameRoad, TheAuditionsCooldownIsClearedAndTheOpponentsRedrawnForGemsByTap
     Walk walk = WalkTheMenu(steps);
     // The refusal's box, its close, then the auditions' back.
     walk.timeline += "at mark MessageWindow.settled.4 +20 begin touch 1 at 160,267\nat mark MessageWindow.settled.4 +21 end touch 1\n"
-                     "at mark MessageWindow.left.4 +20 begin touch 1 at 100,430\nat mark MessageWindow.left.4 +21 end touch 1\n";
+                     "at mark MessageWindow.left.4 +20 begin touch 1 at 100,438\nat mark MessageWindow.left.4 +21 end touch 1\n";
     walk.expected.push_back("probe: settled MessageWindow.open.4 locked False open True");
     walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
     walk.end = "MainMenuWindow.settled.2";

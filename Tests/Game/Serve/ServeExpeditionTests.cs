@@ -126,4 +126,75 @@ public class ServeExpeditionTests
             Assert.IsNotEmpty(server.LinesOnceOneCame("EXPEDITION fight"), server.Output);
         }
     }
+
+    private static bool Reset(ServeSession s)
+    {
+        bool? answer = null;
+        ServeSession.Port<ExpeditionCommandPort>().Access(delegate(bool ok) { answer = ok; });
+        s.Pump(delegate { return answer.HasValue; }, "the route's reset");
+        return answer.Value;
+    }
+
+    // A route not begun has nothing to reset; one begun goes back to its
+    // first stage with a full supply, whole cards and closed boxes, and the
+    // information counts the day's reset; a second reset the same day is
+    // refused, leaving the record as it was.
+    [Test]
+    public void TheRouteIsResetOnceADayAndOnlyOnceItHasBegun()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{supply => 12}"))
+        using (ServeSession s = ServeSession.Enter(server, "fresh"))
+        {
+            string before = server.RecordText(Uid);
+            Assert.IsFalse(Reset(s), "a route not begun");
+            Assert.AreEqual(before, server.RecordText(Uid));
+        }
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{stage => 3, supply => 12, states => [{<<\"2\">>, 20, 90}]}, expedition_claimed => [1]"))
+        using (ServeSession s = ServeSession.Enter(server, "resetter"))
+        {
+            Assert.IsTrue(Reset(s), server.Output);
+            Info(s);
+            ExpeditionManager e = ExpeditionManager.get_Instance();
+            Assert.AreEqual(new[] { 0, 100, 1 }, new[] { e.stage, e.supply, e.resetsUsed }, server.Output);
+            Assert.IsFalse(e.HasRecord("2"), "the cards are whole again");
+            Assert.AreEqual(2, e.CountOpenRecords(), "both boxes closed again");
+            string after = server.RecordText(Uid);
+            Assert.IsFalse(Reset(s), "the route has not begun again");
+            Assert.AreEqual(after, server.RecordText(Uid));
+        }
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{stage => 3, resets => {" + ((System.DateTimeOffset.UtcNow.ToUnixTimeSeconds() + 28800) / 86400) + ", 1}}"))
+        using (ServeSession s = ServeSession.Enter(server, "used"))
+        {
+            string before = server.RecordText(Uid);
+            Assert.IsFalse(Reset(s), "the day's reset is used");
+            Assert.AreEqual(before, server.RecordText(Uid));
+        }
+    }
+
+    // A VIP level whose row adds resets lets a begun route be reset again
+    // the same day, as many times as the client offers; a row that leaves
+    // the privilege out adds none. The client's count of resets left and
+    // the server's answer agree.
+    [TestCase(2340, 1, true, TestName = "Vip10ResetsAgainAfterTheFreeReset")]
+    [TestCase(2340, 2, true, TestName = "Vip10TakesItsLastExtraReset")]
+    [TestCase(2340, 3, false, TestName = "Vip10IsRefusedOnceItsTwoExtraResetsAreUsed")]
+    [TestCase(1920, 1, false, TestName = "Vip9WhoseRowAddsNoResetIsRefusedASecond")]
+    public void AVipLevelAddsTheResetsOfItsRow(int vipExp, int used, bool accepted)
+    {
+        long day = (System.DateTimeOffset.UtcNow.ToUnixTimeSeconds() + 28800) / 86400;
+        using (ServeServer server = ServeServer.WithNewRole("vip_exp => " + vipExp + ", expedition => #{stage => 3, resets => {" + day + ", " + used + "}}"))
+        using (ServeSession s = ServeSession.Enter(server, "vip"))
+        {
+            Info(s);
+            Assert.AreEqual(accepted, ExpeditionManager.get_Instance().GetRemainingResets() > 0, "the client's offer");
+            string before = server.RecordText(Uid);
+            Assert.AreEqual(accepted, Reset(s), server.Output);
+            if (accepted)
+            {
+                Info(s);
+                Assert.AreEqual(new[] { 0, used + 1 }, new[] { ExpeditionManager.get_Instance().stage, ExpeditionManager.get_Instance().resetsUsed }, server.Output);
+            }
+            else Assert.AreEqual(before, server.RecordText(Uid));
+        }
+    }
 }

@@ -94,6 +94,7 @@ public class RoadProbe : MonoBehaviour
     private const int LoadingPictureFrames = 3;
     private const int TaskAwardsFrames = 10;
     private const int CupBracketFrames = 10;
+    private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
     private const float HeldProgress = 0.5f;
 
@@ -1006,6 +1007,7 @@ public class RoadProbe : MonoBehaviour
     // the play session), before its close is tapped.
     private const int StoreBagFrames = 10;
     private const int LadderFrames = 10;
+    private const int AuditionsFrames = 10;
     private const int SupplyFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
@@ -1066,6 +1068,34 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // The round's countdown and the places' start hours follow the server's
+    // wall clock, which a loaded machine moves on by a different amount:
+    // hidden in a kept frame, as the menu's timers are. The window's next
+    // second shows them again.
+    private static void HideFinalsClocks(ArenaFinalsWindow finals)
+    {
+        if (finals.countdownLabel != null) finals.countdownLabel.gameObject.SetActive(false);
+        foreach (ArenaMatchNode place in finals.items)
+        {
+            UITextLabel start = place == null ? null : place.timeLabel;
+            if (start == null) continue;
+            (start.transform.parent == null ? start.gameObject : start.transform.parent.gameObject).SetActive(false);
+        }
+    }
+
+    // A bar eases toward its value from the frame it was given it, which
+    // follows the replies: shown at its value in a kept frame.
+    private static void ShowBarsAtTheirValues()
+    {
+        foreach (ProgressBarBase bar in NuvraEngine.Object.FindObjectsOfType<ProgressBarBase>())
+        {
+            if (bar.GetMax() == 0f) continue;
+            float ratio = bar.Ratio();
+            if (bar.fillImage != null) bar.fillImage.fillAmount = ratio;
+            if (bar.slider != null) bar.slider.value = ratio;
+        }
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1079,6 +1109,12 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
         // The ladder's hub at rest: its seats, chests and standing.
         if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
+        // The auditions at rest with their opponents' figures on the stage.
+        if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames)
+        {
+            ShowBarsAtTheirValues();
+            Keep("arena-auditions");
+        }
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
@@ -1121,6 +1157,14 @@ public class RoadProbe : MonoBehaviour
         if (FramesSince("PvpCupBracketWindow.settled.1") == CupBracketFrames && bracket != null && bracket.IsOpen
             && PvpInfoManager.GetInstance().stage == 2)
             Keep("cup-bracket");
+        // The finals' bracket at rest on its stage, before its first tap (at
+        // +20), without its clocks.
+        ArenaFinalsWindow finals = windows == null ? null : windows.FindWindow<ArenaFinalsWindow>();
+        if (FramesSince("ArenaFinalsWindow.settled.1") == FinalsFrames && finals != null && finals.IsOpen)
+        {
+            HideFinalsClocks(finals);
+            Keep("arena-finals");
+        }
         TalkWindow talk = windows == null ? null : windows.FindWindow<TalkWindow>();
         if (talkTypedFrame == 0 && talk != null && talk.currentLine != null && talk.linesShown == 1 && talk.fullLength > 0)
         {

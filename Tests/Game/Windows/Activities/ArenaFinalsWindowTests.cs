@@ -100,6 +100,49 @@ public class ArenaFinalsWindowTests
         Assert.AreEqual(liveGroup, w.liveGroup);
     }
 
+    // A match's state by its start (the end of its guessing), the minute
+    // past each end and its sides: the start 59 s past is not yet over, 61 s
+    // past it is; a decided place is over whatever the time.
+    [TestCase(false, true, true, -59, 3)]
+    [TestCase(false, true, true, -61, 0)]
+    [TestCase(false, true, false, -61, 1)]
+    [TestCase(false, false, false, -61, 1)]
+    [TestCase(true, true, true, 3000, 0)]
+    [TestCase(false, true, true, -1, 3)]
+    [TestCase(false, true, false, 1000, 2)]
+    [TestCase(false, false, false, 1000, 0)]
+    public void AMatchIsComingOpenOrOverByItsTimes(bool decided, bool first, bool second, int startFromNow, int state)
+    {
+        const int now = 100000;
+        // The guessing runs from an hour before the start to the start.
+        int start = now + startFromNow;
+        int guessStart = start - 3600;
+        Assert.AreEqual(state, ArenaMatchNode.StateAt(decided, first, second, start, guessStart, start, now));
+    }
+
+    // Still to come: until a minute into its guessing.
+    [TestCase(59, 3)]
+    [TestCase(60, 2)]
+    public void AMatchOpensForGuessingAMinuteIntoItsGuessing(int since, int state)
+    {
+        const int now = 100000;
+        Assert.AreEqual(state, ArenaMatchNode.StateAt(false, true, true, now + 3000, now - since, now + 3000, now));
+    }
+
+    // A coming match names its start hour by its day (the server's UTC+8).
+    [Test]
+    public void AComingMatchsStartHourIsTodayTomorrowOrADate()
+    {
+        ConfigFixture.Write(TextTableManager.TableName, string.Join("\n", new[]
+        {
+            ArenaMatchNode.TimeTodayKey + "|Today %1", ArenaMatchNode.TimeTomorrowKey + "|Tomorrow %1", ArenaMatchNode.TimeLaterKey + "|%1 %2",
+        }));
+        int now = (int)TimeKit.ToSeconds(new System.DateTime(2027, 3, 9, 23, 0, 0));
+        Assert.AreEqual("Today 23:30", ArenaMatchNode.StartText(now + 1800, now));
+        Assert.AreEqual("Tomorrow 01:00", ArenaMatchNode.StartText(now + 7200, now));
+        Assert.AreEqual("3/11 00:00", ArenaMatchNode.StartText(now + 25 * 3600, now));
+    }
+
     [Test]
     public void ThePhaseTextNamesTheMatchesOnlyUpToTheLastEight()
     {

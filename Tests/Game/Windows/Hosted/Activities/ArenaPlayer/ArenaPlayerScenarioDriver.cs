@@ -85,8 +85,19 @@ public class ArenaPlayerScenarioDriver : ServedMenuDriver
 
         // A filler has no player to look at: his row's tap challenges him
         // at once, with no look, and the server counts the win.
+        // The stage stands the five opponents as figures.
+        Check(auditions.stageView != null && auditions.stageView.models.Length == 5 && System.Array.TrueForAll(auditions.stageView.models, m => m != null),
+              "the stage has a figure for each of the five opponents");
         TapPath(auditions, "Content/Opponents/1");
+        // The challenge goes out from the pre-fight window, the player
+        // facing the filler, and its answer closes it.
+        ArenaPreFightWindow preFight = null;
+        foreach (object step in UntilInPlace(() => (preFight = Windows.FindPopup<ArenaPreFightWindow>()) != null && Shown(preFight) || arena.opponents[1].flag, Patience)) yield return step;
+        Check(preFight != null && preFight.rightNameLabel.text == "#2" && preFight.leftNameLabel.text == PlayerManager.GetInstance().player.name,
+              "the pre-fight window faces the player with the filler: " + (preFight == null ? "none" : preFight.leftNameLabel.text + " / " + preFight.rightNameLabel.text));
         foreach (object step in UntilInPlace(() => Settled(auditions) && arena.opponents[1].flag, Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => preFight == null || !Shown(preFight), Patience)) yield return step;
+        Check(preFight == null || !Shown(preFight), "the challenge's answer closed the pre-fight window");
         Check(Settled(auditions) && arena.opponents[1].flag && !arena.opponents[0].flag && arena.auditionValue4 == 1,
               "the filler's row challenges him with no look: beaten with one challenge used");
         Check(Windows.FindWindow<MassPlayerWindow>() == null || !Shown(Windows.FindWindow<MassPlayerWindow>()), "no look opened for the filler");
