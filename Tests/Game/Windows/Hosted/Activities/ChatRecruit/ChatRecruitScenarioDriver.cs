@@ -19,7 +19,7 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
 
         ErlArray call = new ErlArray(new ErlTerm[]
         {
-            new ErlArray(new ErlTerm[] { new ErlString("p7"), new ErlString("Bram"), new ErlInt(0), new ErlInt(1), new ErlInt(GameUtil.GetServerTimeSeconds()),
+            new ErlArray(new ErlTerm[] { new ErlString("p7"), new ErlString("Bram"), new ErlInt(10), new ErlInt(1), new ErlInt(GameUtil.GetServerTimeSeconds()),
                 new ErlInt(1), new ErlInt(0), new ErlString("Forest Wardens is looking for new members!"),
                 new ErlArray(new ErlTerm[] { new ErlString(ProtocolLiterals.ChatRecruitmentKind), new ErlString("g1") }) }),
             new ErlArray(new ErlTerm[] { new ErlString("-"), new ErlString("-"), new ErlInt(0) }),
@@ -40,9 +40,8 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
         if (line == null) { Check(false, "the chat shows the call for recruits"); Finish(); yield break; }
         Check(line.applyButton.gameObject.activeInHierarchy && line.applyLabel.text == "Apply", "the call's line has the apply button: " + line.applyLabel.text);
         Check(line.label.width == 375, "the call's text is narrowed beside it: " + line.label.width);
-        // Every player has a VIP level on this curve (level 1 from no
-        // experience), so the sender's line comes first and the text a row
-        // below it puts the button at its lower place.
+        // Bram has VIP experience (VIP 1), so the sender's line comes first
+        // and the text a row below it puts the button at its lower place.
         Check(line.vipLevel > 0 && line.label.transform.localPosition.y < -10f
               && line.applyButton.transform.localPosition.x == 195f && line.applyButton.transform.localPosition.y == -1f,
               "the button beside the text below the sender's line: " + line.applyButton.transform.localPosition);
