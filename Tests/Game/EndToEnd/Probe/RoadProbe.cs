@@ -1582,8 +1582,11 @@ public class RoadProbe : MonoBehaviour
     // SDK's, a web request), no call of the game's is still to come once (a
     // coroutine's step or wait, an invoke), no load is under way, no timer
     // runs towards its completion, no window is opening, closing, springing,
-    // revealing or reloading a list, no road is entering or walking, no
-    // fight plays (from its start to its end, and its way back), no
+    // revealing or reloading a list, no road is entering or walking,
+    // nothing the game moves by itself still moves (a tween or animator
+    // that ends, a talk page typing, the lucky wheel, a message line, the
+    // countdowns roads wait on), no fight plays (from its start to its
+    // end, and its way back), no
     // reconnection is under way, and the probe itself has nothing still to
     // do that a road may wait on: no window or touch to settle, no golden
     // frame still to keep (every golden is kept within GoldenSettleFrames
