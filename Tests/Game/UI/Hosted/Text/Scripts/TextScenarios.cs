@@ -25,7 +25,7 @@ namespace TextTest
 
         private UIPanel root;
         private UIPanel panel;
-        private UITextLabel caption, tagged, chinese, spare, bitmapLabel;
+        private UITextLabel caption, tagged, chinese, spare, bitmapLabel, boxed, unboxed;
         private Font latin;
         private int batchesBefore;
         // Bound by the scene: labels saved in the older form, inactive.
@@ -126,6 +126,11 @@ namespace TextTest
             // A fourth label on the same engine font, off the screen, for
             // the shared rebuild callback.
             spare = Label(panel, ui, "\u4e2d", 16, 0f, 400f);
+            // A private-use character no face has keeps its place as the
+            // face's missing-glyph box. Off the screen, beside the same text
+            // without it.
+            boxed = Label(panel, ui, "A\ue000B", 16, 0f, 400f);
+            unboxed = Label(panel, ui, "AB", 16, 0f, 440f);
         }
 
         private UITextLabel OldLabel(string name)
@@ -260,7 +265,7 @@ namespace TextTest
             Check(cb != null && cb.GetInvocationList().Length == 1, "four labels on one font register one callback");
             spare.enabled = false;
             Check(latin.textureRebuildCallback != null, "disabling one of them keeps the callback");
-            UITextLabel[] shown = { caption, tagged, chinese };
+            UITextLabel[] shown = { caption, tagged, chinese, boxed, unboxed };
             foreach (UITextLabel l in shown) l.enabled = false;
             Check(latin.textureRebuildCallback == null, "disabling all of them clears it");
             foreach (UITextLabel l in shown) l.enabled = true;
@@ -299,6 +304,8 @@ namespace TextTest
                   "the bitmap label is 15 quads, not " + (bitmapLabel != null ? bitmapLabel.geometry.verts.size / 4 : 0));
             Check(panel.batchList.size == 2, "the sheet and the font are two batches, not " + panel.batchList.size);
             batchesBefore = panel.batchList.size;
+            Check(boxed.geometry.verts.size == 3 * 4, "a character no face has is one more quad, not " + (boxed.geometry.verts.size / 4 - 2));
+            Check(boxed.printedSize.x > unboxed.printedSize.x + 4f, "the missing-glyph box takes its width: " + boxed.printedSize.x + " beside " + unboxed.printedSize.x);
             Say("first frame: " + Counts());
             if (oldLabels != null && oldLabels.activeSelf) OldLabelsConverted();
         }
