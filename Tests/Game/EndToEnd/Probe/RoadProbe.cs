@@ -1697,6 +1697,15 @@ public class RoadProbe : MonoBehaviour
         // window with its last line.
         MessageLineWindow line = windows.FindWindow<MessageLineWindow>();
         if (line != null && !line.isDestroyed && line.IsOpen) return "a message line shows";
+        // A prize popup closes by its own timer, in every kind of award
+        // chain, and its close opens the chain's next popup or hands over to
+        // what follows the awards.
+        foreach (WindowBase w in windows.popupWindows)
+        {
+            ItemGivenWindow prize = w as ItemGivenWindow;
+            if (prize != null && !prize.isDestroyed && prize.timer != null && prize.timer.IsRunning)
+                return "ItemGivenWindow closes by its timer";
+        }
         // The cross-server hub's stages come by its round's clock, which it
         // counts down.
         InterServiceFightWindow hub = windows.FindWindow<InterServiceFightWindow>();
