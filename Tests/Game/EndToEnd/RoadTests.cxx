@@ -4095,6 +4095,36 @@ TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
     EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
 }
 
+// Fin, with no VIP experience, calls for recruits in the world chat: his
+// line is the column's first, its text on his name's row, and its apply
+// button stands inside the list below the window's close. The member taps
+// it, the guild takes him, the button says so, and the close leads back.
+TEST_F(GameRoad, AVipZeroRecruitersApplyIsTappedOnTheChatsFirstLine)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +     // the notices' close
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 175, 450) +  // the menu's chat
+                           TapAt("ChatWindow.settled.1", 20, 274, 107) +       // the first line's apply
+                           TapAt("chat.applied.Fin", 20, 285, 80);             // the chat's close
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1002\">>}}.\n";
+    startServers("", "{new_role_with, #{exp => 19000}}.\n"
+                     "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0,"
+                     " \"Forest Wardens is looking for new members!\", {\"guild_recruit\", \"g1\"}}, {\"\", \"\", 0}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"NoticeWindow.open.1", "ChatWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: mark chat.applied.Fin")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("<<\"g1\">>"), std::string::npos) << ann;
+}
+
 // Fin works a mine and Gus's team joined it. The member's search finds it
 // with both teams, and its raid fights Fin's team first; back from the won
 // fight the hub shows the team still standing, Gus's, ready to be fought,

@@ -229,6 +229,7 @@ public class RoadProbe : MonoBehaviour
         WatchGuildInsideRanking();
         WatchGuildInviteFound();
         WatchFriendSearch();
+        WatchChatApplied();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
         WatchExpeditionSupply();
@@ -1359,6 +1360,22 @@ public class RoadProbe : MonoBehaviour
         foreach (UITextLabel label in w.beforeLabels)
             if (label != null && label.gameObject.activeInHierarchy) Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in beast.evolved");
         Mark("beast.evolved");
+    }
+
+    // A chat line's apply answered: "chat.applied.<sender>" the first frame
+    // the line's button says "Applied" with the screen free.
+    private void WatchChatApplied()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ChatWindow chat = windows == null ? null : windows.FindWindow<ChatWindow>();
+        if (chat == null || chat.isDestroyed || !chat.IsOpen || Locked()) return;
+        foreach (ChatMessageItem line in chat.GetComponentsInChildren<ChatMessageItem>())
+        {
+            if (line.chat == null || line.applyLabel == null || !line.applyButton.gameObject.activeInHierarchy) continue;
+            if (line.applyLabel.text != "Applied") continue;
+            string name = "chat.applied." + line.chat.senderName;
+            if (!marks.Contains(name)) Mark(name);
+        }
     }
 
     // The friends window's players tab: "friends.search.ready" the first
