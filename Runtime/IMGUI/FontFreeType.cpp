@@ -212,6 +212,32 @@ FT_Face FindFontFaceForCharacter(std::map<FaceKey, FT_Face>& faces, const std::v
     return nullptr;
 }
 
+// Characters that are never drawn: controls, the second half of a surrogate
+// pair (the first half stands for the pair) and the invisible formatting
+// marks. Every other character no face has is drawn as the missing-glyph box,
+// so a name or a chat line never loses letters silently.
+bool IsInvisibleCharacter(int code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0xAD || (code >= 0xDC00 && code <= 0xDFFF) ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x206F) || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
+}
+
+// The first face a font's names open, whose glyph 0 is its missing-glyph box.
+FT_Face FindFirstFontFace(std::map<FaceKey, FT_Face>& faces, const std::vector<std::string>& names,
+    std::vector<PPtr<Font>>& fallbacks, int style)
+{
+    for (const std::string& name : names)
+    {
+        if (FT_Face face = GetFontFace(faces, FaceKey{name, style}, fallbacks))
+            return face;
+        if (style != 0)
+            if (FT_Face face = GetFontFace(faces, FaceKey{name, 0}, fallbacks))
+                return face;
+    }
+    return nullptr;
+}
+
 FT_Int32 GetFreeTypeLoadFlags(int mode)
 {
     switch (mode)
@@ -355,6 +381,18 @@ const uint8_t* Font::RenderGlyph(int code, int size, int style, int& width, int&
         if (builtin != nullptr && builtin != this)
             face = FindFontFaceForCharacter(builtin->m_Faces, m_FontNames, builtin->m_FallbackFonts, style, code);
     }
+    bool missing = false;
+    if (face == nullptr && !IsInvisibleCharacter(code))
+    {
+        face = FindFirstFontFace(m_Faces, m_FontNames, m_FallbackFonts, style);
+        if (face == nullptr)
+        {
+            Font* builtin = static_cast<Font*>(GetBuiltinResourceManager().GetResource(ClassID::Font, "Arial.ttf"));
+            if (builtin != nullptr)
+                face = FindFirstFontFace(builtin->m_Faces, builtin->m_FontNames, builtin->m_FallbackFonts, style);
+        }
+        missing = face != nullptr;
+    }
     if (face == nullptr)
         return nullptr;
 
@@ -366,8 +404,8 @@ const uint8_t* Font::RenderGlyph(int code, int size, int style, int& width, int&
     FT_Set_Transform(face, &matrix, nullptr);
     if (FT_Set_Char_Size(face, 0, FT_F26Dot6(int64_t(size) * 64), 72, 72) != 0)
         return nullptr;
-    const FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(code));
-    if (glyph == 0)
+    const FT_UInt glyph = missing ? 0 : FT_Get_Char_Index(face, FT_ULong(code));
+    if (glyph == 0 && !missing)
         return nullptr;
     const FT_Int32 flags = GetFreeTypeLoadFlags(m_FontRenderingMode);
     if (FT_Load_Glyph(face, glyph, flags) != 0)

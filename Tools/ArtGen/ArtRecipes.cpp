@@ -296,10 +296,9 @@ namespace ArtRecipesDetail
         records.push_back("size " + std::to_string(pixels) + " " + std::to_string(baseline));
         const int rowHeight = static_cast<int>((face->size->metrics.height + 63) >> 6) + 1;
         int penX = 0, penY = 0;
-        for (int code = first; code <= last; ++code)
-        {
-            if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
-                throw Failure{ "the face has no glyph for " + std::to_string(code) };
+        // The glyph in the slot, placed after the previous one and recorded
+        // under the code.
+        const auto place = [&](int code) {
             const FT_GlyphSlot slot = face->glyph;
             const FT_Bitmap& bitmap = slot->bitmap;
             const int w = int(bitmap.width), h = int(bitmap.rows);
@@ -321,7 +320,17 @@ namespace ArtRecipesDetail
                 " " + std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(slot->bitmap_left) + " " +
                 std::to_string(baseline - slot->bitmap_top) + " " + std::to_string(int(slot->advance.x >> 6)));
             penX += w + 1;
+        };
+        for (int code = first; code <= last; ++code)
+        {
+            if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+                throw Failure{ "the face has no glyph for " + std::to_string(code) };
+            place(code);
         }
+        // The face's missing-glyph box (its glyph 0), recorded as code 0: a
+        // label draws it for a character the font lacks.
+        if (FT_Load_Glyph(face, 0, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0)
+            place(0);
         if (FT_HAS_KERNING(face))
         {
             for (int previous = first; previous <= last; ++previous)

@@ -285,6 +285,30 @@ namespace ConfigGen
                 }
         }
 
+        // The VIP levels' curve of the level table: a role with no VIP
+        // experience is VIP 0, so its first threshold is above 0, and it
+        // reaches no level the VIP table lacks, so it has at most one
+        // threshold a row of that table.
+        public void CheckVipCurve()
+        {
+            List<Record> curves, vips;
+            if (!records.TryGetValue(LevelExpSampleManager.TableName, out curves) || !records.TryGetValue(VipSampleManager.TableName, out vips))
+                return;
+            string id = Player.VipCurve.ToString();
+            Record curve = curves.Find(r => r.id == id);
+            string exps;
+            if (curve == null || !curve.values.TryGetValue("exps", out exps)) return;
+            string[] thresholds = exps.Split(',');
+            long first;
+            if (!long.TryParse(thresholds[0].Trim(), out first)) return;
+            if (first <= 0)
+                errors.Add(curve.Where + ": exps of the VIP levels' curve " + id + " start at " + first
+                           + ", so a role with no VIP experience would be VIP 1");
+            if (thresholds.Length > vips.Count)
+                errors.Add(curve.Where + ": the VIP levels' curve " + id + " reaches VIP " + thresholds.Length + ", and the VIP table has "
+                           + vips.Count + " levels");
+        }
+
         // Writes every table as "<table>.txt"; returns false on any error,
         // before anything is written.
         public bool Generate(string dataDir, string outDir, ICollection<string> textKeys)
@@ -298,6 +322,7 @@ namespace ConfigGen
             Dictionary<string, List<string>> tables = new Dictionary<string, List<string>>();
             foreach (TableSchema s in schemas) tables[s.table] = Rows(s, textKeys);
             CheckChains();
+            CheckVipCurve();
             if (errors.Count > 0) return false;
             Directory.CreateDirectory(outDir);
             foreach (KeyValuePair<string, List<string>> t in tables)

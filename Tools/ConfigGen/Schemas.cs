@@ -88,7 +88,7 @@ namespace ConfigGen
             all[all.Count - 1].Find("pieces").Ref(EquipSampleManager.TableName);
 
             TableSchema equip = new TableSchema(EquipSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("iconId", I, "0").F("expCurveSid", I, "3").F("maxLevel", I, "60")
+                .F("name", T, null).F("iconId", I, "0").F("expCurveSid", I, "7").F("maxLevel", I, "60")
                 .F("quality", I, "1").F("equipType", I, "1").F("setId", I, "0")
                 .F("baseHp", I, "0").F("baseAttack", I, "0").F("baseDefence", I, "0").F("baseMagic", I, "0")
                 .F("baseAgility", I, "0").F("hpGrowth", I, "0").F("attackGrowth", I, "0")

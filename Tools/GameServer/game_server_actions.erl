@@ -125,8 +125,8 @@ action(relogin, Pairs, St) ->
 action(logout, _, St = #{uid := _}) ->
     game_server_roles:left(self()),
     io:format("LOGOUT~n"),
-    {silent, #{}, [], maps:without([uid, role], St)};
-action(logout, _, St) -> {silent, #{}, [], St};
+    {ok, #{}, [], maps:without([uid, role], St)};
+action(logout, _, St) -> {ok, #{}, [], St};
 
 action(create_role, Pairs, St) ->
     Name = need_text(Pairs, 'RoleNameKey', St),
@@ -1120,12 +1120,12 @@ action(guide_step, Pairs, St) ->
                 _ -> throw({bad, 'KindKey'})
             end
         end),
-        io:format("GUIDE kind ~b step ~b~n", [Kind, Step])
+        io:format("GUIDE kind ~b step ~b~n", [Kind, Step]),
+        {ok, #{}, [], St}
     catch
-        throw:{refuse, _, Why} -> io:format("REFUSED guide_step ~s~n", [Why]);
-        throw:{_, K} -> io:format("REFUSED guide_step bad or missing ~s~n", [K])
-    end,
-    {silent, #{}, [], St};
+        throw:{refuse, Status, Why} -> {refused, Status, Why, St};
+        throw:{_, K} -> {refused, status(St, bad_request), io_lib:format("bad or missing ~s", [K]), St}
+    end;
 
 %% --- friends ------------------------------------------------------------------------
 

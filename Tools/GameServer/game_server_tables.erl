@@ -258,7 +258,8 @@ stage_of(Tables, Mission) ->
     end.
 
 %% The level an amount of experience reaches on curve Curve (1 players,
-%% 2 cards, 3 equipment): the last level whose threshold it has passed.
+%% 2 cards, 3 VIP levels, 7 equipment): the last level whose threshold it has
+%% passed, 0 below the first.
 level_of(Tables, Curve, Exp) ->
     case maps:get(Curve, maps:get(levels, Tables), []) of
         [] -> 1;

@@ -52,6 +52,10 @@ public class ChatMessageItem : MonoBehaviour
     [System.NonSerialized] public int shownMinHeight;
     [System.NonSerialized] public int vipLevel;
     [System.NonSerialized] public bool senderShown;
+    // The column's first line: nothing of the list lies above it, so a
+    // button that rose above its top would stand outside the list, under
+    // the window's own controls (its close).
+    [System.NonSerialized] public bool firstInColumn;
     private bool placesKept;
     private Vector3 anchorPlace, bottomPlace;
 
@@ -213,6 +217,14 @@ public class ChatMessageItem : MonoBehaviour
     {
         if (applyButton == null || !applyButton.gameObject.activeSelf) return;
         float y = label != null && label.transform.localPosition.y >= HighLabelY ? ApplyHighY : ApplyLowY;
+        if (firstInColumn)
+        {
+            // On the first line the button comes down until its top is the
+            // line's top, where the list draws it and a tap reaches it.
+            UIWidget face = applyButton.GetComponent<UIWidget>();
+            float half = face != null ? face.height * 0.5f : 0f;
+            y = Mathf.Min(y, -half);
+        }
         applyButton.transform.localPosition = new Vector3(ApplyX, y, 0f);
         SetApplyText(ShowsApplied(chat, GuildManager.GetInstance()));
     }

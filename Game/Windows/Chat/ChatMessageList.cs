@@ -47,7 +47,11 @@ public class ChatMessageList : MonoBehaviour
         item.SetActive(true);
         item.name = GameUtil.FormatNumber(i + 1);
         ChatMessageItem line = item.GetComponent<ChatMessageItem>();
-        if (line != null) line.Init(messages[i], owner);
+        if (line != null)
+        {
+            line.firstInColumn = i == 0;
+            line.Init(messages[i], owner);
+        }
         items.Add(item);
         item.transform.localPosition = item.transform.localPosition - new Vector3(0f, totalHeight, 0f);
         totalHeight += line == null ? 0 : line.GetHeight();

@@ -1236,16 +1236,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GameServerRow>& info) { return std::string(info.param.name); });
 
 // A road whose tap opens nothing: the tap lands outside the window, so the
-// mail list it was to open never comes. The road ends as soon as the game
-// has come to rest at the main menu, well before its overall limit, and
-// says which mark it waited on, where its last tap went and which windows
-// stood open; whether the timeline still waits on a mark of its own or has
-// given all its events and waits on the road's end.
+// mail list (or the expedition's route) it was to open never comes. The road
+// ends as soon as the game has come to rest, well before its overall limit,
+// and says which mark it waited on, where its last tap went and which
+// windows stood open; whether the timeline still waits on a mark of its own
+// or has given all its events and waits on the road's end. A road that
+// keeps goldens comes to rest once no golden is still to be kept, one whose
+// clock steps once its game is back from the step, and one inside a fight
+// once the fight has played to its end and waits on the player.
 struct MissedTapRow
 {
     const char* name;
     const char* timeline;
+    const char* end;
     const char* awaited;
+    // The missed tap's line in the timeline, and the first window open.
+    int tapLine;
+    const char* window;
+    // A setting of the probe's the road runs with, or none.
+    const char* setting;
 };
 
 void PrintTo(const MissedTapRow& row, std::ostream* os) { *os << row.name; }
@@ -1260,7 +1269,9 @@ TEST_P(MissedTapRoad, EndsAtRestNamingTheMarkItAwaited)
     seedReturningMember("Ann");
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MailWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", row.end, 1);
+    if (row.setting != nullptr)
+        setenv(row.setting, "1", 1);
     // Only a road that never comes to rest reaches this.
     setenv("NUVRA_ROAD_SECONDS", "300", 1);
     restExpected = true;
@@ -1269,24 +1280,43 @@ TEST_P(MissedTapRoad, EndsAtRestNamingTheMarkItAwaited)
     EXPECT_FALSE(said("probe: quit at time limit")) << output;
     const std::vector<std::string> rest = LinesStartingWith(LogLines(), "probe: at rest without mark ");
     ASSERT_EQ(rest.size(), 1u) << output;
-    EXPECT_EQ(rest[0].rfind(std::string(row.awaited) + ": last tap 4000,4000 (line 1, frame ", 0), 0u) << rest[0];
+    EXPECT_EQ(rest[0].rfind(std::string(row.awaited) + ": last tap 4000,4000 (line " + std::to_string(row.tapLine) + ", frame ", 0), 0u)
+        << rest[0];
     EXPECT_NE(rest[0].find(", last mark "), std::string::npos) << rest[0];
-    EXPECT_NE(rest[0].find("open windows [MainMenuWindow"), std::string::npos) << rest[0];
-    EXPECT_FALSE(said("probe: mark MailWindow.open")) << output;
+    EXPECT_NE(rest[0].find(std::string("open windows [") + row.window), std::string::npos) << rest[0];
+    EXPECT_FALSE(said(std::string("probe: mark ") + row.awaited)) << output;
 }
+
+std::string TapAt(const std::string& mark, int offset, double x, double y);
+
+// The expedition's fight, lost, whose hints' Leave is missed.
+const std::string MissedFightLeave =
+    TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+    TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+    TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 4000, 4000);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MissedTapRoad,
     testing::Values(MissedTapRow{"WaitingOnItsEnd",
                                  "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
                                  "at mark MainMenuWindow.settled.1 +2 end touch 1\n",
-                                 "MailWindow.settled.1"},
+                                 "MailWindow.settled.1", "MailWindow.settled.1", 1, "MainMenuWindow", nullptr},
                     MissedTapRow{"WaitingOnItsNextTap",
                                  "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
                                  "at mark MainMenuWindow.settled.1 +2 end touch 1\n"
                                  "at mark MailWindow.open.1 +30 begin touch 1 at 100,100\n"
                                  "at mark MailWindow.open.1 +31 end touch 1\n",
-                                 "MailWindow.open.1"}),
+                                 "MailWindow.settled.1", "MailWindow.open.1", 1, "MainMenuWindow", nullptr},
+                    MissedTapRow{"KeepingGoldens",
+                                 "at mark MainMenuWindow.settled.1 +1 begin touch 1 at 4000,4000\n"
+                                 "at mark MainMenuWindow.settled.1 +2 end touch 1\n",
+                                 "MailWindow.settled.1", "MailWindow.settled.1", 1, "MainMenuWindow", "NUVRA_ROAD_GOLDENS"},
+                    MissedTapRow{"AfterTheClocksStep",
+                                 "at mark back +1 begin touch 1 at 4000,4000\n"
+                                 "at mark back +2 end touch 1\n",
+                                 "MailWindow.settled.1", "MailWindow.settled.1", 1, "MainMenuWindow", "NUVRA_ROAD_SUSPEND"},
+                    MissedTapRow{"InsideAFight", MissedFightLeave.c_str(), "ExpeditionWindow.settled.2", "ExpeditionWindow.settled.2", 11,
+                                 "BattleWindow", nullptr}),
     [](const testing::TestParamInfo<MissedTapRow>& info) { return std::string(info.param.name); });
 
 // The game server closes the connection in the middle of the refresh: the
@@ -2037,10 +2067,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The player's sheet from what the client holds; the task awards'
     // level-up tab with its rewards.
     EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
-    // The leader's surmount line, the VIP bonus read in percent from its
-    // ten-thousandths, and no guild's bonuses at nothing.
+    // The leader's surmount line, no VIP bonus (the member has no VIP
+    // experience: VIP 0), and no guild's bonuses at nothing.
     EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown VipBonus \"1%\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown VipBonus \"-\" in PlayerInfoWindow.open.1")) << LogLines();
     for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
         EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
@@ -4194,6 +4224,36 @@ TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
     EXPECT_NE(ann.find("cards => [<<\"1\">>]"), std::string::npos) << ann;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_NE(fin.find("helpers => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
+// Fin, with no VIP experience, calls for recruits in the world chat: his
+// line is the column's first, its text on his name's row, and its apply
+// button stands inside the list below the window's close. The member taps
+// it, the guild takes him, the button says so, and the close leads back.
+TEST_F(GameRoad, AVipZeroRecruitersApplyIsTappedOnTheChatsFirstLine)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +     // the notices' close
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 175, 450) +  // the menu's chat
+                           TapAt("ChatWindow.settled.1", 20, 274, 107) +       // the first line's apply
+                           TapAt("chat.applied.Fin", 20, 285, 80);             // the chat's close
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1002\">>}}.\n";
+    startServers("", "{new_role_with, #{exp => 19000}}.\n"
+                     "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0,"
+                     " \"Forest Wardens is looking for new members!\", {\"guild_recruit\", \"g1\"}}, {\"\", \"\", 0}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"NoticeWindow.open.1", "ChatWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: mark chat.applied.Fin")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("<<\"g1\">>"), std::string::npos) << ann;
 }
 
 // Fin works a mine and Gus's team joined it. The member's search finds it

@@ -1,9 +1,8 @@
 # The window gallery: runs the player headless on the game's content with
 # the gallery driver beside the controller, copies its pictures (one PNG a
 # window and the contact sheet) into OUT and fails on a window that did not
-# open or that logged an error while it was shown; the windows that drew
-# nothing, or nothing over the standing background, are named in its
-# output.
+# open, drew nothing or logged an error while it was shown; the windows that
+# drew nothing over the standing background are named in its output.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> [-DOUT=<folder>] -P RunWindowGallery.cmake
 set(TAG gallery)
@@ -26,6 +25,9 @@ if(NOT status EQUAL 0)
 endif()
 if(NOT log MATCHES "${TAG}: ([0-9]+) windows, [0-9]+ drawn, 0 did not open, ")
   message(FATAL_ERROR "a window of the gallery did not open or the gallery did not finish (the pictures are in ${OUT})")
+endif()
+if(NOT log MATCHES "${TAG}: [0-9]+ windows, [^\n]*, 0 drew nothing, ")
+  message(FATAL_ERROR "a window of the gallery drew nothing (named above; the pictures are in ${OUT})")
 endif()
 if(NOT log MATCHES "${TAG}: [0-9]+ windows, [^\n]*, 0 logged errors")
   message(FATAL_ERROR "a window of the gallery logged an error while it was shown (named above with its errors; the pictures are in ${OUT})")

@@ -44,7 +44,7 @@ public class ServeChallengeBuyTests
     {
         // The gold cave's mission swept three times, its day's most; the
         // chapter's prices are a single gem each.
-        using (ServeServer server = ServeServer.WithNewRole("gems => 2, missions => [#{id => 5001, stars => 3}]"))
+        using (ServeServer server = ServeServer.WithNewRole("gems => 3, missions => [#{id => 5001, stars => 3}]"))
         using (ServeSession s = ServeSession.Enter(server, "buyer"))
         {
             Sweep(s, 5001, 3);
@@ -52,22 +52,27 @@ public class ServeChallengeBuyTests
             Assert.AreEqual(new[] { 3, 0 }, new[] { cave.usedTimes, cave.boughtTimes }, "the sweep's runs are the used challenges");
 
             Assert.AreEqual(1, Buy(s, GoldCave, 1));
-            s.Pump(delegate { return PlayerManager.GetInstance().player.currency2 == 1; }, "the gems the purchase left");
+            s.Pump(delegate { return PlayerManager.GetInstance().player.currency2 == 2; }, "the gems the purchase left");
             StringAssert.Contains("chapter_bought=>#{501=>1}", Record(server));
-            StringAssert.Contains("gems=>1,", Record(server));
+            StringAssert.Contains("gems=>2,", Record(server));
             Assert.AreEqual(1, server.CountOnceAtLeast("CHALLENGE bought 1 of kind 501 for 1", 1), server.Output);
 
-            // A second would pass the one a day of VIP level 1 (the level of
-            // no VIP experience); a kind no chapter has and no count at all
-            // are refused as well.
+            // A role with no VIP experience is VIP 0, whose day allows two
+            // purchases: the second passes.
+            Assert.AreEqual(1, Buy(s, GoldCave, 1));
+            StringAssert.Contains("chapter_bought=>#{501=>2}", Record(server));
+
+            // A third would pass the day's two, with a gem still to pay it;
+            // a kind no chapter has and no count at all are refused as well.
             string before = Record(server);
             foreach (int[] refused in new[] { new[] { GoldCave, 1 }, new[] { 777, 1 }, new[] { GoldCave, 0 } })
                 Assert.AreEqual(0, Buy(s, refused[0], refused[1]), "kind " + refused[0] + " x" + refused[1]);
             Assert.AreEqual(before, Record(server));
+            StringAssert.Contains("gems=>1,", before);
 
-            // A new session's snapshot brings the purchase back.
+            // A new session's snapshot brings the purchases back.
             cave = Snapshot(s);
-            Assert.AreEqual(new[] { 3, 1 }, new[] { cave.usedTimes, cave.boughtTimes });
+            Assert.AreEqual(new[] { 3, 2 }, new[] { cave.usedTimes, cave.boughtTimes });
             Assert.AreEqual(0, server.LinesStartingWith("FAIL").Count, server.Output);
         }
     }

@@ -194,11 +194,14 @@ public class ServeCoverageTests
             {
                 foreach (Type t in a.ports)
                 {
+                    // A request the port sends without reading its reply is
+                    // answered too: unanswered, it stays on the client's list
+                    // of awaited requests until its time-out.
                     if (a.reply == null)
                     {
                         string source = SourceOf(t);
-                        if (source == null || !source.Contains("SendWithoutReply"))
-                            failures.Add(a.command + " " + t.Name + ": no reply, and the port waits for one");
+                        failures.Add(a.command + " " + t.Name + (source != null && source.Contains("SendWithoutReply")
+                                     ? ": no reply, so it waits out its time-out" : ": no reply, and the port waits for one"));
                         continue;
                     }
                     int errors = s.Errors.Count;

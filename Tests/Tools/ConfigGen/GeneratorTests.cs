@@ -48,6 +48,26 @@ public class GeneratorTests
         return g;
     }
 
+    // The VIP levels' curve: no VIP experience is VIP 0, and no level
+    // beyond the VIP table's rows is reached.
+    [TestCase("10,100", true, null, TestName = "VIP 0 below the first threshold, a level a row")]
+    [TestCase("0,100", false, "start at 0, so a role with no VIP experience would be VIP 1", TestName = "a first threshold of 0")]
+    [TestCase("10,100,240", false, "reaches VIP 3, and the VIP table has 2 levels", TestName = "more levels than the VIP table")]
+    public void TheVipCurveStartsAboveNoExperienceAndEndsWithTheVipTable(string exps, bool valid, string error)
+    {
+        List<TableSchema> schemas = new List<TableSchema>
+        {
+            new TableSchema(LevelExpSampleManager.TableName, TableKind.Records).F("exps", FieldType.LongList, null),
+            new TableSchema(VipSampleManager.TableName, TableKind.Records).F("name", FieldType.Text, null),
+        };
+        Records(LevelExpSampleManager.TableName, "[1]\nexps = 0,100\n\n[" + Player.VipCurve + "]\nexps = " + exps + "\n");
+        Records(VipSampleManager.TableName, "[1]\nname = VIP 1\n\n[2]\nname = VIP 2\n");
+        Generator g = new Generator(schemas);
+        bool ok = g.Generate(Path.Combine(dir, "data"), Path.Combine(dir, "out"), new HashSet<string>());
+        Assert.AreEqual(valid, ok, string.Join("\n", g.errors));
+        if (error != null) StringAssert.Contains(error, string.Join("\n", g.errors));
+    }
+
     [Test]
     public void WritesExactRowsWithDefaults()
     {

@@ -170,12 +170,29 @@ public static partial class UITextLayout
         return fontAsset.FindSymbolAt(text, offset, textLength);
     }
 
+    // A character the bitmap font lacks draws as its missing-glyph box
+    // (code 0), but for the characters that are never drawn: controls, the
+    // second half of a surrogate pair and the invisible formatting marks.
+    public static BMGlyph BitmapGlyph(UIBitmapFontData data, int ch)
+    {
+        BMGlyph g = data.GetGlyph(ch);
+        if (g != null || Invisible(ch)) return g;
+        return data.GetGlyph(0);
+    }
+
+    public static bool Invisible(int ch)
+    {
+        return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || ch == 0xAD || (ch >= 0xDC00 && ch <= 0xDFFF) ||
+               (ch >= 0x200B && ch <= 0x200F) || (ch >= 0x2028 && ch <= 0x202E) ||
+               (ch >= 0x2060 && ch <= 0x206F) || (ch >= 0xFE00 && ch <= 0xFE0F) || ch == 0xFEFF;
+    }
+
     public static float MeasureGlyph(int ch, int prev)
     {
         if (fontAsset != null)
         {
             UIBitmapFontData data = fontAsset.bitmapData;
-            BMGlyph g = data != null ? data.GetGlyph(ch) : null;
+            BMGlyph g = data != null ? BitmapGlyph(data, ch) : null;
             if (g == null) return 0f;
             int adv = g.advance;
             if (prev != 0) adv += g.GetKerning(prev);
@@ -196,7 +213,7 @@ public static partial class UITextLayout
         if (fontAsset != null)
         {
             UIBitmapFontData data = fontAsset.bitmapData;
-            BMGlyph g = data != null ? data.GetGlyph(ch) : null;
+            BMGlyph g = data != null ? BitmapGlyph(data, ch) : null;
             if (g == null) return null;
             int k = prev != 0 ? g.GetKerning(prev) : 0;
             gm.corner0.x = g.offsetX + k;

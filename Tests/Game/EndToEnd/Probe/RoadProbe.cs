@@ -169,6 +169,7 @@ public class RoadProbe : MonoBehaviour
             Quit(quitWhy);
             return;
         }
+        if (PastTheLimit()) return;
         WindowManager windows = WindowManager.get_Instance();
         if (windows != null)
         {
@@ -229,6 +230,7 @@ public class RoadProbe : MonoBehaviour
         WatchGuildInsideRanking();
         WatchGuildInviteFound();
         WatchFriendSearch();
+        WatchChatApplied();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
         WatchExpeditionSupply();
@@ -259,8 +261,19 @@ public class RoadProbe : MonoBehaviour
             else if ((!Locked() && frame - endFrame >= BeginFrames) || frame - quietSince >= SettleFrames) EndRoad("end " + end);
         }
         else if (budget > 0 && frame >= budget) EndRoad("frame budget");
-        else if (sinceStart.Elapsed.TotalSeconds >= limitSeconds)
-            EndRoad("time limit after " + (lastMark ?? "no mark") + (lastBusy != null ? " (" + lastBusy + ")" : ""));
+    }
+
+    // The overall limit is looked at before anything else of the frame's
+    // watch, so that no watch that fails and no end that never frees its
+    // screen keeps a hung road past it. The main menu's golden end keeps
+    // its menu at the limit (see Update's end).
+    private bool PastTheLimit()
+    {
+        if (sinceStart.Elapsed.TotalSeconds < limitSeconds) return false;
+        if (goldens && end == MenuEnd && marks.Contains(end)) return false;
+        Quit("time limit " + (marks.Contains(end) ? "at the end " + end : "after " + (lastMark ?? "no mark"))
+             + (lastBusy != null ? " (" + lastBusy + ")" : ""));
+        return true;
     }
 
     // The end: the main menu's golden is drawn with this frame, the quit
@@ -934,6 +947,7 @@ public class RoadProbe : MonoBehaviour
         if (!marks.Add(name)) return false;
         markFrames[name] = frame;
         lastMark = name;
+        lastMarkFrame = frame;
         long unixMs = (DateTime.UtcNow.Ticks - new DateTime(1970, 1, 1).Ticks) / TimeSpan.TicksPerMillisecond;
         Debug.Log("probe: mark " + name + " at frame " + frame + ", unix ms " + unixMs);
         _timelineMark(name);
@@ -1446,6 +1460,22 @@ public class RoadProbe : MonoBehaviour
         Mark("beast.evolved");
     }
 
+    // A chat line's apply answered: "chat.applied.<sender>" the first frame
+    // the line's button says "Applied" with the screen free.
+    private void WatchChatApplied()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ChatWindow chat = windows == null ? null : windows.FindWindow<ChatWindow>();
+        if (chat == null || chat.isDestroyed || !chat.IsOpen || Locked()) return;
+        foreach (ChatMessageItem line in chat.GetComponentsInChildren<ChatMessageItem>())
+        {
+            if (line.chat == null || line.applyLabel == null || !line.applyButton.gameObject.activeInHierarchy) continue;
+            if (line.applyLabel.text != "Applied") continue;
+            string name = "chat.applied." + line.chat.senderName;
+            if (!marks.Contains(name)) Mark(name);
+        }
+    }
+
     // The friends window's players tab: "friends.search.ready" the first
     // frame its name field shows with the screen free, whenever the tab's
     // page came in.
@@ -1667,20 +1697,34 @@ public class RoadProbe : MonoBehaviour
     // SDK's, a web request), no call of the game's is still to come once (a
     // coroutine's step or wait, an invoke), no load is under way, no timer
     // runs towards its completion, no window is opening, closing, springing,
-    // revealing or reloading a list, no road is entering or walking, no
-    // fight is on, and the probe itself has no window or touch still to
-    // settle; and all of it for a whole frame, from one frame's end to the
-    // next's. A slow machine only comes to rest later. Roads that keep
-    // goldens, step the clock or time pings hold frames and clocks of their
-    // own and keep the overall limit alone.
-    private bool restSeen;
+    // revealing or reloading a list, no road is entering or walking,
+    // nothing the game moves by itself still moves (a tween or animator
+    // that ends, a talk page typing, the lucky wheel, a message line, the
+    // countdowns roads wait on), no fight plays (from its start to its
+    // end, and its way back), no
+    // reconnection is under way, and the probe itself has nothing still to
+    // do that a road may wait on: no window or touch to settle, no golden
+    // frame still to keep (every golden is kept within GoldenSettleFrames
+    // of a mark, the loading window's picture and the channel's banner
+    // first), no step of the clock still to come; and all of it for
+    // RestSpanFrames frames on end (two seconds of the virtual clock), which
+    // bridges the game's short chains that no list holds from one frame to
+    // the next (a message box's answer, given once its close is over). A
+    // slow machine only comes to rest later. A road on a frame budget ends
+    // by its frames.
+    private const int RestSpanFrames = 120;
+    private int restFrames;
     private string lastBusy;
+    private int lastMarkFrame;
+    // The longest a golden is kept after the mark it follows (the role
+    // window's typed name, TypedNameFrames), and a little more.
+    private const int GoldenSettleFrames = 300;
 
     private void WatchRest()
     {
-        if (quitting || goldens || suspend || pings > 0 || budget > 0 || marks.Contains(end))
+        if (quitting || budget > 0 || marks.Contains(end))
         {
-            restSeen = false;
+            restFrames = 0;
             return;
         }
         string awaited = Awaited();
@@ -1688,14 +1732,10 @@ public class RoadProbe : MonoBehaviour
         lastBusy = busy;
         if (busy != null)
         {
-            restSeen = false;
+            restFrames = 0;
             return;
         }
-        if (!restSeen)
-        {
-            restSeen = true;
-            return;
-        }
+        if (++restFrames < RestSpanFrames) return;
         System.Text.StringBuilder tap = new System.Text.StringBuilder(256);
         string lastTap = _timelineLastTap(tap, tap.Capacity) > 0 ? tap.ToString() : "none";
         Debug.Log("probe: at rest without mark " + awaited + ": last tap " + lastTap + ", last mark " + (lastMark ?? "none") + "; open windows ["
@@ -1760,10 +1800,15 @@ public class RoadProbe : MonoBehaviour
         if (settling.Count > 0) return "a window settles";
         if (restedEnds < touchEnds) return "a touch's scroll settles";
         if (seenHonourAt > 0) return "the honour window begins";
+        string own = ProbeBusy();
+        if (own != null) return own;
         System.Text.StringBuilder under = new System.Text.StringBuilder(128);
         if (_roadUnderWay(under, under.Capacity) != 0) return under.ToString();
         if (TimerManager.get_Instance().AnyCompleting()) return "a timer runs to its completion";
-        if (BattleSceneController.get_Instance() != null) return "a fight is on";
+        BattleSceneController fight = BattleSceneController.get_Instance();
+        if (fight != null && (!fight.ended || fight.returning)) return "a fight plays";
+        GameController controller = GameController.instance;
+        if (controller != null && (controller.reconnectTried || controller.reconnecting)) return "the game reconnects";
         MissionSceneController road = MissionSceneController.instance;
         if (road != null && (!road.entered || road.busy || (road.roadView != null && road.roadView.walking))) return "the road moves";
         WindowManager windows = WindowManager.get_Instance();
@@ -1775,6 +1820,51 @@ public class RoadProbe : MonoBehaviour
         OnlineAwardTip tip = menu == null || !menu.IsOpen ? null : menu.onlineAwardWidget;
         if (tip != null && tip.gameObject.activeInHierarchy && tip.remainingLabel != null && tip.remainingLabel.gameObject.activeInHierarchy)
             return "the online award counts down";
+        // A tween that ends (not one that repeats for good) on a shown object
+        // moves something the road may wait on; one whose object is hidden
+        // or gone stands still.
+        foreach (System.Collections.Hashtable tween in MotionTween.registry)
+        {
+            GameObject subject = tween["subject"] as GameObject;
+            if (subject == null || !subject.activeInHierarchy) continue;
+            object loop = tween["repeat"];
+            if (loop == null || loop.ToString() == "None" || loop.ToString() == "none") return "a tween plays on " + subject.name;
+        }
+        // So does one of the toolkit's animators that plays once (it stops
+        // itself at its end).
+        foreach (UIPropertyAnimator animator in NuvraEngine.Object.FindObjectsOfType<UIPropertyAnimator>())
+            if (animator.enabled && animator.repeatMode == UIAnimatorRepeat.PlayOnce && animator.gameObject.activeInHierarchy)
+                return "an animator plays on " + animator.gameObject.name;
+        // A talk page types itself out, and the road taps it once typed.
+        TalkWindow talk = windows.FindWindow<TalkWindow>();
+        if (talk != null && !talk.isDestroyed && talk.IsOpen && talk.currentLine != null && talk.fullLength > 0)
+        {
+            TalkSpeakerPanel speaker = talk.Panel(talk.currentLine.position);
+            if (speaker != null && speaker.Text.Length != talk.fullLength) return "a talk page types";
+        }
+        // The lucky wheel's ring spins and its cards are revealed by their
+        // own time.
+        NewLuckyActivtyDrawWindow wheel = windows.FindWindow<NewLuckyActivtyDrawWindow>();
+        LuckyActivityDrawPanel ring = wheel == null || wheel.isDestroyed || !wheel.IsOpen ? null : wheel.wheelPanel;
+        if (ring != null && ((ring.carousel != null && ring.carousel.spinning) || ring.revealing)) return "the lucky wheel turns";
+        // A floating message line goes by its own lifetime, and closes its
+        // window with its last line.
+        MessageLineWindow line = windows.FindWindow<MessageLineWindow>();
+        if (line != null && !line.isDestroyed && line.IsOpen) return "a message line shows";
+        // A prize popup closes by its own timer, in every kind of award
+        // chain, and its close opens the chain's next popup or hands over to
+        // what follows the awards.
+        foreach (WindowBase w in windows.popupWindows)
+        {
+            ItemGivenWindow prize = w as ItemGivenWindow;
+            if (prize != null && !prize.isDestroyed && prize.timer != null && prize.timer.IsRunning)
+                return "ItemGivenWindow closes by its timer";
+        }
+        // The cross-server hub's stages come by its round's clock, which it
+        // counts down.
+        InterServiceFightWindow hub = windows.FindWindow<InterServiceFightWindow>();
+        if (hub != null && !hub.isDestroyed && hub.IsOpen && hub.countdownLabel != null && hub.countdownLabel.gameObject.activeInHierarchy)
+            return "the cross-server round counts down";
         PvpUseWindow points = windows.FindWindow<PvpUseWindow>();
         if (points != null && !points.isDestroyed && points.IsOpen && points.pointsBar != null && points.pointsBar.GetCurrent() < points.pointsBar.GetMax())
             return "the cup's points come back";
@@ -1787,6 +1877,23 @@ public class RoadProbe : MonoBehaviour
             if (state == (int)WindowState.Opening || state == (int)WindowState.Closing) return w.GetType().Name + " opens or closes";
             if (Springing(w) || Revealing(w) || ListsReloading(w)) return w.GetType().Name + " moves";
         }
+        return null;
+    }
+
+    // What the probe itself still has to do that a road may wait on, or
+    // null.
+    private string ProbeBusy()
+    {
+        if (goldens)
+        {
+            if (frame - lastMarkFrame < GoldenSettleFrames) return "a golden frame may still be kept";
+            if (heldLoading != null) return "the loading window's picture is awaited";
+            if (marks.Contains("servers") && !marks.Contains("servers.settled")) return "the channel's banner settles";
+        }
+        // The clock steps once the main menu has begun (WatchSuspension),
+        // and the game notices the step within a few frames.
+        if (suspend && !marks.Contains("suspended") && marks.Contains("MainMenuWindow.open")) return "the clock's step is to come";
+        if (suspend && marks.Contains("suspended") && !marks.Contains("reconnecting")) return "the clock's step is to be noticed";
         return null;
     }
 

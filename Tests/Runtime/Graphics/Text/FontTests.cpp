@@ -66,9 +66,10 @@ OracleGlyph RenderWithLibrary(const std::vector<char>& data, int faceIndex, int 
             ((style & 2) && !(face->style_flags & FT_STYLE_FLAG_ITALIC)) ? 0x4000 : 0, 0, 0x10000};
         FT_Set_Transform(face, &m, nullptr);
         FT_Set_Char_Size(face, 0, 16 * 64, 72, 72);
-        const FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(code));
+        // A negative code asks for glyph 0, the face's missing-glyph box.
+        const FT_UInt glyph = code < 0 ? 0 : FT_Get_Char_Index(face, FT_ULong(code));
         const FT_Int32 flags = mode == 1 ? FT_LOAD_DEFAULT : mode == 2 ? FT_LOAD_TARGET_MONO : FT_LOAD_NO_HINTING;
-        if (glyph != 0 && FT_Load_Glyph(face, glyph, flags) == 0 &&
+        if ((glyph != 0 || code < 0) && FT_Load_Glyph(face, glyph, flags) == 0 &&
             FT_Render_Glyph(face->glyph, mode == 2 ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0)
         {
             const FT_Bitmap& b = face->glyph->bitmap;
@@ -331,19 +332,49 @@ TEST_F(SystemFontFaces, FallbackFamiliesAnswerUnderTheirListedNames)
     ExpectGlyphFrom({"No Such Family"}, 0x4E2D, kWqy + "wqy-microhei.ttc", 0, 0);
 }
 
-TEST_F(SystemFontFaces, ACodeNoFaceHasIsAnEmptyCachedGlyph)
+TEST_F(SystemFontFaces, ACharacterNoFaceHasIsTheFirstFacesMissingGlyphBox)
 {
-    Font* font = NewDynamicFont({}, {"DejaVu Sans"});
+    // A private-use character neither listed face has: glyph 0 of the first
+    // face, with its advance, so the text keeps a mark where it stood.
+    const std::vector<char> first = ReadBytes(kWqy + "wqy-microhei.ttc");
+    ASSERT_FALSE(RenderWithLibrary(first, 0, 0xE000, 0, 0).found);
+    ASSERT_FALSE(RenderWithLibrary(ReadBytes(kDejaVu + "DejaVuSans-ExtraLight.ttf"), 0, 0xE000, 0, 0).found);
+    const OracleGlyph box = RenderWithLibrary(first, 0, -1, 0, 0);
+    ASSERT_TRUE(box.found);
+    Font* font = NewDynamicFont({}, {"WenQuanYi Micro Hei", "DejaVu Sans"});
     int width = 0, rows = 0, pitch = 0;
     Rectf vert;
     float advance = 0.0f;
-    EXPECT_EQ(font->RenderGlyph(0xFFFF, 16, 0, width, rows, pitch, vert, advance), nullptr);
-    EXPECT_EQ(width * rows, 0);
-    EXPECT_EQ(advance, 0.0f);
-    const std::u16string text(1, char16_t(0xFFFF));
+    const uint8_t* pixels = font->RenderGlyph(0xE000, 16, 0, width, rows, pitch, vert, advance);
+    ASSERT_NE(pixels, nullptr);
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < rows; ++y)
+        bytes.insert(bytes.end(), pixels + size_t(y) * size_t(pitch), pixels + size_t(y) * size_t(pitch) + size_t(width));
+    EXPECT_EQ(width, box.width);
+    EXPECT_EQ(bytes, box.bytes);
+    EXPECT_EQ(advance, box.advance);
+    EXPECT_GT(advance, 0.0f);
+    const std::u16string text(1, char16_t(0xE000));
     EXPECT_TRUE(font->RequestCharactersInTexture(text));
-    EXPECT_TRUE(font->HasCharacterInTexture(0xFFFF, 0, 0));
-    EXPECT_EQ(font->GetCharacterWidth(0xFFFF), 0.0f);
+    EXPECT_EQ(font->GetCharacterWidth(0xE000), box.advance);
+}
+
+TEST_F(SystemFontFaces, InvisibleCharactersNoFaceHasStayEmpty)
+{
+    // Controls, a pair's second half and formatting marks draw nothing.
+    Font* font = NewDynamicFont({}, {"DejaVu Sans"});
+    for (int code : {0x07, 0x9F, 0xDC00, 0xFEFF})
+    {
+        int width = 0, rows = 0, pitch = 0;
+        Rectf vert;
+        float advance = 0.0f;
+        EXPECT_EQ(font->RenderGlyph(code, 16, 0, width, rows, pitch, vert, advance), nullptr) << code;
+        EXPECT_EQ(width * rows, 0) << code;
+        EXPECT_EQ(advance, 0.0f) << code;
+        const std::u16string text(1, char16_t(code));
+        EXPECT_TRUE(font->RequestCharactersInTexture(text));
+        EXPECT_EQ(font->GetCharacterWidth(code), 0.0f) << code;
+    }
 }
 
 TEST_F(FontTest, ATruncatedFontFileLogsAndDrawsNothing)

@@ -41,16 +41,16 @@ public class HallowsScenarioDriver : ServedMenuDriver
         TapPath(menu, "Content/Panels/Group4/Hallows");
         IntensifyHallowsWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<IntensifyHallowsWindow>()) && w.freeLimit > 0, Patience)) yield return step;
-        Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings today: 2 of 2 (VIP 1)"
+        Check(Settled(w) && w.levelLabel.text == "Level 1" && w.descriptionLabel.text == "Free strengthenings today: 2 of 2"
               && w.propCountLabels[0].text == "2" && w.propCountLabels[1].text == "",
-            "the hallows entry opens the window on level 1 with its two free uses (VIP 1 adds none), and two of the first material: "
+            "the hallows entry opens the window on level 1 with its two free uses (no VIP experience: VIP 0, no VIP part), and two of the first material: "
             + (w == null ? "" : w.levelLabel.text + " / " + w.descriptionLabel.text));
         if (!Settled(w)) { Finish(); yield break; }
 
         // A free use gives 100, level 2 of the hallows' curve: the band of
         // level 1 plays and the screen is held until it has shown.
         yield return StartCoroutine(Strengthen(w, IntensifyHallowsWindow.SingleButton, 1));
-        Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings today: 1 of 2 (VIP 1)",
+        Check(hallows.GetHallowsExp() == 100 && w.exp == 100 && w.lastBand == 0 && w.descriptionLabel.text == "Free strengthenings today: 1 of 2",
             "a free strengthening gives 100 and a level, with the first band's effect: " + hallows.GetHallowsExp());
         // The bar's animation never switches itself off (it holds its target
         // until the next change): the level it raises is the event.

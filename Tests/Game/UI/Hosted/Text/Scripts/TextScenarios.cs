@@ -25,7 +25,7 @@ namespace TextTest
 
         private UIPanel root;
         private UIPanel panel;
-        private UITextLabel caption, tagged, chinese, spare, bitmapLabel;
+        private UITextLabel caption, tagged, chinese, spare, bitmapLabel, boxed, unboxed, bitmapBoxed;
         private Font latin;
         private int batchesBefore;
         // Bound by the scene: labels saved in the older form, inactive.
@@ -93,15 +93,18 @@ namespace TextTest
             button.SetDimensions(160, 48);
             button.cachedTransform.localPosition = new Vector3(0f, 60f, 0f);
 
-            // The sheet's bitmap font: printable ASCII and two symbols.
+            // The sheet's bitmap font: printable ASCII, the face's
+            // missing-glyph box and two symbols.
             UIFontAsset bitmap = holder.GetComponent<UIFontAsset>();
-            Check(bitmap != null && bitmap.atlas == sheet && bitmap.bitmapData.glyphCount == 95 &&
+            Check(bitmap != null && bitmap.atlas == sheet && bitmap.bitmapData.glyphCount == 96 && bitmap.bitmapData.GetGlyph(0) != null &&
                   bitmap.symbols.Count == 2 && bitmap.GetSprite() != null && bitmap.defaultSize == 16,
-                  "the sheet carries its 95-glyph bitmap font with two symbols");
+                  "the sheet carries its bitmap font of printable ASCII and the box, with two symbols");
             if (bitmap != null)
             {
                 bitmapLabel = Label(panel, bitmap, "[ff4040]Bitmap[-] [u]font[/u] :star:", 16, 0f, 100f);
                 bitmapLabel.depth = 1;
+                // A character outside the bitmap font is its box there too.
+                bitmapBoxed = Label(panel, bitmap, "A\ue000B", 16, 0f, 400f);
                 OldLabels(bitmap);
             }
 
@@ -126,6 +129,11 @@ namespace TextTest
             // A fourth label on the same engine font, off the screen, for
             // the shared rebuild callback.
             spare = Label(panel, ui, "\u4e2d", 16, 0f, 400f);
+            // A private-use character no face has keeps its place as the
+            // face's missing-glyph box. Off the screen, beside the same text
+            // without it.
+            boxed = Label(panel, ui, "A\ue000B", 16, 0f, 400f);
+            unboxed = Label(panel, ui, "AB", 16, 0f, 440f);
         }
 
         private UITextLabel OldLabel(string name)
@@ -260,7 +268,7 @@ namespace TextTest
             Check(cb != null && cb.GetInvocationList().Length == 1, "four labels on one font register one callback");
             spare.enabled = false;
             Check(latin.textureRebuildCallback != null, "disabling one of them keeps the callback");
-            UITextLabel[] shown = { caption, tagged, chinese };
+            UITextLabel[] shown = { caption, tagged, chinese, boxed, unboxed };
             foreach (UITextLabel l in shown) l.enabled = false;
             Check(latin.textureRebuildCallback == null, "disabling all of them clears it");
             foreach (UITextLabel l in shown) l.enabled = true;
@@ -299,6 +307,10 @@ namespace TextTest
                   "the bitmap label is 15 quads, not " + (bitmapLabel != null ? bitmapLabel.geometry.verts.size / 4 : 0));
             Check(panel.batchList.size == 2, "the sheet and the font are two batches, not " + panel.batchList.size);
             batchesBefore = panel.batchList.size;
+            Check(boxed.geometry.verts.size == 3 * 4, "a character no face has is one more quad, not " + (boxed.geometry.verts.size / 4 - 2));
+            Check(boxed.printedSize.x > unboxed.printedSize.x + 4f, "the missing-glyph box takes its width: " + boxed.printedSize.x + " beside " + unboxed.printedSize.x);
+            Check(bitmapBoxed != null && bitmapBoxed.geometry.verts.size == 3 * 4,
+                  "a character the bitmap font lacks is its box, one more quad, not " + (bitmapBoxed != null ? bitmapBoxed.geometry.verts.size / 4 - 2 : 0));
             Say("first frame: " + Counts());
             if (oldLabels != null && oldLabels.activeSelf) OldLabelsConverted();
         }

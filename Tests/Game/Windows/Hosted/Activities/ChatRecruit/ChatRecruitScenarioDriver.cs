@@ -30,6 +30,8 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
         ChatManager chats = ChatManager.GetInstance();
         chats.AddChat("p8", "Cleo", 300, 1, 1, GameUtil.GetServerTimeSeconds(), Chat.RecruitmentKind, 0, "Stone Guard is looking for new members!",
             null, "", "", 0, "", "g2");
+        chats.AddChat("p9", "Dora", 0, 1, 1, GameUtil.GetServerTimeSeconds(), Chat.RecruitmentKind, 0, "Iron Hand is looking for new members!",
+            null, "", "", 0, "", "g3");
         chats.AddChat("", "", 0, 5, 2, GameUtil.GetServerTimeSeconds(), 1, 0, "The server restarts at noon.", null, "", "", 0, "");
 
         Windows.OpenWindowHidePreviousWithCallback<ChatWindow>(ChatEntry.SelectRememberedChannel);
@@ -40,12 +42,21 @@ public class ChatRecruitScenarioDriver : ServedMenuDriver
         if (line == null) { Check(false, "the chat shows the call for recruits"); Finish(); yield break; }
         Check(line.applyButton.gameObject.activeInHierarchy && line.applyLabel.text == "Apply", "the call's line has the apply button: " + line.applyLabel.text);
         Check(line.label.width == 375, "the call's text is narrowed beside it: " + line.label.width);
-        // Every player has a VIP level on this curve (level 1 from no
-        // experience), so the sender's line comes first and the text a row
-        // below it puts the button at its lower place.
-        Check(line.vipLevel > 0 && line.label.transform.localPosition.y < -10f
-              && line.applyButton.transform.localPosition.x == 195f && line.applyButton.transform.localPosition.y == -1f,
-              "the button beside the text below the sender's line: " + line.applyButton.transform.localPosition);
+        // Bram has no VIP experience (VIP 0): his name and text share the
+        // first row, whose button stands high, at (195, 16). His is the
+        // column's first line, where that place lies above the list, under
+        // the window's close: there the button comes down to the line's top.
+        UIWidget applyFace = line.applyButton.GetComponent<UIWidget>();
+        Check(line.vipLevel == 0 && line.firstInColumn && line.label.transform.localPosition.y >= -10f
+              && line.applyButton.transform.localPosition.x == 195f
+              && line.applyButton.transform.localPosition.y + applyFace.height / 2f == 0f,
+              "the first line's button beside its first row, its top at the line's top: " + line.applyButton.transform.localPosition);
+        // Further down the column nothing covers the high place: Dora, also
+        // at VIP 0, keeps it.
+        ChatMessageItem lower = Item(chat, "Dora");
+        Check(lower != null && lower.vipLevel == 0 && !lower.firstInColumn && lower.label.transform.localPosition.y >= -10f
+              && lower.applyButton.transform.localPosition.x == 195f && lower.applyButton.transform.localPosition.y == 16f,
+              "a later VIP 0 line's button at its high place: " + (lower == null ? "none" : lower.applyButton.transform.localPosition.ToString()));
 
         Check(line.tagLabel.gameObject.activeSelf && line.tagLabel.text.Contains("[World]") && !line.systemMarker.activeSelf
               && !line.label.text.Contains("[World]"), "the world's tag on its own label: " + line.tagLabel.text);
