@@ -41,12 +41,12 @@ public class ServeAlchemyTests
         return s;
     }
 
-    // Every role is at VIP 1 from no VIP experience, whose alchemy discount
-    // is 6 gems a use: the first eight uses are free, the next two cost 2.
+    // A role at VIP 1 (10 VIP experience, the first threshold) has an
+    // alchemy discount of 6 gems a use: the first eight uses are free, the next two cost 2.
     [Test]
     public void UsesArePaidAndPricedByTheirCountSinceTheLogin()
     {
-        using (ServeServer server = ServeServer.WithRules(Multipliers + "{new_role_with, #{gems => 3}}.\n"))
+        using (ServeServer server = ServeServer.WithRules(Multipliers + "{new_role_with, #{vip_exp => 10, gems => 3}}.\n"))
         {
             int level;
             using (ServeSession s = ServeSession.Enter(server, "alchemist"))
