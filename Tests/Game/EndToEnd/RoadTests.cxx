@@ -8116,3 +8116,55 @@ TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_EQ(fin.find("guild =>"), std::string::npos) << fin;
 }
+
+// A won cup fight whose server gives it prizes: after the result the
+// fight's PvP part pops up piece by piece, the money and then the item. The
+// first popup is tapped well before its time and the chain moves on once;
+// the second is left to close by itself; then the battle goes back to the
+// result over the bracket, and the menu follows with the screen free.
+TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    walk.timeline += TapAt("ItemGivenWindow.settled.1", 20, 160, 240);
+    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_win_prizes, [{1, 0, 50}, {3, 71003, 1}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::string served = game->stop();
+    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    // The money, then the item, each in its own popup; no third one.
+    EXPECT_TRUE(said("probe: shown Amount \"+50\" in ItemGivenWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Duel Token\" in ItemGivenWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Amount \" x1\" in ItemGivenWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open.3")) << lines;
+    EXPECT_FALSE(said("award chain: popup 3")) << lines;
+    // The second popup went by its timer: no touch came after it opened
+    // until the result's close.
+    const size_t second = output.find("probe: mark ItemGivenWindow.open.2");
+    const size_t secondLeft = output.find("probe: mark ItemGivenWindow.left.2");
+    const size_t result = output.find("probe: mark PvpResultWindow.settled.1");
+    ASSERT_NE(second, std::string::npos) << lines;
+    ASSERT_NE(secondLeft, std::string::npos) << lines;
+    EXPECT_LT(second, secondLeft) << lines;
+    EXPECT_LT(secondLeft, result) << lines;
+    EXPECT_TRUE(said("award chain: finished pvp")) << output;
+    // The prizes are the role's: the server keeps the token.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
+}
