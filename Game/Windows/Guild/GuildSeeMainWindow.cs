@@ -79,8 +79,17 @@ public class GuildSeeMainWindow : WindowBase
         else if (name == MembersName && viewedGuild != null)
         {
             GuildRankInfo shown = viewedGuild;
-            // Over this screen, kept hidden, so the members' back shows it again.
-            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildInfoWindow>(delegate(GuildInfoWindow w) { w.Init(shown); });
+            // The guild's information over its members, over this screen
+            // kept hidden, so its back shows it again.
+            PortRegistry.get_Instance().GetPort<GuildMembersOfPort>().Access(shown.guildId, delegate(List<GuildMember> members)
+            {
+                if (isDestroyed)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildInfoWindow>(delegate(GuildInfoWindow w) { w.Init(shown, members); });
+            });
         }
         else MaskWindow.Unlock();
     }
