@@ -8168,3 +8168,28 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
 }
+
+// An important bulletin the server holds unread shows its entry on the
+// menu; the entry opens it, its close marks it read on the server and the
+// entry goes from the menu, which shows again with the screen free.
+TEST_F(GameRoad, AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRead)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 235, 390) +
+                                 TapAt("ImportantBulletinWindow.settled.1", 20, 285, 180);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'NewBulletinCommand', [], {reply, [{'BulletinListKey', {{0, 0, 0, {0, ["
+                     "{{'$lit', 'BulletinUnreadKey'}, 1}, {{'$lit', 'BulletinKindKey'}, 1}, {{'$lit', 'BulletinTitleKey'}, \"Realm rest\"}, "
+                     "{{'$lit', 'NewBulletinContentKey'}, \"The realm rests tonight from ten to eleven.\"}, {{'$lit', 'BulletinImportantKey'}, 1}]}, 7}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ImportantBulletinWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Realm rest\" in ImportantBulletinWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_read"), 1) << ::testing::PrintToString(commands);
+}
