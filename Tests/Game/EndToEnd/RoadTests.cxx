@@ -5245,6 +5245,7 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
                            TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405);
     seedReturningMember("Ann");
     startServers("", "");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
@@ -5258,6 +5259,7 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in HeroRoadWindow.open.1")) << shown << "\n" << lines;
     // The stage's own title and description.
     EXPECT_TRUE(said("probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1")) << lines;
+    ExpectTheGoldens({"hero-roads"});
     EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
@@ -5315,6 +5317,7 @@ TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoint
                            TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
     seedReturningMember("Ann");
     startServers("", "");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -5324,6 +5327,7 @@ TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoint
     EXPECT_TRUE(said("probe: shown Name \"Knight\" in HonorWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"40\" in HonorWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: honour glow at open True")) << lines;
+    ExpectTheGoldens({"honour"});
     // After it: the banneret's bonuses now, the baron's next, no points
     // left against the next rise's 60, shown as short.
     for (const char* shown : {"Content/Name \"Banneret\"", "Points/Value \"0\"", "Cost/Value \"[ff4040]60[-]\"",
@@ -6745,6 +6749,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
@@ -6757,6 +6762,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     EXPECT_EQ(LinesStartingWith(output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << output;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
+    ExpectTheGoldens({"realm-map"});
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
@@ -8192,4 +8198,26 @@ TEST_F(GameRoad, AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRe
     EXPECT_FALSE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_read"), 1) << ::testing::PrintToString(commands);
+}
+
+// The guild's main screen of a leader whose guild raised its buildings to
+// mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
+// fourth not built, each tinted and captioned by its level; its close
+// leads back to the menu.
+TEST_F(GameRoad, TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::ofstream(root / "run/shared/guild-g1.terms")
+        << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"1\">> => 3, <<\"2\">> => 1, <<\"3\">> => 2}}}.\n";
+    startServers("", kGuildLeaderRole);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled GuildMainWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    ExpectTheGoldens({"guild-main"});
 }

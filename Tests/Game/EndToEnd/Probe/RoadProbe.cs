@@ -1074,7 +1074,28 @@ public class RoadProbe : MonoBehaviour
             if (panel != null && panel.Text.Length == talk.fullLength) talkTypedFrame = frame;
         }
         if (talkTypedFrame > 0 && frame - talkTypedFrame == TalkFrames) Keep("talk-page");
+        // The guild's main screen with its buildings, the honour window, the
+        // hero roads' list and a realm's map, each at rest before its first
+        // tap (at +20).
+        if (FramesSince("GuildMainWindow.settled.1") == GuildWindowFrames) Keep("guild-main");
+        if (FramesSince("HonorWindow.settled.1") == GuildWindowFrames) Keep("honour");
+        // Their countdowns follow the server's wall clock: hidden in the
+        // kept frame.
+        if (FramesSince("HeroRoadWindow.settled.1") == GuildWindowFrames)
+        {
+            HeroRoadWindow roads = windows == null ? null : windows.FindWindow<HeroRoadWindow>();
+            if (roads != null && roads.countdownLabel != null) roads.countdownLabel.gameObject.SetActive(false);
+            Keep("hero-roads");
+        }
+        if (FramesSince("GuildMijingWindow.settled.1") == GuildWindowFrames)
+        {
+            GuildMijingWindow realm = windows == null ? null : windows.FindWindow<GuildMijingWindow>();
+            if (realm != null && realm.timeLabel != null) realm.timeLabel.gameObject.SetActive(false);
+            Keep("realm-map");
+        }
     }
+
+    private const int GuildWindowFrames = 10;
 
     // The mission road as the player sees it: each time the road's figure
     // stands still with the screen free, the road not busy and its mission
