@@ -8221,3 +8221,25 @@ TEST_F(GameRoad, TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     ExpectTheGoldens({"guild-main"});
 }
+
+// The guild home's members tab of a leader in a guild of two: the tab reads
+// the members and shows their lines; the home's close leads to the menu.
+TEST_F(GameRoad, TheGuildHomesMembersTabShowsItsMembersByTaps)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                                 TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", kGuildLeaderRole);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled GuildMainJoinWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark guild.members.shown")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_GE(std::count(commands.begin(), commands.end(), "guild.member_list"), 1) << ::testing::PrintToString(commands);
+    ExpectTheGoldens({"guild-members"});
+}

@@ -306,6 +306,7 @@ public class RoadProbe : MonoBehaviour
     {
         HoldTapsUntilTaken();
         WatchRest();
+        WatchGuildMembersTab();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
@@ -1079,6 +1080,7 @@ public class RoadProbe : MonoBehaviour
         // tap (at +20).
         if (FramesSince("GuildMainWindow.settled.1") == GuildWindowFrames) Keep("guild-main");
         if (FramesSince("HonorWindow.settled.1") == GuildWindowFrames) Keep("honour");
+        if (FramesSince("guild.members.shown") == GuildWindowFrames) Keep("guild-members");
         // Their countdowns follow the server's wall clock: hidden in the
         // kept frame.
         if (FramesSince("HeroRoadWindow.settled.1") == GuildWindowFrames)
@@ -1096,6 +1098,17 @@ public class RoadProbe : MonoBehaviour
     }
 
     private const int GuildWindowFrames = 10;
+
+    // The guild home's members tab once its lines have come and the
+    // screen is free: "guild.members.shown".
+    private void WatchGuildMembersTab()
+    {
+        if (marks.Contains("guild.members.shown") || Locked() || RepliesAwaited()) return;
+        WindowManager windows = WindowManager.get_Instance();
+        GuildMainJoinWindow home = windows == null ? null : windows.FindWindow<GuildMainJoinWindow>();
+        if (home != null && home.IsOpen && home.tabState == 2 && home.memberView != null && home.memberView.lines.Count > 0)
+            Mark("guild.members.shown");
+    }
 
     // The mission road as the player sees it: each time the road's figure
     // stands still with the screen free, the road not busy and its mission
