@@ -8243,3 +8243,45 @@ TEST_F(GameRoad, TheGuildHomesMembersTabShowsItsMembersByTaps)
     EXPECT_GE(std::count(commands.begin(), commands.end(), "guild.member_list"), 1) << ::testing::PrintToString(commands);
     ExpectTheGoldens({"guild-members"});
 }
+
+// The strengthening from the menu's strengthen row, as a player does it:
+// the card list picks an archer, the auto-fill puts the eight other spare
+// archers in the material slots, and the strengthen sends one request with
+// the archer and the eight materials; the server takes 1000 money a
+// material and the materials, the archer rises, and the window shows the
+// new money with the screen free; its close leads back to the menu.
+TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) +
+        TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
+        TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
+    seedReturningMember("Ann");
+    std::string cards = "#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}";
+    for (int i = 2; i <= 10; i++)
+        cards += ", #{uid => <<\"" + std::to_string(i) + "\">>, sid => 102, exp => 0, equips => []}";
+    startServers("", "{new_role_with, #{cards => [" + cards + "]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // One strengthening, of the archer with the eight others.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "intensify_card"), 1) << ::testing::PrintToString(commands);
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("REQUEST intensify_card"), std::string::npos) << server;
+    // The server took 8000 of the 10100 money and the eight materials; the
+    // menu shows what is left.
+    EXPECT_TRUE(said("probe: shown Money \"2100\" in MainMenuWindow.open.2")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 2100"), std::string::npos) << record;
+    for (int i = 3; i <= 10; i++)
+        EXPECT_EQ(record.find("uid => <<\"" + std::to_string(i) + "\">>"), std::string::npos) << i << "\n" << record;
+    EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
+}
