@@ -8285,3 +8285,36 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
         EXPECT_EQ(record.find("uid => <<\"" + std::to_string(i) + "\">>"), std::string::npos) << i << "\n" << record;
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
+
+// A level-21 member without a guild looks at the wardens' information from
+// their screen's members: their name, declaration, members against their
+// room, level and funds, and leader over the member list, with the apply,
+// which the server takes at once; the information's back shows the screen
+// again, and the closes lead back to the menu.
+TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
+                           TapAt("GuildInfoWindow.settled.1", 20, 260, 405) + TapAt("MessageLineWindow.settled.1", 20, 160, 405) +
+                           TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 21000}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildInfoWindow.open.1", "MessageLineWindow.open.1", "GuildSeeMainWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* shown : {"Name \"Forest Wardens\"", "Text \"We guard the forest.\"", "Count \"Members 1/20\"",
+                              "Level \"Level 1, funds 1000\"", "Leader \"Led by Old Warden\"", "Label \"Apply\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildInfoWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
+}
