@@ -28,6 +28,8 @@ public class GuildInfoWindow : WindowBase
     public GuildApplyButton applyButton;
     [NonSerialized] public GuildRankInfo viewedGuild;
     [NonSerialized] public List<GuildMember> members;
+    // Set at the first begin: a later one is the window shown again.
+    [NonSerialized] public bool begun;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
@@ -56,7 +58,9 @@ public class GuildInfoWindow : WindowBase
     // Shown again after a window over it, it keeps its list as it was.
     public override void OnBegin()
     {
-        if (!hiddenByNext && memberList != null && viewedGuild != null)
+        bool again = begun;
+        begun = true;
+        if (!again && memberList != null && viewedGuild != null)
         {
             memberList.ownerWindow = this;
             memberList.Init(members, new Guild { guildId = viewedGuild.guildId, name = viewedGuild.name, position = 4 });

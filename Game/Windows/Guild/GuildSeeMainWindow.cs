@@ -67,7 +67,14 @@ public class GuildSeeMainWindow : WindowBase
         foreach (GameObject b in Buttons) if (b != null) b.SetActive(false);
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // Shown again after a window over it (the guild's information, which
+    // may apply too), the apply button says what the player's applications
+    // now hold.
+    public override void OnBegin()
+    {
+        if (applyButton != null && viewedGuild != null) applyButton.SetGuild(viewedGuild);
+        MaskWindow.Unlock();
+    }
 
     public override void ButtonClicked(string name)
     {
