@@ -8313,6 +8313,9 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildInfoWindow.open.1")) << shown << "\n" << lines;
     // Shown again, the guild's screen knows of the application.
     EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
+    // The screen shows the main hall at the guild's level, which the list
+    // carries.
+    EXPECT_TRUE(said("probe: shown Caption \"Main hallLv.1\" in GuildSeeMainWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
