@@ -12,7 +12,6 @@ public class GuildInfoWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string ApplyName = "apply";
-    public const string CountSeparator = "/";
     public const string MembersTextKey = "guild_info_members";
     public const string LevelTextKey = "guild_info_level";
     public const string LeaderTextKey = "guild_info_leader";
