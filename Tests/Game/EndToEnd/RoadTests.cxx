@@ -8319,6 +8319,10 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
+    // The guilds to join, shown again, ask for nothing (the entry and their
+    // first showing asked) and say the application is made.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.list"), 2) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
