@@ -27,8 +27,6 @@ public class GuildInfoWindow : WindowBase
     public GuildApplyButton applyButton;
     [NonSerialized] public GuildRankInfo viewedGuild;
     [NonSerialized] public List<GuildMember> members;
-    // Set at the first begin: a later one is the window shown again.
-    [NonSerialized] public bool begun;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
@@ -57,9 +55,7 @@ public class GuildInfoWindow : WindowBase
     // Shown again after a window over it, it keeps its list as it was.
     public override void OnBegin()
     {
-        bool again = begun;
-        begun = true;
-        if (!again && memberList != null && viewedGuild != null)
+        if (!shownAgain && memberList != null && viewedGuild != null)
         {
             memberList.ownerWindow = this;
             memberList.Init(members, new Guild { guildId = viewedGuild.guildId, name = viewedGuild.name, position = 4 });

@@ -25,21 +25,16 @@ public class GuildSearchWindow : WindowBase
         if (nameInput != null && nameInput.label != null) nameInput.label.text = WindowManager.Text(HintTextKey);
     }
 
-    // Set at the first begin: a later one is the window shown again.
-    [NonSerialized] public bool begun;
-
-    // Shown again (the window base has cleared its hidden flag by then) it
-    // asks for nothing: the loaded list is drawn again, so its apply buttons
-    // say what the applications made meanwhile hold.
+    // Shown again it asks for nothing: the loaded list is drawn again, so
+    // its apply buttons say what the applications made meanwhile hold.
     public override void OnBegin()
     {
-        if (begun)
+        if (shownAgain)
         {
             ShowLoaded();
             MaskWindow.Unlock();
             return;
         }
-        begun = true;
         // The list the entry loaded shows at once; the fresh one replaces it,
         // its apply buttons saying which guilds hold the player's waiting
         // applications (the login asks for those only with a guild).
