@@ -1526,10 +1526,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // book.
         {"BookAdvance", nullptr, 260, 340, "MainCardAdvanceWindow", -2, -2, false},
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
-        // The book's training: the training slots, whose close leads back
-        // to the book.
-        {"Training", nullptr, 80, 240, "CardTrainingWindow", -2, -2, false},
-        {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
+        // The book's training on the main card: the main card's
+        // strengthening, whose close leads back to the menu; the book
+        // again from the army's slot.
+        {"Training", nullptr, 80, 240, "MaincardStrengWindow", -2, -2, false},
+        {"TrainingClose", nullptr, 295, 35, "MainMenuWindow", -2, -2, false},
+        {"ArmySlotAgain", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
         {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
         // The learning into one slot of the card, and its close back to the
@@ -7600,31 +7602,35 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
 // nor evolution. A drag turns to the archer, whose training stands left of
 // the middle and whose strengthening right of it, the two placed for a card
 // that may be awakened: a tap at each place (neither the buttons' places in
-// the prefab) opens the training, whose close shows the book again, and
-// then the strengthening on the archer.
+// the prefab) opens the training, the archer's strengthening on its advance
+// tab, whose close leads to the menu, and, from the book again, the
+// strengthening on the archer's inherit tab.
 TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360) +
-                           TapAt("CardBookWindow.settled.2", 20, 234, 240);
+                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
+                           TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
+                           TapAt("CardBookWindow.settled.2", 50, 234, 240);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
                      "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
                      "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
                      "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardTrainingWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.1"})
+    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1")) << lines;
     for (const char* hidden : {"Training", "Evolution"})
         EXPECT_FALSE(said(std::string("probe: shown Label \"") + hidden + "\" in CardBookWindow.open.1")) << hidden << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
-    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Advance\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.2")) << lines;
 }
 
 // A member of level 10 opens the beasts from the menu and holds the first
@@ -8326,4 +8332,48 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
+}
+
+// A member of level 21, whose two first training slots are open and idle,
+// finds the training among the ways to grow stronger (asked of the server
+// while the menu counted its ways): its row opens the training slots, and
+// the training's close leads back to the menu.
+TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) +
+                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 21000}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled CardTrainingWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+}
+
+// The book on the player's own main card, from the menu's first army slot:
+// its training strengthens the main card in the main card's own window (the
+// card in its place, no tabs), whose close leads back to the menu.
+TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 240) +
+                           TapAt("MaincardStrengWindow.settled.1", 20, 295, 35);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MaincardStrengWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Title \"Strengthen the main card\"", "Name \"Scout\"", "Level \"Lv.1\"", "Balance \"10100\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in MaincardStrengWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
