@@ -13,6 +13,9 @@ public class CardTrainingManager
     public string[] slotTexts;
     public int[] slotEndTimes;
     public Timer timer;
+    // Set once the server's reply has told which trainings run: before it
+    // every slot would count as idle.
+    public bool stateHeard;
 
     public CardTrainingManager()
     {
@@ -32,7 +35,7 @@ public class CardTrainingManager
     public void RequestTrainingState()
     {
         CardTrainingListPort port = PortRegistry.get_Instance().GetPort(typeof(CardTrainingListPort).Name) as CardTrainingListPort;
-        if (port != null) port.Access(SetEndTime);
+        if (port != null) port.Access(SetEndTime, delegate { stateHeard = true; });
     }
 
     // A training that has ended, or ends within a second, is not kept.
@@ -78,11 +81,20 @@ public class CardTrainingManager
     // unlock values.
     public const int UnlockRow = 0;
 
-    public int CountIdleOpenSlots()
+    public static int[] UnlockValues()
     {
         string[] v = CardTrainingTable.GetInstance().GetSample(UnlockRow).texts1;
         int[] unlock = new int[Slots];
         for (int i = 0; i < Slots; i++) unlock[i] = i < v.Length ? GameUtil.ParseInt(v[i]) : 0;
+        return unlock;
+    }
+
+    // Below the second slot's level no slot counts as idle.
+    public static int SecondSlotLevel() { return UnlockValues()[1]; }
+
+    public int CountIdleOpenSlots()
+    {
+        int[] unlock = UnlockValues();
         Player p = PlayerManager.GetInstance().player;
         if (p.level < unlock[1]) return 0;
         int n = 0;

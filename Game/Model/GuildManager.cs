@@ -233,6 +233,21 @@ public class GuildManager
         return guildList == null ? null : guildList.Find(g => g.guildId == id);
     }
 
+    // The known guild of the record's id; a guild not known yet is made
+    // from the record's values and kept with the others.
+    public GuildRankInfo FindRankInfo(GuildRankInfo record)
+    {
+        if (record == null) return null;
+        GuildRankInfo known = FindGuild(record.guildId);
+        if (known != null) return known;
+        known = new GuildRankInfo(record.guildId, record.value1, record.name, record.value4, record.value5, record.text3, record.value6);
+        known.text7 = record.text7;
+        foreach (KeyValuePair<string, int> v in record.values) known.values[v.Key] = v.Value;
+        if (guildList == null) guildList = new List<GuildRankInfo>();
+        guildList.Add(known);
+        return known;
+    }
+
     // Applied guilds first, then those with value4 below 3, then the rest,
     // each by value6 from the highest.
     public List<GuildRankInfo> GetSortedGuildList()

@@ -275,12 +275,13 @@ public class IncreaseManager
 
     public bool HasIdleTraining()
     {
-        // A training manager not made yet has not heard its slots: asking
-        // would make it and send its state request, and its empty slots
-        // would count as idle before the reply.
+        // Asking makes the training manager, which asks the server for its
+        // slots; until the reply its slots are not counted as idle. Below
+        // the second slot's level no slot counts, so nothing is asked.
+        if (CardTrainingTable.GetInstance().IsRowMissing(CardTrainingManager.UnlockRow)) return false;
         CardTrainingManager t = SingletonRegistry.get_Instance().Find<CardTrainingManager>();
-        if (t == null || CardTrainingTable.GetInstance().IsRowMissing(CardTrainingManager.UnlockRow)) return false;
-        return t.CountIdleOpenSlots() >= 1;
+        if (t == null && CurrentPlayer.level >= CardTrainingManager.SecondSlotLevel()) t = CardTrainingManager.GetInstance();
+        return t != null && t.stateHeard && t.CountIdleOpenSlots() >= 1;
     }
 
     public bool HasManyKind4Cards()

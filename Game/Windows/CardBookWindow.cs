@@ -358,8 +358,19 @@ public partial class CardBookWindow : WindowBase
     // Its close goes back to the window it covered.
     public const string CloseName = "Close";
 
-    // The training button opens the card training window.
+    // The training button strengthens the book's card: the main card in its
+    // own window, another card on the strengthening's advance tab.
     public const string TrainingName = "training";
+    public static readonly int[] TrainGuideSteps = { 12004000, 129005000, 112004000 };
+
+    private void Train()
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (Array.Exists(TrainGuideSteps, guide.IsCurrentStep)) guide.NextGuideStep();
+        Card card = CurrentCard();
+        if (card == null) { MaskWindow.Unlock(); return; }
+        IntensifyManager.GetInstance().OpenIntensifyWindowForCard(IntensifyCardWindow.AdvanceKind, card, null);
+    }
     // The skill button opens the feeding window on the book's card.
     public const string SkillName = "skill";
 
@@ -491,7 +502,7 @@ public partial class CardBookWindow : WindowBase
             return;
         }
         if (buttonName == ConfirmName) { Confirm(); return; }
-        if (buttonName == TrainingName) { WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>(); return; }
+        if (buttonName == TrainingName) { Train(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
         if (buttonName == StrengthenName) { OpenStrengthening(); return; }

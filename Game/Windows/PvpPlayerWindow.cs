@@ -147,7 +147,7 @@ public class PvpPlayerWindow : WindowBase
 
     public override void OnBegin()
     {
-        if (hiddenByNext)
+        if (shownAgain)
         {
             MaskWindow.Unlock();
             return;

@@ -171,7 +171,7 @@ public class StoreWindow : WindowBase, IItemListOwner
     {
         int tab = SelectedTab;
         if (tab == EquipTab) ShowEquipTab();
-        else if (tab == SuitTab) { if (!hiddenByNext) ShowSuitTab(); }
+        else if (tab == SuitTab) { if (!hiddenByNext && !shownAgain) ShowSuitTab(); }
         else ShowPropTab();
     }
 

@@ -52,6 +52,11 @@ public class WindowBase : BehaviourBase
     // Hidden by the next window only in name: opened over without hiding,
     // it stands shown under it.
     [NonSerialized] public bool keptUnderNext;
+    // Set when a window that was closed and kept is shown again, and held
+    // until its begin step has run: the hidden flag is cleared as it shows,
+    // so this is what a begin step reads to tell a showing again from its
+    // first.
+    [NonSerialized] public bool shownAgain;
     [NonSerialized] public Vector2 startOffset;
     public Vector2 homePosition;
     public int animationKind;
@@ -381,6 +386,7 @@ public class WindowBase : BehaviourBase
             EngineLog.LogError(Name + ": its begin step failed: " + e.Message);
             MaskWindow.Unlock();
         }
+        finally { shownAgain = false; }
     }
 
     // The close of a window whose opener asked to hear of it: the opener's
@@ -486,6 +492,7 @@ public class WindowBase : BehaviourBase
         }
         if (!isPopup) animationKind = (int)WindowAnimationKind.LeftInRightOut;
         PrepareOpenAnimation();
+        if (!openPending) shownAgain = true;
         hiddenByNext = false;
         // A window whose slide-out has not ended is still active: its
         // activation would not open it again, so it opens here, cutting the

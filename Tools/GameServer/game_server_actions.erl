@@ -603,13 +603,20 @@ action(pvp_battle, Pairs, St) ->
                  true -> maps:get(pvp_cup_champion, maps:get(config, St, #{}), []);
                  false -> []
              end,
-    {Won2, R2} = update(St, fun(Rec) ->
+    %% A won cup fight's own prizes (none unless the server is given some)
+    %% go with the cards' experience in the fight's PvP part.
+    WinPrizes = case Won andalso Cost > 0 of
+                    true -> maps:get(pvp_win_prizes, maps:get(config, St, #{}), []);
+                    false -> []
+                end,
+    {Won2, WonOwn, R2} = update(St, fun(Rec) ->
         Rec1 = team_gains_exp(Rec#{pvp_fights => Fights + 1,
                                    pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
                                    friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}, Gain),
         %% A bag too full for a prize keeps the win and loses no points.
-        {G, Rec2} = try grant(Prizes, Rec1, St) catch throw:{refuse, _, _} -> {[], Rec1} end,
-        {{G, Rec2}, Rec2}
+        {W, RecW} = try grant(WinPrizes, Rec1, St) catch throw:{refuse, _, _} -> {[], Rec1} end,
+        {G, Rec2} = try grant(Prizes, RecW, St) catch throw:{refuse, _, _} -> {[], RecW} end,
+        {{G, prize_entries(W, RecW, St), Rec2}, Rec2}
     end),
     io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
     Report = report_push(Fight, St),
@@ -618,10 +625,10 @@ action(pvp_battle, Pairs, St) ->
             {push, Push, ReportPairs} = Report,
             io:format("CARD EXP ~s~n", [lists:join(" ", [[maps:get(uid, X), "=", integer_to_list(maps:get(exp, X, 0))] || X <- team_cards(R2)])]),
             Awards = case Won2 of
-                         [] -> cup_award(R2, St);
+                         [] -> cup_award(R2, WonOwn, St);
                          _ ->
                              io:format("CUP champion~n"),
-                             [cup_award(R2, St), champion_award(Won2, R2, St)]
+                             [cup_award(R2, WonOwn, St), champion_award(Won2, R2, St)]
                      end,
             {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', Awards}]}], St};
         false -> {ok, #{}, [Report], St}
@@ -2754,10 +2761,18 @@ team_gains_exp(R, Gain) ->
                  end || X <- maps:get(cards, R)]}.
 
 %% A won cup fight's award payload: one PvP part with each team card's new
-%% experience.
-cup_award(R, #{lit := L}) ->
+%% experience, then the entries of the fight's own prizes.
+cup_award(R, Prizes, #{lit := L}) ->
     Name = binary_to_list(lit(L, 'AwardCardExpName')),
-    {"win", {{"pvp", list_to_tuple([{Name, binary_to_list(maps:get(uid, X)), maps:get(exp, X, 0)} || X <- team_cards(R)])}}}.
+    {"win", {{"pvp", list_to_tuple([{Name, binary_to_list(maps:get(uid, X)), maps:get(exp, X, 0)} || X <- team_cards(R)]
+                                   ++ Prizes)}}}.
+
+%% The award entries of what a grant gave, as an award part carries them:
+%% the currencies' new amounts in the record, then the items.
+prize_entries(Gains, R, St) ->
+    [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
+    [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)] ++
+    [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains].
 
 %% The champion's prizes, under the cup's own award source.
 champion_award(Gains, R, St) ->

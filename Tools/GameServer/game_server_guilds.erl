@@ -783,10 +783,13 @@ ranking(St) ->
     [{text(Id), text(maps:get(name, G)), -Level} || {Level, _, Id, G} <- Ranked].
 
 %% A guild as the join list shows it: id, level, name, declaration,
-%% members, room, funds, leader, no further values.
+%% members, room, funds, leader, and the levels of the buildings it raised
+%% (the main hall's always), so that its screen shows them.
 summary(G, V) ->
+    Buildings = lists:ukeysort(1, [{?MAIN_HALL, guild_level(G, V)} | maps:to_list(maps:get(buildings, shared(V, G), #{}))]),
     {text(maps:get(id, G)), guild_level(G, V), text(maps:get(name, G)), text(guild_text(declaration, G, V)),
-     length(members(G, V)), maps:get(limit, G), funds(G, V), text(leader_name(G, V)), []}.
+     length(members(G, V)), maps:get(limit, G), funds(G, V), text(leader_name(G, V)),
+     [{text(K), L} || {K, L} <- Buildings]}.
 
 level(R, T) -> game_server_actions:level(R, {player, T}).
 

@@ -347,10 +347,15 @@ public static class TrainingReplies
 public class CardTrainingListPort : PortBase
 {
     private Action<int, int> callback;
+    private Action heard;
 
-    public void Access(Action<int, int> callback)
+    public void Access(Action<int, int> callback) { Access(callback, null); }
+
+    // Heard is called once the reply's pairs have all been handed on.
+    public void Access(Action<int, int> callback, Action heard)
     {
         this.callback = callback;
+        this.heard = heard;
         Send(new ErlKVMessage(ProtocolLiterals.CardTrainingListCommand));
     }
 
@@ -375,8 +380,11 @@ public class CardTrainingListPort : PortBase
             ErlTerm[] p = ReplyTerms.Tuple(t, 2, "training pair");
             pairs.Add(new[] { ListMode(ReplyTerms.Int(p[0], "training mode")), ReplyTerms.Int(p[1], "training value") });
         }
-        if (callback == null) return;
-        foreach (int[] p in pairs) callback(p[0], p[1]);
+        if (callback != null)
+            foreach (int[] p in pairs) callback(p[0], p[1]);
+        Action h = heard;
+        heard = null;
+        if (h != null) h();
     }
 }
 

@@ -94,7 +94,7 @@ public class MassPlayerWindow : WindowBase
 
     public override void OnBegin()
     {
-        if (hiddenByNext)
+        if (shownAgain)
         {
             MaskWindow.Unlock();
             return;

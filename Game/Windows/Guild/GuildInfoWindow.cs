@@ -1,7 +1,9 @@
-// Another guild's members, for a player looking at the guild: a row a
-// member with his post, name, level and contribution; the rows carry no
-// management, and a tap on a picture shows the member. Its close leads
-// back to the guild's screen.
+// Another guild's information, for a player looking at the guild: its
+// name, declaration, members against its room, level and funds, and its
+// leader, over the list its opener gives (the guild's members, a row each
+// with post, name, level and contribution; no management, a tap on a
+// picture shows the member). A player above level 20 without a guild may
+// apply from here. Its close leads back to the window below.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -9,40 +11,62 @@ using NuvraEngine;
 public class GuildInfoWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string CountSeparator = "/";
+    public const string ApplyName = "apply";
+    public const string MembersTextKey = "guild_info_members";
+    public const string LevelTextKey = "guild_info_level";
+    public const string LeaderTextKey = "guild_info_leader";
+    // Applying from the information needs a level above this.
+    public const int ApplyAboveLevel = 20;
 
     public GuildMemberList memberList;
     public UITextLabel countLabel;
+    public UITextLabel nameLabel;
+    public UITextLabel textLabel;
+    public UITextLabel levelLabel;
+    public UITextLabel leaderLabel;
+    public GuildApplyButton applyButton;
     [NonSerialized] public GuildRankInfo viewedGuild;
+    [NonSerialized] public List<GuildMember> members;
 
-    // Asks the server for the guild's members and lists them.
-    public void Init(GuildRankInfo guild)
+    private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // The guild's record and the list its opener fetched; the list is
+    // drawn when the window begins.
+    public void Init(GuildRankInfo guild, List<GuildMember> shown)
     {
         viewedGuild = guild;
-        if (guild == null) { MaskWindow.Unlock(); return; }
+        members = shown ?? new List<GuildMember>();
+        if (guild == null) return;
         SetTitle(guild.name);
         if (titleLabel != null) titleLabel.markupEnabled = false;
-        PortRegistry.get_Instance().GetPort<GuildMembersOfPort>().Access(guild.guildId, OnMembers);
+        GuildText.ShowPlain(nameLabel, guild.name);
+        GuildText.ShowPlain(textLabel, guild.text3);
+        if (countLabel != null) countLabel.text = Texts.GetTextWithTwoArgs(MembersTextKey, members.Count, guild.value5);
+        if (levelLabel != null) levelLabel.text = Texts.GetTextWithTwoArgs(LevelTextKey, guild.value1, guild.value6);
+        GuildText.ShowPlain(leaderLabel, Texts.GetTextWithOneArg(LeaderTextKey, guild.text7));
+        if (applyButton == null) return;
+        bool mayApply = MayApply(PlayerManager.GetInstance().player.level, GuildManager.GetInstance().guild != null);
+        applyButton.gameObject.SetActive(mayApply);
+        if (mayApply) applyButton.SetGuild(GuildManager.GetInstance().FindRankInfo(guild));
     }
 
-    public void OnMembers(List<GuildMember> members)
+    public static bool MayApply(int level, bool inGuild) { return level > ApplyAboveLevel && !inGuild; }
+
+    // Shown again after a window over it, it keeps its list as it was.
+    public override void OnBegin()
     {
-        if (isDestroyed) return;
-        Guild record = new Guild { guildId = viewedGuild.guildId, name = viewedGuild.name, position = 4 };
-        if (countLabel != null) countLabel.text = members.Count + CountSeparator + viewedGuild.value5;
-        if (memberList != null)
+        if (!shownAgain && memberList != null && viewedGuild != null)
         {
             memberList.ownerWindow = this;
-            memberList.Init(members, record);
+            memberList.Init(members, new Guild { guildId = viewedGuild.guildId, name = viewedGuild.name, position = 4 });
         }
         MaskWindow.Unlock();
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
-
     public override void ButtonClicked(string name)
     {
         if (name == CloseName) CloseWindow();
+        else if (name == ApplyName && applyButton != null && applyButton.gameObject.activeSelf) applyButton.Apply(this);
         else MaskWindow.Unlock();
     }
 }

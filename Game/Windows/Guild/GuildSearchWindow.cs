@@ -25,10 +25,13 @@ public class GuildSearchWindow : WindowBase
         if (nameInput != null && nameInput.label != null) nameInput.label.text = WindowManager.Text(HintTextKey);
     }
 
+    // Shown again it asks for nothing: the loaded list is drawn again, so
+    // its apply buttons say what the applications made meanwhile hold.
     public override void OnBegin()
     {
-        if (hiddenByNext)
+        if (shownAgain)
         {
+            ShowLoaded();
             MaskWindow.Unlock();
             return;
         }

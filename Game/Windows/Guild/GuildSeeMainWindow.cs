@@ -67,7 +67,14 @@ public class GuildSeeMainWindow : WindowBase
         foreach (GameObject b in Buttons) if (b != null) b.SetActive(false);
     }
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
+    // Shown again after a window over it (the guild's information, which
+    // may apply too), the apply button says what the player's applications
+    // now hold.
+    public override void OnBegin()
+    {
+        if (applyButton != null && viewedGuild != null) applyButton.SetGuild(viewedGuild);
+        MaskWindow.Unlock();
+    }
 
     public override void ButtonClicked(string name)
     {
@@ -79,8 +86,17 @@ public class GuildSeeMainWindow : WindowBase
         else if (name == MembersName && viewedGuild != null)
         {
             GuildRankInfo shown = viewedGuild;
-            // Over this screen, kept hidden, so the members' back shows it again.
-            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildInfoWindow>(delegate(GuildInfoWindow w) { w.Init(shown); });
+            // The guild's information over its members, over this screen
+            // kept hidden, so its back shows it again.
+            PortRegistry.get_Instance().GetPort<GuildMembersOfPort>().Access(shown.guildId, delegate(List<GuildMember> members)
+            {
+                if (isDestroyed)
+                {
+                    MaskWindow.Unlock();
+                    return;
+                }
+                WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<GuildInfoWindow>(delegate(GuildInfoWindow w) { w.Init(shown, members); });
+            });
         }
         else MaskWindow.Unlock();
     }

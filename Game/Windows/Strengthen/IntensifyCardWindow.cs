@@ -149,7 +149,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
 
     public override void OnBegin()
     {
-        if (hiddenByNext) ShowKind(kind);
+        if (shownAgain) ShowKind(kind);
         GuideManager guide = GuideManager.GetInstance();
         guide.ShowGuide();
         guide.ContinueSubGuide();

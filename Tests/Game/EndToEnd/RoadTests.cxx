@@ -1557,10 +1557,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // book.
         {"BookAdvance", nullptr, 260, 340, "MainCardAdvanceWindow", -2, -2, false},
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
-        // The book's training: the training slots, whose close leads back
-        // to the book.
-        {"Training", nullptr, 80, 240, "CardTrainingWindow", -2, -2, false},
-        {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
+        // The book's training on the main card: the main card's
+        // strengthening, whose close leads back to the menu; the book
+        // again from the army's slot.
+        {"Training", nullptr, 80, 240, "MaincardStrengWindow", -2, -2, false},
+        {"TrainingClose", nullptr, 295, 35, "MainMenuWindow", -2, -2, false},
+        {"ArmySlotAgain", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
         {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
         // The learning into one slot of the card, and its close back to the
@@ -5504,6 +5506,7 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
                            TapAt("HeroRoadWindow.settled.1", 20, 255, 150) + TapAt("HeroRoadTeamPrepareWindow.settled.1", 20, 160, 405);
     seedReturningMember("Ann");
     startServers("", "");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MissionMainWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 3000), 0) << output;
@@ -5517,6 +5520,7 @@ TEST_F(GameRoad, TheScoutsHeroRoadIsChallengedFromTheCardBookAndItsStageRoadEnte
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in HeroRoadWindow.open.1")) << shown << "\n" << lines;
     // The stage's own title and description.
     EXPECT_TRUE(said("probe: shown Title \"The first trail\" in HeroRoadTeamPrepareWindow.open.1")) << lines;
+    ExpectTheGoldens({"hero-roads"});
     EXPECT_TRUE(said("probe: quit at end MissionMainWindow.settled.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "hero_road_start"), 1) << ::testing::PrintToString(commands);
@@ -5574,6 +5578,7 @@ TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoint
                            TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 285, 80);
     seedReturningMember("Ann");
     startServers("", "");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -5583,6 +5588,7 @@ TEST_F(GameRoad, TheHonourRisesOnceFromTheMenuAndTheNextRiseIsRefusedForItsPoint
     EXPECT_TRUE(said("probe: shown Name \"Knight\" in HonorWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"40\" in HonorWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: honour glow at open True")) << lines;
+    ExpectTheGoldens({"honour"});
     // After it: the banneret's bonuses now, the baron's next, no points
     // left against the next rise's 60, shown as short.
     for (const char* shown : {"Content/Name \"Banneret\"", "Points/Value \"0\"", "Cost/Value \"[ff4040]60[-]\"",
@@ -7260,6 +7266,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500, gems => 500}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "GuildMijingWindow.left.2", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
@@ -7272,6 +7279,7 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     EXPECT_EQ(LinesStartingWith(output, "guild realm: entered, the main scene loads under the cover for realm 1").size(), 2u) << output;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
+    ExpectTheGoldens({"realm-map"});
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
@@ -8209,31 +8217,35 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
 // nor evolution. A drag turns to the archer, whose training stands left of
 // the middle and whose strengthening right of it, the two placed for a card
 // that may be awakened: a tap at each place (neither the buttons' places in
-// the prefab) opens the training, whose close shows the book again, and
-// then the strengthening on the archer.
+// the prefab) opens the training, the archer's strengthening on its advance
+// tab, whose close leads to the menu, and, from the book again, the
+// strengthening on the archer's inherit tab.
 TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360) +
-                           TapAt("CardBookWindow.settled.2", 20, 234, 240);
+                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
+                           TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
+                           TapAt("CardBookWindow.settled.2", 50, 234, 240);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
                      "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
                      "            #{uid => <<\"c2\">>, sid => 102, exp => 0, equips => []},\n"
                      "            #{uid => <<\"c4\">>, sid => 106, exp => 0, equips => []}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_END", "IntensifyCardWindow.settled.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "CardTrainingWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.1"})
+    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "CardBookWindow.open.2", "IntensifyCardWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Name \"Sage of Dawn\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown SkillNote \"A card of legend: its gifts grow with it (0).\" in CardBookWindow.open.1")) << lines;
     for (const char* hidden : {"Training", "Evolution"})
         EXPECT_FALSE(said(std::string("probe: shown Label \"") + hidden + "\" in CardBookWindow.open.1")) << hidden << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Archer\" in CardBookWindow.open.2")) << lines;
-    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Advance\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Inherit\" in IntensifyCardWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Archer\" in IntensifyCardWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end IntensifyCardWindow.settled.2")) << lines;
 }
 
 // A member of level 10 opens the beasts from the menu and holds the first
@@ -8730,4 +8742,253 @@ TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
     EXPECT_EQ(LinesStartingWith(served, "GUILD member expelled").size(), 1u) << served;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_EQ(fin.find("guild =>"), std::string::npos) << fin;
+}
+
+// A won cup fight whose server gives it prizes: after the result the
+// fight's PvP part pops up piece by piece, the money and then the item. The
+// first popup is tapped well before its time and the chain moves on once;
+// the second is left to close by itself; then the battle goes back to the
+// result over the bracket, and the menu follows with the screen free.
+TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    walk.timeline += TapAt("ItemGivenWindow.settled.1", 20, 160, 240);
+    walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
+                     TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
+    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{pvp_win_prizes, [{1, 0, 50}, {3, 71003, 1}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::string served = game->stop();
+    ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    // The money, then the item, each in its own popup; no third one.
+    EXPECT_TRUE(said("probe: shown Amount \"+50\" in ItemGivenWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Duel Token\" in ItemGivenWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Amount \" x1\" in ItemGivenWindow.open.2")) << lines;
+    EXPECT_FALSE(said("probe: mark ItemGivenWindow.open.3")) << lines;
+    EXPECT_FALSE(said("award chain: popup 3")) << lines;
+    // The second popup went by its timer: no touch came after it opened
+    // until the result's close.
+    const size_t second = output.find("probe: mark ItemGivenWindow.open.2");
+    const size_t secondLeft = output.find("probe: mark ItemGivenWindow.left.2");
+    const size_t result = output.find("probe: mark PvpResultWindow.settled.1");
+    ASSERT_NE(second, std::string::npos) << lines;
+    ASSERT_NE(secondLeft, std::string::npos) << lines;
+    EXPECT_LT(second, secondLeft) << lines;
+    EXPECT_LT(secondLeft, result) << lines;
+    EXPECT_TRUE(said("award chain: finished pvp")) << output;
+    // The prizes are the role's: the server keeps the token.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
+}
+
+// An important bulletin the server holds unread shows its entry on the
+// menu; the entry opens it, its close marks it read on the server and the
+// entry goes from the menu, which shows again with the screen free.
+TEST_F(GameRoad, AnImportantBulletinIsOpenedFromItsMenuEntryAndItsCloseMarksItRead)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 235, 390) +
+                                 TapAt("ImportantBulletinWindow.settled.1", 20, 285, 180);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'NewBulletinCommand', [], {reply, [{'BulletinListKey', {{0, 0, 0, {0, ["
+                     "{{'$lit', 'BulletinUnreadKey'}, 1}, {{'$lit', 'BulletinKindKey'}, 1}, {{'$lit', 'BulletinTitleKey'}, \"Realm rest\"}, "
+                     "{{'$lit', 'NewBulletinContentKey'}, \"The realm rests tonight from ten to eleven.\"}, {{'$lit', 'BulletinImportantKey'}, 1}]}, 7}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ImportantBulletinWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Realm rest\" in ImportantBulletinWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The realm rests tonight from ten to eleven.\" in ImportantBulletinWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Caption \"Bulletin\" in MainMenuWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_read"), 1) << ::testing::PrintToString(commands);
+}
+
+// The guild's main screen of a leader whose guild raised its buildings to
+// mixed levels: the hall at 3, the shop at 1, the skill hall at 2 and the
+// fourth not built, each tinted and captioned by its level; its close
+// leads back to the menu.
+TEST_F(GameRoad, TheGuildsMainScreenShowsItsFourBuildingsAtTheirLevels)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 260, 430);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::ofstream(root / "run/shared/guild-g1.terms")
+        << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"1\">> => 3, <<\"2\">> => 1, <<\"3\">> => 2}}}.\n";
+    startServers("", kGuildLeaderRole);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled GuildMainWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    ExpectTheGoldens({"guild-main"});
+}
+
+// The guild home's members tab of a leader in a guild of two: the tab reads
+// the members and shows their lines; the home's close leads to the menu.
+TEST_F(GameRoad, TheGuildHomesMembersTabShowsItsMembersByTaps)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                                 TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("guild.members.shown", 20, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", kGuildLeaderRole);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled GuildMainJoinWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: mark guild.members.shown")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_GE(std::count(commands.begin(), commands.end(), "guild.member_list"), 1) << ::testing::PrintToString(commands);
+    ExpectTheGoldens({"guild-members"});
+}
+
+// The strengthening from the menu's strengthen row, as a player does it:
+// the card list picks an archer, the auto-fill puts the eight other spare
+// archers in the material slots, and the strengthen sends one request with
+// the archer and the eight materials; the server takes 1000 money a
+// material and the materials, the archer rises, and the window shows the
+// new money with the screen free; its close leads back to the menu.
+TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuByTaps)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) + TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) +
+        TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) + TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) +
+        TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
+    seedReturningMember("Ann");
+    std::string cards = "#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}";
+    for (int i = 2; i <= 10; i++)
+        cards += ", #{uid => <<\"" + std::to_string(i) + "\">>, sid => 102, exp => 0, equips => []}";
+    startServers("", "{new_role_with, #{cards => [" + cards + "]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Attributes strengthened\" in AttributeUpSuccessWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    // One strengthening, of the archer with the eight others.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "intensify_card"), 1) << ::testing::PrintToString(commands);
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("REQUEST intensify_card"), std::string::npos) << server;
+    // The server took 8000 of the 10100 money and the eight materials; the
+    // menu shows what is left.
+    EXPECT_TRUE(said("probe: shown Money \"2100\" in MainMenuWindow.open.2")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("money => 2100"), std::string::npos) << record;
+    for (int i = 3; i <= 10; i++)
+        EXPECT_EQ(record.find("uid => <<\"" + std::to_string(i) + "\">>"), std::string::npos) << i << "\n" << record;
+    EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
+}
+
+// A level-21 member without a guild looks at the wardens' information from
+// their screen's members: their name, declaration, members against their
+// room, level and funds, and leader over the member list, with the apply,
+// which the server takes at once; the information's back shows the screen
+// again, and the closes lead back to the menu.
+TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 205, 450) +
+                           TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                           TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 160, 365) +
+                           TapAt("GuildInfoWindow.settled.1", 20, 260, 405) + TapAt("MessageLineWindow.settled.1", 20, 160, 405) +
+                           TapAt("GuildSeeMainWindow.settled.2", 50, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 21000}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.GuildSearchWindow.gone.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"GuildInfoWindow.open.1", "MessageLineWindow.open.1", "GuildSeeMainWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    for (const char* shown : {"Name \"Forest Wardens\"", "Text \"We guard the forest.\"", "Count \"Members 1/20\"",
+                              "Level \"Level 1, funds 1000\"", "Leader \"Led by Old Warden\"", "Label \"Apply\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildInfoWindow.open.1")) << shown << "\n" << lines;
+    // Shown again, the guild's screen knows of the application.
+    EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
+    // The screen shows the main hall at the guild's level, which the list
+    // carries.
+    EXPECT_TRUE(said("probe: shown Caption \"Main hallLv.1\" in GuildSeeMainWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
+    // The guilds to join, shown again, ask for nothing (the entry and their
+    // first showing asked) and say the application is made.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.list"), 2) << ::testing::PrintToString(commands);
+    EXPECT_TRUE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
+}
+
+// A member of level 21, whose two first training slots are open and idle,
+// finds the training among the ways to grow stronger (asked of the server
+// while the menu counted its ways): its row opens the training slots, and
+// the training's close leads back to the menu.
+TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 115, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 185, 390) +
+                           TapAt("IncreaseWayWindow.settled.1", 20, 156, 162) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 21000}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled CardTrainingWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+}
+
+// The book on the player's own main card, from the menu's first army slot:
+// its training strengthens the main card in the main card's own window (the
+// card in its place, no tabs), whose close leads back to the menu.
+TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 240) +
+                           TapAt("MaincardStrengWindow.settled.1", 20, 295, 35);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled MaincardStrengWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Title \"Strengthen the main card\"", "Name \"Scout\"", "Level \"Lv.1\"", "Balance \"10100\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in MaincardStrengWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }

@@ -56,4 +56,29 @@ public class CardTrainingManagerTests
         PlayerManager.GetInstance().player.vipLevel = vip;
         Assert.AreEqual(expected, m.CountIdleOpenSlots());
     }
+
+    // The strength ways ask for the slots themselves: a player below the
+    // second slot's level asks nothing; above it the slots count only once
+    // the server has said which trainings run (here one of the two open).
+    [Test]
+    public void TheIdleTrainingWayAsksForTheSlotsAndCountsThemOnlyAfterTheReply()
+    {
+        string steps =
+            "{expect, 'CardTrainingListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{3, " + (Now + 100) + "}]}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            NoticeManagerTests.Clock(Now);
+            PlayerManager.GetInstance().player.level = 19;
+            Assert.IsFalse(IncreaseManager.GetInstance().HasIdleTraining());
+            Assert.IsNull(SingletonRegistry.get_Instance().Find<CardTrainingManager>(), "nothing asked below level 20");
+            PlayerManager.GetInstance().player.level = 20;
+            Assert.IsFalse(IncreaseManager.GetInstance().HasIdleTraining(), "before the reply");
+            CardTrainingManager m = SingletonRegistry.get_Instance().Find<CardTrainingManager>();
+            Assert.IsNotNull(m);
+            Assert.IsTrue(net.PumpUntil(() => m.stateHeard), "training state reply");
+            Assert.AreEqual(new[] { Now + 100, -1, -1 }, m.slotEndTimes);
+            Assert.IsTrue(IncreaseManager.GetInstance().HasIdleTraining(), "the second slot is idle");
+        });
+    }
 }

@@ -10,6 +10,12 @@ public class WindowManagerTests
     public class PlainWindow : WindowBase { }
     public class DerivedWindow : PlainWindow { }
     public class OtherWindow : WindowBase { }
+    // Records what each begin saw of the shown-again flag.
+    public class BeginRecordingWindow : WindowBase
+    {
+        public readonly List<bool> begins = new List<bool>();
+        public override void OnBegin() { begins.Add(shownAgain); }
+    }
 
     private WindowManager manager;
     private RecordingWindowLoader loader;
@@ -82,6 +88,19 @@ public class WindowManagerTests
         Assert.AreEqual("PlainWindow", Stack());
         Assert.AreEqual(new object[] { true, (int)WindowState.Open, (int)WindowAnimationKind.LeftInRightOut, false },
             new object[] { b.isDestroyed, a.state, a.animationKind, a.hiddenByNext }, "the revealed window slides in from the left");
+    }
+
+    // The hidden flag is gone once the window shows again; its begin step
+    // still tells that showing from the first, and the flag does not outlive it.
+    [Test]
+    public void ABeginAfterTheNextWindowClosedSeesTheWindowShownAgain()
+    {
+        BeginRecordingWindow a = Open<BeginRecordingWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        loader.Last<OtherWindow>().CloseWindow();
+        manager.OpenWindow<OtherWindow>();
+        Assert.AreEqual(new object[] { new[] { false, true }, false, false },
+            new object[] { a.begins.ToArray(), a.shownAgain, loader.Last<OtherWindow>().shownAgain });
     }
 
     [Test]

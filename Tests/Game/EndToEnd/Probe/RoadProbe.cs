@@ -321,6 +321,7 @@ public class RoadProbe : MonoBehaviour
         HoldTapsUntilTaken();
         WatchMarquee();
         WatchRest();
+        WatchGuildMembersTab();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
@@ -1186,6 +1187,39 @@ public class RoadProbe : MonoBehaviour
             if (panel != null && panel.Text.Length == talk.fullLength) talkTypedFrame = frame;
         }
         if (talkTypedFrame > 0 && frame - talkTypedFrame == TalkFrames) Keep("talk-page");
+        // The guild's main screen with its buildings, the honour window, the
+        // hero roads' list and a realm's map, each at rest before its first
+        // tap (at +20).
+        if (FramesSince("GuildMainWindow.settled.1") == GuildWindowFrames) Keep("guild-main");
+        if (FramesSince("HonorWindow.settled.1") == GuildWindowFrames) Keep("honour");
+        if (FramesSince("guild.members.shown") == GuildWindowFrames) Keep("guild-members");
+        // Their countdowns follow the server's wall clock: hidden in the
+        // kept frame.
+        if (FramesSince("HeroRoadWindow.settled.1") == GuildWindowFrames)
+        {
+            HeroRoadWindow roads = windows == null ? null : windows.FindWindow<HeroRoadWindow>();
+            if (roads != null && roads.countdownLabel != null) roads.countdownLabel.gameObject.SetActive(false);
+            Keep("hero-roads");
+        }
+        if (FramesSince("GuildMijingWindow.settled.1") == GuildWindowFrames)
+        {
+            GuildMijingWindow realm = windows == null ? null : windows.FindWindow<GuildMijingWindow>();
+            if (realm != null && realm.timeLabel != null) realm.timeLabel.gameObject.SetActive(false);
+            Keep("realm-map");
+        }
+    }
+
+    private const int GuildWindowFrames = 10;
+
+    // The guild home's members tab once its lines have come and the
+    // screen is free: "guild.members.shown".
+    private void WatchGuildMembersTab()
+    {
+        if (marks.Contains("guild.members.shown") || Locked() || RepliesAwaited()) return;
+        WindowManager windows = WindowManager.get_Instance();
+        GuildMainJoinWindow home = windows == null ? null : windows.FindWindow<GuildMainJoinWindow>();
+        if (home != null && home.IsOpen && home.tabState == 2 && home.memberView != null && home.memberView.lines.Count > 0)
+            Mark("guild.members.shown");
     }
 
     // The mission road as the player sees it: each time the road's figure

@@ -139,8 +139,14 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         GuildMemberItem leader = members == null || members.memberList.items == null || members.memberList.items.Count == 0 || members.memberList.items[0] == null
             ? null : members.memberList.items[0].GetComponent<GuildMemberItem>();
         Check(leader != null && leader.nameLabel.text == "Old Warden" && leader.postLabel.text == "Leader" && !leader.rowButton.gameObject.activeSelf
-              && members.countLabel.text == "1/20",
+              && members.countLabel.text == "Members 1/20",
             "the guild's members list its leader, with no management: " + (leader == null ? "(none)" : leader.nameLabel.text + " " + members.countLabel.text));
+        // Over them the guild's information; at level 5 no apply from here.
+        Check(members != null && members.nameLabel.text == seen.viewedGuild.name && members.textLabel.text == "We guard the forest."
+              && members.leaderLabel.text == "Led by Old Warden" && members.levelLabel.text.StartsWith("Level ")
+              && !members.applyButton.gameObject.activeSelf,
+            "the guild's information shows its name, declaration, level and leader, and no apply below level 21: "
+            + (members == null ? "no window" : members.nameLabel.text + " | " + members.textLabel.text + " | " + members.levelLabel.text + " | " + members.leaderLabel.text));
         if (members != null) TapPath(members, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<GuildInfoWindow>() == null && Settled(seen = Windows.FindWindow<GuildSeeMainWindow>()) && Free(), Patience)) yield return step;
         Check(Settled(seen) && seen.applyButton.gameObject.activeSelf, "the members' back shows the guild's screen again");

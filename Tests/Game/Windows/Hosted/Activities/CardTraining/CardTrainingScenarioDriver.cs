@@ -64,13 +64,14 @@ public class CardTrainingScenarioDriver : ActivityPageDriver
         storage.AddCard(CardManager.GetInstance().CreateCard("k2", 101, 0, 0));
         storage.AddCard(CardManager.GetInstance().CreateCard("k3", 102, 0, 0));
 
-        // The army's book (as the main menu's army opens it) offers training.
+        // The training window over the army's book (as the main menu's army
+        // opens it); the book is what its close comes back to.
         CardBookWindow.Show(storage.GetCard("k1"), MainMenuWindow.CardBookArmyMode);
         yield return StartCoroutine(Until(() => Open<CardBookWindow>() && Free(), 5f));
-        TapChild(Find<CardBookWindow>(), "Content/" + CardBookWindow.TrainingName);
+        WindowManager.get_Instance().OpenWindowHidePrevious<CardTrainingWindow>();
         yield return StartCoroutine(Until(() => Open<CardTrainingWindow>() && Free(), 5f));
         training = Find<CardTrainingWindow>();
-        Check(training != null && training.slotViews.Length == 3, "the book's training button opens the training window with three slots");
+        Check(training != null && training.slotViews.Length == 3, "the training window has three slots");
         if (training == null) { Finish(); yield break; }
         first = training.slotViews[0];
         yield return StartCoroutine(Until(() => first.statusLabel.text.Contains(WindowManager.Text(CardTrainingSlotView.IdleKey)), 5f));
