@@ -4175,6 +4175,37 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
 }
 
+// The mine team's card choice lists ten cards, two rows and a half: the
+// third row stands below the grid's clip, over the filter. A drag up the
+// grid, begun between two portraits, brings it into view, and its first
+// card, tapped where the drag left it, takes the team's last place; the
+// server keeps the mine with it.
+TEST_F(GameRoad, TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePlace)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) +
+                           SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.8", 5, 77, 285) +
+                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+                           TapAt("MessageWindow.left.1", 20, 225, 320);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{head => 3}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    // The listed cards are the archer, its duplicate and the eight spirits
+    // in storage order (uids 2 to 11): the third row's first is uid 10 (a
+    // tap there without the drag takes the second row's first, uid 6).
+    EXPECT_NE(record.find("#{cards => [<<\"1\">>,<<\"10\">>]"), std::string::npos) << record;
+}
+
 // ---- The cross-server fight.
 
 // A returning member opens the cross-server hub from the menu, not ranked
