@@ -1528,7 +1528,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"AdvanceClose", nullptr, 295, 35, "CardBookWindow", -2, -2, false},
         // The book's training: the training slots, whose close leads back
         // to the book.
-        {"Training", nullptr, 80, 240, "CardTrainingWindow", -2, -2, false},
+        {"Training", nullptr, 80, 306, "CardTrainingWindow", -2, -2, false},
         {"TrainingClose", nullptr, 160, 360, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
         {"LearnSkill", nullptr, 160, 90, "LearningSkillWindow", -2, -2, false},
@@ -5095,9 +5095,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 60, 262, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
+                           TapAt("CardBookWindow.settled.1", 60, 262, 306) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.2", 40, 262, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
+                           TapAt("CardChooseWindow.left.2", 40, 262, 306) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
@@ -5136,7 +5136,7 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 306) +
                            TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
@@ -5172,7 +5172,7 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
 TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
@@ -5197,7 +5197,7 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
                            TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
     seedReturningMember("Ann");
@@ -7630,8 +7630,8 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
 TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360) +
-                           TapAt("CardBookWindow.settled.2", 20, 234, 240);
+                           TapAt("CardBookWindow.settled.1", 50, 110, 306) + TapAt("CardTrainingWindow.settled.1", 20, 160, 360) +
+                           TapAt("CardBookWindow.settled.2", 20, 234, 306);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
                      "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
