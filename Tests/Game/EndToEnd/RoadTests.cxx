@@ -2884,6 +2884,29 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     ExpectTheGoldens({"store-suits"});
 }
 
+std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
+
+// The card storage lists the member's eleven cards, two rows and a bit:
+// the third row stands below the list's clip. A drag up the list, begun
+// between two portraits, brings it into view, and its first card, tapped
+// where the drag left it, opens in the card book.
+TEST_F(GameRoad, TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBook)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           SwipeUpAt("CardStoreWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.3", 5, 77, 295);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.1")) << lines;
+    // Before the drag the ninth portrait stands at 730, under the clip's
+    // foot; at rest after it, inside the clip, where the tap finds it.
+    EXPECT_TRUE(said("probe: place 09 at 154,730 of 640x960")) << lines;
+    EXPECT_TRUE(said("probe: place 09 at 154,581 of 640x960")) << lines;
+}
+
 // A returning member breaks a card down from the card storage by taps: the
 // menu's more group opens the storage, whose resolve button opens the
 // resolve window; the first card offered is ticked and broken
