@@ -3270,6 +3270,8 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
                              "probe: quit at end CardBookWindow.settled.2"})
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_FALSE(said("probe: mark EquipAttrWindow.open")) << LogLines();
+    // The book stands on its own background, not the menu's hidden one.
+    EXPECT_NE(output.find("bundle background/bg_card loaded"), std::string::npos);
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
