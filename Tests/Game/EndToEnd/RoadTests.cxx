@@ -4219,10 +4219,15 @@ TEST_F(GameRoad, TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePl
     startServers("", "{new_role_with, #{head => 3}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
+    // The grid at rest after the drag: the first row cut at the clip's
+    // top, the third whole above the filter.
+    ExpectTheGoldens({"card-choice-dragged"});
     EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     // The listed cards are the archer, its duplicate and the eight spirits

@@ -962,6 +962,8 @@ public class RoadProbe : MonoBehaviour
     private const int SuitPageFrames = 45;
     private const int BeastPageFrames = 15;
     private const int ChoiceShownFrames = 10;
+    // The mine team's card choice at rest after the drag to its third row.
+    private const int ChoiceDraggedFrames = 2;
     // The card book's equipment slots and the slot's list of pieces, each
     // before its tap at +20; the store's equipment tab, tapped at +20,
     // before its row's button at +60.
@@ -1043,6 +1045,9 @@ public class RoadProbe : MonoBehaviour
             Keep("store-equips");
         CardBookWindow book = windows == null ? null : windows.FindWindow<CardBookWindow>();
         if (FramesSince("CardBookWindow.settled.1") == BookSlotsFrames && book != null && book.IsOpen) Keep("book-slots");
+        CardChooseWindow cardChoice = windows == null ? null : windows.FindPopup<CardChooseWindow>();
+        if (FramesSince("touch.rest.8") == ChoiceDraggedFrames && cardChoice != null && cardChoice.IsOpen && cardChoice.portraits.Count > 8)
+            Keep("card-choice-dragged");
         EquipChooseWindow chooser = windows == null ? null : windows.FindWindow<EquipChooseWindow>();
         if (FramesSince("EquipChooseWindow.settled.1") == EquipRowsFrames && chooser != null && chooser.IsOpen) Keep("equip-rows");
         // The resolve window with its first card ticked (its resolve is
