@@ -8143,6 +8143,31 @@ TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLead
     EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
 }
 
+// A member of VIP 8 signs in: the login's notice window lists the market's
+// discount days after the realm's news; the row's tap opens the notice's
+// detail with its title, its body and its period, and no jump, since the
+// notice links to nothing; the detail's close shows the list again.
+TEST_F(GameRoad, ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 250) + TapAt("DiscountSeverNoticeGuideWindow.settled.1", 20, 280, 140);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "DiscountSeverNoticeGuideWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown 04/Name \"Market discount days\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Market discount days\" in DiscountSeverNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Body \"Every shop in the realm sells for less while the festival lasts.")) << lines;
+    // The period runs over the table's activity week, as the list's row
+    // gives it.
+    EXPECT_TRUE(said("probe: shown Period \"2023-11-08 ")) << lines;
+    EXPECT_TRUE(said(" - 2023-11-15 ")) << lines;
+    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end DiscountSeverNoticeGuideWindow.gone.1")) << lines;
+}
+
 // A vice leader of the wardens (their own leader leads) looks at Fin, a
 // plain member: the management offers neither the lead nor the vice
 // leader, only the expel and job 3. The expel asks with Fin's name, and
