@@ -8168,6 +8168,33 @@ TEST_F(GameRoad, ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod)
     EXPECT_TRUE(said("probe: quit at end DiscountSeverNoticeGuideWindow.gone.1")) << lines;
 }
 
+// A member of level 20 who took the level-ten reward opens the level-up
+// rewards from the menu (the notices shown at the login closed first): the
+// level-twenty entry's prizes are preview buttons, and the healing
+// draught's tap shows the draught's detail over the rewards; the detail's
+// tap closes it and the rewards' close leads to the menu.
+TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 265, 450) +
+                           TapAt("LevelupRewardWindow.settled.1", 20, 60, 275) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                           TapAt("PropAttrWindow.gone.1", 20, 220, 375);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LevelupRewardWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LevelupRewardWindow.open.1", "PropAttrWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The entry after the one the server says was taken.
+    EXPECT_TRUE(said("probe: shown Required \"20\" in LevelupRewardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
+}
+
 // A vice leader of the wardens (their own leader leads) looks at Fin, a
 // plain member: the management offers neither the lead nor the vice
 // leader, only the expel and job 3. The expel asks with Fin's name, and
