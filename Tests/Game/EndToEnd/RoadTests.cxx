@@ -6151,8 +6151,9 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
 // menu's fourth group and its beasts to the summon, taken by the server,
 // and to the beasts' close; back on the menu a narration, the guide-over
 // talk and a second narration go by; the pointer on the menu's missions
-// then ends the tutorial with its tap, and the mission window's close leads
-// back to the menu with the tutorial over. The server keeps every guide step the game
+// then leads to the guide-over window, whose two pages' Next end the
+// tutorial, and the mission window's close leads back to the menu with
+// the tutorial over. The server keeps every guide step the game
 // reported, in order.
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 {
@@ -6220,10 +6221,14 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"BeastAttrWindow.settled.2", 295, 20, nullptr},
         // On the menu the beast's narration, the guide-over talk and the
         // second narration go by
-        // themselves; the pointer on the missions ends the tutorial, and
-        // the mission window's close leads back to the menu.
-        {"guide.pointer.101007000", 35, 390, nullptr},
-        {"MissionWindow.settled.4", 285, 90, nullptr},
+        // themselves; the pointer on the missions leads to the guide-over
+        // window over the missions, whose Next shows its second page and
+        // then ends the tutorial; the mission window's close leads back to
+        // the menu.
+        {"guide.pointer.101007000", 35, 390, "GuideOverWindow"},
+        {"GuideOverWindow.settled.1", 160, 385, nullptr},
+        {"touch.rest.43", 160, 385, nullptr},
+        {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.7");
     startServers("", "{new_roles, tutorial}.\n");
@@ -6317,6 +6322,16 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.4 locked False open True")) << lines;
     EXPECT_FALSE(said("probe: mark GuideTextWindow.open.5")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
+    // The guide-over window: its first page, then its second, once; the
+    // game steps it reports as it comes and as it goes; the level guide
+    // comes only after it.
+    EXPECT_TRUE(said("\"The guided part of your journey is over.\" in GuideOverWindow.open.1")) << lines;
+    EXPECT_TRUE(said("game step 40")) << output;
+    EXPECT_TRUE(said("game step 41")) << output;
+    EXPECT_FALSE(said("probe: mark GuideOverWindow.open.2")) << lines;
+    const size_t overGone = lines.find("probe: mark GuideOverWindow.gone.1");
+    const size_t levelGuide = lines.find("probe: mark guide.113001000");
+    EXPECT_TRUE(overGone != std::string::npos && levelGuide != std::string::npos && overGone < levelGuide) << lines;
     // The tutorial over, the guide waits for the level of its first level
     // guide.
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
@@ -6331,7 +6346,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 113001000"}))
+                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 101008000",
+                                               "kind 2 step 113001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -6360,7 +6376,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
 }
 
 // The level guide met mid-session: a returning member at level 9, 20

@@ -1735,6 +1735,7 @@ public class RoadProbe : MonoBehaviour
     private const int PointerFrames = 4;
     private const int GuidedMissionStep = 6002000;
     private const int GuideFightStep = 10001000;
+    private const int GuideOverFrames = 10;
 
     private void WatchTutorialGoldens()
     {
@@ -1769,6 +1770,14 @@ public class RoadProbe : MonoBehaviour
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");
+        }
+        // The guide-over window at rest on its first page, its pulsing hint
+        // drawn whole.
+        GuideOverWindow over = WindowManager.get_Instance().FindPopup<GuideOverWindow>();
+        if (FramesSince("GuideOverWindow.settled.1") == GuideOverFrames && over != null && over.IsOpen)
+        {
+            if (over.hintWidget != null) over.hintWidget.alpha = 1f;
+            Keep("tutorial-guide-over");
         }
     }
 
