@@ -8211,6 +8211,36 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
 }
 
+// A member's treasure chest, opened from the store's bag without a key,
+// shows its seven prizes in the award overview: three rows, the frame
+// grown for the third, the chest named in the tip. Its close leads back to
+// the store, whose bag holds the prizes instead of the chest.
+TEST_F(GameRoad, ATreasureChestsSevenPrizesShowInTheAwardOverview)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* settled : {"StoreWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1")) << lines;
+    for (const char* count : {"x2", "x1", "x3"})
+        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in AllAwardViewWindow.open.1")) << count << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    ExpectTheGoldens({"award-overview-seven"});
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(bag.find("sid => 71242"), std::string::npos) << bag;
+    for (const char* prize : {"#{count => 3,sid => 71009}", "#{count => 1,sid => 71151}", "#{count => 1,sid => 71008}"})
+        EXPECT_NE(bag.find(prize), std::string::npos) << prize << "\n" << bag;
+}
+
 // A vice leader of the wardens (their own leader leads) looks at Fin, a
 // plain member: the management offers neither the lead nor the vice
 // leader, only the expel and job 3. The expel asks with Fin's name, and

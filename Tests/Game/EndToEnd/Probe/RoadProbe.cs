@@ -964,6 +964,7 @@ public class RoadProbe : MonoBehaviour
     private const int ChoiceShownFrames = 10;
     // The mine team's card choice at rest after the drag to its third row.
     private const int ChoiceDraggedFrames = 2;
+    private const int SevenAwardsFrames = 10;
     // The card book's equipment slots and the slot's list of pieces, each
     // before its tap at +20; the store's equipment tab, tapped at +20,
     // before its row's button at +60.
@@ -1048,6 +1049,11 @@ public class RoadProbe : MonoBehaviour
         CardChooseWindow cardChoice = windows == null ? null : windows.FindPopup<CardChooseWindow>();
         if (FramesSince("touch.rest.8") == ChoiceDraggedFrames && cardChoice != null && cardChoice.IsOpen && cardChoice.portraits.Count > 8)
             Keep("card-choice-dragged");
+        // The award overview of seven prizes at rest: its third row and the
+        // frame grown for it.
+        AllAwardViewWindow overview = windows == null ? null : windows.FindWindow<AllAwardViewWindow>();
+        if (FramesSince("AllAwardViewWindow.settled.1") == SevenAwardsFrames && overview != null && overview.IsOpen && overview.shownIcons == 7)
+            Keep("award-overview-seven");
         EquipChooseWindow chooser = windows == null ? null : windows.FindWindow<EquipChooseWindow>();
         if (FramesSince("EquipChooseWindow.settled.1") == EquipRowsFrames && chooser != null && chooser.IsOpen) Keep("equip-rows");
         // The resolve window with its first card ticked (its resolve is
