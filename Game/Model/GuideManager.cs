@@ -123,7 +123,7 @@ public class GuideManager
                     if (!guideOverShown)
                     {
                         guideOverShown = true;
-                        WindowManager.get_Instance().OpenWindowWithCallback<GuideOverWindow>(w => w.SetCallback(AdvanceReportAndShow));
+                        WindowManager.get_Instance().OpenPopupWithCallback<GuideOverWindow>(w => w.SetCallback(AdvanceReportAndShow));
                     }
                     return true;
                 case PassCondition1:

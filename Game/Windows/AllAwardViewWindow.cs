@@ -121,11 +121,22 @@ public class AllAwardViewWindow : WindowBase
         if (extra == 0) return;
         foreach (UIWidget w in new[] { frameTop, frameMiddle, frameBottom })
             if (w != null) w.height = w.height + extra;
+        // The frame grows both ways: the tip keeps above the rows and the
+        // close below them.
+        MoveBy(tipLabel == null ? null : tipLabel.transform, extra / 2);
+        MoveBy(transform.Find("Content/" + CloseName), -extra / 2);
         if (clipPanel == null) return;
         Vector4 region = clipPanel.clipRegion;
         clipPanel.clipRegion = new Vector4(region.x, region.y, region.z, region.w + extra);
         Vector2 offset = clipPanel.clipOffset;
         clipPanel.clipOffset = new Vector2(offset.x, offset.y - extra / 2);
+    }
+
+    private static void MoveBy(Transform t, int dy)
+    {
+        if (t == null) return;
+        Vector3 p = t.localPosition;
+        t.localPosition = new Vector3(p.x, p.y + dy, p.z);
     }
 
     // One icon per award, named by its place so that the grid keeps the

@@ -274,6 +274,17 @@ public partial class CardBookWindow : WindowBase
         if (windows != null && windows.cardBookWindow == this) windows.cardBookWindow = null;
     }
 
+    // The picture behind the book, and behind the card choice it opens.
+    public const string BackgroundName = "bg_card";
+
+    // Each showing, the book's own background comes back: a window it
+    // opened may have changed it.
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(BackgroundName);
+    }
+
     // The book is the window manager's card book while it stands.
     public override void OnInit()
     {

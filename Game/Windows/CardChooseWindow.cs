@@ -386,6 +386,12 @@ public class CardChooseWindow : CardPortraitListWindow
         base.CloseWindow();
     }
 
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        BackGroundWindow.ChangeTo(CardBookWindow.BackgroundName);
+    }
+
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName && mode == TeamEditMode && subMode == BookSubMode) { CloseToBook(); return; }

@@ -76,7 +76,10 @@ public class CardPortraitListView : TypedListView
 
     public override void CreateItem(int index)
     {
-        RoleView portrait = ControlOf<RoleView>(ItemAt(index, prefab));
+        GameObject item = ItemAt(index, prefab);
+        // A portrait passes its drags on to the panel the list scrolls in.
+        if (item != null && Scroller != null && item.GetComponent<UIDragScrollForwarder>() == null) item.AddComponent<UIDragScrollForwarder>();
+        RoleView portrait = ControlOf<RoleView>(item);
         if (portrait == null) return;
         portrait.viewMode = viewMode;
         portrait.chooseModeOne = chooseModeOne;

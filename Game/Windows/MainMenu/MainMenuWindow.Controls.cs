@@ -372,8 +372,14 @@ public partial class MainMenuWindow
                 if (guide.IsCurrentStep(TaskListWindow.TutorialStep)) windows.OpenWindow<TaskListWindow>();
                 else windows.OpenWindow<TaskAwardWindow>();
                 return;
+            // The level-up rewards are a popup over the menu, as the
+            // mission map opens them, on the entry after the last one the
+            // server says was taken.
             case LevelupRewardButton:
-                OpenByName("LevelupRewardWindow");
+                Ports.GetPort<LevelupRewardPort>().Access(delegate
+                {
+                    WindowManager.get_Instance().OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w) { w.Init(null); });
+                });
                 return;
             case OnlineAwardButton:
                 windows.OpenWindowWithCallback<OnlineAwardWindow>(delegate(OnlineAwardWindow w) { w.Init(this); });

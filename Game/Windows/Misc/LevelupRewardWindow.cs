@@ -2,7 +2,8 @@
 // with its required level, the player's level and experience against it, its
 // prizes and description lines, and a claim button usable once the level is
 // reached. Entries are claimed in table order; after the last one the window
-// closes and runs its opener's callback.
+// closes and runs its opener's callback. Each prize is a preview button that
+// opens the prize's detail.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -124,10 +125,8 @@ public class LevelupRewardWindow : WindowBase
             if (prizeGrid == null || prizeItemPrefab == null) continue;
             GameObject item = UIToolkitUtil.AddChild(prizeGrid.gameObject, prizeItemPrefab);
             item.SetActive(true);
-            GoodsIconButton icon = item.GetComponent<GoodsIconButton>();
-            if (icon == null) continue;
-            icon.SetOwnerWindow(this);
-            icon.SetPrize(prize, prize.num);
+            PrizePreviewButton preview = item.GetComponent<PrizePreviewButton>();
+            if (preview != null) preview.Init(prize, this, null, 0);
         }
         ClearChildren(textGrid);
         shownTexts.Clear();

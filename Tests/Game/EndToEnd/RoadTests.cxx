@@ -1560,7 +1560,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The book's training on the main card: the main card's
         // strengthening, whose close leads back to the menu; the book
         // again from the army's slot.
-        {"Training", nullptr, 80, 240, "MaincardStrengWindow", -2, -2, false},
+        {"Training", nullptr, 80, 306, "MaincardStrengWindow", -2, -2, false},
         {"TrainingClose", nullptr, 295, 35, "MainMenuWindow", -2, -2, false},
         {"ArmySlotAgain", nullptr, 40, 140, "CardBookWindow", -2, -2, false},
         // The book's skill learning on its card, and its close back.
@@ -2989,6 +2989,29 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     ExpectTheGoldens({"store-suits"});
 }
 
+std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
+
+// The card storage lists the member's eleven cards, two rows and a bit:
+// the third row stands below the list's clip. A drag up the list, begun
+// between two portraits, brings it into view, and its first card, tapped
+// where the drag left it, opens in the card book.
+TEST_F(GameRoad, TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBook)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                           SwipeUpAt("CardStoreWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.3", 5, 77, 295);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.1")) << lines;
+    // Before the drag the ninth portrait stands at 730, under the clip's
+    // foot; at rest after it, inside the clip, where the tap finds it.
+    EXPECT_TRUE(said("probe: place 09 at 154,730 of 640x960")) << lines;
+    EXPECT_TRUE(said("probe: place 09 at 154,581 of 640x960")) << lines;
+}
+
 // A returning member breaks a card down from the card storage by taps: the
 // menu's more group opens the storage, whose resolve button opens the
 // resolve window; the first card offered is ticked and broken
@@ -3410,6 +3433,8 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
                              "probe: quit at end CardBookWindow.settled.2"})
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_FALSE(said("probe: mark EquipAttrWindow.open")) << LogLines();
+    // The book stands on its own background, not the menu's hidden one.
+    EXPECT_NE(output.find("bundle background/bg_card loaded"), std::string::npos);
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "equip_wear"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -4366,6 +4391,42 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mine_team_create"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("duration => 14400"), std::string::npos) << record;
+}
+
+// The mine team's card choice lists ten cards, two rows and a half: the
+// third row stands below the grid's clip, over the filter. A drag up the
+// grid, begun between two portraits, brings it into view, and its first
+// card, tapped where the drag left it, takes the team's last place; the
+// server keeps the mine with it.
+TEST_F(GameRoad, TheMineTeamsCardChoiceIsDraggedToItsThirdRowWhoseCardTakesThePlace)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 365) +
+                           TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
+                           TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
+                           TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) +
+                           SwipeUpAt("CardChooseWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.8", 5, 77, 285) +
+                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+                           TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
+                           TapAt("MessageWindow.left.1", 20, 225, 320);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{head => 3}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Count \"10/40\" in CardChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled CardChooseWindow.gone.1 locked False")) << lines;
+    // The grid at rest after the drag: the first row cut at the clip's
+    // top, the third whole above the filter.
+    ExpectTheGoldens({"card-choice-dragged"});
+    EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    // The listed cards are the archer, its duplicate and the eight spirits
+    // in storage order (uids 2 to 11): the third row's first is uid 10 (a
+    // tap there without the drag takes the second row's first, uid 6).
+    EXPECT_NE(record.find("#{cards => [<<\"1\">>,<<\"10\">>]"), std::string::npos) << record;
 }
 
 // ---- The cross-server fight.
@@ -5325,9 +5386,9 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
                            SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + SwipeAt("CardBookWindow.settled.1", 40, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 60, 262, 240) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
+                           TapAt("CardBookWindow.settled.1", 60, 262, 306) + TapAt("CardChooseWindow.settled.1", 20, 245, 335) +
                            TapAt("SiftCardWindow.settled.1", 20, 105, 350) + TapAt("CardChooseWindow.settled.2", 20, 270, 145) +
-                           TapAt("CardChooseWindow.left.2", 40, 262, 240) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
+                           TapAt("CardChooseWindow.left.2", 40, 262, 306) + TapAt("CardChooseWindow.settled.3", 20, 77, 190) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
@@ -5366,7 +5427,7 @@ TEST_F(GameRoad, ATeamCardIsReplacedThroughItsCardBookByTaps)
 TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 40, 262, 306) +
                            TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("MessageWindow.settled.1", 20, 205, 270) +
                            TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
@@ -5402,7 +5463,7 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
 TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
@@ -5427,7 +5488,7 @@ TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
 TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 240) +
+                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
                            TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
                            TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
     seedReturningMember("Ann");
@@ -6611,8 +6672,9 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
 // menu's fourth group and its beasts to the summon, taken by the server,
 // and to the beasts' close; back on the menu a narration, the guide-over
 // talk and a second narration go by; the pointer on the menu's missions
-// then ends the tutorial with its tap, and the mission window's close leads
-// back to the menu with the tutorial over. The server keeps every guide step the game
+// then leads to the guide-over window, whose two pages' Next end the
+// tutorial, and the mission window's close leads back to the menu with
+// the tutorial over. The server keeps every guide step the game
 // reported, in order.
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 {
@@ -6680,10 +6742,14 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"BeastAttrWindow.settled.2", 295, 20, nullptr},
         // On the menu the beast's narration, the guide-over talk and the
         // second narration go by
-        // themselves; the pointer on the missions ends the tutorial, and
-        // the mission window's close leads back to the menu.
-        {"guide.pointer.101007000", 35, 390, nullptr},
-        {"MissionWindow.settled.4", 285, 90, nullptr},
+        // themselves; the pointer on the missions leads to the guide-over
+        // window over the missions, whose Next shows its second page and
+        // then ends the tutorial; the mission window's close leads back to
+        // the menu.
+        {"guide.pointer.101007000", 35, 390, "GuideOverWindow"},
+        {"GuideOverWindow.settled.1", 160, 385, nullptr},
+        {"touch.rest.43", 160, 385, nullptr},
+        {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.7");
     startServers("", "{new_roles, tutorial}.\n");
@@ -6777,6 +6843,16 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: settled GuideTextWindow.open.4 locked False open True")) << lines;
     EXPECT_FALSE(said("probe: mark GuideTextWindow.open.5")) << lines;
     EXPECT_FALSE(said("probe: mark GuideOverTalkWindw.open.2")) << lines;
+    // The guide-over window: its first page, then its second, once; the
+    // game steps it reports as it comes and as it goes; the level guide
+    // comes only after it.
+    EXPECT_TRUE(said("\"The guided part of your journey is over.\" in GuideOverWindow.open.1")) << lines;
+    EXPECT_TRUE(said("game step 40")) << output;
+    EXPECT_TRUE(said("game step 41")) << output;
+    EXPECT_FALSE(said("probe: mark GuideOverWindow.open.2")) << lines;
+    const size_t overGone = lines.find("probe: mark GuideOverWindow.gone.1");
+    const size_t levelGuide = lines.find("probe: mark guide.113001000");
+    EXPECT_TRUE(overGone != std::string::npos && levelGuide != std::string::npos && overGone < levelGuide) << lines;
     // The tutorial over, the guide waits for the level of its first level
     // guide.
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
@@ -6791,7 +6867,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 113001000"}))
+                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 101008000",
+                                               "kind 2 step 113001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
@@ -6820,7 +6897,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
 }
 
 // The level guide met mid-session: a returning member at level 9, 20
@@ -8223,9 +8300,9 @@ TEST_F(GameRoad, TheCardBooksEvolutionShowsTheStagesOrTheBranchesAndABranchsPict
 TEST_F(GameRoad, TheCardBooksActionsStandWhereTheMainMenusBookPlacesThemAndASpecialCardShowsItsNote)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.1", 50, 110, 240) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
+                           TapAt("CardBookWindow.settled.1", 50, 110, 306) + TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) +
                            TapAt("MainMenuWindow.settled.2", 20, 40, 140) + SwipeAt("CardBookWindow.settled.2", 20, 140, 60, 45) +
-                           TapAt("CardBookWindow.settled.2", 50, 234, 240);
+                           TapAt("CardBookWindow.settled.2", 50, 234, 306);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"c4\">>, <<\"c2\">>, <<\"c1\">>],\n"
                      "  cards => [#{uid => <<\"c1\">>, sid => 101, exp => 0, equips => []},\n"
@@ -8707,6 +8784,88 @@ TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLead
     EXPECT_TRUE(said("probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4")) << lines;
     EXPECT_TRUE(said("probe: shown act/Label \"Take part\" in notice.page.2.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
+}
+
+// A member of VIP 8 signs in: the login's notice window lists the market's
+// discount days after the realm's news; the row's tap opens the notice's
+// detail with its title, its body and its period, and no jump, since the
+// notice links to nothing; the detail's close shows the list again.
+TEST_F(GameRoad, ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 250) + TapAt("DiscountSeverNoticeGuideWindow.settled.1", 20, 280, 140);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "DiscountSeverNoticeGuideWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown 04/Name \"Market discount days\" in notice.page.0.2")) << lines;
+    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Market discount days\" in DiscountSeverNoticeGuideWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Body \"Every shop in the realm sells for less while the festival lasts.")) << lines;
+    // The period runs over the table's activity week, as the list's row
+    // gives it.
+    EXPECT_TRUE(said("probe: shown Period \"2023-11-08 ")) << lines;
+    EXPECT_TRUE(said(" - 2023-11-15 ")) << lines;
+    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end DiscountSeverNoticeGuideWindow.gone.1")) << lines;
+}
+
+// A member of level 20 who took the level-ten reward opens the level-up
+// rewards from the menu (the notices shown at the login closed first): the
+// level-twenty entry's prizes are preview buttons, and the healing
+// draught's tap shows the draught's detail over the rewards; the detail's
+// tap closes it and the rewards' close leads to the menu.
+TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 265, 450) +
+                           TapAt("LevelupRewardWindow.settled.1", 20, 60, 275) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                           TapAt("PropAttrWindow.gone.1", 20, 220, 375);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 30000, levelup_claimed => 1}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "LevelupRewardWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LevelupRewardWindow.open.1", "PropAttrWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The entry after the one the server says was taken.
+    EXPECT_TRUE(said("probe: shown Required \"20\" in LevelupRewardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "levelup_claim"), 0) << ::testing::PrintToString(commands);
+}
+
+// A member's treasure chest, opened from the store's bag without a key,
+// shows its seven prizes in the award overview: three rows, the frame
+// grown for the third, the chest named in the tip. Its close leads back to
+// the store, whose bag holds the prizes instead of the chest.
+TEST_F(GameRoad, ATreasureChestsSevenPrizesShowInTheAwardOverview)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                           TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* settled : {"StoreWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Tip \"Treasure Chest x1 opened\" in AllAwardViewWindow.open.1")) << lines;
+    for (const char* count : {"x2", "x1", "x3"})
+        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in AllAwardViewWindow.open.1")) << count << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    ExpectTheGoldens({"award-overview-seven"});
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    const std::string bag = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(bag.find("sid => 71242"), std::string::npos) << bag;
+    for (const char* prize : {"#{count => 3,sid => 71009}", "#{count => 1,sid => 71151}", "#{count => 1,sid => 71008}"})
+        EXPECT_NE(bag.find(prize), std::string::npos) << prize << "\n" << bag;
 }
 
 // A vice leader of the wardens (their own leader leads) looks at Fin, a

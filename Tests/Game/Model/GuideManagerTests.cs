@@ -150,7 +150,7 @@ public class GuideManagerTests
         Assert.IsTrue(g.IsGuideOver());
         Assert.IsTrue(g.IsGuideOver());
         Assert.AreEqual(1, TestWorld.Windows.Count, "the guide-over window opens once");
-        WindowManager.get_Instance().FindWindow<GuideOverWindow>().advance();
+        WindowManager.get_Instance().FindPopup<GuideOverWindow>().advance();
         Assert.AreEqual(GuideManager.EndStep, g.stepId);
     }
 
@@ -161,7 +161,7 @@ public class GuideManagerTests
     {
         g.SetStep(400003000);
         Assert.IsTrue(g.IsGuideOver());
-        GuideOverWindow w = WindowManager.get_Instance().FindWindow<GuideOverWindow>();
+        GuideOverWindow w = WindowManager.get_Instance().FindPopup<GuideOverWindow>();
         w.ShowPage(0);
         w.ButtonClicked(GuideOverWindow.NextName);
         Assert.AreEqual(1, w.page);

@@ -152,6 +152,10 @@ public class UIDragScroller : MonoBehaviour
         mPanel = GetComponent<UIPanel>();
         if (mPanel != null && mPanel.clipMode == UIPanelClipMode.None) mPanel.clipMode = UIPanelClipMode.RegionOnly;
 
+        // The old scale vector names the axes only for a scroller that names
+        // none of its own (the default, horizontal); axes given outright
+        // stand, and the old vector is dropped.
+        if (scrollAxes != ScrollAxes.HorizontalOnly) legacyScale = Vector3.zero;
         if (scrollAxes != ScrollAxes.CustomAxes && legacyScale.squaredLength > 0.001f)
         {
             if (legacyScale.x == 1f && legacyScale.y == 0f) scrollAxes = ScrollAxes.HorizontalOnly;

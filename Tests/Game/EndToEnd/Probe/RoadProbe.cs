@@ -1030,6 +1030,9 @@ public class RoadProbe : MonoBehaviour
     private const int SuitPageFrames = 45;
     private const int BeastPageFrames = 15;
     private const int ChoiceShownFrames = 10;
+    // The mine team's card choice at rest after the drag to its third row.
+    private const int ChoiceDraggedFrames = 2;
+    private const int SevenAwardsFrames = 10;
     // The card book's equipment slots and the slot's list of pieces, each
     // before its tap at +20; the store's equipment tab, tapped at +20,
     // before its row's button at +60.
@@ -1145,6 +1148,14 @@ public class RoadProbe : MonoBehaviour
             Keep("store-equips");
         CardBookWindow book = windows == null ? null : windows.FindWindow<CardBookWindow>();
         if (FramesSince("CardBookWindow.settled.1") == BookSlotsFrames && book != null && book.IsOpen) Keep("book-slots");
+        CardChooseWindow cardChoice = windows == null ? null : windows.FindPopup<CardChooseWindow>();
+        if (FramesSince("touch.rest.8") == ChoiceDraggedFrames && cardChoice != null && cardChoice.IsOpen && cardChoice.portraits.Count > 8)
+            Keep("card-choice-dragged");
+        // The award overview of seven prizes at rest: its third row and the
+        // frame grown for it.
+        AllAwardViewWindow overview = windows == null ? null : windows.FindWindow<AllAwardViewWindow>();
+        if (FramesSince("AllAwardViewWindow.settled.1") == SevenAwardsFrames && overview != null && overview.IsOpen && overview.shownIcons == 7)
+            Keep("award-overview-seven");
         EquipChooseWindow chooser = windows == null ? null : windows.FindWindow<EquipChooseWindow>();
         if (FramesSince("EquipChooseWindow.settled.1") == EquipRowsFrames && chooser != null && chooser.IsOpen) Keep("equip-rows");
         // The resolve window with its first card ticked (its resolve is
@@ -2008,6 +2019,7 @@ public class RoadProbe : MonoBehaviour
     private const int PointerFrames = 4;
     private const int GuidedMissionStep = 6002000;
     private const int GuideFightStep = 10001000;
+    private const int GuideOverFrames = 10;
 
     private void WatchTutorialGoldens()
     {
@@ -2042,6 +2054,14 @@ public class RoadProbe : MonoBehaviour
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");
+        }
+        // The guide-over window at rest on its first page, its pulsing hint
+        // drawn whole.
+        GuideOverWindow over = WindowManager.get_Instance().FindPopup<GuideOverWindow>();
+        if (FramesSince("GuideOverWindow.settled.1") == GuideOverFrames && over != null && over.IsOpen)
+        {
+            if (over.hintWidget != null) over.hintWidget.alpha = 1f;
+            Keep("tutorial-guide-over");
         }
     }
 
