@@ -8845,7 +8845,7 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
 TEST_F(GameRoad, ATreasureChestsSevenPrizesShowInTheAwardOverview)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 305, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357);
+                           TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("AllAwardViewWindow.settled.1", 20, 160, 357);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{props => [#{sid => 71242, count => 1}]}}.\n");
     writeRunBundle();
@@ -9136,7 +9136,7 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
 // card in its place, no tabs), whose close leads back to the menu.
 TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 240) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 306) +
                            TapAt("MaincardStrengWindow.settled.1", 20, 295, 35);
     seedReturningMember("Ann");
     startServers();
