@@ -4271,12 +4271,15 @@ TEST_F(GameRoad, AVipZeroRecruitersApplyIsTappedOnTheChatsFirstLine)
                      "{rule, 'ChatFetchCommand', [], {reply, [{'CommonReplyKey', {{\"p1002\", \"Fin\", 0, 1, 0, 1, 0,"
                      " \"Forest Wardens is looking for new members!\", {\"guild_recruit\", \"g1\"}}, {\"\", \"\", 0}}}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    // The menu may be shown again after the login's notices, so the end is
+    // the menu settled after the chat left.
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.ChatWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"NoticeWindow.open.1", "ChatWindow.open.1", "MainMenuWindow.open.2"})
+    for (const char* settled : {"NoticeWindow.open.1", "ChatWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: mark chat.applied.Fin")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.ChatWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
@@ -9121,14 +9124,16 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 21000}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    // The menu may be shown again after the login's notices, so the end is
+    // the menu settled after the training left.
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.CardTrainingWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Train your cards\" in IncreaseWayWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled CardTrainingWindow.open.1 locked False open True")) << lines;
     EXPECT_EQ(LinesStartingWith(lines, "probe: shown Status \"[ffe0a0]Idle[-]\" in CardTrainingWindow.open.1").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
 }
 
 // The book on the player's own main card, from the menu's first army slot:

@@ -2056,11 +2056,13 @@ public class RoadProbe : MonoBehaviour
             Keep("tutorial-pointer");
         }
         // The guide-over window at rest on its first page, its pulsing hint
-        // drawn whole.
+        // drawn whole, the menu's two wall-clock timers beside it hidden (as
+        // in the tutorial-over frame that follows).
         GuideOverWindow over = WindowManager.get_Instance().FindPopup<GuideOverWindow>();
         if (FramesSince("GuideOverWindow.settled.1") == GuideOverFrames && over != null && over.IsOpen)
         {
             if (over.hintWidget != null) over.hintWidget.alpha = 1f;
+            HideMenuTimers();
             Keep("tutorial-guide-over");
         }
     }
