@@ -2019,7 +2019,6 @@ public class RoadProbe : MonoBehaviour
     private const int PointerFrames = 4;
     private const int GuidedMissionStep = 6002000;
     private const int GuideFightStep = 10001000;
-    private const int GuideOverFrames = 10;
 
     private void WatchTutorialGoldens()
     {
@@ -2054,16 +2053,6 @@ public class RoadProbe : MonoBehaviour
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");
-        }
-        // The guide-over window at rest on its first page, its pulsing hint
-        // drawn whole, the menu's two wall-clock timers beside it hidden (as
-        // in the tutorial-over frame that follows).
-        GuideOverWindow over = WindowManager.get_Instance().FindPopup<GuideOverWindow>();
-        if (FramesSince("GuideOverWindow.settled.1") == GuideOverFrames && over != null && over.IsOpen)
-        {
-            if (over.hintWidget != null) over.hintWidget.alpha = 1f;
-            HideMenuTimers();
-            Keep("tutorial-guide-over");
         }
     }
 
