@@ -116,13 +116,15 @@ public class ControlsScenarioDriver : ActivityPageDriver
         LevelInfoManager levels = LevelInfoManager.GetInstance();
         levels.SetWindowStart(-1);
         levels.SetWindowEnd(86400);
-        levels.SetClaimableAfter(GameUtil.GetServerTimeSeconds() + 2);
         PlayerManager.GetInstance().player.levelInfoId = 1;
         LevelInfoClaimPanel claim = Make<LevelInfoClaimPanel>("Activities/levelInfoClaimPanel", host.contentArea.transform);
+        // The claim opens a few seconds after the panel is made, not after the
+        // request for its prefab: a loaded machine may take seconds to make it.
+        levels.SetClaimableAfter(GameUtil.GetServerTimeSeconds() + 3);
         claim.Init(host);
         Check(claim.claimButton.disabled && claim.countdownLabel.text != LevelInfoClaimPanel.DoneLiteral && claim.timer != null,
             "while seconds are left the claim waits: " + claim.countdownLabel.text);
-        yield return StartCoroutine(Until(() => !claim.claimButton.disabled, 5f));
+        yield return StartCoroutine(Until(() => !claim.claimButton.disabled, 8f));
         Check(!claim.claimButton.disabled && claim.countdownLabel.text == LevelInfoClaimPanel.DoneLiteral, "the countdown runs out and the claim opens");
         // The claim's reply moves the next claim an hour on.
         levels.SetClaimableAfter(GameUtil.GetServerTimeSeconds() + 3600);
