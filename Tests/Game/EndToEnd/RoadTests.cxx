@@ -7711,7 +7711,10 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
         {"talk.typed.2", 160, 430, nullptr},
         {"talk.typed.3", 160, 430, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.1");
+    // The road ends once the talk has left and the screen is free: on a
+    // loaded machine the menu may settle beneath the talk as it opens.
+    Walk walk = TapChain(taps, "TalkWindow.left.1");
+    walk.expected.push_back("probe: mark MainMenuWindow.settled.1");
     seedReturningMember("Rhea");
     startServers("", "{new_role_with, #{guide => <<\"210001000\">>}}.\n");
     writeRunBundle();
