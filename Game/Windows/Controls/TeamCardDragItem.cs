@@ -128,17 +128,7 @@ public class TeamCardDragItem : WindowCarryItem
                 Card mine = own.card, theirs = target.card;
                 own.Init(theirs, team, own.viewCallback);
                 target.Init(mine, team, target.viewCallback);
-                // An empty position's portrait is hidden until a card lands on it.
-                if (mine != null) target.gameObject.SetActive(true);
-                if (own.card != null) ShowHitPoints(own);
-                if (target.card != null) ShowHitPoints(target);
-                Slide(gameObject, home, ExchangeSeconds);
-                TeamCardDragItem other = target.GetComponent<TeamCardDragItem>();
-                if (other != null)
-                {
-                    other.KeepHome();
-                    Slide(target.gameObject, other.home, ExchangeSeconds);
-                }
+                AfterExchange(own, target);
                 team.RecordMove();
                 team.Refresh();
                 return;
