@@ -8397,8 +8397,9 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
 // count the two he has still to take on their row's badge.
 TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
 {
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("MainMenuWindow.settled.2", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.2", 60, 135, 390);
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 43500}}.\n");
     writeRunBundle();
