@@ -9188,6 +9188,7 @@ TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
     unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Alchemy\" in NoticeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("/Name \"Alchemy\" in notice.page.0.2")) << lines;
     for (const char* shown : {"Body/Gold \"10500\xC2\xA4\"", "Body/Price \"0\xC2\xA4\"", "Body/TenPrice \"0\xC2\xA4\"",
                               "Body/Discount \"VIP 9: each use costs 14 gems less.\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.4.1")) << shown << "\n" << lines;
@@ -9217,9 +9218,10 @@ TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
                                         "\"x8\" in AlchemyContentAddWindow.open.1"}))
         << lines;
     EXPECT_TRUE(said("probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
     // The menu's money is the new member's 10100 and the ten lines' gold.
-    EXPECT_TRUE(said("probe: shown Money \"346100\" in MainMenuWindow.open.2")) << lines;
+    // The menu may first open beneath the login's notices or only once
+    // they close: either showing counts.
+    EXPECT_TRUE(said("probe: shown Money \"346100\" in MainMenuWindow.open.")) << lines;
     const std::vector<std::string> quit = LinesStartingWith(lines, "probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.1, ");
     ASSERT_EQ(quit.size(), 1u) << lines;
     EXPECT_NE(quit[0].find("locked False"), std::string::npos) << quit[0];
