@@ -420,7 +420,8 @@ public class NoticeWindow : WindowBase
 
     // Tabs wider than their step would overlap, and a tap on the overlap
     // could select either: such a tab narrows to its step, less a gap, and
-    // its collider and caption with it.
+    // its collider and caption with it. Its mark keeps its place at the
+    // tab's right edge, so it stays on its own tab and inside the strip.
     public const int TabGap = 4;
 
     private static void FitTab(GameObject made, float step)
@@ -434,6 +435,13 @@ public class NoticeWindow : WindowBase
         Transform label = made.transform.Find(NoticeTabButton.LabelName);
         UIWidget caption = label == null ? null : label.GetComponent<UIWidget>();
         if (caption != null) caption.width = Math.Max(caption.width - narrower, 1);
+        NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
+        if (tab != null && tab.markObject != null)
+        {
+            Transform mark = tab.markObject.transform;
+            Vector3 at = mark.localPosition;
+            mark.localPosition = new Vector3(at.x - narrower / 2f, at.y, at.z);
+        }
     }
 
     public void RefreshTabMarks()

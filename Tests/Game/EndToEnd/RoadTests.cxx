@@ -9162,3 +9162,71 @@ TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningBy
     EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
+
+// A member of level 10 and VIP 9 signs in: the login's notices carry the
+// alchemy's tab, the last of the strip, open to VIP 9 and above. Its page
+// prices the first use and ten from the day's count (none yet) less the
+// VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
+// back from the server with its multipliers, and the results window lists
+// each use's gold: (use x 500 + level x 50 + 10000) times its multiplier,
+// the multiplier's line only above 1. Closed, the uses are counted: ten more
+// now cost 12 gems (uses 10 to 19, each at its even step less 14, none below
+// 0), which the tip asks for; its cancel sends nothing, and the notices'
+// close leads back to the menu with the screen free.
+TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 295, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
+                           TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
+                           TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
+                           TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1920}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.NoticeWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Label \"Alchemy\" in NoticeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("/Name \"Alchemy\" in notice.page.0.2")) << lines;
+    for (const char* shown : {"Body/Gold \"10500\xC2\xA4\"", "Body/Price \"0\xC2\xA4\"", "Body/TenPrice \"0\xC2\xA4\"",
+                              "Body/Discount \"VIP 9: each use costs 14 gems less.\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.4.1")) << shown << "\n" << lines;
+    for (const char* settled : {"AlchemyBuyTipWindow.open.1", "AlchemyContentAddWindow.open.1", "AlchemyBuyTipWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Question \"Spend these gems on ten alchemies?\" in AlchemyBuyTipWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"0\" in AlchemyBuyTipWindow.open.1")) << lines;
+    // The served multipliers 1, 2, 1, 3, 1, 1, 5, 1, 2, 8 on the gold of
+    // uses 0 to 9 at level 10, in the lines' order.
+    const std::vector<std::string> gains = LinesStartingWith(lines, "probe: shown Gain ");
+    EXPECT_EQ(gains, (std::vector<std::string>{"\"10500\" in AlchemyContentAddWindow.open.1",
+                                               "\"22000\" in AlchemyContentAddWindow.open.1",
+                                               "\"11500\" in AlchemyContentAddWindow.open.1",
+                                               "\"36000\" in AlchemyContentAddWindow.open.1",
+                                               "\"12500\" in AlchemyContentAddWindow.open.1",
+                                               "\"13000\" in AlchemyContentAddWindow.open.1",
+                                               "\"67500\" in AlchemyContentAddWindow.open.1",
+                                               "\"14000\" in AlchemyContentAddWindow.open.1",
+                                               "\"29000\" in AlchemyContentAddWindow.open.1",
+                                               "\"120000\" in AlchemyContentAddWindow.open.1"}))
+        << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Multiplier "),
+              (std::vector<std::string>{"\"x2\" in AlchemyContentAddWindow.open.1",
+                                        "\"x3\" in AlchemyContentAddWindow.open.1",
+                                        "\"x5\" in AlchemyContentAddWindow.open.1",
+                                        "\"x2\" in AlchemyContentAddWindow.open.1",
+                                        "\"x8\" in AlchemyContentAddWindow.open.1"}))
+        << lines;
+    EXPECT_TRUE(said("probe: shown Price \"12\" in AlchemyBuyTipWindow.open.2")) << lines;
+    // The menu's money is the new member's 10100 and the ten lines' gold.
+    // The menu may first open beneath the login's notices or only once
+    // they close: either showing counts.
+    EXPECT_TRUE(said("probe: shown Money \"346100\" in MainMenuWindow.open.")) << lines;
+    const std::vector<std::string> quit = LinesStartingWith(lines, "probe: quit at end MainMenuWindow.settled.after.NoticeWindow.gone.1, ");
+    ASSERT_EQ(quit.size(), 1u) << lines;
+    EXPECT_NE(quit[0].find("locked False"), std::string::npos) << quit[0];
+    EXPECT_FALSE(said("probe: mark NoticeWindow.open.2")) << lines;
+    ExpectTheGoldens({"alchemy-page"});
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "alchemy"), 1) << ::testing::PrintToString(commands);
+}

@@ -1033,6 +1033,8 @@ public class RoadProbe : MonoBehaviour
     // The mine team's card choice at rest after the drag to its third row.
     private const int ChoiceDraggedFrames = 2;
     private const int SevenAwardsFrames = 10;
+    private const int AlchemyPageFrames = 10;
+    private const int AlchemyPageLast = 20;
     // The card book's equipment slots and the slot's list of pieces, each
     // before its tap at +20; the store's equipment tab, tapped at +20,
     // before its row's button at +60.
@@ -1156,6 +1158,12 @@ public class RoadProbe : MonoBehaviour
         AllAwardViewWindow overview = windows == null ? null : windows.FindWindow<AllAwardViewWindow>();
         if (FramesSince("AllAwardViewWindow.settled.1") == SevenAwardsFrames && overview != null && overview.IsOpen && overview.shownIcons == 7)
             Keep("award-overview-seven");
+        // The alchemy page at rest with its pictures in, before its ten-use
+        // button (tapped at +20).
+        NoticeWindow notices = windows == null ? null : windows.FindWindow<NoticeWindow>();
+        if (FramesSince("notice.page.4.1") >= AlchemyPageFrames && FramesSince("notice.page.4.1") < AlchemyPageLast && BundleLoader.loadsPending == 0
+            && notices != null && notices.IsOpen && notices.page != null && notices.page.GetComponent<AlchemyView>() != null)
+            Keep("alchemy-page");
         EquipChooseWindow chooser = windows == null ? null : windows.FindWindow<EquipChooseWindow>();
         if (FramesSince("EquipChooseWindow.settled.1") == EquipRowsFrames && chooser != null && chooser.IsOpen) Keep("equip-rows");
         // The resolve window with its first card ticked (its resolve is
