@@ -2086,6 +2086,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << LogLines();
     // The expedition's rules, a line each.
     EXPECT_TRUE(said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Picture \"240x120\" in expedition.rules.picture.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << LogLines();

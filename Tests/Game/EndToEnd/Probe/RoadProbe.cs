@@ -235,6 +235,7 @@ public class RoadProbe : MonoBehaviour
         WatchLadderPlayerSeat();
         WatchExpeditionSupply();
         WatchExpeditionMap();
+        WatchExpeditionRules();
         WatchLevelAnnouncement();
         WatchSkillLearned();
         WatchAstrolabeLit();
@@ -1655,6 +1656,21 @@ public class RoadProbe : MonoBehaviour
         Debug.Log("probe: shown Map \"stage " + (w.currentStage + 1) + ", " + w.ShownDots() + " dots, scrolled to " + w.scrolledTo
                   + ", marker on " + string.Join(",", marked.ToArray()) + ", box marked " + string.Join(",", boxes.ToArray()) + "\" in " + name);
         Mark(name);
+    }
+
+    // The expedition's rules page: its picture, once it came, logged once a
+    // page as "expedition.rules.picture.<n>".
+    private int rulesPictures;
+    private ExpeditionRuleWindow seenRules;
+    private void WatchExpeditionRules()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExpeditionRuleWindow w = windows == null ? null : windows.FindWindow<ExpeditionRuleWindow>();
+        if (w == null || w == seenRules || !w.IsOpen || w.pictureTexture == null || w.pictureTexture.mainTexture == null) return;
+        seenRules = w;
+        rulesPictures++;
+        Texture t = w.pictureTexture.mainTexture;
+        Debug.Log("probe: shown Picture \"" + t.width + "x" + t.height + "\" in expedition.rules.picture." + rulesPictures);
     }
 
     private void WatchExpeditionSupply()
