@@ -44,8 +44,9 @@ public class ExpeditionRuleWindow : WindowBase
 
     public override void OnInit()
     {
+        if (!HasObject || pictureTexture == null) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null && pictureTexture != null) resources.LoadBundle(PictureBundle, pictureTexture);
+        if (resources != null) resources.LoadBundle(PictureBundle, pictureTexture);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
