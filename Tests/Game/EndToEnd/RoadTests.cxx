@@ -4137,27 +4137,38 @@ TEST_F(GameRoad, AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens)
     ExpectTheGoldens({"expedition-map"});
 }
 
+std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY);
+
 // The route's last stage won: the map opens past its last stage, scrolled
 // as far as it goes towards the last box (the only one still closed), and
 // the won stage's path runs to that box and marks it; no stage is left to
-// mark, and the server leaves no fight past the last stage.
+// mark. The player then drags the map up by its ground, back towards the
+// stages passed, where it stays.
 TEST_F(GameRoad, TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) +
+                           DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
                      "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
                      "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "expedition.advanced.1", 1);
+    setenv("NUVRA_ROAD_END", "expedition.dragged", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end expedition.advanced.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end expedition.dragged")) << lines;
     EXPECT_TRUE(said("probe: shown StageText \"Stage 15 of 15\" in ExpeditionWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Map \"stage 16, 87 dots, scrolled to 1540, marker on , box marked 15\" in expedition.advanced.1"))
         << lines;
+    // Dragged by 200 of the map's units, it stands between its first
+    // stages and its limit.
+    const size_t dragged = lines.find("probe: shown Map \"dragged to ");
+    ASSERT_NE(dragged, std::string::npos) << lines;
+    const int offset = std::atoi(lines.c_str() + dragged + std::strlen("probe: shown Map \"dragged to "));
+    EXPECT_LE(offset, 1340) << lines;
+    EXPECT_GE(offset, 0) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");

@@ -1641,7 +1641,11 @@ public class RoadProbe : MonoBehaviour
         ExpeditionWindow w = windows == null ? null : windows.FindWindow<ExpeditionWindow>();
         if (w == null || !w.IsOpen || Locked() || w.advancesPlayed == 0) return;
         string name = "expedition.advanced." + w.advancesPlayed;
-        if (marks.Contains(name)) return;
+        if (marks.Contains(name))
+        {
+            WatchExpeditionMapDrag(w);
+            return;
+        }
         List<string> marked = new List<string>(), boxes = new List<string>();
         for (int i = 0; i < w.stageSlots.Length; i++)
         {
@@ -1656,6 +1660,19 @@ public class RoadProbe : MonoBehaviour
         Debug.Log("probe: shown Map \"stage " + (w.currentStage + 1) + ", " + w.ShownDots() + " dots, scrolled to " + w.scrolledTo
                   + ", marker on " + string.Join(",", marked.ToArray()) + ", box marked " + string.Join(",", boxes.ToArray()) + "\" in " + name);
         Mark(name);
+    }
+
+    // "expedition.dragged" once the map, dragged by the player, stands
+    // still away from where it was scrolled, logged with the offset it
+    // stands at.
+    private void WatchExpeditionMapDrag(ExpeditionWindow w)
+    {
+        if (marks.Contains("expedition.dragged") || w.mapPanelObject == null) return;
+        UIDragScroller scroller = w.mapPanelObject.GetComponent<UIDragScroller>();
+        float offset = -w.mapPanelObject.transform.localPosition.y;
+        if (scroller == null || scroller.isDragging || scroller.momentum.squaredLength > 0.0001f || Math.Abs(offset - w.scrolledTo) < 1f) return;
+        Debug.Log("probe: shown Map \"dragged to " + Math.Round(offset) + " from " + w.scrolledTo + "\" in expedition.dragged");
+        Mark("expedition.dragged");
     }
 
     // The expedition's rules page: its picture, once it came, logged once a
