@@ -128,11 +128,9 @@ public class GuildMijingManager
 
     // The realm being entered, set by the realm list's entries.
     public GuildMijingInfo current;
-    // The prizes a realm fight left for the fight-prize window, which the
-    // fight's award window hands on as it closes.
-    [NonSerialized] public PrizeSample[] pendingFightPrizes;
-    // The point whose fight was asked for, until the battle came back (or
-    // the fight was refused): the battle's way back leads to its awards.
+    // The point whose fight was asked for, until the battle's awards show
+    // (or the fight was refused): the battle is then a guild fight, whose
+    // awards its own window shows in the battle scene.
     [NonSerialized] public GuildMijingPointInfo fightingPoint;
 
     // The prize of that leading number among the realms' prizes, the
@@ -148,12 +146,21 @@ public class GuildMijingManager
         return null;
     }
 
+    public const string NoRealmAfterFightLine = "guild realm: no realm to enter again, the battle goes back to the main scene";
+
     // Enters the current realm; the reply's state opens its map, a refusal
-    // brings the realm list back to ask for the realms again.
+    // brings the realm list back to ask for the realms again. From a
+    // realm fight's award windows with no realm to enter the battle still
+    // goes back.
     public void EnterRealm()
     {
         if (current == null)
         {
+            if (BattleSceneController.get_Instance() != null)
+            {
+                Log.Warn(NoRealmAfterFightLine);
+                BattleSceneController.LeaveForMainScene(null);
+            }
             MaskWindow.Unlock();
             return;
         }
@@ -163,14 +170,20 @@ public class GuildMijingManager
     public const string EnteredLine = "guild realm: entered, the main scene loads under the cover for realm ";
     public const string NoSceneLoaderLine = "guild realm: no scene loader, the map opens over what stands";
 
+    public const string LeftFightLine = "into the realm";
+
     // Entered, the realm's map opens in the main scene loaded anew under
     // the blank cover; refused, the list asks for the realms' state again
-    // once the scene is in.
+    // once the scene is in. Entered from a realm fight's award windows, the
+    // load leaves the battle scene: the battle lets go of its scene first,
+    // and the main menu stands under the map (or, refused, alone) in place
+    // of the battle's windows.
     public void OnEnterReply(GuildMijingInfo2 state)
     {
         WindowManager windows = WindowManager.get_Instance();
         GuildMijingInfo realm = current;
         SceneLoader loader = SceneLoader.Instance;
+        bool fromBattle = BattleSceneController.get_Instance() != null;
         if (loader == null)
         {
             // No scene to load: the map opens over what stands.
@@ -182,16 +195,32 @@ public class GuildMijingManager
         if (state != null && realm != null)
         {
             Log.Debug(EnteredLine + realm.id);
-            windows.OpenWindowWithCallback<EmptyWindow>(delegate
+            Action openMap = delegate
             {
-                loader.LoadScene(SceneLoader.MainScene, null, delegate
-                {
-                    windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
-                });
-            });
+                windows.OpenWindowWithCallback<GuildMijingWindow>(delegate(GuildMijingWindow w) { w.Init(realm, state); });
+            };
+            windows.OpenWindowWithCallback<EmptyWindow>(delegate { LoadMainScene(loader, fromBattle, openMap); });
             return;
         }
-        windows.OpenWindowWithCallback<EmptyWindow>(delegate { loader.LoadScene(SceneLoader.MainScene, null, RequestListState); });
+        windows.OpenWindowWithCallback<EmptyWindow>(delegate { LoadMainScene(loader, fromBattle, RequestListState); });
+    }
+
+    private static void LoadMainScene(SceneLoader loader, bool fromBattle, Action then)
+    {
+        if (!fromBattle)
+        {
+            loader.LoadScene(SceneLoader.MainScene, null, then);
+            return;
+        }
+        // Another way out of the battle already taken leads on by itself.
+        if (!BattleSceneController.LeaveBattle(LeftFightLine)) return;
+        WindowManager windows = WindowManager.get_Instance();
+        loader.LoadScene(SceneLoader.MainScene, null, delegate
+        {
+            windows.battleContext = null;
+            windows.OpenWindowWithCallback<MainMenuWindow>(delegate { then(); });
+        });
+        BattleSceneController.ReleaseBattleResources();
     }
 
     private static void RequestListState()

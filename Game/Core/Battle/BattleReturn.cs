@@ -86,6 +86,14 @@ public partial class BattleSceneController
         PvpInfoManager.GetInstance().battleEnded = true;
         BattleReport r = report ?? new BattleReport();
         if (r.battleKind == WonKind) RecordWonMission(WindowManager.get_Instance().battleContext);
+        if (IsGuildFight())
+        {
+            // A guild fight's awards wait for its result: the award window
+            // opens in this scene once the result has stood.
+            KeepGuildFightAwards(r);
+            StartResultSequence();
+            return;
+        }
         if (r.typeFlagF || r.typeFlagG || r.typeFlagI || r.typeFlagH || r.typeFlagB || r.typeFlagC || ExpeditionManager.expeditionBattle)
         {
             // No delivery follows these battles: the prizes the report
@@ -219,15 +227,54 @@ public partial class BattleSceneController
         return all.ToArray();
     }
 
-    // The kind of award part this battle shows: a PvP fight's, a mission's
-    // (a hero road stage's too) or a plain battle's.
+    // The kind of award part this battle shows: a guild fight's, a PvP
+    // fight's, a mission's (a hero road stage's too) or a plain battle's.
     public static string AwardKind()
     {
+        if (IsGuildFight()) return AwardPopupChain.GuildFightKind;
         if (BattleVisualsState.pendingPvpReturn == 1) return AwardPopupChain.PvpKind;
         // A hero road stage is a mission's battle: its awards show whole in
         // the mission's award window, which carries the road's own part.
         if (IsMissionBattle() || HeroRoadManager.GetInstance().IsActive()) return AwardPopupChain.MissionKind;
         return AwardPopupChain.BattleKind;
+    }
+
+    // A fight at a point of a guild's secret realm: its way back is the
+    // guild's, and the point it was asked for is still waiting.
+    public static bool IsGuildFight()
+    {
+        if (GuildMijingManager.GetInstance().fightingPoint == null) return false;
+        return ChooseReturn(ReturnMarkers.Read(report)) == ReturnBranch.Guild;
+    }
+
+    // What a guild fight's award window shows: the point's prizes when the
+    // fight was won (none when lost), and the award parts delivered for the
+    // battle. The won prizes also wait as the pending records that the
+    // realm's own prize window shows after the award window.
+    [NonSerialized] public PrizeSample[] guildFightValue;
+    [NonSerialized] public AwardRecord[] awardParts;
+    [NonSerialized] public PrizeSample[] pendingAwardRecords;
+    [NonSerialized] public bool guildFightAwardsGiven;
+
+    public const string GuildFightAwardsLine = "battle: the guild fight's awards, prizes ";
+
+    private void KeepGuildFightAwards(BattleReport r)
+    {
+        GuildMijingPointInfo point = GuildMijingManager.GetInstance().fightingPoint;
+        PrizeSample[] won = r.battleKind == WonKind && point != null ? point.prizes.ToArray() : new PrizeSample[0];
+        guildFightValue = won;
+        pendingAwardRecords = won.Length > 0 ? won : null;
+        awardParts = WithOwnPart(TakeWaiting(AwardKeySecond));
+    }
+
+    // The guild fight's awards go to the chain, which opens their window
+    // here; the point is spent with it. Their window's close leads on.
+    public void GiveGuildFightAwards()
+    {
+        guildFightAwardsGiven = true;
+        GuildMijingManager.GetInstance().fightingPoint = null;
+        Log.Debug(GuildFightAwardsLine + (guildFightValue == null ? 0 : guildFightValue.Length));
+        AwardPopupChain.Of(gameObject).Receive(awardParts ?? new AwardRecord[0], AwardPopupChain.GuildFightKind);
     }
 
     // A battle fought for a mission: the report a mission's start or a
@@ -282,6 +329,11 @@ public partial class BattleSceneController
     {
         BattleSceneController board = get_Instance();
         if (board != null) board.resultOver = true;
+        if (board != null && board.guildFightValue != null)
+        {
+            if (!board.guildFightAwardsGiven) board.GiveGuildFightAwards();
+            return;
+        }
         AwardPopupChain chain = board == null ? null : board.GetComponent<AwardPopupChain>();
         if (chain != null && !chain.gone && chain.wholeOpen)
         {
@@ -383,8 +435,28 @@ public partial class BattleSceneController
     // then runs then (the main menu without it).
     public static void LeaveForMainScene(Action then)
     {
+        if (!LeaveBattle("to the main scene")) return;
+        WindowManager wm = WindowManager.get_Instance();
+        wm.OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
+        {
+            SceneLoader.Instance.LoadScene(MainScene, null, delegate
+            {
+                wm.battleContext = null;
+                if (then != null) then();
+                else wm.OpenMainWindow();
+            });
+        });
+        ReleaseBattleResources();
+    }
+
+    // The battle's side of leaving its scene, whoever loads the next one:
+    // the cards' bars hide, the UI camera clears again and no window's way
+    // back is left installed. False when the way out has been taken
+    // already. The battle's resources go once the next scene is asked for.
+    public static bool LeaveBattle(string whereTo)
+    {
         BattleSceneController board = get_Instance();
-        if (board != null && board.returning) return;
+        if (board != null && board.returning) return false;
         if (board != null)
         {
             board.returning = true;
@@ -395,17 +467,12 @@ public partial class BattleSceneController
         if (ui != null) ui.clearFlags = (CameraClearFlags)UiClearSolid;
         GameController owner = GameController.instance;
         if (owner != null) owner.battleReturnHandler = null;
-        WindowManager wm = WindowManager.get_Instance();
-        Log.Debug(EndLine + " / to the main scene");
-        wm.OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
-        {
-            SceneLoader.Instance.LoadScene(MainScene, null, delegate
-            {
-                wm.battleContext = null;
-                if (then != null) then();
-                else wm.OpenMainWindow();
-            });
-        });
+        Log.Debug(EndLine + " / " + whereTo);
+        return true;
+    }
+
+    public static void ReleaseBattleResources()
+    {
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (resources != null)
         {
@@ -453,12 +520,7 @@ public partial class BattleSceneController
         {
             SceneLoader.Instance.LoadScene(scene, null, followUp);
         });
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null)
-        {
-            resources.UnloadCategory(PreloadCategory, false);
-            resources.UnloadCategory(SecondReleasedCategory, false);
-        }
+        ReleaseBattleResources();
     }
 
     // The branch's marker changes before the scene loads, and what runs
@@ -506,27 +568,7 @@ public partial class BattleSceneController
                 ExpeditionManager.expeditionBattle = false;
                 return ExpeditionManager.get_Instance().ReturnFromBattle;
             case ReturnBranch.Guild:
-            {
-                // A secret realm's fight: its awards over the menu, then
-                // (when it brought some) the realm's prize window; their
-                // close leads back into the realm.
-                GuildMijingManager realms = GuildMijingManager.GetInstance();
-                GuildMijingPointInfo point = realms.fightingPoint;
-                if (point != null)
-                {
-                    realms.fightingPoint = null;
-                    PrizeSample[] won = m.battleKind == WonKind ? point.prizes.ToArray() : new PrizeSample[0];
-                    // What the fight brought waits for the realm's own prize
-                    // window, which the awards' close opens.
-                    realms.pendingFightPrizes = won.Length > 0 ? won : null;
-                    return delegate
-                    {
-                        wm.OpenMainWindow();
-                        wm.OpenPopupWithCallback<GuildFightAwardWindow>(delegate(GuildFightAwardWindow w) { w.Init(won, null); });
-                    };
-                }
                 return delegate { if (GameController.instance != null) GameController.instance.OnGuildBattleReturn(); };
-            }
             case ReturnBranch.HeroRoad:
                 if (m.battleKind == 1)
                 {

@@ -205,10 +205,23 @@ public class AwardPopupChain : BehaviourBase
         WindowManager.get_Instance().OpenPopupWithCallback<ItemGivenWindow>(filler);
     }
 
+    public const string GuildFightWindowLine = "award chain: the guild fight's award window, parts ";
+
     // The mission's awards are shown whole by the mission award window;
-    // its close asks for the next piece, which hands over to the map.
+    // its close asks for the next piece, which hands over to the map. A
+    // guild fight's are shown by its own award window with the battle's
+    // value, whose close leads on by itself.
     public virtual void OpenWholeAward(string kind)
     {
+        if (kind == GuildFightKind)
+        {
+            AwardRecord[] given = parts;
+            BattleSceneController board = BattleSceneController.get_Instance();
+            PrizeSample[] value = board == null ? null : board.guildFightValue;
+            Log.Debug(GuildFightWindowLine + given.Length);
+            WindowManager.get_Instance().OpenPopupWithCallback<GuildFightAwardWindow>(delegate(GuildFightAwardWindow w) { w.ShowAwards(value, given); });
+            return;
+        }
         if (kind != MissionKind)
         {
             Log.Warn("award chain: no window shows the awards of kind " + kind);

@@ -1,7 +1,8 @@
-// The awards of a guild fight: the fight's prizes in one grid and, in a
-// second, what its award records brought, summed by sample: the items
-// first, then the equipment, then the cards, each kind in descending sample
-// order. Its close leads on to the realm fight's prizes when the fight left
+// The awards of a guild fight, opened by the battle's award chain in the
+// battle scene: the fight's prizes in one grid and, in a second, what its
+// award records brought, summed by sample: the items first, then the
+// equipment, then the cards, each kind in descending sample order. Its
+// close leads on to the realm fight's prizes when the battle still holds
 // some, otherwise back into the realm.
 using System;
 using System.Collections.Generic;
@@ -18,6 +19,10 @@ public class GuildFightAwardWindow : WindowBase
     // What the award icons show, in their order, and the fight's prizes.
     [NonSerialized] public List<PrizeSample> shownAwards = new List<PrizeSample>();
     [NonSerialized] public PrizeSample[] shownPrizes = new PrizeSample[0];
+
+    // The chain's fill: the battle's value (the fight's prizes) and all
+    // the award parts of the reply.
+    public void ShowAwards(PrizeSample[] value, AwardRecord[] parts) { Init(value, parts); }
 
     public void Init(PrizeSample[] prizes, AwardRecord[] records)
     {
@@ -108,16 +113,17 @@ public class GuildFightAwardWindow : WindowBase
             return;
         }
         CloseWindow();
-        GuildMijingManager realms = GuildMijingManager.GetInstance();
-        PrizeSample[] pending = realms.pendingFightPrizes;
+        BattleSceneController board = BattleSceneController.get_Instance();
+        PrizeSample[] pending = board == null ? null : board.pendingAwardRecords;
         if (pending != null && pending.Length > 0)
         {
-            realms.pendingFightPrizes = null;
+            board.pendingAwardRecords = null;
             WindowManager.get_Instance().OpenPopupWithCallback<GuildMijingFightPrizeWindow>(delegate(GuildMijingFightPrizeWindow w) { w.ShowPrizes(pending); });
             return;
         }
         NuvraEngine.Camera ui = WindowManager.get_Instance().uiCamera;
         if (ui != null) ui.clearFlags = NuvraEngine.CameraClearFlags.SolidColor;
-        realms.EnterRealm();
+        // The realm fight's way back: into the realm again.
+        GuildMijingManager.GetInstance().EnterRealm();
     }
 }

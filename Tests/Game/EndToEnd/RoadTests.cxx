@@ -7394,13 +7394,27 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     EXPECT_NE(record.find("used => 3"), std::string::npos) << record;
 }
 
+// Each text found in the output, each after the one before.
+static void ExpectInTheOrder(const std::string& text, std::initializer_list<const char*> said)
+{
+    size_t from = 0;
+    for (const char* s : said)
+    {
+        const size_t at = text.find(s, from);
+        EXPECT_NE(at, std::string::npos) << "\"" << s << "\" not said after the lines before it";
+        if (at == std::string::npos) return;
+        from = at + 1;
+    }
+}
+
 // A player looks at the wardens' members from their search row, joins them
 // and, a member of the wardens (level 15, with 500 gems), opens their first
 // secret realm with gems from the home's realm tab and enters it under the
 // blank cover as the main scene loads again; the realm's gate is fought
-// through to a battle, whose way back shows the fight's awards over the
-// menu; their close enters the realm again, its map counting the fight
-// spent, and its close leads back.
+// through to a battle, lost, whose awards show in the battle scene once its
+// result has stood; their close enters the realm again, the battle leaving
+// its scene under the cover, and the realm's map counts the fight spent;
+// its close leads back.
 TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheRealm)
 {
     // At level 15 the notices show at the login, before or after the first
@@ -7435,8 +7449,17 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 3/3\" in GuildMijingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     ExpectTheGoldens({"realm-map"});
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
+    // The award chain opens the fight's award window in the battle scene,
+    // with no prize for a lost fight; the battle is left only as the realm
+    // is entered again, and by no other way back.
+    ExpectInTheOrder(output, {"battle hud: the battle goes to its end", "battle end: back to the feature",
+                              "battle: the guild fight's awards, prizes 0", "award chain: the guild fight's award window, parts 0",
+                              "probe: settled GuildFightAwardWindow.open.1 locked False open True",
+                              "guild realm: entered, the main scene loads under the cover for realm 1", "battle: the end / into the realm",
+                              "probe: settled GuildMijingWindow.open.2 locked False open True"});
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / into the realm").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
+    EXPECT_FALSE(said("probe: settled GuildMijingFightPrizeWindow")) << lines;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("REALM 1 opened by the player"), std::string::npos) << served;
@@ -7444,9 +7467,9 @@ TEST_F(GameRoad, ARealmsGateIsFoughtThroughToABattleAndItsAwardsLeadBackIntoTheR
 }
 
 // The same gate won by a stronger team (the scout and both archers, raised
-// well past the guards): the fight's awards, then the realm fight's prizes
-// (the funds and the strengthening stone the gate gives), whose close enters
-// the realm again with the gate cleared.
+// well past the guards): in the battle scene the fight's awards, then the
+// realm fight's prizes (the funds and the strengthening stone the gate
+// gives), whose close enters the realm again with the gate cleared.
 TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
 {
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
@@ -7480,7 +7503,10 @@ TEST_F(GameRoad, ARealmsGateWonShowsTheFightsPrizesBeforeTheRealm)
     EXPECT_EQ(LinesStartingWith(lines, "probe: shown Count \"x1\" in GuildMijingFightPrizeWindow.open.1").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 2/3\" in GuildMijingWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Value \"100%\" in GuildMijingWindow.open.2")) << lines;
-    EXPECT_TRUE(said("battle hud: the battle goes to its end")) << output;
+    ExpectInTheOrder(output, {"battle hud: the battle goes to its end", "battle: the guild fight's awards, prizes 2",
+                              "probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
+                              "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2"});
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.2")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "REALM 1 point Outer gate won").size(), 1u) << served;
@@ -7535,7 +7561,13 @@ TEST_F(GameRoad, ARealmsBossIsBeatenAfterItsGateAndTheRealmsPrizesAreAllocated)
     // spent fights.
     EXPECT_TRUE(said("probe: shown Count \"x1000\" in GuildFightAwardWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: shown Attempts \"Attempts left: 1/3\" in GuildMijingWindow.open.3")) << lines;
-    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
+    // Both fights' awards and prizes showed in their battle scenes, each
+    // left as the realm was entered again.
+    ExpectInTheOrder(output, {"probe: settled GuildFightAwardWindow.open.1", "probe: settled GuildMijingFightPrizeWindow.open.1",
+                              "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.2",
+                              "probe: settled GuildFightAwardWindow.open.2", "probe: settled GuildMijingFightPrizeWindow.open.2",
+                              "battle: the end / into the realm", "probe: settled GuildMijingWindow.open.3"});
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 0u) << output;
     // Both prizes went to the one member who fought in the realm.
     EXPECT_EQ(LinesStartingWith(lines, "probe: shown Member \"Ann\" in GuildMijingAllocationWindow.open.1").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: quit at end GuildMijingAllocationWindow.left.1")) << lines;

@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using NUnit.Framework;
 using Markers = BattleSceneController.ReturnMarkers;
 using Branch = BattleSceneController.ReturnBranch;
@@ -101,25 +102,97 @@ public class BattleReturnTests
         Assert.AreEqual(new[] { true, won }, new[] { LaddersWindow.resultPending, LaddersWindow.resultWon });
     }
 
-    // A secret realm's fight picks the guild's way back, which spends the
-    // fight's point and shows the fight's awards: the point's prizes when
-    // won (and keeps them for the realm's prize window), none when lost.
-    [TestCase(1, 1)]
-    [TestCase(2, 0)]
-    public void ARealmFightComesBackThroughItsAwards(int kind, int shown)
+    // A fight at a realm's point is a guild fight while its point waits:
+    // its awards are of the guild-fight kind; with the point spent the
+    // battle is a plain one again.
+    [TestCase(true, "guild_fight")]
+    [TestCase(false, "battle")]
+    public void ARealmFightsAwardsAreAGuildFightsWhileItsPointWaits(bool pointWaits, string kind)
     {
-        GuildMijingManager realms = GuildMijingManager.GetInstance();
-        GuildMijingPointInfo point = new GuildMijingPointInfo();
-        point.prizes.Add(PrizeSample.ConstructFromValues(1, 0, 500));
-        realms.fightingPoint = point;
-        Assert.AreEqual(Branch.Guild, BattleSceneController.ChooseReturn(Markers.Read(new BattleReport { battleKind = kind })));
-        System.Action back = BattleSceneController.PrepareBranch(Branch.Guild, M("guild", kind));
-        Assert.IsNull(realms.fightingPoint, "the point is spent before the scene loads");
-        back();
-        GuildFightAwardWindow awards = TestWorld.Loader.made.Find(w => w is GuildFightAwardWindow) as GuildFightAwardWindow;
-        Assert.IsNotNull(awards);
-        Assert.AreEqual(shown, awards.shownPrizes.Length);
-        Assert.AreEqual(shown, realms.pendingFightPrizes == null ? 0 : realms.pendingFightPrizes.Length, "the prizes wait for the realm's prize window");
+        BattleSceneController.report = new BattleReport { battleKind = 1 };
+        GuildMijingManager.GetInstance().fightingPoint = pointWaits ? new GuildMijingPointInfo() : null;
+        Assert.AreEqual(kind, BattleSceneController.AwardKind());
+        Assert.AreEqual(pointWaits, BattleSceneController.IsGuildFight());
+    }
+
+    private static PrizeSample[] GatePrizes()
+    {
+        return new[] { PrizeSample.ConstructFromValues(1, 0, 500), PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71196, 1) };
+    }
+
+    // The chain opens the guild fight's award window in the battle scene
+    // with the board's prizes and every part; the result's ShowNext after
+    // it changes nothing. Its close opens the realm's prize window with the
+    // board's pending prizes, once. With none pending it enters the realm
+    // again, and with no realm to enter the battle still goes back to the
+    // main scene and its menu.
+    [TestCase(true)]
+    [TestCase(false)]
+    public void AGuildFightsAwardWindowOpensFromTheChainAndItsCloseLeadsOn(bool won)
+    {
+        BattleSceneController board = new BattleSceneController();
+        BattleSceneController.RegisterInstance(board);
+        try
+        {
+            PrizeSample[] prizes = won ? GatePrizes() : new PrizeSample[0];
+            board.guildFightValue = prizes;
+            board.pendingAwardRecords = won ? prizes : null;
+            GuildMijingManager.GetInstance().current = null;
+            AwardRecord part = new AwardRecord { tag = AwardPopupChain.GuildFightKind };
+            part.props.Add(new PropAward { sid = 71001, count = 2 });
+            AwardRecord other = new AwardRecord { tag = AwardPopupChain.BattleKind };
+            other.props.Add(new PropAward { sid = 71240, count = 1 });
+            AwardPopupChain chain = new AwardPopupChain();
+            chain.Receive(new[] { part, other }, AwardPopupChain.GuildFightKind);
+            chain.ShowNext();
+            RecordingWindowLoader loader = RecordingWindowLoader.Current;
+            Assert.AreEqual(new[] { "GuildFightAwardWindow" }, loader.Names().ToArray(), "one window, no popup");
+            GuildFightAwardWindow awards = loader.Last<GuildFightAwardWindow>();
+            Assert.AreEqual(prizes, awards.shownPrizes);
+            Assert.AreEqual(2, awards.shownAwards.Count, "every part's awards are summed");
+
+            awards.ButtonClicked(GuildFightAwardWindow.CloseName);
+            GuildMijingFightPrizeWindow realmPrizes = loader.Last<GuildMijingFightPrizeWindow>();
+            Assert.AreEqual(won, realmPrizes != null);
+            Assert.IsNull(board.pendingAwardRecords, "handed on once");
+            if (won) Assert.AreEqual(2, realmPrizes.shownPrizes.Count);
+            Assert.AreEqual(!won, board.returning);
+            Assert.AreEqual(won ? -1 : 1, RecordingSceneLoader.lastScene);
+            Assert.AreEqual(!won, loader.Last<MainMenuWindow>() != null);
+        }
+        finally { BattleSceneController.ForgetInstance(board); }
+    }
+
+    // The realm entered again from the battle scene: the battle lets go of
+    // its scene, the main scene loads under the blank cover, and the map
+    // opens over a main menu, which stands alone when the entry is refused.
+    // A second way out of the same battle loads nothing more.
+    [TestCase(true)]
+    [TestCase(false)]
+    public void TheRealmEnteredFromTheBattleSceneLeavesTheBattleOnce(bool entered)
+    {
+        BattleSceneController board = new BattleSceneController();
+        BattleSceneController.RegisterInstance(board);
+        try
+        {
+            WindowManager.get_Instance().battleContext = new BattleContext();
+            GuildMijingManager realms = GuildMijingManager.GetInstance();
+            realms.current = new GuildMijingInfo("1");
+            realms.OnEnterReply(entered ? realms.GetOrAddInfo2("1") : null);
+            Assert.IsTrue(board.returning);
+            Assert.AreEqual(1, RecordingSceneLoader.lastScene);
+            Assert.IsNull(WindowManager.get_Instance().battleContext);
+            List<string> names = TestWorld.Loader.Names();
+            names.RemoveAll(n => n == "LoadingWindow");
+            Assert.AreEqual(entered ? new[] { "EmptyWindow", "MainMenuWindow", "GuildMijingWindow" } : new[] { "EmptyWindow", "MainMenuWindow" },
+                names.ToArray());
+            StringAssert.Contains(BattleSceneController.EndLine + " / " + GuildMijingManager.LeftFightLine, TestWorld.stdout.ToString());
+
+            RecordingSceneLoader.lastScene = -1;
+            realms.OnEnterReply(realms.GetOrAddInfo2("1"));
+            Assert.AreEqual(-1, RecordingSceneLoader.lastScene, "the battle is left once");
+        }
+        finally { BattleSceneController.ForgetInstance(board); }
     }
 
     [Test]
