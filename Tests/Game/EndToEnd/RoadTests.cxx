@@ -1424,6 +1424,10 @@ struct WalkStep
     // A probe mark the way back waits on instead of the window's own, for a
     // page the taps inside bring (nullptr: the window's).
     const char* backMark = nullptr;
+    // The window the control is in closes, the way back from it makes a
+    // new menu, and the window opened closes that menu before it is open:
+    // the menu counts as come and gone.
+    bool throughANewMenu = false;
 };
 
 // The menu's group buttons on its bar.
@@ -1481,6 +1485,8 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             key(wait, offset, step.openKey);
         else
             tap(wait, offset, step.x, step.y);
+        if (step.throughANewMenu)
+            ++arrivals["MainMenuWindow"];
         if (step.backX == -3)
         {
             const int gone = ++departures[step.window];
@@ -1734,7 +1740,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
         {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
-        {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false},
+        {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
         {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
@@ -1787,21 +1793,21 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // card book; the book's close shows the profile again, whose close
         // shows the ranking again.
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", 295, 20, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", 295, 20, false, {}, 0, 0, nullptr, true},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false},
+        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
         {"ProfileCard", "Panel2", 60, 165, "CardBookWindow", -2, -2, false},
         {"BookClose", "Panel2", 160, 440, "PvpPlayerWindow", -2, -2, false},
         {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false},
+        {"CupRules", "Panel2", 90, 365, "PvpCupInfoWindow", 160, 430, false, {}, 0, 0, nullptr, true},
         // The cup's fight: the bracket's fight button leads to the first
         // round's opponent; a full attack without a full bar of points opens
         // the points window, whose close shows the fight screen again, whose
         // close shows the bracket again, whose cross leads to the menu.
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         // The opponent's card at the formation's first place: the server's
         // view of it in the card book, whose close shows the fight again.
@@ -1865,13 +1871,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The ways' spare-cards row (the new player's eight training spirits)
         // leads to the strengthening window, whose close leads back.
         {"IncreaseWays", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
-        {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false},
+        {"WaySpareCards", nullptr, 160, 126, "IntensifyCardWindow", 295, 35, false, {}, 0, 0, nullptr, true},
         // The ways' astrolabe row leads to the goddess choice: the first
         // goddess's map, her first star's popup closed by its own close, the
         // map's close back to the choice, the summary whose close comes back
         // there too, and the choice's close to the menu.
         {"IncreaseAstrolabe", "Panel4", 185, 390, "IncreaseWayWindow", -2, -2, false},
-        {"WayAstrolabe", nullptr, 156, 90, "GoddessAstrolabeSelectWindow", -2, -2, false},
+        {"WayAstrolabe", nullptr, 156, 90, "GoddessAstrolabeSelectWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"Goddess1", nullptr, 130, 120, "GoddessAstrolabeWindow", -2, -2, false},
         {"AstrolabeStar", nullptr, 160, 240, "GoddessAstrolabeStarInfoWindow", 210, 295, true},
         {"AstrolabeMapClose", nullptr, 260, 440, "GoddessAstrolabeSelectWindow", -2, -2, false},
@@ -1885,7 +1891,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // own screen, whose close shows the list again, whose close leads
         // back.
         {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", -2, -2, false},
-        {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false},
+        {"GuildJoin", nullptr, 160, 240, "GuildSearchWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         // Its apply makes the player a member at once.
         {"GuildRow", nullptr, 260, 130, "GuildSeeMainWindow", -2, -2, false, {{235, 405}}},
         // Its rules over it, closed by their cross.
@@ -2204,7 +2210,7 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
     };
@@ -2217,8 +2223,8 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     // close shows, and the menu follows.
     walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
                      TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
-    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
-    walk.end = "MainMenuWindow.settled.2";
+    walk.expected.push_back("probe: settled MainMenuWindow.open.3 locked False open True");
+    walk.end = "MainMenuWindow.settled.3";
     seedReturningMember("Ann");
     // The menu asks for the mission in progress: none.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
@@ -2256,7 +2262,7 @@ TEST_F(GameRoad, TheCupsBracketInItsSemiFinalsJoinsTheFirstRoundsWinners)
 {
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"FightClose", "Panel2", 290, 25, "PvpCupBracketWindow", 295, 20, false},
     };
@@ -2286,7 +2292,7 @@ TEST_F(GameRoad, TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock)
 {
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"FullAttack", "Panel2", 260, 375, "PvpUseWindow", -2, -2, false},
     };
@@ -2298,7 +2304,7 @@ TEST_F(GameRoad, TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{new_role_with, #{pvp_points => 2, pvp_points_elapsed => 1770000}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
@@ -2310,7 +2316,7 @@ TEST_F(GameRoad, TheCupsPointsWindowShowsAPointComeBackOnTheRolesClock)
     // No fight was fought: the two points could not pay the full attack.
     EXPECT_EQ(ReadText(root / "game-server.txt").find("REQUEST pvp_fight"), std::string::npos) << ReadText(root / "game-server.txt");
     EXPECT_TRUE(said("probe: settled PvpCupFightWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
 }
 
 // The cup's final won by taps against the winner of the other
@@ -2322,7 +2328,7 @@ TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
         {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
@@ -2413,7 +2419,7 @@ TEST_F(GameRoad, ARankingsNameOpensThatPlayersProfileAndItsCloseLeadsBack)
 {
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false},
+        {"CupRanking", "Panel2", 230, 365, "RankWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"RankName", "Panel2", 150, 75, "PvpPlayerWindow", -2, -2, false},
         {"ProfileClose", "Panel2", 160, 400, "RankWindow", 160, 440, false},
     };
@@ -2454,13 +2460,13 @@ TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
     startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                      "funds_given => 0, joined => 0}}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* line : {"probe: settled RankWindow.open.1 locked False open True", "probe: guild ranking g1 \"Forest Wardens\" 1",
                              "probe: settled PvpPlayerWindow.open.1 locked False open True",
                              "probe: shown Name \"Ann\" in PvpPlayerWindow.open.1",
-                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+                             "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "guild.member_query"), commands.end()) << ::testing::PrintToString(commands);
@@ -2490,13 +2496,13 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                      "funds_given => 0, joined => 0}}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     // Bea's card is the new role's first, kind 101.
     for (const char* line : {"probe: shown Name \"Bea\" in PvpPlayerWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
                              "probe: settled PvpPlayerWindow.open.2 locked False open True",
-                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+                             "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // Her card is not the player's: the book offers none of the actions on
     // a card of his own.
@@ -2511,7 +2517,7 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     };
     EXPECT_GT(frameOf("CardBookWindow.open.1"), frameOf("PvpPlayerWindow.gone.1")) << lines;
     EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.2")) << lines;
-    EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("RankWindow.gone.1")) << lines;
+    EXPECT_GT(frameOf("MainMenuWindow.open.3"), frameOf("RankWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
 }
@@ -2543,7 +2549,7 @@ TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheP
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     // The second tab comes to the middle (its x is -139), the fourth and
@@ -2554,7 +2560,7 @@ TEST_F(GameRoad, TheRankingsStripSpringsToTheCupsRankedPlayersWhoseViewOpensTheP
                              "probe: cup ranking 7 \"Corvin\" 510", "probe: rank no opponents shown False",
                              "probe: shown Name \"Oderic\" in PvpPlayerWindow.open.1", "probe: shown Power \"1600\" in PvpPlayerWindow.open.1",
                              "probe: settled PvpPlayerWindow.open.1 locked False open True",
-                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+                             "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // The profile came back to the last tab, not the first one opened.
     EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 2 strip").size() == 1u) << lines;
@@ -2572,11 +2578,11 @@ TEST_F(GameRoad, TheRankingsLastTabSaysSoWhenNoOneIsRankedInTheCup)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', []}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* line : {"probe: rank no opponents shown True", "probe: rank tab 8 strip at -441 own \"Outside the top 50\"",
-                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+                             "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(LinesStartingWith(lines, "probe: cup ranking ").empty()) << lines;
 }
@@ -2592,13 +2598,13 @@ TEST_F(GameRoad, ARefusedCupRankingIsToldAndTheRankingStillCloses)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{rule, 'PvpRankCommand', [], {reply, [{'CommonReplyKey', \"The cup's ranking is closed.\"}]}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* line : {"probe: shown Text \"The cup's ranking is closed.\" in MessageWindow.open.1",
                              "probe: ranking waiting shown False under MessageWindow.open.1",
                              "probe: settled MessageWindow.gone.1 locked False",
-                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+                             "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(LinesStartingWith(lines, "probe: rank tab 8").empty()) << lines;
 }
@@ -3913,18 +3919,18 @@ TEST_F(GameRoad, AMineRaidsFightIsReportedAndReplayedFromTheLogByTaps)
     seedReturningMember("Ann");
     startServers("", "{opponent, pvp, [{101, 1, 5}]}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     for (const char* settled : {"MineWindow.open.1", "MineTeamViewWindow.open.1", "BattleWindow.open.1", "MessageWindow.open.1",
                                 "MineLogWindow.open.1", "MineFightLogWindow.open.1", "BattleWindow.open.2", "MineLogWindow.open.2",
-                                "MainMenuWindow.open.2"})
+                                "MainMenuWindow.open.3"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     // The hub again once the raid's fight has left. Whether the hub also
     // shows between the team view's close and the fight's loading follows
     // when the raid's reply comes, so its arrivals are not counted.
     EXPECT_TRUE(said("probe: mark MineWindow.settled.after.BattleWindow.gone.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     EXPECT_TRUE(said("probe: shown Opponent \"Mine guard\" in MineLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown NameA \"Ann\" in MineFightLogWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown NameB \"Mine guard\" in MineFightLogWindow.open.1")) << lines;
@@ -6267,7 +6273,7 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         {"ItemGivenWindow.settled.3", 160, 240, nullptr},
         {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
@@ -6784,7 +6790,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // team's start under the guide's pointer.
         {"menu.group.0.2", 185, 390, "MessageLineWindow"},
         {"MessageLineWindow.settled.1", 35, 390, nullptr},
-        {"MissionWindow.settled.2", 160, 180, nullptr},
+        {"MissionWindow.settled.3", 160, 180, nullptr},
         {"guide.pointer.9003000", 105, 370, "BattleWindow"},
         // The battle's prizes shown whole in the mission's award window,
         // whose OK takes it back.
@@ -6796,7 +6802,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // close leads back to the menu.
         {"talk.typed.5", 160, 430, nullptr},
         {"talk.typed.6", 160, 430, nullptr},
-        {"MainMenuWindow.settled.4", 35, 390, nullptr},
+        {"MainMenuWindow.settled.5", 35, 390, nullptr},
         // The third mission under the pointer, the team's start, its road
         // walked to its word and the way back to town.
         {"guide.pointer.13001000", 160, 180, nullptr},
@@ -6827,7 +6833,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"touch.rest.43", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.7");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.8");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -6853,7 +6859,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_TRUE(said("probe: road free 3 mission 41001 point 4 done True")) << lines;
     // The new player before the battle: the money it started with (the
     // first clear's award comes by mail).
-    EXPECT_TRUE(said("probe: shown Money \"1000\" in MainMenuWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Money \"1000\" in MainMenuWindow.open.3")) << lines;
     // The team: the bag's archer and knight in the second and third places,
     // kept by the server.
     EXPECT_TRUE(said("probe: shown Name \"Archer\" in TeamEditWindow.open.3")) << lines;
@@ -7921,10 +7927,10 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
     seedReturningMember("Ann");
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     EXPECT_TRUE(said("probe: shown Label \"0/3\" in GoddessAstrolabeSelectWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown C1 \"[3fd33f]Player level 5\" in GoddessAstrolabeStarInfoWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: astrolabe lit 1, points 1, links 2")) << lines;
@@ -9026,7 +9032,7 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
 {
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
         {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
     };
@@ -9035,8 +9041,8 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     walk.timeline += TapAt("ItemGivenWindow.settled.1", 20, 160, 240);
     walk.timeline += TapAt("PvpResultWindow.settled.1", 20, 255, 380) +
                      TapAt("PvpCupBracketWindow.settled.after.PvpResultWindow.gone.1", 20, 295, 20);
-    walk.expected.push_back("probe: settled MainMenuWindow.open.2 locked False open True");
-    walk.end = "MainMenuWindow.settled.2";
+    walk.expected.push_back("probe: settled MainMenuWindow.open.3 locked False open True");
+    walk.end = "MainMenuWindow.settled.3";
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{pvp_win_prizes, [{1, 0, 50}, {3, 71003, 1}]}.\n");

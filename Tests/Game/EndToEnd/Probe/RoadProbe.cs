@@ -179,7 +179,11 @@ public class RoadProbe : MonoBehaviour
             HashSet<WindowBase> nowOpen = new HashSet<WindowBase>();
             foreach (WindowBase w in open)
             {
+                if ((object)w != null && !w.IsOpen && (w.state == (int)WindowState.Opening ? !wasOpen.Contains(w) : !everSeen.Contains(w)))
+                    opening.Add(w);
+                if ((object)w != null) everSeen.Add(w);
                 if (w == null || !w.IsOpen) continue;
+                opening.Remove(w);
                 nowOpen.Add(w);
                 if (wasOpen.Contains(w)) continue;
                 Arrived(w);
@@ -191,6 +195,7 @@ public class RoadProbe : MonoBehaviour
             foreach (WindowBase w in wasOpen)
                 if (!nowOpen.Contains(w)) Departed(w);
             wasOpen = nowOpen;
+            ClosedWhileOpening(open);
             WatchSettling();
             WatchDefeatHints();
             WatchWheel(open);
@@ -688,6 +693,7 @@ public class RoadProbe : MonoBehaviour
     private readonly Dictionary<string, WindowBase> arrivedWindows = new Dictionary<string, WindowBase>();
     private readonly Dictionary<string, int> arrivalsInGame = new Dictionary<string, int>();
     private readonly Dictionary<string, string> inGameNames = new Dictionary<string, string>();
+    private bool menuArrived;
 
     private void Arrived(WindowBase w)
     {
@@ -702,15 +708,42 @@ public class RoadProbe : MonoBehaviour
         // depends on how fast the servers answer, so arrivals are also
         // counted from the first main menu on, and settle as
         // "<Class>.settledInGame.<n>".
-        if (marks.Contains("MainMenuWindow.open"))
+        if (menuArrived)
         {
             int m;
             arrivalsInGame.TryGetValue(type, out m);
             arrivalsInGame[type] = ++m;
             inGameNames[name] = type + ".settledInGame." + m;
         }
+        if (w is MainMenuWindow) menuArrived = true;
         arrivedWindows[name] = w;
         settling.Add(new KeyValuePair<string, int>(name, frame));
+    }
+
+    // A window closed before its opening was over still came to the screen:
+    // the menu of a login whose notices close it as it slides in, which on a
+    // busy machine happens before the slide ends (or in the frame it was
+    // made, first seen closing), and on an idle one just after. It counts as
+    // an arrival and a departure at once, so the numbers of what follows do
+    // not depend on which came first. A window shown again that goes before
+    // it is open only passed through, as below.
+    private readonly HashSet<WindowBase> opening = new HashSet<WindowBase>();
+    private readonly HashSet<WindowBase> everSeen = new HashSet<WindowBase>();
+
+    private void ClosedWhileOpening(List<WindowBase> open)
+    {
+        if (opening.Count == 0) return;
+        List<WindowBase> ended = new List<WindowBase>();
+        foreach (WindowBase w in opening)
+            if (w.isDestroyed || w.state == (int)WindowState.Closing || !open.Contains(w)) ended.Add(w);
+        foreach (WindowBase w in ended)
+        {
+            opening.Remove(w);
+            if (settledOpen.Contains(w)) continue;
+            Debug.Log("probe: " + w.GetType().Name + " closed while it was opening");
+            Arrived(w);
+            Departed(w);
+        }
     }
 
     // A window that leaves Open (closed, hidden, destroyed) counts too: the
@@ -2108,7 +2141,7 @@ public class RoadProbe : MonoBehaviour
         // stands and how large the hole is. The arrow's pulse follows wall
         // time: a kept frame draws it whole.
         GuideView view = WindowManager.get_Instance().FindGuideView();
-        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.1") >= TutorialMissionFrames && pictures
+        if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.after.TalkWindow.gone.1") >= TutorialMissionFrames && pictures
             && !kept.Contains("tutorial-mission"))
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
