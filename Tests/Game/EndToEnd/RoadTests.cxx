@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -208,7 +209,18 @@ class ServerProcess
 public:
     ServerProcess(std::vector<std::string> args, fs::path output) : m_Output(std::move(output))
     {
-        m_Pid = fork();
+        // A machine short of memory or processes refuses a fork for a
+        // moment (EAGAIN, ENOMEM): asked again a few times, then the refusal
+        // is written where the server's output would be.
+        for (int attempt = 0; attempt < 50; attempt++)
+        {
+            m_Pid = fork();
+            if (m_Pid >= 0 || (errno != EAGAIN && errno != ENOMEM))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (m_Pid < 0)
+            std::ofstream(m_Output) << "the server could not be started: fork: " << std::strerror(errno) << "\n";
         if (m_Pid == 0)
         {
             const int fd = ::open(m_Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
