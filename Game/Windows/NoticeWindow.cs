@@ -283,6 +283,7 @@ public class NoticeWindow : WindowBase
         {
             ShowNotice(numbered);
             BuildTabs();
+            MarkShownTab(numbered);
         }
         else if (building && page != null) BuildTabs();
         // An opener's position above 0 starts the choice afresh; otherwise
@@ -317,6 +318,18 @@ public class NoticeWindow : WindowBase
 
     // The ids of the notices the strip was built from, in its order.
     [NonSerialized] public List<int> tabListIds = new List<int>();
+
+    // A page shown before the strip was built is drawn on its own tab as the
+    // selected one, as a tap would draw it.
+    public void MarkShownTab(Notice shown)
+    {
+        NoticeTabButton tab;
+        if (shown == null || !tabsById.TryGetValue(shown.sid, out tab) || tab == null) return;
+        foreach (NoticeTabButton other in tabs) if (other != null && other != tab && other.IsSelected()) other.SetSelected(false);
+        tab.SetSelected(true);
+        selectedTab = tab;
+        selectedId = tab.GetValue();
+    }
 
     // The chosen notice's tab shown, or the first tab when the chosen one
     // has none (a notice below the player's level, or none at all); the
@@ -420,8 +433,9 @@ public class NoticeWindow : WindowBase
 
     // Tabs wider than their step would overlap, and a tap on the overlap
     // could select either: such a tab narrows to its step, less a gap, and
-    // its collider and caption with it. Its mark keeps its place at the
-    // tab's right edge, so it stays on its own tab and inside the strip.
+    // its collider, background and caption with it. Its mark keeps its
+    // place at the tab's right edge, so it stays on its own tab and inside
+    // the strip.
     public const int TabGap = 4;
 
     private static void FitTab(GameObject made, float step)
@@ -436,6 +450,8 @@ public class NoticeWindow : WindowBase
         UIWidget caption = label == null ? null : label.GetComponent<UIWidget>();
         if (caption != null) caption.width = Math.Max(caption.width - narrower, 1);
         NoticeTabButton tab = made.GetComponent<NoticeTabButton>();
+        if (tab != null && tab.backgroundImage != null)
+            tab.backgroundImage.width = Math.Max(tab.backgroundImage.width - narrower, 1);
         if (tab != null && tab.markObject != null)
         {
             Transform mark = tab.markObject.transform;

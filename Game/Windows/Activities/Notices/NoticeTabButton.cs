@@ -20,13 +20,13 @@ public class NoticeTabButton : ButtonBase
     // The announcements' tab carries the notice data's kind and its mark.
     public const int AnnouncementsKind = NoticeDataKind;
 
-    public const string IconPrefix = "noticeTabs/";
+    public const string IconPicturePrefix = "noticeTabs/";
     public const string DefaultIcon = "tab_default";
-    public const string SelectedBackground = "noticeTabs/tab_selected";
-    public const string NormalBackground = "noticeTabs/tab_normal";
+    public const string SelectedBackgroundBundle = "noticeTabs/tab_selected";
+    public const string NormalBackgroundBundle = "noticeTabs/tab_normal";
 
-    public GameObject iconImage;
-    public GameObject backgroundImage;
+    public UITextureImage iconImage;
+    public UITextureImage backgroundImage;
     public GameObject markObject;
     public UITextLabel markCountLabel;
     public Notice notice;
@@ -89,7 +89,7 @@ public class NoticeTabButton : ButtonBase
     public void SetSelected(bool on)
     {
         selected = on;
-        Load(on ? SelectedBackground : NormalBackground, backgroundImage);
+        Load(on ? SelectedBackgroundBundle : NormalBackgroundBundle, backgroundImage);
     }
 
     public Notice GetNotice() { return notice; }
@@ -97,9 +97,9 @@ public class NoticeTabButton : ButtonBase
     public int GetKind() { return kind; }
     public int GetValue() { return value; }
 
-    private void LoadIcon() { Load(IconPrefix + GetIconName(kind), iconImage); }
+    private void LoadIcon() { Load(IconPicturePrefix + GetIconName(kind), iconImage); }
 
-    private static void Load(string path, GameObject holder)
+    private static void Load(string path, UITextureImage holder)
     {
         if (holder == null) return;
         ResourcesManager resources = ResourcesManager.get_Instance();

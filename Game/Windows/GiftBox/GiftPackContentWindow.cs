@@ -1,0 +1,102 @@
+// What a gift-pack prop holds: every entry of its contents as an award
+// icon on the pages of a paged view, under a title that names the pack and
+// a number. Its confirm leads back to the store, whose current tab is
+// drawn anew.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// One content entry of a gift pack: the props (sample id and count), the
+// equipment and the cards it holds, and two amounts.
+public class GiftPackContent
+{
+    public List<int[]> props = new List<int[]>();
+    public List<int> equips = new List<int>();
+    public List<int> cards = new List<int>();
+    public int amountA;
+    public int amountB;
+}
+
+public class GiftPackContentWindow : WindowBase
+{
+    public const string TitleKey = "gift_pack_content_title";
+    public const string ConfirmName = "confirm";
+
+    public UITextLabel titleLabel;
+    public GiftPackContentView contentView;
+    [NonSerialized] public GiftPackContent[] contents = new GiftPackContent[0];
+    [NonSerialized] public Prop prop;
+    [NonSerialized] public int number;
+
+    private static Action<StoreWindow> refreshStore;
+
+    public void Init(GiftPackContent[] values, Prop pack, int shown)
+    {
+        contents = values ?? new GiftPackContent[0];
+        prop = pack;
+        number = shown;
+    }
+
+    public List<PrizeSample> BuildPrizes()
+    {
+        List<PrizeSample> prizes = new List<PrizeSample>();
+        foreach (GiftPackContent c in contents)
+        {
+            if (c == null) continue;
+            foreach (int[] p in c.props) if (p != null && p.Length >= 2) prizes.Add(PrizeSample.ConstructFromValues(3, p[0], p[1]));
+            foreach (int sid in c.equips) prizes.Add(PrizeSample.ConstructFromValues(4, sid, 1));
+            foreach (int sid in c.cards) prizes.Add(PrizeSample.ConstructFromValues(5, sid, 1));
+            if (c.amountA > 0) prizes.Add(PrizeSample.ConstructFromValues(1, 0, c.amountA));
+            if (c.amountB >= 1) prizes.Add(PrizeSample.ConstructFromValues(2, 0, c.amountB));
+        }
+        return prizes;
+    }
+
+    public override void OnBegin()
+    {
+        base.OnBegin();
+        if (titleLabel != null)
+            titleLabel.text = TextTableManager.GetInstance().GetTextWithTwoArgs(TitleKey, prop == null ? "" : prop.GetName(), number.ToString());
+        if (contentView != null)
+        {
+            contentView.SetData(BuildPrizes(), this);
+            contentView.Init(BuildPrizes().Count);
+        }
+        MaskWindow.Unlock();
+    }
+
+    public override void ButtonClicked(string buttonName)
+    {
+        if (buttonName != ConfirmName) return;
+        if (refreshStore == null) refreshStore = w => w.RefreshTab();
+        WindowManager.get_Instance().OpenWindowWithCallback(refreshStore);
+    }
+}
+
+// The pack's awards on pages; its owner is kept only when it is the gift
+// pack's window.
+public class GiftPackContentView : PagedItemView
+{
+    [NonSerialized] public List<PrizeSample> prizes = new List<PrizeSample>();
+    [NonSerialized] public GiftPackContentWindow window;
+
+    public void SetData(List<PrizeSample> values, WindowBase owner)
+    {
+        prizes = values ?? new List<PrizeSample>();
+        window = owner as GiftPackContentWindow;
+        ownerWindow = window;
+    }
+
+    public override void FillItem(int index, GameObject page, int childIndex)
+    {
+        if (page == null || index < 0 || childIndex >= page.transform.childCount) return;
+        Transform slot = page.transform.GetChild(childIndex);
+        bool shown = index < prizes.Count;
+        slot.gameObject.SetActive(shown);
+        if (!shown) return;
+        GoodsIconButton icon = slot.GetComponent<GoodsIconButton>();
+        if (icon == null) return;
+        icon.Reset();
+        icon.SetPrize(prizes[index]);
+    }
+}
