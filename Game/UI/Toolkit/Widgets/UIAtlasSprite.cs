@@ -177,11 +177,8 @@ public class UIAtlasSprite : UIImageBase
     {
         get
         {
-            Vector2 offset = pivotOffset;
-            float x0 = -offset.x * mWidth;
-            float y0 = -offset.y * mHeight;
-            float x1 = x0 + mWidth;
-            float y1 = y0 + mHeight;
+            Vector4 area = Rectangle();
+            float x0 = area.x, y0 = area.y, x1 = area.z, y1 = area.w;
 
             UISpriteData sp = spriteData;
             if (sp != null && mType != Type.Tiled)
@@ -231,10 +228,7 @@ public class UIAtlasSprite : UIImageBase
         float ps = pixelSize;
         int w = Mathf.RoundToInt(ps * (sp.width + sp.paddingLeft + sp.paddingRight));
         int h = Mathf.RoundToInt(ps * (sp.height + sp.paddingTop + sp.paddingBottom));
-        if ((w & 1) == 1) ++w;
-        if ((h & 1) == 1) ++h;
-        width = w;
-        height = h;
+        SetEvenSize(w, h);
     }
 
     protected override void OnUpdate()

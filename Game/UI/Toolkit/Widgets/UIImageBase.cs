@@ -158,6 +158,16 @@ public abstract partial class UIImageBase : UIWidget
         return Mathf.Max(2, n);
     }
 
+    // A pixel-perfect size: the picture's own, rounded up to even numbers so
+    // that a centred image still lands on whole pixels.
+    protected void SetEvenSize(int w, int h)
+    {
+        if ((w & 1) == 1) ++w;
+        if ((h & 1) == 1) ++h;
+        width = w;
+        height = h;
+    }
+
     public virtual Vector4 drawingUVs
     {
         get

@@ -105,11 +105,8 @@ public class UITextureImage : UIImageBase
     {
         get
         {
-            Vector2 offset = pivotOffset;
-            float x0 = -offset.x * mWidth;
-            float y0 = -offset.y * mHeight;
-            float x1 = x0 + mWidth;
-            float y1 = y0 + mHeight;
+            Vector4 area = Rectangle();
+            float x0 = area.x, y0 = area.y, x1 = area.z, y1 = area.w;
 
             if (mTexture != null && mType != Type.Tiled)
             {
@@ -163,9 +160,6 @@ public class UITextureImage : UIImageBase
         if (mType != Type.Simple && mType != Type.Filled && mBorder != Vector4.zero) return;
         int w = tex.width;
         int h = tex.height;
-        if ((w & 1) == 1) ++w;
-        if ((h & 1) == 1) ++h;
-        width = w;
-        height = h;
+        SetEvenSize(w, h);
     }
 }
