@@ -141,18 +141,16 @@ public class UIAtlasSprite : UIImageBase
         }
     }
 
+    // A sliced sprite is at least its two borders and its padding across,
+    // rounded up to even.
     public override int minWidth
     {
         get
         {
-            Type t = type;
-            if (t != Type.Sliced && t != Type.PerRegion) return base.minWidth;
+            if (type != Type.Sliced && type != Type.PerRegion) return base.minWidth;
             Vector4 b = border * pixelSize;
-            int m = Mathf.RoundToInt(b.x + b.z);
             UISpriteData sp = spriteData;
-            if (sp != null) m += sp.paddingLeft + sp.paddingRight;
-            if ((m & 1) == 1) ++m;
-            return Mathf.Max(m, base.minWidth);
+            return MinAcross(b.x + b.z, sp == null ? 0 : sp.paddingLeft + sp.paddingRight, base.minWidth);
         }
     }
 
@@ -160,15 +158,18 @@ public class UIAtlasSprite : UIImageBase
     {
         get
         {
-            Type t = type;
-            if (t != Type.Sliced && t != Type.PerRegion) return base.minHeight;
+            if (type != Type.Sliced && type != Type.PerRegion) return base.minHeight;
             Vector4 b = border * pixelSize;
-            int m = Mathf.RoundToInt(b.y + b.w);
             UISpriteData sp = spriteData;
-            if (sp != null) m += sp.paddingTop + sp.paddingBottom;
-            if ((m & 1) == 1) ++m;
-            return Mathf.Max(m, base.minHeight);
+            return MinAcross(b.y + b.w, sp == null ? 0 : sp.paddingTop + sp.paddingBottom, base.minHeight);
         }
+    }
+
+    private static int MinAcross(float borders, int padding, int least)
+    {
+        int m = Mathf.RoundToInt(borders) + padding;
+        if ((m & 1) == 1) ++m;
+        return Mathf.Max(m, least);
     }
 
     // The widget's rectangle less the sprite's padding (scaled for simple
