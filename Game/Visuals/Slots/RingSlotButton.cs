@@ -86,17 +86,24 @@ public abstract class RingSlotButton : ButtonBase
         Load(FramePrefix + QualityManager.GetQualityCardSprite(value.GetQuality()), frame);
     }
 
-    public void RefreshBonusLabel()
+    public void RefreshBonusLabel() { ShowBonus(bonusLabel, card); }
+
+    public void ShowStars(int n) { ShowStars(stars, n); }
+
+    // The card's level bonus on the label, which shows only while there is
+    // one; any button that paints a card's face uses these two.
+    public static void ShowBonus(UITextLabel label, Card shown)
     {
-        if (bonusLabel == null || card == null) return;
-        int bonus = card.GetLevelBonus();
-        bonusLabel.gameObject.SetActive(bonus > 0);
-        if (bonus > 0) bonusLabel.text = BonusPrefix + bonus;
+        if (label == null || shown == null) return;
+        int bonus = shown.GetLevelBonus();
+        label.gameObject.SetActive(bonus > 0);
+        if (bonus > 0) label.text = BonusPrefix + bonus;
     }
 
-    public void ShowStars(int n)
+    // The first n stars shown, the rest hidden.
+    public static void ShowStars(GameObject[] stars, int n)
     {
-        if (stars == null || stars.Length == 0) return;
+        if (stars == null) return;
         for (int i = 0; i < stars.Length; i++)
             if (stars[i] != null) stars[i].SetActive(i < n);
     }
