@@ -158,6 +158,15 @@ public abstract partial class UIImageBase : UIWidget
         return Mathf.Max(2, n);
     }
 
+    // The material's shader, else the image's own: the batches' default
+    // shader until another is set.
+    protected static Shader MaterialOrOwnShader(Material material, ref Shader own)
+    {
+        if (material != null) return material.shader;
+        if (own == null) own = Shader.Find(UIRenderBatch.DefaultShaderName);
+        return own;
+    }
+
     // A pixel-perfect size: the picture's own, rounded up to even numbers so
     // that a centred image still lands on whole pixels.
     protected void SetEvenSize(int w, int h)

@@ -7,8 +7,6 @@ using NuvraEngine;
 
 public class UISpriteAssetImage : UIImageBase
 {
-    private const string DefaultShaderName = "UIToolkit/Colored";
-
     [SerializeField] private Sprite mSprite;
     [SerializeField] private Material mMaterial;
     [SerializeField] private Shader mShader;
@@ -51,12 +49,7 @@ public class UISpriteAssetImage : UIImageBase
 
     public override Shader shader
     {
-        get
-        {
-            if (mMaterial != null) return mMaterial.shader;
-            if (mShader == null) mShader = Shader.Find(DefaultShaderName);
-            return mShader;
-        }
+        get { return MaterialOrOwnShader(mMaterial, ref mShader); }
         set
         {
             if (mShader == value) return;

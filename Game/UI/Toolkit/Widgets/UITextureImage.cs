@@ -6,8 +6,6 @@ using NuvraEngine;
 
 public class UITextureImage : UIImageBase
 {
-    private const string DefaultShaderName = "UIToolkit/Colored";
-
     [SerializeField] private Texture mTexture;
     [SerializeField] private Material mMaterial;
     [SerializeField] private Shader mShader;
@@ -48,12 +46,7 @@ public class UITextureImage : UIImageBase
 
     public override Shader shader
     {
-        get
-        {
-            if (mMaterial != null) return mMaterial.shader;
-            if (mShader == null) mShader = Shader.Find(DefaultShaderName);
-            return mShader;
-        }
+        get { return MaterialOrOwnShader(mMaterial, ref mShader); }
         set
         {
             if (mShader == value) return;
