@@ -75,7 +75,7 @@ public class SiftCardWindow : SiftWindowBase
         RestoreToggles();
     }
 
-    private void MarkListsChanged()
+    protected override void ListsChanged()
     {
         SortManager sort = SortManager.GetInstance();
         if (windowType == 4 || windowType == 5 || windowType == CardChoiceType) sort.cardChoiceChanged = true;
@@ -83,29 +83,12 @@ public class SiftCardWindow : SiftWindowBase
         else if (windowType == StorageType) sort.cardStorageChanged = true;
     }
 
-    public override void ButtonClicked(string name)
+    // The list beneath sorts again even when nothing changed.
+    protected override void Confirmed()
     {
-        if (name == ConfirmButton)
-        {
-            if (conditions != null && (HasSortChanged() || HasSiftChanged()))
-            {
-                conditions.siftConditions = BuildSiftConditions();
-                conditions.sortCondition = BuildSortCondition();
-                MarkListsChanged();
-            }
-            // The list beneath sorts again even when nothing changed.
-            IntensifyCardChooseWindow choose = (owner ?? previousWindow) as IntensifyCardChooseWindow;
-            if (choose != null && !choose.isDestroyed) choose.Resort();
-            LearningSkillWindow learning = (owner ?? previousWindow) as LearningSkillWindow;
-            if (learning != null && !learning.isDestroyed) learning.Resort();
-            CloseWindow();
-            return;
-        }
-        if (name == CloseButton)
-        {
-            CloseWindow();
-            return;
-        }
-        MaskWindow.Unlock();
+        IntensifyCardChooseWindow choose = (owner ?? previousWindow) as IntensifyCardChooseWindow;
+        if (choose != null && !choose.isDestroyed) choose.Resort();
+        LearningSkillWindow learning = (owner ?? previousWindow) as LearningSkillWindow;
+        if (learning != null && !learning.isDestroyed) learning.Resort();
     }
 }

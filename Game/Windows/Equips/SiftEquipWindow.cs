@@ -120,7 +120,7 @@ public class SiftEquipWindow : SiftWindowBase
         for (int i = 2; i <= 3 && i < sortToggles.Length; i++) DisableToggle(sortToggles[i]);
     }
 
-    private void MarkListsChanged()
+    protected override void ListsChanged()
     {
         SortManager sort = SortManager.GetInstance();
         if (windowType == 1 || windowType == 5) sort.conditionsChanged = true;
@@ -128,28 +128,11 @@ public class SiftEquipWindow : SiftWindowBase
         else if (windowType == 3) sort.equipChangeChanged = true;
     }
 
-    public override void ButtonClicked(string name)
+    // The list beneath sorts again even when nothing changed.
+    protected override void Confirmed()
     {
-        if (name == ConfirmButton)
-        {
-            if (conditions != null && (HasSortChanged() || HasSiftChanged()))
-            {
-                conditions.siftConditions = BuildSiftConditions();
-                conditions.sortCondition = BuildSortCondition();
-                MarkListsChanged();
-            }
-            WindowBase below = owner ?? previousWindow;
-            EquipChooseWindow choose = below as EquipChooseWindow;
-            if (choose != null && !choose.isDestroyed) choose.Resort();
-            CloseWindow();
-            return;
-        }
-        if (name == CloseButton)
-        {
-            CloseWindow();
-            return;
-        }
-        MaskWindow.Unlock();
+        EquipChooseWindow choose = (owner ?? previousWindow) as EquipChooseWindow;
+        if (choose != null && !choose.isDestroyed) choose.Resort();
     }
 }
 

@@ -47,6 +47,37 @@ public abstract class SiftWindowBase : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
+    // Told when a confirm stored changed conditions: the lists that read
+    // them are marked.
+    protected abstract void ListsChanged();
+
+    // After every confirm, changed or not, before the window closes.
+    protected virtual void Confirmed() { }
+
+    // Confirm stores the groups' conditions when they differ from the stored
+    // ones; the close button drops the changes.
+    public override void ButtonClicked(string name)
+    {
+        if (name == ConfirmButton)
+        {
+            if (conditions != null && (HasSortChanged() || HasSiftChanged()))
+            {
+                conditions.siftConditions = BuildSiftConditions();
+                conditions.sortCondition = BuildSortCondition();
+                ListsChanged();
+            }
+            Confirmed();
+            CloseWindow();
+            return;
+        }
+        if (name == CloseButton)
+        {
+            CloseWindow();
+            return;
+        }
+        MaskWindow.Unlock();
+    }
+
     public static string ToggleName(string prefix, int value) { return prefix + NameSeparator + value; }
 
     public static int ToggleValue(UICheckToggle t)

@@ -54,26 +54,11 @@ public class SiftPropWindow : SiftWindowBase
         SetToggleLabels();
     }
 
-    public override void ButtonClicked(string name)
+    // The prop list sorts again and the storehouse beneath shows it.
+    protected override void ListsChanged()
     {
-        if (name == ConfirmButton)
-        {
-            if (conditions != null && (HasSortChanged() || HasSiftChanged()))
-            {
-                conditions.siftConditions = BuildSiftConditions();
-                conditions.sortCondition = BuildSortCondition();
-                SortManager.GetInstance().conditionsChanged = true;
-                StoreWindow store = previousWindow as StoreWindow;
-                if (store != null && !store.isDestroyed) store.RefreshTab();
-            }
-            CloseWindow();
-            return;
-        }
-        if (name == CloseButton)
-        {
-            CloseWindow();
-            return;
-        }
-        MaskWindow.Unlock();
+        SortManager.GetInstance().conditionsChanged = true;
+        StoreWindow store = previousWindow as StoreWindow;
+        if (store != null && !store.isDestroyed) store.RefreshTab();
     }
 }
