@@ -21,8 +21,18 @@ public class ConfigManagerBase
     public const string ResourcesPrefix = "/config/";
     public const string CacheSuffix = ".txt";
 
+    public const string FieldCountLabel = ": fields ";
+    public const string ExpectedLabel = ", expected ";
+
     public virtual void ParseRow(string row)
     {
+    }
+
+    // A row of a table that reads whole rows has exactly the fields it reads.
+    public void CheckFieldCount(int actual, int expected)
+    {
+        if (actual != expected)
+            throw new ConfigException(GetType().Name + FieldCountLabel + actual + ExpectedLabel + expected);
     }
 
     // Loads the named table: from the configuration bundle when it is loaded

@@ -11,8 +11,6 @@ public class ShopRefreshTable : ConfigManagerBase
 {
     public const string TableName = "shop_refresh";
     public const int RowFields = 5;
-    public const string FieldCountLabel = ": fields ";
-    public const string ExpectedLabel = ", expected ";
     // A tab the table gives no prices or no times.
     public const int NoCost = -1;
 
@@ -33,12 +31,6 @@ public class ShopRefreshTable : ConfigManagerBase
     public ShopRefreshTable()
     {
         Load(TableName);
-    }
-
-    public void CheckFieldCount(int actual, int expected)
-    {
-        if (actual != expected)
-            throw new ConfigException(GetType().Name + FieldCountLabel + actual + ExpectedLabel + expected);
     }
 
     public override void ParseRow(string row)

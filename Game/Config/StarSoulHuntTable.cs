@@ -12,8 +12,6 @@ public class StarSoulHuntTable : ConfigManagerBase
 {
     public const string TableName = "star_soul_hunt";
     public const int RowFields = 8;
-    public const string FieldCountLabel = ": fields ";
-    public const string ExpectedLabel = ", expected ";
     public const string KeepListText = "0";
     public const char ListSeparator = '#';
 
@@ -49,12 +47,6 @@ public class StarSoulHuntTable : ConfigManagerBase
     public StarSoulHuntTable()
     {
         Load(TableName);
-    }
-
-    public void CheckFieldCount(int actual, int expected)
-    {
-        if (actual != expected)
-            throw new ConfigException(GetType().Name + FieldCountLabel + actual + ExpectedLabel + expected);
     }
 
     public override void ParseRow(string row)

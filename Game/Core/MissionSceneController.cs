@@ -968,16 +968,24 @@ public partial class MissionSceneController : BehaviourBase
     {
         shownNumbers.Add(value);
         Log.Debug(ResultTextLine + value);
+        FloatingNumberLabel number = NewFloatingLabel(name);
+        number.SetText(name, value);
+        number.Play();
+    }
+
+    // A floating label on its own object at the figure, known to the
+    // effects so that it goes with them.
+    private FloatingNumberLabel NewFloatingLabel(string name)
+    {
         GameObject o = new GameObject(name);
         if (figureController != null)
         {
             o.transform.parent = figureController;
             o.transform.localPosition = Vector3.zero;
         }
-        FloatingNumberLabel number = o.AddComponent<FloatingNumberLabel>();
-        EffectManager.GetInstance().Register(number);
-        number.SetText(name, value);
-        number.Play();
+        FloatingNumberLabel label = o.AddComponent<FloatingNumberLabel>();
+        EffectManager.GetInstance().Register(label);
+        return label;
     }
 
     public const string FloatingNumberName = "FloatingNumber";
@@ -1261,14 +1269,7 @@ public partial class MissionSceneController : BehaviourBase
     {
         shownTexts.Add(text);
         Log.Debug(ResultTextLine + text);
-        GameObject o = new GameObject(FloatingNumberName);
-        if (figureController != null)
-        {
-            o.transform.parent = figureController;
-            o.transform.localPosition = Vector3.zero;
-        }
-        FloatingNumberLabel label = o.AddComponent<FloatingNumberLabel>();
-        EffectManager.GetInstance().Register(label);
+        FloatingNumberLabel label = NewFloatingLabel(FloatingNumberName);
         label.SetText(FloatingNumberName, text);
         label.Play();
     }

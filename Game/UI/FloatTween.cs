@@ -30,11 +30,7 @@ public class FloatTween : UIPropertyAnimator
     {
         FloatTween tween = Begin<FloatTween>(go, duration);
         tween.Retarget(to);
-        if (duration <= 0f)
-        {
-            tween.SampleAt(1f, true);
-            tween.enabled = false;
-        }
+        tween.EndAtOnceIfInstant(duration);
         return tween;
     }
 }

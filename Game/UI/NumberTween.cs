@@ -40,11 +40,7 @@ public class NumberTween : UIPropertyAnimator
     {
         NumberTween tween = Begin<NumberTween>(go, duration);
         tween.Retarget(to);
-        if (duration <= 0f)
-        {
-            tween.SampleAt(1f, true);
-            tween.enabled = false;
-        }
+        tween.EndAtOnceIfInstant(duration);
         return tween;
     }
 }

@@ -157,6 +157,18 @@ public class WindowBase : BehaviourBase
         ButtonClicked(button == null ? null : button.name);
     }
     public virtual void ButtonClicked(string buttonName) { }
+
+    // Runs a button's handler: a fault in it is logged under the window's
+    // word and the screen freed, so a bad reply never leaves it locked.
+    protected static void ClickGuarded(string what, string buttonName, Action<string> handler)
+    {
+        try { handler(buttonName); }
+        catch (Exception e)
+        {
+            EngineLog.LogError(what + ": " + e);
+            MaskWindow.Unlock();
+        }
+    }
     public virtual void OnExtraD() { }
 
     public virtual void PlayOpenSound()

@@ -11,6 +11,16 @@ public static class StarSoulReplies
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForTerm(value).Apply);
     }
 
+    // The reply's tuple; any other reply is the server's error text, shown
+    // in a message box, and null comes back.
+    public static ErlArray TupleOrShowError(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        ErlArray reply = value as ErlArray;
+        if (reply == null) ShowError(value);
+        return reply;
+    }
+
     // A record tuple of at least min elements; anything else throws.
     public static ErlArray Record(ErlTerm t, int min, string what)
     {
@@ -48,13 +58,8 @@ public class StarSoulHuntPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
-        ErlArray reply = value as ErlArray;
-        if (reply == null)
-        {
-            StarSoulReplies.ShowError(value);
-            return;
-        }
+        ErlArray reply = StarSoulReplies.TupleOrShowError(message);
+        if (reply == null) return;
         ErlTerm[] e = ReplyTerms.Tuple(reply, 3, "star soul obtain");
         int status = ReplyTerms.Int(e[0], "obtain status");
         int n = ReplyTerms.Int(e[1], "obtain value");
@@ -119,13 +124,8 @@ public class StarSoulCollectPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
-        ErlArray reply = value as ErlArray;
-        if (reply == null)
-        {
-            StarSoulReplies.ShowError(value);
-            return;
-        }
+        ErlArray reply = StarSoulReplies.TupleOrShowError(message);
+        if (reply == null) return;
         ErlTerm[] e = ReplyTerms.Tuple(reply, 3, "star soul collect");
         int gained = ReplyTerms.Int(e[0], "collect total");
         if (gained > 0) StarSoulManager.GetInstance().total += gained;

@@ -7,38 +7,18 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class CardSlot : ButtonBase
+public class CardSlot : RingSlotButton
 {
     public const string CardIconPrefix = RoleView.IconPrefix;
     public const string PropIconPrefix = ListItemButton.IconPrefix;
-    public const string FramePrefix = RoleView.FramePrefix;
-    public const string TypePrefix = RoleView.TypeSpritePrefix;
-    public const string LevelPrefix = RoleView.LevelPrefix;
-    public const string BonusPrefix = RoleView.BonusPrefix;
-    // The uid of an empty slot, never an empty text.
-    public const string NoUid = RingCardButton.NoUid;
-    // A slot of this name never gets a collider, nor has one touched.
-    public const string ReservedName = RingCardButton.ReservedName;
-    public const string ColliderClass = "BoxCollider";
-    public static readonly Vector3 ColliderCentre = new Vector3(0f, 20f, -20f);
-    public static readonly Vector3 ColliderSize = new Vector3(120f, 180f, 1f);
     public const int AdvanceMode = IntensifyCardWindow.AdvanceKind;
 
-    [NonSerialized] public Card card;
     public UIWidget portrait;
     public UIWidget overlayWidget;
     public UIWidget qualityFrame;
-    public UIAtlasSprite qualitySprite;
     public GameObject filledMarker;
-    public UIAtlasSprite typeSprite;
-    public UITextLabel levelLabel;
-    public UITextLabel bonusLabel;
-    public UITextLabel nameLabel;
-    public GameObject[] stars;
     public int portraitDepthOffset = 10;
     public int overlayDepthOffset;
-
-    public Card GetCard() { return card; }
 
     public string GetCardUid() { return card == null ? NoUid : card.uid; }
 
@@ -59,30 +39,9 @@ public class CardSlot : ButtonBase
         card = value;
         Load(CardIconPrefix + value.GetIconId(), portrait);
         if (overlayWidget != null) overlayWidget.gameObject.SetActive(true);
-        if (qualityFrame != null)
-        {
-            qualityFrame.gameObject.SetActive(true);
-            Load(FramePrefix + QualityManager.GetQualityCardSprite(value.GetQuality()), qualityFrame);
-        }
+        ShowQualityFrame(qualityFrame, value);
         if (filledMarker != null) filledMarker.SetActive(true);
-        if (typeSprite != null)
-        {
-            typeSprite.spriteName = TypePrefix + value.GetCardType();
-            typeSprite.gameObject.SetActive(true);
-        }
-        if (levelLabel != null)
-        {
-            levelLabel.text = LevelPrefix + value.level;
-            levelLabel.gameObject.SetActive(true);
-        }
-        if (qualitySprite != null)
-        {
-            qualitySprite.spriteName = "";
-            qualitySprite.gameObject.SetActive(true);
-        }
-        if (nameLabel != null) nameLabel.text = value.GetName();
-        RefreshBonusLabel();
-        ShowStars(value.GetStarCount());
+        ShowDetails(value);
     }
 
     // A prop's icon in the card's place; the labels, sprites, stars and
@@ -96,73 +55,31 @@ public class CardSlot : ButtonBase
         if (overlayWidget != null) overlayWidget.gameObject.SetActive(true);
     }
 
-    // The collider is added once, by the first fill, as a trigger; a slot
-    // that already has one keeps it as it is.
-    private void EnsureCollider()
+    protected override void HideParts()
     {
-        if (gameObject.name == ReservedName || GetComponent(ColliderClass) != null) return;
-        BoxCollider box = gameObject.AddComponent(ColliderClass) as BoxCollider;
-        if (box == null) return;
-        box.isTrigger = true;
-        box.center = ColliderCentre;
-        box.size = ColliderSize;
-    }
-
-    public void HideMarks()
-    {
-        card = null;
-        HideParts();
-        gameObject.SetActive(false);
-    }
-
-    public void Clear()
-    {
-        BoxCollider box = GetComponent(ColliderClass) as BoxCollider;
-        if (gameObject.name != ReservedName && box != null) box.isTrigger = false;
-        gameObject.SetActive(false);
-        card = null;
-        HideParts();
-    }
-
-    private void HideParts()
-    {
-        if (portrait != null) portrait.gameObject.SetActive(false);
-        Hide(overlayWidget);
-        Hide(qualityFrame);
-        Hide(typeSprite);
-        Hide(levelLabel);
-        Hide(qualitySprite);
-        Hide(bonusLabel);
+        Show(portrait, false);
+        Show(overlayWidget, false);
+        Show(qualityFrame, false);
+        HideDetails();
         if (filledMarker != null) filledMarker.SetActive(false);
     }
 
-    public void SetDepth(int depth)
+    public override void SetDepth(int depth)
     {
         if (portrait != null) portrait.depth = depth + portraitDepthOffset;
         if (overlayWidget != null) overlayWidget.depth = depth + overlayDepthOffset;
     }
 
-    public static float ShadeFor(int z) { return RingCardButton.ShadeFor(z); }
-
-    public void SetShade(int z)
+    public override void SetShade(int z)
     {
         float v = ShadeFor(z);
         if (portrait != null) portrait.color = new Color(v, v, v, 1f);
     }
 
-    public void ShowStars(int n)
+    public override void RedrawWidgets()
     {
-        if (stars == null || stars.Length == 0) return;
-        for (int i = 0; i < stars.Length; i++)
-            if (stars[i] != null) stars[i].SetActive(i < n);
-    }
-
-    public void RefreshBonusLabel()
-    {
-        if (bonusLabel == null || card == null) return;
-        int bonus = card.GetLevelBonus();
-        bonusLabel.gameObject.SetActive(bonus > 0);
-        if (bonus > 0) bonusLabel.text = BonusPrefix + bonus;
+        Toggle(overlayWidget);
+        Toggle(portrait);
     }
 
     public override void OnFrame()
@@ -235,19 +152,5 @@ public class CardSlot : ButtonBase
         if (t == typeof(IntensifyCardWindow)) ((IntensifyCardWindow)ownerWindow).RefreshSlots();
         else if (t == typeof(SkillUpLevelWindow)) ((SkillUpLevelWindow)ownerWindow).RefreshSlots(false);
         else if (t == typeof(MaincardStrengWindow)) ((MaincardStrengWindow)ownerWindow).RefreshSlots();
-    }
-
-    private static void Hide(UIWidget w)
-    {
-        if (w != null) w.gameObject.SetActive(false);
-    }
-
-    private static void Load(string name, UIWidget target)
-    {
-        if (target == null) return;
-        target.gameObject.SetActive(true);
-        UITextureImage image = target as UITextureImage;
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (image != null && resources != null) resources.LoadBundle(name, image);
     }
 }

@@ -95,20 +95,9 @@ public class RemoteCardButton : ButtonBase
         if (resources != null) resources.LoadBundle(bundle, image);
     }
 
-    public void RefreshBonusLabel()
-    {
-        if (bonusLabel == null || card == null) return;
-        int bonus = card.GetLevelBonus();
-        bonusLabel.gameObject.SetActive(bonus > 0);
-        if (bonus > 0) bonusLabel.text = BonusPrefix + bonus;
-    }
+    public void RefreshBonusLabel() { RingSlotButton.ShowBonus(bonusLabel, card); }
 
-    public void ShowStars(int n)
-    {
-        if (stars == null) return;
-        for (int i = 0; i < stars.Length; i++)
-            if (stars[i] != null) stars[i].SetActive(i < n);
-    }
+    public void ShowStars(int n) { RingSlotButton.ShowStars(stars, n); }
 
     // The bonus pulses while it is shown; a panel switched off stops it.
     public override void OnFrame()

@@ -2,44 +2,21 @@
 // quality frame, type mark, level, name, stars, badge and a pulsing bonus
 // number, or a prop's picture alone. The ring tints it and sorts its depth
 // by how near it stands.
-using System;
 using NuvraEngine;
 
-public class RingCardButton : ButtonBase
+public class RingCardButton : RingSlotButton
 {
     public const string PicturePrefix = RoleView.IconPrefix;
-    public const string QualityFramePrefix = RoleView.FramePrefix;
-    public const string TypeSpritePrefix = RoleView.TypeSpritePrefix;
-    public const string LevelPrefix = RoleView.LevelPrefix;
-    public const string BonusPrefix = RoleView.BonusPrefix;
     public const string BadgePrefix = "x";
-    // The uid of an empty slot, never an empty text.
-    public const string NoUid = "0";
-    // A slot of this name keeps its collider as the prefab made it.
-    public const string ReservedName = "keepCollider";
-    public const string ColliderClass = "BoxCollider";
-    public static readonly Vector3 PropColliderCentre = new Vector3(0f, 20f, -20f);
-    public static readonly Vector3 PropColliderSize = new Vector3(120f, 180f, 1f);
-    // The ring's depth range: a slot at z 0 shows at 0.7, one at 237 white.
-    public const double NearestZ = 237.0;
 
-    [NonSerialized] public Card card;
     public UITextureImage portrait;
     public UIWidget frame;
     public UITextureImage qualityFrame;
-    public UIAtlasSprite qualitySprite;
     public GameObject extraMark;
-    public UIAtlasSprite typeSprite;
-    public UITextLabel levelLabel;
-    public UITextLabel bonusLabel;
-    public UITextLabel nameLabel;
     public UITextLabel badgeLabel;
     public UIWidget badge;
-    public GameObject[] stars;
     public int baseDepth = 10;
     public int frameBaseDepth;
-
-    public Card GetCard() { return card; }
 
     public string GetUid() { return card == null ? NoUid : card.uid; }
 
@@ -66,38 +43,9 @@ public class RingCardButton : ButtonBase
             }
             else if (badgeLabel != null) badgeLabel.gameObject.SetActive(false);
         }
-        if (qualityFrame != null)
-        {
-            qualityFrame.gameObject.SetActive(true);
-            Load(QualityFramePrefix + QualityManager.GetQualityCardSprite(value.GetQuality()), qualityFrame);
-        }
+        ShowQualityFrame(qualityFrame, value);
         if (extraMark != null) extraMark.SetActive(true);
-        if (typeSprite != null)
-        {
-            typeSprite.spriteName = TypeSpritePrefix + value.GetCardType();
-            typeSprite.gameObject.SetActive(true);
-        }
-        if (levelLabel != null)
-        {
-            levelLabel.text = LevelPrefix + value.level;
-            levelLabel.gameObject.SetActive(true);
-        }
-        if (qualitySprite != null)
-        {
-            qualitySprite.spriteName = "";
-            qualitySprite.gameObject.SetActive(true);
-        }
-        if (nameLabel != null) nameLabel.text = value.GetName();
-        RefreshBonusLabel();
-        ShowStars(value.GetStarCount());
-    }
-
-    public void RefreshBonusLabel()
-    {
-        if (bonusLabel == null || card == null) return;
-        int bonus = card.GetLevelBonus();
-        bonusLabel.gameObject.SetActive(bonus > 0);
-        if (bonus > 0) bonusLabel.text = BonusPrefix + bonus;
+        ShowDetails(value);
     }
 
     // A prop in the slot: its picture alone, and a trigger collider the
@@ -105,24 +53,13 @@ public class RingCardButton : ButtonBase
     public void SetProp(Prop prop)
     {
         gameObject.SetActive(true);
-        if (gameObject.name != ReservedName && GetComponent(ColliderClass) == null)
-        {
-            BoxCollider box = gameObject.AddComponent(ColliderClass) as BoxCollider;
-            if (box != null)
-            {
-                box.isTrigger = true;
-                box.center = PropColliderCentre;
-                box.size = PropColliderSize;
-            }
-        }
+        EnsureCollider();
         card = null;
         if (prop != null) Load(PicturePrefix + prop.GetIconId(), portrait);
         Show(frame, true);
     }
 
-    public static float ShadeFor(int z) { return (float)(0.7 + 0.3 * z / NearestZ); }
-
-    public void SetShade(int z)
+    public override void SetShade(int z)
     {
         float v = ShadeFor(z);
         Color c = new Color(v, v, v, 1f);
@@ -134,7 +71,7 @@ public class RingCardButton : ButtonBase
         }
     }
 
-    public void SetDepth(int z)
+    public override void SetDepth(int z)
     {
         if (portrait != null) portrait.depth = z + baseDepth;
         if (frame != null) frame.depth = z + frameBaseDepth;
@@ -142,38 +79,20 @@ public class RingCardButton : ButtonBase
         if (badge != null) badge.depth = z + baseDepth + 1;
     }
 
-    public void ShowStars(int n)
+    public override void RedrawWidgets()
     {
-        if (stars == null || stars.Length == 0) return;
-        for (int i = 0; i < stars.Length; i++)
-            if (stars[i] != null) stars[i].SetActive(i < n);
+        Toggle(frame);
+        Toggle(portrait);
+        Toggle(badgeLabel);
+        Toggle(badge);
     }
 
-    public void HideMarks()
+    protected override void HideParts()
     {
-        card = null;
-        HideParts();
-        gameObject.SetActive(false);
-    }
-
-    public void Clear()
-    {
-        BoxCollider box = GetComponent(ColliderClass) as BoxCollider;
-        if (gameObject.name != ReservedName && box != null) box.isTrigger = false;
-        gameObject.SetActive(false);
-        card = null;
-        HideParts();
-    }
-
-    private void HideParts()
-    {
-        if (portrait != null) portrait.gameObject.SetActive(false);
+        Show(portrait, false);
         Show(frame, false);
-        if (qualityFrame != null) qualityFrame.gameObject.SetActive(false);
-        if (typeSprite != null) typeSprite.gameObject.SetActive(false);
-        if (levelLabel != null) levelLabel.gameObject.SetActive(false);
-        if (qualitySprite != null) qualitySprite.gameObject.SetActive(false);
-        if (bonusLabel != null) bonusLabel.gameObject.SetActive(false);
+        Show(qualityFrame, false);
+        HideDetails();
         if (extraMark != null) extraMark.SetActive(false);
     }
 
@@ -187,18 +106,5 @@ public class RingCardButton : ButtonBase
     public override void OnFrame()
     {
         if (bonusLabel != null && bonusLabel.gameObject.activeSelf) bonusLabel.alpha = PulseValue();
-    }
-
-    private static void Show(UIWidget w, bool on)
-    {
-        if (w != null) w.gameObject.SetActive(on);
-    }
-
-    private static void Load(string name, UITextureImage target)
-    {
-        if (target == null) return;
-        target.gameObject.SetActive(true);
-        ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null) resources.LoadBundle(name, target);
     }
 }

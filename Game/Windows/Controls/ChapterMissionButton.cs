@@ -1,11 +1,10 @@
 // One mission of a chapter's mission window: the name, the state look and,
 // while it is closed, the lock and the hint of what opens it. A tap opens
 // the squad preparation on the mission.
-using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class ChapterMissionButton : ButtonBase
+public class ChapterMissionButton : MissionButtonBase
 {
     public const string OpenSprite = "mission_open";
     public const string DoneSprite = "mission_done";
@@ -14,10 +13,8 @@ public class ChapterMissionButton : ButtonBase
     public const string NotUnlockedKey = "chapter_mission_not_unlocked";
     public const int PrepareMode = 2;
 
-    public UIAtlasSprite stateSprite;
     public UITextLabel hintLabel;
     public GameObject lockObject;
-    [NonSerialized] public Mission mission;
 
     // The open state is 0, the done state 1; the others have no look.
     private static Dictionary<string, int> lookOfState;
@@ -30,24 +27,7 @@ public class ChapterMissionButton : ButtonBase
         return state != null && lookOfState.TryGetValue(state, out look) ? look : -1;
     }
 
-    public UITextLabel nameLabel
-    {
-        get
-        {
-            UITextLabel l = labelWidget as UITextLabel;
-            if (l != null) return l;
-            Transform t = HasObject ? transform.Find("Label") : null;
-            return t == null ? null : t.GetComponent<UITextLabel>();
-        }
-    }
-
-    public void SetMission(Mission mission)
-    {
-        this.mission = mission;
-        if (mission == null) return;
-        SetName(mission.GetShortName());
-        RefreshState(mission.GetStateText());
-    }
+    protected override void ShowState(string state) { RefreshState(state); }
 
     public void RefreshState(string state)
     {
@@ -90,12 +70,6 @@ public class ChapterMissionButton : ButtonBase
             w.Init(shown, PrepareMode, chapter);
             if (shown != null) w.missionId = shown.sid;
         });
-    }
-
-    private void SetName(string text)
-    {
-        UITextLabel l = nameLabel;
-        if (l != null) l.text = text ?? "";
     }
 
     private static void Show(Component c, bool on) { if (c != null) c.gameObject.SetActive(on); }

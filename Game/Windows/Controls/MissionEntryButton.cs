@@ -1,39 +1,17 @@
 // One mission of a mission list: its name and state look. A tap checks the
 // chapter's challenges left and the level the mission needs, then opens the
 // squad preparation window on it.
-using System;
 using NuvraEngine;
 
-public class MissionEntryButton : ButtonBase
+public class MissionEntryButton : MissionButtonBase
 {
     public const string ResourceSuffixKey = "mission_not_unlocked_suffix";
     public const string NoTimesTextKey = "mission_no_times_left";
     public const string LowLevelTextKey = "mission_level_too_low";
 
-    public UIAtlasSprite stateSprite;
     public GameObject reserved;
-    [NonSerialized] public Mission mission;
 
-    public UITextLabel nameLabel
-    {
-        get
-        {
-            UIWidget w = labelWidget;
-            UITextLabel l = w as UITextLabel;
-            if (l != null) return l;
-            // By name, so a hidden label is found too.
-            Transform t = HasObject ? transform.Find("Label") : null;
-            return t == null ? null : t.GetComponent<UITextLabel>();
-        }
-    }
-
-    public void SetMission(Mission mission)
-    {
-        this.mission = mission;
-        if (mission == null) return;
-        SetName(mission.GetShortName());
-        SetStateLook(mission.GetStateText());
-    }
+    protected override void ShowState(string state) { SetStateLook(state); }
 
     public void SetStateLook(string state)
     {
@@ -51,12 +29,6 @@ public class MissionEntryButton : ButtonBase
             name += TextTableManager.GetInstance().GetText(ResourceSuffixKey);
         }
         SetName(name);
-    }
-
-    private void SetName(string text)
-    {
-        UITextLabel l = nameLabel;
-        if (l != null) l.text = text ?? "";
     }
 
     // The challenges of the mission's chapter left today; the main story

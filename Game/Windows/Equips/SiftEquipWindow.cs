@@ -8,40 +8,38 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-public class SiftEquipWindow : WindowBase
+public class SiftEquipWindow : SiftWindowBase
 {
     public const int KindType = 10;
     public const int QualityType = 2;
     public const int PartType = 4;
     public const string KindPrefix = "Kind";
-    public const string QualityPrefix = "Quality";
     public const string PartPrefix = "Part";
-    public const string SortPrefix = "Sort";
-    public const string NameSeparator = "_";
-    public const string ConfirmButton = "Confirm";
-    public const string CloseButton = "Close";
 
     public UICheckToggle[] kindToggles;
-    public UICheckToggle[] qualityToggles;
     public UICheckToggle[] partToggles;
-    public UICheckToggle[] sortToggles;
-    [NonSerialized] public SortCondition conditions;
     [NonSerialized] public int windowType;
     [NonSerialized] public int lockedPart;
     [NonSerialized] public int lockedQuality;
     // The list window this one was opened over.
     [NonSerialized] public WindowBase owner;
 
-    public override void OnBegin() { MaskWindow.Unlock(); }
-
-    public static string ToggleName(string prefix, int value) { return prefix + NameSeparator + value; }
-
-    public static int ToggleValue(UICheckToggle t)
+    protected override SiftGroup[] SiftGroups
     {
-        string name = t == null ? "" : t.gameObject.name;
-        return name.Length == 0 ? 0 : GameUtil.ParseInt(name.Substring(name.Length - 1));
+        get
+        {
+            return new[]
+            {
+                new SiftGroup(KindType, kindToggles, KindPrefix, SiftTextKeys.Kinds),
+                new SiftGroup(QualityType, qualityToggles, QualityPrefix, SiftTextKeys.Qualities),
+                new SiftGroup(PartType, partToggles, PartPrefix, SiftTextKeys.Parts),
+            };
+        }
     }
 
+    protected override string[] SortKeys { get { return SiftTextKeys.Sorts; } }
+
+    // Every saved condition checks its own group, whatever opened the window.
     public void Init(int type, int listKind)
     {
         ResetToggles();
@@ -49,14 +47,6 @@ public class SiftEquipWindow : WindowBase
         conditions = SortConditionManager.GetInstance().GetCondition(listKind);
         RestoreToggles();
         SetToggleLabels();
-    }
-
-    private IEnumerable<UICheckToggle> AllToggles()
-    {
-        foreach (UICheckToggle[] g in new[] { kindToggles, qualityToggles, partToggles, sortToggles })
-            if (g != null)
-                foreach (UICheckToggle t in g)
-                    if (t != null) yield return t;
     }
 
     private void ResetToggles()
@@ -68,70 +58,11 @@ public class SiftEquipWindow : WindowBase
         }
     }
 
-    // Every saved sift condition checks its own group, whatever opened the
-    // window; a saved sort condition checks the sort group.
-    private void RestoreToggles()
-    {
-        if (conditions == null) return;
-        if (conditions.siftConditions != null)
-            foreach (Condition c in conditions.siftConditions)
-            {
-                if (c == null) continue;
-                if (c.conditionType == KindType) CheckToggles(kindToggles, c.values, KindPrefix);
-                else if (c.conditionType == QualityType) CheckToggles(qualityToggles, c.values, QualityPrefix);
-                else if (c.conditionType == PartType) CheckToggles(partToggles, c.values, PartPrefix);
-            }
-        if (conditions.sortCondition != null && conditions.sortCondition.conditionType == Condition.SortType)
-            CheckToggles(sortToggles, conditions.sortCondition.values, SortPrefix);
-    }
-
-    internal static void CheckToggles(UICheckToggle[] group, List<int> values, string prefix)
-    {
-        if (group == null) return;
-        foreach (UICheckToggle t in group) if (t != null) t.value = false;
-        if (values == null) return;
-        foreach (int v in values)
-        {
-            string name = ToggleName(prefix, v);
-            foreach (UICheckToggle t in group)
-                if (t != null && t.gameObject.name == name)
-                {
-                    t.value = true;
-                    break;
-                }
-        }
-    }
-
-    private void SetToggleLabels()
-    {
-        SetLabels(kindToggles, SiftTextKeys.Kinds);
-        SetLabels(qualityToggles, SiftTextKeys.Qualities);
-        SetLabels(partToggles, SiftTextKeys.Parts);
-        SetLabels(sortToggles, SiftTextKeys.Sorts);
-    }
-
-    internal static void SetLabels(UICheckToggle[] group, string[] keys)
-    {
-        if (group == null) return;
-        TextTableManager texts = TextTableManager.GetInstance();
-        for (int i = 0; i < group.Length && i < keys.Length; i++)
-        {
-            SiftToggleItem item = group[i] == null ? null : group[i].GetComponent<SiftToggleItem>();
-            if (item != null && item.label != null) item.label.text = texts.GetText(keys[i]);
-        }
-    }
-
+    // Greyed, and it takes no tap.
     public static void DisableToggle(UICheckToggle t)
     {
         if (t == null) return;
-        t.value = false;
-        SiftToggleItem item = t.GetComponent<SiftToggleItem>();
-        if (item != null)
-        {
-            if (item.mark != null) item.mark.SetActive(false);
-            if (item.label != null) item.label.color = Color.gray;
-            if (item.frame != null) item.frame.color = Color.gray;
-        }
+        GreyOut(t);
         SetTouchable(t, false);
     }
 
@@ -189,62 +120,7 @@ public class SiftEquipWindow : WindowBase
         for (int i = 2; i <= 3 && i < sortToggles.Length; i++) DisableToggle(sortToggles[i]);
     }
 
-    internal static Condition Checked(int type, UICheckToggle[] group)
-    {
-        Condition c = new Condition(type);
-        if (group != null)
-            foreach (UICheckToggle t in group)
-                if (t != null && t.value) c.AddValue(ToggleValue(t));
-        return c;
-    }
-
-    public Condition[] BuildSiftConditions()
-    {
-        return new[] { Checked(KindType, kindToggles), Checked(QualityType, qualityToggles), Checked(PartType, partToggles) };
-    }
-
-    public Condition BuildSortCondition() { return Checked(Condition.SortType, sortToggles); }
-
-    public Condition BuildConditionOfType(int type)
-    {
-        switch (type)
-        {
-            case KindType: return Checked(KindType, kindToggles);
-            case QualityType: return Checked(QualityType, qualityToggles);
-            case PartType: return Checked(PartType, partToggles);
-        }
-        return null;
-    }
-
-    internal static bool SameValues(List<int> saved, List<int> fresh)
-    {
-        if (saved == null || fresh == null) return saved == fresh;
-        if (saved.Count != fresh.Count) return false;
-        foreach (int v in saved) if (!fresh.Contains(v)) return false;
-        return true;
-    }
-
-    public bool HasSortChanged()
-    {
-        Condition fresh = BuildSortCondition();
-        Condition saved = conditions == null ? null : conditions.sortCondition;
-        return !SameValues(saved == null ? new List<int>() : saved.values, fresh.values);
-    }
-
-    public bool HasSiftChanged()
-    {
-        Condition[] saved = conditions == null ? null : conditions.siftConditions;
-        if (saved == null || saved.Length == 0) return BuildSiftConditions().Length > 0;
-        foreach (Condition c in saved)
-        {
-            if (c == null) return true;
-            Condition fresh = BuildConditionOfType(c.conditionType);
-            if (fresh == null || !SameValues(c.values, fresh.values)) return true;
-        }
-        return false;
-    }
-
-    private void MarkListsChanged()
+    protected override void ListsChanged()
     {
         SortManager sort = SortManager.GetInstance();
         if (windowType == 1 || windowType == 5) sort.conditionsChanged = true;
@@ -252,28 +128,11 @@ public class SiftEquipWindow : WindowBase
         else if (windowType == 3) sort.equipChangeChanged = true;
     }
 
-    public override void ButtonClicked(string name)
+    // The list beneath sorts again even when nothing changed.
+    protected override void Confirmed()
     {
-        if (name == ConfirmButton)
-        {
-            if (conditions != null && (HasSortChanged() || HasSiftChanged()))
-            {
-                conditions.siftConditions = BuildSiftConditions();
-                conditions.sortCondition = BuildSortCondition();
-                MarkListsChanged();
-            }
-            WindowBase below = owner ?? previousWindow;
-            EquipChooseWindow choose = below as EquipChooseWindow;
-            if (choose != null && !choose.isDestroyed) choose.Resort();
-            CloseWindow();
-            return;
-        }
-        if (name == CloseButton)
-        {
-            CloseWindow();
-            return;
-        }
-        MaskWindow.Unlock();
+        EquipChooseWindow choose = (owner ?? previousWindow) as EquipChooseWindow;
+        if (choose != null && !choose.isDestroyed) choose.Resort();
     }
 }
 

@@ -79,15 +79,7 @@ public class GuildDonateWindow : WindowBase
         if (b != null) b.SetDisabled(!on);
     }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("guild donation: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild donation", name, Clicked); }
 
     private void Clicked(string name)
     {

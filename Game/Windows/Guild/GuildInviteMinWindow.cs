@@ -47,15 +47,7 @@ public class GuildInviteMinWindow : WindowBase
 
     public override void PlayOpenSound() { base.PlayOpenSound(); }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("guild invitation: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild invitation", name, Clicked); }
 
     private void Clicked(string name)
     {

@@ -528,15 +528,7 @@ public class GuildMainJoinWindow : WindowBase
         return g != null && g.IsManager();
     }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("guild home: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild home", name, Clicked); }
 
     private void Clicked(string name)
     {

@@ -42,16 +42,7 @@ public class GuildMainNoJoinWindow : WindowBase
         invitationMark.gameObject.SetActive(invitations.Count > 0);
     }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            // A fault in a handler is logged and the screen freed.
-            EngineLog.LogError("guild entry: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild entry", name, Clicked); }
 
     private void Clicked(string name)
     {

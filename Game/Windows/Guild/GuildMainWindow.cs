@@ -445,15 +445,7 @@ public class GuildMainWindow : WindowBase
     // The rules popup's fill, made once.
     private static Action<MineDescWindow> fillRules;
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("guild main: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild main", name, Clicked); }
 
     private void Clicked(string name)
     {

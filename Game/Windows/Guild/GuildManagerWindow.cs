@@ -110,15 +110,7 @@ public class GuildManagerWindow : WindowBase
 
     private static void Show(ButtonBase b, bool on) { if (b != null) b.gameObject.SetActive(on); }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("guild management: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild management", name, Clicked); }
 
     private void Clicked(string name)
     {

@@ -68,15 +68,7 @@ public class GuildSearchWindow : WindowBase
         else if (button.name != ViewName || row.guild == null) MaskWindow.Unlock();
     }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("guild search: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("guild search", name, Clicked); }
 
     private void Clicked(string name)
     {

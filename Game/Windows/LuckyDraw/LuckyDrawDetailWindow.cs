@@ -322,16 +322,7 @@ public class LuckyDrawDetailWindow : WindowBase
 
     // ---- the clicks ----
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            // A fault in a handler is logged and the screen freed.
-            EngineLog.LogError("lucky draw: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("lucky draw", name, Clicked); }
 
     private void Clicked(string name)
     {

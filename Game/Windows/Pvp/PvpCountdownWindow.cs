@@ -1,6 +1,7 @@
 // A cup window with a one-second countdown of the running phase: the timer
 // is made once, and stops when the window is deactivated or destroyed.
 using System;
+using NuvraEngine;
 
 public abstract class PvpCountdownWindow : WindowBase
 {
@@ -30,6 +31,17 @@ public abstract class PvpCountdownWindow : WindowBase
     {
         if (!isDestroyed) return false;
         StopCountdown();
+        return true;
+    }
+
+    // The close button (the title bar's cross shares its name) closes the
+    // window and, when a battle scene is up, goes back to the main scene;
+    // false for any other button.
+    protected bool CloseToMainScene(GameObject button)
+    {
+        if (button == null || button.name != UiNames.CloseChild) return false;
+        CloseWindow();
+        if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
         return true;
     }
 

@@ -90,13 +90,7 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
 
     public override void ButtonClicked(GameObject button)
     {
-        if (button != null && button.name == UiNames.CloseChild)
-        {
-            CloseWindow();
-            if (BattleSceneController.get_Instance() != null) BattleSceneController.ReturnToMainScene();
-            return;
-        }
-        base.ButtonClicked(button);
+        if (!CloseToMainScene(button)) base.ButtonClicked(button);
     }
 
     public override void ButtonClicked(string buttonName)

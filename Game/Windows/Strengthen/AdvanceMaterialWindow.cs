@@ -42,15 +42,7 @@ public class AdvanceMaterialWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
-    public override void ButtonClicked(string name)
-    {
-        try { Clicked(name); }
-        catch (Exception e)
-        {
-            EngineLog.LogError("advance material: " + e);
-            MaskWindow.Unlock();
-        }
-    }
+    public override void ButtonClicked(string name) { ClickGuarded("advance material", name, Clicked); }
 
     private void Clicked(string name)
     {

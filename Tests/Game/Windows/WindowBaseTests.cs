@@ -18,8 +18,34 @@ public class WindowBaseTests
         }
     }
 
+    // A window whose handler runs under the shared guard.
+    public class GuardedWindow : WindowBase
+    {
+        public readonly List<string> handled = new List<string>();
+
+        public override void ButtonClicked(string name) { ClickGuarded("guarded window", name, Clicked); }
+
+        private void Clicked(string name)
+        {
+            if (name == "Broken") throw new InvalidOperationException("broken handler");
+            handled.Add(name);
+        }
+    }
+
     [SetUp]
     public void SetUp() { TestWorld.Reset(); }
+
+    [Test]
+    public void AFaultInAGuardedHandlerIsLoggedUnderTheWindowsWordAndGoesNoFurther()
+    {
+        GuardedWindow w = new GuardedWindow();
+        w.ButtonClicked("Fine");
+        Assert.DoesNotThrow(() => w.ButtonClicked("Broken"));
+        Assert.AreEqual(new[] { "Fine" }, w.handled.ToArray());
+        List<string> errors = TestWorld.sink.lines.FindAll(l => l.StartsWith("error:"));
+        Assert.AreEqual(1, errors.Count);
+        StringAssert.StartsWith("error:guarded window: System.InvalidOperationException: broken handler", errors[0]);
+    }
 
     // Where the content starts the open and ends the close, for home (10, 20).
     [TestCase(0, 0f, 0f, 0f, 0f)]

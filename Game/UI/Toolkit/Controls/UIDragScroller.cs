@@ -249,33 +249,22 @@ public class UIDragScroller : MonoBehaviour
         Vector2 bmin = b.min;
         Vector2 bmax = b.max;
 
-        if (horizontalBar != null && bmax.x > bmin.x)
-        {
-            Vector4 clip = mPanel.effectiveClipRegion;
-            int w = Mathf.RoundToInt(clip.z);
-            if ((w & 1) != 0) w -= 1;
-            float half = Mathf.Round(w * 0.5f);
-            if (mPanel.clipMode == UIPanelClipMode.ShaderClip) half -= mPanel.edgeSoftness.x;
-            float contentSize = bmax.x - bmin.x;
-            float viewSize = half * 2f;
-            float contentMin = (clip.x - half) - bmin.x;
-            float contentMax = bmax.x - (clip.x + half);
-            SyncBar(horizontalBar, contentMin, contentMax, contentSize, viewSize, false);
-        }
+        if (horizontalBar != null && bmax.x > bmin.x) SyncAxisBar(horizontalBar, bmin.x, bmax.x, false);
+        if (verticalBar != null && bmax.y > bmin.y) SyncAxisBar(verticalBar, bmin.y, bmax.y, true);
+    }
 
-        if (verticalBar != null && bmax.y > bmin.y)
-        {
-            Vector4 clip = mPanel.effectiveClipRegion;
-            int h = Mathf.RoundToInt(clip.w);
-            if ((h & 1) != 0) h -= 1;
-            float half = Mathf.Round(h * 0.5f);
-            if (mPanel.clipMode == UIPanelClipMode.ShaderClip) half -= mPanel.edgeSoftness.y;
-            float contentSize = bmax.y - bmin.y;
-            float viewSize = half * 2f;
-            float contentMin = (clip.y - half) - bmin.y;
-            float contentMax = bmax.y - (clip.y + half);
-            SyncBar(verticalBar, contentMin, contentMax, contentSize, viewSize, true);
-        }
+    // One axis's bar from the content's extent along it and the view: the
+    // clip size taken down to even, less the soft edge of a shader clip.
+    // The clip is read afresh, as the other bar's change may have moved it.
+    private void SyncAxisBar(UIProgressMeter bar, float contentLow, float contentHigh, bool vertical)
+    {
+        Vector4 clip = mPanel.effectiveClipRegion;
+        float centre = vertical ? clip.y : clip.x;
+        int size = Mathf.RoundToInt(vertical ? clip.w : clip.z);
+        if ((size & 1) != 0) size -= 1;
+        float half = Mathf.Round(size * 0.5f);
+        if (mPanel.clipMode == UIPanelClipMode.ShaderClip) half -= vertical ? mPanel.edgeSoftness.y : mPanel.edgeSoftness.x;
+        SyncBar(bar, (centre - half) - contentLow, contentHigh - (centre + half), contentHigh - contentLow, half * 2f, vertical);
     }
 
     protected void SyncBar(UIProgressMeter bar, float contentMin, float contentMax, float contentSize, float viewSize, bool inverted)

@@ -37,11 +37,7 @@ public class UIAlphaAnimator : UIPropertyAnimator
         UIAlphaAnimator comp = Begin<UIAlphaAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = alpha;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

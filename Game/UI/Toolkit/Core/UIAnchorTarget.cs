@@ -49,36 +49,27 @@ public class UIAnchorTarget
     }
 
     // Re-derives absolute so that the edge stays at localPos.
-    public void SetHorizontal(Transform parent, float localPos)
-    {
-        if (element)
-        {
-            Vector3[] sides = element.GetSides(parent);
-            float t = Mathf.Lerp(sides[0].x, sides[2].x, relative);
-            absolute = Mathf.FloorToInt(localPos - t + 0.5f);
-        }
-        else
-        {
-            Vector3 p = target.position;
-            if (parent != null) p = parent.InverseTransformPoint(p);
-            absolute = Mathf.FloorToInt(localPos - p.x + 0.5f);
-        }
-    }
+    public void SetHorizontal(Transform parent, float localPos) { SetAlong(parent, localPos, false); }
 
-    public void SetVertical(Transform parent, float localPos)
+    public void SetVertical(Transform parent, float localPos) { SetAlong(parent, localPos, true); }
+
+    // Along x, between the target's left and right sides; along y, between
+    // its bottom and top.
+    private void SetAlong(Transform parent, float localPos, bool vertical)
     {
+        float from;
         if (element)
         {
             Vector3[] sides = element.GetSides(parent);
-            float t = Mathf.Lerp(sides[3].y, sides[1].y, relative);
-            absolute = Mathf.FloorToInt(localPos - t + 0.5f);
+            from = vertical ? Mathf.Lerp(sides[3].y, sides[1].y, relative) : Mathf.Lerp(sides[0].x, sides[2].x, relative);
         }
         else
         {
             Vector3 p = target.position;
             if (parent != null) p = parent.InverseTransformPoint(p);
-            absolute = Mathf.FloorToInt(localPos - p.y + 0.5f);
+            from = vertical ? p.y : p.x;
         }
+        absolute = Mathf.FloorToInt(localPos - from + 0.5f);
     }
 
     public Vector3[] GetSides(Transform relativeTo)

@@ -58,11 +58,7 @@ public class UIColorAnimator : UIPropertyAnimator
         UIColorAnimator comp = Begin<UIColorAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = color;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

@@ -209,6 +209,50 @@ public abstract class UIElementBase : MonoBehaviour
         return sideScratch;
     }
 
+    // The anchored edges (left, bottom, right, top) in up's space: four
+    // anchors on one target read its sides once, otherwise each anchor reads
+    // its own, and an edge whose anchor has no target keeps its free edge.
+    // inFront is false only when the one target has no sides and lies behind
+    // the anchor camera.
+    protected Vector4 AnchoredEdges(Transform up, Vector4 free, out bool inFront)
+    {
+        inFront = true;
+        if (leftAnchor.target == bottomAnchor.target && leftAnchor.target == rightAnchor.target &&
+            leftAnchor.target == topAnchor.target)
+        {
+            Vector3[] sides = leftAnchor.GetSides(up);
+            if (sides != null)
+                return new Vector4(Mix(sides[0].x, sides[2].x, leftAnchor.relative) + leftAnchor.absolute,
+                                   Mix(sides[3].y, sides[1].y, bottomAnchor.relative) + bottomAnchor.absolute,
+                                   Mix(sides[0].x, sides[2].x, rightAnchor.relative) + rightAnchor.absolute,
+                                   Mix(sides[3].y, sides[1].y, topAnchor.relative) + topAnchor.absolute);
+            Vector3 q = GetLocalPos(leftAnchor, up);
+            inFront = q.z >= 0f;
+            return new Vector4(q.x + leftAnchor.absolute, q.y + bottomAnchor.absolute, q.x + rightAnchor.absolute,
+                               q.y + topAnchor.absolute);
+        }
+        return new Vector4(leftAnchor.target ? AnchorEdge(leftAnchor, up, true) : free.x,
+                           bottomAnchor.target ? AnchorEdge(bottomAnchor, up, false) : free.y,
+                           rightAnchor.target ? AnchorEdge(rightAnchor, up, true) : free.z,
+                           topAnchor.target ? AnchorEdge(topAnchor, up, false) : free.w);
+    }
+
+    // Unclamped interpolation along a target.
+    private static float Mix(float a, float b, float t)
+    {
+        return a * (1f - t) + b * t;
+    }
+
+    private float AnchorEdge(UIAnchorTarget anchor, Transform up, bool horizontal)
+    {
+        Vector3[] sides = anchor.GetSides(up);
+        if (sides != null)
+            return horizontal ? Mix(sides[0].x, sides[2].x, anchor.relative) + anchor.absolute
+                              : Mix(sides[3].y, sides[1].y, anchor.relative) + anchor.absolute;
+        Vector3 v = GetLocalPos(anchor, up);
+        return (horizontal ? v.x : v.y) + anchor.absolute;
+    }
+
     // The anchor target's position as the anchor camera sees it, in
     // relativeTo's space; z tells whether it lies in front of the camera.
     public Vector3 GetLocalPos(UIAnchorTarget anchor, Transform relativeTo)

@@ -32,11 +32,7 @@ public class UIFovAnimator : UIPropertyAnimator
         UIFovAnimator comp = Begin<UIFovAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = fov;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

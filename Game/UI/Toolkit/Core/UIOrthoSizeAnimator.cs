@@ -29,11 +29,7 @@ public class UIOrthoSizeAnimator : UIPropertyAnimator
         UIOrthoSizeAnimator comp = Begin<UIOrthoSizeAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = orthoSize;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

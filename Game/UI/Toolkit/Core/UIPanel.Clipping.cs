@@ -301,35 +301,10 @@ public partial class UIPanel
         Transform up = t.parent;
         Vector2 s = ViewSize;
         Vector2 q = t.localPosition;
-        float lt, rt, bt, tp;
-
-        if (leftAnchor.target == bottomAnchor.target && leftAnchor.target == rightAnchor.target &&
-            leftAnchor.target == topAnchor.target)
-        {
-            Vector3[] sides = leftAnchor.GetSides(up);
-            if (sides != null)
-            {
-                lt = Mix(sides[0].x, sides[2].x, leftAnchor.relative) + leftAnchor.absolute;
-                rt = Mix(sides[0].x, sides[2].x, rightAnchor.relative) + rightAnchor.absolute;
-                bt = Mix(sides[3].y, sides[1].y, bottomAnchor.relative) + bottomAnchor.absolute;
-                tp = Mix(sides[3].y, sides[1].y, topAnchor.relative) + topAnchor.absolute;
-            }
-            else
-            {
-                Vector2 v = GetLocalPos(leftAnchor, up);
-                lt = v.x + leftAnchor.absolute;
-                bt = v.y + bottomAnchor.absolute;
-                rt = v.x + rightAnchor.absolute;
-                tp = v.y + topAnchor.absolute;
-            }
-        }
-        else
-        {
-            lt = leftAnchor.target ? AnchorEdge(leftAnchor, up, true) : mClipRegion.x - 0.5f * s.x;
-            rt = rightAnchor.target ? AnchorEdge(rightAnchor, up, true) : mClipRegion.x + 0.5f * s.x;
-            bt = bottomAnchor.target ? AnchorEdge(bottomAnchor, up, false) : mClipRegion.y - 0.5f * s.y;
-            tp = topAnchor.target ? AnchorEdge(topAnchor, up, false) : mClipRegion.y + 0.5f * s.y;
-        }
+        bool inFront;
+        Vector4 edges = AnchoredEdges(up, new Vector4(mClipRegion.x - 0.5f * s.x, mClipRegion.y - 0.5f * s.y,
+                                                      mClipRegion.x + 0.5f * s.x, mClipRegion.y + 0.5f * s.y), out inFront);
+        float lt = edges.x, bt = edges.y, rt = edges.z, tp = edges.w;
 
         lt -= q.x + mClipOffset.x;
         rt -= q.x + mClipOffset.x;
@@ -339,21 +314,6 @@ public partial class UIPanel
         float w = Mathf.Max(rt - lt, Mathf.Max(2f, mEdgeSoftness.x));
         float h = Mathf.Max(tp - bt, Mathf.Max(2f, mEdgeSoftness.y));
         clipRegion = new Vector4((lt + rt) * 0.5f, (bt + tp) * 0.5f, w, h);
-    }
-
-    private static float Mix(float a, float b, float t)
-    {
-        return a * (1f - t) + b * t;
-    }
-
-    private float AnchorEdge(UIAnchorTarget anchor, Transform up, bool horizontal)
-    {
-        Vector3[] sides = anchor.GetSides(up);
-        if (sides != null)
-            return horizontal ? Mix(sides[0].x, sides[2].x, anchor.relative) + anchor.absolute
-                              : Mix(sides[3].y, sides[1].y, anchor.relative) + anchor.absolute;
-        Vector3 v = GetLocalPos(anchor, up);
-        return (horizontal ? v.x : v.y) + anchor.absolute;
     }
 
     public virtual Vector3 ComputeConstrainOffset(Vector2 min, Vector2 max)

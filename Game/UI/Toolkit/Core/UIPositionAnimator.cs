@@ -49,11 +49,7 @@ public class UIPositionAnimator : UIPropertyAnimator
         UIPositionAnimator comp = Begin<UIPositionAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = pos;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

@@ -260,6 +260,16 @@ public abstract partial class UIPropertyAnimator : MonoBehaviour
     // The animator of that type on the object (the first of group 0 when the
     // first one found belongs to another group), added when absent, and
     // started forwards from 0 as a single run.
+    // A run of no length is at its end at once: sampled there, then stopped.
+    protected void EndAtOnceIfInstant(float duration)
+    {
+        if (duration <= 0f)
+        {
+            SampleAt(1f, true);
+            enabled = false;
+        }
+    }
+
     public static T Begin<T>(GameObject go, float duration) where T : UIPropertyAnimator
     {
         T comp = go.GetComponent<T>();
@@ -286,11 +296,7 @@ public abstract partial class UIPropertyAnimator : MonoBehaviour
         comp.finishReceiver = null;
         comp.finishMessage = null;
         comp.enabled = true;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

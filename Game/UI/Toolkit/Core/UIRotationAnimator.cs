@@ -36,11 +36,7 @@ public class UIRotationAnimator : UIPropertyAnimator
         UIRotationAnimator comp = Begin<UIRotationAnimator>(go, duration);
         comp.from = comp.value.eulerAngles;
         comp.to = rot.eulerAngles;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

@@ -40,11 +40,7 @@ public class UIScaleAnimator : UIPropertyAnimator
         UIScaleAnimator comp = Begin<UIScaleAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = scale;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

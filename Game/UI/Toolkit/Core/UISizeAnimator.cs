@@ -38,11 +38,7 @@ public abstract class UISizeAnimator : UIPropertyAnimator
         T comp = Begin<T>(widget.gameObject, duration);
         comp.from = start;
         comp.to = end;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

@@ -48,11 +48,7 @@ public class UITransformAnimator : UIPropertyAnimator
         UITransformAnimator comp = Begin<UITransformAnimator>(go, duration);
         comp.fromTransform = from;
         comp.toTransform = to;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

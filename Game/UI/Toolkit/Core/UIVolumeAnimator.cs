@@ -49,11 +49,7 @@ public class UIVolumeAnimator : UIPropertyAnimator
         UIVolumeAnimator comp = Begin<UIVolumeAnimator>(go, duration);
         comp.from = comp.value;
         comp.to = targetVolume;
-        if (duration <= 0f)
-        {
-            comp.SampleAt(1f, true);
-            comp.enabled = false;
-        }
+        comp.EndAtOnceIfInstant(duration);
         return comp;
     }
 }

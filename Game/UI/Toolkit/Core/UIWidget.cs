@@ -434,38 +434,11 @@ public class UIWidget : UIElementBase
         Transform up = t.parent;
         Vector3 pos = t.localPosition;
         Vector2 po = pivotOffset;
-        float lt, bt, rt, tp;
-
-        if (leftAnchor.target == bottomAnchor.target && leftAnchor.target == rightAnchor.target &&
-            leftAnchor.target == topAnchor.target)
-        {
-            Vector3[] sides = leftAnchor.GetSides(up);
-            if (sides != null)
-            {
-                lt = Blend(sides[0].x, sides[2].x, leftAnchor.relative) + leftAnchor.absolute;
-                rt = Blend(sides[0].x, sides[2].x, rightAnchor.relative) + rightAnchor.absolute;
-                bt = Blend(sides[3].y, sides[1].y, bottomAnchor.relative) + bottomAnchor.absolute;
-                tp = Blend(sides[3].y, sides[1].y, topAnchor.relative) + topAnchor.absolute;
-                isVisibleByAnchor = true;
-            }
-            else
-            {
-                Vector3 q = GetLocalPos(leftAnchor, up);
-                lt = q.x + leftAnchor.absolute;
-                bt = q.y + bottomAnchor.absolute;
-                rt = q.x + rightAnchor.absolute;
-                tp = q.y + topAnchor.absolute;
-                isVisibleByAnchor = !hideIfOffScreen || q.z >= 0f;
-            }
-        }
-        else
-        {
-            isVisibleByAnchor = true;
-            lt = leftAnchor.target ? Edge(leftAnchor, up, true) : pos.x - po.x * mWidth;
-            rt = rightAnchor.target ? Edge(rightAnchor, up, true) : pos.x - po.x * mWidth + mWidth;
-            bt = bottomAnchor.target ? Edge(bottomAnchor, up, false) : pos.y - po.y * mHeight;
-            tp = topAnchor.target ? Edge(topAnchor, up, false) : pos.y - po.y * mHeight + mHeight;
-        }
+        bool inFront;
+        Vector4 edges = AnchoredEdges(up, new Vector4(pos.x - po.x * mWidth, pos.y - po.y * mHeight,
+                                                      pos.x - po.x * mWidth + mWidth, pos.y - po.y * mHeight + mHeight), out inFront);
+        float lt = edges.x, bt = edges.y, rt = edges.z, tp = edges.w;
+        isVisibleByAnchor = !hideIfOffScreen || inFront;
 
         Vector3 newPos = new Vector3(Mathf.Lerp(lt, rt, po.x), Mathf.Lerp(bt, tp, po.y), pos.z);
         int w = Mathf.FloorToInt(rt - lt + 0.5f);
@@ -490,21 +463,6 @@ public class UIWidget : UIElementBase
             if (isVisibleByAnchor) changed = true;
             if (autoResizeBoxCollider) ResizeCollider();
         }
-    }
-
-    private static float Blend(float a, float b, float t)
-    {
-        return a * (1f - t) + b * t;
-    }
-
-    private float Edge(UIAnchorTarget anchor, Transform up, bool horizontal)
-    {
-        Vector3[] sides = anchor.GetSides(up);
-        if (sides != null)
-            return horizontal ? Blend(sides[0].x, sides[2].x, anchor.relative) + anchor.absolute
-                              : Blend(sides[3].y, sides[1].y, anchor.relative) + anchor.absolute;
-        Vector3 q = GetLocalPos(anchor, up);
-        return (horizontal ? q.x : q.y) + anchor.absolute;
     }
 
     public override float CalculateFinalAlpha(int frameID)

@@ -141,18 +141,16 @@ public class UIAtlasSprite : UIImageBase
         }
     }
 
+    // A sliced sprite is at least its two borders and its padding across,
+    // rounded up to even.
     public override int minWidth
     {
         get
         {
-            Type t = type;
-            if (t != Type.Sliced && t != Type.PerRegion) return base.minWidth;
+            if (type != Type.Sliced && type != Type.PerRegion) return base.minWidth;
             Vector4 b = border * pixelSize;
-            int m = Mathf.RoundToInt(b.x + b.z);
             UISpriteData sp = spriteData;
-            if (sp != null) m += sp.paddingLeft + sp.paddingRight;
-            if ((m & 1) == 1) ++m;
-            return Mathf.Max(m, base.minWidth);
+            return MinAcross(b.x + b.z, sp == null ? 0 : sp.paddingLeft + sp.paddingRight, base.minWidth);
         }
     }
 
@@ -160,15 +158,18 @@ public class UIAtlasSprite : UIImageBase
     {
         get
         {
-            Type t = type;
-            if (t != Type.Sliced && t != Type.PerRegion) return base.minHeight;
+            if (type != Type.Sliced && type != Type.PerRegion) return base.minHeight;
             Vector4 b = border * pixelSize;
-            int m = Mathf.RoundToInt(b.y + b.w);
             UISpriteData sp = spriteData;
-            if (sp != null) m += sp.paddingTop + sp.paddingBottom;
-            if ((m & 1) == 1) ++m;
-            return Mathf.Max(m, base.minHeight);
+            return MinAcross(b.y + b.w, sp == null ? 0 : sp.paddingTop + sp.paddingBottom, base.minHeight);
         }
+    }
+
+    private static int MinAcross(float borders, int padding, int least)
+    {
+        int m = Mathf.RoundToInt(borders) + padding;
+        if ((m & 1) == 1) ++m;
+        return Mathf.Max(m, least);
     }
 
     // The widget's rectangle less the sprite's padding (scaled for simple
@@ -177,11 +178,8 @@ public class UIAtlasSprite : UIImageBase
     {
         get
         {
-            Vector2 offset = pivotOffset;
-            float x0 = -offset.x * mWidth;
-            float y0 = -offset.y * mHeight;
-            float x1 = x0 + mWidth;
-            float y1 = y0 + mHeight;
+            Vector4 area = Rectangle();
+            float x0 = area.x, y0 = area.y, x1 = area.z, y1 = area.w;
 
             UISpriteData sp = spriteData;
             if (sp != null && mType != Type.Tiled)
@@ -231,10 +229,7 @@ public class UIAtlasSprite : UIImageBase
         float ps = pixelSize;
         int w = Mathf.RoundToInt(ps * (sp.width + sp.paddingLeft + sp.paddingRight));
         int h = Mathf.RoundToInt(ps * (sp.height + sp.paddingTop + sp.paddingBottom));
-        if ((w & 1) == 1) ++w;
-        if ((h & 1) == 1) ++h;
-        width = w;
-        height = h;
+        SetEvenSize(w, h);
     }
 
     protected override void OnUpdate()

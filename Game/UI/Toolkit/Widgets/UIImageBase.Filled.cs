@@ -8,6 +8,23 @@ public abstract partial class UIImageBase
 {
     private const float QuarterTurn = 1.5707963705062866f;
 
+    // Keeps the filled part of one axis, p0..p1 with its texture range
+    // t0..t1: grown from the near end, or from the far one when inverted.
+    private void FillAlong(ref float p0, ref float p1, ref float t0, ref float t1)
+    {
+        float f = (t1 - t0) * mFillAmount;
+        if (mInvert)
+        {
+            p0 = p1 - (p1 - p0) * mFillAmount;
+            t0 = t1 - f;
+        }
+        else
+        {
+            p1 = p0 + (p1 - p0) * mFillAmount;
+            t1 = t0 + f;
+        }
+    }
+
     protected void FilledFill(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols)
     {
         if (mFillAmount < 0.001f) return;
@@ -15,37 +32,8 @@ public abstract partial class UIImageBase
         Vector4 u = drawingUVs;
         Color32 c = drawingColor;
 
-        if (mFillDirection == FillDirection.Horizontal || mFillDirection == FillDirection.Vertical)
-        {
-            if (mFillDirection == FillDirection.Horizontal)
-            {
-                float f = (u.z - u.x) * mFillAmount;
-                if (mInvert)
-                {
-                    d.x = d.z - (d.z - d.x) * mFillAmount;
-                    u.x = u.z - f;
-                }
-                else
-                {
-                    d.z = d.x + (d.z - d.x) * mFillAmount;
-                    u.z = u.x + f;
-                }
-            }
-            else
-            {
-                float f = (u.w - u.y) * mFillAmount;
-                if (mInvert)
-                {
-                    d.y = d.w - (d.w - d.y) * mFillAmount;
-                    u.y = u.w - f;
-                }
-                else
-                {
-                    d.w = d.y + (d.w - d.y) * mFillAmount;
-                    u.w = u.y + f;
-                }
-            }
-        }
+        if (mFillDirection == FillDirection.Horizontal) FillAlong(ref d.x, ref d.z, ref u.x, ref u.z);
+        else if (mFillDirection == FillDirection.Vertical) FillAlong(ref d.y, ref d.w, ref u.y, ref u.w);
         else if (mFillDirection == FillDirection.CentreOutHorizontal)
         {
             // Symmetric about x = 0 and the texture's middle, whatever the pivot.

@@ -158,6 +158,25 @@ public abstract partial class UIImageBase : UIWidget
         return Mathf.Max(2, n);
     }
 
+    // The material's shader, else the image's own: the batches' default
+    // shader until another is set.
+    protected static Shader MaterialOrOwnShader(Material material, ref Shader own)
+    {
+        if (material != null) return material.shader;
+        if (own == null) own = Shader.Find(UIRenderBatch.DefaultShaderName);
+        return own;
+    }
+
+    // A pixel-perfect size: the picture's own, rounded up to even numbers so
+    // that a centred image still lands on whole pixels.
+    protected void SetEvenSize(int w, int h)
+    {
+        if ((w & 1) == 1) ++w;
+        if ((h & 1) == 1) ++h;
+        width = w;
+        height = h;
+    }
+
     public virtual Vector4 drawingUVs
     {
         get
@@ -211,19 +230,7 @@ public abstract partial class UIImageBase : UIWidget
     public static void AddQuad(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols,
                                float x0, float x1, float y0, float y1, float u0, float u1, float v0, float v1, Color color)
     {
-        Color32 c = color;
-        verts.Add(new Vector3(x0, y0));
-        verts.Add(new Vector3(x0, y1));
-        verts.Add(new Vector3(x1, y1));
-        verts.Add(new Vector3(x1, y0));
-        uvs.Add(new Vector2(u0, v0));
-        uvs.Add(new Vector2(u0, v1));
-        uvs.Add(new Vector2(u1, v1));
-        uvs.Add(new Vector2(u1, v0));
-        cols.Add(c);
-        cols.Add(c);
-        cols.Add(c);
-        cols.Add(c);
+        Quad(verts, uvs, cols, x0, x1, y0, y1, u0, u1, v0, v1, color);
     }
 
     private static void Quad(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols,
@@ -260,43 +267,58 @@ public abstract partial class UIImageBase : UIWidget
     {
         scratchPositions[0] = new Vector2(d.x, d.y);
         scratchPositions[3] = new Vector2(d.z, d.w);
-        Rect o = outerUV;
-        Rect i = innerUV;
-        if (mFlip == Flip.Horizontal || mFlip == Flip.Both)
+        bool fx = flipsX, fy = flipsY;
+        scratchPositions[1].x = scratchPositions[0].x + (fx ? b.z : b.x);
+        scratchPositions[2].x = scratchPositions[3].x - (fx ? b.x : b.z);
+        scratchPositions[1].y = scratchPositions[0].y + (fy ? b.w : b.y);
+        scratchPositions[2].y = scratchPositions[3].y - (fy ? b.y : b.w);
+        Vector2 outerX = Span(fx, outerUV.xMin, outerUV.xMax), innerX = Span(fx, innerUV.xMin, innerUV.xMax);
+        Vector2 outerY = Span(fy, outerUV.yMin, outerUV.yMax), innerY = Span(fy, innerUV.yMin, innerUV.yMax);
+        scratchUVs[0] = new Vector2(outerX.x, outerY.x);
+        scratchUVs[1] = new Vector2(innerX.x, innerY.x);
+        scratchUVs[2] = new Vector2(innerX.y, innerY.y);
+        scratchUVs[3] = new Vector2(outerX.y, outerY.y);
+    }
+
+    private bool flipsX { get { return mFlip == Flip.Horizontal || mFlip == Flip.Both; } }
+    private bool flipsY { get { return mFlip == Flip.Vertical || mFlip == Flip.Both; } }
+
+    // The two ends of a texture range along an axis, swapped when the
+    // axis is flipped.
+    private static Vector2 Span(bool flipped, float min, float max)
+    {
+        return flipped ? new Vector2(max, min) : new Vector2(min, max);
+    }
+
+    // The far edge and far texture coordinate of the tile that starts at p0:
+    // a whole tile, or the part of one that fits before the end.
+    private static void ClipTile(float p0, float step, float end, float t0, float t1, out float p1, out float farT)
+    {
+        p1 = p0 + step;
+        farT = t1;
+        if (p1 > end)
         {
-            scratchPositions[1].x = scratchPositions[0].x + b.z;
-            scratchPositions[2].x = scratchPositions[3].x - b.x;
-            scratchUVs[0].x = o.xMax;
-            scratchUVs[1].x = i.xMax;
-            scratchUVs[2].x = i.xMin;
-            scratchUVs[3].x = o.xMin;
+            farT = Mathf.Lerp(t0, t1, (end - p0) / step);
+            p1 = end;
         }
-        else
+    }
+
+    // Tiles cover the area from its near corner, the last row and column
+    // cut to fit; no more than the buffer's quads are added.
+    private static void TileArea(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols,
+                                 int start, Vector4 area, Vector4 u, Vector2 tile, Color32 c)
+    {
+        for (float y0 = area.y; y0 < area.w; y0 += tile.y)
         {
-            scratchPositions[1].x = scratchPositions[0].x + b.x;
-            scratchPositions[2].x = scratchPositions[3].x - b.z;
-            scratchUVs[0].x = o.xMin;
-            scratchUVs[1].x = i.xMin;
-            scratchUVs[2].x = i.xMax;
-            scratchUVs[3].x = o.xMax;
-        }
-        if (mFlip == Flip.Vertical || mFlip == Flip.Both)
-        {
-            scratchPositions[1].y = scratchPositions[0].y + b.w;
-            scratchPositions[2].y = scratchPositions[3].y - b.y;
-            scratchUVs[0].y = o.yMax;
-            scratchUVs[1].y = i.yMax;
-            scratchUVs[2].y = i.yMin;
-            scratchUVs[3].y = o.yMin;
-        }
-        else
-        {
-            scratchPositions[1].y = scratchPositions[0].y + b.y;
-            scratchPositions[2].y = scratchPositions[3].y - b.w;
-            scratchUVs[0].y = o.yMin;
-            scratchUVs[1].y = i.yMin;
-            scratchUVs[2].y = i.yMax;
-            scratchUVs[3].y = o.yMax;
+            float y1, v1;
+            ClipTile(y0, tile.y, area.w, u.y, u.w, out y1, out v1);
+            for (float x0 = area.x; x0 < area.z; x0 += tile.x)
+            {
+                if (Full(verts, start)) return;
+                float x1, u1;
+                ClipTile(x0, tile.x, area.z, u.x, u.z, out x1, out u1);
+                Quad(verts, uvs, cols, x0, x1, y0, y1, u.x, u1, u.y, v1, c);
+            }
         }
     }
 
@@ -331,53 +353,8 @@ public abstract partial class UIImageBase : UIWidget
         Vector2 size = new Vector2(innerUV.width * texSize.x, innerUV.height * texSize.y) * pixelSize;
         if (size.x < 2f || size.y < 2f) return;
 
-        Color32 c = drawingColor;
-        Vector4 d = drawingDimensions;
-        Vector4 u;
-        if (mFlip == Flip.Horizontal || mFlip == Flip.Both)
-        {
-            u.x = innerUV.xMax;
-            u.z = innerUV.xMin;
-        }
-        else
-        {
-            u.x = innerUV.xMin;
-            u.z = innerUV.xMax;
-        }
-        if (mFlip == Flip.Vertical || mFlip == Flip.Both)
-        {
-            u.y = innerUV.yMax;
-            u.w = innerUV.yMin;
-        }
-        else
-        {
-            u.y = innerUV.yMin;
-            u.w = innerUV.yMax;
-        }
-
-        int start = verts.size;
-        for (float y0 = d.y; y0 < d.w; y0 += size.y)
-        {
-            float y1 = y0 + size.y;
-            float v1 = u.w;
-            if (y1 > d.w)
-            {
-                v1 = Mathf.Lerp(u.y, u.w, (d.w - y0) / size.y);
-                y1 = d.w;
-            }
-            for (float x0 = d.x; x0 < d.z; x0 += size.x)
-            {
-                if (Full(verts, start)) return;
-                float x1 = x0 + size.x;
-                float u1 = u.z;
-                if (x1 > d.z)
-                {
-                    u1 = Mathf.Lerp(u.x, u.z, (d.z - x0) / size.x);
-                    x1 = d.z;
-                }
-                Quad(verts, uvs, cols, x0, x1, y0, y1, u.x, u1, u.y, v1, c);
-            }
-        }
+        Vector2 ux = Span(flipsX, innerUV.xMin, innerUV.xMax), uy = Span(flipsY, innerUV.yMin, innerUV.yMax);
+        TileArea(verts, uvs, cols, verts.size, drawingDimensions, new Vector4(ux.x, uy.x, ux.y, uy.y), size, drawingColor);
     }
 
     private void PerRegionFill(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols)
@@ -438,31 +415,9 @@ public abstract partial class UIImageBase : UIWidget
     private static void TileCell(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols,
                                  int start, Vector2 tile, Color c)
     {
-        float ux0 = scratchUVs[1].x, ux1 = scratchUVs[2].x;
-        float vy0 = scratchUVs[1].y, vy1 = scratchUVs[2].y;
-        float px1 = scratchPositions[2].x, py1 = scratchPositions[2].y;
-        for (float y0 = scratchPositions[1].y; y0 < py1; y0 += tile.y)
-        {
-            float y1 = y0 + tile.y;
-            float v1 = vy1;
-            if (y1 > py1)
-            {
-                v1 = Mathf.Lerp(vy0, vy1, (py1 - y0) / tile.y);
-                y1 = py1;
-            }
-            for (float x0 = scratchPositions[1].x; x0 < px1; x0 += tile.x)
-            {
-                if (Full(verts, start)) return;
-                float x1 = x0 + tile.x;
-                float u1 = ux1;
-                if (x1 > px1)
-                {
-                    u1 = Mathf.Lerp(ux0, ux1, (px1 - x0) / tile.x);
-                    x1 = px1;
-                }
-                AddQuad(verts, uvs, cols, x0, x1, y0, y1, ux0, u1, vy0, v1, c);
-            }
-        }
+        Vector4 area = new Vector4(scratchPositions[1].x, scratchPositions[1].y, scratchPositions[2].x, scratchPositions[2].y);
+        Vector4 u = new Vector4(scratchUVs[1].x, scratchUVs[1].y, scratchUVs[2].x, scratchUVs[2].y);
+        TileArea(verts, uvs, cols, start, area, u, tile, c);
     }
 
     // Tiles along x across the middle column, the cell's full height.
@@ -474,13 +429,8 @@ public abstract partial class UIImageBase : UIWidget
         for (float x0 = scratchPositions[1].x; x0 < px1; x0 += step)
         {
             if (Full(verts, start)) return;
-            float x1 = x0 + step;
-            float u1 = ux1;
-            if (x1 > px1)
-            {
-                u1 = Mathf.Lerp(ux0, ux1, (px1 - x0) / step);
-                x1 = px1;
-            }
+            float x1, u1;
+            ClipTile(x0, step, px1, ux0, ux1, out x1, out u1);
             AddQuad(verts, uvs, cols, x0, x1, scratchPositions[y].y, scratchPositions[y2].y,
                     ux0, u1, scratchUVs[y].y, scratchUVs[y2].y, c);
         }
@@ -495,13 +445,8 @@ public abstract partial class UIImageBase : UIWidget
         for (float y0 = scratchPositions[1].y; y0 < py1; y0 += step)
         {
             if (Full(verts, start)) return;
-            float y1 = y0 + step;
-            float v1 = vy1;
-            if (y1 > py1)
-            {
-                v1 = Mathf.Lerp(vy0, vy1, (py1 - y0) / step);
-                y1 = py1;
-            }
+            float y1, v1;
+            ClipTile(y0, step, py1, vy0, vy1, out y1, out v1);
             AddQuad(verts, uvs, cols, scratchPositions[x].x, scratchPositions[x2].x, y0, y1,
                     scratchUVs[x].x, scratchUVs[x2].x, vy0, v1, c);
         }
@@ -523,26 +468,11 @@ public abstract partial class UIImageBase : UIWidget
             sx = (1f / w) * mWidth;
             sy = (1f / h) * mHeight;
         }
-        if (mFlip == Flip.Horizontal || mFlip == Flip.Both)
-        {
-            x0 += padRight * sx;
-            x1 -= padLeft * sx;
-        }
-        else
-        {
-            x0 += padLeft * sx;
-            x1 -= padRight * sx;
-        }
-        if (mFlip == Flip.Vertical || mFlip == Flip.Both)
-        {
-            y0 += padTop * sy;
-            y1 -= padBottom * sy;
-        }
-        else
-        {
-            y0 += padBottom * sy;
-            y1 -= padTop * sy;
-        }
+        bool fx = flipsX, fy = flipsY;
+        x0 += (fx ? padRight : padLeft) * sx;
+        x1 -= (fx ? padLeft : padRight) * sx;
+        y0 += (fy ? padTop : padBottom) * sy;
+        y1 -= (fy ? padBottom : padTop) * sy;
     }
 
     // A rectangle cut by the draw region, the borders kept whole.

@@ -7,8 +7,6 @@ using NuvraEngine;
 
 public class UISpriteAssetImage : UIImageBase
 {
-    private const string DefaultShaderName = "UIToolkit/Colored";
-
     [SerializeField] private Sprite mSprite;
     [SerializeField] private Material mMaterial;
     [SerializeField] private Shader mShader;
@@ -51,12 +49,7 @@ public class UISpriteAssetImage : UIImageBase
 
     public override Shader shader
     {
-        get
-        {
-            if (mMaterial != null) return mMaterial.shader;
-            if (mShader == null) mShader = Shader.Find(DefaultShaderName);
-            return mShader;
-        }
+        get { return MaterialOrOwnShader(mMaterial, ref mShader); }
         set
         {
             if (mShader == value) return;
@@ -149,11 +142,8 @@ public class UISpriteAssetImage : UIImageBase
     {
         get
         {
-            Vector2 offset = pivotOffset;
-            float x0 = -offset.x * mWidth;
-            float y0 = -offset.y * mHeight;
-            float x1 = x0 + mWidth;
-            float y1 = y0 + mHeight;
+            Vector4 area = Rectangle();
+            float x0 = area.x, y0 = area.y, x1 = area.z, y1 = area.w;
 
             if (mSprite != null && mType != Type.Tiled)
             {
@@ -183,9 +173,6 @@ public class UISpriteAssetImage : UIImageBase
         Rect r = mSprite.rect;
         int w = Mathf.RoundToInt(r.width);
         int h = Mathf.RoundToInt(r.height);
-        if ((w & 1) == 1) ++w;
-        if ((h & 1) == 1) ++h;
-        width = w;
-        height = h;
+        SetEvenSize(w, h);
     }
 }

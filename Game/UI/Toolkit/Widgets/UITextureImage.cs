@@ -6,8 +6,6 @@ using NuvraEngine;
 
 public class UITextureImage : UIImageBase
 {
-    private const string DefaultShaderName = "UIToolkit/Colored";
-
     [SerializeField] private Texture mTexture;
     [SerializeField] private Material mMaterial;
     [SerializeField] private Shader mShader;
@@ -48,12 +46,7 @@ public class UITextureImage : UIImageBase
 
     public override Shader shader
     {
-        get
-        {
-            if (mMaterial != null) return mMaterial.shader;
-            if (mShader == null) mShader = Shader.Find(DefaultShaderName);
-            return mShader;
-        }
+        get { return MaterialOrOwnShader(mMaterial, ref mShader); }
         set
         {
             if (mShader == value) return;
@@ -105,11 +98,8 @@ public class UITextureImage : UIImageBase
     {
         get
         {
-            Vector2 offset = pivotOffset;
-            float x0 = -offset.x * mWidth;
-            float y0 = -offset.y * mHeight;
-            float x1 = x0 + mWidth;
-            float y1 = y0 + mHeight;
+            Vector4 area = Rectangle();
+            float x0 = area.x, y0 = area.y, x1 = area.z, y1 = area.w;
 
             if (mTexture != null && mType != Type.Tiled)
             {
@@ -163,9 +153,6 @@ public class UITextureImage : UIImageBase
         if (mType != Type.Simple && mType != Type.Filled && mBorder != Vector4.zero) return;
         int w = tex.width;
         int h = tex.height;
-        if ((w & 1) == 1) ++w;
-        if ((h & 1) == 1) ++h;
-        width = w;
-        height = h;
+        SetEvenSize(w, h);
     }
 }

@@ -107,14 +107,16 @@ public class UIAtlasSpriteTests
     [TestCase(5, 6, 1, 0, 12)]
     [TestCase(5, 5, 0, 0, 10)]
     [TestCase(5, 4, 1, 1, 12)]
-    public void MinimumWidthOfASlicedSpriteAddsThePadding(int left, int right, int padLeft, int padRight, int expected)
+    public void MinimumSizeOfASlicedSpriteAddsThePadding(int near, int far, int padNear, int padFar, int expected)
     {
+        // Across from the left and right edges, and up from the bottom and
+        // top ones, the same numbers.
         UISpriteData sd = Sprite("s", 32, 32);
-        sd.SetBorder(left, 0, right, 0);
-        sd.SetPadding(padLeft, 0, padRight, 0);
+        sd.SetBorder(near, near, far, far);
+        sd.SetPadding(padNear, padNear, padFar, padFar);
         FixedSprite sprite = new FixedSprite(100, 100, UIImageBase.Type.Sliced);
         sprite.sheet = Sheet(sd);
-        Assert.AreEqual(expected, sprite.minWidth);
+        Assert.AreEqual(new[] { expected, expected }, new[] { sprite.minWidth, sprite.minHeight });
     }
 
     [Test]

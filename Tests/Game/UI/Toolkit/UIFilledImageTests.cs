@@ -75,6 +75,15 @@ public class UIFilledImageTests
         ToolkitFixture.AreNear(new[] { 7.5f, 10f, 0.75f, 1f }, new[] { verts[0].x, verts[2].x, uvs[0].x, uvs[2].x }, 1e-5f);
     }
 
+    // A vertical fill grows from the bottom, or from the top when inverted.
+    [TestCase(false, 0f, 2.5f, 0f, 0.25f)]
+    [TestCase(true, 7.5f, 10f, 0.75f, 1f)]
+    public void VerticalKeepsTheQuarterItGrowsFrom(bool invert, float y0, float y1, float v0, float v1)
+    {
+        Fill(UIImageBase.FillDirection.Vertical, 0.25f, invert, Square);
+        ToolkitFixture.AreNear(new[] { y0, y1, v0, v1, 0f, 10f }, new[] { verts[0].y, verts[1].y, uvs[0].y, uvs[1].y, verts[0].x, verts[2].x }, 1e-5f);
+    }
+
     [Test]
     public void CentreOutIsSymmetricWhateverThePivot()
     {

@@ -88,6 +88,29 @@ public class UIImageGeometryTests
         Assert.AreEqual(2, new FixedImage(UIImageBase.Type.Simple) { fixedBorder = new Vector4(5f, 0f, 4f, 0f) }.minWidth);
     }
 
+    // A flip mirrors the image along its axis: a sliced image's first
+    // column (or row) is the far border's size and shows the texture's far
+    // edge, and tiles start from the far edge of the tile's picture.
+    [TestCase(UIImageBase.Flip.Horizontal, 6f, 3f, 1f, 0f, 0.7f, 0.2f, 0.7f, 0.2f, 0.3f, 0.6f)]
+    [TestCase(UIImageBase.Flip.Vertical, 2f, 9f, 0f, 1f, 0.1f, 0.7f, 0.1f, 0.7f, 0.5f, 0.3f)]
+    public void AFlipMirrorsSlicesAndTiles(UIImageBase.Flip flip, float cornerX, float cornerY, float outerU, float outerV,
+                                           float innerU, float innerV, float tileU0, float tileV0, float tileU1, float tileV1)
+    {
+        Rect inner = new Rect(0.1f, 0.2f, 0.6f, 0.5f);
+        FixedImage sliced = new FixedImage(UIImageBase.Type.Sliced)
+            { rect = new Vector4(0f, 0f, 40f, 40f), fixedBorder = new Vector4(2f, 3f, 6f, 9f), Flipped = flip };
+        Fill(sliced, Whole, inner);
+        Assert.AreEqual(36, verts.size);
+        ToolkitFixture.AreNear(new[] { cornerX, cornerY, outerU, outerV, innerU, innerV },
+                               new[] { verts[2].x, verts[2].y, uvs[0].x, uvs[0].y, uvs[2].x, uvs[2].y }, 1e-6f);
+
+        // A 60 x 50 tile on 40 x 40: one tile, cut on both axes.
+        Lists();
+        Fill(new FixedImage(UIImageBase.Type.Tiled) { rect = new Vector4(0f, 0f, 40f, 40f), Flipped = flip }, Whole, inner);
+        Assert.AreEqual(4, verts.size);
+        ToolkitFixture.AreNear(new[] { tileU0, tileV0, tileU1, tileV1 }, new[] { uvs[0].x, uvs[0].y, uvs[2].x, uvs[2].y }, 1e-5f);
+    }
+
     [Test]
     public void TilesStartBottomLeftAndOnlyTheLastIsCut()
     {
