@@ -4048,7 +4048,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 90, 145);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
@@ -4145,9 +4145,9 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 90, 145, 90, 220) +
-                           TapAt("MessageLineWindow.left.1", 10, 90, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
-                           DragBetween("MessageLineWindow.left.3", 10, 90, 145, 125, 145);
+                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) +
+                           TapAt("MessageLineWindow.left.1", 10, 48, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
+                           DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
