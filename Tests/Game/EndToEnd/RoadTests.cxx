@@ -1605,7 +1605,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
         // The chat, through its guild and private tabs.
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false, {{160, 90}, {235, 90}}},
-        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
+        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 45, false},
         // The team editor's formation button: the formation choice over the
         // hidden editor, whose close shows the editor again, whose close
         // leads to the menu.
@@ -7778,7 +7778,7 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
 TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 80) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
+    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 45) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
     seedReturningMember("Ann");
     startServers("", "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
                      " {'PendingActivityKey', 5}]}}.\n"
