@@ -155,6 +155,9 @@ public partial class WindowScenarioDriver : MonoBehaviour
             "the covering window built the shared title bar under itself");
         { Func<bool> c = () => mail.titleLabel.alpha > 0.99f; foreach (object step in UntilInPlace(c, 1.0f)) yield return step; Check(c(), "its title faded in with the open: " + mail.titleLabel.alpha); }
         UITextLabel mailTitle = mail.titleLabel;
+        // The mail's background picture loads beside the slide; the slide's
+        // frame below is kept against its golden, so it waits for the picture.
+        { Func<bool> c = () => BundleLoader.loadsPending == 0; foreach (object step in UntilInPlace(c, 10.0f)) yield return step; Check(c(), "the covering window's pictures have loaded"); }
 
         // Back: the closing window leaves to the right, the login window
         // comes back from the left.
