@@ -1649,18 +1649,20 @@ action(team_edit, Pairs, St) ->
     soul_transfer(need_text(Pairs, 'TeamEditKeyA', St), need_text(Pairs, 'TeamEditKeyB', St), St);
 
 %% The expedition's day (game_server_expedition keeps its state and its
-%% opponent): the first two boxes reached; a box opened stays claimed in
-%% the role's record.
+%% opponent): the box of every stage won reached (box K beside stage K, from
+%% 1); a box opened stays claimed in the role's record.
 action(expedition_info, _, St) ->
     R = record(St),
     Claimed = maps:get(expedition_claimed, R, []),
-    Boxes = [{integer_to_list(K), case lists:member(K, Claimed) of true -> "claimed"; false -> "reached" end} || K <- [1, 2]],
+    Boxes = [{integer_to_list(K), case lists:member(K, Claimed) of true -> "claimed"; false -> "reached" end}
+             || K <- game_server_expedition:boxes_reached(R)],
     {ok, maps:merge(game_server_expedition:info(St), #{boxes => Boxes}), [], St};
 
 %% A reached box opens once and gives 500 money.
 action(expedition_box, Pairs, St) ->
     Key = need_int(Pairs, 'ValueKey', St),
-    lists:member(Key, [1, 2]) orelse throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box not reached"}),
+    lists:member(Key, game_server_expedition:boxes_reached(record(St)))
+        orelse throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box not reached"}),
     R2 = update(St, fun(R) ->
         Claimed = maps:get(expedition_claimed, R, []),
         lists:member(Key, Claimed) andalso throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box opened before"}),

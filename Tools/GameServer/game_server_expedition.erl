@@ -13,10 +13,12 @@
 %% starts on stage 0 with 100 supply points, no coins and every card whole.
 %% The opponent is the configuration's expedition_opponent.
 -module(game_server_expedition).
--export([action/3, info/1, spend_coins/3]).
+-export([action/3, info/1, spend_coins/3, boxes_reached/1]).
 
 %% The coins a won stage gives.
 -define(STAGE_COINS, 50).
+%% The route's stages, a reward box beside each.
+-define(STAGES, 15).
 %% The free resets of the route a day.
 -define(RESETS, 1).
 %% The VIP privilege that adds resets a day, as the client reads it: the
@@ -125,17 +127,25 @@ resets_today(E) ->
 
 today() -> (erlang:system_time(second) + 28800) div 86400.
 
-%% The fight and its record's change; its report push.
+%% The boxes of the stages won, by key: box K beside stage K.
+boxes_reached(R) ->
+    lists:seq(1, min(?STAGES, maps:get(stage, state(R)))).
+
+%% The fight and its record's change; its report push. A route whose last
+%% stage is won has no fight left.
 fight(St = #{tables := T, config := C, uid := Uid}) ->
     R = record(St),
     E = state(R),
+    maps:get(stage, E) < ?STAGES orelse throw({refuse, status(St, expedition_route_done), "the route's last stage is won"}),
     Fallen = [U || {U, 0, _} <- maps:get(states, E)],
     Own = game_server_actions:side_team(R#{team => [case lists:member(U, Fallen) of true -> <<"-">>; false -> U end
                                                     || U <- maps:get(team, R)]}, 1, St),
     Own =/= [] orelse throw({refuse, status(St, expedition_none_alive), "no card can fight"}),
     O = maps:get(expedition_opponent, C, #{}),
-    Down = [U || {U, 0, _} <- maps:get(states, O, [])],
-    Enemy = [game_server_battle:fighter(game_server_tables:card(T, Sid), {2, Pos, false}, Sid, Lv)
+    %% The opponent's wounded cards fight on with the HP they kept.
+    Kept = maps:get(states, O, []),
+    Down = [U || {U, 0, _} <- Kept],
+    Enemy = [kept_hp(game_server_battle:fighter(game_server_tables:card(T, Sid), {2, Pos, false}, Sid, Lv), lists:keyfind(U, 1, Kept))
              || {Sid, U, Lv, _, Pos} <- maps:get(cards, O, []), not lists:member(U, Down)],
     Fight = game_server_battle:fight(Own, Enemy, erlang:phash2({Uid, maps:get(stage, E)})),
     Won = maps:get(result, Fight) =:= won,
@@ -149,6 +159,9 @@ fight(St = #{tables := T, config := C, uid := Uid}) ->
     end),
     io:format("EXPEDITION fight ~s~n", [case Won of true -> "won"; false -> "lost" end]),
     game_server_actions:report_push(Fight, St).
+
+kept_hp(F, {_, H, _}) when H > 0 -> F#{hp => min(H, maps:get(hp, F))};
+kept_hp(F, _) -> F.
 
 %% The expedition shop's price (its goods' cost type 19) in coins; too few
 %% refuse the purchase.

@@ -205,7 +205,7 @@ public class ExpeditionManager
         ExpeditionManager self = this;
         WindowManager.get_Instance().OpenWindowWithCallback<ExpeditionWindow>(delegate(ExpeditionWindow w)
         {
-            w.ShowStage(self.stage, advance);
+            w.InitStage(self.stage, advance);
             if (advance) self.shownStage = self.stage;
         });
     }
@@ -223,7 +223,7 @@ public class ExpeditionManager
             bool advance = self.stage != self.shownStage;
             WindowManager.get_Instance().OpenWindowWithCallback<ExpeditionWindow>(delegate(ExpeditionWindow w)
             {
-                w.ShowStage(self.stage, advance);
+                w.InitStage(self.stage, advance);
                 self.shownStage = self.stage;
             });
         });
@@ -376,4 +376,35 @@ public class ExpeditionManager
     }
 
     public bool HasProgress() { return cardStates.Count != 0 || stage != 0; }
+
+    // --- the route's path -----------------------------------------------------
+
+    // The two dot counts of a stage's path: to its box, and on from the box
+    // to the next stage. A stage the settings give no pair has no dots; a
+    // count below zero draws none.
+    public int[] GetStagePair(int stage) { return StagePair(config.stagePairs, stage); }
+
+    public static int[] StagePair(int[][] pairs, int stage)
+    {
+        int[] pair = pairs != null && stage >= 0 && stage < pairs.Length ? pairs[stage] : null;
+        int a = pair != null && pair.Length > 0 ? Math.Max(0, pair[0]) : 0;
+        int b = pair != null && pair.Length > 1 ? Math.Max(0, pair[1]) : 0;
+        return new[] { a, b };
+    }
+
+    // The first dot of the stage just won: both counts of every stage
+    // before it.
+    public int GetPathOffset() { return PathOffset(config.stagePairs, stage); }
+
+    public static int PathOffset(int[][] pairs, int stage)
+    {
+        long offset = 0;
+        int stages = pairs == null ? 0 : Math.Min(stage - 1, pairs.Length);
+        for (int s = 0; s < stages; s++)
+        {
+            int[] pair = StagePair(pairs, s);
+            offset += pair[0] + pair[1];
+        }
+        return (int)Math.Min(offset, int.MaxValue);
+    }
 }

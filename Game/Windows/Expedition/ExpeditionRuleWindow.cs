@@ -1,5 +1,5 @@
-// The expedition's rules: one line object per line of the rules text,
-// opened by the route's rules button.
+// The expedition's rules: one line object per line of the rules text and
+// the page's picture, opened by the route's rules button.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -10,9 +10,11 @@ public class ExpeditionRuleWindow : WindowBase
     // A rules text of more lines than this is cut: a bad text table must
     // not fill the page with thousands of objects.
     public const int MaxLines = 40;
+    public const string PictureBundle = "picture/expedition_rules";
 
     public UIChildLayout lineGrid;
     public GameObject linePrefab;
+    public UITextureImage pictureTexture;
 
     [System.NonSerialized] public List<string> shownLines = new List<string>();
 
@@ -38,6 +40,13 @@ public class ExpeditionRuleWindow : WindowBase
             if (label != null) label.text = shownLines[i];
         }
         lineGrid.Reposition();
+    }
+
+    public override void OnInit()
+    {
+        if (!HasObject || pictureTexture == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(PictureBundle, pictureTexture);
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

@@ -1292,7 +1292,7 @@ std::string TapAt(const std::string& mark, int offset, double x, double y);
 // The expedition's fight, lost, whose hints' Leave is missed.
 const std::string MissedFightLeave =
     TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-    TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+    TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
     TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 4000, 4000);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1730,10 +1730,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // to it), whose close leads to the menu; again, its Prepare leads
         // to the supply window, whose close leads to the menu.
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionOpponent", "Panel2", 70, 190, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
         {"ExpeditionOpponentClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         {"Expedition", "Panel2", 35, 365, "ExpeditionWindow", -2, -2, false},
-        {"ExpeditionOpponent", "Panel2", 70, 190, "ExpeditionPlayerWindow", -2, -2, false},
+        {"ExpeditionOpponent", "Panel2", 85, 340, "ExpeditionPlayerWindow", -2, -2, false},
         {"ExpeditionPrepare", "Panel2", 235, 390, "ExpeditionSupplyWindow", -2, -2, false},
         {"ExpeditionSupplyClose", "Panel2", 285, 50, "MainMenuWindow", -2, -2, false},
         // The mines' hub on the served snapshot, and its close.
@@ -2086,6 +2086,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Text \"Leave the game?\" in QuitConfirmWindow.open.1")) << LogLines();
     // The expedition's rules, a line each.
     EXPECT_TRUE(said("probe: shown Label \"A won stage opens its box.\" in ExpeditionRuleWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Picture \"240x120\" in expedition.rules.picture.1")) << LogLines();
     // A level-5 player's one range; the beasts' one chain, not owned.
     EXPECT_TRUE(said("probe: shown Name \"Novice\" in LevelRangeListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Title \"Activity chapters\" in ChapterWindow.open.1")) << LogLines();
@@ -4047,7 +4048,7 @@ TEST_F(GameRoad, TheMenusOnlineAwardWidgetCountsDownAndItsTapClaimsTheAward)
 TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHealedByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
                            TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n");
@@ -4083,7 +4084,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
 TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
                            TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("battle.hints", 5, 160, 352);
     seedReturningMember("Ann");
     startServers("", "");
@@ -4102,13 +4103,85 @@ TEST_F(GameRoad, TheExpeditionsFightPlaysItsBattleAndComesBackToTheRoute)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "expedition_info"), 3) << ::testing::PrintToString(commands);
 }
 
+// A member four stages into the route, its first four boxes opened, fights
+// the fifth stage's scout, left with 1 HP by an earlier fight, and wins:
+// the battle's way back opens the route on the sixth stage, scrolled to it,
+// and plays the won stage's path, its dots to the fifth box, the box's mark
+// and the dots on to the sixth stage, which is then marked. The fifth box,
+// reached by the win, opens with its awards.
+TEST_F(GameRoad, AWonExpeditionStageExtendsTheRoutesPathAndItsBoxOpens)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 85, 270) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) + TapAt("expedition.advanced.1", 20, 160, 305);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{stage => 4}, expedition_claimed => [1, 2, 3, 4]}}.\n"
+                     "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
+                     "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "AllAwardViewWindow.settled.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end AllAwardViewWindow.settled.1")) << lines;
+    EXPECT_TRUE(said("battle end: back to the expedition")) << output;
+    // The route before the fight stands on the fifth stage of fifteen.
+    EXPECT_TRUE(said("probe: shown StageText \"Stage 5 of 15\" in ExpeditionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Map \"stage 6, 30 dots, scrolled to 560, marker on 6, box marked 5\" in expedition.advanced.1"))
+        << lines;
+    EXPECT_TRUE(said("expedition map: stage 6 reached, 30 dots, scrolled to 560")) << output;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("expedition_claimed => [5,1,2,3,4]"), std::string::npos) << ann;
+    ExpectTheGoldens({"expedition-map"});
+}
+
+std::string DragBetween(const std::string& mark, int offset, double fromX, double fromY, double toX, double toY);
+
+// The route's last stage won: the map opens past its last stage, scrolled
+// as far as it goes towards the last box (the only one still closed), and
+// the won stage's path runs to that box and marks it; no stage is left to
+// mark. The player then drags the map up by its ground, back towards the
+// stages passed, where it stays.
+TEST_F(GameRoad, TheExpeditionsLastStageWonDrawsThePathToItsBoxAndMarksNoStage)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 85, 130) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 160, 385) +
+                           DragBetween("expedition.advanced.1", 20, 200, 300, 200, 200);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{expedition => #{stage => 14}, expedition_claimed => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]}}.\n"
+                     "{expedition_opponent, #{name => <<\"Sleepy scout\">>, id => <<\"p9002\">>, level => 1, power => 10, card => 101,\n"
+                     "    head => 1, badge => 0, cards => [{101, <<\"s1\">>, 1, 300, 1}], states => [{<<\"s1\">>, 1, 300}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "expedition.dragged", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end expedition.dragged")) << lines;
+    EXPECT_TRUE(said("probe: shown StageText \"Stage 15 of 15\" in ExpeditionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Map \"stage 16, 87 dots, scrolled to 1540, marker on , box marked 15\" in expedition.advanced.1"))
+        << lines;
+    // Dragged by 200 of the map's units, it stands between its first
+    // stages and its limit.
+    const size_t dragged = lines.find("probe: shown Map \"dragged to ");
+    ASSERT_NE(dragged, std::string::npos) << lines;
+    const int offset = std::atoi(lines.c_str() + dragged + std::strlen("probe: shown Map \"dragged to "));
+    EXPECT_LE(offset, 1340) << lines;
+    EXPECT_GE(offset, 0) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "EXPEDITION fight won").size(), 1u) << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("stage => 15"), std::string::npos) << ann;
+}
+
 // The boosted fight with exactly its 100 supply points: the server takes
 // them and fights; the fight is lost, and the Leave of the HUD's hints
 // takes the battle's way back, which opens the route.
 TEST_F(GameRoad, TheExpeditionsBoostedFightTakesItsPointsAndComesBackToTheRoute)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
                            TapAt("ExpeditionSupplyWindow.settled.1", 20, 260, 385) + TapAt("battle.hints", 5, 160, 352);
     seedReturningMember("Ann");
     startServers("", "");
@@ -4144,7 +4217,7 @@ std::string DragBetween(const std::string& mark, int offset, double fromX, doubl
 TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCardInTheLineUp)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
-                           TapAt("ExpeditionWindow.settled.1", 20, 70, 190) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
+                           TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
                            DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) +
                            TapAt("MessageLineWindow.left.1", 10, 48, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
                            DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145);

@@ -157,7 +157,8 @@ public class ServeExpeditionTests
             ExpeditionManager e = ExpeditionManager.get_Instance();
             Assert.AreEqual(new[] { 0, 100, 1 }, new[] { e.stage, e.supply, e.resetsUsed }, server.Output);
             Assert.IsFalse(e.HasRecord("2"), "the cards are whole again");
-            Assert.AreEqual(2, e.CountOpenRecords(), "both boxes closed again");
+            Assert.AreEqual(new[] { -1, -1, 0 }, new[] { e.GetBoxState(0), e.GetBoxState(1), e.CountOpenRecords() },
+                "no box reached again, the claim gone with the route");
             string after = server.RecordText(Uid);
             Assert.IsFalse(Reset(s), "the route has not begun again");
             Assert.AreEqual(after, server.RecordText(Uid));
@@ -167,6 +168,49 @@ public class ServeExpeditionTests
         {
             string before = server.RecordText(Uid);
             Assert.IsFalse(Reset(s), "the day's reset is used");
+            Assert.AreEqual(before, server.RecordText(Uid));
+        }
+    }
+
+    private static AwardRecord[] OpenBox(ServeSession s, string key)
+    {
+        AwardRecord[] awards = null;
+        bool answered = false;
+        ServeSession.Port<ExpeditionTeamListPort>().Access(delegate(AwardRecord[] a) { awards = a; answered = true; }, key);
+        s.Pump(delegate { return answered; }, "box " + key);
+        return awards;
+    }
+
+    // The box beside each stage won is reached, the rest are not: a member
+    // three stages in, his first box opened, sees boxes 1 to 3 reached (the
+    // first opened) and the fourth without a state; the fourth is refused,
+    // the second opens once. The route's fifteenth stage won leaves no
+    // fight.
+    [Test]
+    public void TheBoxesOfTheStagesWonAreReachedAndTheRouteEndsAtItsFifteenthStage()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{stage => 3}, expedition_claimed => [1]"))
+        using (ServeSession s = ServeSession.Enter(server, "boxes"))
+        {
+            Info(s);
+            ExpeditionManager e = ExpeditionManager.get_Instance();
+            Assert.AreEqual(new[] { 1, 0, 0, -1 }, new[] { e.GetBoxState(0), e.GetBoxState(1), e.GetBoxState(2), e.GetBoxState(3) }, server.Output);
+            string before = server.RecordText(Uid);
+            Assert.IsNull(OpenBox(s, "4"), "the fourth stage is not won");
+            Assert.AreEqual(before, server.RecordText(Uid));
+            Assert.IsNotNull(OpenBox(s, "2"), server.Output);
+            Assert.IsNull(OpenBox(s, "2"), "a box opens once");
+        }
+        using (ServeServer server = ServeServer.WithNewRole("expedition => #{stage => 15}"))
+        using (ServeSession s = ServeSession.Enter(server, "done"))
+        {
+            Info(s);
+            Assert.AreEqual(15, ExpeditionManager.get_Instance().GetClaimableBoxCount(), "every box reached");
+            string before = server.RecordText(Uid);
+            bool answered = false;
+            ServeSession.Port<ExpeditionShopCommandPort>().Access(delegate { answered = true; });
+            s.Pump(delegate { return answered; }, "the fight past the last stage");
+            StringAssert.DoesNotContain("EXPEDITION fight", server.Output, "no fight was fought");
             Assert.AreEqual(before, server.RecordText(Uid));
         }
     }

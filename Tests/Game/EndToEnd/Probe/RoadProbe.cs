@@ -234,6 +234,8 @@ public class RoadProbe : MonoBehaviour
         WatchLadderFriends();
         WatchLadderPlayerSeat();
         WatchExpeditionSupply();
+        WatchExpeditionMap();
+        WatchExpeditionRules();
         WatchLevelAnnouncement();
         WatchSkillLearned();
         WatchAstrolabeLit();
@@ -1024,6 +1026,7 @@ public class RoadProbe : MonoBehaviour
     private const int LadderFrames = 10;
     private const int AuditionsFrames = 10;
     private const int SupplyFrames = 10;
+    private const int MapFrames = 10;
     private const int SellTickedFrames = 10;
     private const int ResolveTickedFrames = 40;
     // The store's suit page, its tab tapped at +20.
@@ -1136,6 +1139,9 @@ public class RoadProbe : MonoBehaviour
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");
+        // The expedition's map once a won stage's path is drawn, scrolled to
+        // the stage reached.
+        if (FramesSince("expedition.advanced.1") == MapFrames) Keep("expedition-map");
         WindowManager windows = WindowManager.get_Instance();
         // The sell screen's card tab with the cheap cards ticked (its sell
         // is tapped at +20).
@@ -1623,6 +1629,65 @@ public class RoadProbe : MonoBehaviour
         Player player = PlayerManager.GetInstance().player;
         Debug.Log("probe: level announced " + w.levelId + " at player level " + (player == null ? 0 : player.level) + " step " + w.step
             + " line \"" + w.shownText + "\"");
+    }
+
+    // The expedition's map: "expedition.advanced.<n>" the first frame, with
+    // the screen free, after its n-th advance has played to its end, logged
+    // with the stage reached, the dots shown, the offset the map is scrolled
+    // to, the stage marked current and the boxes marked as just won.
+    private void WatchExpeditionMap()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExpeditionWindow w = windows == null ? null : windows.FindWindow<ExpeditionWindow>();
+        if (w == null || !w.IsOpen || Locked() || w.advancesPlayed == 0) return;
+        string name = "expedition.advanced." + w.advancesPlayed;
+        if (marks.Contains(name))
+        {
+            WatchExpeditionMapDrag(w);
+            return;
+        }
+        List<string> marked = new List<string>(), boxes = new List<string>();
+        for (int i = 0; i < w.stageSlots.Length; i++)
+        {
+            ExpeditionStageButton item = w.stageSlots[i].GetComponentInChildren<ExpeditionStageButton>();
+            if (item != null && item.marker != null && item.marker.activeSelf) marked.Add((i + 1).ToString());
+        }
+        for (int i = 0; i < w.boxSlots.Length; i++)
+        {
+            Transform mark = w.boxSlots[i].transform.Find(ExpeditionWindow.BoxMarkName);
+            if (mark != null && mark.gameObject.activeSelf) boxes.Add((i + 1).ToString());
+        }
+        Debug.Log("probe: shown Map \"stage " + (w.currentStage + 1) + ", " + w.ShownDots() + " dots, scrolled to " + w.scrolledTo
+                  + ", marker on " + string.Join(",", marked.ToArray()) + ", box marked " + string.Join(",", boxes.ToArray()) + "\" in " + name);
+        Mark(name);
+    }
+
+    // "expedition.dragged" once the map, dragged by the player, stands
+    // still away from where it was scrolled, logged with the offset it
+    // stands at.
+    private void WatchExpeditionMapDrag(ExpeditionWindow w)
+    {
+        if (marks.Contains("expedition.dragged") || w.mapPanelObject == null) return;
+        UIDragScroller scroller = w.mapPanelObject.GetComponent<UIDragScroller>();
+        float offset = -w.mapPanelObject.transform.localPosition.y;
+        if (scroller == null || scroller.isDragging || scroller.momentum.squaredLength > 0.0001f || Math.Abs(offset - w.scrolledTo) < 1f) return;
+        Debug.Log("probe: shown Map \"dragged to " + Math.Round(offset) + " from " + w.scrolledTo + "\" in expedition.dragged");
+        Mark("expedition.dragged");
+    }
+
+    // The expedition's rules page: its picture, once it came, logged once a
+    // page as "expedition.rules.picture.<n>".
+    private int rulesPictures;
+    private ExpeditionRuleWindow seenRules;
+    private void WatchExpeditionRules()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        ExpeditionRuleWindow w = windows == null ? null : windows.FindWindow<ExpeditionRuleWindow>();
+        if (w == null || w == seenRules || !w.IsOpen || w.pictureTexture == null || w.pictureTexture.mainTexture == null) return;
+        seenRules = w;
+        rulesPictures++;
+        Texture t = w.pictureTexture.mainTexture;
+        Debug.Log("probe: shown Picture \"" + t.width + "x" + t.height + "\" in expedition.rules.picture." + rulesPictures);
     }
 
     private void WatchExpeditionSupply()

@@ -488,13 +488,14 @@ public class MainMenuScenarioDriver : ActivityPageDriver
         ExpeditionWindow route = null;
         foreach (object step in UntilInPlace(() => (route = Windows.FindWindow<ExpeditionWindow>()) != null && route.IsOpen && !route.IsOpenPending() && Free(), Patience))
             yield return step;
-        Check(route != null && expedition.loaded && route.shownStage == 0 && route.supplyLabel.text == "100",
-            "the expedition row opened the route on the served state: " + (route == null ? "none" : route.supplyLabel.text));
+        Check(route != null && expedition.loaded && route.currentStage == 0 && route.statusValueLabel.text == "100",
+            "the expedition row opened the route on the served state: " + (route == null ? "none" : route.statusValueLabel.text));
         if (route == null) { next(null); yield break; }
-        ExpeditionBoxButton first = route.boxButtons[0], second = route.boxButtons[1];
+        ExpeditionBoxButton first = route.boxSlots[0].GetComponentInChildren<ExpeditionBoxButton>();
+        ExpeditionBoxButton second = route.boxSlots[1].GetComponentInChildren<ExpeditionBoxButton>();
         Check(first.glow.activeSelf && first.closedSprite.gameObject.activeSelf && !second.glow.activeSelf && second.openedSprite.gameObject.activeSelf,
             "the reached box glows closed, the claimed one shows open");
-        Transform box = route.transform.Find("Content/Box_1");
+        Transform box = first.transform;
         if (box != null) box.gameObject.SendMessage(UICamera.ClickEvent);
         // The card among the awards is revealed on its quality's frame first.
         foreach (object step in UntilInPlace(() => first.reveal != null || Windows.FindWindow<AllAwardViewWindow>() != null, Patience)) yield return step;
