@@ -4073,7 +4073,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
     EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
-    ExpectTheGoldens({"expedition-supply"});
+    ExpectTheGoldens({"expedition-opponent", "expedition-supply"});
 }
 
 // The supply window's Fight: the server fights the stage with the
