@@ -146,7 +146,7 @@ public class WindowGalleryDriver : MonoBehaviour
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             DestroyEngineObject(shot);
-            string bar = TitleBarOutsideFrame(opened);
+            string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             Undo(type.Name);
             listening = false;
@@ -380,9 +380,13 @@ public class WindowGalleryDriver : MonoBehaviour
 
     // The shared title bar stands at the top of the screen: a window that
     // has one reaches up under it, so its close stands inside the frame.
-    private static string TitleBarOutsideFrame(WindowBase w)
+    // A window without the bar keeps its own close inside its frame too.
+    private static string CloseOutsideFrame(WindowBase w)
     {
         GameObject close = w.TitleBarClose;
+        Transform own = w.contentObject == null ? null : w.contentObject.transform.Find("close");
+        bool bar = close != null;
+        if (!bar && own != null) close = own.gameObject;
         Transform frame = w.contentObject == null ? null : w.contentObject.transform.Find("Frame");
         UIAtlasSprite frameSprite = frame == null ? null : frame.GetComponent<UIAtlasSprite>();
         UIAtlasSprite cross = close == null ? null : close.GetComponentInChildren<UIAtlasSprite>();
@@ -392,7 +396,7 @@ public class WindowGalleryDriver : MonoBehaviour
         float left = f[0].x, bottom = f[0].y, right = f[2].x, top = f[2].y;
         foreach (Vector3 c in cross.worldCorners)
             if (c.x < left || c.x > right || c.y < bottom || c.y > top)
-                return "the title bar's close stands outside the window's frame";
+                return bar ? "the title bar's close stands outside the window's frame" : "the window's close stands outside its frame";
         return null;
     }
 
