@@ -136,20 +136,25 @@ public class SellCardSlot : CardSelectionSlot
     protected override void OwnerRefreshes() { if (sellWindow != null) sellWindow.RefreshSelection(); }
 }
 
-// A piece to sell, painted as the goods icon paints a piece; its mark is
-// shown by its alpha.
-public class SellEquipSlot : GoodsIconButton
+// A piece cell, painted as the goods icon paints a piece. Each kind keeps
+// its own window and its own mark; a long press shows the piece's detail
+// over the window, which shows again with its picks when the detail closes.
+public abstract class EquipSelectionSlot : GoodsIconButton
 {
     public const int DetailMode = EquipDetailMode;
     public static readonly Color Grey = CardSelectionSlot.Grey;
 
-    public UIWidget selectedMark;
-    [NonSerialized] public SellWindow sellWindow;
     [NonSerialized] public bool isSelected;
+
+    protected abstract void TakeOwner(WindowBase owner);
+    protected abstract bool OwnerHolds(Equip shown);
+    protected abstract void SetMark(bool on);
+    // Null clears what the cell says of the piece beyond its icon.
+    protected virtual void ShowDetails(Equip shown) { }
 
     public void Bind(Equip shown)
     {
-        sellWindow = ownerWindow as SellWindow;
+        TakeOwner(ownerWindow);
         Show(shown);
     }
 
@@ -159,6 +164,7 @@ public class SellEquipSlot : GoodsIconButton
         {
             equip = null;
             if (pictureWidget != null) pictureWidget.alpha = 0f;
+            ShowDetails(null);
             isSelected = false;
             SetMark(false);
             return;
@@ -167,13 +173,13 @@ public class SellEquipSlot : GoodsIconButton
         SetEquipDefault(shown);
         // The icon's set-up gives the icon no window; the cell keeps its own.
         ownerWindow = owner;
+        ShowDetails(shown);
         if (pictureWidget != null)
         {
             pictureWidget.alpha = 1f;
             pictureWidget.color = Color.white;
         }
-        SetMark(false);
-        isSelected = sellWindow != null && sellWindow.IsSelected(shown);
+        isSelected = OwnerHolds(shown);
         SetMark(isSelected);
     }
 
@@ -192,7 +198,30 @@ public class SellEquipSlot : GoodsIconButton
     public void SetGrey() { if (pictureWidget != null) pictureWidget.color = Grey; }
     public void SetWhite() { if (pictureWidget != null) pictureWidget.color = Color.white; }
 
-    private void SetMark(bool on)
+    public override void OnLongPress()
+    {
+        if (equip == null) return;
+        MaskWindow.Lock();
+        WindowBase owner = ownerWindow;
+        Equip shown = equip;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
+        {
+            w.Init(shown, DetailMode, delegate { CardSelectionSlot.ShowAgain(owner); });
+        });
+    }
+}
+
+// A piece to sell; its mark is shown by its alpha, and a tap picks the
+// piece or lets it go.
+public class SellEquipSlot : EquipSelectionSlot
+{
+    public UIWidget selectedMark;
+    [NonSerialized] public SellWindow sellWindow;
+
+    protected override void TakeOwner(WindowBase owner) { sellWindow = owner as SellWindow; }
+    protected override bool OwnerHolds(Equip shown) { return sellWindow != null && sellWindow.IsSelected(shown); }
+
+    protected override void SetMark(bool on)
     {
         if (selectedMark != null) selectedMark.alpha = on ? 1f : 0f;
     }
@@ -216,96 +245,27 @@ public class SellEquipSlot : GoodsIconButton
         }
         MaskWindow.Unlock();
     }
-
-    // The piece's detail over the sell screen, which shows again with its
-    // selection when the detail closes.
-    public override void OnLongPress()
-    {
-        if (equip == null) return;
-        MaskWindow.Lock();
-        WindowBase owner = ownerWindow;
-        Equip shown = equip;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
-        {
-            w.Init(shown, DetailMode, delegate { CardSelectionSlot.ShowAgain(owner); });
-        });
-    }
 }
 
-// A piece to dismantle, painted as the goods icon paints a piece, with its
-// level as a bare number; its mark is the list's own mark object, shown or
-// hidden. A tap goes to the list, which picks the piece or lets it go; a
-// long press shows the piece's detail over the window, which comes back
-// with its picks when the detail closes.
-public class ResolveEquipSlot : GoodsIconButton
+// A piece to dismantle, with its level as a bare number; its mark is the
+// list's own mark object, shown or hidden. A tap goes to the list, which
+// picks the piece or lets it go.
+public class ResolveEquipSlot : EquipSelectionSlot
 {
-    public const int DetailMode = EquipDetailMode;
-
     public UITextLabel levelLabel;
     public GameObject selectedMark;
     [NonSerialized] public EquipResolveWindow resolveWindow;
-    [NonSerialized] public bool isSelected;
 
-    public void Bind(Equip shown)
+    protected override void TakeOwner(WindowBase owner) { resolveWindow = owner as EquipResolveWindow; }
+    protected override bool OwnerHolds(Equip shown) { return resolveWindow != null && resolveWindow.IsSelected(shown); }
+
+    protected override void ShowDetails(Equip shown)
     {
-        resolveWindow = ownerWindow as EquipResolveWindow;
-        Show(shown);
+        if (levelLabel != null) levelLabel.text = shown == null ? "" : shown.level.ToString();
     }
 
-    public void Show(Equip shown)
-    {
-        if (shown == null)
-        {
-            equip = null;
-            if (pictureWidget != null) pictureWidget.alpha = 0f;
-            if (levelLabel != null) levelLabel.text = "";
-            isSelected = false;
-            SetMark(false);
-            return;
-        }
-        WindowBase owner = ownerWindow;
-        SetEquipDefault(shown);
-        // The icon's set-up gives the icon no window; the cell keeps its own.
-        ownerWindow = owner;
-        if (levelLabel != null) levelLabel.text = shown.level.ToString();
-        if (pictureWidget != null)
-        {
-            pictureWidget.alpha = 1f;
-            pictureWidget.color = Color.white;
-        }
-        isSelected = resolveWindow != null && resolveWindow.IsSelected(shown);
-        SetMark(isSelected);
-    }
-
-    public void Select()
-    {
-        isSelected = true;
-        SetMark(true);
-    }
-
-    public void Deselect()
-    {
-        isSelected = false;
-        SetMark(false);
-    }
-
-    public void SetGrey() { if (pictureWidget != null) pictureWidget.color = CardSelectionSlot.Grey; }
-    public void SetWhite() { if (pictureWidget != null) pictureWidget.color = Color.white; }
-
-    private void SetMark(bool on)
+    protected override void SetMark(bool on)
     {
         if (selectedMark != null && selectedMark.GetInstanceID() != 0) selectedMark.SetActive(on);
-    }
-
-    public override void OnLongPress()
-    {
-        if (equip == null) return;
-        MaskWindow.Lock();
-        WindowBase owner = ownerWindow;
-        Equip shown = equip;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w)
-        {
-            w.Init(shown, DetailMode, delegate { CardSelectionSlot.ShowAgain(owner); });
-        });
     }
 }

@@ -1623,7 +1623,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
         // The chat, through its guild and private tabs.
         {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false, {{160, 90}, {235, 90}}},
-        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 80, false},
+        {"Holiday", nullptr, 235, 450, "HolidayWindow", 285, 45, false},
         // The team editor's formation button: the formation choice over the
         // hidden editor, whose close shows the editor again, whose close
         // leads to the menu.
@@ -4067,7 +4067,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 90, 145);
+                           TapAt("ExpeditionSupplyWindow.settled.1", 20, 48, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{expedition => #{states => [{<<\"1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
@@ -4091,7 +4091,7 @@ TEST_F(GameRoad, TheExpeditionsOpponentLeadsToItsSuppliesWhereAWoundedCardIsHeal
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("supply => 95"), std::string::npos) << record;
     EXPECT_EQ(record.find("<<\"1\">>,20"), std::string::npos) << record;
-    ExpectTheGoldens({"expedition-supply"});
+    ExpectTheGoldens({"expedition-opponent", "expedition-supply"});
 }
 
 // The supply window's Fight: the server fights the stage with the
@@ -4236,9 +4236,9 @@ TEST_F(GameRoad, TheExpeditionsSupplyWindowRefusesShortSupplyAndKeepsTheMainCard
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 365) +
                            TapAt("ExpeditionWindow.settled.1", 20, 85, 340) + TapAt("ExpeditionPlayerWindow.settled.1", 20, 235, 390) +
-                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 90, 145, 90, 220) +
-                           TapAt("MessageLineWindow.left.1", 10, 90, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
-                           DragBetween("MessageLineWindow.left.3", 10, 90, 145, 125, 145);
+                           DragBetween("ExpeditionSupplyWindow.settled.1", 20, 48, 145, 48, 225) +
+                           TapAt("MessageLineWindow.left.1", 10, 48, 145) + TapAt("MessageLineWindow.left.2", 10, 60, 385) +
+                           DragBetween("MessageLineWindow.left.3", 10, 48, 145, 104, 145);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{expedition => #{supply => 3, states => [{<<\"1\">>, 20, 100}]}}}.\n");
     writeRunBundle();
@@ -7901,7 +7901,7 @@ TEST_F(GameRoad, TheLevelAnnouncementStagesTheLevelReachedAndOpensItsWindowAfter
 TEST_F(GameRoad, ALoginWithHolidayRewardsToTakeOpensTheHolidayBeforeTheNotices)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 80) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
+    std::string timeline = TapAt("HolidayWindow.settled.1", 20, 285, 45) + TapAt("NoticeWindow.settled.1", 20, 160, 445);
     seedReturningMember("Ann");
     startServers("", "{rule, 'TimeActivityListCommand', [], {act, login_ladder, [{'CommonReplyKey', {\"0\", {{'$b', count}, {'$b', claimed}}}},"
                      " {'PendingActivityKey', 5}]}}.\n"

@@ -146,6 +146,8 @@ public class WindowGalleryDriver : MonoBehaviour
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             DestroyEngineObject(shot);
+            string bar = CloseOutsideFrame(opened);
+            if (bar != null) errors.Add(bar);
             Undo(type.Name);
             listening = false;
             if (!drew) blank++;
@@ -374,6 +376,28 @@ public class WindowGalleryDriver : MonoBehaviour
         windows.DestroyWindowsExcept(alive ? new WindowBase[] { login } : new WindowBase[0]);
         if (alive) login.gameObject.SetActive(true);
         return alive ? login : null;
+    }
+
+    // The shared title bar stands at the top of the screen: a window that
+    // has one reaches up under it, so its close stands inside the frame.
+    // A window without the bar keeps its own close inside its frame too.
+    private static string CloseOutsideFrame(WindowBase w)
+    {
+        GameObject close = w.TitleBarClose;
+        Transform own = w.contentObject == null ? null : w.contentObject.transform.Find("close");
+        bool bar = close != null;
+        if (!bar && own != null) close = own.gameObject;
+        Transform frame = w.contentObject == null ? null : w.contentObject.transform.Find("Frame");
+        UIAtlasSprite frameSprite = frame == null ? null : frame.GetComponent<UIAtlasSprite>();
+        UIAtlasSprite cross = close == null ? null : close.GetComponentInChildren<UIAtlasSprite>();
+        if (frameSprite == null || cross == null) return null;
+        // Corners come in one array a widget reuses: the frame's are read first.
+        Vector3[] f = frameSprite.worldCorners;
+        float left = f[0].x, bottom = f[0].y, right = f[2].x, top = f[2].y;
+        foreach (Vector3 c in cross.worldCorners)
+            if (c.x < left || c.x > right || c.y < bottom || c.y > top)
+                return bar ? "the title bar's close stands outside the window's frame" : "the window's close stands outside its frame";
+        return null;
     }
 
     private string Reasons()

@@ -1171,6 +1171,9 @@ public class RoadProbe : MonoBehaviour
             ShowBarsAtTheirValues();
             Keep("arena-auditions");
         }
+        // The expedition's opponent at rest with his places, before its
+        // prepare is tapped (at +20).
+        if (FramesSince("ExpeditionPlayerWindow.settled.1") == SupplyFrames) Keep("expedition-opponent");
         // The expedition's supply window at rest, before its first tap (at
         // +20).
         if (FramesSince("ExpeditionSupplyWindow.settled.1") == SupplyFrames) Keep("expedition-supply");

@@ -67,6 +67,18 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         StarSoulIconButton second = holder.Find("1").GetComponent<StarSoulIconButton>();
         Check(holder.Find("0").localPosition == Vector3.zero && second.transform.localPosition == new Vector3(110, 0, 0),
             "the icons are named by index and stand 110 apart");
+        // A full holding area, twenty finds in four rows of five, stands
+        // inside the frame and clear of Collect all, which stands clear of
+        // the window's tabs, and the tabs stand inside the frame.
+        Vector3 toLast = holder.TransformVector(StarSoulHuntView.ResultPosition(19) - StarSoulHuntView.ResultPosition(1));
+        Rect last = Box(second.GetComponent<UIAtlasSprite>(), second.nameLabel);
+        last = new Rect(last.x + toLast.x, last.y + toLast.y, last.width, last.height);
+        Rect collect = Box(page.collectButton.GetComponent<UIAtlasSprite>());
+        Rect tab = Box(window.tabBar.tabs[0].GetComponent<UIAtlasSprite>());
+        Rect frame = Box(window.contentObject.transform.Find("Frame").GetComponent<UIAtlasSprite>());
+        Check(last.yMin > collect.yMax && collect.yMin > tab.yMax && tab.yMin >= frame.yMin && last.xMax <= frame.xMax,
+            "a full holding area's last row stands over Collect all and Collect all over the tabs, all inside the frame: last " + last
+            + ", collect " + collect + ", tab " + tab + ", frame " + frame);
         Check(second.starSoul.uid == "s2" && second.nameLabel.text == QualityManager.GetQualityColorTag(second.starSoul.GetQuality()) + second.starSoul.GetName(),
             "each icon shows its star soul's name in its quality colour: " + second.nameLabel.text);
         Check(gainedLine == "The hunt gave 50 star points.", "the points the hunt gave: " + gainedLine);
@@ -153,5 +165,20 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Check(page.gameObject.activeInHierarchy && !equip.gameObject.activeInHierarchy && window.tabBar.GetSelectedIndex() == 0, "and the hunt page comes back on its tab");
         Check(Free(), "the lock is free at the end");
         Finish();
+    }
+
+    // The world box that the widgets cover together.
+    private static Rect Box(params UIWidget[] widgets)
+    {
+        float xMin = float.MaxValue, yMin = float.MaxValue, xMax = float.MinValue, yMax = float.MinValue;
+        foreach (UIWidget w in widgets)
+            foreach (Vector3 c in w.worldCorners)
+            {
+                xMin = Math.Min(xMin, c.x);
+                yMin = Math.Min(yMin, c.y);
+                xMax = Math.Max(xMax, c.x);
+                yMax = Math.Max(yMax, c.y);
+            }
+        return new Rect(xMin, yMin, xMax - xMin, yMax - yMin);
     }
 }
