@@ -6929,9 +6929,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    // The guide-over page is checked by its texts, not a frame: the menu
-    // behind it is still sliding away when the page settles.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
+    // The guide-over page at rest over the mission window, and the menu
+    // once the tutorial is over.
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
 }
 
 // The level guide met mid-session: a returning member at level 9, 20
