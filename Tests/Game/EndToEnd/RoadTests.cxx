@@ -6934,6 +6934,45 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
 }
 
+// A returning player whose role stopped in the first draw's list (the
+// ticket still held) starts again at the first road's word: the login's
+// mission window, whose close leads to the menu, whose lucky draw leads
+// to the list with the guide's pointer on the new player's draw, then on
+// its single draw and the reveal's close, which leads on to the team.
+TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, nullptr},
+        {"MainMenuWindow.settled.after.MissionWindow.gone.1", 185, 390, "LuckyDrawListWindow"},
+        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7004000", 90, 370, nullptr},
+        {"guide.pointer.7005000", 160, 405, nullptr},
+    };
+    Walk walk = TapChain(taps, "guide.8001000");
+    seedReturningMember("Rhea");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"7001000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    // The probe marks the guide's pointers while it keeps frames.
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;
+    for (const char* pointer : {"probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
+                                "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
+                                "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 7001000", "kind 2 step 7004000",
+                                                                            "kind 2 step 7005000", "kind 2 step 8001000"}))
+        << served;
+    EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
+}
+
 // The level guide met mid-session: a returning member at level 9, 20
 // experience short of level 10, with the guide waiting for it. The login's
 // notices close onto the main menu, which presents nothing below the
