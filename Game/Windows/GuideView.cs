@@ -249,12 +249,14 @@ public class GuideView : MonoBehaviour
 
     // The one-character codes of targets no path names: the player's own
     // card among the menu's team, the menu's missions entry, the start of
-    // the open team preparation, and the title bar's close of the highest
-    // window that has one.
+    // the open team preparation, the title bar's close of the highest
+    // window that has one, and the first draw of the open lucky draw list
+    // (whose buttons the list makes as it shows).
     public const string OwnCardTarget = "c";
     public const string MenuMissionsTarget = "m";
     public const string PrepareStartTarget = "s";
     public const string TopCloseTarget = "x";
+    public const string FirstDrawTarget = "d";
 
     private Transform FindTarget(string code)
     {
@@ -272,6 +274,11 @@ public class GuideView : MonoBehaviour
             case TopCloseTarget:
                 WindowBase top = w.GetTopWindowWithClose();
                 return top == null ? null : top.TitleBarClose.transform;
+            case FirstDrawTarget:
+                LuckyDrawListWindow draws = w.FindWindow<LuckyDrawListWindow>();
+                if (draws == null || draws.isDestroyed || draws.listView == null || draws.listView.rows.Count == 0) return null;
+                LuckyDrawEntryButton first = draws.listView.rows[0];
+                return first == null ? null : first.transform;
         }
         UIScreenRoot root = w.uiRoot;
         return root == null ? null : FindByPath(root.transform, code);

@@ -648,8 +648,9 @@ action(lucky_draw_list, _, St = #{config := C}) ->
 %% reduced multi draw is several), kind 2 one pull of its multi option.
 %% Each pull is priced as the client prices it (rule 1 a fixed price, rule
 %% 2 a price rising with the pulls bought), paid in its currency, and gives
-%% the next prizes of the draw's pool. Too little money or a full card bag
-%% refuses the draw and changes nothing.
+%% the next prizes of the draw's pool; a draw priced in a prop takes it from
+%% the bag. Too little money, too few props or a full card bag refuses the
+%% draw and changes nothing.
 action(lucky_draw, Pairs, St = #{config := C}) ->
     Count = need_int(Pairs, 'LuckyDrawKeyA', St),
     Id = need_int(Pairs, 'LuckyDrawKeyB', St),
@@ -668,7 +669,10 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
         Bought = maps:get(lucky_bought, R, #{}),
         Before = maps:get({Id, OptionId}, Bought, 0),
         Prices = [lucky_price(Rule, (Before + K * PerPull) div PerPull + 1) || K <- lists:seq(0, Pulls - 1)],
-        Paid = spend(Currency, lists:sum(Prices), R, St),
+        Paid = case Currency of
+                   {prop, Ticket} -> take_props(Ticket, lists:sum(Prices), R, St);
+                   _ -> spend(Currency, lists:sum(Prices), R, St)
+               end,
         Drawn = maps:get({Id, drawn}, Bought, 0),
         Prizes = [lists:nth((Drawn + K) rem length(Pool) + 1, Pool) || K <- lists:seq(0, Pulls * PerPull - 1)],
         {Gains, R2} = grant([lucky_prize(P) || P <- Prizes], Paid, St),
@@ -676,7 +680,8 @@ action(lucky_draw, Pairs, St = #{config := C}) ->
         {{Prizes, lucky_results(Prizes, Gains)}, lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
     end),
     io:format("LUCKY DRAW ~b ~b ~b~n", [Id, Kind, length(Results)]),
-    {ok, #{results => Results, id => Id}, currency_pushes(record(St)) ++ rare_card_broadcasts(Id, Drew, St), St};
+    Spent = case Currency of {prop, Sid} -> prop_pushes(Sid, record(St)); _ -> [] end,
+    {ok, #{results => Results, id => Id}, currency_pushes(record(St)) ++ Spent ++ rare_card_broadcasts(Id, Drew, St), St};
 
 %% A lucky activity's standing: the role's points in it and its place among
 %% the roles that scored there (-1 before it scored), with the activity's

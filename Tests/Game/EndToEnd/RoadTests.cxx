@@ -6788,19 +6788,26 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"road.free.3", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        // The first draw: the menu's lucky draw, then under the pointer the
+        // new player's own draw in the list, its single draw, and the
+        // reveal's close back to the menu.
+        {"menu.group.0.1", 185, 390, "LuckyDrawListWindow"},
+        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7004000", 90, 370, nullptr},
+        {"guide.pointer.7005000", 160, 405, nullptr},
         // The team: the menu's team row, the empty second place and the
         // bag's first card (the archer), the empty third place and the
         // bag's card left (the knight), the editor's close.
-        {"menu.group.0.1", 85, 390, "TeamEditWindow"},
+        {"menu.group.0.2", 85, 390, "TeamEditWindow"},
         {"TeamEditWindow.settled.1", 105, 165, "CardStoreWindow"},
         {"CardStoreWindow.settled.1", 77, 190, nullptr},
         {"TeamEditWindow.settled.2", 160, 165, nullptr},
         {"CardStoreWindow.settled.2", 77, 190, nullptr},
         {"TeamEditWindow.settled.3", 295, 105, nullptr},
-        // A feature the tutorial has not reached yet (the lucky draw) says
-        // so and stays shut; then the missions, the second mission and the
+        // A feature the tutorial has not reached yet (the exchange) says so
+        // and stays shut; then the missions, the second mission and the
         // team's start under the guide's pointer.
-        {"menu.group.0.2", 185, 390, "MessageLineWindow"},
+        {"menu.group.0.3", 135, 390, "MessageLineWindow"},
         {"MessageLineWindow.settled.1", 35, 390, nullptr},
         {"MissionWindow.settled.3", 160, 180, nullptr},
         {"guide.pointer.9003000", 105, 370, "BattleWindow"},
@@ -6842,7 +6849,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // the menu.
         {"guide.pointer.101007000", 35, 390, "GuideOverWindow"},
         {"GuideOverWindow.settled.1", 160, 385, nullptr},
-        {"touch.rest.43", 160, 385, nullptr},
+        {"touch.rest.47", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.8");
@@ -6890,7 +6897,19 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
     // A feature the tutorial has not reached stays shut and says so.
     EXPECT_TRUE(said("probe: shown Text \"Opens as the tutorial goes on.\" in MessageLineWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open")) << lines;
+    EXPECT_FALSE(said("probe: mark ExChangeWindow.open")) << lines;
+    // The first draw: the pointer over each control it goes through, the
+    // list holding the new player's draw alone, one pull for the ticket,
+    // and the drawn scout kept with the role; the draw window's list opens
+    // once.
+    for (const char* pointer : {"probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
+                                "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
+                                "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    EXPECT_FALSE(said("probe: mark LuckyDrawListWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"First draw\" in LuckyDrawDetailWindow.open.1")) << lines;
+    // The reveal keeps the screen locked until its last stage.
+    EXPECT_TRUE(said("probe: mark LuckyDrawShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
     // The battle is the mission's: its prizes show whole, no popup one by
     // one.
@@ -6957,7 +6976,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     const std::string served = game->stop();
     const std::vector<std::string> guide = LinesStartingWith(served, "GUIDE ");
     EXPECT_EQ(guide, (std::vector<std::string>{"kind 2 step 6002000", "kind 2 step 6003000", "kind 2 step 6004000", "kind 2 step 7001000",
-                                               "kind 2 step 8001000", "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
+                                               "kind 2 step 7004000", "kind 2 step 7005000",
+                                               "kind 2 step 8001000", "kind 2 step 8002000", "kind 2 step 8009000",
+                                               "kind 2 step 9001000", "kind 2 step 9003000", "kind 2 step 10001000",
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
@@ -6982,6 +7003,14 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     EXPECT_NE(record.find("#{id => 41001,"), std::string::npos) << record;
     EXPECT_NE(record.find("#{id => 41002,"), std::string::npos) << record;
     EXPECT_NE(record.find("<<\"1\">>,<<\"2\">>,<<\"3\">>"), std::string::npos) << record;
+    // The first draw: one pull of the new player's draw for its ticket,
+    // which leaves the bag, and the drawn scout in the cards.
+    EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
+    EXPECT_EQ(record.find("sid => 71006"), std::string::npos) << record;
+    size_t scouts = 0;
+    for (size_t at = record.find("sid => 101,"); at != std::string::npos; at = record.find("sid => 101,", at + 1))
+        ++scouts;
+    EXPECT_EQ(scouts, 2u) << record;
     // The beast: one summon, kept with the role, for the five stones.
     EXPECT_EQ(LinesStartingWith(served, "BEAST "), (std::vector<std::string>{"SUMMON 201"})) << served;
     EXPECT_NE(record.find("sid => 201,"), std::string::npos) << record;
@@ -6991,9 +7020,48 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The welcome talk's first page, the mission window the guide points
     // into with the first mission shown first, and the first battle's
     // board once it acts.
-    // The guide-over page is checked by its texts, not a frame: the menu
-    // behind it is still sliding away when the page settles.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-over"});
+    // The guide-over page at rest over the mission window, and the menu
+    // once the tutorial is over.
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
+}
+
+// A returning player whose role stopped in the first draw's list (the
+// ticket still held) starts again at the first road's word: the login's
+// mission window, whose close leads to the menu, whose lucky draw leads
+// to the list with the guide's pointer on the new player's draw, then on
+// its single draw and the reveal's close, which leads on to the team.
+TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
+{
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 285, 90, nullptr},
+        {"MainMenuWindow.settled.after.MissionWindow.gone.1", 185, 390, "LuckyDrawListWindow"},
+        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7004000", 90, 370, nullptr},
+        {"guide.pointer.7005000", 160, 405, nullptr},
+    };
+    Walk walk = TapChain(taps, "guide.8001000");
+    seedReturningMember("Rhea");
+    startServers("", "{new_roles, tutorial}.\n"
+                     "{new_role_with, #{guide => <<\"7001000\">>, missions => [#{id => 41001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    // The probe marks the guide's pointers while it keeps frames.
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << LogLines() << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: guide at 6004000 (running)")) << lines;
+    for (const char* pointer : {"probe: guide pointer at 0 in LuckyDrawListWindow step 7001000",
+                                "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
+                                "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 7001000", "kind 2 step 7004000",
+                                                                            "kind 2 step 7005000", "kind 2 step 8001000"}))
+        << served;
+    EXPECT_EQ(LinesStartingWith(served, "LUCKY DRAW "), (std::vector<std::string>{"81003 1 1"})) << served;
 }
 
 // The level guide met mid-session: a returning member at level 9, 20

@@ -114,16 +114,23 @@ public class ServeRoleStateTests
     // the battle's start with the second mission cleared goes on at the
     // narration back in town, one on the third road with it cleared at the
     // beast; a role on the third road that has not cleared it starts again
-    // at its mission's tap.
-    [TestCase("9003000", "41001, 41002", 12001000)]
-    [TestCase("13002000", "41001, 41002, 41003", 16001000)]
-    [TestCase("13008000", "41001, 41002", 13001000)]
-    [TestCase("15001000", "41001, 41002, 41003", 16001000)]
-    public void ALoginResumesTheTutorialByWhatTheRoleHasDone(string stored, string cleared, int resumed)
+    // at its mission's tap. A role in the first draw's list starts again
+    // at the road's word; one at the draw with its ticket still held at
+    // the draw's first step, and one whose ticket is spent goes on at the
+    // team, and with the team made at the second mission.
+    [TestCase("9003000", "41001, 41002", true, 12001000)]
+    [TestCase("13002000", "41001, 41002, 41003", true, 16001000)]
+    [TestCase("13008000", "41001, 41002", true, 13001000)]
+    [TestCase("15001000", "41001, 41002, 41003", true, 16001000)]
+    [TestCase("7001000", "41001", true, 6004000)]
+    [TestCase("7004000", "41001", true, 7001000)]
+    [TestCase("7005000", "41001", false, 9001000)]
+    public void ALoginResumesTheTutorialByWhatTheRoleHasDone(string stored, string cleared, bool ticket, int resumed)
     {
         string missions = string.Join(", ", Array.ConvertAll(cleared.Split(','), m => "#{id => " + m.Trim() + ", stars => 3}"));
+        string props = ticket ? "" : ", props => []";
         using (ServeServer server = ServeServer.WithRules("{new_roles, tutorial}.\n{new_role_with, #{guide => <<\"" + stored
-                                                          + "\">>, missions => [" + missions + "], team => [<<\"1\">>, <<\"2\">>, <<\"3\">>]}}.\n"))
+                                                          + "\">>, missions => [" + missions + "], team => [<<\"1\">>, <<\"2\">>, <<\"3\">>]" + props + "}}.\n"))
         using (ServeSession s = ServeSession.Enter(server, "returning"))
         {
             // The player's login chain, which reads the guide before the

@@ -303,7 +303,7 @@ public class RoadProbe : MonoBehaviour
         // two timers: they count down from the server's wall clock, which a
         // loaded machine moves on by a different amount.
         GuideManager guide = GuideManager.GetInstance();
-        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && guide.IsStepPassed(TutorialLastPointer) && guide.IsGuideOver())
+        if (goldens && end.StartsWith("MainMenuWindow.") && marks.Contains(end) && guide.IsStepPassed(TutorialLastPointer) && GuideOver(guide))
         {
             HideMenuTimers();
             Keep("tutorial-over");
@@ -2103,7 +2103,7 @@ public class RoadProbe : MonoBehaviour
         // The tutorial's step the road ends at, so a road that waits behind
         // a guide step says which.
         GuideManager guide = GuideManager.GetInstance();
-        if (guide != null) Debug.Log("probe: guide step " + guide.stepId + (guide.IsGuideOver() ? " (not running)" : " (running)"));
+        if (guide != null) Debug.Log("probe: guide step " + guide.stepId + (GuideOver(guide) ? " (not running)" : " (running)"));
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();
@@ -2128,6 +2128,19 @@ public class RoadProbe : MonoBehaviour
     private const int PointerFrames = 4;
     private const int GuidedMissionStep = 6002000;
     private const int GuideFightStep = 10001000;
+    private const int GuideOverFrames = 10;
+
+    // Whether the guide is over, asked without touching the game: at the
+    // step that waits for the guide-over window the guide's own question
+    // opens that window, which the probe must leave to the game (it opens
+    // it once the mission window has begun, the menu gone).
+    private static bool GuideOver(GuideManager guide)
+    {
+        bool shown = guide.guideOverShown;
+        guide.guideOverShown = true;
+        try { return guide.IsGuideOver(); }
+        finally { guide.guideOverShown = shown; }
+    }
 
     private void WatchTutorialGoldens()
     {
@@ -2163,6 +2176,16 @@ public class RoadProbe : MonoBehaviour
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");
         }
+        // The guide-over window at rest on its first page over the mission
+        // window, its pulsing hint drawn whole, the menu's two wall-clock
+        // timers hidden (as in the tutorial-over frame that follows).
+        GuideOverWindow over = WindowManager.get_Instance().FindPopup<GuideOverWindow>();
+        if (FramesSince("GuideOverWindow.settled.1") == GuideOverFrames && over != null && over.IsOpen)
+        {
+            if (over.hintWidget != null) over.hintWidget.alpha = 1f;
+            HideMenuTimers();
+            Keep("tutorial-guide-over");
+        }
     }
 
     private const int WelcomeTalk = 10;
@@ -2173,7 +2196,7 @@ public class RoadProbe : MonoBehaviour
         if (guide != null && guide.stepId != watchedStep && PlayerManager.GetInstance().player != null)
         {
             watchedStep = guide.stepId;
-            Debug.Log("probe: guide at " + watchedStep + (guide.IsGuideOver() ? " (not running)" : " (running)"));
+            Debug.Log("probe: guide at " + watchedStep + (GuideOver(guide) ? " (not running)" : " (running)"));
             Mark("guide." + watchedStep);
         }
         WindowManager windows = WindowManager.get_Instance();
