@@ -5838,6 +5838,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // 0.2 s in, both from the effect components' own assembly.
     for (const char* shine : {"flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on"})
         EXPECT_TRUE(said(shine)) << shine << "\n" << output;
+    // The sparks are drawn, with the sparks' sheet as their material.
+    const std::vector<std::string> sparks = LinesStartingWith(lines, "probe: particles drawn Sparks in OpenTreasureWindow, ");
+    ASSERT_EQ(sparks.size(), 1u) << lines;
+    EXPECT_NE(sparks.front().find(" with sparks over sparks 32x32"), std::string::npos) << sparks.front();
     EXPECT_TRUE(said("probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1")) << lines;
     // The battle's stamina is spent (it costs 2 and the road's start none);
     // the mission's 300 money is in the menu's header; the map counts the
@@ -8052,6 +8056,43 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     // The five fillers stand as figures beside their rows, the three beaten
     // posed, seen through the window's frame.
     ExpectTheGoldens({"arena-auditions"});
+}
+
+// The auditions' figures idle on their stage: 6 to 12 whole seconds after
+// the stage is built one of them plays its idle variation, whose clip's own
+// end event has it stand again; the auditions' back then leads to the menu.
+TEST_F(GameRoad, TheAuditionsFiguresVaryTheirIdlingAndStandAgain)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("ArenaRoleStage.stoodAgain", 20, 100, 438);
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+                     " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+                     " beaten => [2]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> varied = LinesStartingWith(lines, "probe: arena figure ");
+    ASSERT_EQ(varied.size(), 2u) << lines;
+    EXPECT_NE(varied[0].find(" plays stand_ex after "), std::string::npos) << varied[0];
+    EXPECT_NE(varied[1].find(" stands again (stand) after "), std::string::npos) << varied[1];
+    // The first variation came 6 to 12 whole seconds after the stage was
+    // built (within a frame); the variation's clip runs 1.2 s and its end
+    // event comes 0.2 s before its end.
+    const double first = std::atof(varied[0].substr(varied[0].rfind(" after ") + 7).c_str());
+    const double again = std::atof(varied[1].substr(varied[1].rfind(" after ") + 7).c_str());
+    EXPECT_GE(first, 5.95) << varied[0];
+    EXPECT_LE(first, 12.05) << varied[0];
+    EXPECT_NEAR(again - first, 1.0, 0.05) << varied[1];
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
 }
 
 // A member whose opponents were drawn 4,000 seconds ago asks for the free
