@@ -6026,6 +6026,52 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
 }
 
+// A member of level 15 before a boss swaps a team card for its substitute:
+// the lineup's second place opens the exchange, whose swap plays the swap
+// panel's clip; the clip's own end closes the panel, and the two cards
+// stand swapped in the exchange. Its close shows the lineup again.
+TEST_F(GameRoad, ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel)
+{
+    const std::vector<ChainTap> taps = {
+        // The notices a member of this level is shown, closed first.
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        // The lineup's second place, the guardian with the archer behind
+        // it, then the exchange's swap.
+        {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
+        {"ChangeAlternateWindow.settled.1", 220, 345, nullptr},
+        // Once the panel's clip has closed it, the exchange's close.
+        {"TwinTexturePanel.closed", 100, 345, nullptr},
+    };
+    Walk walk = TapChain(taps, "BattleLineupWindow.settled.2");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 60, team => [<<\"1\">>, <<\"2\">>], team_subs => [<<\"-\">>, <<\"4\">>],"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}, #{id => 1004, stars => 3}]}}.\n"
+                     "{opponent, 1005, [{101, 3, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The exchange opened on the guardian's place, an archer with the
+    // training spirit behind it; the swap's clip played and its own end
+    // closed the panel with the two swapped and the screen free.
+    for (const char* shown : {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1", "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: swap panel plays swapOpen of 0.8 s")) << lines;
+    EXPECT_TRUE(said("probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False")) << lines;
+    EXPECT_TRUE(said("probe: settled ChangeAlternateWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: settled BattleLineupWindow.open.2 locked False open True")) << lines;
+}
+
 // A member who cleared the pass plays the eagle's nest over it: the eagle
 // bars the road after its reward step, and the boss view's fight shows
 // both sides' lineups first. A tap on the team's card opens its exchange

@@ -196,6 +196,7 @@ public class RoadProbe : MonoBehaviour
             WatchWheel(open);
             WatchSparks(open);
             WatchStageFigures();
+            WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
@@ -638,6 +639,31 @@ public class RoadProbe : MonoBehaviour
                     Debug.Log("probe: arena figure " + m.transform.parent.name + " stands again (" + m.lastClip + ") after "
                               + since.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture) + " s");
             }
+        }
+    }
+
+    // The exchange's swap panel: the frame its clip plays, and the frame
+    // after, once the panel is closed, with the two names the exchange then
+    // shows; the close raises "TwinTexturePanel.closed".
+    private bool swapPlayed;
+
+    private void WatchSwapPanel(List<WindowBase> open)
+    {
+        foreach (WindowBase w in open)
+        {
+            ChangeAlternateWindow exchange = w as ChangeAlternateWindow;
+            if (exchange == null || !exchange.IsOpen || exchange.swapEffect == null) continue;
+            TwinTexturePanel panel = exchange.swapEffect;
+            Animation clip = panel.openAnimation;
+            if (!swapPlayed && clip != null && panel.gameObject.activeInHierarchy && clip.isPlaying)
+            {
+                swapPlayed = true;
+                foreach (AnimationState state in clip)
+                    if (clip.IsPlaying(state.name)) Debug.Log("probe: swap panel plays " + state.name + " of " + state.length.ToString("0.0#", System.Globalization.CultureInfo.InvariantCulture) + " s");
+            }
+            else if (swapPlayed && !panel.gameObject.activeSelf && Mark("TwinTexturePanel.closed"))
+                Debug.Log("probe: swap panel closed, the exchange shows A \"" + (exchange.nameLabelA == null ? "" : exchange.nameLabelA.text) + "\" and B \""
+                          + (exchange.nameLabelB == null ? "" : exchange.nameLabelB.text) + "\", locked " + Locked());
         }
     }
 
