@@ -150,6 +150,10 @@ public class RoleModel : BehaviourBase
         CrossFade(IdleVariationClip);
     }
 
+    // The end of the idle variation or of clip F, heard by the model's own
+    // event: it stands again, rather than keep the clip's last pose.
+    public void OnIdleClipEnded() { CrossFade(IdleClip); }
+
     public void PlayClipC() { Play(ClipC); }
 
     public void PlayClipD() { Play(ClipD); }

@@ -5929,6 +5929,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // 0.2 s in, both from the effect components' own assembly.
     for (const char* shine : {"flipbook: Glint plays 2 x 2 cells at 8 a second", "emitter fade: Sparks on"})
         EXPECT_TRUE(said(shine)) << shine << "\n" << output;
+    // The sparks are drawn, with the sparks' sheet as their material.
+    const std::vector<std::string> sparks = LinesStartingWith(lines, "probe: particles drawn Sparks in OpenTreasureWindow, ");
+    ASSERT_EQ(sparks.size(), 1u) << lines;
+    EXPECT_NE(sparks.front().find(" with sparks over sparks 32x32"), std::string::npos) << sparks.front();
     EXPECT_TRUE(said("probe: shown Text \"Leave this mission? The road's progress is kept.\" in MessageWindow.open.1")) << lines;
     // The battle's stamina is spent (it costs 2 and the road's start none);
     // the mission's 300 money is in the menu's header; the map counts the
@@ -6111,6 +6115,52 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     game->stop();
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{id => 1004,stars => "), std::string::npos) << record;
+}
+
+// A member of level 15 before a boss swaps a team card for its substitute:
+// the lineup's second place opens the exchange, whose swap plays the swap
+// panel's clip; the clip's own end closes the panel, and the two cards
+// stand swapped in the exchange. Its close shows the lineup again.
+TEST_F(GameRoad, ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel)
+{
+    const std::vector<ChainTap> taps = {
+        // The notices a member of this level is shown, closed first.
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"MainMenuWindow.settled.after.NoticeWindow.gone.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        // The lineup's second place, the guardian with the archer behind
+        // it, then the exchange's swap.
+        {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
+        {"ChangeAlternateWindow.settled.1", 220, 345, nullptr},
+        // Once the panel's clip has closed it, the exchange's close.
+        {"TwinTexturePanel.closed", 100, 345, nullptr},
+    };
+    Walk walk = TapChain(taps, "BattleLineupWindow.settled.2");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 60, team => [<<\"1\">>, <<\"2\">>], team_subs => [<<\"-\">>, <<\"4\">>],"
+                     " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}, #{id => 1004, stars => 3}]}}.\n"
+                     "{opponent, 1005, [{101, 3, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The exchange opened on the guardian's place, an archer with the
+    // training spirit behind it; the swap's clip played and its own end
+    // closed the panel with the two swapped and the screen free.
+    for (const char* shown : {"probe: shown Name \"Archer\" in ChangeAlternateWindow.open.1", "probe: shown Name \"Training Spirit\" in ChangeAlternateWindow.open.1"})
+        EXPECT_TRUE(said(shown)) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: swap panel plays swapOpen of 0.8 s")) << lines;
+    EXPECT_TRUE(said("probe: swap panel closed, the exchange shows A \"Training Spirit\" and B \"Archer\", locked False")) << lines;
+    EXPECT_TRUE(said("probe: settled ChangeAlternateWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("probe: settled BattleLineupWindow.open.2 locked False open True")) << lines;
 }
 
 // A member who cleared the pass plays the eagle's nest over it: the eagle
@@ -8211,6 +8261,43 @@ TEST_F(GameRoad, AChallengeOfTheAuditionsIsBoughtThroughTheBuyBox)
     // The five fillers stand as figures beside their rows, the three beaten
     // posed, seen through the window's frame.
     ExpectTheGoldens({"arena-auditions"});
+}
+
+// The auditions' figures idle on their stage: 6 to 12 whole seconds after
+// the stage is built one of them plays its idle variation, whose clip's own
+// end event has it stand again; the auditions' back then leads to the menu.
+TEST_F(GameRoad, TheAuditionsFiguresVaryTheirIdlingAndStandAgain)
+{
+    const std::vector<WalkStep> steps = {
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", -2, -2, false},
+        {"HallArena", "Panel2", 160, 115, "ArenaAuditionsWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("ArenaRoleStage.stoodAgain", 20, 100, 438);
+    walk.end = "MainMenuWindow.settled.2";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{arena => #{season => 1, group => 2, score => 120, points => 35, wins => 1, day => {2000, 1, 1},"
+                     " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
+                     " beaten => [2]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> varied = LinesStartingWith(lines, "probe: arena figure ");
+    ASSERT_EQ(varied.size(), 2u) << lines;
+    EXPECT_NE(varied[0].find(" plays stand_ex after "), std::string::npos) << varied[0];
+    EXPECT_NE(varied[1].find(" stands again (stand) after "), std::string::npos) << varied[1];
+    // The first variation came 6 to 12 whole seconds after the stage was
+    // built (within a frame); the variation's clip runs 1.2 s and its end
+    // event comes 0.2 s before its end.
+    const double first = std::atof(varied[0].substr(varied[0].rfind(" after ") + 7).c_str());
+    const double again = std::atof(varied[1].substr(varied[1].rfind(" after ") + 7).c_str());
+    EXPECT_GE(first, 5.95) << varied[0];
+    EXPECT_LE(first, 12.05) << varied[0];
+    EXPECT_NEAR(again - first, 1.0, 0.05) << varied[1];
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
 }
 
 // A member whose opponents were drawn 4,000 seconds ago asks for the free

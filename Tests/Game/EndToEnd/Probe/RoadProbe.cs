@@ -199,6 +199,9 @@ public class RoadProbe : MonoBehaviour
             WatchSettling();
             WatchDefeatHints();
             WatchWheel(open);
+            WatchSparks(open);
+            WatchStageFigures();
+            WatchSwapPanel(open);
             WatchPrizeWheel(open);
             WatchTutorial();
             WatchMenuGroups(windows.mainMenuWindow);
@@ -584,6 +587,90 @@ public class RoadProbe : MonoBehaviour
                 Debug.Log("probe: wheel at rest, countdown shown " + panel.countdownLabel.gameObject.activeInHierarchy + " \"" + panel.countdownLabel.text + "\"");
             Debug.Log("probe: wheel at rest, texts over one another: " + OverlappingTexts(host));
             if (goldens) Keep("lucky-wheel");
+        }
+    }
+
+    // Particles an open window's effects draw: the first frame on which a
+    // renderer under a window both holds particles and was drawn is logged
+    // once per window and object, with the material and texture it drew
+    // with ("probe: particles drawn Sparks in OpenTreasureWindow, 24 with
+    // sparks over sparks").
+    private readonly HashSet<string> particlesDrawn = new HashSet<string>();
+
+    private void WatchSparks(List<WindowBase> open)
+    {
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ParticleRenderer), false))
+            {
+                ParticleRenderer r = (ParticleRenderer)c;
+                ParticleEmitter emitter = r.GetComponent<ParticleEmitter>();
+                if (emitter == null || emitter.particleCount == 0 || !r.isVisible) continue;
+                string key = w.GetType().Name + "/" + r.gameObject.name;
+                if (!particlesDrawn.Add(key)) continue;
+                Material m = r.sharedMaterial;
+                Texture t = m == null ? null : m.mainTexture;
+                Debug.Log("probe: particles drawn " + r.gameObject.name + " in " + w.GetType().Name + ", " + emitter.particleCount + " with "
+                          + (m == null ? "no material" : m.name) + " over " + (t == null ? "no texture" : t.name + " " + t.width + "x" + t.height));
+            }
+        }
+    }
+
+    // The auditions' figures between their idle variations: the first
+    // figure whose variation clip plays, and the first that then stands
+    // again by the clip's own end event, are logged once each; the second
+    // raises "ArenaRoleStage.stoodAgain".
+    private readonly HashSet<RoleModel> varied = new HashSet<RoleModel>();
+    private bool variationLogged;
+    private readonly Dictionary<ArenaRoleStage, float> figuresSeenAt = new Dictionary<ArenaRoleStage, float>();
+
+    private void WatchStageFigures()
+    {
+        foreach (ArenaRoleStage stage in FindObjectsOfType<ArenaRoleStage>())
+        {
+            if (stage.models == null || stage.models.Length == 0) continue;
+            // The figures are first seen on the frame their stage is built.
+            if (!figuresSeenAt.ContainsKey(stage)) figuresSeenAt[stage] = Time.time;
+            float since = Time.time - figuresSeenAt[stage];
+            foreach (RoleModel m in stage.models)
+            {
+                if (m == null || m.animation == null) continue;
+                if (m.lastClip == RoleModel.IdleVariationClip && m.animation.IsPlaying(RoleModel.IdleVariationClip) && varied.Add(m) && !variationLogged)
+                {
+                    variationLogged = true;
+                    Debug.Log("probe: arena figure " + m.transform.parent.name + " plays " + m.lastClip + " after "
+                              + since.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture) + " s");
+                }
+                if (varied.Contains(m) && m.lastClip == RoleModel.IdleClip && m.animation.IsPlaying(RoleModel.IdleClip) && Mark("ArenaRoleStage.stoodAgain"))
+                    Debug.Log("probe: arena figure " + m.transform.parent.name + " stands again (" + m.lastClip + ") after "
+                              + since.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture) + " s");
+            }
+        }
+    }
+
+    // The exchange's swap panel: the frame its clip plays, and the frame
+    // after, once the panel is closed, with the two names the exchange then
+    // shows; the close raises "TwinTexturePanel.closed".
+    private bool swapPlayed;
+
+    private void WatchSwapPanel(List<WindowBase> open)
+    {
+        foreach (WindowBase w in open)
+        {
+            ChangeAlternateWindow exchange = w as ChangeAlternateWindow;
+            if (exchange == null || !exchange.IsOpen || exchange.swapEffect == null) continue;
+            TwinTexturePanel panel = exchange.swapEffect;
+            Animation clip = panel.openAnimation;
+            if (!swapPlayed && clip != null && panel.gameObject.activeInHierarchy && clip.isPlaying)
+            {
+                swapPlayed = true;
+                foreach (AnimationState state in clip)
+                    if (clip.IsPlaying(state.name)) Debug.Log("probe: swap panel plays " + state.name + " of " + state.length.ToString("0.0#", System.Globalization.CultureInfo.InvariantCulture) + " s");
+            }
+            else if (swapPlayed && !panel.gameObject.activeSelf && Mark("TwinTexturePanel.closed"))
+                Debug.Log("probe: swap panel closed, the exchange shows A \"" + (exchange.nameLabelA == null ? "" : exchange.nameLabelA.text) + "\" and B \""
+                          + (exchange.nameLabelB == null ? "" : exchange.nameLabelB.text) + "\", locked " + Locked());
         }
     }
 
@@ -2048,6 +2135,15 @@ public class RoadProbe : MonoBehaviour
         // and the game notices the step within a few frames.
         if (suspend && !marks.Contains("suspended") && marks.Contains("MainMenuWindow.open")) return "the clock's step is to come";
         if (suspend && marks.Contains("suspended") && !marks.Contains("reconnecting")) return "the clock's step is to be noticed";
+        // The auditions' figures vary their idling by their own timers: a
+        // road that waits for one to stand again waits for its timer.
+        if (Awaited() == "ArenaRoleStage.stoodAgain")
+            foreach (ArenaRoleStage stage in FindObjectsOfType<ArenaRoleStage>())
+                foreach (RoleModel m in stage.models)
+                {
+                    IdleVariationTimer idle = m == null ? null : m.GetComponent<IdleVariationTimer>();
+                    if (idle != null && idle.target != null) return "an arena figure's idle variation is to come";
+                }
         return null;
     }
 

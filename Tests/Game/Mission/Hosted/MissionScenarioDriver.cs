@@ -51,6 +51,16 @@ public class MissionScenarioDriver : ActivityPageDriver
         return w == null || w.roleModel == null || Quaternion.Angle(w.roleModel.transform.rotation, w.targetRotation) < 0.01f;
     }
 
+    // The figure standing still for a frame to keep: only its standing clip
+    // plays, and its next idle variation is more than a second away.
+    private static bool FigureStill(MissionSceneController c)
+    {
+        MapWalker w = c.walker;
+        if (w == null || w.roleModel == null || w.roleModel.animation == null) return true;
+        Animation a = w.roleModel.animation;
+        return a.IsPlaying(RoleModel.IdleClip) && !a.IsPlaying(RoleModel.IdleVariationClip) && !a.IsPlaying(RoleModel.MoveClip) && w.idleTimer > 1f;
+    }
+
     protected override IEnumerator Run()
     {
         yield return StartCoroutine(LogIn());
@@ -145,6 +155,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         // The road's own requests (its visitors) answered first.
         if (!KeptFrames.NothingAwaited()) Debug.Log("mission scenario: the road's frame waits for a reply");
         foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => FigureStill(c), 6f)) yield return w_;
         yield return null;
         KeptFrames.Capture("mission-road.png");
         yield return null;
@@ -190,6 +201,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         // The frame after the reward: its icon gone from the first point.
         c.visitorsContainer.gameObject.SetActive(false);
         foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
+        foreach (object w_ in UntilInPlace(() => FigureStill(c), 6f)) yield return w_;
         yield return null;
         KeptFrames.Capture("mission-reward.png");
         yield return null;
