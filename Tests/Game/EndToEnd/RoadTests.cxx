@@ -6335,7 +6335,10 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         {"ItemGivenWindow.settled.3", 160, 240, nullptr},
         {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
+    // The way back from each fight to the road may make a menu that the
+    // road's window closes as it opens, or none: the town's menu is the one
+    // after the leave window.
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.MissionLeaveWindow.gone.1");
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
