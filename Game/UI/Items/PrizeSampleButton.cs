@@ -79,8 +79,9 @@ public class PrizeSampleButton : ButtonBase
     private void LoadIcon(string name)
     {
         loadedIcon = name;
+        if (iconImage == null) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
-        if (iconImage != null && resources != null) resources.LoadBundle(name, iconImage);
+        if (resources != null) resources.LoadBundle(name, iconImage);
     }
 
     public void OpenRewardWindow() { WindowManager.get_Instance().OpenWindow<AllAwardViewWindow>(); }
