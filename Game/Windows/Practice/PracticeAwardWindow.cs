@@ -127,16 +127,18 @@ public class PracticeAwardWindow : WindowBase
 
     public void CountUp()
     {
-        CountTo(numberA, valueA, transform);
-        CountTo(numberB, valueB, anchorB != null ? anchorB.transform : transform);
+        CountTo(numberA, valueA, null);
+        CountTo(numberB, valueB, anchorB);
         RequestStepAfter(CountSeconds);
     }
 
-    private void CountTo(UITextLabel label, int value, Transform flashParent)
+    // The first value's flash comes under the window, the second's under
+    // its own anchor.
+    private void CountTo(UITextLabel label, int value, GameObject flashAnchor)
     {
         if (label == null) return;
         NumberTween count = NumberTween.Begin(label.gameObject, CountSeconds, value);
-        UIEventCallback.AddWithOneShot(count.finishCallbacks, delegate { Flash(flashParent); }, true);
+        UIEventCallback.AddWithOneShot(count.finishCallbacks, delegate { Flash(flashAnchor != null ? flashAnchor.transform : transform); }, true);
     }
 
     private void Flash(Transform parent)

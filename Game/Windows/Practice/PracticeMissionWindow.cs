@@ -26,7 +26,8 @@ public class PracticeMissionWindow : WindowBase, IItemListOwner
 
     public static string TitleText(string caption, ChapterRecord chapter)
     {
-        int left = chapter == null ? 0 : chapter.GetRemainingTimes();
+        // More used than allowed reads as none left.
+        int left = chapter == null ? 0 : Math.Max(0, chapter.GetRemainingTimes());
         int most = chapter == null ? 0 : chapter.GetMaxTimes();
         return caption + TitleSeparator + left.ToString(CultureInfo.InvariantCulture) + FractionSeparator + most.ToString(CultureInfo.InvariantCulture);
     }
