@@ -17,6 +17,7 @@ public class PracticeMissionWindow : WindowBase, IItemListOwner
     public UITextLabel hintLabel;
     public GameObject itemPrefab;
     [NonSerialized] public int[] missions = new int[0];
+    [NonSerialized] public bool filled;
 
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
@@ -33,8 +34,14 @@ public class PracticeMissionWindow : WindowBase, IItemListOwner
     }
 
     // Filled on every opening; plays no sound.
-    public override void PlayOpenSound()
+    public override void PlayOpenSound() { Fill(); }
+
+    // Once per opening, by whichever of the open sound and the begin step
+    // comes first.
+    private void Fill()
     {
+        if (filled) return;
+        filled = true;
         ChapterRecord chapter = PracticeChapter();
         if (titleLabelText != null) titleLabelText.text = TitleText(WindowManager.Text(CaptionKey), chapter);
         missions = chapter == null ? new int[0] : FuBenManager.GetInstance().GetReachableMissions(chapter.stageSid);
@@ -43,6 +50,7 @@ public class PracticeMissionWindow : WindowBase, IItemListOwner
 
     public override void OnBegin()
     {
+        Fill();
         if (missionList != null)
         {
             missionList.ownerWindow = this;
@@ -54,6 +62,7 @@ public class PracticeMissionWindow : WindowBase, IItemListOwner
     public override void OnClosed()
     {
         base.OnClosed();
+        filled = false;
         if (missionList != null) missionList.Clear();
     }
 
