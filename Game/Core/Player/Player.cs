@@ -62,6 +62,7 @@ public class Player : RoleInfo
     public string infoTextA = "-";
     public string infoTextB = "";
     public int honorPoints;
+    public int meritPoints;
     public int attrA, attrB, attrC, attrD, attrE, attrF, attrG, attrH, attrI, attrJ, attrK, attrL;
     public int battleSpeedIndex;
     public Timer regenTimer;

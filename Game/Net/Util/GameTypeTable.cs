@@ -371,5 +371,6 @@ public static class GameTypeTable
         TypeFactory.Register<LevelInfoClaimPort>();
         TypeFactory.Register<MineAttemptSampleManager>();
         TypeFactory.Register<CardBranchTable>();
+        TypeFactory.Register<CardCollectionManager>();
     }
 }

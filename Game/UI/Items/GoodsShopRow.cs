@@ -517,6 +517,18 @@ public class GoodsShopRow : ItemControl
             }
             return;
         }
+        else if (shopKind == MeritShop && ownerWindow is MeritShopWindow)
+        {
+            // The merit left; goods at their limit have the shop asked anew.
+            MeritShopWindow merit = (MeritShopWindow)ownerWindow;
+            if (merit.isDestroyed) return;
+            merit.UpdateMerit();
+            if (goods != null && IsSoldOut(goods.GetBuyLimit(), goods.boughtCount))
+            {
+                merit.Reload();
+                return;
+            }
+        }
         else if (afterBuyCallback != null) afterBuyCallback();
         Init(goods, afterBuyCallback, shopKind);
     }

@@ -90,5 +90,7 @@ public class SiftCardWindow : SiftWindowBase
         if (choose != null && !choose.isDestroyed) choose.Resort();
         LearningSkillWindow learning = (owner ?? previousWindow) as LearningSkillWindow;
         if (learning != null && !learning.isDestroyed) learning.Resort();
+        CardCollectionWindow collection = (owner ?? previousWindow) as CardCollectionWindow;
+        if (collection != null && !collection.isDestroyed) collection.ApplySort();
     }
 }

@@ -270,4 +270,60 @@ public class EquipItemControlsTests
         change.DestroyWindow();
         Assert.IsFalse(top.beingChanged);
     }
+
+    // The compact row's detail by its owner: the store's own view, a
+    // chooser's view in its modes 1, 2 and 4 and none in the others, the
+    // plain view for any other owner; with no detail the screen is freed.
+    [TestCase("store", 0, 1)]
+    [TestCase("choose", 1, EquipAttrWindow.ViewOnlyMode)]
+    [TestCase("choose", 2, EquipAttrWindow.ViewOnlyMode)]
+    [TestCase("choose", 4, EquipAttrWindow.ViewOnlyMode)]
+    [TestCase("choose", 3, -1)]
+    [TestCase("choose", 5, -1)]
+    [TestCase("other", 0, EquipAttrWindow.ViewOnlyMode)]
+    public void ACompactRowsTapOpensTheDetailInItsOwnersMode(string owner, int chooseMode, int detailMode)
+    {
+        WindowBase w = owner == "store" ? new StoreWindow() : owner == "other" ? (WindowBase)new CardBookWindow() : null;
+        if (owner == "choose")
+        {
+            EquipChooseWindow chooser = new EquipChooseWindow();
+            chooser.SetMode(chooseMode);
+            w = chooser;
+        }
+        Equip piece = EquipManager.CreateEquip("p", 601, 0, 0, 0);
+        EquipInfoItem row = new EquipInfoItem();
+        row.SetOwnerWindow(w);
+        row.ShowEquip(piece);
+        RecordingMaskWindow.Install().locked = true;
+        row.DoClickCallback();
+        EquipAttrWindow detail = TestWorld.Popup<EquipAttrWindow>();
+        Assert.AreEqual(detailMode >= 0, detail != null);
+        if (detail != null)
+        {
+            Assert.AreSame(piece, detail.equip);
+            Assert.AreEqual(detailMode, detail.mode);
+        }
+        else Assert.IsFalse(TestWorld.Mask.locked);
+    }
+
+    // The compact row always shows the stars, whoever owns it: 23 on top
+    // quality is 3 lit and the badge 2; a lower quality shows none.
+    [TestCase(605, 23, 3, 2)]
+    [TestCase(605, 20, 0, 2)]
+    [TestCase(601, 23, 0, 0)]
+    public void ACompactRowShowsItsPiecesStarsNameLevelAndUse(int sid, int stars, int lit, int badge)
+    {
+        Equip piece = EquipManager.CreateEquip("p", sid, 0, Equip.WornBit, 0);
+        piece.evolveValue = stars;
+        piece.level = 4;
+        TextTableManager.GetInstance().SetText(EquipListItem.InUseKey, "In use");
+        EquipInfoItem row = new EquipInfoItem { nameLabel = new UITextLabel(), levelLabel = new UITextLabel(), inUseLabel = new UITextLabel(), qualityFrame = new UIAtlasSprite() };
+        row.ShowEquip(piece);
+        Assert.AreEqual(new[] { lit, badge }, new[] { row.litStars, row.badgeNumber });
+        int quality = piece.GetQuality();
+        Assert.AreEqual(QualityManager.GetQualityColorTag(quality) + "E" + sid, row.nameLabel.text);
+        Assert.AreEqual(QualityManager.GetQualityColorTag(quality) + "Lv.4", row.levelLabel.text);
+        Assert.AreEqual("In use", row.inUseLabel.text);
+        Assert.AreEqual(QualityManager.GetQualityFrameSprite(quality), row.qualityFrame.spriteName);
+    }
 }

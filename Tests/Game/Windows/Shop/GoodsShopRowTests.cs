@@ -150,4 +150,25 @@ public class GoodsShopRowTests
         GoodsShopRow row = FilledRow(Rows.Goods(4, F(1, "Draught", 2, 1, 4, 3, 5, 71150, 6, 1, 7, 2, 9, 50, 15, shown, 16, "1")), 0);
         Assert.AreEqual(price, row.priceLabel.text);
     }
+
+    // A merit purchase short of the limit shows the merit left and the row
+    // anew, from what the player holds, without asking for the list again.
+    [Test]
+    public void AMeritPurchaseUpdatesTheMeritLabelAndTheRow()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(403, F(1, "Limited", 2, 1, 4, 9, 9, 10, 10, 5)));
+        PlayerManager.GetInstance().player = new Player { uid = "p1", meritPoints = 70 };
+        MeritShopWindow shop = new MeritShopWindow { meritLabel = new UITextLabel { text = "100" } };
+        GoodsShopRow row = new GoodsShopRow { buyButton = new ShopBuyButton() };
+        row.SetOwnerWindow(shop);
+        Goods goods = new Goods(403) { boughtCount = 4 };
+        row.Init(goods, null, GoodsShopRow.MeritShop);
+        goods.boughtCount = 3;
+        row.Refresh();
+        Assert.AreEqual("70", shop.meritLabel.text);
+        Assert.AreSame(goods, row.goods);
+        Assert.AreSame(goods, row.buyButton.goods, "the row shown anew: below the limit it can be bought");
+    }
 }
