@@ -6874,7 +6874,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // close leads back to the menu.
         {"talk.typed.5", 160, 430, nullptr},
         {"talk.typed.6", 160, 430, nullptr},
-        {"MainMenuWindow.settled.5", 35, 390, nullptr},
+        {"MainMenuWindow.settled.6", 35, 390, nullptr},
         // The third mission under the pointer, the team's start, its road
         // walked to its word and the way back to town.
         {"guide.pointer.13001000", 160, 180, nullptr},
@@ -6905,7 +6905,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"touch.rest.47", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.8");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.9");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
