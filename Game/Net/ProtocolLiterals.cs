@@ -1553,4 +1553,5 @@ public static class ProtocolLiterals
     public const string GiftCodeUnknownStatus = "gift_code_unknown";
     public const string GiftCodeUsedStatus = "gift_code_used";
     public const string GiftAwardSource = "notice";
+    public const string LevelSelectCancelCommand = "level_select_cancel";
 }

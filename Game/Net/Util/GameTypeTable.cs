@@ -78,6 +78,7 @@ public static class GameTypeTable
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
         TypeFactory.Register<ClientReportPort>();
+        TypeFactory.Register<LevelSelectCancelPort>();
         TypeFactory.Register<PlayerInfoPort>();
         TypeFactory.Register<PlayerTextListPort>();
         TypeFactory.Register<StorageRefreshPort>();

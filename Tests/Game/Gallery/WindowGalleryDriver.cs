@@ -250,6 +250,13 @@ public class WindowGalleryDriver : MonoBehaviour
             ((SkillTipsWindow)w).SetupFirst(1001, null);
             ((SkillTipsWindow)w).SetupSecond(null, null, null, null, null);
         });
+        // The level choice on its first page, the first level picked.
+        fixtures["LevelInfoSelectWindow"] = w => Once(delegate
+        {
+            LevelInfoSelectWindow choice = (LevelInfoSelectWindow)w;
+            if (choice.pager != null) choice.pager.ScrollToPage(1);
+            choice.ShowEntry(1);
+        });
         return fixtures;
     }
 

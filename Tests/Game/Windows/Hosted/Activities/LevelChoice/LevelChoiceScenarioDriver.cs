@@ -1,0 +1,76 @@
+// The level choice in the running game, against the server: it opens on a
+// page from 1 to 11 of its row; a tapped level fades in from nothing with
+// its texts, picture and icon, a second tap on it changes nothing, and
+// another level starts the fade again. Confirm opens the level window on
+// the level picked. Close tells the server (whose serve step ends on that
+// request) and the controller takes the session down to the login screen.
+using System.Collections;
+using NuvraEngine;
+
+public class LevelChoiceScenarioDriver : ServedMenuDriver
+{
+    protected override IEnumerator Run()
+    {
+        MainMenuWindow menu = null;
+        yield return StartCoroutine(LogInToTheMenu(m => menu = m));
+        if (menu == null) { Finish(); yield break; }
+
+        Windows.OpenPopup<LevelInfoSelectWindow>();
+        LevelInfoSelectWindow choice = null;
+        // Its begin puts the row on its page.
+        foreach (object step in UntilInPlace(() => Settled(choice = Windows.FindPopup<LevelInfoSelectWindow>())
+                                                   && choice.pager.panel.clipOffset.x != 0f, Patience))
+            yield return step;
+        if (!Shown(choice)) { Check(false, "the level choice opens"); Finish(); yield break; }
+        float offset = choice.pager.panel.clipOffset.x;
+        Check(offset >= 100f && offset <= 1100f && offset % 100f == 0f && choice.GetSelectedId() == 0,
+              "the row opens on a page from 1 to 11, nothing picked: " + offset);
+
+        // Nothing picked yet: confirm opens nothing.
+        TapPath(choice, "Content/confirm");
+        foreach (object step in UntilInPlace(Free, Patience)) yield return step;
+        Check(Windows.FindPopup<LevelWindow>() == null && Settled(choice), "confirm before a level is picked opens nothing");
+
+        // Back to the first page, as a drag would, where all three levels stand.
+        choice.pager.ScrollToPage(1);
+        TapPath(choice, "Content/Row/2");
+        foreach (object step in UntilInPlace(() => Free() && choice.GetSelectedId() == 2, Patience)) yield return step;
+        UIAlphaAnimator nameFade = choice.nameLabel.GetComponent<UIAlphaAnimator>();
+        Check(choice.nameLabel.text == "Desert" && choice.longTextLabel.text == "Desert" && choice.icon.spriteName == "level_2"
+              && nameFade != null && nameFade.from == 0f && nameFade.to == 1f && nameFade.durationSeconds == 1f,
+              "the desert is shown and fades in from nothing over a second: " + choice.nameLabel.text + " " + choice.icon.spriteName);
+        foreach (object step in UntilInPlace(() => choice.nameLabel.alpha == 1f && choice.picture.alpha == 1f && choice.fadeWidget.alpha == 1f
+                                                   && choice.picture.mainTexture != null, Patience))
+            yield return step;
+        Check(choice.picture.mainTexture != null && choice.picture.mainTexture.width == 240 && choice.fadeWidget.alpha == 1f,
+              "its picture is loaded and everything has faded in");
+        Check(choice.descriptionTexts[0].GetComponent<TypewriterLabel>().GetText() == "Dunes and dry wells, and the heat of noon.",
+              "its first short text: " + choice.descriptionTexts[0].GetComponent<TypewriterLabel>().GetText());
+
+        // The level shown, tapped again, is left as it is.
+        TapPath(choice, "Content/Row/2");
+        foreach (object step in UntilInPlace(Free, Patience)) yield return step;
+        Check(choice.GetSelectedId() == 2 && choice.nameLabel.alpha == 1f && choice.icon.alpha == 1f,
+              "tapping the level shown changes nothing");
+
+        TapPath(choice, "Content/Row/1");
+        foreach (object step in UntilInPlace(() => Free() && choice.GetSelectedId() == 1, Patience)) yield return step;
+        Check(choice.nameLabel.text == "Forest" && choice.icon.alpha < 1f, "another level starts the fade again: " + choice.icon.alpha);
+
+        TapPath(choice, "Content/confirm");
+        LevelWindow level = null;
+        foreach (object step in UntilInPlace(() => Settled(level = Windows.FindPopup<LevelWindow>()), Patience)) yield return step;
+        Check(Shown(level) && level.levelId == 1 && level.nameLabel.text == "Forest",
+              "confirm opens the level window on the level picked: " + (level == null ? "none" : level.levelId.ToString()));
+        TapPath(level, "Content/close");
+        foreach (object step in UntilInPlace(() => Settled(choice) && !Shown(level), Patience)) yield return step;
+        Check(Settled(choice), "the level window's close comes back to the choice");
+
+        TapPath(choice, "Content/close");
+        GameLoginWindow login = null;
+        foreach (object step in UntilInPlace(() => Settled(login = Windows.FindWindow<GameLoginWindow>()), Patience)) yield return step;
+        Check(Shown(login) && !GameController.instance.inGame && !Shown(Windows.FindPopup<LevelInfoSelectWindow>()),
+              "leaving the choice takes the game back to its login screen");
+        Finish();
+    }
+}
