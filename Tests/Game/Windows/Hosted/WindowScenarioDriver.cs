@@ -65,6 +65,14 @@ public partial class WindowScenarioDriver : MonoBehaviour
         return n;
     }
 
+    // A single-run toolkit animator still moving under the window.
+    private static bool AnimatorRunning(WindowBase w)
+    {
+        foreach (UIPropertyAnimator a in w.GetComponentsInChildren<UIPropertyAnimator>())
+            if (a.enabled && a.repeatMode == UIAnimatorRepeat.PlayOnce) return true;
+        return false;
+    }
+
     private static float ContentX(WindowBase w)
     {
         return w.contentObject == null ? float.NaN : w.contentObject.transform.localPosition.x;
@@ -158,6 +166,11 @@ public partial class WindowScenarioDriver : MonoBehaviour
         // The mail's background picture loads beside the slide; the slide's
         // frame below is kept against its golden, so it waits for the picture.
         { Func<bool> c = () => BundleLoader.loadsPending == 0; foreach (object step in UntilInPlace(c, 10.0f)) yield return step; Check(c(), "the covering window's pictures have loaded"); }
+        // The mailbox begins the frame after its slide: it shows its mail tab
+        // and paints its buttons for the empty box. A close before then skips
+        // the begin, and the frame would show the prefab's looks instead.
+        { Func<bool> c = () => mail.mailTabActive && mail.tabBar != null && mail.tabBar.selectedTab == mail.tabBar.tabs[MailWindow.MailTab]; foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "the covering window begins on its mail tab"); }
+        { Func<bool> c = () => !AnimatorRunning(mail); foreach (object step in UntilInPlace(c, 2.0f)) yield return step; Check(c(), "its tints have settled"); }
 
         // Back: the closing window leaves to the right, the login window
         // comes back from the left.
