@@ -216,7 +216,10 @@ public class MissionStageButton : ButtonBase
         MissionSample sample = mission.GetSample();
         int share = First(sample == null ? null : sample.powerPercents);
         int recommended = First(sample == null ? null : sample.requiredPowers);
-        if (ArmyManager.GetInstance().GetFirstArmyPowerWithSubstitutes(share) >= recommended)
+        // A player without a team counts no power: the box asks first.
+        ArmyManager armies = ArmyManager.GetInstance();
+        int power = armies.FirstArmy() == null ? 0 : armies.GetFirstArmyPowerWithSubstitutes(share);
+        if (power >= recommended)
         {
             StartOnce();
             return;

@@ -162,6 +162,15 @@ public class MissionStageButtonTests
     }
 
     [Test]
+    public void APlayerWithoutATeamIsAskedAboutThePowerRatherThanFailing()
+    {
+        ArmyManager.GetInstance().armies = null;
+        WindowBase owner;
+        Tapped(2003, null, out owner);
+        StringAssert.Contains("needs power 500", TestWorld.Popup<MessageWindow>().text);
+    }
+
+    [Test]
     public void AMissionWithoutASampleIdStartsNothing()
     {
         MissionStageButton b = new MissionStageButton();
