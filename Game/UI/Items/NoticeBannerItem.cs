@@ -96,7 +96,7 @@ public class NoticeBannerItem : ButtonBase
         if (banner)
         {
             ResourcesManager resources = bannerTexture == null ? null : ResourcesManager.get_Instance();
-            if (resources != null && sample != null) resources.LoadBundle(BannerFolder + sample.text3, bannerTexture);
+            if (resources != null && sample != null) resources.LoadBundle(BannerFolder + sample.text3, PictureOf(bannerTexture));
             hasPendingAward = false;
         }
         else
@@ -162,6 +162,14 @@ public class NoticeBannerItem : ButtonBase
         enterButton.highlight.color = new Color(c.r, BehaviourBase.PulseValue(), c.g);
     }
 
+    // A picture holder that is a toolkit texture widget takes the picture
+    // itself; the loader only puts one on a holder's renderer.
+    private static NuvraEngine.Object PictureOf(GameObject holder)
+    {
+        UITextureImage widget = holder == null ? null : holder.GetComponent<UITextureImage>();
+        return widget != null ? (NuvraEngine.Object)widget : holder;
+    }
+
     public void Refresh()
     {
         // A notice the server defines names itself by a text key, as on its tab.
@@ -169,7 +177,7 @@ public class NoticeBannerItem : ButtonBase
         if (detailLabel != null) detailLabel.text = sample == null ? "" : sample.text3;
         if (sample == null) return;
         ResourcesManager resources = iconTexture == null ? null : ResourcesManager.get_Instance();
-        if (resources != null) resources.LoadBundle(IconFolder + NoticeTabButton.GetIconName(sample.noticeType), iconTexture);
+        if (resources != null) resources.LoadBundle(IconFolder + NoticeTabButton.GetIconName(sample.noticeType), PictureOf(iconTexture));
         if (notice != null && !notice.UsesTimeRule())
         {
             if (timeLabel != null) timeLabel.text = TextTableManager.GetInstance().GetText(NoScheduleKey);
