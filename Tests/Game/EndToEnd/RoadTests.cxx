@@ -8684,7 +8684,7 @@ TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 43500}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_END", "notice.pictured.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled NoticeWindow.open.2 locked False open True")) << lines;
@@ -8692,11 +8692,13 @@ TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
     // its caption and counts the coins and the stones.
     EXPECT_TRUE(said("probe: shown 10/Name \"Prizes\" in notice.page.0.4")) << lines;
     EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.4")) << lines;
+    // Each row shows its kind's icon (the road ends once all have theirs).
+    EXPECT_TRUE(said("probe: row picture 01/Icon notice_icon_")) << lines;
     // The table's activities have nothing to take: the one badge shown.
     size_t badges = 0;
     for (size_t at = lines.find("Badge/Count \""); at != std::string::npos; at = lines.find("Badge/Count \"", at + 1)) badges++;
     EXPECT_EQ(badges, 1u) << lines;
-    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end notice.pictured.2")) << lines;
 }
 
 // A member of level 10 whose server keeps one notice of its own, a guide to

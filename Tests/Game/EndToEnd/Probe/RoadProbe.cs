@@ -1390,10 +1390,47 @@ public class RoadProbe : MonoBehaviour
         if (windows == null || Locked()) return;
         NoticeWindow notices = windows.FindWindow<NoticeWindow>();
         if (notices != null && notices.IsOpen && notices.page != null)
+        {
             WatchLabels(notices, notices.page, "notice.page", "notice.page." + (notices.notice == null ? 0 : notices.notice.sid));
+            if (notices != noticesSeen)
+            {
+                noticesSeen = notices;
+                noticesSeenCount++;
+            }
+            if (BundleLoader.loadsPending == 0) WatchRowPictures(notices.page);
+        }
         HappySundayWindow sunday = windows.FindWindow<HappySundayWindow>();
         if (sunday != null && sunday.IsOpen && sunday.grid != null)
             WatchLabels(sunday, sunday.grid.gameObject, "sunday.rows", "sunday.rows");
+    }
+
+    private readonly HashSet<string> rowPicturesSaid = new HashSet<string>();
+    private NoticeWindow noticesSeen;
+    private int noticesSeenCount;
+    private GameObject picturedPage;
+
+    // Each notice row's icon once its pictures are in: "probe: row picture
+    // <row>/Icon <texture>" ("none" for a row that shows none), then the
+    // mark "notice.pictured.<n>" once a page's rows all have theirs, n
+    // counting the notice windows opened.
+    private void WatchRowPictures(GameObject page)
+    {
+        int rows = 0, pictured = 0;
+        foreach (Component c in page.GetComponentsInChildren(typeof(NoticeBannerItem), false))
+        {
+            NoticeBannerItem row = (NoticeBannerItem)c;
+            UITextureImage icon = row.iconTexture == null ? null : row.iconTexture.GetComponent<UITextureImage>();
+            if (icon == null || !icon.gameObject.activeInHierarchy) continue;
+            rows++;
+            if (icon.mainTexture != null) pictured++;
+            string line = row.name + "/" + icon.name + " " + (icon.mainTexture == null ? "none" : icon.mainTexture.name);
+            if (rowPicturesSaid.Add(line)) Debug.Log("probe: row picture " + line);
+        }
+        if (rows > 0 && pictured == rows && page != picturedPage)
+        {
+            picturedPage = page;
+            Mark("notice.pictured." + noticesSeenCount);
+        }
     }
 
     private void WatchLabels(WindowBase w, GameObject root, string watch, string prefix)
