@@ -201,9 +201,13 @@ public class BattleReplayScenarioDriver : ActivityPageDriver
         Time.captureFramerate = 0;
         NuvraEngine.Random.seed = Seed;
         PortRegistry.get_Instance().GetPort<ClientReportPort>().Access();
-        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != old
-                                                   && Scene().started, 60f)) yield return step;
+        // The reply and the scene's load come at the machine's pace; once
+        // the battle's scene stands, every frame is one step of the capture
+        // rate, so the battle's first frame is too however long the load was.
+        foreach (object step in UntilInPlace(() => Application.loadedLevel == SceneLoader.BattleScene && Scene() != null && Scene() != old, 60f))
+            yield return step;
         Time.captureFramerate = CaptureRate;
+        foreach (object step in UntilInPlace(() => Scene() != null && Scene().started, 60f)) yield return step;
         BattleSceneController c = Scene();
         Check(c != null && c.started && Time.time >= startAt && Time.time < startAt + 20f, "the report's battle starts at " + Time.time + " s");
         if (c == null) yield break;
