@@ -38,7 +38,7 @@ public class NoticeBannerItem : ButtonBase
     [NonSerialized] public NoticeSample sample;
     public UITextLabel nameLabel;
     public UITextLabel timeLabel;
-    public GameObject iconTexture;
+    public UITextureImage iconTexture;
     public GameObject closedMarker;
     public UITextLabel badgeLabel;
     [NonSerialized] public Notice notice;
@@ -47,7 +47,7 @@ public class NoticeBannerItem : ButtonBase
     public GameObject detail;
     public UITextLabel detailLabel;
     public NoticeEntryButton enterButton;
-    public GameObject bannerTexture;
+    public UITextureImage bannerTexture;
     public UIAtlasSprite stateSprite;
     public GameObject claimableMark;
     public UITextLabel claimableLabel;
@@ -96,7 +96,7 @@ public class NoticeBannerItem : ButtonBase
         if (banner)
         {
             ResourcesManager resources = bannerTexture == null ? null : ResourcesManager.get_Instance();
-            if (resources != null && sample != null) resources.LoadBundle(BannerFolder + sample.text3, PictureOf(bannerTexture));
+            if (resources != null && sample != null) resources.LoadBundle(BannerFolder + sample.text3, bannerTexture);
             hasPendingAward = false;
         }
         else
@@ -121,10 +121,10 @@ public class NoticeBannerItem : ButtonBase
     private void ShowParts(bool banner)
     {
         if (!HasObject) return;
-        if (bannerTexture != null) bannerTexture.SetActive(banner);
+        if (bannerTexture != null) bannerTexture.gameObject.SetActive(banner);
         foreach (Component c in new Component[] { nameLabel, timeLabel, stateSprite, badgeLabel == null ? null : badgeLabel.transform.parent })
             if (c != null) c.gameObject.SetActive(!banner);
-        if (iconTexture != null) iconTexture.SetActive(!banner);
+        if (iconTexture != null) iconTexture.gameObject.SetActive(!banner);
         if (banner && closedMarker != null) closedMarker.SetActive(false);
         if (claimableMark != null) claimableMark.SetActive(false);
     }
@@ -162,14 +162,6 @@ public class NoticeBannerItem : ButtonBase
         enterButton.highlight.color = new Color(c.r, BehaviourBase.PulseValue(), c.g);
     }
 
-    // A picture holder that is a toolkit texture widget takes the picture
-    // itself; the loader only puts one on a holder's renderer.
-    private static NuvraEngine.Object PictureOf(GameObject holder)
-    {
-        UITextureImage widget = holder == null ? null : holder.GetComponent<UITextureImage>();
-        return widget != null ? (NuvraEngine.Object)widget : holder;
-    }
-
     public void Refresh()
     {
         // A notice the server defines names itself by a text key, as on its tab.
@@ -177,7 +169,7 @@ public class NoticeBannerItem : ButtonBase
         if (detailLabel != null) detailLabel.text = sample == null ? "" : sample.text3;
         if (sample == null) return;
         ResourcesManager resources = iconTexture == null ? null : ResourcesManager.get_Instance();
-        if (resources != null) resources.LoadBundle(IconFolder + NoticeTabButton.GetIconName(sample.noticeType), PictureOf(iconTexture));
+        if (resources != null) resources.LoadBundle(IconFolder + NoticeTabButton.GetIconName(sample.noticeType), iconTexture);
         if (notice != null && !notice.UsesTimeRule())
         {
             if (timeLabel != null) timeLabel.text = TextTableManager.GetInstance().GetText(NoScheduleKey);

@@ -1419,7 +1419,7 @@ public class RoadProbe : MonoBehaviour
         foreach (Component c in page.GetComponentsInChildren(typeof(NoticeBannerItem), false))
         {
             NoticeBannerItem row = (NoticeBannerItem)c;
-            UITextureImage icon = row.iconTexture == null ? null : row.iconTexture.GetComponent<UITextureImage>();
+            UITextureImage icon = row.iconTexture;
             if (icon == null || !icon.gameObject.activeInHierarchy) continue;
             rows++;
             if (icon.mainTexture != null) pictured++;
