@@ -46,7 +46,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+# NUVRA_JOBS caps the cores the build and the suite use (default: all).
+jobs=${NUVRA_JOBS:-$(nproc)}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j "$jobs"
 built=$SECONDS
