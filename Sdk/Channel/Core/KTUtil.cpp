@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -157,7 +158,11 @@ std::string ChannelId()
     {
         plat::Value file;
         const std::string path = plat::Bundle::mainBundle().bundlePath() + "/MarluneSDK.bundle/ChannelID.plist";
-        const bool read = plat::ReadPropertyListFile(path, file);
+        // A bundle built without the file is on the default channel; only a
+        // file that is there and does not read is worth a line in the log.
+        std::error_code missing;
+        const bool present = std::filesystem::exists(path, missing);
+        const bool read = present && plat::ReadPropertyListFile(path, file);
         const plat::Value& id = read ? file["ChannelID"] : plat::Value();
         state.channelId = id.kind() == plat::Value::Kind::String && !id.asString().empty() ? id.asString() : "0000";
     }

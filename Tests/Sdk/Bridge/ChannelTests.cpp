@@ -357,6 +357,10 @@ TEST_F(Channel, IdentifiersDigestsAndTheUserModel)
     plat::Value unchanged;
     ASSERT_TRUE(plat::ReadPropertyListFile(root() + "/bundle/MarluneSDK.bundle/ChannelID.plist", unchanged));
     EXPECT_FALSE(unchanged.contains("ChannelID")) << "the bundle is never written";
+    channel.set("ChannelID", "2041");
+    ASSERT_TRUE(plat::WritePropertyListFile(root() + "/bundle/MarluneSDK.bundle/ChannelID.plist", channel));
+    KTUtil::resetCaches();
+    EXPECT_EQ(KTUtil::ChannelId(), "2041") << "the channel the bundle names";
 
     EXPECT_EQ(MD5Util::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(MD5Util::md5ForData("abc"), "900150983CD24FB0D6963F7D28E17F72");
