@@ -85,6 +85,23 @@ struct AllowedLine
 // strength and increase badges read them without error.
 const std::vector<AllowedLine> kAllowedErrors = {};
 
+// The "error: " lines of a run's standard error, as the platform layer
+// writes them.
+void KeepStandardErrors(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    size_t begin = 0;
+    while (begin < text.size())
+    {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.compare(begin, 7, "error: ") == 0)
+            g_Errors.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+}
+
 // The entries that are not on the list of allowed lines.
 std::vector<std::string> Unexpected()
 {
@@ -625,7 +642,11 @@ protected:
         if (observer != 0)
             plat::GLContext::removePresentObserver(observer);
         output = testing::internal::GetCapturedStdout();
-        output += testing::internal::GetCapturedStderr();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        output += errors;
+        // The platform layer and the libraries beneath it write their errors
+        // to the standard error, not to the engine's log: they count too.
+        RoadLog::KeepStandardErrors(errors);
         // A road whose taps opened nothing ends as soon as the game has come
         // to rest without the mark it waits on: it fails here, with that
         // mark, its last tap and the open windows.
