@@ -80,8 +80,19 @@ run_game() {
   # tutorial, at the main menu.
   local start=tutorial
   [ "${NUVRA_TUTORIAL:-1}" = 0 ] && start=past_tutorial
-  echo "{new_roles, $start}." > "$run/servers/new-roles.terms"
-  local rules=("$run/servers/new-roles.terms")
+  # NUVRA_RUN_RULES names a rules file of the user's for this run: its terms
+  # come first, so where it chooses (a new role's start, a season's phase)
+  # it wins over the defaults; the served rules follow as always.
+  local rules_file="$run/servers/run-rules.terms"
+  : > "$rules_file"
+  if [ -n "${NUVRA_RUN_RULES:-}" ]; then
+    [ -f "$NUVRA_RUN_RULES" ] && [ -r "$NUVRA_RUN_RULES" ] ||
+      { echo "NUVRA_RUN_RULES names no readable file: $NUVRA_RUN_RULES" >&2; exit 1; }
+    cat "$NUVRA_RUN_RULES" >> "$rules_file"
+    echo >> "$rules_file"
+  fi
+  echo "{new_roles, $start}." >> "$rules_file"
+  local rules=("$rules_file")
   ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
