@@ -18,6 +18,13 @@ public static class TimeKit
         get { return (source != null ? source() : watch.ElapsedMilliseconds) - clockOffsetMs; }
     }
 
+    // The monotonic counter alone, in milliseconds: differences of it are
+    // real time passed, whatever the game's frames or clock offset do.
+    public static long MonotonicMs
+    {
+        get { return source != null ? source() : watch.ElapsedMilliseconds; }
+    }
+
     private static readonly DateTime Utc8Epoch = new DateTime(1970, 1, 1, 8, 0, 0, DateTimeKind.Unspecified);
 
     // The date and time at UTC+8 of server seconds.

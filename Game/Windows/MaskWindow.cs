@@ -21,6 +21,11 @@ public class MaskWindow : MonoBehaviour
     public GameObject waitIcon;
     public float iconDelay;
     public float waitTimeout;
+    // When the wait began on the monotonic clock: the time-out also needs
+    // that much real time passed. A run whose frames outpace the clock (a
+    // virtual clock on a loaded machine) would else count a slow reply as
+    // a lost connection.
+    public long waitStartedMs;
     public bool keepIcon;
 
     private static MaskWindow Live
@@ -101,6 +106,13 @@ public class MaskWindow : MonoBehaviour
                 // one) before the time-out counts as a lost connection.
                 ConnectManager.TakeArrived();
                 if (!IsShown(Layer.Wait) || waitTimeout > 0f) return;
+                if (TimeKit.MonotonicMs - waitStartedMs < (long)(RequestTimeout * 1000f))
+                {
+                    // The frames have counted the wait out before the clock
+                    // has: its last moment is counted again next frame.
+                    waitTimeout = float.Epsilon;
+                    return;
+                }
                 Log.Debug("request wait: no reply within " + RequestTimeout + " s; awaited " + RequestDispatcher.Instance.DescribePending());
                 if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
                 HideWaiting();
@@ -148,6 +160,7 @@ public class MaskWindow : MonoBehaviour
         m.Show(Layer.Wait, true);
         m.iconDelay = m.InGame ? IconDelayInGame : IconDelayBeforeLogin;
         m.waitTimeout = RequestTimeout;
+        m.waitStartedMs = TimeKit.MonotonicMs;
     }
 
     public static void HideWaiting()

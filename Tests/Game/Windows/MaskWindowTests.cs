@@ -3,7 +3,9 @@ using NUnit.Framework;
 
 // The screen mask's state table, step by step: L lock, I lock with icon,
 // U unlock, X unlock with the wait, S show waiting, H hide waiting, N the
-// connection check, n its end, T<seconds> one frame.
+// connection check, n its end, T<seconds> one frame of that long on the
+// clock too, F<seconds> one frame of that long while the clock stands (the
+// frames of a virtual clock outpacing a slow reply).
 [TestFixture]
 public class MaskWindowTests
 {
@@ -45,7 +47,12 @@ public class MaskWindowTests
                 case 'H': MaskWindow.HideWaiting(); break;
                 case 'N': MaskWindow.ShowWaitingNow(); break;
                 case 'n': MaskWindow.HideWaitingNow(); break;
-                case 'T': mask.Tick(float.Parse(s.Substring(1), System.Globalization.CultureInfo.InvariantCulture)); break;
+                case 'T':
+                case 'F':
+                    float seconds = float.Parse(s.Substring(1), System.Globalization.CultureInfo.InvariantCulture);
+                    if (s[0] == 'T') TestWorld.now += (long)(seconds * 1000f);
+                    mask.Tick(seconds);
+                    break;
                 default: throw new ArgumentException(s);
             }
         }
@@ -75,6 +82,9 @@ public class MaskWindowTests
     [TestCase(true, "L S T7.9", "LWI -t 0", TestName = "TheTimeOutHasNotFiredBeforeEightSeconds")]
     [TestCase(true, "L S T4 T4", "--- -- 1", TestName = "AnUnansweredRequestEndsInTheDisconnectHandlingAndLeavesNothingShown")]
     [TestCase(true, "S T8 H", "--- -- 1", TestName = "AReplyAfterTheTimeOutChangesNothing")]
+    [TestCase(true, "L S F9", "LWI -t 0", TestName = "FramesThatOutpaceTheClockDoNotTimeTheWaitOut")]
+    [TestCase(true, "L S F9 T4 T4", "--- -- 1", TestName = "TheTimeOutFiresOnceTheClockHasPassedItToo")]
+    [TestCase(true, "L S F9 T4 H", "L-- -- 0", TestName = "AReplyWhileTheClockCatchesUpEndsTheWait")]
     [TestCase(true, "L S T1 X", "--- -- 0", TestName = "AnUnlockWithTheWaitEndsBoth")]
     [TestCase(true, "N", "-WI -- 0", TestName = "TheConnectionCheckShowsTheIconAtOnceWithoutATimeOut")]
     [TestCase(true, "N n", "--- -- 0", TestName = "TheCheckEndsWithThePingReply")]
