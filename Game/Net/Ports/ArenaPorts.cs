@@ -40,7 +40,10 @@ public static class ArenaReplies
 
 public class ArenaStatePort : PortBase
 {
-    private Action<int, int> callback;
+    // Each request's caller by the request's serial: the hall's tile asks
+    // for the state as it shows, and a tap on it while that reply is still
+    // on its way asks again; each reply answers its own caller once.
+    private readonly Dictionary<int, Action<int, int>> callers = new Dictionary<int, Action<int, int>>();
 
     public static bool IsStale()
     {
@@ -55,8 +58,10 @@ public class ArenaStatePort : PortBase
             if (callback != null) callback(arena.state, arena.stateEndTime);
             return;
         }
-        this.callback = callback;
-        Send(new ErlKVMessage(ProtocolLiterals.ArenaStateCommand));
+        ErlKVMessage request = new ErlKVMessage(ProtocolLiterals.ArenaStateCommand);
+        Send(request);
+        int serial = request.GetSerial();
+        if (serial != 0) callers[serial] = callback;
     }
 
     // [state, end time] into the manager; none when the value is no tuple.
@@ -74,6 +79,9 @@ public class ArenaStatePort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
+        Action<int, int> callback;
+        int serial = message == null ? 0 : message.GetSerial();
+        if (callers.TryGetValue(serial, out callback)) callers.Remove(serial);
         int[] pair = ReadState(message);
         if (pair == null) throw new ReplyFormatException("arena state is not a tuple");
         if (callback != null) callback(pair[0], pair[1]);

@@ -102,6 +102,29 @@ public class ArenaPortTests
         Assert.IsTrue(ArenaStatePort.IsStale());
     }
 
+    // The hall's tile asks for the state as it shows, and a tap on it asks
+    // again while that reply is on its way: each reply answers its own
+    // caller, once, so the tap opens one window.
+    [Test]
+    public void TwoAsksInFlightAreEachAnsweredOnce()
+    {
+        arena.stateEndTime = 0;
+        string steps =
+            "{request, 'ArenaStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {3, 2000000000}}]}.\n" +
+            "{request, 'ArenaStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {3, 2000000000}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            int shown = 0, tapped = 0;
+            ArenaStatePort port = PortRegistry.get_Instance().GetPort<ArenaStatePort>();
+            port.Access(delegate { shown++; });
+            port.Access(delegate { tapped++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return shown + tapped == 2; }), "both replies read");
+            Assert.AreEqual(new[] { 1, 1 }, new[] { shown, tapped });
+        });
+    }
+
     private static ErlArray Audition(ErlTerm opponents)
     {
         return A(S("me"), S("guild"), N(2), N(3), N(4), N(5), N(6), N(7), N(8), A(N(9), N(10)), S("none"), A(N(11), N(12), N(13)), opponents, N(14));
