@@ -8188,7 +8188,7 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
     ExpectTheGoldens({"arena-finals"});
 }
 
-// Half a minute into the finals' second round the bracket's match of Ann
+// A second into the finals' second round the bracket's match of Ann
 // and Gus is still to come: its place names the hour it is fought (the
 // round's end, today or tomorrow), takes no guess yet, and a match with no
 // player on either side shows its place as undecided. The bracket stands
@@ -8221,7 +8221,7 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
     bracket += "]";
     fs::create_directories(root / "run/shared");
     std::ofstream(root / "run/shared/arena.terms")
-        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 30)
+        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 1)
         << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
@@ -8843,7 +8843,7 @@ TEST_F(GameRoad, ARoleNamedInChineseReachesTheMainMenuUnderHisName)
 }
 
 // A menu request the server never answers: the screen's wait for it runs out
-// (8 s of game time), the game takes the connection for lost and logs in
+// (8 s of game time and of the clock), the game takes the connection for lost and logs in
 // again on a new one, and the player is back in the game with the screen
 // free, never left waiting.
 TEST_F(GameRoad, ARequestNeverAnsweredEndsItsWaitAndThePlayerIsBackInTheGame)

@@ -636,6 +636,11 @@ public class RoadProbe : MonoBehaviour
             foreach (RoleModel m in stage.models)
             {
                 if (m == null || m.animation == null) continue;
+                // A road that keeps frames holds the figures as they were
+                // posed: the variation's moment follows the machine's clock,
+                // so on a loaded machine it could come before the kept frame.
+                IdleVariationTimer idle = goldens ? m.GetComponent<IdleVariationTimer>() : null;
+                if (idle != null) idle.timeLeft = IdleVariationTimer.LongestWait;
                 if (m.lastClip == RoleModel.IdleVariationClip && m.animation.IsPlaying(RoleModel.IdleVariationClip) && varied.Add(m) && !variationLogged)
                 {
                     variationLogged = true;
