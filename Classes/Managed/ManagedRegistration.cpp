@@ -6,6 +6,7 @@
 #include "Classes/Managed/PlatformObjectHandles.h"
 #include "Classes/NuvraAppController.h"
 #include "PlatformKit/App/Application.h"
+#include "Runtime/Core/Threads/MainThreadOnlyCall.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
 namespace ManagedRegistrationDetail
@@ -108,9 +109,13 @@ void RegisterManagedModules()
     };
     // The shell's own internal calls; the engine's bindings register theirs.
     RegisterInternalCall("NuvraEngine.Handheld::StartActivityIndicator",
-                         reinterpret_cast<const void*>(&Handheld_StartActivityIndicator));
+                         SelectInternalCallBody("NuvraEngine.Handheld::StartActivityIndicator",
+                             reinterpret_cast<const void*>(&Handheld_StartActivityIndicator),
+                             NUVRA_MAIN_THREAD_ONLY(Handheld_StartActivityIndicator)));
     RegisterInternalCall("NuvraEngine.Handheld::StopActivityIndicator",
-                         reinterpret_cast<const void*>(&Handheld_StopActivityIndicator));
+                         SelectInternalCallBody("NuvraEngine.Handheld::StopActivityIndicator",
+                             reinterpret_cast<const void*>(&Handheld_StopActivityIndicator),
+                             NUVRA_MAIN_THREAD_ONLY(Handheld_StopActivityIndicator)));
 }
 
 #undef NUVRA_EXPORT

@@ -13,7 +13,8 @@
 void BindingTableRegistrar::Register(const BindingEntry* entries, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
-        RegisterInternalCall(entries[i].name, entries[i].function);
+        RegisterInternalCall(entries[i].name,
+            SelectInternalCallBody(entries[i].name, entries[i].function, entries[i].mainThreadEntry));
 }
 
 bool IsObjectOfClass(Object* object, int classID)

@@ -4,7 +4,9 @@
 // catch-all guard and the registration table. Raising managed exceptions,
 // strings and arrays come from the scripting glue (ScriptingGlue.h).
 //
-// Rules for a body (all bodies run on the main thread with the scripts):
+// Rules for a body (all bodies run on the main thread with the scripts; a
+// call from another thread is refused before the body, see
+// MainThreadOnlyCall.h):
 // - Resolve `this` with ResolveNativeObjectOrThrow<T>; when it returns null an
 //   exception is already pending and the body returns at once (with a zero
 //   or null result).
@@ -22,6 +24,7 @@
 #pragma once
 
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Threads/MainThreadOnlyCall.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
@@ -40,14 +43,18 @@
 
 // One row of a binding file's table: the managed name
 // ("NuvraEngine.Class::Method"; properties "get_x"/"set_x"; value-type
-// wrappers "INTERNAL_get_x", "INTERNAL_set_x", "INTERNAL_CALL_x") and the body.
+// wrappers "INTERNAL_get_x", "INTERNAL_set_x", "INTERNAL_CALL_x"), the body
+// and its main-thread entry (MainThreadOnlyCall.h), which the registration
+// takes unless the member runs on any thread.
 struct BindingEntry
 {
     const char* name;
     const void* function;
+    const void* mainThreadEntry;
 };
 
-#define NUVRA_BINDING(managedName, function) BindingEntry { managedName, reinterpret_cast<const void*>(&(function)) }
+#define NUVRA_BINDING(managedName, function) \
+    BindingEntry { managedName, reinterpret_cast<const void*>(&(function)), NUVRA_MAIN_THREAD_ONLY(function) }
 
 // Records every row with the managed runtime's internal-call table (before
 // the runtime starts, the rows wait and are added at start). A binding file

@@ -211,6 +211,10 @@ namespace MonoRuntimeModuleDetail
         }
 
         void RaiseNullEngineObject() override { RaiseNullExceptionObject(); }
+        void RaiseMainThreadOnly(const char* member) override
+        {
+            RaiseNuvraException("%s can only be called from the main thread.", member);
+        }
 
         MonoObject* NewManagedString(const std::string& text) override
         {

@@ -6,6 +6,7 @@
 // exception and does nothing else.
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
+#include "Runtime/Core/Threads/MainThreadOnlyCall.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -234,11 +235,15 @@ namespace CanvasInternalCallsDetail
         return PixelAdjustRect(Native<RectTransform>(rect), Native<Canvas>(canvas));
     }
 
-#define NUVRA_CANVAS_CALL(cls, name) {"NuvraEngine." #cls "::" #name, reinterpret_cast<const void*>(&cls##_##name)}
+#define NUVRA_CANVAS_CALL(cls, name) \
+    {"NuvraEngine." #cls "::" #name, reinterpret_cast<const void*>(&cls##_##name), NUVRA_MAIN_THREAD_ONLY(cls##_##name)}
+    // The body, and the entry registered for it, which refuses a call from
+    // any thread but the main thread.
     struct Entry
     {
         const char* name;
         const void* function;
+        const void* mainThreadEntry;
     };
     const Entry kCalls[] = {
         NUVRA_CANVAS_CALL(Canvas, get_renderMode),
@@ -304,5 +309,5 @@ void RegisterCanvasInternalCalls()
     if (scripting == nullptr)
         return;
     for (const auto& call : CanvasInternalCallsDetail::kCalls)
-        scripting->RegisterInternalCallBody(call.name, call.function);
+        scripting->RegisterInternalCallBody(call.name, SelectInternalCallBody(call.name, call.function, call.mainThreadEntry));
 }

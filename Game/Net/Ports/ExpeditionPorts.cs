@@ -64,6 +64,8 @@ public class ExpeditionTeamListPort : PortBase
 public class ExpeditionInfoPort : PortBase
 {
     private Action callback;
+    // Whether the last reply was read whole (its callback runs either way).
+    public bool lastReplyRead;
 
     public void Access(Action callback)
     {
@@ -76,7 +78,7 @@ public class ExpeditionInfoPort : PortBase
         Log.Debug(ReplyTerms.DumpText(message));
         ExpeditionManager expedition = ExpeditionManager.get_Instance();
         ErlTerm value = ReplyValue(message);
-        expedition.Parse(value is ErlArray || value is ErlList ? ReplyTerms.Elements(value, "expedition information") : null);
+        lastReplyRead = expedition.Parse(value is ErlArray || value is ErlList ? ReplyTerms.Elements(value, "expedition information") : null);
         int pending = 0;
         try
         {

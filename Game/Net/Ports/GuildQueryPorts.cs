@@ -41,6 +41,7 @@ public abstract class GuildQueryPort : PortBase
             clear();
             foreach (T r in records) add(r);
         }
+        else Log.Warn(GetType().Name + ": the reply is no list but " + (ReplyTerms.IsScalar(value) ? "the status " + value.GetValueText() : ReplyTerms.Kind(value)) + "; the list kept");
         return true;
     }
 }
@@ -147,16 +148,32 @@ public class GuildInfoPort : GuildQueryPort
         Call();
     }
 
-    // Anything but a guild record means the player has no guild.
-    public static void ReadGuild(ErlTerm value)
+    // A guild record replaces the player's guild once it is read whole; a
+    // status text (the server's "no guild") means the player has none.
+    // Anything else, and a record that does not read, is refused whole and
+    // logged: the guild the client knows stays (false then).
+    public static bool ReadGuild(ErlTerm value)
     {
         GuildManager m = GuildManager.GetInstance();
-        if (!(value is ErlArray))
+        if (value is ErlString || value is ErlAtom || value is ErlBinary)
         {
             m.guild = null;
-            return;
+            return true;
         }
-        m.SetGuild(value);
+        string why;
+        if (value is ErlArray)
+        {
+            try
+            {
+                m.SetGuild(value);
+                return true;
+            }
+            catch (FormatException e) { why = e.Message; }
+            catch (ReplyFormatException e) { why = e.Message; }
+        }
+        else why = "neither a guild record nor a status but " + ReplyTerms.Kind(value);
+        EngineLog.LogError("guild info refused, the guild kept: " + why);
+        return false;
     }
 }
 

@@ -9,6 +9,8 @@ public class LadderInfoPort : PortBase
 {
     public const int UnsetLimitValue = 5000;
     public const int IconCount = 8;
+    // Said when the ladder's state could not be read and its hub stays shut.
+    public const string StateUnreadTextId = "ladder_state_unread";
 
     private Action<bool> callback;
 
@@ -18,25 +20,42 @@ public class LadderInfoPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.LadderInfoCommand));
     }
 
+    // The server's status when the last reply was one instead of the
+    // ladder's state ("" for a reply that could not be read at all).
+    public string failureStatus = "";
+
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlArray value = ReplyValue(message) as ErlArray;
+        ErlTerm reply = ReplyValue(message);
+        ErlArray value = reply as ErlArray;
         if (value == null)
         {
-            Call(false);
+            // A status text is the server's refusal; anything else is a
+            // reply of the wrong kind.
+            bool status = reply is ErlAtom || reply is ErlString || reply is ErlBinary;
+            Fail(status ? reply.GetValueText() : "", "ladder state is " + (status ? "the status " + reply.GetValueText() : ReplyTerms.Kind(reply)));
             return;
         }
         // Every entry is read before the manager changes, so a bad one
         // leaves the ladder as it was.
         List<Action<LadderManager>> writes = new List<Action<LadderManager>>();
         bool opponents = false;
-        foreach (ErlTerm entry in value.value ?? new ErlTerm[0])
+        try
         {
-            Action<LadderManager> write = ReadEntry(ReplyTerms.Elements(entry, "ladder entry"));
-            if (write == null) continue;
-            writes.Add(write);
-            opponents |= ReplyTerms.Elements(entry, "ladder entry")[0].GetValueText() == ProtocolLiterals.LadderEntryB;
+            foreach (ErlTerm entry in value.value ?? new ErlTerm[0])
+            {
+                Action<LadderManager> write = ReadEntry(ReplyTerms.Elements(entry, "ladder entry"));
+                if (write == null) continue;
+                writes.Add(write);
+                opponents |= ReplyTerms.Elements(entry, "ladder entry")[0].GetValueText() == ProtocolLiterals.LadderEntryB;
+            }
         }
+        catch (ReplyFormatException e)
+        {
+            Fail("", e.Message);
+            return;
+        }
+        failureStatus = "";
         LadderManager ladder = LadderManager.GetInstance();
         ladder.rankReward.Reset();
         foreach (Action<LadderManager> write in writes) write(ladder);
@@ -255,6 +274,22 @@ public class LadderInfoPort : PortBase
                 if (o != null && o.idText != null && profiles.TryGetValue(o.idText, out profile)) o.playerInfo = profile;
         ladder.MarkCompleteGroups();
         Call(true);
+    }
+
+    // Nothing of the ladder changes; the caller hears false and can say why.
+    private void Fail(string status, string why)
+    {
+        EngineLog.LogError("ladder state not read: " + why);
+        failureStatus = status;
+        Call(false);
+    }
+
+    // The words for the last failure: the server's status as its text, or
+    // the unread-state text.
+    public string FailureText()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        return failureStatus != "" ? texts.GetTextOrSelf(failureStatus) : texts.GetText(StateUnreadTextId);
     }
 
     private void Call(bool ok)

@@ -206,8 +206,8 @@ public class ChatSendPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlAtom atom = ReplyValue(message) as ErlAtom;
-        string status = atom == null ? null : atom.GetValueText();
+        ErlTerm value = ReplyValue(message);
+        string status = value is ErlAtom || value is ErlString || value is ErlBinary ? value.GetValueText() : null;
         if (status == ProtocolLiterals.SuccessStatus)
         {
             if (callback != null) callback();
@@ -219,7 +219,19 @@ public class ChatSendPort : PortBase
         }
         else if (status == ProtocolLiterals.ChatStatus2 || status == ProtocolLiterals.ChatStatus3) Line(ProtocolLiterals.ChatLine2TextId);
         else if (status == ProtocolLiterals.LogoutText2) Line(ProtocolLiterals.ChatLine3TextId);
-        else Log.Debug(GetType().Name + LogSeparator + status);
+        else if (status == null)
+        {
+            // A reply of the wrong kind: the message did not go out.
+            EngineLog.LogError(GetType().Name + LogSeparator + "chat send reply is " + ReplyTerms.Kind(value));
+            Line(ProtocolLiterals.ChatLine2TextId);
+        }
+        else
+        {
+            // Any other refusal in the server's words (its text, or the
+            // status itself when it has none).
+            Log.Debug(GetType().Name + LogSeparator + status);
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextOrSelf(status));
+        }
     }
 }
 

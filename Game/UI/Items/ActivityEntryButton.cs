@@ -201,10 +201,7 @@ public class ActivityEntryButton : ButtonBase
                 return;
             case ActivityEntryData.Ladder:
                 guide.NextGuideStep();
-                ports.GetPort<LadderEnterPort>().Access(delegate
-                {
-                    ports.GetPort<LadderInfoPort>().Access(delegate { windows.OpenWindow<LaddersWindow>(); });
-                });
+                LaddersWindow.Enter();
                 return;
             case ActivityEntryData.Mine:
                 guide.NextGuideStep();

@@ -272,18 +272,17 @@ public class ChatWindow : TitledWindow
         return text.Trim();
     }
 
+    // The typed text stays in its input until the server has taken the
+    // message: a send refused here or by the server keeps it for another try.
     public void Send()
     {
-        if (channel == PrivateChannel) SendPrivate(TakeText(privateInput));
-        else SendPublic(TakeText(channelInput));
+        if (channel == PrivateChannel) SendPrivate(TextOf(privateInput));
+        else SendPublic(TextOf(channelInput));
     }
 
-    private static string TakeText(UITextInput input)
+    private static string TextOf(UITextInput input)
     {
-        if (input == null) return null;
-        string text = input.value;
-        input.value = "";
-        return text;
+        return input == null ? null : input.value;
     }
 
     // Whether a message went out: a private one needs its text and its
@@ -305,8 +304,8 @@ public class ChatWindow : TitledWindow
         }
         Chooser.Save();
         Player me = PlayerManager.GetInstance().player;
-        PortRegistry.get_Instance().GetPort<ChatSendPort>().AccessTo(to.uid, me == null ? "" : me.name, PrivateChannel, text, "0", "0", null);
-        ClearInputs();
+        PortRegistry.get_Instance().GetPort<ChatSendPort>().AccessTo(to.uid, me == null ? "" : me.name, PrivateChannel, text, "0", "0",
+            delegate { ClearSent(text); });
         return true;
     }
 
@@ -319,15 +318,17 @@ public class ChatWindow : TitledWindow
             return false;
         }
         if (WithoutFiller(text).Length == 0) return false;
-        PortRegistry.get_Instance().GetPort<ChatSendPort>().Access(channel, text, "0", "0", null);
-        ClearInputs();
+        PortRegistry.get_Instance().GetPort<ChatSendPort>().Access(channel, text, "0", "0", delegate { ClearSent(text); });
         return true;
     }
 
-    private void ClearInputs()
+    // Once the server has taken a message, the inputs that still hold it
+    // are emptied (what was typed since stays).
+    private void ClearSent(string text)
     {
+        if (isDestroyed) return;
         foreach (UITextInput i in new[] { channelInput, privateInput })
-            if (i != null) i.value = "";
+            if (i != null && i.value == text) i.value = "";
     }
 
     // The chat button comes back over the window the chat closes to; left

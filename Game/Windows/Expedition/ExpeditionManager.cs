@@ -36,6 +36,7 @@ public class ExpeditionManager
     public const string ClaimedLiteral = "claimed";
     public const string LevelTooLowKey = "expedition_level_needed";
     public const string StageTextKey = "expedition_stage_of";
+    public const string StateUnreadKey = "expedition_state_unread";
     // The VIP privilege item that adds resets of the route a day.
     public const int ResetPrivilege = 14;
     public const int VipGoalLevel = 12;
@@ -84,14 +85,15 @@ public class ExpeditionManager
     // --- reading the information reply ---------------------------------------
 
     // The reply is read whole before anything is kept: a reply of another
-    // shape marks the copy loaded with an empty opponent and keeps every
-    // other value, as a reply that is no array does.
-    public void Parse(ErlTerm[] reply)
+    // shape, or one that is no array, is logged with its reason and changes
+    // nothing (the known opponent and the loaded mark included); false then.
+    public bool Parse(ErlTerm[] reply)
     {
-        loaded = true;
-        loadTime = GameUtil.GetServerTimeSeconds();
-        opponent = new ExpeditionOpponent();
-        if (reply == null) return;
+        if (reply == null)
+        {
+            Log.Warn("expedition information not read: the reply is no list");
+            return false;
+        }
         try
         {
             ErlTerm[] info = ReplyTerms.Tuple(reply.Length > 0 ? reply[0] : null, 5, "expedition information");
@@ -120,10 +122,14 @@ public class ExpeditionManager
             boxStates.Clear();
             foreach (KeyValuePair<string, string> b in boxes) boxStates[b.Key] = b.Value;
             opponent = foe;
+            loaded = true;
+            loadTime = GameUtil.GetServerTimeSeconds();
+            return true;
         }
         catch (ReplyFormatException e)
         {
             Log.Warn("expedition information not read: " + e.Message);
+            return false;
         }
     }
 
@@ -193,8 +199,16 @@ public class ExpeditionManager
             return;
         }
         ExpeditionManager self = this;
-        PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>().Access(delegate
+        ExpeditionInfoPort info = PortRegistry.get_Instance().GetPort<ExpeditionInfoPort>();
+        info.Access(delegate
         {
+            // A state that could not be read keeps the route shut, said in words.
+            if (!info.lastReplyRead)
+            {
+                MessageWindow.Show(TextTableManager.GetInstance().GetText(StateUnreadKey));
+                MaskWindow.Unlock();
+                return;
+            }
             self.shownStage = self.stage;
             self.OpenWindow(false);
         });

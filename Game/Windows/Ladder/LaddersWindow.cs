@@ -78,6 +78,39 @@ public class LaddersWindow : WindowBase
     [NonSerialized] public PrizeSample[] shownChestPrizes;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
+
+    // The hub from a menu or an activity tile: the player enters the ladder,
+    // its state is asked for, and the hub opens on a state read whole. A
+    // refused entry or a state that could not be read keeps the hub shut and
+    // says why.
+    public static void Enter()
+    {
+        PortRegistry ports = PortRegistry.get_Instance();
+        ports.GetPort<LadderEnterPort>().Access(delegate(string status)
+        {
+            if (status != ProtocolLiterals.SuccessStatus)
+            {
+                Refused(status == "" ? Texts.GetText(LadderInfoPort.StateUnreadTextId) : Texts.GetTextOrSelf(status));
+                return;
+            }
+            LadderInfoPort info = ports.GetPort<LadderInfoPort>();
+            info.Access(delegate(bool ok)
+            {
+                if (!ok)
+                {
+                    Refused(info.FailureText());
+                    return;
+                }
+                WindowManager.get_Instance().OpenWindow<LaddersWindow>();
+            });
+        });
+    }
+
+    private static void Refused(string text)
+    {
+        MessageWindow.Show(text);
+        MaskWindow.Unlock();
+    }
     private static LadderManager Ladder { get { return LadderManager.GetInstance(); } }
     public const string RecordRowPrefab = "Controls/ladderRecordRow";
     public const int RecordRowHeight = 96;

@@ -310,11 +310,9 @@ public partial class MainMenuWindow
             case LadderButton:
                 ReportAtLevelSix(ReportNotice);
                 guide.NextGuideStep();
-                // The ladder's seats are asked for as it is entered.
-                Ports.GetPort<LadderEnterPort>().Access(delegate
-                {
-                    Ports.GetPort<LadderInfoPort>().Access(delegate { windows.OpenWindow<LaddersWindow>(); });
-                });
+                // The ladder's seats are asked for as it is entered; the hub
+                // stays shut with the reason when they cannot be.
+                LaddersWindow.Enter();
                 return;
             // The expedition: the manager checks the level and opens its
             // route on its kept state, asking for it when it has none.

@@ -1,5 +1,6 @@
 // Range-checked reading over a block source (see CacheReadCursor.h).
 #include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 
 #include "Runtime/Core/Cache/CacheReaderBase.h"
 
@@ -71,6 +72,22 @@ void CacheReadCursor::SetResourceImages(ResourceImage* const images[kResourceIma
 {
     for (int i = 0; i < kResourceImageCount; ++i)
         m_ResourceImages[i] = images ? images[i] : nullptr;
+}
+
+const ResourceImage* CacheReadCursor::GetArrayResourceImage() const
+{
+    const ResourceImage* image = m_ResourceImages[kArrayResourceImage];
+    // A streamed image keeps no bytes, and one that could not be read whole
+    // holds zeros where its data should be: neither serves arrays.
+    return image != nullptr && image->GetData() != nullptr && image->IsComplete() ? image : nullptr;
+}
+
+const std::uint8_t* CacheReadCursor::GetResourceImageData(size_t offset, size_t size) const
+{
+    const ResourceImage* image = GetArrayResourceImage();
+    if (image == nullptr || offset > image->GetSize() || size > image->GetSize() - offset)
+        return nullptr;
+    return image->GetData() + offset;
 }
 
 void CacheReadCursor::UnlockCurrentBlock()

@@ -35,6 +35,13 @@ public:
     // "res", "resS"); any may be null. The images are not owned.
     void SetResourceImages(ResourceImage* const images[kResourceImageCount]);
     ResourceImage* GetResourceImage(int index) const { return m_ResourceImages[index]; }
+    // The in-memory image arrays are kept in ("res", index 1), or null when
+    // the file has none.
+    enum { kArrayResourceImage = 1 };
+    const ResourceImage* GetArrayResourceImage() const;
+    // size bytes at offset of that image, or null when the file has no such
+    // image or the span does not lie inside it.
+    const std::uint8_t* GetResourceImageData(size_t offset, size_t size) const;
 
     // Copies n bytes at the cursor into destination and advances. Outside the
     // range: zero bytes, and the error.

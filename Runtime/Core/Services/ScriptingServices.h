@@ -47,6 +47,9 @@ public:
     virtual _MonoObject* ManagedObjectOf(Object* /*object*/) { return nullptr; }
     // Raises the managed null-reference exception of a missing engine object.
     virtual void RaiseNullEngineObject() {}
+    // Makes "<member> can only be called from the main thread." pending as
+    // the engine's exception on the calling thread (MainThreadOnlyCall.h).
+    virtual void RaiseMainThreadOnly(const char* /*member*/) {}
     // A managed string from UTF-8 and back.
     virtual _MonoObject* NewManagedString(const std::string& /*text*/) { return nullptr; }
     virtual std::string ManagedStringToUtf8(_MonoObject* /*managedString*/) { return std::string(); }

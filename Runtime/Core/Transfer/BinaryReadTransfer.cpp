@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 
 #include <cstdio>
 #include <vector>
@@ -50,4 +51,21 @@ void BinaryReadTransfer::ReadTypelessData(int byteCount, void* destination)
     else if (byteCount > 0 && destination != nullptr)
         std::memset(destination, 0, static_cast<size_t>(byteCount));
     Align();
+}
+
+size_t BinaryReadTransfer::ResourceImageSize(const ResourceImage* image)
+{
+    return image != nullptr ? image->GetSize() : 0;
+}
+
+void BinaryReadTransfer::ReportResourceImageSpan(uint32_t count, uint32_t offset, size_t imageSize)
+{
+    const ResourceImage* image = m_Cursor.GetArrayResourceImage();
+    std::string path = image != nullptr ? image->GetPath() : std::string("none");
+    char message[512];
+    std::snprintf(message, sizeof(message),
+        "The file '%s' is corrupted! Remove it and launch nuvra again!\n[An array of %u elements at offset %u does not fit its resource image of %zu bytes]",
+        path.c_str(), count, offset, imageSize);
+    ErrorString(message);
+    m_Error = true;
 }

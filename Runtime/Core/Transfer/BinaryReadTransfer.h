@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Transfer/TransferBase.h"
 
@@ -25,7 +26,7 @@
 class BinaryReadTransfer : public TransferBase
 {
 public:
-    explicit BinaryReadTransfer(TransferFlags flags) : TransferBase(flags), m_Error(false) {}
+    explicit BinaryReadTransfer(TransferFlags flags) : TransferBase(flags), m_Error(false), m_NextArrayFromImage(false) {}
 
     static constexpr bool IsReading() { return true; }
 
@@ -79,15 +80,37 @@ public:
         if (length > 0)
             ReadRaw(&data[0], static_cast<size_t>(length));
     }
+    // Resource-image mode: when the file being read carries an in-memory
+    // resource image, the array a class marks is stored in the stream as a
+    // uint32 element count and a uint32 byte offset into the image, where
+    // its elements lie in the stream's own form. The mark holds for that one
+    // array; without an image the array is read in place.
+    void TakeNextArrayFromResourceImage() { m_NextArrayFromImage = m_Cursor.GetArrayResourceImage() != nullptr; }
+    bool IsNextArrayFromResourceImage() const { return m_NextArrayFromImage; }
+
     // int32 count, then the elements; plain elements in one block.
     template<class Container>
     void TransferSTLStyleArray(Container& data, MetaFlags = kNoMetaFlags)
     {
-        typedef typename Container::value_type Element;
-        typedef SerializeTraits<Element> Traits;
+        typedef SerializeTraits<typename Container::value_type> Traits;
+        if (m_NextArrayFromImage)
+        {
+            m_NextArrayFromImage = false;
+            ReadArrayFromResourceImage(data);
+            return;
+        }
         int32_t count = ReadCount(Traits::kMinimumStreamSize);
         data.clear();
         data.resize(static_cast<size_t>(count));
+        ReadElements(data, count);
+    }
+
+    // The elements of an array whose count was read, from this stream.
+    template<class Container>
+    void ReadElements(Container& data, int32_t count)
+    {
+        typedef typename Container::value_type Element;
+        typedef SerializeTraits<Element> Traits;
         if constexpr (std::is_same_v<Container, std::vector<bool, typename Container::allocator_type>>)
         {
             for (int32_t i = 0; i < count; ++i)
@@ -170,6 +193,46 @@ public:
     bool ValidateCount(int32_t count, size_t minimumElementSize);
 
 private:
+    // The array of the resource-image mode: its count and offset from the
+    // stream, its elements from the image by a read of the same flags over
+    // the image's bytes. A span outside the image, or elements that do not
+    // read, mark the object corrupt and leave the array empty.
+    template<class Container>
+    void ReadArrayFromResourceImage(Container& data)
+    {
+        typedef SerializeTraits<typename Container::value_type> Traits;
+        uint32_t count = 0;
+        uint32_t offset = 0;
+        TransferBasicData(count);
+        TransferBasicData(offset);
+        data.clear();
+        if (HasError())
+            return;
+        const ResourceImage* image = m_Cursor.GetArrayResourceImage();
+        const size_t elementSize = Traits::kMinimumStreamSize > 0 ? Traits::kMinimumStreamSize : 1;
+        const size_t imageSize = ResourceImageSize(image);
+        if (image == nullptr || offset > imageSize || count > (imageSize - offset) / elementSize || count > 0x7fffffffu)
+        {
+            ReportResourceImageSpan(count, offset, imageSize);
+            return;
+        }
+        std::uint8_t* block = const_cast<std::uint8_t*>(m_Cursor.GetResourceImageData(0, imageSize));
+        MemoryCacherReadBlocks source(&block, imageSize, imageSize > 0 ? imageSize : 1);
+        BinaryReadTransfer imageRead(GetFlags());
+        imageRead.SetUserData(GetUserData());
+        imageRead.GetCursor().InitRead(source, offset, imageSize - offset);
+        data.resize(static_cast<size_t>(count));
+        imageRead.ReadElements(data, static_cast<int32_t>(count));
+        imageRead.GetCursor().EndRead();
+        if (imageRead.HasError())
+        {
+            data.clear();
+            ReportResourceImageSpan(count, offset, imageSize);
+        }
+    }
+    static size_t ResourceImageSize(const ResourceImage* image);
+    void ReportResourceImageSpan(uint32_t count, uint32_t offset, size_t imageSize);
+
     // One element of an array or map (or one half of a map's pair); a string
     // element is followed by its alignment.
     template<class T>
@@ -182,4 +245,5 @@ private:
 
     CacheReadCursor m_Cursor;
     bool m_Error;
+    bool m_NextArrayFromImage;
 };

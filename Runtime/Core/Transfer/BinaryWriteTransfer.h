@@ -4,6 +4,7 @@
 // Object::VirtualTransferWrite and completes the cursor.
 #pragma once
 
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
 #include "Runtime/Core/Cache/CacheWriteCursor.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Core/Transfer/TransferBase.h"
@@ -22,6 +23,15 @@ public:
     static constexpr bool IsWriting() { return true; }
 
     CacheWriteCursor& GetCursor() { return m_Cursor; }
+
+    // Resource-image mode: with an image attached (the bytes of the file's
+    // "res" side file being built, not owned), the array a class marks goes
+    // into the image in the stream's form, at a 4-aligned offset, and the
+    // stream gets a uint32 element count and that uint32 offset (read back
+    // by BinaryReadTransfer's mode). Without an image the array is written
+    // in place.
+    void SetResourceImage(std::vector<uint8_t>* image) { m_ResourceImage = image; }
+    void TakeNextArrayFromResourceImage() { m_NextArrayToImage = m_ResourceImage != nullptr; }
 
     template<class T>
     void Transfer(T& data, const char*, MetaFlags = kNoMetaFlags) { SerializeTraits<T>::Transfer(data, *this); }
@@ -54,9 +64,22 @@ public:
     template<class Container>
     void TransferSTLStyleArray(Container& data, MetaFlags = kNoMetaFlags)
     {
+        if (m_NextArrayToImage)
+        {
+            m_NextArrayToImage = false;
+            WriteArrayToResourceImage(data);
+            return;
+        }
+        m_Cursor.WriteInt(static_cast<int32_t>(data.size()));
+        WriteElements(data);
+    }
+
+    // The elements of an array, after its count.
+    template<class Container>
+    void WriteElements(Container& data)
+    {
         typedef typename Container::value_type Element;
         typedef SerializeTraits<Element> Traits;
-        m_Cursor.WriteInt(static_cast<int32_t>(data.size()));
         if constexpr (std::is_same_v<Container, std::vector<bool, typename Container::allocator_type>>)
         {
             for (bool value : data)
@@ -119,6 +142,25 @@ public:
     bool HasError() const { return false; }
 
 private:
+    template<class Container>
+    void WriteArrayToResourceImage(Container& data)
+    {
+        BlockMemoryCacheWriter sink(kMemSerialization);
+        BinaryWriteTransfer imageWrite(GetFlags());
+        imageWrite.SetUserData(GetUserData());
+        imageWrite.GetCursor().InitWrite(sink);
+        imageWrite.WriteElements(data);
+        imageWrite.GetCursor().CompleteWriting();
+        std::vector<uint8_t> bytes;
+        sink.CopyTo(bytes);
+        std::vector<uint8_t>& image = *m_ResourceImage;
+        image.resize((image.size() + 3) & ~static_cast<size_t>(3), 0);
+        const uint32_t offset = static_cast<uint32_t>(image.size());
+        image.insert(image.end(), bytes.begin(), bytes.end());
+        m_Cursor.WriteUInt32(static_cast<uint32_t>(data.size()));
+        m_Cursor.WriteUInt32(offset);
+    }
+
     template<class T>
     void TransferElement(T& element)
     {
@@ -128,4 +170,6 @@ private:
     }
 
     CacheWriteCursor m_Cursor;
+    std::vector<uint8_t>* m_ResourceImage = nullptr;
+    bool m_NextArrayToImage = false;
 };

@@ -38,6 +38,11 @@ public:
     // Only the type-tree kind records versions; the others ignore them.
     void SetVersion(int) {}
 
+    // Marks the next array a class transfers as one the binary streams keep
+    // in the file's resource image (BinaryReadTransfer, BinaryWriteTransfer);
+    // the other kinds store every array in place.
+    void TakeNextArrayFromResourceImage() {}
+
 protected:
     TransferFlags m_Flags;
     void* m_Context;

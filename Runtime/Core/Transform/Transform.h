@@ -87,7 +87,8 @@ public:
 
     // Stored form: the Component part; "m_LocalRotation", "m_LocalPosition",
     // "m_LocalScale" (ten floats); unless the transfer is an object-local
-    // copy, "m_Children" (PPtr<Transform> each) and "m_Father". Reading
+    // copy, "m_Children" (PPtr<Transform> each; in the file's resource image
+    // when it was built with one) and "m_Father". Reading
     // recomputes the scale type after the floats and leaves both reference
     // fields unresolved at the stored ids; a remap that stores its answers
     // does the same with the new ids.
@@ -109,6 +110,8 @@ public:
             for (const TransformLink& link : m_Children)
                 children.push_back(PPtr<Transform>(link.GetInstanceID()));
         }
+        // A file built with a resource image keeps the children there.
+        transfer.TakeNextArrayFromResourceImage();
         transfer.Transfer(children, "m_Children", kStructuralReferenceMetaFlags);
         if constexpr (TransferFunction::IsReading())
         {

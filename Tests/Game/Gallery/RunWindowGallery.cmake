@@ -8,9 +8,14 @@
 set(TAG gallery)
 include(${CMAKE_CURRENT_LIST_DIR}/../Windows/Hosted/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
+# No frame limit: the driver ends the player once the last window's picture
+# is kept, so the run takes as many frames as the machine's loads need. The
+# player draws only the frames the driver reads. The limit below is for a
+# player that hangs; a loaded 2-core machine runs the gallery in a few
+# minutes.
 execute_process(
-  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 60000 -draw-read-frames-only
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 1200)
+  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual -draw-read-frames-only
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 2100)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG}: [^\n]*" lines "${log}")
 string(REPLACE ";" "\n" lines "${lines}")

@@ -20,9 +20,11 @@ public class WindowGalleryDriver : MonoBehaviour
     private const int TileWidth = 160, TileHeight = 240, Columns = 10;
     // A window opens within this many frames or is counted as not opening;
     // a loaded machine's loads take more frames, so the wait also runs until
-    // OpenSeconds of the wall clock have passed.
+    // OpenSeconds of the wall clock have passed: every wait ends on its
+    // window's own mark (open, filled, in its panels) long before, and only
+    // a window that never gets there reaches the bound.
     private const int OpenFrames = 120;
-    private const double OpenSeconds = 60;
+    private const double OpenSeconds = 300;
 
     private static bool StillWaiting(int frames, System.Diagnostics.Stopwatch wall)
     {
@@ -169,7 +171,7 @@ public class WindowGalleryDriver : MonoBehaviour
         File.WriteAllBytes(Path.Combine(folder, "contact-sheet.png"), contact.EncodeToPNG());
         Debug.Log(Tag + classes.Count + " windows, " + drawn + " drawn, " + notOpened + " did not open, " + blank +
                   " drew nothing, " + erred + " logged errors, " + bare + " only the backdrop" +
-                  (bare > 0 ? " (" + string.Join(", ", bareNames.ToArray()) + ")" : ""));
+                  (bare > 0 ? " (" + string.Join(", ", bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
         Application.Quit();
     }
 

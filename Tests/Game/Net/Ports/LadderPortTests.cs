@@ -141,8 +141,11 @@ public class LadderPortTests
             new object[] { ladder.refreshMs, ladder.countA, ladder.dayA, ladder.dailyLimitC, PlayerManager.GetInstance().player.attrB, ladder.rankReward.claimed });
         Assert.AreEqual(new object[] { 2, true, false, 2 }, new object[] { ladder.logs.Count, ladder.logs[0].flag, ladder.logs[1].flag, ladder.logs[1].ordinal });
 
-        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryD, N(5)), Entry(ProtocolLiterals.LadderEntryA, L(A(N(1))))))); });
+        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { got.Add(ok); });
+        port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryD, N(5)), Entry(ProtocolLiterals.LadderEntryA, L(A(N(1)))))));
         Assert.AreEqual(new object[] { 2, 10 }, new object[] { ladder.dailyLimitC, ladder.groups[1].percent }, "a bad entry changes nothing");
+        CollectionAssert.AreEqual(new[] { false, true, false }, got, "and is reported as a failure");
+        StringAssert.Contains("ladder state not read: ladder slot has 1 elements, needs 4", string.Join("\n", TestWorld.sink.lines.ToArray()));
     }
 
     [Test]

@@ -109,7 +109,7 @@ public class PlayerInfoPortTests
         foreach (string s in new[] { ProtocolLiterals.SuccessStatus, ProtocolLiterals.ChatStatus1, ProtocolLiterals.ChatStatus3, ProtocolLiterals.LogoutText2, "odd" })
             chat.ReadReply(PortSession.Status(s));
         Assert.AreEqual(2, calls);
-        CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy" }, TestWorld.Lines());
+        CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy", "odd" }, TestWorld.Lines(), "an unknown refusal is said in its own words");
         StringAssert.Contains("ChatSendPort | odd", TestWorld.stdout.ToString());
 
         // A refusal in place of the arena record is no record: it is told on

@@ -24,6 +24,13 @@ public class StartupScenarioDriver : MonoBehaviour
     private int failures;
     private int checks;
 
+    // Loads of bundles and scenes and the screenshot's file come in real
+    // time while the frames run ahead of it: a wait for one of them ends on
+    // its own mark, bounded only by the wall clock (a loaded machine takes
+    // far more frames for the same load).
+    private const double LoadSeconds = 60;
+    private static bool StillLoading(System.Diagnostics.Stopwatch wall) { return wall.Elapsed.TotalSeconds < LoadSeconds; }
+
     private static StartupScenarioDriver running;
 
     void Awake()
@@ -150,7 +157,7 @@ public class StartupScenarioDriver : MonoBehaviour
             ResourcesManager.EffectCategory);
         resources.LoadResource("ladder_rank_none", delegate(List<ResourcesData> r) { secondCount = r.Count; if (r.Count > 0) second = r[0]; },
             ResourcesManager.EffectCategory);
-        for (int f = 0; f < 300 && (firstCount < 0 || secondCount < 0); f++) yield return null;
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && (firstCount < 0 || secondCount < 0); ) yield return null;
         Check(first != null && second == first, "a second load of a name being opened joins the first and gets its record");
 
         // A game object shows a bundle's picture on its renderer's material.
@@ -159,7 +166,7 @@ public class StartupScenarioDriver : MonoBehaviour
         shownBy.material = new Material(Shader.Find("UIToolkit/Colored"));
         NuvraEngine.Object toldModel = null;
         resources.LoadBundleEx("ladder_rank_none", model, delegate(NuvraEngine.Object o) { toldModel = o; });
-        for (int f = 0; f < 300 && toldModel == null; f++) yield return null;
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && toldModel == null; ) yield return null;
         Check(toldModel == model && shownBy.material.mainTexture != null && shownBy.material.mainTexture.name == "ladder_rank_none",
             "a game object's material shows the bundle's picture and the object is told");
         DestroyShown(model);
@@ -173,7 +180,7 @@ public class StartupScenarioDriver : MonoBehaviour
         int told = 0;
         resources.LoadBundleEx("card_back", pa, delegate(NuvraEngine.Object o) { told++; });
         resources.LoadBundleEx("card_back", pb, delegate(NuvraEngine.Object o) { told++; });
-        for (int f = 0; f < 300 && (pa.mainTexture == null || pb.mainTexture == null); f++) yield return null;
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && (pa.mainTexture == null || pb.mainTexture == null); ) yield return null;
         Check(pa.mainTexture != null && pa.mainTexture == pb.mainTexture && told == 2, "both targets get the bundle's picture and are told");
         Check(resources.loaderRecords.ContainsKey("card_back"),
             "the picture's bundle is held in the loader category");
@@ -195,7 +202,7 @@ public class StartupScenarioDriver : MonoBehaviour
         SceneLoader.Instance.lastMusicId = 0;
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, true, null, delegate { loaded = true; });
         LoadingWindow seen = null;
-        for (int f = 0; f < 1200 && !loaded; f++)
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && !loaded; )
         {
             LoadingWindow loading = windows.FindWindow<LoadingWindow>();
             if (loading != null) seen = loading;
@@ -219,7 +226,7 @@ public class StartupScenarioDriver : MonoBehaviour
         SceneLoader keptLoader = SceneLoader.Instance;
         loaded = false;
         SceneLoader.Instance.LoadSceneEx(0, false, null, delegate { loaded = true; });
-        for (int f = 0; f < 1200 && !loaded; f++) yield return null;
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && !loaded; ) yield return null;
         yield return null;
         Check(loaded && Application.loadedLevel == 0, "the start scene loads again: " + loaded + ", level " + Application.loadedLevel);
         Check(GameController.instance == kept && kept.lastStep == keptStep && SceneLoader.Instance == keptLoader &&
@@ -244,7 +251,7 @@ public class StartupScenarioDriver : MonoBehaviour
         loaded = false;
         SceneLoader.Instance.lastMusicId = 0;
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MissionScene, true, null, delegate { loaded = true; });
-        for (int f = 0; f < 1200 && !loaded; f++) yield return null;
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && !loaded; ) yield return null;
         yield return null;
         Check(loaded && Application.loadedLevel == SceneLoader.MissionScene && SceneLoader.Instance.lastMusicId == 2,
             "the mission road loads with its music: level " + Application.loadedLevel + ", music " + SceneLoader.Instance.lastMusicId);
@@ -255,7 +262,7 @@ public class StartupScenarioDriver : MonoBehaviour
         string shot = Application.persistentDataPath + "/startup-shot.png";
         KeptFrames.Capture("startup-shot.png", 2);
         int shotWidth = 0, shotHeight = 0;
-        for (int f = 0; f < 600 && shotWidth == 0; f++)
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew(); StillLoading(wall) && shotWidth == 0; )
         {
             yield return null;
             try

@@ -66,16 +66,20 @@ public class ExpeditionManagerTests
                 "a card among the opponent's states takes its HP from them");
             Assert.AreEqual(new[] { 8, 8, 2 }, new[] { b.hp, b.maxHp, b.position }, "an unknown uid keeps element 5");
 
+            // Bad replies are refused whole: nothing known is cleared, the
+            // opponent and the loaded mark included, and the port says so.
             m.loaded = false;
             ask1();
-            Assert.IsTrue(m.loaded, "a short reply still marks the copy loaded");
+            Assert.IsFalse(port.lastReplyRead);
+            Assert.IsFalse(m.loaded, "a short reply does not mark the copy loaded");
             Assert.AreEqual(new[] { 4, 20, 0 }, new[] { m.stage, m.supply, m.resetsUsed }, "and changes nothing else");
-            Assert.AreEqual(0, m.opponent.cards.Count, "but the opponent is fresh");
+            Assert.AreSame(o, m.opponent, "the known opponent stays");
 
-            m.loaded = false;
             ask1();
-            Assert.IsTrue(m.loaded, "a reply that is no array marks the copy loaded");
+            Assert.IsFalse(port.lastReplyRead);
+            Assert.IsFalse(m.loaded, "nor does a reply that is no array");
             Assert.AreEqual(new[] { 4, 20 }, new[] { m.stage, m.supply });
+            Assert.AreSame(o, m.opponent);
         });
     }
 

@@ -12,7 +12,7 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/BuildDriverBundle.cmake)
 build_driver_bundle(${TAG})
 execute_process(
-  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 30000 -draw-read-frames-only
+  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual -draw-read-frames-only
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "${TAG}: [^\n]*" lines "${log}")

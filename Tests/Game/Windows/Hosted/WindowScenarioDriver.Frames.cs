@@ -123,9 +123,13 @@ public partial class WindowScenarioDriver
         stage.SetActive(true);
         yield return null;
         bar.tabs[1].gameObject.SendMessage(UICamera.ClickEvent);
-        for (int i = 0; i < 4; i++) yield return null;
-        Check(bar.GetSelectedIndex() == 1 && bar.tabs[1].backgroundWidget.spriteName == bar.selectedSpriteName
-            && bar.tabs[0].backgroundWidget.spriteName == bar.normalSpriteName, "the tab bar alone rests with its second tab selected");
+        Func<bool> selected = () => bar.GetSelectedIndex() == 1 && bar.tabs[1].backgroundWidget != null
+            && bar.tabs[1].backgroundWidget.spriteName == bar.selectedSpriteName && bar.tabs[0].backgroundWidget.spriteName == bar.normalSpriteName;
+        // The frame is kept once the selection stands, the captions' tints
+        // have ended and the panel has drawn the result.
+        foreach (object step in UntilInPlace(() => selected() && !Animating(stage) && Drawn(stage), 10f)) yield return step;
+        Check(selected(), "the tab bar alone rests with its second tab selected");
+        yield return new WaitForEndOfFrame();
         CaptureFrame("tab-bar");
         yield return null;
         yield return null;
@@ -185,7 +189,8 @@ public partial class WindowScenarioDriver
             scroller.MoveByWorld(view.transform.TransformVector(new Vector3(0f, 40f, 0f)));
             yield return null;
         }
-        for (int i = 0; i < 6; i++) yield return null;
+        // Then it rests: no momentum and no spring moving it.
+        foreach (object step in UntilInPlace(() => AtRest(view, scroller), 10f)) yield return step;
         GameObject shown = view.transform.Find(GameUtil.FormatNumber(16)) == null ? null : view.transform.Find(GameUtil.FormatNumber(16)).gameObject;
         Check(list.firstIndex == 6 && list.ContentY == 800f && shown != null && shown.GetComponent<RoleView>().card == list.cards[15],
             "after the drag two rows moved from the top to the end and show the cards come into view: first index "
@@ -193,9 +198,15 @@ public partial class WindowScenarioDriver
         UIWidget aboveView = view.transform.Find(GameUtil.FormatNumber(7)).GetComponent<UIWidget>();
         Check(aboveView != null && !aboveView.isVisible && shown.GetComponent<UIWidget>().isVisible,
             "the panel culls a row dragged above the view and draws one inside it");
-        // Each portrait's picture comes from its own bundle.
-        foreach (object step in UntilInPlace(() => PortraitsIn(view), 10f)) yield return step;
-        Check(PortraitsIn(view), "every portrait in view shows its card's picture");
+        // Each portrait's picture and quality frame come from bundles of
+        // their own, loaded in real time while the frames run ahead: the
+        // frame is kept once every load has come back and every portrait in
+        // view shows both, and the panel has drawn them (its draw calls are
+        // rebuilt at its next late update, shown at the end of that frame).
+        foreach (object step in UntilInPlace(() => BundleLoader.loadsPending == 0 && PortraitsIn(view), 10f)) yield return step;
+        Check(BundleLoader.loadsPending == 0 && PortraitsIn(view), "every portrait in view shows its card's picture and frame");
+        foreach (object step in UntilInPlace(() => !Animating(view) && Drawn(view), 10f)) yield return step;
+        yield return new WaitForEndOfFrame();
         CaptureFrame("three-column-list");
         yield return null;
         yield return null;
@@ -203,15 +214,46 @@ public partial class WindowScenarioDriver
         yield return null;
     }
 
-    // Every portrait the list draws has its picture.
+    // Every portrait the list draws has its picture, and its quality frame
+    // when it shows one.
     private static bool PortraitsIn(GameObject view)
     {
         foreach (Component c in view.GetComponentsInChildren(typeof(RoleView)))
         {
             RoleView r = (RoleView)c;
             UIWidget w = r.GetComponent<UIWidget>();
-            if (w != null && w.isVisible && (r.iconTexture == null || r.iconTexture.mainTexture == null)) return false;
+            if (w == null || !w.isVisible) continue;
+            if (r.iconTexture == null || r.iconTexture.mainTexture == null) return false;
+            if (r.frameTexture != null && r.frameTexture.gameObject.activeInHierarchy && r.frameTexture.mainTexture == null) return false;
         }
         return true;
+    }
+
+    // Every widget shown under root with something to draw is in a draw
+    // call its panel has rebuilt.
+    private static bool Drawn(GameObject root)
+    {
+        foreach (Component c in root.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget w = (UIWidget)c;
+            if (!w.enabled || !w.isVisible || !w.hasVertices) continue;
+            if (w.panel == null || w.drawCall == null || w.drawCall.isDirty) return false;
+        }
+        return true;
+    }
+
+    // A tint, size or other property animation still runs under root.
+    private static bool Animating(GameObject root)
+    {
+        foreach (Component c in root.GetComponentsInChildren(typeof(UIPropertyAnimator), false))
+            if (((Behaviour)c).enabled) return true;
+        return false;
+    }
+
+    // The list's content stands still: no momentum left and no spring.
+    private static bool AtRest(GameObject view, UIDragScroller scroller)
+    {
+        UISpringMover spring = view.GetComponent<UISpringMover>();
+        return scroller.momentum == Vector3.zero && !scroller.isDragging && (spring == null || !spring.enabled);
     }
 }

@@ -138,7 +138,10 @@ public partial class WindowScenarioDriver : MonoBehaviour
         // A covering window hides the login window, which stays stacked.
         windows.OpenWindowHidePrevious<MailWindow>();
         int frames = 0;
-        while (windows.FindWindow<MailWindow>() == null && frames < 6000) { frames++; yield return null; }
+        // The reply comes in real time: the wait ends on the window, bounded
+        // by the wall clock only.
+        for (System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+             windows.FindWindow<MailWindow>() == null && wall.Elapsed.TotalSeconds < 60; frames++) yield return null;
         MailWindow mail = windows.FindWindow<MailWindow>();
         // The windows' bundle is held, so the open may arrive at once.
         Check(mail != null, "the open arrives (" + frames + " frames after the request)");

@@ -135,6 +135,22 @@ TEST_F(BindingConventionsTest, EveryEngineInternalCallIsRegistered)
     EXPECT_TRUE(registered.count("NuvraEngine.Time::get_deltaTime") != 0);
 }
 
+// The members allowed off the main thread name real internal calls of the
+// engine assembly: a member renamed on one side only would leave, say, a
+// finalizer's release refused on the finalizer thread.
+TEST_F(BindingConventionsTest, EveryMemberAllowedOffTheMainThreadIsAnEngineInternalCall)
+{
+    RegisterCanvasInternalCalls();
+    std::set<std::string> registered;
+    for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
+        registered.insert(entry.name);
+    for (const char* member : GetAnyThreadInternalCallMembers())
+        EXPECT_EQ(registered.count(member), 1u) << member;
+    EXPECT_TRUE(InternalCallRunsOnAnyThread("NuvraEngine.Mathf::PerlinNoise"));
+    EXPECT_FALSE(InternalCallRunsOnAnyThread("NuvraEngine.MathfX::PerlinNoise"));
+    EXPECT_FALSE(InternalCallRunsOnAnyThread("NuvraEngine.Transform::INTERNAL_set_position"));
+}
+
 // The raising form: null, unbound, destroyed and wrong-class references all
 // give NullReferenceException with an empty message; a live one resolves.
 TEST_F(BindingConventionsTest, ResolutionRaisesEmptyNullReferenceForEveryMissingCase)

@@ -199,7 +199,7 @@ namespace NuvraSample
             s_Done = true;
             if (ActOtherwise(received))
                 return;
-            Object victim = Find();
+            Object victim = Victim();
             Debug.Log("SampleHostileProbe " + received + " destroys " + target + (victim == null ? " (none)" : "") +
                 " in frame " + Time.frameCount);
             if (victim == null)
@@ -214,7 +214,8 @@ namespace NuvraSample
         // The acts that destroy nothing: re-entering the engine from the
         // message (rendering the camera, sampling the animation, removing
         // or replacing the playing clip, loading the level), a worker thread whose exception escapes, a null access
-        // in managed code, and an abort.
+        // in managed code, an abort, and a worker thread that changes the
+        // scene (refused).
         bool ActOtherwise(string received)
         {
             string line = "SampleHostileProbe " + received + " acts: " + target + " in frame " + Time.frameCount;
@@ -266,6 +267,14 @@ namespace NuvraSample
                 Debug.Log("SampleHostileProbe " + received + " worker ended");
                 break;
             }
+            case "move":
+            case "create":
+            case "component":
+            case "material":
+            case "scene":
+                Debug.Log(line);
+                ActOnWorker(received);
+                break;
             case "nullref":
             {
                 // A null access in managed code faults, and the runtime
@@ -302,7 +311,72 @@ namespace NuvraSample
             throw new System.InvalidOperationException("hostile worker failure");
         }
 
-        Object Find()
+        // A worker thread of the script's own changes the scene: moves the
+        // cube, makes a game object, adds a component, gives the cube's
+        // renderer another material, or loads the level. The engine refuses
+        // each with an exception on the worker and changes nothing; the
+        // main thread then checks that it stands as before.
+        void ActOnWorker(string received)
+        {
+            GameObject cube = GameObject.Find("Cube");
+            Transform moved = cube.transform;
+            Renderer renderer = cube.GetComponent<Renderer>();
+            Vector3 before = moved.position;
+            Material kept = renderer.sharedMaterial;
+            Material other = new Material(kept);
+            string refusal = "(none)";
+            System.Threading.Thread worker = new System.Threading.Thread(() =>
+            {
+                try
+                {
+                    switch (target)
+                    {
+                    case "move":
+                        moved.position = before + new Vector3(5.0f, 0.0f, 0.0f);
+                        break;
+                    case "create":
+                        new GameObject("Made On A Worker");
+                        break;
+                    case "component":
+                        cube.AddComponent<Rigidbody>();
+                        break;
+                    case "material":
+                        renderer.sharedMaterial = other;
+                        break;
+                    case "scene":
+                        Application.LoadLevel(0);
+                        break;
+                    }
+                }
+                catch (System.Exception e)
+                {
+                    refusal = e.GetType().Name + ": " + e.Message;
+                }
+            });
+            worker.Start();
+            worker.Join();
+            Debug.Log("SampleHostileProbe " + received + " worker refused: " + refusal);
+            bool unchanged = moved.position == before && GameObject.Find("Made On A Worker") == null &&
+                cube.GetComponent<Rigidbody>() == null && renderer.sharedMaterial == kept;
+            Debug.Log("SampleHostileProbe " + received + " worker " + (unchanged ? "changed nothing" : "changed the scene"));
+            if (target == "scene")
+                m_LevelWatchedAfter = Time.frameCount;
+        }
+
+        // After a refused level load the probe's own level still runs in the
+        // next frame (a load takes effect at the end of the frame).
+        int m_LevelWatchedAfter;
+        void WatchLevel()
+        {
+            if (m_LevelWatchedAfter == 0 || Time.frameCount <= m_LevelWatchedAfter)
+                return;
+            m_LevelWatchedAfter = 0;
+            Debug.Log("SampleHostileProbe the level stands in frame " + Time.frameCount);
+        }
+
+        protected virtual Object Victim() { return Find(); }
+
+        protected Object Find()
         {
             GameObject cube = GameObject.Find("Cube");
             switch (target)
@@ -374,7 +448,12 @@ namespace NuvraSample
         void OnApplicationPause(bool pause) { Act("OnApplicationPause"); }
         void OnApplicationQuit() { Act("OnApplicationQuit"); }
         void OnLevelWasLoaded(int level) { Act("OnLevelWasLoaded"); }
-        void Update() { Act("Update"); }
+        void Update()
+        {
+            WatchLevel();
+            Act("Update");
+            Act("Worker");
+        }
     }
 
     // An image filter of the camera: it copies the picture, then acts.
@@ -388,10 +467,25 @@ namespace NuvraSample
     }
 
     // Runs on the mixer's thread, where destroying is refused with a message.
+    // The victim is found on the main thread before the probe acts (the
+    // look-ups are refused on the mixer's thread as well).
     public class SampleHostileAudioProbe : SampleHostileProbe
     {
+        Object m_Victim;
+        volatile bool m_Ready;
+
+        void Start()
+        {
+            m_Victim = Find();
+            m_Ready = true;
+        }
+
+        protected override Object Victim() { return m_Victim; }
+
         void OnAudioFilterRead(float[] data, int channels)
         {
+            if (!m_Ready)
+                return;
             try
             {
                 Act("OnAudioFilterRead");
