@@ -108,7 +108,11 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
     if (windowed)
     {
         host = std::make_unique<SdlWindowHost>();
-        if (!host->open("Nuvra", Screen::mainScreen().bounds().size))
+        // The window shows the game at the resolution it draws at, the
+        // screen's points at the screen's scale.
+        const Size points = Screen::mainScreen().bounds().size;
+        const double scale = Screen::mainScreen().scale();
+        if (!host->open("Nuvra", points, Size{points.width * scale, points.height * scale}))
         {
             if (options.mode == PlatformOptions::Mode::Windowed)
                 return 1;

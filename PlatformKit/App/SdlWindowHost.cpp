@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -86,7 +88,15 @@ bool SdlWindowHost::displayAvailable()
     return (x && *x) || (wayland && *wayland);
 }
 
-bool SdlWindowHost::open(const std::string& title, Size points)
+Size SdlWindowHost::fitWindow(Size wanted, Size usable)
+{
+    if (usable.width <= 0 || usable.height <= 0 || (wanted.width <= usable.width && wanted.height <= usable.height))
+        return wanted;
+    const double scale = std::min(usable.width / wanted.width, usable.height / wanted.height);
+    return Size{std::max(1.0, std::floor(wanted.width * scale)), std::max(1.0, std::floor(wanted.height * scale))};
+}
+
+bool SdlWindowHost::open(const std::string& title, Size points, Size pixels)
 {
     if (m_Window)
         return true;
@@ -116,7 +126,14 @@ bool SdlWindowHost::open(const std::string& title, Size points)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    int width = static_cast<int>(points.width), height = static_cast<int>(points.height);
+    if (pixels.width <= 0 || pixels.height <= 0)
+        pixels = points;
+    SDL_Rect usable{};
+    Size area{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        area = Size{static_cast<double>(usable.w), static_cast<double>(usable.h)};
+    const Size shown = fitWindow(pixels, area);
+    int width = static_cast<int>(shown.width), height = static_cast<int>(shown.height);
     if (width < 1 || height < 1 || width > 16384 || height > 16384)
     {
         Log(LogLevel::Error, "window: bad window size %dx%d", width, height);

@@ -32,9 +32,15 @@ public:
     // True when the environment names a display to open windows on.
     static bool displayAvailable();
 
-    // Opens a window of the screen's size, one window pixel per point.
+    // Opens a window showing the screen's points at the resolution the
+    // game draws at (pixels; the points' size when empty), scaled down to
+    // fit the display's usable area when it is larger, keeping its aspect.
     // Answers false, with a logged error, when SDL cannot open one.
-    bool open(const std::string& title, Size points);
+    bool open(const std::string& title, Size points, Size pixels = Size{});
+    // The window size for a wanted size on a display's usable area: the
+    // wanted size when it fits (or the area is unknown), else the largest
+    // size of its aspect inside the area.
+    static Size fitWindow(Size wanted, Size usable);
     void close();
     bool isOpen() const { return m_Window != nullptr; }
     // The SDL window id (for tools that drive it), 0 when closed.

@@ -384,20 +384,11 @@ namespace ArtRecipesDetail
         }
     }
 
-    // The id in small digits in the lower right corner, for testers.
-    void CornerId(Canvas& canvas, FT_Face face, int id, Color c)
-    {
-        const int pixels = std::max(7, std::min(canvas.Height() / 7, 14));
-        const std::string digits = std::to_string(id);
-        const int width = int(digits.size()) * pixels * 6 / 10;
-        Text(canvas, face, digits, pixels, canvas.Width() - width / 2 - 3, canvas.Height() - 3, c);
-    }
-
     // The drawn symbols: a shape filling the canvas, in one colour with a
     // darker detail. Each reads at a glance on a button or as an icon.
     const char* const kSymbolShapes[] = { "cross", "check", "arrow", "plus", "mail", "coin", "gem", "shield", "sword",
         "star", "gear", "potion", "scroll", "ore", "chest", "ring", "armour", "book", "people", "flag", "cup", "gift",
-        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock" };
+        "chat", "map", "bag", "anvil", "tower", "dice", "crown", "bell", "more", "menu", "question", "lock", "ticket", "medal" };
 
     bool DrawSymbol(Canvas& canvas, FT_Face face, const std::string& shape, Color c)
     {
@@ -583,6 +574,33 @@ namespace ArtRecipesDetail
         }
         else if (shape == "question")
             Text(canvas, face, "?", int(h * 0.9), int(cx), int(h * 0.85), c);
+        else if (shape == "ticket")
+        {
+            // A stub with a notch in each end and a torn line across it.
+            canvas.Fill(int(w * 0.08), int(h * 0.25), int(w * 0.92 + 0.5), int(h * 0.75 + 0.5), c);
+            Disc(canvas, w * 0.08, cy, h * 0.12, Color{ 0, 0, 0, 0 });
+            Disc(canvas, w * 0.92, cy, h * 0.12, Color{ 0, 0, 0, 0 });
+            for (int i = 0; i < 4; ++i)
+                canvas.Fill(int(w * 0.68), int(h * (0.28 + 0.12 * i)), int(w * 0.68 + std::max(1.0, t / 3) + 0.5),
+                    int(h * (0.34 + 0.12 * i)), dark);
+            // A star on the stub's larger part.
+            std::vector<std::pair<double, double>> star;
+            const double sx = w * 0.38, sy = cy, so = std::min(w * 0.2, h * 0.22);
+            for (int i = 0; i < 10; ++i)
+            {
+                const double angle = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? so : so * 0.4;
+                star.emplace_back(sx + rr * std::cos(angle), sy + rr * std::sin(angle));
+            }
+            Polygon(canvas, star, dark);
+        }
+        else if (shape == "medal")
+        {
+            // A ribbon from the top and a disc hanging from it.
+            Polygon(canvas, { { w * 0.25, 0 }, { w * 0.45, 0 }, { w * 0.6, h * 0.45 }, { w * 0.45, h * 0.5 } }, dark);
+            Polygon(canvas, { { w * 0.75, 0 }, { w * 0.55, 0 }, { w * 0.4, h * 0.45 }, { w * 0.55, h * 0.5 } }, dark);
+            Disc(canvas, cx, h * 0.66, r * 0.75, c);
+            Disc(canvas, cx, h * 0.66, r * 0.5, Lighten(c, 30), r * 0.38);
+        }
         else
             return false;
         return true;
@@ -620,6 +638,8 @@ namespace ArtRecipesDetail
     // colour, framed in the quality's colour, with the name on a band.
     void Portrait(Canvas& canvas, FT_Face face, int id, int element, int quality, const std::string& name)
     {
+        // The id names the card for the recipe's reader; it is not drawn.
+        (void)id;
         const int w = canvas.Width(), h = canvas.Height();
         const Color base = ElementColor(element);
         for (int y = 0; y < h; ++y)
@@ -644,9 +664,58 @@ namespace ArtRecipesDetail
                 canvas.Blend(x, y, Color{ 0, 0, 0, 160 }, 255);
         if (!name.empty())
             Text(canvas, face, name, band * 3 / 4, w / 2, h - edge - band / 4, Color{ 255, 255, 255, 255 });
-        const std::string digits = std::to_string(id);
-        Text(canvas, face, digits, std::max(7, band / 2), edge + 3 + int(digits.size()) * std::max(7, band / 2) * 3 / 10,
-            edge + 2 + std::max(7, band / 2), Lighten(base, 60));
+    }
+
+    // A head seen from the front: a face with hair, eyes and a mouth on a
+    // disc of the element's colour, ringed in the quality's colour. The
+    // look picks the hair and skin, so heads side by side differ.
+    void Face(Canvas& canvas, int element, int quality, int look)
+    {
+        static const Color kHair[] = { { 60, 40, 25, 255 }, { 200, 160, 70, 255 }, { 30, 30, 35, 255 }, { 160, 60, 40, 255 },
+            { 210, 210, 220, 255 }, { 90, 60, 130, 255 } };
+        static const Color kSkin[] = { { 240, 200, 170, 255 }, { 210, 160, 120, 255 }, { 160, 110, 80, 255 } };
+        const double w = canvas.Width(), h = canvas.Height(), cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        Disc(canvas, cx, cy, r, QualityEdge(quality));
+        Disc(canvas, cx, cy, r * 0.9, ElementColor(element));
+        const Color hair = kHair[look % 6], skin = kSkin[(look / 6) % 3];
+        // Shoulders, then the head and its hair over the top of it.
+        Disc(canvas, cx, h * 1.02, r * 0.62, Scale(ElementColor(element), 45));
+        Disc(canvas, cx, cy - r * 0.02, r * 0.5, hair);
+        Disc(canvas, cx, cy + r * 0.08, r * 0.42, skin);
+        canvas.Fill(int(cx - r * 0.44), int(cy - r * 0.45), int(cx + r * 0.44 + 0.5), int(cy - r * 0.18), hair);
+        const Color ink{ 40, 30, 30, 255 };
+        Disc(canvas, cx - r * 0.16, cy + r * 0.04, std::max(1.0, r * 0.06), ink);
+        Disc(canvas, cx + r * 0.16, cy + r * 0.04, std::max(1.0, r * 0.06), ink);
+        Stroke(canvas, cx - r * 0.14, cy + r * 0.26, cx + r * 0.14, cy + r * 0.26, std::max(1.0, r * 0.05), Scale(skin, 60));
+    }
+
+    // A plaque of the colour with its text (a rank, a level, a factor) in
+    // white across it; '_' stands for a space.
+    void Badge(Canvas& canvas, FT_Face face, const std::string& text, Color c)
+    {
+        const int w = canvas.Width(), h = canvas.Height();
+        const int edge = std::max(1, std::min(w, h) / 12);
+        const double rr = std::min(w, h) * 0.3;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                // Rounded corners: outside the corner discs is clear.
+                const double dx = std::max({ 0.0, rr - (x + 0.5), (x + 0.5) - (w - rr) });
+                const double dy = std::max({ 0.0, rr - (y + 0.5), (y + 0.5) - (h - rr) });
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d > rr)
+                    continue;
+                canvas.Set(x, y, d > rr - edge || x < edge || y < edge || x >= w - edge || y >= h - edge ? Scale(c, 55) : c);
+            }
+        int pixels = std::max(7, h * 62 / 100);
+        // Narrow plaques take a smaller text so that it fits.
+        int length = 0;
+        for (char ch : text)
+            length += ch == '_' ? 1 : 2;
+        while (pixels > 7 && length * pixels * 3 / 10 > w - 2 * edge - 2)
+            --pixels;
+        Text(canvas, face, text, pixels, w / 2 + 1, (h + pixels * 7 / 10) / 2 + 1, Color{ 0, 0, 0, 160 });
+        Text(canvas, face, text, pixels, w / 2, (h + pixels * 7 / 10) / 2, Color{ 255, 255, 255, 255 });
     }
 
     // A landscape: sky, a sun, hills and trees as silhouettes on the
@@ -678,7 +747,6 @@ namespace ArtRecipesDetail
             Text(canvas, face, title, pixels, w / 2 + 1, h * 12 / 100 + pixels + 1, Color{ 0, 0, 0, 200 });
             Text(canvas, face, title, pixels, w / 2, h * 12 / 100 + pixels, Color{ 255, 255, 255, 255 });
         }
-        CornerId(canvas, face, id, Color{ 255, 255, 255, 200 });
     }
 
     class Recipes
@@ -825,12 +893,19 @@ namespace ArtRecipesDetail
                         if (px[3] != 0)
                             canvas.Blend(x + w / 8, y + h / 8, Color{ px[0], px[1], px[2], px[3] }, 255);
                     }
-                CornerId(canvas, m_Face, id, Color{ 255, 255, 255, 220 });
+                // The id is the table's, for the recipe's reader; the
+                // picture shows the kind, not a number.
+                (void)id;
             }
             else if (recipe == "portrait")
                 Portrait(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"),
                     ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
                     Optional(p, "name", ""));
+            else if (recipe == "face")
+                Face(canvas, ParseInt(Optional(p, "element", "0"), 0, 6, "element"), ParseInt(Optional(p, "quality", "1"), 0, 6, "quality"),
+                    ParseInt(Optional(p, "look", "0"), 0, 999, "look"));
+            else if (recipe == "badge")
+                Badge(canvas, m_Face, Get(p, "text"), ParseColor(Optional(p, "color", "#606060")));
             else if (recipe == "scene")
                 Scene(canvas, m_Face, ParseInt(Get(p, "id"), 0, 999999999, "id"), Optional(p, "title", ""));
             else if (recipe == "gradient")

@@ -1,6 +1,8 @@
 // The board figure of a battle unit: a flat quad of the unit's size drawn
-// in vertex colours, the card's picture standing in as a tint derived from
-// its id. The hit-point bar's fill is the same kind of quad.
+// in vertex colours over its picture; a unit's figure shows its card's
+// portrait (the card's figure and name on its element's and quality's
+// colours), loaded from the card's picture bundle. The hit-point bar's fill
+// is the same kind of quad.
 using NuvraEngine;
 
 public class BattleQuadModel : MonoBehaviour, IUnitModel
@@ -101,14 +103,32 @@ public class BattleQuadModel : MonoBehaviour, IUnitModel
         if (r != null && part == BattleUnitView.ModelPart) r.enabled = shown;
     }
 
-    // The picture's number picks the figure's colour.
+    // The card's picture bundle goes onto the figure's material through the
+    // resource manager; once it is there the figure turns white so the
+    // portrait shows in its own colours. Until it arrives the figure is the
+    // plain quad of its colour.
+    public string picture = "";
+
     public void LoadPicture(int part, string bundle)
     {
-        if (part != BattleUnitView.ModelPart || bundle == null) return;
-        int id = GameUtil.ParseInt(bundle.Substring(bundle.LastIndexOf('_') + 1));
-        color = new Color(0.3f + 0.7f * ((id * 37) % 10) / 10f, 0.3f + 0.7f * ((id * 53) % 10) / 10f, 0.3f + 0.7f * ((id * 71) % 10) / 10f, 1f);
+        if (part != BattleUnitView.ModelPart || string.IsNullOrEmpty(bundle)) return;
         Build();
-        Paint();
+        picture = bundle;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null) return;
+        resources.LoadBundleEx(bundle, gameObject, delegate(NuvraEngine.Object applied)
+        {
+            if (this == null || picture != bundle) return;
+            MeshRenderer r = GetComponent<MeshRenderer>();
+            Texture shown = r != null && r.material != null ? r.material.mainTexture : null;
+            if (shown == null || shown == white)
+            {
+                Debug.LogWarning("BattleQuadModel on '" + gameObject.name + "': no picture in bundle '" + bundle + "'");
+                return;
+            }
+            color = Color.white;
+            Paint();
+        });
     }
 
     public void SetTint(string property, Color value)

@@ -52,7 +52,7 @@ public class BattleUnitView : BehaviourBase
 
     public const string TintProperty = "_Color";
     public const string RestoreTintProperty = "_AddColor";
-    public const string PictureBundlePrefix = "card_picture_";
+    public const string PictureBundlePrefix = RoleView.PicturePrefix;
     public const string BackBundle = "card_back";
     public const string NumberPopupPrefab = "battle_number_popup";
     public const string BurstEffect = "battle_burst";

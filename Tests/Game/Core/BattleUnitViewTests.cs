@@ -152,7 +152,7 @@ public class BattleUnitViewTests
     {
         view.ApplyAppearance("");
         Assert.AreEqual(77, actor.picture);
-        CollectionAssert.AreEqual(new[] { "load 0 card_picture_77", "load 1 " + QualityManager.GetQualitySpriteSmall(4), "tint " + BattleUnitView.TintProperty }, model.log);
+        CollectionAssert.AreEqual(new[] { "load 0 card_picture/77", "load 1 " + QualityManager.GetQualitySpriteSmall(4), "tint " + BattleUnitView.TintProperty }, model.log);
         Assert.AreEqual(view.baseTint, model.tint);
         PlayerManager.GetInstance().player.skinEntries = new[] { 30, 31 };
         view.ApplyAppearance("-2");

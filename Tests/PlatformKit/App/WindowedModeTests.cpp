@@ -219,6 +219,22 @@ const char* StartVirtualScreen(Child& server, std::string& display)
 }
 } // namespace WindowedModeTests
 
+// The game's 640x960 on displays of several sizes: whole where it fits,
+// else the largest size of its aspect inside the usable area.
+TEST(WindowedMode, TheWindowTakesTheGamesSizeOrTheLargestOfItsAspectThatFits)
+{
+    struct Case
+    {
+        plat::Size usable, expected;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {640, 960}}, {{1366, 768}, {512, 768}}, {{640, 960}, {640, 960}}, {{2560, 1600}, {640, 960}},
+        {{800, 600}, {400, 600}},   {{300, 2000}, {300, 450}}, {{0, 0}, {640, 960}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::SdlWindowHost::fitWindow({640, 960}, c.usable), c.expected) << c.usable.width << "x" << c.usable.height;
+}
+
 TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
 {
     std::string xdotool = WindowedModeTests::FindProgram("xdotool");
@@ -251,13 +267,15 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
     // Ctrl+F2 turned the device instead of reaching the input as F2.
     EXPECT_EQ(probe.transcript().find("key 283"), std::string::npos) << probe.transcript();
 
+    // The window shows the 320x480 points at the screen's scale of 2, one
+    // window pixel a drawn pixel: a click lands on half its window place.
     WindowedModeTests::Child click;
     ASSERT_TRUE(click.start({xdotool, "search", "--sync", "--name", "Nuvra", "mousemove", "--window", "%1", "100", "150", "click", "1"},
                             {"DISPLAY=" + display}));
     EXPECT_EQ(click.wait(20), 0) << click.transcript();
 
-    ASSERT_TRUE(probe.waitForLine("touch began 0 100,150", 20)) << probe.transcript();
-    ASSERT_TRUE(probe.waitForLine("touch ended 0 100,150", 20)) << probe.transcript();
+    ASSERT_TRUE(probe.waitForLine("touch began 0 50,75", 20)) << probe.transcript();
+    ASSERT_TRUE(probe.waitForLine("touch ended 0 50,75", 20)) << probe.transcript();
     ASSERT_TRUE(probe.waitForLine("terminate", 20)) << probe.transcript();
     EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
 }
