@@ -2075,8 +2075,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Label \"News\" in NoticeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The market stall's two offers: each cost and product with its count,
-    // the times left (999 of an offer without a limit) and its button.
-    for (const char* shown : {"01/Times \"Left: 999/0\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
+    // the times left (an offer without a limit says so) and its button.
+    for (const char* shown : {"01/Times \"Left: no limit\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.321.")) << shown << "\n" << LogLines();
     // The Sunday offers' goods as the server counts them for the role: the
     // chest at no points, both of its two left, the crown at five points
