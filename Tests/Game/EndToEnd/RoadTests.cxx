@@ -4934,6 +4934,44 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
 }
 
+// Fin and Gus asked Ann to be friends: the friends window's requests tab
+// lists both, each row with its accept and refuse buttons. Fin's accept
+// makes them friends and shows the friends; back on the requests, Gus's
+// refuse deletes his request and leaves none. The server keeps Fin among
+// Ann's friends and neither request.
+TEST_F(GameRoad, FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+                           TapAt("FriendsWindow.settled.1", 20, 160, 50) + TapAt("friends.shown.1.2", 10, 225, 90) +
+                           TapAt("friends.shown.0.1", 10, 160, 50) + TapAt("friends.shown.1.1", 10, 275, 90) +
+                           TapAt("friends.requests.none", 10, 260, 440);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                           << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    for (const char* role : {"p1002 Fin", "p1003 Gus"})
+        std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
+            << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
+    startServers("", "{new_role_with, #{friend_requests => [<<\"p1002\">>, <<\"p1003\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"FriendsWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: friend request Fin FriendAcceptButton FriendRejectButton")) << lines;
+    EXPECT_TRUE(said("probe: friend request Gus FriendAcceptButton FriendRejectButton")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("FRIEND accepted"), std::string::npos) << server;
+    EXPECT_NE(server.find("FRIEND request deleted"), std::string::npos) << server;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("friends => [<<\"p1002\">>]"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("friend_requests => []"), std::string::npos) << ann;
+}
+
 // A member whose record keeps the beast a summon gave him starts again:
 // the login brings the beasts' bag, and the beasts' window shows the beast
 // owned, with no summon.
