@@ -1680,7 +1680,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // with the key held, whose Max (one chest, one key: one) leaves it
         // standing, whose open shows what the chest held, whose close shows
         // the store again.
-        {"ChestUse", "Panel1", 282, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
+        {"ChestUse", "Panel1", 282, 225, "TwoUsePropWindow", -2, -2, false, {{255, 251}}},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         // The store's equipment tab (its sell and resolve buttons show).
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
@@ -2048,7 +2048,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // may give, so the list's hint names a giver.
     EXPECT_TRUE(said("probe: shown Label \"Filter\" in LearningSkillWindow.open.3")) << LogLines();
     EXPECT_TRUE(said("probe: shown Empty \"No giver yet: quality 4 or 5, at its top level, in no team.\" in LearningSkillWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in TwoUsePropWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
@@ -3592,7 +3592,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
+                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                 TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
@@ -3609,7 +3609,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
          {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
           "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
           "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
-          "StoreWindow.open.1", "KeyBoxOpenWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
+          "StoreWindow.open.1", "TwoUsePropWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
           "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The story's mission, fought from its preparation, ends as a story

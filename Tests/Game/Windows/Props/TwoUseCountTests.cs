@@ -62,7 +62,7 @@ public class KeyBoxCountTests
     [TestCase(71240, false)]
     public void OnlyTheEventBoxesLeadToMoreKeys(int sid, bool leads)
     {
-        Assert.AreEqual(leads, KeyBoxOpenWindow.HasGetMore(new Prop(sid, 1)));
-        Assert.IsFalse(KeyBoxOpenWindow.HasGetMore(null));
+        Assert.AreEqual(leads, TwoUsePropWindow.HasGetMore(new Prop(sid, 1)));
+        Assert.IsFalse(TwoUsePropWindow.HasGetMore(null));
     }
 }
