@@ -3,7 +3,7 @@ using NUnit.Framework;
 // The key-box window's count: held between the fewest uses and the smaller
 // of the caller's most and the keys held, by the buttons and the slider.
 [TestFixture]
-public class KeyBoxCountTests
+public class TwoUseCountTests
 {
     private static TwoUseCount Count(int maximum, int minimum, int owned)
     {
