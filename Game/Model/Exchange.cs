@@ -58,10 +58,17 @@ public class Exchange
         return s == null ? 0 : s.limit;
     }
 
+    // An offer whose sample sets no limit (0 or below) may be taken any
+    // number of times; GetRemainingTimes then answers Unlimited, which is a
+    // cap for counts, not a number to show.
+    public bool IsUnlimited()
+    {
+        return Limit() < 1;
+    }
+
     public bool CanTakeMore()
     {
-        int limit = Limit();
-        return limit == 0 || count < limit;
+        return IsUnlimited() || count < Limit();
     }
 
     public int GetRemainingTimes()

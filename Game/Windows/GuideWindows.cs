@@ -241,7 +241,7 @@ public class ChapterWindow : WindowBase, IItemListOwner
 
     public int chapterKind;
     public UITextLabel headingLabel;
-    public ChapterKindListView chapterList;
+    public ChapterListView chapterList;
     public GameObject itemPrefab;
     public GameObject ItemPrefab { get { return itemPrefab; } }
 
@@ -323,7 +323,7 @@ public class ChapterWindow : WindowBase, IItemListOwner
     }
 }
 
-public class ChapterKindListView : TypedListView
+public class ChapterListView : TypedListView
 {
     public const string OwnerClass = "ChapterWindow";
     [System.NonSerialized] public int[] chapters = new int[0];
@@ -336,10 +336,13 @@ public class ChapterKindListView : TypedListView
 
     public static int RowDistance(int count) { return count > FewRows ? ManyRowsDistance : FewRowsDistance; }
 
+    // A kind with no chapter to list leaves the rows as they were.
     public void Load(int kind)
     {
-        chapters = ChapterWindow.ChaptersOf(kind);
-        if (chapters.Length > 0) cellHeight = RowDistance(chapters.Length);
+        int[] listed = ChapterWindow.ChaptersOf(kind);
+        if (listed.Length == 0) return;
+        chapters = listed;
+        cellHeight = RowDistance(chapters.Length);
         Reload(chapters.Length);
     }
 

@@ -134,7 +134,7 @@ public class MissionJoinWindow : WindowBase
         // What the prize gives, under its frame.
         Transform count = icon.transform.Find(CountChild);
         UITextLabel label = count == null ? null : count.GetComponent<UITextLabel>();
-        if (label != null) label.text = ChapterAwardItemView.PrizeText(prize);
+        if (label != null) label.text = MissionAwardRow.PrizeText(prize);
         icon.SetActive(false);
         return icon;
     }

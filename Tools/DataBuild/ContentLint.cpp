@@ -394,6 +394,144 @@ namespace ContentLintDetail
         }
     }
 
+    // The classes declared in the C# files below folder (the toolkit's own
+    // library), by name; none when the folder is not there.
+    std::set<std::string> ReadDeclaredClasses(const std::filesystem::path& folder)
+    {
+        namespace fs = std::filesystem;
+        std::set<std::string> classes;
+        std::error_code error;
+        if (!fs::is_directory(folder, error))
+            return classes;
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        {
+            if (it->path().extension() != ".cs")
+                continue;
+            std::ifstream file(it->path());
+            std::string word, previous;
+            while (file >> word)
+            {
+                if (previous == "class" || previous == "struct")
+                {
+                    size_t n = 0;
+                    while (n < word.size() && (std::isalnum(static_cast<unsigned char>(word[n])) || word[n] == '_'))
+                        ++n;
+                    if (n > 0)
+                        classes.insert(word.substr(0, n));
+                }
+                previous = word;
+            }
+        }
+        return classes;
+    }
+
+    // A window class runs when game code opens it through the window
+    // manager (an Open... call given the class) or a scene places it; a
+    // script component runs when a prefab or scene places it or game code
+    // adds it (AddComponent<T> and the helpers that add one). Tests do not
+    // count: the lint reads only the game's assemblies. A class that runs
+    // nowhere is a fault unless Lint/unreached-classes.list names it with
+    // its reason; a row naming a class that runs, or no such class, is a
+    // fault too, so the list shrinks as the classes find their places. The
+    // toolkit library's own classes (the tree's Game/UI/Toolkit) and base
+    // classes, which run through the classes built on them, are outside the
+    // rule. Content that keeps no such list (the engine's own fixtures,
+    // whose scripts their test harnesses add) is outside it.
+    void LintUnreachedClasses(const ContentSet& content, const ContentExpansion& expansion, const ScriptClassCatalog& catalog,
+        const std::function<void(const std::string&)>& fault)
+    {
+        namespace fs = std::filesystem;
+        fs::path contentFolder = fs::absolute(fs::path(content.folder)).lexically_normal();
+        if (contentFolder.filename().empty())
+            contentFolder = contentFolder.parent_path();
+        const std::set<std::string> toolkit = ReadDeclaredClasses(contentFolder.parent_path() / "Game/UI/Toolkit");
+        std::set<std::string> bases;
+        for (const ScriptClassInfo& info : catalog.GetClasses())
+            if (!info.bases.empty())
+                bases.insert(info.bases.front());
+
+        std::set<std::string> placed, opened, added;
+        for (const ContentPlacedScript& script : expansion.placedScripts)
+        {
+            placed.insert(script.info->name);
+            if (script.where.compare(0, 6, "scene ") == 0)
+                opened.insert(script.info->name);
+        }
+        for (const ScriptGenericCall& call : catalog.GetGenericCalls())
+        {
+            if (call.calleeClass == "WindowManager" && call.callee.compare(0, 4, "Open") == 0)
+                opened.insert(call.typeArgument);
+            // The toolkit's animators' Begin<T> adds the animator it is given.
+            if (call.callee.find("AddComponent") != std::string::npos || call.callee == "AddChild" ||
+                call.callee == "CreateWidget" || call.callee == "Begin")
+                added.insert(call.typeArgument);
+        }
+
+        struct Row
+        {
+            int line = 0;
+            std::string reason;
+        };
+        const std::string listName = "Lint/unreached-classes.list";
+        const std::string listPath = content.folder + "/" + listName;
+        std::map<std::string, Row> rows;
+        {
+            std::ifstream file(listPath);
+            if (!file)
+                return;
+            std::string line;
+            for (int number = 1; std::getline(file, line); ++number)
+            {
+                const size_t comment = line.find('#');
+                if (comment != std::string::npos)
+                    line.resize(comment);
+                std::istringstream words(line);
+                std::string name, reason, word;
+                if (!(words >> name))
+                    continue;
+                while (words >> word)
+                    reason += (reason.empty() ? "" : " ") + word;
+                if (reason.empty())
+                    fault(listPath + ":" + std::to_string(number) + ": the row of '" + name +
+                        "' gives no reason why the class runs nowhere");
+                if (!rows.emplace(name, Row{ number, reason }).second)
+                    fault(listPath + ":" + std::to_string(number) + ": '" + name + "' is listed twice");
+            }
+        }
+
+        std::set<std::string> ruled;
+        for (const ScriptClassInfo* info : catalog.GetBehaviours())
+        {
+            if (toolkit.count(info->name) != 0 || bases.count(info->name) != 0)
+                continue;
+            ruled.insert(info->name);
+            const bool window = info->DerivesFrom("WindowBase");
+            const bool runs = window ? opened.count(info->name) != 0 :
+                placed.count(info->name) != 0 || added.count(info->name) != 0;
+            const auto row = rows.find(info->name);
+            // A development scene's class runs in the development build only.
+            const bool developmentRow = row != rows.end() && row->second.reason.compare(0, 11, "development") == 0;
+            if (runs && row != rows.end() && !(developmentRow && content.development))
+                fault(listPath + ":" + std::to_string(row->second.line) + ": '" + info->name + "' is listed as running " +
+                    "nowhere, but " + (window ? "game code opens it" : "it is placed or added by game code") +
+                    ": remove its row");
+            if (runs || row != rows.end())
+                continue;
+            if (window)
+                fault("Content lint: window class '" + info->name + "' is opened by no game code (no WindowManager.Open... " +
+                    "call given it): open it where a player reaches it, or list it in " + listName + " with the reason");
+            else
+                fault("Content lint: component class '" + info->name + "' is placed on no prefab or scene and added by no " +
+                    "game code: place it where a player sees it, or list it in " + listName + " with the reason");
+        }
+        for (const auto& [name, row] : rows)
+        {
+            if (ruled.count(name) == 0)
+                fault(listPath + ":" + std::to_string(row.line) + ": '" + name + "' is no window or component class the " +
+                    "rule covers (a concrete script component of the scripts, not the toolkit's, no base class)");
+        }
+    }
+
     std::string ClassConstant(const ScriptClassInfo& info, const std::string& name, const std::string& value)
     {
         return "class '" + info.name + "' constant '" + name + "' = \"" + value + "\"";
@@ -853,6 +991,7 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
     }
     if (hasWindowFolder)
         LintWindowOpens(expansion, catalog, windowFolder, fault);
+    LintUnreachedClasses(content, expansion, catalog, fault);
     LintPhysics(expansion, fault);
     LintParticleRenderers(expansion, fault);
     LintControlCaptions(content, expansion, fault);

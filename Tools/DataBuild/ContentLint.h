@@ -43,7 +43,13 @@
 //     open calls is a popup (isPopup on its prefab root) exactly when it is
 //     opened with an OpenPopup... call; every panel nested in a window's
 //     prefab has a depth above the window's panel, under which it would
-//     draw.
+//     draw;
+//   - every window class is opened by the scripts (a WindowManager
+//     Open... call given it) and every script component is placed on a
+//     prefab or scene or added by the scripts (AddComponent), unless the
+//     content's Lint/unreached-classes.list names it with its reason; a row
+//     whose class runs, or names no such class, is a fault. The toolkit's
+//     own classes (the tree's Game/UI/Toolkit) and base classes are outside.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"

@@ -389,6 +389,7 @@ namespace ScriptClassCatalogDetail
             std::string literal;
             bool literalIsPrefix = false;
             int above = 0;
+            std::string typeOfClass;  // the class of the last ldtoken, until a call takes it
             while (ip < end)
             {
                 const int opcode = static_cast<int>(mono_opcode_value(&ip, end));
@@ -457,6 +458,25 @@ namespace ScriptClassCatalogDetail
                     const int change = StackChange(opcode);
                     above += change == kNoTrack ? 0 : change;
                     tracking = change != kNoTrack && above >= 0;
+                }
+                // AddComponent(typeof(T)): the class whose token was loaded,
+                // through Type.GetTypeFromHandle, reaches the call.
+                if (opcode == MONO_CEE_LDTOKEN && end - ip >= 4)
+                {
+                    const uint32_t table = token & 0xff000000u;
+                    MonoClass* loaded = table == MONO_TOKEN_TYPE_DEF || table == MONO_TOKEN_TYPE_REF ?
+                        mono_class_get(image, token) : nullptr;
+                    typeOfClass = loaded != nullptr ? mono_class_get_name(loaded) : std::string();
+                }
+                else if (!typeOfClass.empty() && kind == MonoInlineMethod && end - ip >= 4)
+                {
+                    MonoMethod* callee = mono_get_method(image, token, nullptr);
+                    const std::string name = callee != nullptr ? mono_method_get_name(callee) : std::string();
+                    if (name == "AddComponent" && owner != nullptr)
+                        out.push_back({ mono_class_get_name(owner), mono_method_get_name(method),
+                            mono_class_get_name(mono_method_get_class(callee)), name, typeOfClass });
+                    if (name != "GetTypeFromHandle")
+                        typeOfClass.clear();
                 }
                 if (kind == MonoInlineMethod && end - ip >= 4)
                 {

@@ -107,7 +107,8 @@ public:
     const std::vector<ScriptClassInfo>& GetClasses() const { return m_Classes; }
     // Every call of the script assemblies' method bodies to a generic method
     // instantiated over a class by name (not over a type parameter), in the
-    // assemblies' order.
+    // assemblies' order; a call AddComponent(typeof(T)) is listed as one too,
+    // with T as its type argument.
     const std::vector<ScriptGenericCall>& GetGenericCalls() const { return m_GenericCalls; }
     // Every string literal of the script assemblies' method bodies that is
     // passed as a string argument (see ScriptStringCall), in their order.

@@ -90,9 +90,9 @@ public class ChatWindow : TitledWindow
         RefreshPrivateBadge();
     }
 
-    // A friend's row picked to write to: the private chat with that friend
-    // chosen first among the recent contacts.
-    public void SetPrivateContact(FriendInfo friend)
+    // The partner to talk to, a friend's row picked to write to: the private
+    // chat with that friend chosen first among the recent contacts.
+    public void SetTarget(FriendInfo friend)
     {
         ChatContactChooser.Selected = friend;
         Chooser.Save();

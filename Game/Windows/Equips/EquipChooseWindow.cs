@@ -22,7 +22,7 @@ public class EquipChooseWindow : WindowBase
     public const string SiftButton = "Sift";
     public const string ThirdButton = "Back";
 
-    public EquipChooseList equipList;
+    public EquipChooseListView equipList;
     public UITextLabel countLabel;
     [NonSerialized] public int extraValue;
     [NonSerialized] public SortCondition condition;
@@ -80,7 +80,7 @@ public class EquipChooseWindow : WindowBase
         if (mode == MaterialMode) equips.RemoveAll(e => e.GetSample() != null && e.level >= e.GetMaxLevel());
         equips = OrderForGuide(equips);
         if (mode == EvolveMode) equips = KeepEvolving(equips);
-        if (equipList != null) equipList.Fill(equips, this);
+        FillList();
         shownCount = equips.Count + CountSeparator + storage.GetEquipCapacity();
         if (countLabel != null) countLabel.text = shownCount;
     }
@@ -158,6 +158,15 @@ public class EquipChooseWindow : WindowBase
 
     // The rows' list: the chat's two shares show, the others wear (or, in
     // the strengthening window's lists, choose).
+    // The list shows the window's pieces in the rows' mode; its owner is
+    // this window.
+    protected void FillList()
+    {
+        if (equipList == null) return;
+        equipList.ownerWindow = this;
+        equipList.SetEquips(equips, RowListMode);
+    }
+
     public int RowListMode { get { return mode == ChatShareMode || mode == PrivateShareMode ? EquipListItem.ShowList : EquipListItem.WearList; } }
 
     // The sift window over this list, set up for the mode: modes 1 and 4 as
@@ -217,32 +226,3 @@ public class EquipChooseWindow : WindowBase
     }
 }
 
-// The choice window's rows, one per piece, named by their one-based place.
-public class EquipChooseList : ScrollItemContainer
-{
-    public GameObject itemPrefab;
-    [NonSerialized] public List<Equip> equips = new List<Equip>();
-
-    public void Fill(List<Equip> list, WindowBase owner)
-    {
-        equips = list ?? new List<Equip>();
-        ownerWindow = owner;
-        Reload(equips.Count);
-    }
-
-    public override void CreateItem(int i)
-    {
-        MakeItem(i, itemPrefab);
-        FillItem(items[i], i);
-    }
-
-    public override void FillItem(GameObject item, int dataIndex)
-    {
-        if (item == null || dataIndex < 0 || dataIndex >= equips.Count) return;
-        EquipListItem row = item.GetComponent<EquipListItem>();
-        if (row == null) return;
-        EquipChooseWindow owner = ownerWindow as EquipChooseWindow;
-        row.SetOwnerWindow(owner);
-        row.ShowEquip(equips[dataIndex], owner == null ? EquipListItem.StrengthenList : owner.RowListMode);
-    }
-}

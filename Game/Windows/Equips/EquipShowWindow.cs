@@ -25,6 +25,6 @@ public class EquipShowWindow : EquipChooseWindow
         equips = SortManager.GetInstance().SortEquips(source, condition) ?? new List<Equip>();
         if (mode != BrowseMode) equips = KeepWearable(equips, EquipManager.GetInstance().selectedCard);
         equips = OrderForGuide(equips);
-        if (equipList != null) equipList.Fill(equips, this);
+        FillList();
     }
 }

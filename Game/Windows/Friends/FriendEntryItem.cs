@@ -33,6 +33,15 @@ public class FriendEntryItem : PlayerEntryButton
         bool pick = owner != null && owner.chatPickMode && listMode == FriendListView.FriendsMode;
         Init(pick ? ChatPickLook : LookOf(listMode), PlayerEntryRecord.FromFriend(record));
         if (pick) Caption(extraEntry, ChatKey);
+        ChatButton chat = extraEntry as ChatButton;
+        if (chat != null) chat.target = pick ? record : null;
+        AddFriendButton add = buttonD as AddFriendButton;
+        if (add != null) add.row = this;
+        foreach (PlayerActionButton b in new[] { buttonB, buttonC })
+        {
+            FriendAnswerButton answer = b as FriendAnswerButton;
+            if (answer != null) answer.request = listMode == FriendListView.RequestsMode ? record : null;
+        }
         if (listMode != FriendListView.RequestsMode) return;
         Caption(buttonB, AcceptKey);
         Caption(buttonC, RefuseKey);

@@ -145,78 +145,28 @@ public class FriendsWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    // A row's buttons: ask an offered player, accept or refuse a request.
-    // An accepted request shows the friends, sorted again.
+    // A row's own buttons (ask, accept, refuse, write to) do their work
+    // themselves after this handler; it leaves them be.
     public override void ButtonClicked(GameObject button)
     {
-        PlayerActionButton action = button == null ? null : button.GetComponent<PlayerActionButton>();
-        FriendEntryItem row = action == null || action.transform.parent == null ? null : action.transform.parent.GetComponent<FriendEntryItem>();
-        if (action != null && row != null && row.friend != null)
-        {
-            if (action == row.extraEntry && chatPickMode)
-            {
-                PickForChat(row.friend);
-                return;
-            }
-            FriendPort port = PortRegistry.get_Instance().GetPort<FriendPort>();
-            FriendInfo friend = row.friend;
-            if (action == row.buttonD)
-            {
-                if (action.requestSent) { MaskWindow.Unlock(); return; }
-                port.AccessRequest(friend.uid, delegate
-                {
-                    if (row == null || row.friend != friend) return;
-                    action.requestSent = true;
-                    row.ApplyMode();
-                });
-                return;
-            }
-            if (action == row.buttonB)
-            {
-                port.AccessAccept(friend, delegate
-                {
-                    if (this == null) { MaskWindow.Unlock(); return; }
-                    SelectFriendsAfterAnswer();
-                    ShowCounts();
-                    MaskWindow.Unlock();
-                });
-                return;
-            }
-            if (action == row.buttonC)
-            {
-                port.AccessRefuse(friend.uid, delegate
-                {
-                    if (this == null) { MaskWindow.Unlock(); return; }
-                    if (friendList != null) friendList.SetMode(FriendListView.RequestsMode);
-                    RefreshRequestMark();
-                    MaskWindow.Unlock();
-                });
-                return;
-            }
-        }
+        if (button != null && (button.GetComponent<AddFriendButton>() != null || button.GetComponent<FriendAnswerButton>() != null ||
+            button.GetComponent<ChatButton>() != null))
+            return;
         base.ButtonClicked(button);
     }
 
-    // The friend to write to: this window goes and the chat beneath shows
-    // again on its private tab with the friend chosen; with no chat beneath
-    // (the composer closed itself to come here) a chat opens on it.
-    public void PickForChat(FriendInfo friend)
+    // A request answered: an accepted one shows the friends, sorted again; a
+    // refused one the requests left.
+    public void OnRequestAnswered(bool accepted)
     {
-        WindowManager windows = WindowManager.get_Instance();
-        ChatWindow chat = windows.FindWindow<ChatWindow>();
-        CloseWindow();
-        if (chat != null && !chat.isDestroyed && !chat.closeRequested)
+        if (accepted)
         {
-            chat.SetPrivateContact(friend);
-            chat.SelectChannel(ChatWindow.PrivateChannel);
-            MaskWindow.Unlock();
+            SelectFriendsAfterAnswer();
+            ShowCounts();
             return;
         }
-        windows.OpenWindowWithCallback<ChatWindow>(delegate(ChatWindow w)
-        {
-            w.Init(ChatWindow.PrivateChannel - 1);
-            w.SetPrivateContact(friend);
-        });
+        if (friendList != null) friendList.SetMode(FriendListView.RequestsMode);
+        RefreshRequestMark();
     }
 
     private void SelectFriendsAfterAnswer()

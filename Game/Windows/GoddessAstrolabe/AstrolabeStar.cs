@@ -8,7 +8,7 @@ public class AstrolabeStar : MonoBehaviour
 {
     [NonSerialized] public GoddessAstrolabeSample record;
     [NonSerialized] public GoddessAstrolabeWindow window;
-    [NonSerialized] public AstrolabeStarButton button;
+    [NonSerialized] public GoddessStarButton button;
     [NonSerialized] public LineRenderer link;
 
     public void Init(GoddessAstrolabeSample star, GoddessAstrolabeWindow owner)
@@ -22,7 +22,7 @@ public class AstrolabeStar : MonoBehaviour
         go.transform.parent = owner.buttonLayer;
         go.transform.localScale = Vector3.one;
         go.SetActive(true);
-        button = go.GetComponent<AstrolabeStarButton>();
+        button = go.GetComponent<GoddessStarButton>();
         if (button != null)
         {
             button.map = owner;

@@ -11,13 +11,34 @@ public class ExchangeListView : TypedListView
     // The item kind the list keeps (5 cards, 3 props), 0 for every kind.
     [NonSerialized] public int itemKind;
 
-    public void SetKind(int kind)
+    // The exchange kind listed.
+    [NonSerialized] public int kind;
+
+    public void SetKind(int value)
     {
-        ExchangeManager exchanges = ExchangeManager.GetInstance();
-        List<Exchange> found = itemKind == 5 ? exchanges.GetCardOffers(kind) : itemKind == 3 ? exchanges.GetPropOffers(kind) : exchanges.GetOffers(kind);
+        kind = value;
+        LoadOffers();
+    }
+
+    // The kind's offers; none found leaves the rows as they were.
+    public void LoadOffers()
+    {
+        List<Exchange> found = FindOffers(kind);
         if (found == null) return;
         offers = found;
         Reload(offers.Count);
+    }
+
+    public void ReloadOffers()
+    {
+        offers = FindOffers(kind) ?? new List<Exchange>();
+        Reload(offers.Count);
+    }
+
+    protected virtual List<Exchange> FindOffers(int value)
+    {
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        return itemKind == 5 ? exchanges.GetCardOffers(value) : itemKind == 3 ? exchanges.GetPropOffers(value) : exchanges.GetOffers(value);
     }
 
     public override void CreateItem(int i)
@@ -31,4 +52,18 @@ public class ExchangeListView : TypedListView
         ExchangeOfferRow row = ControlOf<ExchangeOfferRow>(item);
         if (row != null) row.Init(EntryAt(offers, i) as Exchange);
     }
+}
+
+// The exchange window's card page: the offers whose exchange gives a card
+// (sample type 5).
+public class ExchangeTypeFiveListView : ExchangeListView
+{
+    protected override List<Exchange> FindOffers(int value) { return ExchangeManager.GetInstance().GetCardOffers(value); }
+}
+
+// The exchange window's prop pages: the offers whose exchange gives a prop
+// (sample type 3).
+public class ExchangeTypeThreeListView : ExchangeListView
+{
+    protected override List<Exchange> FindOffers(int value) { return ExchangeManager.GetInstance().GetPropOffers(value); }
 }

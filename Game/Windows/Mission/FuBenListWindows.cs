@@ -134,7 +134,7 @@ public class FuBenMissionItem : ItemControl
 }
 
 // The chosen chapter's missions; it keeps the chapter it was given.
-public class FuBenMissionListView : MissionListView
+public class ChapterMissionListView : MissionListView
 {
     public const string OwnerClass = "FuBenMissionListWindow";
     [NonSerialized] public ChapterRecord chapter;
@@ -161,7 +161,7 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner
     public const string TimesName = "times";
     public const int TeamEditMode = 3;
 
-    public FuBenMissionListView missionList;
+    public ChapterMissionListView missionList;
     public UITextLabel headingLabel;
     public GameObject itemPrefab;
     // The chapter's challenges, for a chapter that counts its times by its

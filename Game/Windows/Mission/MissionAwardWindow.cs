@@ -21,7 +21,7 @@ public class MissionAwardWindow : WindowBase
     public Transform[] movableParts = new Transform[0];
     [NonSerialized] public int chapterId;
     [NonSerialized] public StageRewardEntry[] awards = new StageRewardEntry[0];
-    [NonSerialized] public List<ChapterAwardItemView> items = new List<ChapterAwardItemView>();
+    [NonSerialized] public List<MissionAwardRow> items = new List<MissionAwardRow>();
     [NonSerialized] public bool compacted;
 
     public override void OnBegin() { MaskWindow.Unlock(); }
@@ -72,9 +72,9 @@ public class MissionAwardWindow : WindowBase
         GameObject made = UIToolkitUtil.AddChild(grid.gameObject, itemPrefab);
         made.SetActive(true);
         made.name = itemPrefab.name + IndexSeparator + index;
-        ChapterAwardItemView item = made.GetComponent<ChapterAwardItemView>();
+        MissionAwardRow item = made.GetComponent<MissionAwardRow>();
         if (item == null) return;
-        item.Init(award, this, claimed, stars);
+        item.SetData(award, this, claimed, stars);
         items.Add(item);
     }
 
@@ -109,12 +109,12 @@ public class MissionAwardWindow : WindowBase
         if (name != ClaimName || button.transform.parent == null) return;
         Transform parent = button.transform.parent;
         int index = IndexOf(parent.name);
-        ChapterAwardItemView item = parent.GetComponent<ChapterAwardItemView>();
+        MissionAwardRow item = parent.GetComponent<MissionAwardRow>();
         if (index < 0 || index >= awards.Length || item == null) return;
         Claim(awards[index].first, item);
     }
 
-    public void Claim(int awardId, ChapterAwardItemView item)
+    public void Claim(int awardId, MissionAwardRow item)
     {
         ChapterAwardPort port = PortRegistry.get_Instance().GetPort<ChapterAwardPort>();
         if (port == null) return;
@@ -125,7 +125,7 @@ public class MissionAwardWindow : WindowBase
         });
     }
 
-    public static void MarkClaimed(ChapterAwardItemView item)
+    public static void MarkClaimed(MissionAwardRow item)
     {
         if (item == null) return;
         item.claimed = true;

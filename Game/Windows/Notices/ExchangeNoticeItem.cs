@@ -10,6 +10,8 @@ using NuvraEngine;
 public class ExchangeNoticeItem : BehaviourBase
 {
     public const string TimesPrefixKey = "notice_row_times";
+    // The times text of an offer without a limit.
+    public const string TimesUnlimitedTextKey = "notice_row_times_unlimited";
     public const string TimesSeparator = ": ";
     public const string TimesLimitSeparator = "/";
     public const string TimesEnd = "";
@@ -91,7 +93,7 @@ public class ExchangeNoticeItem : BehaviourBase
         ExchangeManager exchanges = ExchangeManager.GetInstance();
         conditionsMet = exchanges.AreConditionsMet(s);
         ShowCondition(!conditionsMet, conditionsMet ? "" : exchanges.GetFirstFailureText(s));
-        canExchange = exchanges.HasEnoughCosts(s) && (s.limit == 0 || value.count < s.limit);
+        canExchange = exchanges.HasEnoughCosts(s) && value.CanTakeMore();
         ShowCosts(s, owner);
         ShowResult(s, owner);
         if (timesLabel != null) timesLabel.text = TimesText(s.limit, value.GetRemainingTimes());
@@ -109,8 +111,11 @@ public class ExchangeNoticeItem : BehaviourBase
 
     protected virtual string TimesPrefix() { return GetText(TimesPrefixKey); }
 
+    // "Left: 2/5"; an offer without a limit (0 or below) reads as such, not
+    // as the remaining-times cap over a limit of 0.
     public string TimesText(int limit, int remaining)
     {
+        if (limit < 1) return TimesPrefix() + TimesSeparator + GetText(TimesUnlimitedTextKey);
         return TimesPrefix() + TimesSeparator + remaining + TimesLimitSeparator + limit + TimesEnd;
     }
 
@@ -190,7 +195,7 @@ public class ExchangeNoticeItem : BehaviourBase
     protected bool LimitReached()
     {
         ExchangeSample s = exchange == null ? null : exchange.GetSample();
-        return s != null && s.limit != 0 && exchange.count >= s.limit;
+        return s != null && !exchange.IsUnlimited() && exchange.count >= s.limit;
     }
 
     public virtual void UpdateExchangeButton()

@@ -92,7 +92,7 @@ public class PropUseButton : ButtonBase
         PropSample key = PropSampleManager.GetInstance().GetSample(box.GetKeySid());
         bool keyMissing = StorageManager.GetInstance().GetProp(box.GetKeySid()) == null;
         PropUseButton self = this;
-        WindowManager.get_Instance().OpenPopupWithCallback<KeyBoxOpenWindow>(delegate(KeyBoxOpenWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<TwoUsePropWindow>(delegate(TwoUsePropWindow w)
         {
             w.SetKeyMissing(keyMissing);
             w.Setup(box, held, key, 1, self.OpenBoxesFromDialog);

@@ -97,7 +97,7 @@ public class SweepAwardWindow : WindowBase
         }
         Transform count = item.transform.Find(MissionJoinWindow.CountChild);
         UITextLabel label = count == null ? null : count.GetComponent<UITextLabel>();
-        if (label != null) label.text = ChapterAwardItemView.PrizeText(prizes[index]);
+        if (label != null) label.text = MissionAwardRow.PrizeText(prizes[index]);
         return item;
     }
 

@@ -1701,7 +1701,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // with the key held, whose Max (one chest, one key: one) leaves it
         // standing, whose open shows what the chest held, whose close shows
         // the store again.
-        {"ChestUse", "Panel1", 282, 225, "KeyBoxOpenWindow", -2, -2, false, {{255, 251}}},
+        {"ChestUse", "Panel1", 282, 225, "TwoUsePropWindow", -2, -2, false, {{255, 251}}},
         {"ChestOpen", "Panel1", 110, 295, "AllAwardViewWindow", -2, -2, false},
         // The store's equipment tab (its sell and resolve buttons show).
         {"AwardsClose", "Panel1", 160, 305, "StoreWindow", -2, -2, false, {{195, 130}}},
@@ -2069,7 +2069,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // may give, so the list's hint names a giver.
     EXPECT_TRUE(said("probe: shown Label \"Filter\" in LearningSkillWindow.open.3")) << LogLines();
     EXPECT_TRUE(said("probe: shown Empty \"No giver yet: quality 4 or 5, at its top level, in no team.\" in LearningSkillWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in KeyBoxOpenWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Description \"Each Bronze Chest takes one Bronze Key.\" in TwoUsePropWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Count \"x2\" in AllAwardViewWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Tip \"Bronze Chest x1 opened\" in AllAwardViewWindow.open.1")) << LogLines();
     const std::string bag = ReadText(root / "run/roles/p1001.terms");
@@ -2096,8 +2096,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Label \"News\" in NoticeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Growth\" in NoticeWindow.open.1")) << LogLines();
     // The market stall's two offers: each cost and product with its count,
-    // the times left (999 of an offer without a limit) and its button.
-    for (const char* shown : {"01/Times \"Left: 999/0\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
+    // the times left (an offer without a limit says so) and its button.
+    for (const char* shown : {"01/Times \"Left: no limit\"", "02/Times \"Left: 5/5\"", "Icon(Clone)/Count \"x300\"", "exchange/Label \"Exchange\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in notice.page.321.")) << shown << "\n" << LogLines();
     // The Sunday offers' goods as the server counts them for the role: the
     // chest at no points, both of its two left, the crown at five points
@@ -3613,7 +3613,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // the store again, whose bag lists the radiant stone bought, and its
     // close.
     timeline += TapAt("MainMenuWindow.settled.4", 20, 55, 450) + TapAt("MainMenuWindow.settled.4", 60, 35, 390) +
-                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("KeyBoxOpenWindow.settled.1", 20, 110, 295) +
+                TapAt("StoreWindow.settled.1", 20, 282, 225) + TapAt("TwoUsePropWindow.settled.1", 20, 110, 295) +
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                 TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
@@ -3630,7 +3630,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
          {"MainMenuWindow.open.1", "MissionWindow.open.1", "TeamPrepareWindow.open.1", "BattleWindow.open.1",
           "FubenAwardWindow.open.1", "TeamPrepareWindow.open.2", "MainMenuWindow.open.2", "MissionWindow.open.2", "MainMenuWindow.open.3",
           "MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "MainMenuWindow.open.4",
-          "StoreWindow.open.1", "KeyBoxOpenWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
+          "StoreWindow.open.1", "TwoUsePropWindow.open.1", "AllAwardViewWindow.open.1", "StoreWindow.open.2", "BuyWindow.open.1",
           "MainMenuWindow.open.5", "StoreWindow.open.3", "MainMenuWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The story's mission, fought from its preparation, ends as a story
@@ -4953,6 +4953,44 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_NE(gus.find("<<\"p1001\">>"), std::string::npos) << gus;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
+}
+
+// Fin and Gus asked Ann to be friends: the friends window's requests tab
+// lists both, each row with its accept and refuse buttons. Fin's accept
+// makes them friends and shows the friends; back on the requests, Gus's
+// refuse deletes his request and leaves none. The server keeps Fin among
+// Ann's friends and neither request.
+TEST_F(GameRoad, FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+                           TapAt("FriendsWindow.settled.1", 20, 160, 50) + TapAt("friends.shown.1.2", 10, 225, 90) +
+                           TapAt("friends.shown.0.1", 10, 160, 50) + TapAt("friends.shown.1.1", 10, 275, 90) +
+                           TapAt("friends.requests.none", 10, 260, 440);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n"
+                                                           << "{role, {member, <<\"gus\">>}, <<\"Gus\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    for (const char* role : {"p1002 Fin", "p1003 Gus"})
+        std::ofstream(root / "run/roles" / (std::string(role, 5) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << std::string(role, 5) << "\">>, name => <<\"" << (role + 6)
+            << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+               "  cards => [], equips => [], props => [], mails => [], missions => [], team => []}}.\n";
+    startServers("", "{new_role_with, #{friend_requests => [<<\"p1002\">>, <<\"p1003\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"FriendsWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: friend request Fin FriendAcceptButton FriendRejectButton")) << lines;
+    EXPECT_TRUE(said("probe: friend request Gus FriendAcceptButton FriendRejectButton")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("FRIEND accepted"), std::string::npos) << server;
+    EXPECT_NE(server.find("FRIEND request deleted"), std::string::npos) << server;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("friends => [<<\"p1002\">>]"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("friend_requests => []"), std::string::npos) << ann;
 }
 
 // A member whose record keeps the beast a summon gave him starts again:

@@ -752,6 +752,17 @@ const PlantedFault kPlantedFaults[] = {
       "text (Content/Texts) or a symbol sprite" },
     { "ToggleWithoutItsTick", "Prefabs/Test/panel.prefab", { { "    Tick\n", "    Mark\n" }, { ".markWidget = Tick:FixtureSprite", ".markWidget = null" } },
       "the control 'Panel/Toggle' of Test/panel shows neither a caption nor a symbol" },
+    { "UnopenedWindow", "Lint/unreached-classes.list", { { "FixtureSpareWindow ", "# FixtureSpareWindow " } },
+      "window class 'FixtureSpareWindow' is opened by no game code (no WindowManager.Open... call given it): open it where "
+      "a player reaches it, or list it in Lint/unreached-classes.list with the reason" },
+    { "UnplacedComponent", "Lint/unreached-classes.list", { { "FixtureUnplacedBanner ", "# FixtureUnplacedBanner " } },
+      "component class 'FixtureUnplacedBanner' is placed on no prefab or scene and added by no game code: place it where a "
+      "player sees it, or list it in Lint/unreached-classes.list with the reason" },
+    { "ListedClassThatRuns", "Lint/unreached-classes.list", { { "\nFixtureSpareWindow", "\nFixtureAddedMarker  spare\nFixtureSpareWindow" } },
+      "unreached-classes.list:2: 'FixtureAddedMarker' is listed as running nowhere, but it is placed or added by game code: "
+      "remove its row" },
+    { "UnreachedClassWithoutReason", "Lint/unreached-classes.list", { { " no code opens it: the lint's rule for unopened windows", "" } },
+      "unreached-classes.list:2: the row of 'FixtureSpareWindow' gives no reason why the class runs nowhere" },
     { "GuideTargetWithoutNode", "data/Resources/config/guide_display.txt", { { "Panel/Art", "Panel/Nowhere" } },
       "guide_display.txt:2: the guide step 104 points at 'Panel/Nowhere', which is no node of any prefab or scene" },
 };

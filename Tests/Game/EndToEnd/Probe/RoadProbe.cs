@@ -238,6 +238,7 @@ public class RoadProbe : MonoBehaviour
         WatchGuildInsideRanking();
         WatchGuildInviteFound();
         WatchFriendSearch();
+        WatchFriendRequests();
         WatchChatApplied();
         WatchLadderFriends();
         WatchLadderPlayerSeat();
@@ -1710,6 +1711,38 @@ public class RoadProbe : MonoBehaviour
         FriendsWindow friends = windows == null ? null : windows.FindWindow<FriendsWindow>();
         if (friends == null || !friends.IsOpen || friends.searchInput == null || !friends.searchInput.gameObject.activeInHierarchy || Locked()) return;
         Mark("friends.search.ready");
+    }
+
+    // The friends window's lists: "friends.shown.<page>.<n>" the first
+    // frame, with the screen free, the page's list shows n players (on the
+    // requests page each row's player is logged with its answer buttons'
+    // classes).
+    private bool friendRequestsSeen;
+
+    private void WatchFriendRequests()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        FriendsWindow friends = windows == null ? null : windows.FindWindow<FriendsWindow>();
+        if (friends == null || !friends.IsOpen || friends.friendList == null || Locked()) return;
+        int n = 0;
+        List<string> rows = new List<string>();
+        foreach (Component c in friends.friendList.GetComponentsInChildren(typeof(FriendEntryItem), false))
+        {
+            FriendEntryItem row = (FriendEntryItem)c;
+            if (row.friend == null || !row.gameObject.activeInHierarchy) continue;
+            n++;
+            if (friends.page == FriendsWindow.RequestsPage && row.buttonB != null && row.buttonC != null)
+                rows.Add(row.friend.name + " " + row.buttonB.GetType().Name + " " + row.buttonC.GetType().Name);
+        }
+        // A requests list that showed requests and shows none again has
+        // had them all answered: "friends.requests.none".
+        if (friends.page == FriendsWindow.RequestsPage && n > 0) friendRequestsSeen = true;
+        if (friends.page == FriendsWindow.RequestsPage && n == 0 && friendRequestsSeen && !marks.Contains("friends.requests.none"))
+            Mark("friends.requests.none");
+        string name = "friends.shown." + friends.page + "." + n;
+        if (marks.Contains(name)) return;
+        foreach (string row in rows) Debug.Log("probe: friend request " + row);
+        Mark(name);
     }
 
     // The ladder's friends, fetched after the window opens: "ladder.friends.listed"

@@ -113,7 +113,7 @@ public class ChapterScenarioDriver : ActivityPageDriver
         Check(award != null && Free(), "the box opens its award window and the screen is free");
         if (award != null)
         {
-            ChapterAwardItemView item = award.items.Count == 1 ? award.items[0] : null;
+            MissionAwardRow item = award.items.Count == 1 ? award.items[0] : null;
             Check(award.compacted && award.frames[0].height == 420 && item != null && item.name.EndsWith("_0")
                 && item.claimButton.gameObject.activeSelf && !item.claimButton.disabled && !item.claimedMark.activeSelf
                 && award.starsLabel.text == "3/9", "one award in the short layout, its claim open to three stars");

@@ -26,6 +26,7 @@ public class ExchangeTests
             Row(5, 2, 3, 0, "taken*2*T", "9*0*1"),
             Row(6, 2, 3, 0, "0", "1*0*0"),
             Row(7, 2, 5, 0, "0", "5*3001*1"),
+            Row(8, 4, 5, -1, "0", "1*0*100"),
         }));
         GameUtil.SetServerTime(Now * 1000L + 1000, 0);
         m = ExchangeManager.GetInstance();
@@ -37,16 +38,21 @@ public class ExchangeTests
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
 
+    // A limit of 0 or below sets none: such an offer is unlimited, whatever
+    // its count, and its remaining times are the cap 999.
     [TestCase(0, 0, true, 999)]
+    [TestCase(0, 1200, true, 999)]
+    [TestCase(-1, 5, true, 999)]
     [TestCase(3, 3, false, 0)]
     [TestCase(3, 5, false, 0)]
     [TestCase(3, 1, true, 2)]
     public void LimitsAndRemainingTimes(int limit, int count, bool takeable, int remaining)
     {
-        Exchange e = m.FindExchange(limit == 0 ? 1 : 2);
+        Exchange e = m.FindExchange(limit == 0 ? 1 : limit < 0 ? 8 : 2);
         e.count = count;
         Assert.AreEqual(takeable, e.CanTakeMore());
         Assert.AreEqual(remaining, e.GetRemainingTimes());
+        Assert.AreEqual(limit < 1, e.IsUnlimited());
     }
 
     [Test]

@@ -132,7 +132,7 @@ public class ChatWindowInputTests
         w.SwitchChannel(ChatWindow.PrivateChannel);
         CollectionAssert.AreEqual(new[] { "Gus", "Fin" }, new List<string>(w.recentContacts.Keys), "p9 is no friend");
         Assert.AreEqual("p3", ChatContactChooser.Selected.uid);
-        w.SetPrivateContact(Friend("p4", "Hal"));
+        w.SetTarget(Friend("p4", "Hal"));
         Assert.AreEqual("p4|p3|p2", GamePrefs.GetString(RecentContacts.PrefKey));
         Assert.AreEqual("p4", ChatContactChooser.Selected.uid);
         Assert.IsTrue(w.Chooser.Select("Fin"));

@@ -44,7 +44,7 @@ public class ChapterWindowTests
     [TestCase(12, 170)]
     public void TheRowsStandApartByHowManyChaptersAreListed(int count, int distance)
     {
-        Assert.AreEqual(distance, ChapterKindListView.RowDistance(count));
+        Assert.AreEqual(distance, ChapterListView.RowDistance(count));
     }
 
     [TestCase(501, 220)]
@@ -54,10 +54,24 @@ public class ChapterWindowTests
         FuBenManager dungeon = FuBenManager.GetInstance();
         dungeon.activityChapter = new ChapterRecord(81);
         dungeon.fuBenInfos = new[] { new ActivityChapterRecord(80) };
-        ChapterKindListView list = new ChapterKindListView();
+        ChapterListView list = new ChapterListView();
         list.cellHeight = 123;
         list.Load(kind);
         Assert.AreEqual(distance, list.cellHeight);
+    }
+
+    [Test]
+    public void AKindWithNoChapterLeavesTheListedChapters()
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        dungeon.activityChapter = new ChapterRecord(81);
+        dungeon.fuBenInfos = new[] { new ActivityChapterRecord(80) };
+        ChapterListView list = new ChapterListView();
+        list.Load(501);
+        int[] shown = list.chapters;
+        CollectionAssert.IsNotEmpty(shown);
+        list.Load(502);
+        Assert.AreSame(shown, list.chapters);
     }
 
     [Test]

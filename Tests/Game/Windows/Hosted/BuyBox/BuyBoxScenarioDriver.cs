@@ -183,7 +183,7 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Finish();
     }
 
-    private static string Texts(KeyBoxOpenWindow w)
+    private static string Texts(TwoUsePropWindow w)
     {
         return w.descriptionLabel.text + " | " + w.ownedCaption.text + " | " + w.countLabel.text + " | " + w.countCaption.text;
     }
@@ -199,8 +199,8 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         use.SetProp(storage.GetProp(71240));
         MaskWindow.Lock();
         use.DoClickCallback();
-        yield return StartCoroutine(Until(() => Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), 10f));
-        KeyBoxOpenWindow box = Popup<KeyBoxOpenWindow>(windows);
+        yield return StartCoroutine(Until(() => Shown(Popup<TwoUsePropWindow>(windows)) && Free(), 10f));
+        TwoUsePropWindow box = Popup<TwoUsePropWindow>(windows);
         Check(Shown(box), "the chest's use opens the key-box window");
         if (box == null) yield break;
         Check(Texts(box) == "Each Bronze Chest takes one Bronze Key. | x 2 | 1 | x 1",
@@ -217,26 +217,26 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         Check(Shown(detail), "the key's icon opens its details");
         if (detail != null) detail.CloseWindow();
         yield return StartCoroutine(Until(() => Popup<PropAttrWindow>(windows) == null && Free(), 10f));
-        Check(Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), "closed, the box stands free again");
+        Check(Shown(Popup<TwoUsePropWindow>(windows)) && Free(), "closed, the box stands free again");
         // Three chests but two keys: max, and plus past it, stop at two.
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.MaxName);
+        box.ButtonClicked(TwoUsePropWindow.MaxName);
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.PlusName);
+        box.ButtonClicked(TwoUsePropWindow.PlusName);
         Check(box.countLabel.text == "2" && box.countCaption.text == "x 2" && Math.Abs(box.slider.value - 1f) < 1e-4f && Free(),
             "max and plus: two uses, the slider at its end, the screen free: " + Texts(box));
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.MinusName);
+        box.ButtonClicked(TwoUsePropWindow.MinusName);
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.MinusName);
+        box.ButtonClicked(TwoUsePropWindow.MinusName);
         Check(box.countLabel.text == "1" && Math.Abs(box.slider.value - 0.5f) < 1e-4f, "minus twice stops at one: " + Texts(box));
         box.slider.value = 0.9f;
         Check(box.countLabel.text == "2", "the slider near its end rounds up to two: " + Texts(box));
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.ConfirmName);
+        box.ButtonClicked(TwoUsePropWindow.ConfirmName);
         yield return StartCoroutine(Until(() => Shown(windows.FindWindow<AllAwardViewWindow>()) && Free(), 10f));
         AllAwardViewWindow awards = windows.FindWindow<AllAwardViewWindow>();
-        Check(Shown(awards) && Popup<KeyBoxOpenWindow>(windows) == null, "the open closes the window and the award overview shows");
+        Check(Shown(awards) && Popup<TwoUsePropWindow>(windows) == null, "the open closes the window and the award overview shows");
         Prop chests = storage.GetProp(71240);
         Check(chests != null && chests.count == 1 && storage.GetProp(71241) == null,
             "the server opened two chests with both keys: " + (chests == null ? 0 : chests.count) + " chest left");
@@ -248,27 +248,27 @@ public class BuyBoxScenarioDriver : ActivityPageDriver
         use.SetProp(chests);
         MaskWindow.Lock();
         use.DoClickCallback();
-        yield return StartCoroutine(Until(() => Shown(Popup<KeyBoxOpenWindow>(windows)) && Free(), 10f));
-        box = Popup<KeyBoxOpenWindow>(windows);
+        yield return StartCoroutine(Until(() => Shown(Popup<TwoUsePropWindow>(windows)) && Free(), 10f));
+        box = Popup<TwoUsePropWindow>(windows);
         Check(Shown(box), "the last chest's use opens the window again");
         if (box == null) yield break;
         Check(!box.modeObjects[0].activeSelf && !box.modeObjects[1].activeSelf && box.modeObjects[2].activeSelf
               && !box.slider.gameObject.activeSelf && box.descriptionLabel.text == "You hold no Bronze Key.",
             "without the key: the no-key side, the slider hidden: " + Texts(box));
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.MaxName);
+        box.ButtonClicked(TwoUsePropWindow.MaxName);
         Check(box.countLabel.text == "1", "max without a key: one use");
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.ConfirmName);
+        box.ButtonClicked(TwoUsePropWindow.ConfirmName);
         MessageLineWindow line = null;
         yield return StartCoroutine(Until(() => (line = windows.FindPopup<MessageLineWindow>()) != null
                                                 && line.shownLines.Exists(l => l.Key == "You hold fewer than 1 of Bronze Key.") && Free(), 10f));
         Check(line != null && line.shownLines.Exists(l => l.Key == "You hold fewer than 1 of Bronze Key."), "the open tells the keys are too few");
-        Check(Shown(Popup<KeyBoxOpenWindow>(windows)), "and the window stays");
+        Check(Shown(Popup<TwoUsePropWindow>(windows)), "and the window stays");
         MaskWindow.Lock();
-        box.ButtonClicked(KeyBoxOpenWindow.CrossName);
-        yield return StartCoroutine(Until(() => Popup<KeyBoxOpenWindow>(windows) == null && Free(), 10f));
-        Check(Popup<KeyBoxOpenWindow>(windows) == null && Free(), "the cross closes it, the screen free");
+        box.ButtonClicked(TwoUsePropWindow.CrossName);
+        yield return StartCoroutine(Until(() => Popup<TwoUsePropWindow>(windows) == null && Free(), 10f));
+        Check(Popup<TwoUsePropWindow>(windows) == null && Free(), "the cross closes it, the screen free");
         Destroy(holder);
     }
 }

@@ -32,3 +32,16 @@ public static class FixtureMenu
 {
     public static void ShowFixtureWindow() { WindowManager.OpenPopup<FixtureWindow>(); }
 }
+
+// A window that has its prefab but that no code opens: the lint lets it be
+// only with its row in Lint/unreached-classes.list.
+public class FixtureSpareWindow : WindowBase
+{
+}
+
+// A component the code adds by its type, not through the generic call: it
+// runs, so it needs no row.
+public class FixtureAddedMarker : MonoBehaviour
+{
+    public static void AddTo(GameObject go) { go.AddComponent(typeof(FixtureAddedMarker)); }
+}

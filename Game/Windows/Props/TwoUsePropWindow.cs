@@ -9,7 +9,7 @@ using System;
 using System.Globalization;
 using NuvraEngine;
 
-public class KeyBoxOpenWindow : WindowBase
+public class TwoUsePropWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string MinName = "min";

@@ -3,7 +3,7 @@ using NUnit.Framework;
 // The key-box window's count: held between the fewest uses and the smaller
 // of the caller's most and the keys held, by the buttons and the slider.
 [TestFixture]
-public class KeyBoxCountTests
+public class TwoUseCountTests
 {
     private static TwoUseCount Count(int maximum, int minimum, int owned)
     {
@@ -62,7 +62,7 @@ public class KeyBoxCountTests
     [TestCase(71240, false)]
     public void OnlyTheEventBoxesLeadToMoreKeys(int sid, bool leads)
     {
-        Assert.AreEqual(leads, KeyBoxOpenWindow.HasGetMore(new Prop(sid, 1)));
-        Assert.IsFalse(KeyBoxOpenWindow.HasGetMore(null));
+        Assert.AreEqual(leads, TwoUsePropWindow.HasGetMore(new Prop(sid, 1)));
+        Assert.IsFalse(TwoUsePropWindow.HasGetMore(null));
     }
 }

@@ -4,7 +4,7 @@
 using System;
 using NuvraEngine;
 
-public class AstrolabeStarButton : ButtonBase
+public class GoddessStarButton : ButtonBase
 {
     public const string LitSprite = "star";
     public const string OpenSprite = "star_empty";

@@ -1,10 +1,13 @@
 // One star award of a chapter in its award window: the award's prizes, the
 // stars it needs, and either its claim button (usable once the chapter's
-// stars reach the need) or the mark that it is claimed.
+// stars reach the need) or the mark that it is claimed. A card prize's
+// icon is 70 units wide, any other 60. The row is made anew from its
+// template, so an icon past the award's prizes is hidden rather than left
+// as the template shows it.
 using System;
 using NuvraEngine;
 
-public class ChapterAwardItemView : MonoBehaviour
+public class MissionAwardRow : MonoBehaviour
 {
     public GoodsIconButton[] prizeIcons = new GoodsIconButton[0];
     public UITextLabel[] prizeLabels = new UITextLabel[0];
@@ -14,7 +17,7 @@ public class ChapterAwardItemView : MonoBehaviour
     [NonSerialized] public StageRewardEntry award;
     [NonSerialized] public bool claimed;
 
-    public void Init(StageRewardEntry entry, WindowBase owner, bool isClaimed, int stars)
+    public void SetData(StageRewardEntry entry, WindowBase owner, bool isClaimed, int stars)
     {
         award = entry;
         claimed = isClaimed;
