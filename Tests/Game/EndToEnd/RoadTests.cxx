@@ -2680,12 +2680,33 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     // Level 15 (10500 experience), the forest's first mission cleared, and
     // the title of level record 2.
     startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
+    // The map's path: each node's connector, turned and stretched as drawn,
+    // ends on the next node's centre (within a pixel), wherever the two
+    // nodes stand.
+    const std::string lines = LogLines();
+    const size_t at = lines.find("probe: chapter connectors ");
+    ASSERT_NE(at, std::string::npos) << lines;
+    std::istringstream connectors(lines.substr(at + 26, lines.find('\n', at) - at - 26));
+    int reached = 0;
+    for (std::string one; std::getline(connectors, one, ';');)
+    {
+        int index = 0, dx = 99, dy = 99;
+        EXPECT_EQ(std::sscanf(one.c_str(), " %d ends %d,%d", &index, &dx, &dy), 3) << one;
+        EXPECT_LE(std::abs(dx), 1) << one;
+        EXPECT_LE(std::abs(dy), 1) << one;
+        ++reached;
+    }
+    EXPECT_GE(reached, 1) << lines;
+    ExpectTheGoldens({"chapter-map"});
+    // The sweep's count names the mission and its difficulty in words.
+    EXPECT_TRUE(said("probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1")) << lines;
     // The progress window named the mission's runs, the result window the
     // player's level and title.
     EXPECT_TRUE(said("probe: shown Progress \"0/1\" in SweepMainWindow.open.1")) << LogLines();
@@ -4451,11 +4472,12 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
                            TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
                            TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
                            TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
-                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+                           TapAt("CardChooseWindow.left.1", 60, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
                            TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
                            TapAt("MessageWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{head => 3}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -4463,6 +4485,9 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1",
                                 "FormationSelectWindow.open.1", "MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The team with its two cards chosen: each portrait seen inside its
+    // gold ring.
+    ExpectTheGoldens({"mine-team"});
     EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
     // The formation choice opens over the team and closes back to it; a
     // member without a beast is told so instead of the beasts' window.
@@ -5789,6 +5814,53 @@ TEST_F(GameRoad, TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithout
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("honor_level => 6"), std::string::npos) << record;
+}
+
+// A role of level 15 finds the hallows open on the menu's fourth group:
+// the server counts them among the functions the role's level has opened,
+// the entry takes its tap and the window asks for the hallows' state; its
+// single strengthening spends the day's free use on the server, and its
+// cross leads back to the menu.
+TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
+{
+    // Above level 6 the login ends in the notices' window: its close
+    // first, then the menu under it.
+    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+                                 TapAt("NoticeWindow.left.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
+                                 TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80);
+    seedReturningMember("Ann");
+    // 10500 experience: level 15.
+    startServers("", "{new_role_with, #{exp => 10500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
+    EXPECT_FALSE(said("Opens at level")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows_level"), 1) << ::testing::PrintToString(commands);
+    game->stop();
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
+}
+
+// Below level 15 the hallows' entry stays shut: its tap says in words the
+// level it opens at, and nothing is asked of the server.
+TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled IntensifyHallowsWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
 }
 
 // A member with one sign-in whose ladder stage for it is not yet claimed

@@ -1009,6 +1009,7 @@ public class RoadProbe : MonoBehaviour
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
             // Over a road: whether the road's own view shows, and what the
             // background does.
             MissionSceneController road = MissionSceneController.instance;
@@ -1239,6 +1240,25 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // Where each connector of the chapter map ends against the next node's
+    // centre, in screen pixels ("1 ends 0,0 from node 2; ..."), read from
+    // the transforms as drawn.
+    private static string ConnectorEnds(MissionChapterWindow map)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null) return "no camera";
+        List<string> ends = new List<string>();
+        for (int i = 0; i + 1 < map.nodes.Count; i++)
+        {
+            UIAtlasSprite c = map.nodes[i].connector;
+            if (c == null || !c.gameObject.activeInHierarchy) { ends.Add((i + 1) + " none"); continue; }
+            Vector3 end = ui.ownCamera.WorldToScreenPoint(c.transform.TransformPoint(new Vector3(0f, c.height, 0f)));
+            Vector3 next = ui.ownCamera.WorldToScreenPoint(map.nodes[i + 1].transform.position);
+            ends.Add((i + 1) + " ends " + Mathf.RoundToInt(end.x - next.x) + "," + Mathf.RoundToInt(end.y - next.y) + " from node " + (i + 2));
+        }
+        return string.Join("; ", ends.ToArray());
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1247,6 +1267,18 @@ public class RoadProbe : MonoBehaviour
             Keep("mission-road");
         }
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
+        // The chapter map at rest with its path's connectors, before its
+        // node is tapped (at +20).
+        if (FramesSince("MissionChapterWindow.settled.1") == GuildWindowFrames) Keep("chapter-map");
+        // The mine team with the first team's free card and the chosen one
+        // in their places, once the choice has closed, before its formation
+        // is tapped (at +60).
+        WindowManager teamWindows = WindowManager.get_Instance();
+        MineTeamCreateWindow mineTeam = teamWindows == null ? null : teamWindows.FindWindow<MineTeamCreateWindow>();
+        CardChooseWindow closing = teamWindows == null ? null : teamWindows.FindPopup<CardChooseWindow>();
+        if (FramesSince("CardChooseWindow.left.1") >= GuildWindowFrames && FramesSince("CardChooseWindow.left.1") < MineTeamLastFrame
+            && (closing == null || closing.isDestroyed) && mineTeam != null && mineTeam.IsOpen)
+            Keep("mine-team");
         // The beast page at rest, before its summon (tapped at +20): the
         // picture strip on its card, the stage column, the small cards.
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
@@ -1358,6 +1390,7 @@ public class RoadProbe : MonoBehaviour
     }
 
     private const int GuildWindowFrames = 10;
+    private const int MineTeamLastFrame = 55;
 
     // The guild home's members tab once its lines have come and the
     // screen is free: "guild.members.shown".
