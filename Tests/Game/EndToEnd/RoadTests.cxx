@@ -3173,6 +3173,23 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     ExpectTheGoldens({"star-soul-cards"});
 }
 
+// The star souls' shop tab lists its goods from the list's top edge down:
+// the first row stands whole below it.
+TEST_F(GameRoad, TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
+    ExpectTheGoldens({"star-soul-shop"});
+}
+
 // A returning member changes the star soul his team's first card wears for
 // a stored one by taps: the cards tab, the worn slot's icon, its change
 // button, and in the stored star souls' list the row's replace button. The

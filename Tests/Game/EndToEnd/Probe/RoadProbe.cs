@@ -96,6 +96,7 @@ public class RoadProbe : MonoBehaviour
     private const int CupBracketFrames = 10;
     private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
+    private const int StarSoulShopFrames = 60;
     private const float HeldProgress = 0.5f;
 
     private readonly HashSet<string> marks = new HashSet<string>();
@@ -1343,6 +1344,10 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: star souls' cards, sprites off the screen: " + SpritesOffScreen(souls));
             Keep("star-soul-cards");
         }
+        // The star souls' shop tab with its goods (tapped at +20), before
+        // the window's cross (at +80).
+        if (FramesSince("StarSoulWindow.settled.1") == StarSoulShopFrames && souls != null && souls.currentTab == StarSoulWindow.ShopTab)
+            Keep("star-soul-shop");
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
