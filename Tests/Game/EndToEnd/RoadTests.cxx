@@ -3292,6 +3292,32 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     ExpectTheGoldens({"lucky-wheel"});
 }
 
+// A wheel without award rows has no ranking: its points move to the
+// unranked marker's line, whose words stand clear of the hint and the
+// other texts; the draw's awards are still reached.
+TEST_F(GameRoad, AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                                 SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                                 TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27);
+    seedReturningMember("Ann");
+    startServers(
+        "", "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
+        "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
+        "\"Spin the wheel for a card\"}},\n"
+        "     {numbered, []}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, {'$b', prize_a}, {'$b', prize_b}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
+    ExpectTheGoldens({"lucky-wheel-unranked"});
+}
+
 // A returning member with 100 gems draws ten at once on the lucky wheel: the
 // ten cards the server drew in its wheel's turn are revealed together in the
 // last of the six layouts, the best quality among them (a Warlord, quality

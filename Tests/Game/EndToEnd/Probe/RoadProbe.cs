@@ -587,7 +587,7 @@ public class RoadProbe : MonoBehaviour
             if (panel.countdownLabel != null)
                 Debug.Log("probe: wheel at rest, countdown shown " + panel.countdownLabel.gameObject.activeInHierarchy + " \"" + panel.countdownLabel.text + "\"");
             Debug.Log("probe: wheel at rest, texts over one another: " + OverlappingTexts(host));
-            if (goldens) Keep("lucky-wheel");
+            if (goldens) Keep(panel.ranked ? "lucky-wheel" : "lucky-wheel-unranked");
         }
     }
 
