@@ -2093,6 +2093,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown VipBonus \"-\" in PlayerInfoWindow.open.1")) << LogLines();
     for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
         EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
+    // Each of those bare values stands beside its caption.
+    for (const char* caption : {"LeaderCaption \"Leader level\"", "SurmountCaption \"Surmounts\"", "VipBonusCaption \"VIP bonus\"",
+                                "GuildBonusCaption \"Guild bonuses\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + caption + " in PlayerInfoWindow.open.1")) << caption << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
@@ -3027,6 +3031,29 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     // The suit page: the suit's name, its five pieces with their price,
     // and the red dot on its tab.
     ExpectTheGoldens({"store-suits"});
+}
+
+// The card storage's collection button opens the collection of every card
+// met, a tab a category, over the hidden storage; its close shows the
+// storage again, whose close leads to the menu.
+TEST_F(GameRoad, TheCardStoragesCollectionOpensByTapsAndClosesBackToTheStorage)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                                 TapAt("CardStoreWindow.settled.1", 20, 160, 170) + TapAt("CardCollectionWindow.settled.1", 20, 220, 405) +
+                                 TapAt("CardStoreWindow.settled.2", 20, 270, 145);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ExpectTheGoldens({"card-collection"});
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "CardCollectionWindow.open.1", "CardStoreWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Cards\" in CardCollectionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);

@@ -1373,9 +1373,10 @@ public class RoadProbe : MonoBehaviour
         }
         if (talkTypedFrame > 0 && frame - talkTypedFrame == TalkFrames) Keep("talk-page");
         // The guild's main screen with its buildings, the honour window, the
-        // hero roads' list and a realm's map, each at rest before its first
-        // tap (at +20).
+        // card collection, the hero roads' list and a realm's map, each at
+        // rest before its first tap (at +20).
         if (FramesSince("GuildMainWindow.settled.1") == GuildWindowFrames) Keep("guild-main");
+        if (FramesSince("CardCollectionWindow.settled.1") == GuildWindowFrames) Keep("card-collection");
         if (FramesSince("HonorWindow.settled.1") == GuildWindowFrames) Keep("honour");
         if (FramesSince("guild.members.shown") == GuildWindowFrames) Keep("guild-members");
         // Their countdowns follow the server's wall clock: hidden in the
