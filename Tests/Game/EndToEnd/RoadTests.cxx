@@ -5916,6 +5916,23 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
     EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
 }
 
+// At level 15 the ways to grow stronger list the hallows with the day's
+// free use left; the ways' close leads back to the menu.
+TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
+{
+    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 285, 35);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+}
+
 // Below level 15 the hallows' entry stays shut: its tap says in words the
 // level it opens at, and nothing is asked of the server.
 TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
