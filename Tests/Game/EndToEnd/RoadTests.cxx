@@ -3217,6 +3217,26 @@ TEST_F(GameRoad, TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop)
     ExpectTheGoldens({"star-soul-shop"});
 }
 
+// A worn star soul of no experience opens its strengthening from its
+// popup: the bar stands empty at 0 of the 500 its next level needs.
+TEST_F(GameRoad, AFreshStarSoulsStrengtheningBarStartsEmpty)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+                                 TapAt("StarSoulAWindow.settled.1", 20, 160, 290);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulStoreStrengWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled StarSoulStoreStrengWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: star soul bar at 0.00")) << lines;
+}
+
 // A returning member changes the star soul his team's first card wears for
 // a stored one by taps: the cards tab, the worn slot's icon, its change
 // button, and in the stored star souls' list the row's replace button. The

@@ -1011,6 +1011,9 @@ public class RoadProbe : MonoBehaviour
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
             if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
+            StarSoulStoreStrengWindow streng = w as StarSoulStoreStrengWindow;
+            if (stillOpen && streng != null && streng.expBar != null && streng.expBar.slider != null)
+                Debug.Log("probe: star soul bar at " + streng.expBar.slider.value.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
             // Over a road: whether the road's own view shows, and what the
             // background does.
             MissionSceneController road = MissionSceneController.instance;
