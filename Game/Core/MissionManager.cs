@@ -74,8 +74,8 @@ public partial class MissionManager
 
     // A main-story mission's title splits the number off its name (the last
     // two characters when the second-to-last is a digit, else the last one
-    // when it is) and adds the first two characters of its difficulty; other
-    // missions are titled by their name.
+    // when it is; a name without a number is kept whole) and names its
+    // difficulty; other missions are titled by their name.
     public string GetMissionTitle(int missionId, int difficulty)
     {
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(missionId);
@@ -94,9 +94,9 @@ public partial class MissionManager
             prefix = name.Substring(0, name.Length - 1);
             suffix = name.Substring(name.Length - 1);
         }
+        else prefix = name;
         TextTableManager texts = TextTableManager.GetInstance();
         string level = texts.GetText(DifficultyTextKeys[difficulty >= 1 && difficulty <= 3 ? difficulty - 1 : 0]) ?? "";
-        if (level.Length > 2) level = level.Substring(0, 2);
         return texts.GetTextWithThreeArgs(TitleTextKey, prefix, suffix, level);
     }
 

@@ -20,6 +20,7 @@ public class CardStoreWindow : WindowBase
     public const string ResolveName = "resolve";
     public const string SellName = "sell";
     public const string PicturesName = "pictures";
+    public const string CollectionName = "collection";
     public const string CardTabName = "CardTab";
     public const string ExchangeTabName = "ExchangeTab";
     public const string CountSeparator = "/";
@@ -321,6 +322,11 @@ public class CardStoreWindow : WindowBase
             case SellName:
                 windows.OpenWindowHidePreviousWithCallback<SellWindow>(OpenSell);
                 return;
+            // The collection of every card met, a tab a category, over the
+            // hidden storage.
+            case CollectionName:
+                windows.OpenWindowHidePreviousWithCallback<CardCollectionWindow>(OpenCollection);
+                return;
             // The pictures of the cards the tab lists, in its order.
             case PicturesName:
                 if (sortedCards == null || sortedCards.Count == 0) break;
@@ -336,6 +342,8 @@ public class CardStoreWindow : WindowBase
         GuideManager.GetInstance().NextGuideStep();
         w.InitEmptySelection();
     };
+
+    private static readonly Action<CardCollectionWindow> OpenCollection = delegate(CardCollectionWindow w) { };
 
     private static readonly Action<SellWindow> OpenSell = delegate(SellWindow w) { w.Init(SellWindow.CardMode); };
 }

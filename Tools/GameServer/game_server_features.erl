@@ -10,6 +10,8 @@
 
 -import(game_server_rules, [arg_int/3, arg_text/3, status/2]).
 -import(game_server_actions, [record/1, update/2, spend/4, grant/3, gain_pushes/2, need_text/3, need_int/3]).
+%% The level from which a role's hallows are open.
+-define(HALLOWS_LEVEL, 15).
 
 %% --- the growth fund -----------------------------------------------------------
 %% The fund's plans: the gems put in and the VIP level that may buy it.
@@ -547,6 +549,17 @@ action(temp_store_clear, _Pairs, St) ->
     end),
     io:format("TEMP cleared~n"),
     {ok, #{}, [], St};
+
+%% The extra data's player part: the unlock counter counts the functions
+%% the role's level has opened, in their order: honour from the start, the
+%% hallows from level ?HALLOWS_LEVEL (the client opens their entry once the
+%% counter is above 1). A session without a role counts from level 1.
+action(player_extra, _, St = #{tables := T}) ->
+    Level = case St of
+                #{uid := _} -> game_server_actions:level(record(St), {player, T});
+                _ -> 1
+            end,
+    {ok, #{unlock_counter => length([L || L <- [1, ?HALLOWS_LEVEL], Level >= L])}, [], St};
 
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of

@@ -1,4 +1,5 @@
-// The card collection in four tabs, one per card category. The lists are
+// The card collection in four tabs, one per card category, the ordinary
+// cards with the first. The lists are
 // made once for the window's life; each tab keeps where it was scrolled
 // to, which a later visit to the tab brings back. The sort button opens
 // the card filter over the tab; a tapped card opens its picture.
@@ -52,14 +53,24 @@ public class CardCollectionWindow : WindowBase, IItemListOwner
         MaskWindow.Unlock();
     }
 
-    // Each card goes to its category's tab (1 to 4) in sorted order; a card
-    // of any other category goes to none.
+    // The tab of a card's category: 1 to 4 each their own, the ordinary
+    // cards (category 0) with the first; any other category none (0).
+    public static int TabCategory(int category)
+    {
+        if (category == OrdinaryCategory) return 1;
+        return category >= 1 && category <= Tabs ? category : 0;
+    }
+
+    public const int OrdinaryCategory = 0;
+
+    // Each card goes to its category's tab in sorted order; a card of a
+    // category no tab takes goes to none.
     public static void Distribute(IEnumerable<Card> sorted, List<Card>[] lists, int onlyCategory)
     {
         foreach (Card c in sorted)
         {
-            int category = c.GetSampleKind();
-            if (category < 1 || category > Tabs) continue;
+            int category = TabCategory(c.GetSampleKind());
+            if (category == 0) continue;
             if (onlyCategory > 0 && category != onlyCategory) continue;
             lists[category - 1].Add(c);
         }

@@ -218,7 +218,8 @@ public class MissionChapterWindow : WindowBase
     }
 
     // The connector of a node reaches the next one: as long as the distance
-    // between them, turned from up towards it (negative to the left).
+    // between them, turned from up towards it (a turn about z is
+    // anticlockwise, so a node to the right turns it by a negative angle).
     private static void Connect(ChapterMissionNodeView a, ChapterMissionNodeView b)
     {
         if (a.connector == null) return;
@@ -230,8 +231,7 @@ public class MissionChapterWindow : WindowBase
 
     public static float ConnectorAngle(float dx, float dy)
     {
-        float angle = (float)(Math.Atan2(Math.Abs(dx), dy) * 180.0 / Math.PI);
-        return dx < 0 ? -angle : angle;
+        return (float)(-Math.Atan2(dx, dy) * 180.0 / Math.PI);
     }
 
     public void CenterOnCurrent()

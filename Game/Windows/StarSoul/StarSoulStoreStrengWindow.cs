@@ -77,6 +77,10 @@ public class StarSoulStoreStrengWindow : WindowBase
         if (poolLabel != null) poolLabel.text = pool.ToString();
         if (neededLabel != null) neededLabel.text = Math.Max(0, needed).ToString();
         if (expLabel != null) expLabel.text = starSoul.exp + "/" + starSoul.GetNextLevelExp();
+        // The bar stands at the share of the level the star soul holds; a
+        // feed's run starts from there.
+        long start = starSoul.GetLevelStartExp();
+        if (expBar != null && !animating) expBar.ShowRatio(starSoul.exp - start, starSoul.GetNextLevelExp() - start);
         if (levelLabel != null) levelLabel.text = LevelPrefix + starSoul.level;
         if (shortNameLabel != null) shortNameLabel.text = ShortName(starSoul.GetName());
         string[] attr = SplitAttr(starSoul.GetEffectText());

@@ -2114,6 +2114,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown VipBonus \"-\" in PlayerInfoWindow.open.1")) << LogLines();
     for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
         EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
+    // Each of those bare values stands beside its caption.
+    for (const char* caption : {"LeaderCaption \"Leader level\"", "SurmountCaption \"Surmounts\"", "VipBonusCaption \"VIP bonus\"",
+                                "GuildBonusCaption \"Guild bonuses\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + caption + " in PlayerInfoWindow.open.1")) << caption << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
@@ -2701,12 +2705,33 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     // Level 15 (10500 experience), the forest's first mission cleared, and
     // the title of level record 2.
     startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
+    // The map's path: each node's connector, turned and stretched as drawn,
+    // ends on the next node's centre (within a pixel), wherever the two
+    // nodes stand.
+    const std::string lines = LogLines();
+    const size_t at = lines.find("probe: chapter connectors ");
+    ASSERT_NE(at, std::string::npos) << lines;
+    std::istringstream connectors(lines.substr(at + 26, lines.find('\n', at) - at - 26));
+    int reached = 0;
+    for (std::string one; std::getline(connectors, one, ';');)
+    {
+        int index = 0, dx = 99, dy = 99;
+        EXPECT_EQ(std::sscanf(one.c_str(), " %d ends %d,%d", &index, &dx, &dy), 3) << one;
+        EXPECT_LE(std::abs(dx), 1) << one;
+        EXPECT_LE(std::abs(dy), 1) << one;
+        ++reached;
+    }
+    EXPECT_GE(reached, 1) << lines;
+    ExpectTheGoldens({"chapter-map"});
+    // The sweep's count names the mission and its difficulty in words.
+    EXPECT_TRUE(said("probe: shown Title \"Forest edge · Easy (5 left today)\" in SweepNumberWindow.open.1")) << lines;
     // The progress window named the mission's runs, the result window the
     // player's level and title.
     EXPECT_TRUE(said("probe: shown Progress \"0/1\" in SweepMainWindow.open.1")) << LogLines();
@@ -3029,6 +3054,29 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     ExpectTheGoldens({"store-suits"});
 }
 
+// The card storage's collection button opens the collection of every card
+// met, a tab a category, over the hidden storage; its close shows the
+// storage again, whose close leads to the menu.
+TEST_F(GameRoad, TheCardStoragesCollectionOpensByTapsAndClosesBackToTheStorage)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+                                 TapAt("CardStoreWindow.settled.1", 20, 160, 170) + TapAt("CardCollectionWindow.settled.1", 20, 220, 405) +
+                                 TapAt("CardStoreWindow.settled.2", 20, 270, 145);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ExpectTheGoldens({"card-collection"});
+    const std::string lines = LogLines();
+    for (const char* settled : {"CardStoreWindow.open.1", "CardCollectionWindow.open.1", "CardStoreWindow.open.2", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Cards\" in CardCollectionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // The card storage lists the member's eleven cards, two rows and a bit:
@@ -3173,6 +3221,43 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     ExpectTheGoldens({"star-soul-cards"});
 }
 
+// The star souls' shop tab lists its goods from the list's top edge down:
+// the first row stands whole below it.
+TEST_F(GameRoad, TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
+    ExpectTheGoldens({"star-soul-shop"});
+}
+
+// A worn star soul of no experience opens its strengthening from its
+// popup: the bar stands empty at 0 of the 500 its next level needs.
+TEST_F(GameRoad, AFreshStarSoulsStrengtheningBarStartsEmpty)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+                                 TapAt("StarSoulAWindow.settled.1", 20, 160, 290);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulStoreStrengWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled StarSoulStoreStrengWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: star soul bar at 0.00")) << lines;
+}
+
 // A returning member changes the star soul his team's first card wears for
 // a stored one by taps: the cards tab, the worn slot's icon, its change
 // button, and in the stored star souls' list the row's replace button. The
@@ -3273,6 +3358,32 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
     ExpectTheGoldens({"lucky-wheel"});
+}
+
+// A wheel without award rows has no ranking: its points move to the
+// unranked marker's line, whose words stand clear of the hint and the
+// other texts; the draw's awards are still reached.
+TEST_F(GameRoad, AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                                 SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                                 TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27);
+    seedReturningMember("Ann");
+    startServers(
+        "", "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
+        "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
+        "\"Spin the wheel for a card\"}},\n"
+        "     {numbered, []}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, {'$b', prize_a}, {'$b', prize_b}}}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
+    ExpectTheGoldens({"lucky-wheel-unranked"});
 }
 
 // A returning member with 100 gems draws ten at once on the lucky wheel: the
@@ -4472,11 +4583,12 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
                            TapAt("mine.pages.1.0", 20, 95, 220) + TapAt("MineSelectTimeWindow.settled.1", 20, 160, 170) +
                            TapAt("MineSelectTimeWindow.settled.1", 50, 160, 340) + TapAt("MineTeamCreateWindow.settled.1", 20, 95, 320) +
                            TapAt("MineTeamCreateWindow.settled.1", 50, 270, 220) + TapAt("CardChooseWindow.settled.1", 20, 77, 190) +
-                           TapAt("CardChooseWindow.left.1", 20, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
+                           TapAt("CardChooseWindow.left.1", 60, 95, 430) + TapAt("FormationSelectWindow.settled.1", 20, 160, 346) +
                            TapAt("FormationSelectWindow.left.1", 20, 225, 430) + TapAt("MessageWindow.settled.1", 20, 160, 268) +
                            TapAt("MessageWindow.left.1", 20, 225, 320);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{head => 3}}.\n");
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "mine.pages.2.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -4484,6 +4596,9 @@ TEST_F(GameRoad, TheMinesHubOccupiesAMineWithTheTeamsFreeCardsByTaps)
     for (const char* settled : {"MineWindow.open.1", "MineSelectTimeWindow.open.1", "MineTeamCreateWindow.open.1", "CardChooseWindow.open.1",
                                 "FormationSelectWindow.open.1", "MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The team with its two cards chosen: each portrait seen inside its
+    // gold ring.
+    ExpectTheGoldens({"mine-team"});
     EXPECT_TRUE(said("probe: quit at end mine.pages.2.1")) << lines;
     // The formation choice opens over the team and closes back to it; a
     // member without a beast is told so instead of the beasts' window.
@@ -5848,6 +5963,70 @@ TEST_F(GameRoad, TheHonoursLastRiseReachesTheTopLevelAndTheNextIsAnsweredWithout
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "honor"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("honor_level => 6"), std::string::npos) << record;
+}
+
+// A role of level 15 finds the hallows open on the menu's fourth group:
+// the server counts them among the functions the role's level has opened,
+// the entry takes its tap and the window asks for the hallows' state; its
+// single strengthening spends the day's free use on the server, and its
+// cross leads back to the menu.
+TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
+{
+    // Above level 6 the login ends in the notices' window: its close
+    // first, then the menu under it.
+    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+                                 TapAt("NoticeWindow.left.1", 60, 35, 350) + TapAt("IntensifyHallowsWindow.settled.1", 20, 100, 355) +
+                                 TapAt("IntensifyHallowsWindow.settled.1", 200, 285, 80);
+    seedReturningMember("Ann");
+    // 10500 experience: level 15.
+    startServers("", "{new_role_with, #{exp => 10500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
+    EXPECT_FALSE(said("Opens at level")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows_level"), 1) << ::testing::PrintToString(commands);
+    game->stop();
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("hallows_exp"), std::string::npos) << record;
+}
+
+// At level 15 the ways to grow stronger list the hallows with the day's
+// free use left; the ways' close leads back to the menu.
+TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
+{
+    const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
+                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 285, 35);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+}
+
+// Below level 15 the hallows' entry stays shut: its tap says in words the
+// level it opens at, and nothing is asked of the server.
+TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 350);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"Opens at level 15.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: settled IntensifyHallowsWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
 }
 
 // A member with one sign-in whose ladder stage for it is not yet claimed

@@ -322,12 +322,13 @@ public class MissionRoadTests
         Assert.AreEqual(names[5], MissionSceneController.GetRoadPrefabName(0));
     }
 
-    // Main-story titles split the number off the name; the difficulty's
-    // text is cut to two characters, and an unknown difficulty reads as the
-    // first; other chapters are titled by the name alone.
-    [TestCase(41, 2, "Road |12|No", TestName = "AMainTitleSplitsOffItsTwoDigits")]
-    [TestCase(43, 3, "Camp |7|Ha", TestName = "AMainTitleSplitsOffItsOneDigit")]
-    [TestCase(42, 9, "||Ea", TestName = "AMainTitleWithoutADigitHasNoParts")]
+    // Main-story titles split the number off the name, a name without one
+    // is kept whole; the difficulty is named in full, and an unknown
+    // difficulty reads as the first; other chapters are titled by the name
+    // alone.
+    [TestCase(41, 2, "Road |12|Normal", TestName = "AMainTitleSplitsOffItsTwoDigits")]
+    [TestCase(43, 3, "Camp |7|Hard", TestName = "AMainTitleSplitsOffItsOneDigit")]
+    [TestCase(42, 9, "Gate||Easy", TestName = "AMainTitleWithoutADigitKeepsItsName")]
     [TestCase(44, 1, "Tower 12", TestName = "AnotherChaptersTitleIsItsName")]
     public void MissionTitles(int sid, int difficulty, string title)
     {

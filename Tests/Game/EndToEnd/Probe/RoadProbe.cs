@@ -96,6 +96,7 @@ public class RoadProbe : MonoBehaviour
     private const int CupBracketFrames = 10;
     private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
+    private const int StarSoulShopFrames = 60;
     private const float HeldProgress = 0.5f;
 
     private readonly HashSet<string> marks = new HashSet<string>();
@@ -587,7 +588,7 @@ public class RoadProbe : MonoBehaviour
             if (panel.countdownLabel != null)
                 Debug.Log("probe: wheel at rest, countdown shown " + panel.countdownLabel.gameObject.activeInHierarchy + " \"" + panel.countdownLabel.text + "\"");
             Debug.Log("probe: wheel at rest, texts over one another: " + OverlappingTexts(host));
-            if (goldens) Keep("lucky-wheel");
+            if (goldens) Keep(panel.ranked ? "lucky-wheel" : "lucky-wheel-unranked");
         }
     }
 
@@ -1015,6 +1016,10 @@ public class RoadProbe : MonoBehaviour
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
             if (stillOpen && name.Contains(".open.")) settledOpen.Add(w);
             Debug.Log("probe: settled " + name + " locked " + Locked() + " open " + stillOpen);
+            if (stillOpen && w is MissionChapterWindow) Debug.Log("probe: chapter connectors " + ConnectorEnds((MissionChapterWindow)w));
+            StarSoulStoreStrengWindow streng = w as StarSoulStoreStrengWindow;
+            if (stillOpen && streng != null && streng.expBar != null && streng.expBar.slider != null)
+                Debug.Log("probe: star soul bar at " + streng.expBar.slider.value.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture));
             // Over a road: whether the road's own view shows, and what the
             // background does.
             MissionSceneController road = MissionSceneController.instance;
@@ -1245,6 +1250,25 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    // Where each connector of the chapter map ends against the next node's
+    // centre, in screen pixels ("1 ends 0,0 from node 2; ..."), read from
+    // the transforms as drawn.
+    private static string ConnectorEnds(MissionChapterWindow map)
+    {
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (ui == null || ui.ownCamera == null) return "no camera";
+        List<string> ends = new List<string>();
+        for (int i = 0; i + 1 < map.nodes.Count; i++)
+        {
+            UIAtlasSprite c = map.nodes[i].connector;
+            if (c == null || !c.gameObject.activeInHierarchy) { ends.Add((i + 1) + " none"); continue; }
+            Vector3 end = ui.ownCamera.WorldToScreenPoint(c.transform.TransformPoint(new Vector3(0f, c.height, 0f)));
+            Vector3 next = ui.ownCamera.WorldToScreenPoint(map.nodes[i + 1].transform.position);
+            ends.Add((i + 1) + " ends " + Mathf.RoundToInt(end.x - next.x) + "," + Mathf.RoundToInt(end.y - next.y) + " from node " + (i + 2));
+        }
+        return string.Join("; ", ends.ToArray());
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1253,6 +1277,18 @@ public class RoadProbe : MonoBehaviour
             Keep("mission-road");
         }
         if (FramesSince("StoreWindow.settled.3") == StoreBagFrames) Keep("store-bag");
+        // The chapter map at rest with its path's connectors, before its
+        // node is tapped (at +20).
+        if (FramesSince("MissionChapterWindow.settled.1") == GuildWindowFrames) Keep("chapter-map");
+        // The mine team with the first team's free card and the chosen one
+        // in their places, once the choice has closed, before its formation
+        // is tapped (at +60).
+        WindowManager teamWindows = WindowManager.get_Instance();
+        MineTeamCreateWindow mineTeam = teamWindows == null ? null : teamWindows.FindWindow<MineTeamCreateWindow>();
+        CardChooseWindow closing = teamWindows == null ? null : teamWindows.FindPopup<CardChooseWindow>();
+        if (FramesSince("CardChooseWindow.left.1") >= GuildWindowFrames && FramesSince("CardChooseWindow.left.1") < MineTeamLastFrame
+            && (closing == null || closing.isDestroyed) && mineTeam != null && mineTeam.IsOpen)
+            Keep("mine-team");
         // The beast page at rest, before its summon (tapped at +20): the
         // picture strip on its card, the stage column, the small cards.
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
@@ -1317,6 +1353,10 @@ public class RoadProbe : MonoBehaviour
             Debug.Log("probe: star souls' cards, sprites off the screen: " + SpritesOffScreen(souls));
             Keep("star-soul-cards");
         }
+        // The star souls' shop tab with its goods (tapped at +20), before
+        // the window's cross (at +80).
+        if (FramesSince("StarSoulWindow.settled.1") == StarSoulShopFrames && souls != null && souls.currentTab == StarSoulWindow.ShopTab)
+            Keep("star-soul-shop");
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
@@ -1342,9 +1382,10 @@ public class RoadProbe : MonoBehaviour
         }
         if (talkTypedFrame > 0 && frame - talkTypedFrame == TalkFrames) Keep("talk-page");
         // The guild's main screen with its buildings, the honour window, the
-        // hero roads' list and a realm's map, each at rest before its first
-        // tap (at +20).
+        // card collection, the hero roads' list and a realm's map, each at
+        // rest before its first tap (at +20).
         if (FramesSince("GuildMainWindow.settled.1") == GuildWindowFrames) Keep("guild-main");
+        if (FramesSince("CardCollectionWindow.settled.1") == GuildWindowFrames) Keep("card-collection");
         if (FramesSince("HonorWindow.settled.1") == GuildWindowFrames) Keep("honour");
         if (FramesSince("guild.members.shown") == GuildWindowFrames) Keep("guild-members");
         // Their countdowns follow the server's wall clock: hidden in the
@@ -1364,6 +1405,7 @@ public class RoadProbe : MonoBehaviour
     }
 
     private const int GuildWindowFrames = 10;
+    private const int MineTeamLastFrame = 55;
 
     // The guild home's members tab once its lines have come and the
     // screen is free: "guild.members.shown".

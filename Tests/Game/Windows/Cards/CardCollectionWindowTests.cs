@@ -1,5 +1,5 @@
-// The card collection's tabs: each category's cards in its own tab, none
-// for other categories, each tab's scroll kept and brought back, the
+// The card collection's tabs: each category's cards in its own tab, the
+// ordinary cards with the first, none for other categories, each tab's scroll kept and brought back, the
 // current tab's toggle ignored, and the page rows' slices.
 using System.Collections.Generic;
 using NUnit.Framework;
@@ -37,9 +37,11 @@ public class CardCollectionWindowTests
             s.AddCard(new Card { uid = "c" + sid + "-" + s.GetCardItems().Count, sid = sid });
         CardCollectionWindow w = Window();
         w.OnBegin();
-        Assert.AreEqual(new[] { 2, 1, 1, 1 }, new[] { w.cardLists[0].Count, w.cardLists[1].Count, w.cardLists[2].Count, w.cardLists[3].Count });
+        // The ordinary card (category 0) stands with the first category's.
+        Assert.AreEqual(new[] { 3, 1, 1, 1 }, new[] { w.cardLists[0].Count, w.cardLists[1].Count, w.cardLists[2].Count, w.cardLists[3].Count });
+        Assert.IsTrue(w.cardLists[0].Exists(c => c.sid == 10));
         foreach (List<Card> list in w.cardLists)
-            foreach (Card c in list) Assert.That(c.sid, Is.Not.EqualTo(10).And.Not.EqualTo(11));
+            foreach (Card c in list) Assert.That(c.sid, Is.Not.EqualTo(11));
         Assert.AreSame(w.cardLists[0], w.listView.cards, "the first tab is shown");
         Assert.IsFalse(TestWorld.Mask.locked);
         // A later show keeps the lists as they were made.
@@ -50,7 +52,7 @@ public class CardCollectionWindowTests
         w.SwitchTo(1);
         w.ApplySort();
         Assert.AreEqual(2, w.cardLists[1].Count);
-        Assert.AreEqual(2, w.cardLists[0].Count);
+        Assert.AreEqual(3, w.cardLists[0].Count);
     }
 
     [Test]

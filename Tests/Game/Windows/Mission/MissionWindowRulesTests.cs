@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using NUnit.Framework;
 
@@ -31,13 +32,22 @@ public class MissionWindowRulesTests
         Assert.That(MissionChapterWindow.BarFill(requirements, collected), Is.EqualTo(fill).Within(1e-5f));
     }
 
-    // The connector turns from up towards the next node, negative to the left.
-    [TestCase(0f, 300f, 0f)]
-    [TestCase(300f, 300f, 45f)]
-    [TestCase(-300f, 300f, -45f)]
-    public void AConnectorTurnsTowardsTheNextNode(float dx, float dy, float angle)
+    // A connector stands up from its node; turned by its angle about z
+    // (anticlockwise, as the transforms turn) and as long as the distance,
+    // its far end lands on the next node wherever the two stand.
+    [TestCase(0f, 0f, 0f, 300f)]
+    [TestCase(-60f, 0f, 80f, 300f)]
+    [TestCase(90f, 300f, -40f, 600f)]
+    [TestCase(25f, 900f, 25f, 1200f)]
+    public void AConnectorsEndLandsOnTheNextNode(float ax, float ay, float bx, float by)
     {
-        Assert.That(MissionChapterWindow.ConnectorAngle(dx, dy), Is.EqualTo(angle).Within(1e-3f));
+        float dx = bx - ax, dy = by - ay;
+        double turn = MissionChapterWindow.ConnectorAngle(dx, dy) * Math.PI / 180.0;
+        double length = Math.Sqrt(dx * dx + dy * dy);
+        // The up vector (0, length) turned anticlockwise by the angle.
+        double endX = ax - Math.Sin(turn) * length, endY = ay + Math.Cos(turn) * length;
+        Assert.That(endX, Is.EqualTo(bx).Within(1e-2));
+        Assert.That(endY, Is.EqualTo(by).Within(1e-2));
     }
 
     [TestCase("Award_0", 0)]

@@ -90,22 +90,23 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
 
     private IEnumerator Collection()
     {
-        // The new player's cards are all of category 0, which no tab shows;
-        // the main card (category 1) and a beast (category 2) are put in
-        // the bags beside them.
+        // The new player's cards are all ordinary (category 0), which the
+        // first tab shows with the main card (category 1); a beast
+        // (category 2) goes to its own. Both are put in the bags beside
+        // them.
         StorageManager.GetInstance().AddCard(new Card { uid = "road-main", sid = 1, level = 1 });
         StorageManager.GetInstance().AddBeast(new Card { uid = "road-beast", sid = 201, level = 1 });
         Windows.OpenWindowHidePrevious<CardCollectionWindow>();
         CardCollectionWindow w = null;
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<CardCollectionWindow>()) && FirstCard(w) != null, Patience)) yield return step;
         if (!Settled(w)) { Check(false, "the card collection opened"); yield break; }
-        int held = CategoryCount(1);
+        int held = CategoryCount(0) + CategoryCount(1);
         int listed = 0;
         foreach (List<Card> l in w.cardLists) listed += l.Count;
-        Check(listed == held + CategoryCount(2) + CategoryCount(3) + CategoryCount(4) && listed < CardCollectionManager.GetInstance().GetCollection().Count,
-            "the cards of category 0 are in no tab: " + listed + " of " + CardCollectionManager.GetInstance().GetCollection().Count + " listed");
+        Check(CategoryCount(0) > 0 && listed == CardCollectionManager.GetInstance().GetCollection().Count,
+            "every card is in a tab, the ordinary ones too: " + listed + " of " + CardCollectionManager.GetInstance().GetCollection().Count + " listed");
         Check(held > 0 && w.cardLists[0].Count == held && w.listView.cards == w.cardLists[0] && w.tabBar.GetSelectedIndex() == 0,
-            "the first tab lists the " + held + " cards of the first category: " + w.cardLists[0].Count);
+            "the first tab lists the " + held + " ordinary and first-category cards: " + w.cardLists[0].Count);
         for (int i = 1; i < CardCollectionWindow.Tabs; i++)
             Check(w.cardLists[i].Count == CategoryCount(i + 1), "tab " + (i + 1) + " holds its category's cards: " + w.cardLists[i].Count);
 
