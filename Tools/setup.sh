@@ -82,7 +82,8 @@ run_game() {
   [ "${NUVRA_TUTORIAL:-1}" = 0 ] && start=past_tutorial
   echo "{new_roles, $start}." > "$run/servers/new-roles.terms"
   local rules=("$run/servers/new-roles.terms")
-  ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
+  # A crash dump, should the VM ever write one, goes to the run folder.
+  ERL_CRASH_DUMP="$run/servers/erl_crash.dump" ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
   local port=""

@@ -517,13 +517,15 @@ protected:
     // server with `rules` before its own ("" for none).
     void startServers(const std::string& fault = "", const std::string& rules = "", int delayMs = 0)
     {
-        std::vector<std::string> serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", "serve",
+        std::vector<std::string> serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", gameMode,
                                           NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "run").string()};
         if (!rules.empty())
         {
             std::ofstream(root / "rules.terms") << rules;
             serve.push_back((root / "rules.terms").string());
         }
+        // A crash dump, should the VM write one, stays in the run folder.
+        setenv("ERL_CRASH_DUMP", (root / "run/erl_crash.dump").c_str(), 1);
         game = std::make_unique<ServerProcess>(serve, root / "game-server.txt");
         const std::string port = game->waitFor("PORT ").value_or("");
         ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
@@ -688,6 +690,10 @@ protected:
                 out.push_back(r.substr(0, r.find(' ')));
         return out;
     }
+
+    // How the game server serves: "serve" as the README's run starts it,
+    // "develop" where a road logs in with the development account.
+    std::string gameMode = "serve";
 
     // A role kept for the development account, as a created one is.
     void keepRole(const std::string& name)
@@ -964,6 +970,7 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
 {
     keepRole("Ann");
+    gameMode = "develop";
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
