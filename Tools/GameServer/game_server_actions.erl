@@ -941,7 +941,8 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
                 {'PvpKnockoutState', [erlang:append_element(P, case lists:member(I, Won) of true -> 1; false -> 0 end)
                                       || {I, P} <- lists:zip(lists:seq(0, length(All) - 1), All)]}
         end,
-    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players,
+    %% The end is on the role's clock, which the client counts down from.
+    {ok, #{ends => client_time(erlang:system_time(second) + Seconds, St), phase => Phase, players => Players,
            state => binary_to_list(game_server_rules:lit(L, State))}, [], St};
 
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
@@ -951,7 +952,7 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
 action(rank_list, _, St = #{config := C, tables := T}) ->
     Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
     Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
-    Renewed = erlang:system_time(second) + 600,
+    Renewed = client_time(erlang:system_time(second) + 600, St),
     V = game_server_guilds:view(),
     Ladder = {4, Renewed, ladder_rows([{U, V({role, U})} || U <- V(uids)], T)},
     Guilds = {5, Renewed, game_server_guilds:ranking(St)},
@@ -3633,7 +3634,7 @@ rare_card_broadcasts(Id, Prizes, St = #{config := C, tables := T}) ->
                     || {card, Sid} <- Prizes, Card <- [game_server_tables:card(T, Sid)], maps:get(quality, Card, 1) >= Q],
             Lines = [{push, 'ChatMessagePush', [{'ChatMessagePush', game_server_rules:wire_text(iolist_to_binary([Name, <<" won ">>, Card]))}]}
                      || Card <- Rare],
-            [io:format("BROADCAST ~ts won ~ts~n", [Name, Card]) || Card <- Rare],
+            Rare =/= [] andalso io:format("BROADCAST ~b rare cards won~n", [length(Rare)]),
             [tell(U, Lines) || Lines =/= [], U <- game_server_roles:uids()],
             Lines;
         _ -> []

@@ -21,6 +21,8 @@
 %%                               element's field F (as it is / as a text) and
 %%                               '$e' the element itself
 %%   {'$each_tuple', Field, Pattern}  the same as a tuple
+%%   {'$eclock', F}              the element's field F, a time in the server's
+%%                               seconds, on the role's clock
 %%   {'$b', Name}                a value the action bound (a pair whose value
 %%                               the action did not bind is left out)
 %%   {'$arg', KeyRole}           the request's value of a key
@@ -239,7 +241,8 @@ pushes(Pushes, Pairs, Binds, St = #{lit := L}) ->
 %% A pattern's pairs with the literal keys and the values filled in.
 fill(Pattern, Pairs, Binds, St = #{lit := L}) ->
     Record = case reads_record(Pattern) of true -> record_of(St); false -> #{} end,
-    Ctx = #{lit => L, args => Pairs, binds => Binds, record => Record, name => role_name(St)},
+    Ctx = #{lit => L, args => Pairs, binds => Binds, record => Record, name => role_name(St),
+            clock => fun(0) -> 0; (T) -> game_server_actions:client_time(T, St) end},
     [{lit(L, K), V2} || {K, V} <- Pattern, V2 <- [render(V, Ctx)], V2 =/= '$none'].
 
 %% Only a pattern that names the record's fields asks the keeper for it.
@@ -267,6 +270,7 @@ render({'$r', Path}, Ctx = #{record := R}) -> value(field(R, Path, Ctx));
 render({'$t', Path}, Ctx = #{record := R}) -> as_text(field(R, Path, Ctx));
 render({'$e', F}, #{item := E}) -> value(item_field(E, F));
 render({'$et', F}, #{item := E}) -> as_text(item_field(E, F));
+render({'$eclock', F}, #{item := E, clock := Clock}) -> Clock(item_field(E, F));
 render({'$b', Name}, #{binds := B}) -> value(maps:get(Name, B, '$none'));
 render({'$bt', Name}, #{binds := B}) -> as_text(maps:get(Name, B, 0));
 render({'$arg', K}, #{lit := L, args := A}) ->
