@@ -123,12 +123,16 @@
 %% while "busy", and the notice update), then prints
 %% "PLAIN n=N requests=R us=T per_s=X", or "FAIL <reason>".
 %%
-%% "load <literals> <port> <n> <requests>" plays a served road's data
-%% requests against a serve-mode server: n sessions at once, each a new
-%% account whose role it creates, then its share of the requests (the
-%% player's record, an inventory, the mail, the missions' state and the
-%% army, in turn); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
-%% max_us=.. per_s=..", each request timed from its send to its reply.
+%% "load <literals> <port> <n> <requests> <run folder> [reads]" plays a
+%% served road's requests against a serve-mode server on that run folder:
+%% n sessions at once, each a new member (its token handed over in the run
+%% folder's "channel-tokens", as the local services hand one over) whose
+%% role it creates, then its share of the requests in turn: the player's
+%% record, an inventory, the mail, the missions' state, the chapters' state
+%% and a purchase in the shop (with "reads", the army instead of the
+%% purchase); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
+%% max_us=.. per_s=.. purchases=.. refused=..", each request timed from its
+%% send to its reply.
 %%
 %% "battle <seed> <mission>" prints the serve mode's battle of a new player's
 %% team against the mission's opponent with that seed, as text: the
@@ -178,8 +182,10 @@ main(["develop", LiteralsFile, RunDir]) ->
     serve(literals(LiteralsFile), RunDir, undefined, true);
 main(["develop", LiteralsFile, RunDir, ExtraRules]) ->
     serve(literals(LiteralsFile), RunDir, ExtraRules, true);
-main(["load", LiteralsFile, Port, N, Requests]) ->
-    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests));
+main(["load", LiteralsFile, Port, N, Requests, RunDir]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, purchases);
+main(["load", LiteralsFile, Port, N, Requests, RunDir, "reads"]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, reads);
 main(["reply", LiteralsFile, CommandRole | Keys]) ->
     reply_once(literals(LiteralsFile), CommandRole, Keys);
 main(["battle", Seed, Mission]) ->
@@ -1268,43 +1274,58 @@ report_rate(Tag, N, Requests, Us) ->
 
 %% --- a load of served requests ---------------------------------------------------
 
-load_clients(L, Port, N, Requests) ->
+load_clients(L, Port, N, Requests, RunDir, Mix) ->
     Parent = self(),
     Began = erlang:monotonic_time(microsecond),
     Share = Requests div N,
-    Pids = [spawn_link(fun() -> Parent ! {load_done, self(), load_client(L, Port, I, Share)} end) || I <- lists:seq(1, N)],
+    Pids = [spawn_link(fun() -> Parent ! {load_done, self(), load_client(L, Port, I, Share, RunDir, Mix)} end) || I <- lists:seq(1, N)],
     Results = [receive {load_done, Pid, R} -> R after 170000 -> {fail, timeout} end || Pid <- Pids],
     case [Why || {fail, Why} <- Results] of
         [] ->
-            Times = lists:sort(lists:append(Results)),
+            Times = lists:sort(lists:append([T || {T, _} <- Results])),
+            Bought = lists:append([B || {_, B} <- Results]),
             Us = erlang:monotonic_time(microsecond) - Began,
             Pick = fun(P) -> lists:nth(max(1, min(length(Times), round(P * length(Times)))), Times) end,
-            io:format("LOAD sessions=~b requests=~b p50_us=~b p99_us=~b max_us=~b per_s=~b~n",
-                      [N, length(Times), Pick(0.5), Pick(0.99), lists:last(Times), round(length(Times) * 1.0e6 / max(Us, 1))]),
+            io:format("LOAD sessions=~b requests=~b p50_us=~b p99_us=~b max_us=~b per_s=~b purchases=~b refused=~b~n",
+                      [N, length(Times), Pick(0.5), Pick(0.99), lists:last(Times), round(length(Times) * 1.0e6 / max(Us, 1)),
+                       length(Bought), length([x || refused <- Bought])]),
             halt(0);
         [Why | _] -> io:format("FAIL ~p~n", [Why]), halt(1)
     end.
 
-load_client(L, Port, I, Share) ->
+load_client(L, Port, I, Share, RunDir, Kind) ->
     try
-        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}], 15000),
+        Member = "load" ++ integer_to_list(I) ++ "-" ++ integer_to_list(erlang:unique_integer([positive])),
+        Token = binary_to_list(binary:encode_hex(rand:bytes(16))),
+        ok = file:write_file(filename:join(RunDir, "channel-tokens"), [Member, " ", Token, "\n"], [append]),
+        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}, {nodelay, true}], 15000),
         {ok, <<7, 9, SendSeed:32/signed, RecvSeed:32/signed>>} = gen_tcp:recv(S, 10, 15000),
         ok = inet:setopts(S, [{packet, 2}]),
         C0 = #{lit => L, sock => S, send_key => build_key(L, SendSeed), recv_key => build_key(L, RecvSeed), serial => 0, sent => 0},
-        Account = "load" ++ integer_to_list(I) ++ "-" ++ integer_to_list(erlang:unique_integer([positive])),
-        {_, C1} = plain_call(C0, 'LoginCommand', [{'AccountKey', Account}]),
-        {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', Account}]),
-        {_, C3} = plain_call(C2, 'LoginCommand', [{'AccountKey', Account}]),
+        Login = [{'ChannelUserKey', Member}, {'LoginKeyB', 1}, {'ChannelTokenKey', Token}],
+        {_, C1} = plain_call(C0, 'LoginCommand', Login),
+        {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', "Ld" ++ integer_to_list(I)}]),
+        {Entered, C3} = plain_call(C2, 'LoginCommand', Login),
+        Entered =:= binary_to_atom(lit(L, 'LoginStatus1'), latin1) orelse error({login, Entered}),
+        Last = case Kind of
+                   purchases -> {'BuyCountCommand', [{'GoodsKey', 2}, {'CountKey', 1}]};
+                   reads -> {'ArmyListCommand', []}
+               end,
         Mix = [{'PlayerInfoCommand', []}, {'InventoryCommand', [{'InventoryNameKey', "card_store"}]}, {'MailListCommand', []},
-               {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, {'ArmyListCommand', []}],
-        {Times, _} = lists:mapfoldl(fun(K, C) ->
+               {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, Last],
+        {Timed, _} = lists:mapfoldl(fun(K, C) ->
                                         {Cmd, Pairs} = lists:nth(K rem length(Mix) + 1, Mix),
                                         T0 = erlang:monotonic_time(microsecond),
-                                        {_, C4} = plain_call(C, Cmd, Pairs),
-                                        {erlang:monotonic_time(microsecond) - T0, C4}
+                                        {Value, C4} = plain_call(C, Cmd, Pairs),
+                                        Done = case Cmd of
+                                                   'BuyCountCommand' when is_tuple(Value) -> [bought];
+                                                   'BuyCountCommand' -> [refused];
+                                                   _ -> []
+                                               end,
+                                        {{erlang:monotonic_time(microsecond) - T0, Done}, C4}
                                     end, C3, lists:seq(1, Share)),
         gen_tcp:close(S),
-        Times
+        {[T || {T, _} <- Timed], lists:append([D || {_, D} <- Timed])}
     catch Class:Reason -> {fail, {I, Class, Reason}}
     end.
 
