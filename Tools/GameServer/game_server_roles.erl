@@ -2,8 +2,9 @@
 %% which role ("roles.terms" in the run folder, {role, User, Name, Uid} a
 %% line; a line {role, User, Name} of an earlier server has the uid of its
 %% place) and each role's record ("roles/<uid>.terms", which names its
-%% owner too). One process keeps them all, so every change is applied in
-%% the order the sessions asked for it, and writes each changed file whole:
+%% owner too). One process keeps them all, so every change of a role is
+%% applied in the order its sessions asked for it (each role in its own
+%% turn, see keeper/1), and each changed file is written whole:
 %% to a temporary file first, synced to the disk, then renamed over the old
 %% one, so that a server killed at any point leaves either the old record or
 %% the new one, never a part of one; temporary files a kill left are
@@ -155,18 +156,91 @@ call(Request) ->
     after ?CALL_MS -> error({keeper_timeout, element(1, Request)})
     end.
 
+%% The keeper serialises each role's reads and writes, not all roles'
+%% together: a change of a role's record is applied at once and written by
+%% a writer of its own, and the role's next requests wait until the file
+%% stands (a write that fails puts the record back, and its caller is told);
+%% the other roles' requests go on meanwhile. A change of several records
+%% (transact) waits until no write is under way, and the requests after it
+%% wait for it.
 keeper(State) ->
     receive
-        {call, From, Ref, Request} ->
-            {Reply, State2} = try handle(Request, State)
-                              catch Class:Reason -> {{error, {Class, Reason}}, State}
-                              end,
-            From ! {Ref, Reply},
-            keeper(State2);
+        {call, From, Ref, Request} -> keeper(dispatch({From, Ref, Request}, State));
+        {written, Uid, Outcome} -> keeper(written(Uid, Outcome, State));
         {left, Pid} ->
             Sessions = maps:filter(fun(_, P) -> P =/= Pid end, maps:get(sessions, State)),
             keeper(State#{sessions => Sessions})
     end.
+
+%% The role a request reads or writes, all for one that may touch any.
+touches({record, Uid}) -> Uid;
+touches({update, Uid, _}) -> Uid;
+touches({transact, _}) -> all;
+touches(_) -> none.
+
+dispatch(Call = {_, _, Request}, State) ->
+    Busy = maps:get(busy, State, #{}),
+    Held = maps:get(held, State, []),
+    case {touches(Request), Held} of
+        {_, [_ | _]} -> State#{held => Held ++ [Call]};
+        {all, []} when map_size(Busy) > 0 -> State#{held => [Call]};
+        {Uid, []} when is_binary(Uid), is_map_key(Uid, Busy) ->
+            {Writing, Waiting} = maps:get(Uid, Busy),
+            State#{busy => Busy#{Uid => {Writing, Waiting ++ [Call]}}};
+        _ -> run(Call, State)
+    end.
+
+run({From, Ref, {update, Uid, Fun}}, State = #{run := Run}) when Run =/= memory ->
+    try record_of(Uid, State) of
+        {Record, State2} ->
+            try Fun(Record) of
+                {Result} -> reply(From, Ref, Result, State2);
+                {Result, Record} -> reply(From, Ref, Result, State2);
+                {Result, New} ->
+                    Keeper = self(),
+                    Written = owned(Uid, New, State2),
+                    spawn(fun() -> Keeper ! {written, Uid, catch write_record(Run, Uid, Written)} end),
+                    Busy = maps:get(busy, State2, #{}),
+                    State2#{records => (maps:get(records, State2))#{Uid => New},
+                            busy => Busy#{Uid => {{From, Ref, Result, Record}, []}}}
+            catch Class:Reason -> reply(From, Ref, {error, {Class, Reason}}, State2)
+            end
+    catch Class:Reason -> reply(From, Ref, {error, {Class, Reason}}, State)
+    end;
+run({From, Ref, Request}, State) ->
+    {Reply, State2} = try handle(Request, State)
+                      catch Class:Reason -> {{error, {Class, Reason}}, State}
+                      end,
+    reply(From, Ref, Reply, State2).
+
+reply(From, Ref, Reply, State) ->
+    From ! {Ref, Reply},
+    State.
+
+%% A role's write has ended: its caller is answered (or told it failed, the
+%% record put back), then the role's waiting requests run in turn until one
+%% writes again; once no role writes, the requests held for a change of
+%% several records run.
+written(Uid, Outcome, State) ->
+    Busy = maps:get(busy, State, #{}),
+    {{From, Ref, Result, Old}, Waiting} = maps:get(Uid, Busy),
+    State2 = case Outcome of
+                 ok -> reply(From, Ref, Result, State);
+                 Failed ->
+                     Why = case Failed of {error, W} -> W; {'EXIT', W} -> W; W -> W end,
+                     io:format("FAIL writing the record of ~s: ~p~n", [Uid, Why]),
+                     Records = maps:get(records, State),
+                     reply(From, Ref, {error, Why}, State#{records => Records#{Uid => Old}})
+             end,
+    State3 = drain(Waiting, State2#{busy => maps:remove(Uid, Busy)}),
+    case maps:get(busy, State3) of
+        B when map_size(B) =:= 0 ->
+            Held = maps:get(held, State3, []),
+            drain(Held, State3#{held => []});
+        _ -> State3
+    end.
+
+drain(Calls, State) -> lists:foldl(fun(Call, S) -> dispatch(Call, S) end, State, Calls).
 
 handle({login, User}, State = #{owners := Owners, run := Run}) ->
     case lists:keyfind(User, 2, Owners) of

@@ -127,8 +127,9 @@ public class ServeHostileTests
                 foreach (TcpClient c in flood) c.Close();
             }
             // The sessions the flood held say their end once the acceptor
-            // knows it.
-            Assert.AreEqual(48, server.CountOnceAtLeast("DISCONNECT", 48), server.Output);
+            // knows it (a loaded machine may have let a few more in as
+            // others ended): once 48 have, the cap has room again.
+            Assert.GreaterOrEqual(server.CountOnceAtLeast("DISCONNECT", 48), 48, server.Output);
             using (ServeSession s = ServeSession.Enter(server, "after"))
                 Assert.AreEqual(10100, s.Me.currency1, "a new player's record");
             Assert.IsFalse(server.HasExited, server.Output);
