@@ -33,8 +33,8 @@
          consult_lines/1]).
 %% Pushes an action sends to another role's live session, filled there.
 -export([pushes/4, wire_text/1, is_text/1]).
-%% The checks of a name a player typed.
--export([name_problem/2]).
+%% The checks of a name a player typed; a text as a reply carries it.
+-export([name_problem/2, client_text/1]).
 
 %% --- loading -------------------------------------------------------------------
 
@@ -340,6 +340,12 @@ typed_text(B) ->
             case unicode:characters_to_binary(Once) of Once -> Once; _ -> B end;
         false -> B
     end.
+
+%% A text for a reply: a stored text (a binary) as the client reads it, a
+%% list as it is, an atom as its name.
+client_text(B) when is_binary(B) -> wire_text(B);
+client_text(L) when is_list(L) -> L;
+client_text(A) when is_atom(A) -> atom_to_list(A).
 
 %% Whether a stored text can be sent.
 is_text(B) -> is_binary(B) andalso unicode:characters_to_binary(B) =:= B.
