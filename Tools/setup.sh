@@ -93,7 +93,8 @@ run_game() {
   fi
   echo "{new_roles, $start}." >> "$rules_file"
   local rules=("$rules_file")
-  ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
+  # A crash dump, should the VM ever write one, goes to the run folder.
+  ERL_CRASH_DUMP="$run/servers/erl_crash.dump" ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
     "${rules[@]}" < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
   local port=""

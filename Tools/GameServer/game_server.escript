@@ -101,10 +101,17 @@
 %% the <rules> file's own), whose replies are filled from each role's
 %% record and whose actions change it; the modules game_server_*.erl beside
 %% the script hold the rules' reading, the roles' records, the actions, the
-%% configuration tables and the battles. The channel login is accepted only
-%% with a token that the local services issued into the run folder's
-%% hand-over file ("channel-tokens", "<member id> <token>" a line); the roles
-%% are kept in the run folder's "roles.terms" and "roles/<uid>.terms".
+%% configuration tables and the battles. A login, and a login again after a
+%% reconnect, is accepted only with a token that the local services issued
+%% for that member into the run folder's hand-over file ("channel-tokens",
+%% "<member id> <token>" a line); the roles are kept in the run folder's
+%% "roles.terms" and "roles/<uid>.terms". It takes at most 512 connections
+%% at once (half its descriptors when it may open fewer than 1,024) and
+%% closes one that sends nothing for 180 s.
+%%
+%% "develop <literals> <run folder> [<rules>]" serves as "serve" does and
+%% also takes the development login (an account and no token), for the
+%% tests of the game's development road; never the README's run.
 %% The scripted {serve, Rules, UntilRole} step answers by the same rules
 %% from a role kept in memory, and acknowledges ("ACK <command>") a request
 %% no rule matches.
@@ -116,12 +123,16 @@
 %% while "busy", and the notice update), then prints
 %% "PLAIN n=N requests=R us=T per_s=X", or "FAIL <reason>".
 %%
-%% "load <literals> <port> <n> <requests>" plays a served road's data
-%% requests against a serve-mode server: n sessions at once, each a new
-%% account whose role it creates, then its share of the requests (the
-%% player's record, an inventory, the mail, the missions' state and the
-%% army, in turn); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
-%% max_us=.. per_s=..", each request timed from its send to its reply.
+%% "load <literals> <port> <n> <requests> <run folder> [reads]" plays a
+%% served road's requests against a serve-mode server on that run folder:
+%% n sessions at once, each a new member (its token handed over in the run
+%% folder's "channel-tokens", as the local services hand one over) whose
+%% role it creates, then its share of the requests in turn: the player's
+%% record, an inventory, the mail, the missions' state, the chapters' state
+%% and a purchase in the shop (with "reads", the army instead of the
+%% purchase); it prints "LOAD sessions=N requests=R p50_us=.. p99_us=..
+%% max_us=.. per_s=.. purchases=.. refused=..", each request timed from its
+%% send to its reply.
 %%
 %% "battle <seed> <mission>" prints the serve mode's battle of a new player's
 %% team against the mission's opponent with that seed, as text: the
@@ -144,6 +155,18 @@
 %% client that hangs reaches it.
 -define(RECV_MS, 120000).
 
+%% A session with no frame for this long is closed: the client's heartbeat
+%% comes every 20 s, so only a connection that has gone quiet reaches it.
+-define(IDLE_MS, 180000).
+%% The most connections served at once; each holds a descriptor, and the
+%% records and the log need theirs too.
+-define(MAX_CONNECTIONS, 512).
+%% How long a send may wait on a client that does not read.
+-define(SEND_MS, 30000).
+%% How long the acceptor waits after an accept error (descriptors run out,
+%% a connection reset before it was taken) before it tries again.
+-define(ACCEPT_RETRY_MS, 200).
+
 %% A scenario's own frame wait only ever lengthens the one above: a wait
 %% that a loaded machine could outlast would make its verdict the machine's.
 frame_wait(Ms) when is_integer(Ms), Ms > ?RECV_MS -> Ms;
@@ -152,11 +175,17 @@ frame_wait(_) -> ?RECV_MS.
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
 main(["serve", LiteralsFile, RunDir]) ->
-    serve(literals(LiteralsFile), RunDir, undefined);
+    serve(literals(LiteralsFile), RunDir, undefined, false);
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
-    serve(literals(LiteralsFile), RunDir, ExtraRules);
-main(["load", LiteralsFile, Port, N, Requests]) ->
-    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests));
+    serve(literals(LiteralsFile), RunDir, ExtraRules, false);
+main(["develop", LiteralsFile, RunDir]) ->
+    serve(literals(LiteralsFile), RunDir, undefined, true);
+main(["develop", LiteralsFile, RunDir, ExtraRules]) ->
+    serve(literals(LiteralsFile), RunDir, ExtraRules, true);
+main(["load", LiteralsFile, Port, N, Requests, RunDir]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, purchases);
+main(["load", LiteralsFile, Port, N, Requests, RunDir, "reads"]) ->
+    load_clients(literals(LiteralsFile), list_to_integer(Port), list_to_integer(N), list_to_integer(Requests), RunDir, reads);
 main(["reply", LiteralsFile, CommandRole | Keys]) ->
     reply_once(literals(LiteralsFile), CommandRole, Keys);
 main(["battle", Seed, Mission]) ->
@@ -254,6 +283,8 @@ decode_pairs(<<KL, K:KL/binary, R/binary>>) ->
 
 %% --- server encoding ---------------------------------------------------------
 
+%% A value's length is 16 bits: a longer one cannot be sent, and is the
+%% caller's error, never a wrapped length.
 enc_value(T) ->
     B = term_to_binary(T, [{minor_version, 1}]),
     V = case B of
@@ -262,6 +293,7 @@ enc_value(T) ->
             <<131, 107, _/binary>> -> binary:part(B, 1, byte_size(B) - 1);
             _ -> B
         end,
+    byte_size(V) =< 16#FFFF orelse error({too_long, io_lib:format("a value of ~b bytes", [byte_size(V)])}),
     <<(byte_size(V)):16, V/binary>>.
 
 enc_message(Cmd, Pairs) ->
@@ -653,18 +685,25 @@ frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Cmd, decode_pairs(Rest), St#{recv_key => Key2}}.
 
 send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
-    Msg = enc_message(Cmd, Pairs),
     case Mode of
-        plain -> send_frame(S, <<1, Msg/binary>>), St#{last_io => now_ms()};
+        plain -> send_frame(S, <<1, (enc_message(Cmd, Pairs))/binary>>), St#{last_io => now_ms()};
         normal ->
-            {Flag, Body} = case byte_size(Msg) < 64 of
-                               true -> {16#0D, <<(erlang:adler32(Msg)):32, Msg/binary>>};
-                               false -> {16#0B, zlib:compress(Msg)}
-                           end,
+            {Flag, Body} = enc_frame(Cmd, Pairs),
             {Key2, Out} = scramble(L, Key, Body),
             send_frame(S, <<Flag, Out/binary>>),
             St#{send_key => Key2, last_io => now_ms()}
     end.
+
+%% The frame's flag and body before scrambling; a body past the frame's
+%% 16-bit length is an error, as a value past its own is.
+enc_frame(Cmd, Pairs) ->
+    Msg = enc_message(Cmd, Pairs),
+    {Flag, Body} = case byte_size(Msg) < 64 of
+                       true -> {16#0D, <<(erlang:adler32(Msg)):32, Msg/binary>>};
+                       false -> {16#0B, zlib:compress(Msg)}
+                   end,
+    byte_size(Body) < 16#FFFF orelse error({too_long, io_lib:format("a frame of ~b bytes", [byte_size(Body) + 1])}),
+    {Flag, Body}.
 
 %% A client that has done its own checks may close while a reply or a
 %% heartbeat's answer is still on its way (a slow machine runs the two sides
@@ -815,7 +854,7 @@ reply_once(L, CommandRole, Keys) ->
      end || O <- Outputs],
     halt(0).
 
-serve(L, RunDir, ExtraFile) ->
+serve(L, RunDir, ExtraFile, Develop) ->
     {Compiled, Cached} = load_serve_modules(),
     io:format("MODULES ~b compiled ~b cached~n", [Compiled, Cached]),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
@@ -823,22 +862,79 @@ serve(L, RunDir, ExtraFile) ->
     Tables = serve_tables(),
     game_server_roles:start(RunDir, maps:get(new_role, Config, #{}),
                             fun(R) -> game_server_actions:renew(R, #{tables => Tables, config => Config}) end),
-    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128}]),
+    %% Replies and their pushes are small writes: sent at once, not held
+    %% for the client's acknowledgement. A client that stops reading is
+    %% dropped once a send has waited its time, not held for ever.
+    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}, {backlog, 128},
+                                      {nodelay, true}, {send_timeout, ?SEND_MS}, {send_timeout_close, true}]),
     {ok, Port} = inet:port(Listen),
     io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
+    Cap = connection_cap(),
+    io:format("CONNECTIONS at most ~b, idle ~b s~n", [Cap, ?IDLE_MS div 1000]),
     serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
-                           known => known_names(L), tables => Tables, roles => true}).
+                           known => known_names(L), tables => Tables, roles => true, development_logins => Develop,
+                           acceptor => self()},
+                 #{cap => Cap, sessions => #{}}).
 
-serve_accept(Listen, Ctx) ->
-    case gen_tcp:accept(Listen) of
-        {ok, S} ->
-            Pid = spawn(fun() -> receive go -> serve_connection(S, Ctx) end end),
-            ok = gen_tcp:controlling_process(S, Pid),
-            Pid ! go,
-            serve_accept(Listen, Ctx);
-        {error, Reason} -> io:format("FAIL accept ~p~n", [Reason]), halt(1)
+%% At most MAX_CONNECTIONS, and never more than half of the descriptors
+%% the VM may open, so a flood of connections leaves the rest for the
+%% files the server writes.
+connection_cap() ->
+    %% One list of facts per poll set, each naming the same limit.
+    Fds = try
+              case erlang:system_info(check_io) of
+                  [Set | _] when is_list(Set) -> proplists:get_value(max_fds, Set);
+                  Set -> proplists:get_value(max_fds, Set)
+              end
+          catch _:_ -> undefined
+          end,
+    case is_integer(Fds) of
+        true -> max(1, min(?MAX_CONNECTIONS, Fds div 2));
+        false -> ?MAX_CONNECTIONS
     end.
+
+%% The acceptor keeps the live sessions: each tells it when it ends, before
+%% its log line says so, and one that fails is watched. A connection past
+%% the cap is closed at once, and an accept error is waited out and tried
+%% again, never the server's end.
+serve_accept(Listen, Ctx, Count) ->
+    Count2 = reap_sessions(Count),
+    case gen_tcp:accept(Listen, 1000) of
+        {ok, S} ->
+            case reap_sessions(Count2) of
+                Count3 = #{cap := Cap, sessions := Live} when map_size(Live) >= Cap ->
+                    io:format("REFUSED connection: ~b connections already~n", [map_size(Live)]),
+                    gen_tcp:close(S),
+                    serve_accept(Listen, Ctx, Count3);
+                Count3 = #{sessions := Live} ->
+                    {Pid, _} = spawn_monitor(fun() -> receive go -> serve_connection(S, Ctx) end end),
+                    case gen_tcp:controlling_process(S, Pid) of
+                        ok -> Pid ! go;
+                        {error, _} -> exit(Pid, kill), gen_tcp:close(S)
+                    end,
+                    serve_accept(Listen, Ctx, Count3#{sessions => Live#{Pid => true}})
+            end;
+        {error, timeout} -> serve_accept(Listen, Ctx, Count2);
+        {error, closed} -> io:format("FAIL the listening socket closed~n"), halt(1);
+        {error, Reason} ->
+            io:format("ACCEPT error ~p, trying again~n", [Reason]),
+            timer:sleep(?ACCEPT_RETRY_MS),
+            serve_accept(Listen, Ctx, Count2)
+    end.
+
+%% The sessions that ended since the last look.
+reap_sessions(Count = #{sessions := Live}) ->
+    receive
+        {session_ended, Pid} -> reap_sessions(Count#{sessions => maps:remove(Pid, Live)});
+        {'DOWN', _, process, Pid, _} -> reap_sessions(Count#{sessions => maps:remove(Pid, Live)})
+    after 0 -> Count
+    end.
+
+%% The session's end, told to the acceptor before the log says it.
+session_end(St, Line) ->
+    case St of #{acceptor := A} -> A ! {session_ended, self()}; _ -> ok end,
+    io:format("~s~n", [Line]).
 
 %% A session reads one frame at a time ({active, once}): a client that sends
 %% faster than it reads is held back by its own connection, and the
@@ -851,26 +947,32 @@ serve_connection(S, Ctx) ->
         St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
         serve_loop(St)
     catch Class:Reason ->
-        io:format("DROP ~p:~p~n", [Class, Reason]), gen_tcp:close(S)
+        gen_tcp:close(S),
+        session_end(Ctx, io_lib:format("DROP ~p:~p", [Class, Reason]))
     end,
     game_server_roles:left(self()).
 
 serve_loop(St = #{sock := S}) ->
     ok = inet:setopts(S, [{active, once}]),
+    serve_wait(St#{idle_at => now_ms() + ?IDLE_MS}).
+
+%% A session that sends nothing for the idle time is closed; what other
+%% roles tell it in the meantime does not keep it open.
+serve_wait(St = #{sock := S, idle_at := IdleAt}) ->
     receive
         {tcp, S, Frame} ->
             case serve_frame(Frame, St) of
                 {closed, _} -> ok;
                 St2 -> serve_loop(St2)
             end;
-        {tcp_closed, S} -> io:format("DISCONNECT~n");
-        {tcp_error, S, _} -> io:format("DISCONNECT~n"), gen_tcp:close(S);
+        {tcp_closed, S} -> session_end(St, "DISCONNECT");
+        {tcp_error, S, _} -> gen_tcp:close(S), session_end(St, "DISCONNECT");
         %% Another role's action told this role something (a friend's
         %% share): its pushes, filled here, go out between two replies.
         {deliver, Pushes} ->
             case send_outputs(game_server_rules:pushes(Pushes, [], #{}, St), St) of
-                {closed, _} -> io:format("DISCONNECT~n");
-                St2 -> io:format("DELIVERED ~b~n", [length(Pushes)]), serve_loop(St2)
+                {closed, _} -> session_end(St, "DISCONNECT");
+                St2 -> io:format("DELIVERED ~b~n", [length(Pushes)]), serve_wait(St2)
             end;
         taken_over ->
             #{lit := L} = St,
@@ -878,7 +980,10 @@ serve_loop(St = #{sock := S}) ->
                                [{lit(L, 'CommonReplyKey'), binary_to_atom(lit(L, 'LogoutText1'), latin1)}], normal, St),
             timer:sleep(200),
             gen_tcp:close(S),
-            io:format("CLOSE taken over~n")
+            session_end(St, "CLOSE taken over")
+    after max(0, IdleAt - now_ms()) ->
+        gen_tcp:close(S),
+        session_end(St, "CLOSE idle")
     end.
 
 %% One frame: decoded at the edge (a frame that does not decode is logged and
@@ -886,9 +991,19 @@ serve_loop(St = #{sock := S}) ->
 serve_frame(<<1>>, St) -> St;
 serve_frame(Frame, St) ->
     case serve_decode(Frame, St) of
-        {error, Why, St2} ->
+        {error, Why, none, St2} ->
             io:format("REFUSED (frame) malformed: ~s~n", [printable(io_lib:format("~0p", [Why]))]),
             St2;
+        %% A frame whose serial can be read gets its refusal, so the
+        %% client is not left waiting for its time-out.
+        {error, Why, Serial, St2} ->
+            io:format("REFUSED (frame) malformed: ~s~n", [printable(io_lib:format("~0p", [Why]))]),
+            #{lit := L} = St2,
+            Status = game_server_rules:status(St2, bad_request),
+            case send_outputs([{reply, [{lit(L, 'CommonReplyKey'), Status}]}], St2#{serial => Serial}) of
+                {closed, St3} -> {closed, St3};
+                St3 -> St3
+            end;
         {ok, Cmd, Pairs0, St2} ->
             case lists:reverse(Pairs0) of
                 [{<<>>, Serial} | Rest] when is_integer(Serial) ->
@@ -897,7 +1012,7 @@ serve_frame(Frame, St) ->
                     Began = erlang:monotonic_time(microsecond),
                     {Outputs, St3} = game_server_rules:answer({Cmd, Pairs}, St2#{serial => Serial}),
                     case send_outputs(Outputs, St3) of
-                        {closed, St4} -> io:format("CLOSE ~s~n", [printable(Cmd)]), {closed, St4};
+                        {closed, St4} -> session_end(St4, ["CLOSE ", printable(Cmd)]), {closed, St4};
                         St4 ->
                             io:format("SERVED ~s by ~s ~b~n",
                                       [printable(Cmd), maps:get(rule, St4, "-"), erlang:monotonic_time(microsecond) - Began]),
@@ -909,6 +1024,8 @@ serve_frame(Frame, St) ->
             end
     end.
 
+
+
 send_outputs([], St) -> St;
 send_outputs([close | _], St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
 send_outputs([Out | Rest], St = #{lit := L, serial := Serial}) ->
@@ -918,7 +1035,20 @@ send_outputs([Out | Rest], St = #{lit := L, serial := Serial}) ->
                   {push, Cmd, Pairs} -> send_message(Cmd, Pairs, normal, St)
               end,
         send_outputs(Rest, St2)
-    catch error:{badmatch, {error, _}} -> {closed, St}
+    catch
+        error:{badmatch, {error, _}} -> {closed, St};
+        %% A reply too long for its frame is refused with the status that
+        %% says so, a push too long is left out; the log names either, and
+        %% the session goes on (nothing was sent of it).
+        error:{too_long, What} ->
+            case Out of
+                {reply, _} ->
+                    io:format("REFUSED a reply: ~s~n", [What]),
+                    send_outputs([{reply, [{lit(L, 'CommonReplyKey'), game_server_rules:status(St, too_long)}]} | Rest], St);
+                _ ->
+                    io:format("REFUSED a push: ~s~n", [What]),
+                    send_outputs(Rest, St)
+            end
     end.
 
 %% The scrambler's key moves on with every frame, whatever its content, so
@@ -926,20 +1056,43 @@ send_outputs([Out | Rest], St = #{lit := L, serial := Serial}) ->
 serve_decode(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
     St2 = St#{recv_key => Key2},
-    try
-        Msg = case Flag of
-                  16#0D ->
-                      <<Sum:32, M/binary>> = Body1,
-                      Sum =:= erlang:adler32(M) orelse error(adler),
-                      M;
-                  16#0B -> inflate_bounded(Body1, ?MAX_REQUEST_BYTES);
-                  _ -> error({flag, Flag})
-              end,
-        <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
-        {ok, Cmd, safe_pairs(Rest), St2}
-    catch _:Why -> {error, Why, St2}
+    case catch_message(Flag, Body1) of
+        {ok, Msg} ->
+            try
+                <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
+                {ok, Cmd, safe_pairs(Rest), St2}
+            catch _:Why -> {error, Why, readable_serial(Msg), St2}
+            end;
+        {error, Why} -> {error, Why, none, St2}
     end;
-serve_decode(<<>>, St) -> {error, empty_frame, St}.
+serve_decode(<<>>, St) -> {error, empty_frame, none, St}.
+
+catch_message(Flag, Body) ->
+    try
+        case Flag of
+            16#0D ->
+                <<Sum:32, M/binary>> = Body,
+                Sum =:= erlang:adler32(M) orelse error(adler),
+                {ok, M};
+            16#0B -> {ok, inflate_bounded(Body, ?MAX_REQUEST_BYTES)};
+            _ -> error({flag, Flag})
+        end
+    catch _:Why -> {error, Why}
+    end.
+
+%% The serial is a message's last pair, under the empty key, in one of the
+%% client's two integer forms: readable from the end whatever came before.
+readable_serial(Msg) when byte_size(Msg) >= 5 ->
+    case binary:part(Msg, byte_size(Msg) - 5, 5) of
+        <<0, 2:16, 16#61, V>> -> V;
+        _ when byte_size(Msg) >= 8 ->
+            case binary:part(Msg, byte_size(Msg) - 8, 8) of
+                <<0, 5:16, 16#62, V:32/signed>> -> V;
+                _ -> none
+            end;
+        _ -> none
+    end;
+readable_serial(_) -> none.
 
 %% The request's pairs with no new atoms made from outside input.
 safe_pairs(<<>>) -> [];
@@ -1121,43 +1274,58 @@ report_rate(Tag, N, Requests, Us) ->
 
 %% --- a load of served requests ---------------------------------------------------
 
-load_clients(L, Port, N, Requests) ->
+load_clients(L, Port, N, Requests, RunDir, Mix) ->
     Parent = self(),
     Began = erlang:monotonic_time(microsecond),
     Share = Requests div N,
-    Pids = [spawn_link(fun() -> Parent ! {load_done, self(), load_client(L, Port, I, Share)} end) || I <- lists:seq(1, N)],
+    Pids = [spawn_link(fun() -> Parent ! {load_done, self(), load_client(L, Port, I, Share, RunDir, Mix)} end) || I <- lists:seq(1, N)],
     Results = [receive {load_done, Pid, R} -> R after 170000 -> {fail, timeout} end || Pid <- Pids],
     case [Why || {fail, Why} <- Results] of
         [] ->
-            Times = lists:sort(lists:append(Results)),
+            Times = lists:sort(lists:append([T || {T, _} <- Results])),
+            Bought = lists:append([B || {_, B} <- Results]),
             Us = erlang:monotonic_time(microsecond) - Began,
             Pick = fun(P) -> lists:nth(max(1, min(length(Times), round(P * length(Times)))), Times) end,
-            io:format("LOAD sessions=~b requests=~b p50_us=~b p99_us=~b max_us=~b per_s=~b~n",
-                      [N, length(Times), Pick(0.5), Pick(0.99), lists:last(Times), round(length(Times) * 1.0e6 / max(Us, 1))]),
+            io:format("LOAD sessions=~b requests=~b p50_us=~b p99_us=~b max_us=~b per_s=~b purchases=~b refused=~b~n",
+                      [N, length(Times), Pick(0.5), Pick(0.99), lists:last(Times), round(length(Times) * 1.0e6 / max(Us, 1)),
+                       length(Bought), length([x || refused <- Bought])]),
             halt(0);
         [Why | _] -> io:format("FAIL ~p~n", [Why]), halt(1)
     end.
 
-load_client(L, Port, I, Share) ->
+load_client(L, Port, I, Share, RunDir, Kind) ->
     try
-        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}], 15000),
+        Member = "load" ++ integer_to_list(I) ++ "-" ++ integer_to_list(erlang:unique_integer([positive])),
+        Token = binary_to_list(binary:encode_hex(rand:bytes(16))),
+        ok = file:write_file(filename:join(RunDir, "channel-tokens"), [Member, " ", Token, "\n"], [append]),
+        {ok, S} = gen_tcp:connect({127, 0, 0, 1}, Port, [binary, {active, false}, {packet, raw}, {nodelay, true}], 15000),
         {ok, <<7, 9, SendSeed:32/signed, RecvSeed:32/signed>>} = gen_tcp:recv(S, 10, 15000),
         ok = inet:setopts(S, [{packet, 2}]),
         C0 = #{lit => L, sock => S, send_key => build_key(L, SendSeed), recv_key => build_key(L, RecvSeed), serial => 0, sent => 0},
-        Account = "load" ++ integer_to_list(I) ++ "-" ++ integer_to_list(erlang:unique_integer([positive])),
-        {_, C1} = plain_call(C0, 'LoginCommand', [{'AccountKey', Account}]),
-        {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', Account}]),
-        {_, C3} = plain_call(C2, 'LoginCommand', [{'AccountKey', Account}]),
+        Login = [{'ChannelUserKey', Member}, {'LoginKeyB', 1}, {'ChannelTokenKey', Token}],
+        {_, C1} = plain_call(C0, 'LoginCommand', Login),
+        {_, C2} = plain_call(C1, 'RoleCommand', [{'RoleNameKey', "Ld" ++ integer_to_list(I)}]),
+        {Entered, C3} = plain_call(C2, 'LoginCommand', Login),
+        Entered =:= binary_to_atom(lit(L, 'LoginStatus1'), latin1) orelse error({login, Entered}),
+        Last = case Kind of
+                   purchases -> {'BuyCountCommand', [{'GoodsKey', 2}, {'CountKey', 1}]};
+                   reads -> {'ArmyListCommand', []}
+               end,
         Mix = [{'PlayerInfoCommand', []}, {'InventoryCommand', [{'InventoryNameKey', "card_store"}]}, {'MailListCommand', []},
-               {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, {'ArmyListCommand', []}],
-        {Times, _} = lists:mapfoldl(fun(K, C) ->
+               {'FuBenInfoCommand', [{'KindKey', 1}]}, {'MissionInfoCommand', []}, Last],
+        {Timed, _} = lists:mapfoldl(fun(K, C) ->
                                         {Cmd, Pairs} = lists:nth(K rem length(Mix) + 1, Mix),
                                         T0 = erlang:monotonic_time(microsecond),
-                                        {_, C4} = plain_call(C, Cmd, Pairs),
-                                        {erlang:monotonic_time(microsecond) - T0, C4}
+                                        {Value, C4} = plain_call(C, Cmd, Pairs),
+                                        Done = case Cmd of
+                                                   'BuyCountCommand' when is_tuple(Value) -> [bought];
+                                                   'BuyCountCommand' -> [refused];
+                                                   _ -> []
+                                               end,
+                                        {{erlang:monotonic_time(microsecond) - T0, Done}, C4}
                                     end, C3, lists:seq(1, Share)),
         gen_tcp:close(S),
-        Times
+        {[T || {T, _} <- Timed], lists:append([D || {_, D} <- Timed])}
     catch Class:Reason -> {fail, {I, Class, Reason}}
     end.
 

@@ -44,6 +44,8 @@
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
 
 -define(STAMINA_POINT_MS, 450000).
+%% The longest role name the client's role window sends.
+-define(ROLE_NAME_MAX, 6).
 -define(FIRST_ELAPSED_MS, 449000).
 -define(FRIEND_LIMIT, 20).
 -define(RECOMMENDED, 10).
@@ -88,37 +90,48 @@ act(Name, Pairs, St) ->
 
 %% --- login and the role --------------------------------------------------------
 
-%% A channel login names the member and the token the local services issued;
-%% a development login names an account. Either finds the member's role.
+%% A channel login names the member and the token the local services issued
+%% for him. A development login names an account and no token: only the
+%% test modes take one (a served role held in memory, a port test's
+%% reply), never a served run folder, where anyone on the port could
+%% otherwise play any account.
 action(channel_login, Pairs, St) ->
     Get = fun(K) -> case arg_text(Pairs, K, St) of {ok, V} -> V; _ -> undefined end end,
     User = case {Get('ChannelUserKey'), Get('AccountKey')} of
-               {undefined, undefined} -> undefined;
-               {undefined, Account} -> {account, Account};
+               {undefined, undefined} -> {refused, "a login that names no member"};
+               {undefined, Account} ->
+                   case development_logins(St) of
+                       true -> {account, Account};
+                       false -> {refused, "a login without a channel token"}
+                   end;
                {Member, _} -> case token_issued(Member, Get('ChannelTokenKey'), St) of
                                   true -> {member, Member};
-                                  false -> refused
+                                  false -> {refused, "the token was not issued to the member"}
                               end
            end,
     case User of
-        refused ->
-            io:format("REFUSED login: the token was not issued to the member~n"),
-            {ok, #{status => atom(St, 'LoginStatus9')}, [], St};
-        undefined ->
-            {ok, #{status => atom(St, 'LoginStatus9')}, [], St};
+        {refused, Why} -> {refused, atom(St, 'LoginStatus9'), Why, St};
         _ -> enter(User, 'LoginStatus1', St#{user => User})
     end;
 
-%% The login again after a reconnect names the saved account: a development
-%% account, or a channel member's id.
+%% The login again after a reconnect names the saved account. A served run
+%% folder enters only the role of the member whose token the request
+%% carries; the test modes also take a development account.
 action(relogin, Pairs, St) ->
     Account = need_text(Pairs, 'AccountKey', St),
-    User = case game_server_roles:login({account, Account}) of
-               none -> {member, Account};
-               _ -> {account, Account}
+    Token = case arg_text(Pairs, 'ChannelTokenKey', St) of {ok, T} -> T; _ -> undefined end,
+    User = case token_issued(Account, Token, St) of
+               true -> {member, Account};
+               false ->
+                   development_logins(St) orelse
+                       throw({refuse, atom(St, 'LoginStatus9'), "a login again without the member's token"}),
+                   case game_server_roles:login({account, Account}) of
+                       none -> {member, Account};
+                       _ -> {account, Account}
+                   end
            end,
     case game_server_roles:login(User) of
-        none -> {ok, #{status => atom(St, 'LoginStatus9')}, [], St};
+        none -> {refused, atom(St, 'LoginStatus9'), "a login again to no role", St};
         _ -> enter(User, 'LoginStatus7', St#{user => User})
     end;
 
@@ -129,7 +142,16 @@ action(logout, _, St = #{uid := _}) ->
 action(logout, _, St) -> {ok, #{}, [], St};
 
 action(create_role, Pairs, St) ->
-    Name = need_text(Pairs, 'RoleNameKey', St),
+    Name = case arg_text(Pairs, 'RoleNameKey', St) of
+               {ok, N} -> N;
+               {bad, _} -> throw({refuse, atom(St, 'RoleStatus3'), "a name that is not UTF-8"});
+               Missing -> throw(Missing)
+           end,
+    case {St, game_server_rules:name_problem(Name, ?ROLE_NAME_MAX)} of
+        {#{user := _}, {length, Long}} -> throw({refuse, atom(St, 'RoleStatus6'), Long});
+        {#{user := _}, {characters, Odd}} -> throw({refuse, atom(St, 'RoleStatus3'), Odd});
+        _ -> ok
+    end,
     case St of
         #{user := User} when byte_size(Name) > 0 ->
             case game_server_roles:create(User, Name) of
@@ -919,7 +941,8 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
                 {'PvpKnockoutState', [erlang:append_element(P, case lists:member(I, Won) of true -> 1; false -> 0 end)
                                       || {I, P} <- lists:zip(lists:seq(0, length(All) - 1), All)]}
         end,
-    {ok, #{ends => erlang:system_time(second) + Seconds, phase => Phase, players => Players,
+    %% The end is on the role's clock, which the client counts down from.
+    {ok, #{ends => client_time(erlang:system_time(second) + Seconds, St), phase => Phase, players => Players,
            state => binary_to_list(game_server_rules:lit(L, State))}, [], St};
 
 %% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
@@ -929,7 +952,7 @@ action(pvp_cup, _, St = #{config := C, lit := L}) ->
 action(rank_list, _, St = #{config := C, tables := T}) ->
     Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
     Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
-    Renewed = erlang:system_time(second) + 600,
+    Renewed = client_time(erlang:system_time(second) + 600, St),
     V = game_server_guilds:view(),
     Ladder = {4, Renewed, ladder_rows([{U, V({role, U})} || U <- V(uids)], T)},
     Guilds = {5, Renewed, game_server_guilds:ranking(St)},
@@ -1154,8 +1177,7 @@ action(friend_delete, Pairs, St = #{uid := Own}) ->
     Other = other_player(Pairs, St),
     lists:member(Other, maps:get(friends, record(St), [])) orelse throw({refuse, atom(St, 'FriendStatus2'), "not a friend"}),
     Drop = fun(Gone) -> fun(R) -> {ok, R#{friends => maps:get(friends, R, []) -- [Gone]}} end end,
-    update_role(Other, Drop(Own)),
-    update_role(Own, Drop(Other)),
+    update_roles(Other, Drop(Own), Own, Drop(Other)),
     io:format("FRIEND deleted~n"),
     {ok, #{}, [], St};
 
@@ -2140,8 +2162,8 @@ befriend(Own, Other, St) ->
         length(Friends) < ?FRIEND_LIMIT orelse throw(Full),
         {ok, R#{friends => (Friends -- [New]) ++ [New], friend_requests => maps:get(friend_requests, R, []) -- [New]}}
     end end,
-    update_role(Other, Join(Own, {refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"})),
-    update_role(Own, Join(Other, {refuse, atom(St, 'FriendStatus5'), "the friend list is full"})),
+    update_roles(Other, Join(Own, {refuse, atom(St, 'FriendStatus6'), "the other's friend list is full"}),
+                 Own, Join(Other, {refuse, atom(St, 'FriendStatus5'), "the friend list is full"})),
     tell(Other, [friend_push('FriendAddedKind', Own)]).
 
 %% The friend push of a kind about the player Uid, as his friend record.
@@ -3067,12 +3089,19 @@ name_lists(#{config := C}) ->
         error -> {["Ann"], ["Lee"]}
     end.
 
-token_issued(_, undefined, _) -> false;
-token_issued(Member, Token, #{run := Run}) when is_list(Run); is_binary(Run) ->
+%% Development logins (an account, no token) are the test modes' only: a
+%% served run folder takes them only when started to develop.
+development_logins(#{mode := serve, run := _} = St) -> maps:get(development_logins, St, false) =:= true;
+development_logins(_) -> true.
+
+%% Whether the hand-over file has the line "<member> <token>": both whole
+%% words, neither empty.
+token_issued(Member, Token, #{run := Run}) when is_binary(Member), Member =/= <<>>, is_binary(Token), Token =/= <<>>,
+                                                is_list(Run) orelse is_binary(Run) ->
     case file:read_file(filename:join(Run, "channel-tokens")) of
         {ok, Text} ->
             Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
-            lists:member(<<Member/binary, " ", Token/binary>>, Lines);
+            lists:any(fun(Line) -> binary:split(string:trim(Line), <<" ">>) =:= [Member, Token] end, Lines);
         {error, _} -> false
     end;
 token_issued(_, _, _) -> false.
@@ -3095,6 +3124,14 @@ new_record(Template, {Uid, Name}) -> Template#{uid => Uid, name => Name}.
 
 update(#{uid := Uid}, Fun) -> update_role(Uid, Fun);
 update(St, _) -> throw({refuse, atom(St, 'LoginStatus9'), "no role"}).
+
+%% Two roles changed as one: both records written, or neither.
+update_roles(A, FunA, B, FunB) ->
+    case game_server_roles:update_two(A, FunA, B, FunB) of
+        {error, {throw, Thrown}} -> throw(Thrown);
+        {error, Why} -> throw({refuse, refused, io_lib:format("the records could not be changed: ~p", [Why])});
+        Result -> Result
+    end.
 
 update_role(Uid, Fun) ->
     case game_server_roles:update(Uid, Fun) of
@@ -3597,7 +3634,7 @@ rare_card_broadcasts(Id, Prizes, St = #{config := C, tables := T}) ->
                     || {card, Sid} <- Prizes, Card <- [game_server_tables:card(T, Sid)], maps:get(quality, Card, 1) >= Q],
             Lines = [{push, 'ChatMessagePush', [{'ChatMessagePush', game_server_rules:wire_text(iolist_to_binary([Name, <<" won ">>, Card]))}]}
                      || Card <- Rare],
-            [io:format("BROADCAST ~ts won ~ts~n", [Name, Card]) || Card <- Rare],
+            Rare =/= [] andalso io:format("BROADCAST ~b rare cards won~n", [length(Rare)]),
             [tell(U, Lines) || Lines =/= [], U <- game_server_roles:uids()],
             Lines;
         _ -> []

@@ -37,6 +37,7 @@
 %%     => #{Key => N}}, the final award and the tallies it took.
 %% Times the client reads are on the client's clock.
 -module(game_server_arena).
+-import(game_server_rules, [client_text/1]).
 -export([action/3]).
 
 -import(game_server_rules, [status/2]).
@@ -246,7 +247,7 @@ action(arena_ranking, Pairs, St) ->
     Page = max(1, need_int(Pairs, 'ValueKey', St)),
     Season = season(St),
     V = view(),
-    Rows = [{text(U), text(maps:get(name, R, <<>>)), 0, maps:get(score, A)}
+    Rows = [{client_text(U), client_text(maps:get(name, R, <<>>)), 0, maps:get(score, A)}
             || {U, R, A} <- ranked(Group, Season, V)],
     Page2 = lists:sublist(lists:nthtail(min(length(Rows), (Page - 1) * ?PAGE), Rows), ?PAGE),
     {ok, #{ranking => list_to_tuple(Page2)}, [], St};
@@ -262,7 +263,7 @@ action(arena_guess_users, Pairs, St = #{tables := T}) ->
     Bet = maps:get(M, bets(game_server_actions:record(St), S), none),
     Side = fun(empty) -> none;
               (U) -> R = game_server_roles:record(U),
-                     {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), power(R, T),
+                     {client_text(U), client_text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), power(R, T),
                       guild_name(R, St), U =:= Bet}
            end,
     {ok, #{users => {Side(lists:nth(2 * M + 1, B)), Side(lists:nth(2 * M + 2, B))}}, [], St};
@@ -299,8 +300,8 @@ action(arena_replay_info, Pairs, St = #{tables := T}) ->
     #{finals := #{bracket := B}} = S,
     {UA, UB} = {lists:nth(2 * M + 1, B), lists:nth(2 * M + 2, B)},
     Side = fun(U, Won) -> R = game_server_roles:record(U),
-                          {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), Won} end,
-    Winners = [case maps:get(result, game_server_battle:fight(TA, TB, Seed)) of won -> text(UA); lost -> text(UB) end
+                          {client_text(U), client_text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}), Won} end,
+    Winners = [case maps:get(result, game_server_battle:fight(TA, TB, Seed)) of won -> client_text(UA); lost -> client_text(UB) end
                || Seed <- Seeds],
     {ok, #{replay => {WA, WB, Side(UA, WA > WB), Side(UB, WB > WA),
                       [integer_to_list(I) || I <- lists:seq(1, length(Seeds))], Winners}}, [], St};
@@ -429,11 +430,11 @@ audition(St = #{uid := Uid, tables := T}) ->
     Opponents = [case O of
                      filler -> {"filler", flag(lists:member(I, Beaten))};
                      _ -> ROpp = V({role, O}),
-                          {text(O), text(maps:get(name, ROpp, <<>>)), head(O), score(ROpp, Season), power(ROpp, T),
+                          {client_text(O), client_text(maps:get(name, ROpp, <<>>)), head(O), score(ROpp, Season), power(ROpp, T),
                            flag(lists:member(I, Beaten)), game_server_actions:level(ROpp, {player, T}),
                            game_server_actions:level(ROpp, {vip, T})}
                  end || {I, O} <- lists:zip(lists:seq(1, length(maps:get(opponents, A))), maps:get(opponents, A))],
-    {ok, #{audition => {text(Uid), text(maps:get(name, R, <<>>)), head(Uid), maps:get(group, A), maps:get(score, A), Place,
+    {ok, #{audition => {client_text(Uid), client_text(maps:get(name, R, <<>>)), head(Uid), maps:get(group, A), maps:get(score, A), Place,
                         maps:get(points, A), power(R, T), Daily, {Daily, maps:get(used, A)}, {?MAX_BUYS, maps:get(bought, A)},
                         Cooldown, list_to_tuple(Opponents), client(maps:get(refreshed, A), St)}}, [], St}.
 
@@ -586,7 +587,7 @@ places(#{bracket := B}, S, St = #{tables := T}) ->
              Rd = round_of_place(I),
              Start = auditions_end(S, C) + (Rd - ?FIRST_ROUND) * Round,
              Advanced = I =:= ?PLACES - 1 orelse lists:nth(64 + I div 2 + 1, B) =:= U,
-             {I, head(U), power(R, T), text(U), text(maps:get(name, R, <<>>)), client(Start, St), client(Start + Round, St),
+             {I, head(U), power(R, T), client_text(U), client_text(maps:get(name, R, <<>>)), client(Start, St), client(Start + Round, St),
               maps:get(I div 2, Bets, none) =:= U, game_server_actions:level(R, {player, T}), Advanced, GuessAward}
      end || {I, U} <- Indexed].
 
@@ -735,5 +736,3 @@ today() ->
     {Date, _} = calendar:local_time(),
     Date.
 
-text(B) when is_binary(B) -> game_server_rules:wire_text(B);
-text(L) when is_list(L) -> L.

@@ -50,14 +50,16 @@ relay(Channel, Uid, Pairs, {Text, Attachment}, St) ->
     Line = line(Uid, R, Channel, Text, Attachment, To, St),
     Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
     [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
+    %% The log says what kind of line went where, never its text or who
+    %% wrote it to whom.
     What = case Attachment of
-               {"card", _} -> <<"a card">>;
-               {"equip", _} -> <<"a piece">>;
-               _ -> Text
+               {"card", _} -> "a card";
+               {"equip", _} -> "a piece";
+               _ -> "a line"
            end,
     case To of
-        {Other, _, _} -> io:format("CHAT ~s on channel ~b to ~s: ~ts~n", [Uid, Channel, Other, What]);
-        none -> io:format("CHAT ~s on channel ~b: ~ts~n", [Uid, Channel, What])
+        {_, _, _} -> io:format("CHAT ~s on channel ~b to a player~n", [What, Channel]);
+        none -> io:format("CHAT ~s on channel ~b~n", [What, Channel])
     end,
     {ok, #{}, Push, St}.
 

@@ -15,6 +15,7 @@
 %% last search, the fight log lines (newest first) and the fight counter a
 %% fight's outcome is seeded by, so a run plays again as it did.
 -module(game_server_cross).
+-import(game_server_rules, [client_text/1]).
 -export([action/3, spend_points/3]).
 
 -import(game_server_rules, [status/2, lit/2]).
@@ -145,7 +146,7 @@ action(isf_opponent, _, St = #{uid := Uid}) ->
     %% shows as the fight's grade.
     Delta = case Won of true -> ?WIN_SCORE; false -> -?LOSS_SCORE end,
     {push, ReportPush, ReportPairs} = report(Fight, 'BattleKind4', St),
-    {ok, #{view => {text(maps:get(id, Opp)), text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
+    {ok, #{view => {client_text(maps:get(id, Opp)), client_text(maps:get(name, Opp)), L, L, {0, {}, []}, maps:get(score, Opp)}},
      [{push, ReportPush, ReportPairs ++ [{'BattleValue1Key', Delta}]}], St};
 
 %% A fight of the log played again: the line-up's first key names the
@@ -211,7 +212,7 @@ action(isf_log, _, St) ->
 action(isf_rank, Pairs, St) ->
     Division = list_to_integer_or(game_server_actions:need_text(Pairs, 'IsfRankKey', St), 0),
     In = [E || E = {_, _, C} <- ranked(St), division(maps:get(score, C), St) =:= Division],
-    {ok, #{ranks => [{I, maps:get(wins, C), maps:get(losses, C), text(maps:get(name, R, <<"Role">>)), maps:get(score, C), 0, 0}
+    {ok, #{ranks => [{I, maps:get(wins, C), maps:get(losses, C), client_text(maps:get(name, R, <<"Role">>)), maps:get(score, C), 0, 0}
                      || {I, {_, R, C}} <- lists:zip(lists:seq(1, length(In)), In)]}, [], St}.
 
 %% The exchange points a purchase of the exchange shop pays, of this
@@ -224,8 +225,8 @@ spend_points(Amount, R, St) ->
 
 %% --- helpers ---------------------------------------------------------------------------
 
-log_line({K, D, A, B, LA, LB, H}) -> {K, D, text(A), text(B), {}, LA, LB, H, 0};
-log_line({K, D, A, B, LA, LB, H, Key, _}) -> {K, D, text(A), text(B), {text(Key)}, LA, LB, H, 0}.
+log_line({K, D, A, B, LA, LB, H}) -> {K, D, client_text(A), client_text(B), {}, LA, LB, H, 0};
+log_line({K, D, A, B, LA, LB, H, Key, _}) -> {K, D, client_text(A), client_text(B), {client_text(Key)}, LA, LB, H, 0}.
 
 replay_key(N) -> integer_to_binary(N).
 
@@ -373,7 +374,7 @@ zone_award(D, Zone, #{tables := T}) ->
 ints(B) -> [binary_to_integer(string:trim(X)) || X <- binary:split(B, <<",">>, [global]), X =/= <<>>].
 
 list_to_integer_or(V, Default) ->
-    try list_to_integer(string:trim(text(V))) catch _:_ -> Default end.
+    try list_to_integer(string:trim(client_text(V))) catch _:_ -> Default end.
 
 %% The signed-up roles, best score first (ties by uid).
 ranked(St) ->
@@ -401,7 +402,7 @@ own(R, C, St) ->
 %% none as an empty tuple.
 opponent(none) -> {};
 opponent(O) ->
-    {text(maps:get(id, O)), text(maps:get(server, O)), text(maps:get(name, O)), 0, maps:get(level, O),
+    {client_text(maps:get(id, O)), client_text(maps:get(server, O)), client_text(maps:get(name, O)), 0, maps:get(level, O),
      maps:get(wins, O), maps:get(losses, O), maps:get(score, O), 0}.
 
 level(R, #{tables := T}) -> game_server_actions:level(R, {player, T}).
@@ -441,6 +442,3 @@ now_s(St = #{config := C}) ->
 
 wall_s() -> erlang:system_time(second).
 
-text(B) when is_binary(B) -> game_server_rules:wire_text(B);
-text(L) when is_list(L) -> L;
-text(A) when is_atom(A) -> atom_to_list(A).

@@ -6,6 +6,7 @@
 %% guilds' actions are game_server_guilds', the arena's game_server_arena's,
 %% the mines' game_server_mines'.
 -module(game_server_features).
+-import(game_server_rules, [client_text/1]).
 -export([action/3]).
 
 -import(game_server_rules, [arg_int/3, arg_text/3, status/2]).
@@ -633,8 +634,6 @@ spent_pushes(Spent, R) ->
          {card, Uids} -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", game_server_actions:client(Uids)}}}]}
      end || S <- lists:reverse(Spent), element(1, S) =/= currency].
 
-text(B) when is_binary(B) -> game_server_rules:wire_text(B);
-text(L) when is_list(L) -> L.
 
 %% A status the protocol names, as the atom its ports compare.
 atom_of(#{lit := L}, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).
@@ -675,7 +674,7 @@ draw(Rewards, Met, Rand) ->
             {I, Rand2} = rand:uniform_s(length(Met), Rand1),
             {U, O} = lists:nth(I, Met),
             Sid = main_card_sid(O),
-            {{{1, {text(maps:get(name, O, <<>>)), Sid, text(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
+            {{{1, {client_text(maps:get(name, O, <<>>)), Sid, client_text(U), 0, 0, 0}, 0, 0, 0}, Sid}, Rand2};
         {_, _, [_ | _]} ->
             {I, Rand2} = rand:uniform_s(length(Rewards), Rand1),
             {Record, Sid} = lists:nth(I, Rewards),

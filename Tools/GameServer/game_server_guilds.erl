@@ -25,6 +25,7 @@
 %% lead given back) a server killed between the two makes needless: a
 %% leader who is no member leads nothing.
 -module(game_server_guilds).
+-import(game_server_rules, [client_text/1]).
 -export([action/3]).
 %% What the secret realms (game_server_realms) share of a guild.
 -export([change/2, own/3, shared/2, key/1, funds/2, view/0]).
@@ -174,10 +175,10 @@ action(guild_brief, Pairs, St = #{tables := T}) ->
     G = guild(need_text(Pairs, 'GuildIdKey', St), St, V),
     Members = members(G, V),
     Funds = funds(G, V),
-    Npc = [{"npc", 1, text(maps:get(leader, G)), 0, 1} || not player_led(G, V)],
-    Players = [{text(U), level(R, T), text(maps:get(name, R, <<>>)), maps:get(contribution_total, M), maps:get(job, M)}
+    Npc = [{"npc", 1, client_text(maps:get(leader, G)), 0, 1} || not player_led(G, V)],
+    Players = [{client_text(U), level(R, T), client_text(maps:get(name, R, <<>>)), maps:get(contribution_total, M), maps:get(job, M)}
                || {U, R = #{guild := M}} <- by_job(Members)],
-    {ok, #{brief => {text(maps:get(id, G)), guild_level(G, V), text(maps:get(name, G)), length(Members),
+    {ok, #{brief => {client_text(maps:get(id, G)), guild_level(G, V), client_text(maps:get(name, G)), length(Members),
                      maps:get(limit, G), Funds, Funds, Npc ++ Players}}, [], St};
 
 %% The player's guild as the guild reply gives it: id, name, level,
@@ -188,10 +189,10 @@ action(guild_info, _, St = #{uid := Uid}) ->
     V = view(),
     {G, _, M} = own(V, Uid, St),
     Funds = funds(G, V),
-    {ok, #{guild => {text(maps:get(id, G)), text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
-                     maps:get(limit, G), Funds, Funds, text(guild_text(notice, G, V)), text(guild_text(declaration, G, V)),
-                     text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
-                     [text(L) || L <- maps:get(log, shared(V, G), [])], 0, recruit_ready_client(G, V, St)}}, [], St};
+    {ok, #{guild => {client_text(maps:get(id, G)), client_text(maps:get(name, G)), guild_level(G, V), length(members(G, V)),
+                     maps:get(limit, G), Funds, Funds, client_text(guild_text(notice, G, V)), client_text(guild_text(declaration, G, V)),
+                     client_text(leader_name(G, V)), maps:get(job, M), maps:get(contribution, M), maps:get(contribution_total, M),
+                     [client_text(L) || L <- maps:get(log, shared(V, G), [])], 0, recruit_ready_client(G, V, St)}}, [], St};
 
 %% The members, the guild's own leader first while no player leads: uid,
 %% level, VIP level, name, the contribution ever given, the job, 0, the
@@ -216,7 +217,7 @@ action(guild_inside_rank, _, St = #{uid := Uid}) ->
     {G, _, _} = own(V, Uid, St),
     Ranked = lists:sort(fun({_, A}, {_, B}) -> A >= B end,
                         [{maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {_, R = #{guild := M}} <- members(G, V)]),
-    {ok, #{ranks => [{I, text(N), C} || {I, {N, C}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked)]}, [], St};
+    {ok, #{ranks => [{I, client_text(N), C} || {I, {N, C}} <- lists:zip(lists:seq(1, length(Ranked)), Ranked)]}, [], St};
 
 %% The guild's board: its level, its funds, its members' count, and each
 %% member (uid, name, contribution ever gained), the most first.
@@ -227,7 +228,7 @@ action(guild_board, _, St = #{uid := Uid}) ->
     Rows = lists:sort(fun({U1, _, C1}, {U2, _, C2}) -> {-C1, U1} =< {-C2, U2} end,
                       [{U, maps:get(name, R, <<>>), maps:get(contribution_total, M)} || {U, R = #{guild := M}} <- Members]),
     {ok, #{board => {guild_level(G, V), integer_to_list(funds(G, V)), length(Members),
-                     [{text(U), text(N), integer_to_list(C)} || {U, N, C} <- Rows]}}, [], St};
+                     [{client_text(U), client_text(N), integer_to_list(C)} || {U, N, C} <- Rows]}}, [], St};
 
 %% A ranked guild's lookup, or a member's by his uid: a guild answers with
 %% the profile of the player who leads it, a role with his own; a guild its
@@ -252,13 +253,13 @@ action(guild_member_query, Pairs, St) ->
 action(guild_buildings, _, St = #{uid := Uid, tables := T}) ->
     V = view(),
     {G, _, _} = own(V, Uid, St),
-    {ok, #{buildings => [{text(B), building_level(B, G, V)} || B <- lists:sort(maps:keys(game_server_tables:guild_buildings(T)))]},
+    {ok, #{buildings => [{client_text(B), building_level(B, G, V)} || B <- lists:sort(maps:keys(game_server_tables:guild_buildings(T)))]},
      [], St};
 
 %% The guild skills the player learned: {id text, level}.
 action(guild_skills, _, St = #{uid := Uid}) ->
     {_, _, M} = own(view(), Uid, St),
-    {ok, #{skills => [{text(S), L} || {S, L} <- lists:sort(maps:to_list(maps:get(skills, M, #{})))]}, [], St};
+    {ok, #{skills => [{client_text(S), L} || {S, L} <- lists:sort(maps:to_list(maps:get(skills, M, #{})))]}, [], St};
 
 %% The applications waiting for the role's guild: the roles whose record
 %% names the guild under guild_application and who joined none since (an
@@ -267,7 +268,7 @@ action(guild_skills, _, St = #{uid := Uid}) ->
 action(guild_pending, _, St = #{uid := Uid, tables := T}) ->
     V = view(),
     {G, _, _} = own(V, Uid, St),
-    {ok, #{entries => [{text(U), maps:get(name, R, <<>>), level(R, T), maps:get(guild_mark, R, 0),
+    {ok, #{entries => [{client_text(U), maps:get(name, R, <<>>), level(R, T), maps:get(guild_mark, R, 0),
                         integer_to_list(maps:get(head, R, 1))} || {U, R} <- applicants(G, V)]}, [], St};
 %% An application answered by a leader or vice leader: accepted, the
 %% applicant joins while the guild has room; refused, his application is
@@ -522,7 +523,7 @@ action(guild_build_up, Pairs, St = #{uid := Uid, tables := T}) ->
                                      spent => maps:get(spent, S, 0) + Cost}}]}
     end),
     io:format("GUILD building ~s to level ~b~n", [Id, Level]),
-    {ok, #{building => {text(Id), Level}}, [], St};
+    {ok, #{building => {client_text(Id), Level}}, [], St};
 
 action(Name, _, St) ->
     {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
@@ -572,9 +573,9 @@ set_text(Field, Text, St = #{uid := Uid}) ->
 recruit_line(Uid, St) ->
     V = view(),
     {G, R, _} = own(V, Uid, St),
-    Text = text(maps:get(name, G)) ++ " is looking for new members!",
-    Line = {{text(Uid), text(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), 1, client_seconds(St), 1, 0, Text,
-             {"guild_recruit", text(maps:get(id, G))}},
+    Text = client_text(maps:get(name, G)) ++ " is looking for new members!",
+    Line = {{client_text(Uid), client_text(maps:get(name, R, <<"Role">>)), maps:get(vip_exp, R, 0), 1, client_seconds(St), 1, 0, Text,
+             {"guild_recruit", client_text(maps:get(id, G))}},
             {"", "", 0}},
     Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
     [game_server_actions:tell(U, Push) || U <- V(uids), U =/= Uid],
@@ -686,7 +687,7 @@ answer_application(Accept, Pairs, St = #{uid := Uid}) ->
 
 activity_record(G, M, V) ->
     {maps:get(activity_level, G, 1), maps:get(contribution, M, 0), maps:get(activity_attempts, M, 0),
-     [{text(U), maps:get(name, R, <<>>), maps:get(contribution_total, MM, 0)} || {U, R = #{guild := MM}} <- members(G, V)]}.
+     [{client_text(U), maps:get(name, R, <<>>), maps:get(contribution_total, MM, 0)} || {U, R = #{guild := MM}} <- members(G, V)]}.
 
 %% Another member of the same guild, by uid.
 fellow(Uid, G = #{id := Id}, V, Refusal) ->
@@ -708,8 +709,8 @@ shared(V, G) -> V({shared, key(G)}).
 %% holds.
 member_records(G, V, #{tables := T}) ->
     Now = erlang:system_time(second),
-    Npc = [{"npc", 1, 0, text(maps:get(leader, G)), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0} || not player_led(G, V)],
-    Players = [{text(U), level(R, T), game_server_actions:level(R, {vip, T}), text(maps:get(name, R, <<>>)),
+    Npc = [{"npc", 1, 0, client_text(maps:get(leader, G)), 0, 1, 0, 0, Now, Now, 0, 0, 0, 0} || not player_led(G, V)],
+    Players = [{client_text(U), level(R, T), game_server_actions:level(R, {vip, T}), client_text(maps:get(name, R, <<>>)),
                 maps:get(contribution_total, M), maps:get(job, M), 0, maps:get(contribution, M), 0, 0, 0, 0, 0, 0}
                || {U, R = #{guild := M}} <- by_job(members(G, V))],
     Npc ++ Players.
@@ -780,21 +781,19 @@ at(L, List) -> lists:nth(min(L + 1, length(List)), List).
 ranking(St) ->
     V = view(),
     Ranked = lists:sort([{-guild_level(G, V), -funds(G, V), maps:get(id, G), G} || G <- guilds(St, V)]),
-    [{text(Id), text(maps:get(name, G)), -Level} || {Level, _, Id, G} <- Ranked].
+    [{client_text(Id), client_text(maps:get(name, G)), -Level} || {Level, _, Id, G} <- Ranked].
 
 %% A guild as the join list shows it: id, level, name, declaration,
 %% members, room, funds, leader, and the levels of the buildings it raised
 %% (the main hall's always), so that its screen shows them.
 summary(G, V) ->
     Buildings = lists:ukeysort(1, [{?MAIN_HALL, guild_level(G, V)} | maps:to_list(maps:get(buildings, shared(V, G), #{}))]),
-    {text(maps:get(id, G)), guild_level(G, V), text(maps:get(name, G)), text(guild_text(declaration, G, V)),
-     length(members(G, V)), maps:get(limit, G), funds(G, V), text(leader_name(G, V)),
-     [{text(K), L} || {K, L} <- Buildings]}.
+    {client_text(maps:get(id, G)), guild_level(G, V), client_text(maps:get(name, G)), client_text(guild_text(declaration, G, V)),
+     length(members(G, V)), maps:get(limit, G), funds(G, V), client_text(leader_name(G, V)),
+     [{client_text(K), L} || {K, L} <- Buildings]}.
 
 level(R, T) -> game_server_actions:level(R, {player, T}).
 
-text(B) when is_binary(B) -> game_server_rules:wire_text(B);
-text(L) when is_list(L) -> L.
 
 today() ->
     {Date, _} = calendar:local_time(),

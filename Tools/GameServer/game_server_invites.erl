@@ -79,7 +79,7 @@ action(gift_code, Pairs, St = #{uid := Uid}) ->
         {_, R1} = grant(Prizes, R#{gift_codes_used => Used ++ [Code]}, St),
         {R1, R1}
     end),
-    io:format("GIFT ~s redeemed ~s~n", [Uid, Code]),
+    io:format("GIFT ~s redeemed a code~n", [Uid]),
     Entries = [{"money", maps:get(money, R2)} || lists:keymember(1, 1, Prizes)]
               ++ [{"gem", maps:get(gems, R2)} || lists:keymember(2, 1, Prizes)],
     {ok, #{payload => {<<"notice">>, {{<<"gift">>, list_to_tuple(Entries)}}}}, [], St}.

@@ -26,6 +26,7 @@
 %% so a run plays again as it did. Times are kept in this server's seconds
 %% and given in the replies on the client's clock.
 -module(game_server_mines).
+-import(game_server_rules, [client_text/1]).
 -export([action/3]).
 
 -import(game_server_rules, [status/2, lit/2]).
@@ -61,7 +62,7 @@ action(mine_snapshot, _, St = #{uid := Uid}) ->
                    S -> [searched_keys(S, St)]
                end,
     {ok, #{snapshot => {[positional(Mn) || Mn <- Done], [keyed(Mn, Uid, R, St) || Mn <- Working],
-                        [text(C) || Mn <- maps:get(mines, M), C <- maps:get(cards, Mn)], Searched,
+                        [client_text(C) || Mn <- maps:get(mines, M), C <- maps:get(cards, Mn)], Searched,
                         {maps:get(searches, M), client_time(maps:get(regen, M), St)}, atom(maps:get(new_log, M), St)}}, [], St};
 
 %% A new mine worked by a team (IdListKey, the card uids joined by the list
@@ -249,7 +250,7 @@ action(mine_search_on, _, St) ->
 action(mine_search_list, Pairs, St) ->
     Report = need_text(Pairs, 'MineSecondKey', St),
     #{row := {A, LA, HA, B, LB, HB, Code, Replay}} = kept_fight(Report, St),
-    {ok, #{fights => [{text(A), LA, HA, text(B), LB, HB, atom_to_list(Code), text(Replay)}]}, [], St};
+    {ok, #{fights => [{client_text(A), LA, HA, client_text(B), LB, HB, atom_to_list(Code), client_text(Replay)}]}, [], St};
 
 %% A fight of a report played again from its teams and seed: its report
 %% comes as any battle's.
@@ -469,7 +470,7 @@ client_time(T, St) -> game_server_actions:client_time(T, St).
 positional(Mn) ->
     Out = output(Mn, now_s()),
     Kept = max(0, Out - maps:get(lost, Mn)),
-    {text(maps:get(id, Mn)), 0, Kept, maps:get(rate, Mn), Out}.
+    {client_text(maps:get(id, Mn)), 0, Kept, maps:get(rate, Mn), Out}.
 
 %% A mine by key: the id pair first, then its start (sent one more), time,
 %% slots, the extra value, its occupants (every team working it, the
@@ -488,7 +489,7 @@ keyed(Mn, Uid, R, St) ->
     Occupants = [occupant(U, maps:get(name, TR, <<"Role">>), maps:get(power, E), 0, client_time(maps:get(start, E), St),
                           maps:get(rate, E), head(TR), level(TR, St), 0) || {U, TR, E} <- Teams],
     Start = client_time(maps:get(start, Whole), St),
-    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', Start + 1},
+    pairs([{'MineStartName', client_text(Id)}, {'MineKeyStart', Start + 1},
            {'MineKeyDuration', maps:get(duration, Whole)}, {'MineKeySlots', maps:get(slots, Whole)}, {'MineKeyExtra', 0},
            {'MineKeyOccupants', Occupants}, {'MineKeyOutput', lists:sum([output(E, Now) || {_, _, E} <- Teams])}], St).
 
@@ -499,7 +500,7 @@ searched_keys(S = #{id := Id, owner := filler}, St) ->
     Now = now_s(),
     Beaten = case maps:get(beaten, S) of [] -> 0; _ -> 1 end,
     At = client_time(Now, St),
-    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', At + 1}, {'MineKeyDuration', 3600},
+    pairs([{'MineStartName', client_text(Id)}, {'MineKeyStart', At + 1}, {'MineKeyDuration', 3600},
            {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0},
            {'MineKeyOccupants', [occupant("filler", <<"Mine guard">>, ?FILLER_POWER, 0, At, ?CARD_RATE, 0, ?FILLER_LEVEL, Beaten)]},
            {'MineKeyOutput', ?FILLER_POWER}], St);
@@ -514,17 +515,17 @@ searched_keys(S = #{id := Id, owner := Owner}, St) ->
     Occupants = [occupant(U, maps:get(name, TR, <<"Role">>), Power, 0, client_time(maps:get(start, E), St), maps:get(rate, E),
                           head(TR), level(TR, St), case lists:member(U, Beaten) of true -> 1; false -> 0 end)
                  || {{U, TR, E}, {U, _, Power}} <- lists:zip(Teams, defenders(S, St))],
-    pairs([{'MineStartName', text(Id)}, {'MineKeyStart', client_time(Start, St) + 1}, {'MineKeyDuration', Duration},
+    pairs([{'MineStartName', client_text(Id)}, {'MineKeyStart', client_time(Start, St) + 1}, {'MineKeyDuration', Duration},
            {'MineKeySlots', ?SLOTS}, {'MineKeyExtra', 0}, {'MineKeyOccupants', Occupants},
            {'MineKeyOutput', lists:sum([reward(E, Now) || {_, _, E} <- Teams])}], St).
 
 %% {uid, 0, power, name, base output, start + 1, rate, head, level, beaten}.
 occupant(Uid, Name, Power, Base, Start, Rate, Head, Level, Beaten) ->
-    {text(Uid), 0, Power, text(Name), Base, Start + 1, Rate, Head, Level, Beaten}.
+    {client_text(Uid), 0, Power, client_text(Name), Base, Start + 1, Rate, Head, Level, Beaten}.
 
 pairs(KVs, #{lit := L}) -> [{binary_to_atom(lit(L, K), utf8), V} || {K, V} <- KVs].
 
-log_tuple({Opp, Time, Report, Result}) -> {text(Opp), Time, text(Report), atom_to_list(Result)};
+log_tuple({Opp, Time, Report, Result}) -> {client_text(Opp), Time, client_text(Report), atom_to_list(Result)};
 log_tuple({Opp, Time, Report, Result, _}) -> log_tuple({Opp, Time, Report, Result}).
 
 atom(true, #{lit := L}) -> binary_to_atom(lit(L, 'MineTrueText'), utf8);
@@ -543,6 +544,3 @@ change(Fun) ->
 
 now_s() -> erlang:system_time(second).
 
-text(B) when is_binary(B) -> game_server_rules:wire_text(B);
-text(L) when is_list(L) -> L;
-text(A) when is_atom(A) -> atom_to_list(A).

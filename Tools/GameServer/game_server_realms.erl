@@ -17,6 +17,7 @@
 %% keeps realm => RealmId, the realm he last looked into, whose prizes the
 %% award list shows.
 -module(game_server_realms).
+-import(game_server_rules, [client_text/1]).
 -export([action/3]).
 
 -import(game_server_rules, [status/2]).
@@ -86,7 +87,7 @@ action(realm_info, Pairs, St = #{uid := Uid}) ->
     Points = maps:get(points, Realm),
     {ok, #{info => {integer_to_list(Id), game_server_actions:client_time(maps:get(started, Realm), St),
                     maps:get(Uid, maps:get(attempts, Realm), 0),
-                    [{text(K), maps:get(K, Points, 0)} || #{key := K} <- maps:get(points, Row)]}}, [], St};
+                    [{client_text(K), maps:get(K, Points, 0)} || #{key := K} <- maps:get(points, Row)]}}, [], St};
 
 %% A fight at a point (RealmSecondKey its key) of an open realm: one of the
 %% player's fights there, from the realm's player level, refused at a
@@ -160,7 +161,7 @@ action(realm_rank, Pairs, St = #{uid := Uid, tables := T}) ->
                  _ -> maps:get(Second, maps:get(point_damage, Realm, #{}), #{})
              end,
     Attempts = maps:get(attempts, Realm, #{}),
-    Rows = [{text(U), text(maps:get(name, R, <<>>)), maps:get(U, Attempts, 0), game_server_actions:level(R, {vip, T}), D}
+    Rows = [{client_text(U), client_text(maps:get(name, R, <<>>)), maps:get(U, Attempts, 0), game_server_actions:level(R, {vip, T}), D}
             || {D, U} <- ranked(Damage), R <- [game_server_roles:record(U)]],
     {ok, #{ranking => Rows}, [], St};
 
@@ -175,7 +176,7 @@ action(realm_awards, _, St = #{uid := Uid, tables := T}) ->
     Queues = queues(game_server_roles:shared(game_server_guilds:key(G)), Id),
     Applicant = fun({U, Time}) ->
                     R = game_server_roles:record(U),
-                    {text(U), text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}),
+                    {client_text(U), client_text(maps:get(name, R, <<>>)), game_server_actions:level(R, {player, T}),
                      game_server_actions:level(R, {vip, T}), game_server_actions:client_time(Time, St)}
                 end,
     {ok, #{awards => [{I, Count, [Applicant(A) || A <- maps:get(I, Queues, [])]}
@@ -222,7 +223,7 @@ action(realm_award_apply, Pairs, St = #{uid := Uid}) ->
 action(guild_allocation_list, _, St = #{uid := Uid}) ->
     {G, _, _} = guild(Uid, St),
     S = game_server_roles:shared(game_server_guilds:key(G)),
-    {ok, #{allocations => [[Type, text(Name), game_server_actions:client_time(Time, St)]
+    {ok, #{allocations => [[Type, client_text(Name), game_server_actions:client_time(Time, St)]
                            || {Type, Name, Time} <- maps:get(allocations, S, [])]}, [], St};
 
 action(Name, _, St) ->
@@ -298,5 +299,3 @@ lit_atom(L, Role) -> binary_to_atom(game_server_rules:lit(L, Role), latin1).
 
 seconds() -> erlang:system_time(second).
 
-text(B) when is_binary(B) -> game_server_rules:wire_text(B);
-text(L) when is_list(L) -> L.

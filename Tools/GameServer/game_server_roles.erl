@@ -1,13 +1,27 @@
 %% The roles of the serve mode and what each role's player has: who owns
-%% which role ("roles.terms" in the run folder, {role, User, Name} a line)
-%% and each role's record ("roles/<uid>.terms"). One process keeps them all,
-%% so every change is applied in the order the sessions asked for it, and
-%% writes each changed file whole: to a temporary file first, then renamed
-%% over the old one, so that a server killed at any point leaves either the
-%% old record or the new one, never a part of one. A record that does not
-%% read at start is reported, renamed aside with ".damaged-<unix time>" and
-%% kept there; its role starts again from the new player's record, and the
-%% log says so.
+%% which role ("roles.terms" in the run folder, {role, User, Name, Uid} a
+%% line; a line {role, User, Name} of an earlier server has the uid of its
+%% place) and each role's record ("roles/<uid>.terms", which names its
+%% owner too). One process keeps them all, so every change of a role is
+%% applied in the order its sessions asked for it (each role in its own
+%% turn, see keeper/1), and each changed file is written whole:
+%% to a temporary file first, synced to the disk, then renamed over the old
+%% one, so that a server killed at any point leaves either the old record or
+%% the new one, never a part of one; temporary files a kill left are
+%% removed at start. A record that does not read at start is reported,
+%% renamed aside with ".damaged-<unix time>" and kept there; its role starts
+%% again from the new player's record, and the log says so. An owners file
+%% that does not read is rebuilt from the records' owners (the damaged file
+%% set aside); when a record names no owner the server does not start, and
+%% says which file to look at. A uid is never given twice: a new role takes
+%% the number after every uid the run folder has known, owned, recorded or
+%% set aside.
+%%
+%% A change of several records at once (two friends, a guild's members) is
+%% first written whole as one transaction record ("transaction.terms"),
+%% then to each file, and the transaction record removed: a server killed
+%% before the transaction record stood changed none of them, one killed
+%% after it finds it at start and writes them all.
 %%
 %% Where several roles meet (a guild's buildings, its leader, its notice)
 %% the state is a shared record ("shared/<name>.terms", written the same
@@ -19,7 +33,7 @@
 %% role is "p1001" as the new player's data always named it.
 -module(game_server_roles).
 -export([start/2, start/3, start_memory/1, start_memory/2, start_memory/3, login/1, create/2, record/1, update/2, take_over/2, left/1, exists/1, uids/0,
-         stop/0, check_record/1, record_file/2, shared/1, transact/1]).
+         stop/0, check_record/1, record_file/2, shared/1, transact/1, update_two/4]).
 -export([session/1]).
 
 -define(KEEPER, game_server_roles).
@@ -35,11 +49,13 @@ start(RunDir, Template) -> start(RunDir, Template, fun(R) -> R end).
 %% keeper, so it must not ask the keeper anything.
 start(RunDir, Template, Renew) ->
     ok = filelib:ensure_dir(filename:join([RunDir, "roles", "x"])),
+    ok = filelib:ensure_dir(filename:join([RunDir, "shared", "x"])),
+    remove_temporaries(RunDir),
+    replay_transaction(RunDir),
     Owners = read_owners(RunDir),
     Records = maps:from_list(lists:append([read_record(RunDir, Uid) || {Uid, _, _} <- Owners])),
-    ok = filelib:ensure_dir(filename:join([RunDir, "shared", "x"])),
     spawn_keeper(#{run => RunDir, template => Template, owners => Owners, records => Records, sessions => #{},
-                   renew => Renew, shared => read_shared(RunDir)}).
+                   renew => Renew, shared => read_shared(RunDir), last_uid => last_uid(RunDir, Owners)}).
 
 
 %% A keeper of one role that is never written: the scripted serve step of a
@@ -113,6 +129,16 @@ shared(Name) -> call({shared, Name}).
 %% written before it stay written, the rest as they were).
 transact(Fun) -> call({transact, Fun}).
 
+%% Applies FunA to role A's record and FunB to role B's, each
+%% Fun(Record) -> {Result, NewRecord}, as one change: both records are
+%% written, or neither. {ResultA, ResultB}, or {error, Why}.
+update_two(A, FunA, B, FunB) ->
+    transact(fun(View) ->
+                 {ResultA, RA} = FunA(View({role, A})),
+                 {ResultB, RB} = FunB(View({role, B})),
+                 {{ResultA, ResultB}, [{role, A, RA}, {role, B, RB}]}
+             end).
+
 %% The session Pid now plays the role; the session it took over from, or
 %% none.
 take_over(Uid, Pid) -> call({take_over, Uid, Pid}).
@@ -130,18 +156,91 @@ call(Request) ->
     after ?CALL_MS -> error({keeper_timeout, element(1, Request)})
     end.
 
+%% The keeper serialises each role's reads and writes, not all roles'
+%% together: a change of a role's record is applied at once and written by
+%% a writer of its own, and the role's next requests wait until the file
+%% stands (a write that fails puts the record back, and its caller is told);
+%% the other roles' requests go on meanwhile. A change of several records
+%% (transact) waits until no write is under way, and the requests after it
+%% wait for it.
 keeper(State) ->
     receive
-        {call, From, Ref, Request} ->
-            {Reply, State2} = try handle(Request, State)
-                              catch Class:Reason -> {{error, {Class, Reason}}, State}
-                              end,
-            From ! {Ref, Reply},
-            keeper(State2);
+        {call, From, Ref, Request} -> keeper(dispatch({From, Ref, Request}, State));
+        {written, Uid, Outcome} -> keeper(written(Uid, Outcome, State));
         {left, Pid} ->
             Sessions = maps:filter(fun(_, P) -> P =/= Pid end, maps:get(sessions, State)),
             keeper(State#{sessions => Sessions})
     end.
+
+%% The role a request reads or writes, all for one that may touch any.
+touches({record, Uid}) -> Uid;
+touches({update, Uid, _}) -> Uid;
+touches({transact, _}) -> all;
+touches(_) -> none.
+
+dispatch(Call = {_, _, Request}, State) ->
+    Busy = maps:get(busy, State, #{}),
+    Held = maps:get(held, State, []),
+    case {touches(Request), Held} of
+        {_, [_ | _]} -> State#{held => Held ++ [Call]};
+        {all, []} when map_size(Busy) > 0 -> State#{held => [Call]};
+        {Uid, []} when is_binary(Uid), is_map_key(Uid, Busy) ->
+            {Writing, Waiting} = maps:get(Uid, Busy),
+            State#{busy => Busy#{Uid => {Writing, Waiting ++ [Call]}}};
+        _ -> run(Call, State)
+    end.
+
+run({From, Ref, {update, Uid, Fun}}, State = #{run := Run}) when Run =/= memory ->
+    try record_of(Uid, State) of
+        {Record, State2} ->
+            try Fun(Record) of
+                {Result} -> reply(From, Ref, Result, State2);
+                {Result, Record} -> reply(From, Ref, Result, State2);
+                {Result, New} ->
+                    Keeper = self(),
+                    Written = owned(Uid, New, State2),
+                    spawn(fun() -> Keeper ! {written, Uid, catch write_record(Run, Uid, Written)} end),
+                    Busy = maps:get(busy, State2, #{}),
+                    State2#{records => (maps:get(records, State2))#{Uid => New},
+                            busy => Busy#{Uid => {{From, Ref, Result, Record}, []}}}
+            catch Class:Reason -> reply(From, Ref, {error, {Class, Reason}}, State2)
+            end
+    catch Class:Reason -> reply(From, Ref, {error, {Class, Reason}}, State)
+    end;
+run({From, Ref, Request}, State) ->
+    {Reply, State2} = try handle(Request, State)
+                      catch Class:Reason -> {{error, {Class, Reason}}, State}
+                      end,
+    reply(From, Ref, Reply, State2).
+
+reply(From, Ref, Reply, State) ->
+    From ! {Ref, Reply},
+    State.
+
+%% A role's write has ended: its caller is answered (or told it failed, the
+%% record put back), then the role's waiting requests run in turn until one
+%% writes again; once no role writes, the requests held for a change of
+%% several records run.
+written(Uid, Outcome, State) ->
+    Busy = maps:get(busy, State, #{}),
+    {{From, Ref, Result, Old}, Waiting} = maps:get(Uid, Busy),
+    State2 = case Outcome of
+                 ok -> reply(From, Ref, Result, State);
+                 Failed ->
+                     Why = case Failed of {error, W} -> W; {'EXIT', W} -> W; W -> W end,
+                     io:format("FAIL writing the record of ~s: ~p~n", [Uid, Why]),
+                     Records = maps:get(records, State),
+                     reply(From, Ref, {error, Why}, State#{records => Records#{Uid => Old}})
+             end,
+    State3 = drain(Waiting, State2#{busy => maps:remove(Uid, Busy)}),
+    case maps:get(busy, State3) of
+        B when map_size(B) =:= 0 ->
+            Held = maps:get(held, State3, []),
+            drain(Held, State3#{held => []});
+        _ -> State3
+    end.
+
+drain(Calls, State) -> lists:foldl(fun(Call, S) -> dispatch(Call, S) end, State, Calls).
 
 handle({login, User}, State = #{owners := Owners, run := Run}) ->
     case lists:keyfind(User, 2, Owners) of
@@ -154,11 +253,20 @@ handle({create, User, Name}, State = #{owners := Owners, run := Run}) ->
         {true, _} -> {{refused, role_exists}, State};
         {_, true} -> {{refused, name_taken}, State};
         _ ->
-            Uid = uid(length(Owners) + 1),
+            N = maps:get(last_uid, State, length(Owners)) + 1,
+            Uid = uid(N),
             Owners2 = Owners ++ [{Uid, User, Name}],
-            case write_owners(Run, Owners2) of
-                ok -> {{ok, Uid}, State#{owners => Owners2}};
-                {error, Why} -> {{refused, Why}, State}
+            %% The record first, naming its owner, so an owners file lost
+            %% later can be rebuilt with this role in it.
+            State2 = State#{owners => Owners2, last_uid => N},
+            {Record, State3} = record_of(Uid, State2),
+            case write_record(Run, Uid, owned(Uid, Record, State3)) of
+                ok ->
+                    case write_owners(Run, Owners2) of
+                        ok -> {{ok, Uid}, State3};
+                        {error, Why} -> {{refused, Why}, State#{last_uid => N}}
+                    end;
+                {error, Why} -> {{refused, Why}, State#{last_uid => N}}
             end
     end;
 handle(uids, State) ->
@@ -174,7 +282,7 @@ handle({update, Uid, Fun}, State) ->
         {Result} -> {Result, State2};
         {Result, Record} -> {Result, State2};
         {Result, New} ->
-            case write_record(maps:get(run, State2), Uid, New) of
+            case write_record(maps:get(run, State2), Uid, owned(Uid, New, State2)) of
                 ok -> {Result, State2#{records => (maps:get(records, State2))#{Uid => New}}};
                 {error, Why} -> {{error, Why}, State2}
             end
@@ -186,8 +294,19 @@ handle({transact, Fun}, State = #{shared := Shared}) ->
               ({role, Uid}) -> element(1, record_of(Uid, State));
               ({shared, Name}) -> maps:get(Name, Shared, #{})
            end,
-    {Result, Writes} = Fun(View),
-    write_all(Writes, Result, State);
+    {Result, Writes0} = Fun(View),
+    Writes = [case W of {role, Uid, R} -> {role, Uid, owned(Uid, R, State)}; _ -> W end || W <- Writes0],
+    case Writes of
+        [_, _ | _] ->
+            case begin_transaction(maps:get(run, State), Writes) of
+                ok ->
+                    Done = write_all(Writes, Result, State),
+                    end_transaction(maps:get(run, State)),
+                    Done;
+                {error, Why} -> {{error, Why}, State}
+            end;
+        _ -> write_all(Writes, Result, State)
+    end;
 handle({session, Uid}, State = #{sessions := Sessions}) ->
     case maps:find(Uid, Sessions) of
         {ok, Pid} -> {case is_process_alive(Pid) of true -> Pid; false -> none end, State};
@@ -201,6 +320,15 @@ handle({take_over, Uid, Pid}, State = #{sessions := Sessions}) ->
                end,
     Cleared = maps:filter(fun(_, P) -> P =/= Pid end, Sessions),
     {Previous, State#{sessions => Cleared#{Uid => Pid}}}.
+
+%% The record as it is written: with its owner's user, which rebuilds the
+%% owners file should it be lost.
+owned(Uid, R, #{owners := Owners}) when is_map(R) ->
+    case lists:keyfind(Uid, 1, Owners) of
+        {Uid, User, _} -> R#{owner => User};
+        false -> R
+    end;
+owned(_, R, _) -> R.
 
 write_all([], Result, State) -> {Result, State};
 write_all([{role, Uid, R} | Rest], Result, State = #{run := Run, records := Records}) ->
@@ -262,24 +390,146 @@ owners_file(Run) -> filename:join(Run, "roles.terms").
 
 record_file(Run, Uid) -> filename:join([Run, "roles", <<Uid/binary, ".terms">>]).
 
+%% The owners, {Uid, User, Name} in the order they were made. A file that
+%% does not read, or names a user or uid twice, is rebuilt from the records.
 read_owners(Run) ->
     File = owners_file(Run),
     case file:consult(File) of
         {ok, Terms} ->
             case [T || T <- Terms, not is_owner(T)] of
-                [] -> [{uid(I), User, Name} || {I, {role, User, Name}} <- lists:zip(lists:seq(1, length(Terms)), Terms)];
-                Bad -> set_aside(File, io_lib:format("~b entries are no {role, User, Name}", [length(Bad)])), []
+                [] ->
+                    Owners = [owner_entry(I, T) || {I, T} <- lists:zip(lists:seq(1, length(Terms)), Terms)],
+                    case unique(Owners) of
+                        true -> Owners;
+                        false -> rebuild_owners(Run, "a user or uid is named twice")
+                    end;
+                Bad -> rebuild_owners(Run, io_lib:format("~b entries are no {role, User, Name, Uid}", [length(Bad)]))
             end;
-        {error, enoent} -> [];
-        {error, Reason} -> set_aside(File, file:format_error(Reason)), []
+        {error, enoent} -> rebuild_owners(Run, none);
+        {error, Reason} -> rebuild_owners(Run, file:format_error(Reason))
     end.
 
-is_owner({role, {Kind, User}, Name}) -> (Kind =:= member orelse Kind =:= account) andalso is_binary(User) andalso is_binary(Name);
+owner_entry(I, {role, User, Name}) -> {uid(I), User, Name};
+owner_entry(_, {role, User, Name, Uid}) -> {Uid, User, Name}.
+
+unique(Owners) ->
+    length(lists:usort([U || {U, _, _} <- Owners])) =:= length(Owners) andalso
+        length(lists:usort([U || {_, U, _} <- Owners])) =:= length(Owners).
+
+is_owner({role, User, Name}) -> is_user(User) andalso is_binary(Name);
+is_owner({role, User, Name, Uid}) -> is_user(User) andalso is_binary(Name) andalso uid_number(Uid) =/= none;
 is_owner(_) -> false.
+
+is_user({Kind, User}) -> (Kind =:= member orelse Kind =:= account) andalso is_binary(User);
+is_user(_) -> false.
+
+%% The owners from the records in roles/, each naming its owner, in the
+%% order of their uids. With no owners file and no record this is a new run
+%% folder. A record that names no owner cannot say whose it is: the server
+%% stops, the files left as they are.
+rebuild_owners(Run, Why) ->
+    Records = [{Uid, R} || {Uid, File} <- record_files(Run), {ok, [{role_record, _, R}]} <- [file:consult(File)], is_map(R)],
+    case {Why, Records} of
+        {none, []} -> [];
+        _ ->
+            File = owners_file(Run),
+            case [Uid || {Uid, R} <- Records, not is_user(maps:get(owner, R, none))] of
+                [] ->
+                    Owners = [{Uid, maps:get(owner, R), maps:get(name, R, <<"Role">>)}
+                              || {Uid, R} <- lists:sort(fun({A, _}, {B, _}) -> uid_number(A) =< uid_number(B) end, Records)],
+                    unique(Owners) orelse stop_start(File, "two records name the same owner"),
+                    case Why of
+                        none -> ok;
+                        _ -> set_aside(File, Why, "rebuilt from the records")
+                    end,
+                    ok = write_owners(Run, Owners),
+                    io:format("REBUILT ~s from ~b records~n", [filename:basename(File), length(Owners)]),
+                    Owners;
+                [Uid | _] ->
+                    stop_start(File, io_lib:format("~s and roles/~s.terms names no owner to rebuild it from",
+                                                   [case Why of none -> "it is missing"; _ -> Why end, Uid]))
+            end
+    end.
+
+stop_start(File, Why) ->
+    io:format("FAIL ~s: ~s; the run folder is left as it is~n", [File, Why]),
+    halt(1).
 
 write_owners(memory, _) -> ok;
 write_owners(Run, Owners) ->
-    write_atomic(owners_file(Run), [io_lib:format("~tp.~n", [{role, User, Name}]) || {_, User, Name} <- Owners]).
+    write_atomic(owners_file(Run), [io_lib:format("~tp.~n", [{role, User, Name, Uid}]) || {Uid, User, Name} <- Owners]).
+
+%% The records of roles/ by uid (set-aside and temporary files left out).
+record_files(Run) ->
+    Dir = filename:join(Run, "roles"),
+    case file:list_dir(Dir) of
+        {ok, Fs} -> [{list_to_binary(filename:rootname(F)), filename:join(Dir, F)}
+                     || F <- Fs, filename:extension(F) =:= ".terms", uid_number(list_to_binary(filename:rootname(F))) =/= none];
+        {error, _} -> []
+    end.
+
+%% The highest uid number the run folder has known: its owners, and every
+%% file of roles/, a set-aside one too.
+last_uid(Run, Owners) ->
+    Files = case file:list_dir(filename:join(Run, "roles")) of {ok, Fs} -> Fs; _ -> [] end,
+    FromFiles = [uid_number(list_to_binary(hd(string:split(F, ".")))) || F <- Files],
+    lists:max([0 | [N - 1000 || N <- [uid_number(U) || {U, _, _} <- Owners] ++ FromFiles, is_integer(N)]]).
+
+uid_number(<<"p", Digits/binary>>) when byte_size(Digits) > 0, byte_size(Digits) < 12 ->
+    case lists:all(fun(C) -> C >= $0 andalso C =< $9 end, binary_to_list(Digits)) of
+        true -> binary_to_integer(Digits);
+        false -> none
+    end;
+uid_number(_) -> none.
+
+%% --- several records at once ----------------------------------------------------
+
+transaction_file(Run) -> filename:join(Run, "transaction.terms").
+
+begin_transaction(memory, _) -> ok;
+begin_transaction(Run, Writes) ->
+    write_atomic(transaction_file(Run), io_lib:format("~tp.~n", [{transaction, ?VERSION, Writes}])).
+
+end_transaction(memory) -> ok;
+end_transaction(Run) -> _ = file:delete(transaction_file(Run)), ok.
+
+%% A transaction record found at start is one whose writes may not all have
+%% been done: they are done now. One that does not read is set aside; it
+%% never stood complete, so none of its writes were begun.
+replay_transaction(Run) ->
+    File = transaction_file(Run),
+    case file:consult(File) of
+        {ok, [{transaction, ?VERSION, Writes}]} when is_list(Writes) ->
+            Done = [replay_write(Run, W) || W <- Writes],
+            case lists:all(fun(R) -> R =:= ok end, Done) of
+                true ->
+                    io:format("REPLAYED a change of ~b records~n", [length(Writes)]),
+                    end_transaction(Run);
+                false -> stop_start(File, io_lib:format("its change could not be written again: ~p", [Done]))
+            end;
+        {ok, _} -> set_aside(File, "not one {transaction, 1, Writes}", "its change was never made");
+        {error, enoent} -> ok;
+        {error, Reason} -> set_aside(File, file:format_error(Reason), "its change was never made")
+    end.
+
+replay_write(Run, {role, Uid, R}) when is_binary(Uid), is_map(R) ->
+    case uid_number(Uid) of none -> {error, {bad_uid, Uid}}; _ -> write_record(Run, Uid, R) end;
+replay_write(Run, {shared, Name, M}) when is_binary(Name), is_map(M) -> write_shared(Run, Name, M);
+replay_write(_, W) -> {error, {not_a_write, element(1, W)}}.
+
+%% What a server killed while writing left beside the files it wrote.
+remove_temporaries(Run) ->
+    Files = [filename:join(Run, F) || F <- list(Run)]
+            ++ [filename:join([Run, "roles", F]) || F <- list(filename:join(Run, "roles"))]
+            ++ [filename:join([Run, "shared", F]) || F <- list(filename:join(Run, "shared"))],
+    case [F || F <- Files, filename:extension(F) =:= ".tmp"] of
+        [] -> ok;
+        Stale ->
+            [file:delete(F) || F <- Stale],
+            io:format("REMOVED ~b temporary files a stopped server left~n", [length(Stale)])
+    end.
+
+list(Dir) -> case file:list_dir(Dir) of {ok, Fs} -> Fs; _ -> [] end.
 
 read_record(Run, Uid) ->
     File = record_file(Run, Uid),
@@ -343,9 +593,25 @@ write_shared(Run, Name, M) ->
 %% file in one step.
 write_atomic(File, Data) ->
     Temp = iolist_to_binary([File, ".tmp"]),
-    case file:write_file(Temp, unicode:characters_to_binary(Data)) of
+    case write_synced(Temp, unicode:characters_to_binary(Data)) of
         ok -> file:rename(Temp, File);
-        {error, _} = E -> E
+        {error, _} = E -> _ = file:delete(Temp), E
+    end.
+
+%% Written and synced to the disk before the caller renames it into place:
+%% a crash of the machine then finds the old file or the whole new one.
+write_synced(File, Bytes) ->
+    case file:open(File, [write, raw, binary]) of
+        {ok, Fd} ->
+            try
+                case file:write(Fd, Bytes) of
+                    ok -> file:sync(Fd);
+                    E -> E
+                end
+            after
+                file:close(Fd)
+            end;
+        E -> E
     end.
 
 set_aside(File, Why) -> set_aside(File, Why, "the role starts again as a new player").

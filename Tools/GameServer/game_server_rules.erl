@@ -21,6 +21,8 @@
 %%                               element's field F (as it is / as a text) and
 %%                               '$e' the element itself
 %%   {'$each_tuple', Field, Pattern}  the same as a tuple
+%%   {'$eclock', F}              the element's field F, a time in the server's
+%%                               seconds, on the role's clock
 %%   {'$b', Name}                a value the action bound (a pair whose value
 %%                               the action did not bind is left out)
 %%   {'$arg', KeyRole}           the request's value of a key
@@ -31,6 +33,8 @@
          consult_lines/1]).
 %% Pushes an action sends to another role's live session, filled there.
 -export([pushes/4, wire_text/1, is_text/1]).
+%% The checks of a name a player typed; a text as a reply carries it.
+-export([name_problem/2, client_text/1]).
 
 %% --- loading -------------------------------------------------------------------
 
@@ -153,14 +157,14 @@ status(#{lit := L, config := C}, Name) ->
 %% values ready to encode (the serial is the caller's).
 answer({Cmd, Pairs}, St = #{lit := L, rules := Rules}) ->
     case check_request(Cmd, Pairs, St) of
-        {refused, Why} -> refuse(Cmd, Why, St);
+        {refused, Reason, Why} -> refuse(Cmd, Reason, Why, St);
         ok ->
             case [{Id, A} || {rule, Id, Role, Match, A} <- Rules, lit(L, Role) =:= Cmd, matches(L, Pairs, Match)] of
                 [{Id, Action} | _] -> run(Id, Action, Cmd, Pairs, St);
                 [] when map_get(mode, St) =:= scripted ->
                     io:format("ACK ~s~n", [Cmd]),
                     {[{reply, ok_pairs(L)}], St#{rule => "ack"}};
-                [] -> refuse(Cmd, "no rule", St)
+                [] -> refuse(Cmd, unknown_command, "no rule", St)
             end
     end.
 
@@ -174,9 +178,9 @@ ok_pairs(L) -> [{lit(L, 'CommonReplyKey'), binary_to_atom(lit(L, 'SuccessStatus'
 check_request(Cmd, Pairs, #{known := Known = #{commands := Commands, keys := Keys}}) ->
     Prefixes = maps:get(prefixes, Known, []),
     case {sets:is_element(Cmd, Commands), [K || {K, _} <- Pairs, not sets:is_element(K, Keys), not numbered(K, Prefixes)]} of
-        {false, _} -> {refused, "unknown command"};
+        {false, _} -> {refused, unknown_command, "unknown command"};
         {true, []} -> ok;
-        {true, Unknown} -> {refused, ["unknown key ", lists:join(" ", Unknown)]}
+        {true, Unknown} -> {refused, unknown_key, ["unknown key ", lists:join(" ", [printable(K) || K <- Unknown])]}
     end;
 check_request(_, _, _) -> ok.
 
@@ -192,10 +196,14 @@ numbered(K, Prefixes) when is_binary(K) ->
               end, Prefixes);
 numbered(_, _) -> false.
 
-%% The failure status a port shows as its text.
-refuse(Cmd, Why, St = #{lit := L, config := C}) ->
+%% The failure status a port shows as its text, naming the reason: an
+%% unknown command (or one no rule answers), an unknown key.
+refuse(Cmd, Reason, Why, St = #{lit := L, config := C}) ->
     io:format("REFUSED ~s ~s~n", [printable(Cmd), Why]),
-    Status = maps:get(refused_status, C, "refused"),
+    Status = case Reason of
+                 unknown_command -> maps:get(refused_status, C, "unknown_command");
+                 _ -> status(St, Reason)
+             end,
     {[{reply, [{lit(L, 'CommonReplyKey'), Status}]}], St#{rule => "refused"}}.
 
 printable(Cmd) ->
@@ -233,7 +241,8 @@ pushes(Pushes, Pairs, Binds, St = #{lit := L}) ->
 %% A pattern's pairs with the literal keys and the values filled in.
 fill(Pattern, Pairs, Binds, St = #{lit := L}) ->
     Record = case reads_record(Pattern) of true -> record_of(St); false -> #{} end,
-    Ctx = #{lit => L, args => Pairs, binds => Binds, record => Record, name => role_name(St)},
+    Ctx = #{lit => L, args => Pairs, binds => Binds, record => Record, name => role_name(St),
+            clock => fun(0) -> 0; (T) -> game_server_actions:client_time(T, St) end},
     [{lit(L, K), V2} || {K, V} <- Pattern, V2 <- [render(V, Ctx)], V2 =/= '$none'].
 
 %% Only a pattern that names the record's fields asks the keeper for it.
@@ -261,6 +270,7 @@ render({'$r', Path}, Ctx = #{record := R}) -> value(field(R, Path, Ctx));
 render({'$t', Path}, Ctx = #{record := R}) -> as_text(field(R, Path, Ctx));
 render({'$e', F}, #{item := E}) -> value(item_field(E, F));
 render({'$et', F}, #{item := E}) -> as_text(item_field(E, F));
+render({'$eclock', F}, #{item := E, clock := Clock}) -> Clock(item_field(E, F));
 render({'$b', Name}, #{binds := B}) -> value(maps:get(Name, B, '$none'));
 render({'$bt', Name}, #{binds := B}) -> as_text(maps:get(Name, B, 0));
 render({'$arg', K}, #{lit := L, args := A}) ->
@@ -331,6 +341,12 @@ typed_text(B) ->
         false -> B
     end.
 
+%% A text for a reply: a stored text (a binary) as the client reads it, a
+%% list as it is, an atom as its name.
+client_text(B) when is_binary(B) -> wire_text(B);
+client_text(L) when is_list(L) -> L;
+client_text(A) when is_atom(A) -> atom_to_list(A).
+
 %% Whether a stored text can be sent.
 is_text(B) -> is_binary(B) andalso unicode:characters_to_binary(B) =:= B.
 
@@ -360,15 +376,59 @@ arg_text(Pairs, K, St) ->
         missing -> {missing, K}
     end.
 
-%% A client's text comes as the list of its UTF-8 bytes; a list that is not
-%% (characters of the server's own) is taken as characters.
+%% A client's text comes as the list of its UTF-8 bytes, and bytes that are
+%% not UTF-8 are no text (never read as Latin-1). A list with characters
+%% past a byte is the server's own (a port test's value) and taken as
+%% characters.
 text(V) when is_list(V) ->
-    Bytes = try list_to_binary(V) catch _:_ -> none end,
-    case is_binary(Bytes) andalso unicode:characters_to_binary(Bytes) =:= Bytes of
-        true -> Bytes;
+    case lists:all(fun(C) -> is_integer(C) andalso C >= 0 andalso C =< 255 end, V) of
+        true ->
+            Bytes = list_to_binary(V),
+            case unicode:characters_to_binary(Bytes) of
+                Bytes -> Bytes;
+                _ -> undefined
+            end;
         false -> try unicode:characters_to_binary(V) of B when is_binary(B) -> B; _ -> undefined catch _:_ -> undefined end
     end;
-text(V) when is_binary(V) -> V;
+text(V) when is_binary(V) ->
+    case unicode:characters_to_binary(V) of
+        V -> V;
+        _ -> undefined
+    end;
 text(V) when is_integer(V) -> integer_to_binary(V);
 text(V) when is_atom(V) -> atom_to_binary(V, utf8);
 text(_) -> undefined.
+
+%% --- names a player types ------------------------------------------------------
+
+%% ok, or why a typed name is refused, as the client's own checks refuse it:
+%% {length, Why} for none or more than Longest characters (counted as the
+%% client counts them, in UTF-16 units), {characters, Why} for one the
+%% game's text escaper would change (a line break, '#', '|', ',', '$', '~'),
+%% a control or direction character, or nothing but blanks. Name is UTF-8.
+name_problem(Name, Longest) when is_binary(Name) ->
+    case unicode:characters_to_list(Name) of
+        Chars when is_list(Chars) ->
+            Units = lists:sum([case C > 16#FFFF of true -> 2; false -> 1 end || C <- Chars]),
+            Bad = [C || C <- Chars, refused_char(C)],
+            if
+                Units =:= 0 -> {length, "an empty name"};
+                Units > Longest -> {length, io_lib:format("a name of ~b characters, past ~b", [Units, Longest])};
+                Bad =/= [] -> {characters, io_lib:format("a name with character U+~4.16.0B", [hd(Bad)])};
+                true ->
+                    case string:trim(Name, both, " \t\x{3000}\x{A0}") of
+                        <<>> -> {characters, "a name of blanks only"};
+                        _ -> ok
+                    end
+            end;
+        _ -> {characters, "a name that is not UTF-8"}
+    end;
+name_problem(_, _) -> {characters, "a name that is no text"}.
+
+%% The text escaper's characters, the controls, and the characters that
+%% turn or hide the text around them.
+refused_char(C) when C < 16#20; C >= 16#7F, C =< 16#9F -> true;
+refused_char(C) when C =:= $#; C =:= $|; C =:= $,; C =:= $$; C =:= $~ -> true;
+refused_char(C) when C >= 16#200B, C =< 16#200F; C >= 16#202A, C =< 16#202E; C >= 16#2060, C =< 16#2069 -> true;
+refused_char(C) when C =:= 16#FEFF; C =:= 16#FFFE; C =:= 16#FFFF; C =:= 16#061C -> true;
+refused_char(_) -> false.

@@ -1,11 +1,13 @@
 # The local game server's reply time and memory under the served road's
-# data requests: the serve mode on a fresh run folder, then the server
+# requests: the serve mode on a fresh run folder, as the README's run starts
+# it (its new roles with money enough for the purchases), then the server
 # script's load client with SESSIONS sessions at once sending REQUESTS
-# requests in all; prints the client's "LOAD ..." line (reply times from
-# send to reply, 50th and 99th percentile), the server's own time per
-# request at the same percentiles (its SERVED lines) and its resident
-# memory before and after.
-#   cmake -DSOURCE=<source dir> -DWORK=<scratch> [-DSESSIONS=10] [-DREQUESTS=10000]
+# requests in all, one in six a purchase (MIX=reads: none, an army read in
+# its place); prints the client's "LOAD ..." line (reply times from send to
+# reply, 50th and 99th percentile), the server's own time per request at
+# the same percentiles (its SERVED lines) and its resident memory before
+# and after.
+#   cmake -DSOURCE=<source dir> -DWORK=<scratch> [-DSESSIONS=10] [-DREQUESTS=10000] [-DMIX=reads]
 #         -P RunGameServerBenchmark.cmake
 cmake_minimum_required(VERSION 3.16)
 if(NOT SESSIONS)
@@ -17,13 +19,20 @@ endif()
 set(script "${SOURCE}/Tools/GameServer/game_server.escript")
 set(literals "${SOURCE}/Game/Net/ProtocolLiterals.cs")
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+file(MAKE_DIRECTORY ${WORK}/run)
+file(WRITE ${WORK}/rules.terms "{new_roles, past_tutorial}.\n{new_role_with, #{money => 100000000, gems => 100000000}}.\n")
+if(MIX STREQUAL "reads")
+  set(mix reads)
+else()
+  set(mix "")
+endif()
 execute_process(
-  COMMAND sh -c "escript '${script}' serve '${literals}' '${WORK}/run' > '${WORK}/server.txt' 2>&1 & pid=$!; \
+  COMMAND sh -c "ERL_CRASH_DUMP='${WORK}/run/erl_crash.dump' ERL_FLAGS=+Bi escript '${script}' serve '${literals}' '${WORK}/run' '${WORK}/rules.terms' \
+  > '${WORK}/server.txt' 2>&1 & pid=$!; \
 for i in $(seq 1 200); do grep -q '^PORT' '${WORK}/server.txt' 2>/dev/null && break; sleep 0.1; done; \
 port=$(sed -n 's/^PORT //p' '${WORK}/server.txt'); \
 echo \"memory before: $(grep VmRSS /proc/$pid/status)\"; \
-escript '${script}' load '${literals}' \"$port\" ${SESSIONS} ${REQUESTS}; status=$?; \
+escript '${script}' load '${literals}' \"$port\" ${SESSIONS} ${REQUESTS} '${WORK}/run' ${mix}; status=$?; \
 echo \"memory after: $(grep VmRSS /proc/$pid/status), peak $(grep VmHWM /proc/$pid/status)\"; \
 kill $pid; wait $pid 2>/dev/null; \
 awk '/^SERVED/{print $NF}' '${WORK}/server.txt' | sort -n | \

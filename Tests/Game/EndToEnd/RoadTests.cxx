@@ -534,13 +534,15 @@ protected:
     // server with `rules` before its own ("" for none).
     void startServers(const std::string& fault = "", const std::string& rules = "", int delayMs = 0)
     {
-        std::vector<std::string> serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", "serve",
+        std::vector<std::string> serve = {"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript", gameMode,
                                           NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "run").string()};
         if (!rules.empty())
         {
             std::ofstream(root / "rules.terms") << rules;
             serve.push_back((root / "rules.terms").string());
         }
+        // A crash dump, should the VM write one, stays in the run folder.
+        setenv("ERL_CRASH_DUMP", (root / "run/erl_crash.dump").c_str(), 1);
         game = std::make_unique<ServerProcess>(serve, root / "game-server.txt");
         const std::string port = game->waitFor("PORT ").value_or("");
         ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
@@ -709,6 +711,10 @@ protected:
                 out.push_back(r.substr(0, r.find(' ')));
         return out;
     }
+
+    // How the game server serves: "serve" as the README's run starts it,
+    // "develop" where a road logs in with the development account.
+    std::string gameMode = "serve";
 
     // A role kept for the development account, as a created one is.
     void keepRole(const std::string& name)
@@ -985,6 +991,7 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
 {
     keepRole("Ann");
+    gameMode = "develop";
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
@@ -5026,7 +5033,8 @@ TEST_F(GameRoad, AnotherPlayersInvitationCodeAndAGiftCodeAreEnteredByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "invite_use"), 1) << ::testing::PrintToString(commands);
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "INVITE p1001 entered the code of p1002").size(), 1u) << served;
-    EXPECT_EQ(LinesStartingWith(served, "GIFT p1001 redeemed WELCOME").size(), 1u) << served;
+    EXPECT_EQ(LinesStartingWith(served, "GIFT p1001 redeemed a code").size(), 1u) << served;
+    EXPECT_EQ(served.find("WELCOME"), std::string::npos) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("invite_by => <<\"p1002\">>"), std::string::npos) << ann;
 }
@@ -5420,8 +5428,12 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     EXPECT_TRUE(said("probe: place contactItem at")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT p1001 on channel 1: Hello, realm"), std::string::npos) << server;
-    EXPECT_NE(server.find("CHAT p1001 on channel 3 to p1002: Hi Fin"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT a line on channel 1\n"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT a line on channel 3 to a player"), std::string::npos) << server;
+    // The log holds no chat text and no player's id.
+    EXPECT_EQ(server.find("Hello, realm"), std::string::npos) << server;
+    EXPECT_EQ(server.find("Hi Fin"), std::string::npos) << server;
+    EXPECT_EQ(server.find("p1002"), std::string::npos) << server;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
 }
@@ -5453,7 +5465,7 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
         EXPECT_TRUE(said(std::string("probe: shown ") + row + " in CardBookWindow.open.2")) << row << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT p1001 on channel 1: a card"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;
 }
 
 // A piece shown into the world chat from the chat's own share menu: the
@@ -5483,7 +5495,7 @@ TEST_F(GameRoad, APieceShownIntoTheWorldChatIsOpenedFromItsLine)
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT p1001 on channel 1: a piece"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT a piece on channel 1"), std::string::npos) << server;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
 }
@@ -5519,7 +5531,7 @@ TEST_F(GameRoad, APieceShownOnThePrivateTabGoesToTheChosenFriend)
     EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.3")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
-    EXPECT_NE(server.find("CHAT p1001 on channel 3 to p1002: a piece"), std::string::npos) << server;
+    EXPECT_NE(server.find("CHAT a piece on channel 3 to a player"), std::string::npos) << server;
 }
 
 // A returning member whose team holds the scout and the archer opens the
@@ -6734,8 +6746,8 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
     EXPECT_LT(warlord, sage) << lines;
     EXPECT_TRUE(said("probe: settled MainMenuWindow.open.3 locked False open True")) << lines;
     const std::string served = game->stop();
-    EXPECT_NE(served.find("BROADCAST Ann won Warlord"), std::string::npos) << served;
-    EXPECT_NE(served.find("BROADCAST Ann won Sage of Dawn"), std::string::npos) << served;
+    EXPECT_NE(served.find("BROADCAST 2 rare cards won"), std::string::npos) << served;
+    EXPECT_EQ(served.find("Sage of Dawn"), std::string::npos) << served;
 }
 
 // A member fights the trial halls' mission from the dungeon map (the

@@ -35,9 +35,16 @@ public class ServeAlchemyTests
     private static ServeSession Relogin(ServeServer server, string account)
     {
         ServeSession s = new ServeSession(server);
-        bool back = false;
-        ServeSession.Port<LoginPort>().Relogin(account, 1, delegate { back = true; });
-        s.Pump(() => back, "the login again");
+        // The login again carries the member's token: the serve mode enters
+        // no role without one.
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ReloginCommand);
+        m.Put(ProtocolLiterals.AccountKey, new ErlString(account));
+        m.Put(ProtocolLiterals.LoginKeyB, new ErlInt(1));
+        m.Put(ProtocolLiterals.ChannelTokenKey, new ErlString(server.IssueToken(account)));
+        string status = null;
+        ConnectManager.get_Instance().Send(s.net.Host, s.net.Port, m, delegate(Connect c, ErlKVMessage r) { status = ReplyTerms.Status(r); }, null);
+        s.Pump(() => status != null, "the login again");
+        Assert.AreEqual(ProtocolLiterals.LoginStatus7, status);
         return s;
     }
 

@@ -23,6 +23,10 @@ public class ServeCupTests
             ServeSession.Port<PvpInfoPort>().Access(delegate(bool b) { ok = b; });
             s.Pump(delegate { return ok != null; }, "the cup state");
             Assert.IsTrue(ok.Value, server.Output);
+            // The phase ends half an hour on, by the role's clock the client
+            // counts it down with.
+            int left = cup.GetCupInfo().endTime - GameUtil.GetServerTimeSeconds();
+            Assert.That(left, Is.InRange(1700, 1800), "the cup's end on the role's clock");
             PvpOppInfo[] players = cup.GetCupInfo().contestants;
             Player me = PlayerManager.GetInstance().player;
             Assert.AreEqual(8, players.Length);

@@ -157,7 +157,7 @@ public class ServeFeatureStateTests
                 ann.Pump(delegate { return ready; }, "Bea's connection");
                 ErlKVMessage reply = null;
                 ReplyCallback replied = delegate(Connect c, ErlKVMessage r) { reply = r; };
-                ConnectManager.get_Instance().Send(Other, server.port, LoginPort.LoginMessage("1", "1", "bea"), replied, null);
+                ConnectManager.get_Instance().Send(Other, server.port, ServeSession.ChannelLogin(server, "bea"), replied, null);
                 ann.Pump(delegate { return reply != null; }, "Bea's login");
 
                 bool asked = false;

@@ -74,7 +74,7 @@ public class ServeGuildTests
                 bool ready = false;
                 ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
                 ann.Pump(delegate { return ready; }, "Bea's connection");
-                Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(AsBea(LoginPort.LoginMessage("1", "1", "bea"))));
+                Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(AsBea(ServeSession.ChannelLogin(server, "bea"))));
             }
             catch
             {

@@ -140,7 +140,8 @@ public class ServeInviteTests
             StringAssert.Contains("gems=>30,", after);
             StringAssert.Contains("gift_codes_used=>[<<\"WELCOME\">>]", after);
             Assert.AreEqual(10400, s.Me.currency1, "the payload names the new amount");
-            Assert.IsNotEmpty(server.LinesOnceOneCame("GIFT p1001 redeemed WELCOME"), server.Output);
+            Assert.IsNotEmpty(server.LinesOnceOneCame("GIFT p1001 redeemed a code"), server.Output);
+            StringAssert.DoesNotContain("WELCOME", server.Output, "the code stays out of the log");
             foreach (string code in new[] { "WELCOME", "NOPE" })
             {
                 redeem(code);

@@ -53,11 +53,11 @@ public class ServeRobustnessTests
                 s.Pump(delegate { return server.LinesStartingWith("REFUSED (frame) malformed").Count == 4; }, "the four refusals");
             }
             // An unknown command, a key the protocol lacks, and a request an
-            // action cannot read each get a failure status.
+            // action cannot read each get a failure status naming which.
             Assert.AreEqual("unknown_command", ReplyTerms.Status(Ask(s, new ErlKVMessage("no_such_command"))));
             ErlKVMessage strange = new ErlKVMessage(ProtocolLiterals.MailListCommand);
             strange.Put("no_such_key", new ErlInt(1));
-            Assert.AreEqual("unknown_command", ReplyTerms.Status(Ask(s, strange)));
+            Assert.AreEqual("unknown_key", ReplyTerms.Status(Ask(s, strange)));
             ErlKVMessage wrong = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
             wrong.Put(ProtocolLiterals.GoodsKey, new ErlArray(new ErlTerm[] { new ErlInt(1) }));
             Assert.AreEqual("bad_request", ReplyTerms.Status(Ask(s, wrong)));
@@ -112,7 +112,7 @@ public class ServeRobustnessTests
         Directory.CreateDirectory(Path.Combine(run, "roles"));
         try
         {
-            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {account, <<\"old\">>}, <<\"Olga\">>}.\n");
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {member, <<\"old\">>}, <<\"Olga\">>}.\n");
             File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"),
                 "{role_record, 1, #{uid => <<\"p1001\">>, name => <<\"Olga\">>, level => 5, exp => 1000, money => 10100, gems => 20,"
                 + " vip_exp => 0, stamina => 30, stamina_max => 60, main_card => <<\"c1\">>,"
@@ -167,7 +167,7 @@ public class ServeRobustnessTests
         Directory.CreateDirectory(Path.Combine(run, "roles"));
         try
         {
-            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {account, <<\"hurt\">>}, <<\"Hale\">>}.\n");
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {member, <<\"hurt\">>}, <<\"Hale\">>}.\n");
             File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), "{role_record, 1, #{uid => <<\"p1001\">>, money => ");
             using (ServeServer server = new ServeServer(run, null))
             {

@@ -41,14 +41,27 @@ public sealed class ServeServer : IDisposable
         return new ServeServer(run, rules, true);
     }
 
-    private ServeServer(string runDir, string extraRules, bool ownRunDir)
+    // A server that may open at most this many descriptors (the shell's
+    // limit), on a temporary run folder of its own.
+    public static ServeServer WithDescriptorLimit(int descriptors)
+    {
+        return new ServeServer(null, null, true, descriptors);
+    }
+
+    private ServeServer(string runDir, string extraRules, bool ownRunDir) : this(runDir, extraRules, ownRunDir, 0) { }
+
+    private ServeServer(string runDir, string extraRules, bool ownRunDir, int descriptors)
     {
         this.ownRunDir = ownRunDir;
         this.runDir = runDir ?? Path.Combine(Path.GetTempPath(), "serve-" + Guid.NewGuid().ToString("N"));
         Directory.CreateDirectory(this.runDir);
         string args = Quote(ErlangServer.Script) + " serve " + Quote(ErlangServer.Literals) + " " + Quote(this.runDir)
             + (extraRules == null ? "" : " " + Quote(extraRules));
-        ProcessStartInfo info = new ProcessStartInfo("escript", args);
+        ProcessStartInfo info = descriptors > 0
+            ? new ProcessStartInfo("sh", "-c " + Quote("ulimit -n " + descriptors + " && exec escript " + args))
+            : new ProcessStartInfo("escript", args);
+        // A crash dump, should the VM write one, stays in the run folder.
+        info.EnvironmentVariables["ERL_CRASH_DUMP"] = Path.Combine(this.runDir, "erl_crash.dump");
         info.UseShellExecute = false;
         info.RedirectStandardOutput = true;
         info.RedirectStandardInput = true;
@@ -129,6 +142,16 @@ public sealed class ServeServer : IDisposable
     }
 
     public string Output { get { return string.Join("\n", Lines.ToArray()); } }
+
+    // A login token for the member, handed over as the local services hand
+    // one over: a line "<member> <token>" of the run folder's
+    // "channel-tokens". The serve mode takes a login only with one.
+    public string IssueToken(string member)
+    {
+        string token = Guid.NewGuid().ToString("N");
+        lock (lines) File.AppendAllText(Path.Combine(runDir, "channel-tokens"), member + " " + token + "\n");
+        return token;
+    }
 
     public string RecordFile(string uid) { return Path.Combine(runDir, "roles", uid + ".terms"); }
 

@@ -1,5 +1,5 @@
 // A player's session against the serve mode through the game's own
-// connection and ports: the development login with an account, the role
+// connection and ports: the channel login of a member with his token, the role
 // created when the account has none, and the login sequence's data read
 // into the game's managers by their ports, as the loading window reads them.
 using System;
@@ -25,29 +25,42 @@ public sealed class ServeSession : IDisposable
     }
 
     // A session logged in with the account and its player's data read.
-    public static ServeSession Enter(ServeServer server, string account)
+    public static ServeSession Enter(ServeServer server, string account, string roleName = DefaultRoleName)
     {
         ServeSession s = new ServeSession(server);
-        s.LogIn(account);
+        s.LogIn(account, roleName);
         s.LoadPlayer();
         return s;
     }
 
     public static T Port<T>() where T : PortBase, new() { return PortRegistry.get_Instance().GetPort<T>(); }
 
-    // Logs in with the account, creating its role when it has none; true
-    // once logged in.
+    // Logs in as the member named by the account, with a token handed over
+    // for him as the channel's login does, creating his role when he has
+    // none.
     public void LogIn(string account, string roleName = DefaultRoleName)
     {
         bool logged = false;
-        Port<LoginPort>().Access("1", "1", account, delegate { logged = true; });
+        string token = server.IssueToken(account);
+        Port<LoginPort>().AccessChannel(account, 1, token, delegate { logged = true; });
         Pump(delegate { return logged || TestWorld.Windows.Exists(w => w is RoleNameWindow); }, "login reply");
         if (logged) return;
         bool created = false;
         Port<RoleCreatePort>().Access(roleName, 1, 1, 1, delegate { created = true; });
         Pump(delegate { return created; }, "role creation reply");
-        Port<LoginPort>().Access("1", "1", account, delegate { logged = true; });
+        Port<LoginPort>().AccessChannel(account, 1, token, delegate { logged = true; });
         Pump(delegate { return logged; }, "login reply after the role");
+    }
+
+    // The channel login of a member, with a token handed over for him, as
+    // a message to send on any connection.
+    public static ErlKVMessage ChannelLogin(ServeServer server, string member)
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LoginCommand);
+        m.Put(ProtocolLiterals.ChannelUserKey, new ErlString(member));
+        m.Put(ProtocolLiterals.LoginKeyB, new ErlInt(1));
+        m.Put(ProtocolLiterals.ChannelTokenKey, new ErlString(server.IssueToken(member)));
+        return m;
     }
 
     // The login sequence's data: the player record, the three inventories

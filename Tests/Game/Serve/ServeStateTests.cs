@@ -179,7 +179,7 @@ public class ServeStateTests
             ConnectManager.get_Instance().Open(Other, server.port, delegate { ready = true; });
             s.Pump(delegate { return ready; }, "the second connection");
             ErlKVMessage reply = null;
-            ConnectManager.get_Instance().Send(Other, server.port, LoginPort.LoginMessage("1", "1", "twice"),
+            ConnectManager.get_Instance().Send(Other, server.port, ServeSession.ChannelLogin(server, "twice"),
                                                delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
             s.Pump(delegate { return reply != null && server.LinesStartingWith("CLOSE taken over").Count == 1; }, "the takeover");
             Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(reply));

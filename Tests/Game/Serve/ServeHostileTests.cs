@@ -1,0 +1,301 @@
+// The serve mode against what someone else on its port would try: logins
+// into another member's role, a flood of idle connections at a low
+// descriptor limit, names the role window never sends, and run folders a
+// kill or a damaged disk left behind. Each case is one a server that took
+// such input on trust lost a role, a record or its life to.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Net.Sockets;
+using System.Text;
+using NUnit.Framework;
+
+[TestFixture]
+public class ServeHostileTests
+{
+    // Another device's connection to the same server.
+    private const string Other = "127.1";
+
+    private static ErlKVMessage Ask(ServeSession s, string host, ErlKVMessage m)
+    {
+        ErlKVMessage reply = null;
+        ConnectManager.get_Instance().Send(host, s.server.port, m, delegate(Connect c, ErlKVMessage r) { reply = r; }, null);
+        s.Pump(delegate { return reply != null; }, "the reply to " + m.Command);
+        return reply;
+    }
+
+    private static void OpenOther(ServeSession s)
+    {
+        bool ready = false;
+        ConnectManager.get_Instance().Open(Other, s.server.port, delegate { ready = true; });
+        s.Pump(delegate { return ready; }, "the second connection");
+    }
+
+    private static ErlKVMessage Message(string command, params object[] pairs)
+    {
+        ErlKVMessage m = new ErlKVMessage(command);
+        for (int i = 0; i < pairs.Length; i += 2)
+            m.Put((string)pairs[i], pairs[i + 1] is int ? (ErlTerm)new ErlInt((int)pairs[i + 1]) : new ErlString((string)pairs[i + 1]));
+        return m;
+    }
+
+    // A record file as the server writes one, for the run folders below.
+    private static string Record(string uid, string name, string owner, int gems, string friends)
+    {
+        return "{role_record, 1, #{uid => <<\"" + uid + "\">>, name => <<\"" + name + "\">>, exp => 1000, money => 10100, gems => " + gems
+            + ", stamina => 30, cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+            + " missions => [], team => [<<\"1\">>], friends => [" + friends + "]"
+            + (owner == null ? "" : ", owner => {member, <<\"" + owner + "\">>}") + "}}.\n";
+    }
+
+    private static string NewRunFolder(string what)
+    {
+        string run = Path.Combine(Path.GetTempPath(), "serve-" + what + "-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(run, "roles"));
+        return run;
+    }
+
+    // Member ids are short numbers handed out in turn, so anyone can name
+    // one: no login and no login again enters member 1001's role without
+    // the token the services handed over for him, and none of them closes
+    // his session. Only his own token enters his role again.
+    [Test]
+    public void NoLoginEntersAMembersRoleWithoutHisToken()
+    {
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = ServeSession.Enter(server, "1001", "Vic"))
+        {
+            string forged = "0123456789abcdef0123456789abcdef";
+            string othersToken = server.IssueToken("1002");
+            var attempts = new[]
+            {
+                new { what = "a login by account, no token", m = Message(ProtocolLiterals.LoginCommand, ProtocolLiterals.LoginKeyA, 1,
+                                                                         ProtocolLiterals.LoginKeyB, 1, ProtocolLiterals.AccountKey, "1001") },
+                new { what = "a channel login without a token", m = Message(ProtocolLiterals.LoginCommand, ProtocolLiterals.ChannelUserKey, "1001",
+                                                                            ProtocolLiterals.LoginKeyB, 1) },
+                new { what = "a channel login with a forged token", m = Message(ProtocolLiterals.LoginCommand, ProtocolLiterals.ChannelUserKey, "1001",
+                                                                                ProtocolLiterals.LoginKeyB, 1, ProtocolLiterals.ChannelTokenKey, forged) },
+                new { what = "a channel login with another member's token", m = Message(ProtocolLiterals.LoginCommand, ProtocolLiterals.ChannelUserKey, "1001",
+                                                                                        ProtocolLiterals.LoginKeyB, 1, ProtocolLiterals.ChannelTokenKey, othersToken) },
+                new { what = "a login again by member id", m = Message(ProtocolLiterals.ReloginCommand, ProtocolLiterals.AccountKey, "1001",
+                                                                       ProtocolLiterals.LoginKeyB, 1) },
+                new { what = "a login again with a forged token", m = Message(ProtocolLiterals.ReloginCommand, ProtocolLiterals.AccountKey, "1001",
+                                                                              ProtocolLiterals.LoginKeyB, 1, ProtocolLiterals.ChannelTokenKey, forged) },
+                new { what = "a login again with another member's token", m = Message(ProtocolLiterals.ReloginCommand, ProtocolLiterals.AccountKey, "1001",
+                                                                                      ProtocolLiterals.LoginKeyB, 1, ProtocolLiterals.ChannelTokenKey, othersToken) },
+            };
+            OpenOther(s);
+            foreach (var a in attempts)
+            {
+                Assert.AreEqual(ProtocolLiterals.LoginStatus9, ReplyTerms.Status(Ask(s, Other, a.m)), a.what);
+                // Refused, the connection has no role to spend from.
+                Assert.AreEqual(ProtocolLiterals.LoginStatus9, ReplyTerms.Status(Ask(s, Other, new ErlKVMessage(ProtocolLiterals.StaminaBuyCommand))),
+                                a.what + ": no role");
+            }
+            Assert.IsEmpty(server.LinesStartingWith("TAKEOVER"), server.Output);
+            Assert.AreEqual(1, server.LinesStartingWith("LOGIN role").Count, "the member's own login is the only one:\n" + server.Output);
+            s.LoadPlayer();
+            Assert.AreEqual(new object[] { "Vic", 20 }, new object[] { s.Me.name, s.Me.currency2 }, "his session and gems untouched");
+
+            ErlKVMessage own = Message(ProtocolLiterals.ReloginCommand, ProtocolLiterals.AccountKey, "1001", ProtocolLiterals.LoginKeyB, 1,
+                                       ProtocolLiterals.ChannelTokenKey, server.IssueToken("1001"));
+            Assert.AreEqual(ProtocolLiterals.LoginStatus7, ReplyTerms.Status(Ask(s, Other, own)), "his own token enters again");
+        }
+    }
+
+    // At a limit of 96 descriptors, a flood of 150 connections that never
+    // send anything: the server turns away those past its cap, stays up, and
+    // a member logs in once the flood is gone; no crash dump is written.
+    [Test]
+    public void AFloodOfIdleConnectionsAtALowDescriptorLimitLeavesTheServerServing()
+    {
+        using (ServeServer server = ServeServer.WithDescriptorLimit(96))
+        {
+            List<TcpClient> flood = new List<TcpClient>();
+            try
+            {
+                for (int i = 0; i < 150; i++)
+                {
+                    try { flood.Add(new TcpClient("127.0.0.1", server.port)); }
+                    catch (SocketException) { break; }
+                }
+                Assert.IsNotNull(server.WaitForLine("REFUSED connection: ", 60000), server.Output);
+                Assert.IsFalse(server.HasExited, server.Output);
+            }
+            finally
+            {
+                foreach (TcpClient c in flood) c.Close();
+            }
+            // The sessions the flood held say their end once the acceptor
+            // knows it (a loaded machine may have let a few more in as
+            // others ended): once 48 have, the cap has room again.
+            Assert.GreaterOrEqual(server.CountOnceAtLeast("DISCONNECT", 48), 48, server.Output);
+            using (ServeSession s = ServeSession.Enter(server, "after"))
+                Assert.AreEqual(10100, s.Me.currency1, "a new player's record");
+            Assert.IsFalse(server.HasExited, server.Output);
+            Assert.IsFalse(File.Exists(Path.Combine(server.runDir, "erl_crash.dump")));
+            // Half the descriptors, the rest left for the records and the log.
+            StringAssert.StartsWith("CONNECTIONS at most 48,", server.WaitForLine("CONNECTIONS", 0));
+            Assert.IsNotNull(server.WaitForLine("REFUSED connection: 48 connections already", 0), server.Output);
+        }
+    }
+
+    // Names the role window never sends, each refused with the status its
+    // port shows, and none of them a role; then a name of the window's
+    // rules makes one, and the player's record still reads whole.
+    [Test]
+    public void ARoleNameIsCheckedAsTheRoleWindowChecksIt()
+    {
+        var names = new[]
+        {
+            new { what = "60,000 characters", name = (ErlTerm)new ErlString(new string('A', 60000)), status = ProtocolLiterals.RoleStatus6 },
+            new { what = "seven characters", name = (ErlTerm)new ErlString("Abcdefg"), status = ProtocolLiterals.RoleStatus6 },
+            new { what = "empty", name = (ErlTerm)new ErlString(""), status = ProtocolLiterals.RoleStatus6 },
+            new { what = "a NUL", name = (ErlTerm)new ErlString("A\0B"), status = ProtocolLiterals.RoleStatus3 },
+            new { what = "a line break", name = (ErlTerm)new ErlString("A\nB"), status = ProtocolLiterals.RoleStatus3 },
+            new { what = "the escaper's separator", name = (ErlTerm)new ErlString("A|B"), status = ProtocolLiterals.RoleStatus3 },
+            new { what = "blanks only", name = (ErlTerm)new ErlString("   "), status = ProtocolLiterals.RoleStatus3 },
+            new { what = "a right-to-left override", name = (ErlTerm)new ErlString("\u202Eabc"), status = ProtocolLiterals.RoleStatus3 },
+            new { what = "bytes that are no UTF-8", name = (ErlTerm)new ErlBinary(new ByteBuffer(new byte[] { 0x41, 0xC3, 0x28 })),
+                  status = ProtocolLiterals.RoleStatus3 },
+        };
+        using (ServeServer server = new ServeServer())
+        using (ServeSession s = new ServeSession(server))
+        {
+            Assert.AreEqual(ProtocolLiterals.LoginStatus6, ReplyTerms.Status(Ask(s, s.net.Host, ServeSession.ChannelLogin(server, "namer"))));
+            foreach (var n in names)
+            {
+                ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RoleCommand);
+                m.Put(ProtocolLiterals.RoleNameKey, n.name);
+                m.Put(ProtocolLiterals.RoleKeyA, new ErlInt(1));
+                m.Put(ProtocolLiterals.RoleKeyB, new ErlInt(1));
+                m.Put(ProtocolLiterals.RoleKeyC, new ErlInt(1));
+                Assert.AreEqual(n.status, ReplyTerms.Status(Ask(s, s.net.Host, m)), n.what);
+            }
+            Assert.IsFalse(File.Exists(server.RecordFile("p1001")), "no role was made");
+            s.LogIn("namer", "名字Ab");
+            s.LoadPlayer();
+            Assert.AreEqual("名字Ab", s.Me.name);
+        }
+    }
+
+    // A record an earlier server let in with a 70,000-character name: its
+    // player's data no longer fit a value's 16-bit length, and are refused
+    // whole with the status that says so, never sent with a wrapped length
+    // that would make the rest of the stream unreadable; the session goes on.
+    [Test]
+    public void AReplyPastItsLengthFieldIsRefusedAndTheSessionGoesOn()
+    {
+        string run = NewRunFolder("long");
+        string name = new string('L', 70000);
+        try
+        {
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {member, <<\"long\">>}, <<\"" + name + "\">>}.\n");
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), Record("p1001", name, "long", 20, ""));
+            using (ServeServer server = new ServeServer(run, null))
+            using (ServeSession s = new ServeSession(server))
+            {
+                Assert.AreEqual(ProtocolLiterals.LoginStatus1, ReplyTerms.Status(Ask(s, s.net.Host, ServeSession.ChannelLogin(server, "long"))));
+                Assert.AreEqual("too_long", ReplyTerms.Status(Ask(s, s.net.Host, new ErlKVMessage(ProtocolLiterals.PlayerInfoCommand))));
+                Assert.IsNotNull(server.WaitForLine("REFUSED a reply: a value of ", 60000), server.Output);
+                ErlKVMessage mails = Ask(s, s.net.Host, new ErlKVMessage(ProtocolLiterals.MailListCommand));
+                Assert.AreEqual(ProtocolLiterals.ReplyCommand, mails.Command, "the next reply reads");
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    // A damaged owners file: the owners are rebuilt from the records, which
+    // name them, so member "first" keeps his role and his 996,020 gems and
+    // the next new role takes the next uid, never his. A record that names
+    // no owner cannot be placed: the server does not start, names the
+    // files, and leaves them as they are.
+    [Test]
+    public void ADamagedOwnersFileIsRebuiltFromTheRecordsOrTheServerDoesNotStart()
+    {
+        string run = NewRunFolder("owners");
+        try
+        {
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "{role, {member, <<\"fir");
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), Record("p1001", "Ann", "first", 996020, ""));
+            using (ServeServer server = new ServeServer(run, null))
+            {
+                using (ServeSession s = ServeSession.Enter(server, "second", "Bea")) Assert.AreEqual("Bea", s.Me.name);
+                StringAssert.Contains("<<\"Bea\">>", server.RecordText("p1002"));
+                using (ServeSession s = ServeSession.Enter(server, "first"))
+                    Assert.AreEqual(new object[] { "Ann", 996020 }, new object[] { s.Me.name, s.Me.currency2 });
+                Assert.IsNotNull(server.WaitForLine("REBUILT roles.terms from 1 records", 0), server.Output);
+                Assert.AreEqual(1, Directory.GetFiles(run, "roles.terms.damaged-*").Length, "the damaged file is kept");
+            }
+
+            File.WriteAllText(Path.Combine(run, "roles.terms"), "not terms");
+            File.WriteAllText(Path.Combine(run, "roles", "p1003.terms"), Record("p1003", "Cy", null, 5, ""));
+            InvalidOperationException refused = Assert.Throws<InvalidOperationException>(delegate { new ServeServer(run, null).Dispose(); });
+            StringAssert.Contains("roles.terms", refused.Message);
+            StringAssert.Contains("roles/p1003.terms names no owner", refused.Message);
+            Assert.AreEqual("not terms", File.ReadAllText(Path.Combine(run, "roles.terms")), "left as it is");
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    // A befriending changes two records. A server killed after it wrote the
+    // change's transaction record and one of the two files finds the
+    // transaction at start and writes the other: both are friends. A
+    // transaction record cut short never stood whole, so neither file was
+    // begun: it is set aside and neither is a friend.
+    [Test]
+    public void AKillBetweenTheTwoWritesOfABefriendingLeavesBothOrNeither()
+    {
+        string run = NewRunFolder("friends");
+        try
+        {
+            string owners = "{role, {member, <<\"ann\">>}, <<\"Ann\">>}.\n{role, {member, <<\"bea\">>}, <<\"Bea\">>}.\n";
+            string annFriend = Record("p1001", "Ann", "ann", 20, "<<\"p1002\">>");
+            string beaFriend = Record("p1002", "Bea", "bea", 20, "<<\"p1001\">>");
+            string transaction = "{transaction, 1, [{role, <<\"p1002\">>, " + Term(beaFriend) + "}, {role, <<\"p1001\">>, " + Term(annFriend) + "}]}.\n";
+            File.WriteAllText(Path.Combine(run, "roles.terms"), owners);
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), Record("p1001", "Ann", "ann", 20, ""));
+            File.WriteAllText(Path.Combine(run, "roles", "p1002.terms"), beaFriend);
+            File.WriteAllText(Path.Combine(run, "transaction.terms"), transaction);
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms.tmp"), "half a rec");
+            using (ServeServer server = new ServeServer(run, null))
+            {
+                StringAssert.Contains("friends=>[<<\"p1002\">>]", Flat(server.RecordText("p1001")));
+                StringAssert.Contains("friends=>[<<\"p1001\">>]", Flat(server.RecordText("p1002")));
+                Assert.IsNotNull(server.WaitForLine("REPLAYED a change of 2 records", 0), server.Output);
+                Assert.IsNotNull(server.WaitForLine("REMOVED 1 temporary files", 0), server.Output);
+                Assert.IsFalse(File.Exists(Path.Combine(run, "transaction.terms")));
+                Assert.IsFalse(File.Exists(Path.Combine(run, "roles", "p1001.terms.tmp")));
+            }
+
+            File.WriteAllText(Path.Combine(run, "roles", "p1001.terms"), Record("p1001", "Ann", "ann", 20, ""));
+            File.WriteAllText(Path.Combine(run, "roles", "p1002.terms"), Record("p1002", "Bea", "bea", 20, ""));
+            File.WriteAllText(Path.Combine(run, "transaction.terms"), transaction.Substring(0, transaction.Length / 2));
+            using (ServeServer server = new ServeServer(run, null))
+            {
+                Assert.IsNotNull(server.WaitForLine("DAMAGED transaction.terms", 60000), server.Output);
+                StringAssert.Contains("friends=>[]", Flat(server.RecordText("p1001")));
+                StringAssert.Contains("friends=>[]", Flat(server.RecordText("p1002")));
+            }
+        }
+        finally
+        {
+            Directory.Delete(run, true);
+        }
+    }
+
+    private static string Flat(string text) { return System.Text.RegularExpressions.Regex.Replace(text ?? "", @"\s", ""); }
+
+    // The map of a record file's text.
+    private static string Term(string recordFile)
+    {
+        const string Head = "{role_record, 1, ";
+        return recordFile.Substring(Head.Length, recordFile.LastIndexOf("}.", StringComparison.Ordinal) - Head.Length);
+    }
+}
