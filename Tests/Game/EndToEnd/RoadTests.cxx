@@ -7143,7 +7143,16 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // board once it acts.
     // The guide-over page at rest over the mission window, and the menu
     // once the tutorial is over.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
+    // Every step that waits for a tap on the menu has the pointer on its
+    // control there: the lucky draw, the team, the missions and, in them,
+    // the second mission.
+    for (const char* pointer : {"probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000",
+                                "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                                "probe: guide pointer at Mission in MainMenuWindow step 8009000",
+                                "probe: guide pointer at Mission1 in MissionWindow step 9001000"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << LogLines();
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
+                      "tutorial-guide-over", "tutorial-over"});
 }
 
 // A returning player whose role stopped in the first draw's list (the
