@@ -761,6 +761,7 @@ public partial class GameController : BehaviourBase
     public void LateUpdate()
     {
         WatchFrame();
+        WindowSettleMarks.Watch();
     }
 
     public void WatchFrame()

@@ -23,6 +23,9 @@ public class FeatureUnlockGate : MonoBehaviour
     public UIWidget lockOverlay;
     public int requiredGuideStep;
     public int requiredLevel;
+    // An entry that opens on something other than a level or a step says so
+    // in its own words (a text key); empty: the level's or the step's line.
+    public string lockedTextKey;
     public bool playUnlockEffect = true;
     [System.NonSerialized] public float pollTimer;
     [System.NonSerialized] public bool unlocked;
@@ -138,6 +141,7 @@ public class FeatureUnlockGate : MonoBehaviour
 
     public string LockedText()
     {
+        if (!string.IsNullOrEmpty(lockedTextKey)) return TextTableManager.GetInstance().GetText(lockedTextKey);
         if (requiredLevel > 0 && PlayerLevel() < requiredLevel)
             return TextTableManager.GetInstance().GetTextWithOneArg(LevelTextKey, requiredLevel);
         return TextTableManager.GetInstance().GetText(GuideTextKey);

@@ -220,7 +220,7 @@ public class GuideView : MonoBehaviour
     {
         if (pointer != null) pointer.transform.localEulerAngles = new Vector3(0f, 0f, sample.pointerAngle);
         Show(pointer, false);
-        Transform found = FindTarget(sample.targetName);
+        Transform found = FindTarget(sample.targetName) ?? WayToTarget(sample.targetName);
         if (found == null)
         {
             Log.Debug("guide view: no target " + sample.targetName);
@@ -233,6 +233,7 @@ public class GuideView : MonoBehaviour
         targetWindow = found.GetComponentInParent<WindowBase>();
         MoveTo(found.position);
         SizeHole();
+        PlaceText();
         targetShown = found.gameObject.activeInHierarchy;
         Show(pointer, targetShown);
         TakeTheTap();
@@ -282,6 +283,40 @@ public class GuideView : MonoBehaviour
         }
         UIScreenRoot root = w.uiRoot;
         return root == null ? null : FindByPath(root.transform, code);
+    }
+
+    // A target on a screen the player is not on: from the main menu the
+    // pointer leads to the missions entry, the way to the missions, their
+    // team preparation and their roads.
+    public const string MissionsTargetPrefix = "Missions/";
+
+    private Transform WayToTarget(string code)
+    {
+        MainMenuWindow menu = windows().mainMenuWindow;
+        if (menu == null || menu.isDestroyed || !menu.IsOpen) return null;
+        if (code == PrepareStartTarget || code.StartsWith(MissionsTargetPrefix, System.StringComparison.Ordinal))
+        {
+            Log.Debug("guide view: " + code + " is not on the menu; the pointer leads to the missions");
+            return FindByPath(menu.transform, MainMenuWindow.GuideMissionsPath);
+        }
+        return null;
+    }
+
+    // The step's explanation stands clear of its target: above a target in
+    // the screen's lower half, below one in its upper half.
+    public const float TextClearance = 150f;
+    public const float TextLimit = 380f;
+
+    private void PlaceText()
+    {
+        if (textObject == null || target == null || !textObject.activeSelf) return;
+        Transform layer = textObject.transform.parent;
+        if (layer == null) return;
+        Vector3 at = layer.InverseTransformPoint(target.position);
+        float y = at.y < 0f ? at.y + TextClearance : at.y - TextClearance;
+        y = Mathf.Clamp(y, -TextLimit, TextLimit);
+        Vector3 own = textObject.transform.localPosition;
+        textObject.transform.localPosition = new Vector3(own.x, y, own.z);
     }
 
     // The menu's view of the player's main card, by the card's uid.
@@ -338,8 +373,11 @@ public class GuideView : MonoBehaviour
         return null;
     }
 
+    [System.NonSerialized] private Vector3 placedAt;
+
     private void MoveTo(Vector3 at)
     {
+        placedAt = at;
         Place(pointer, at);
         Place(hole == null ? null : hole.gameObject, at);
         Place(catcher == null ? null : catcher.gameObject, at);
@@ -366,7 +404,13 @@ public class GuideView : MonoBehaviour
         {
             float half = box.size.x * targetScale.x / pointer.transform.lossyScale.x / 2f;
             Vector3 at = arrow.transform.localPosition;
-            arrow.transform.localPosition = new Vector3(half + arrow.width / 2f + ArrowGap, 0f, at.z);
+            // A target in the screen's right half has the arrow on its left,
+            // turned to point right, so it stays on the screen.
+            Transform layer = pointer.transform.parent;
+            bool right = layer != null && layer.InverseTransformPoint(target.position).x > 0f;
+            float side = half + arrow.width / 2f + ArrowGap;
+            arrow.transform.localPosition = new Vector3(right ? -side : side, 0f, at.z);
+            arrow.transform.localEulerAngles = new Vector3(0f, 0f, right ? 180f : 0f);
         }
         foreach (UIWidget w in new[] { hole, catcher == null ? null : catcher.GetComponent<UIWidget>() })
         {
@@ -405,8 +449,15 @@ public class GuideView : MonoBehaviour
         Show(pointer, on);
         Show(maskRoot, on && !storyStep);
         if (!on || sample == null) return;
-        if (sample.number1 == FollowMode || appeared || TargetSettling()) MoveTo(target.position);
-        if (appeared || TargetSettling()) SizeHole();
+        // A target that moves (a window settling, a menu group sliding in)
+        // takes the pointer, the hole and the text with it.
+        bool moved = target.position != placedAt;
+        if (sample.number1 == FollowMode || appeared || moved || TargetSettling()) MoveTo(target.position);
+        if (appeared || moved || TargetSettling())
+        {
+            SizeHole();
+            PlaceText();
+        }
     }
 
     [System.NonSerialized] private bool targetShown;

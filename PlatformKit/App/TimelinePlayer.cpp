@@ -64,7 +64,10 @@ std::string TimelinePlayer::awaitedMark() const
 void RaiseTimelineMark(const std::string& name)
 {
     Log(LogLevel::Info, "timeline mark %s", name.c_str());
-    TimelinePlayerDetail::g_Raised.push_back(name);
+    // Without a timeline being played the mark is only told: nothing waits
+    // on it, and a long run keeps no list of them.
+    if (TimelinePlayerDetail::g_Current != nullptr)
+        TimelinePlayerDetail::g_Raised.push_back(name);
 }
 
 TimelinePlayer::TimelinePlayer(Application& app, Timeline timeline) : m_App(app), m_Timeline(std::move(timeline))

@@ -10,6 +10,8 @@ public partial class MainMenuWindow
     public const string NotAvailableTextKey = "menu_not_available";
     public const string NoBulletinTextKey = "menu_no_bulletin";
     public const string LockedTextKey = "menu_function_locked";
+    public const string NoSubGuideTextKey = "menu_no_sub_guide";
+    public const string EmptyArmySlotTextKey = "menu_empty_army_slot";
     // The menu's parts the tutorial's guide points at or hides.
     public const string GuideArmyPath = "Content/Army";
     public const string GuideMissionsPath = "Content/Panels/Default/Mission";
@@ -105,6 +107,14 @@ public partial class MainMenuWindow
         if (button != null && button.name.StartsWith(RoleViewPrefix, StringComparison.Ordinal))
         {
             RoleView view = button.GetComponent<RoleView>();
+            // An empty place of the team has no card to show: it says where
+            // the team is filled.
+            if (view != null && view.card == null)
+            {
+                WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(EmptyArmySlotTextKey));
+                return;
+            }
+            KeepReturnGroup(RoleViewPrefix);
             CardBookWindow.ShowCardList(armyCards, view == null ? null : view.card, CardBookArmyMode, 0);
             return;
         }
@@ -116,6 +126,7 @@ public partial class MainMenuWindow
         GuideManager guide = GuideManager.GetInstance();
         WindowManager windows = WindowManager.get_Instance();
         int level = Me.level;
+        KeepReturnGroup(name);
         switch (name)
         {
             // The story's missions: into the dungeon (a running sweep shows
@@ -130,8 +141,11 @@ public partial class MainMenuWindow
             case SettingsButton:
                 windows.OpenPopup<GameSettingWindow>();
                 return;
+            // Home: back to the menu's own group, through the way back.
             case HomeButton:
             case HomeButton2:
+                returnGroup = 0;
+                returnMore = false;
                 BackToMain(0);
                 return;
             case TeamEditButton:
@@ -162,6 +176,8 @@ public partial class MainMenuWindow
                 MaskWindow.Unlock();
                 return;
             case DefaultPanelButton:
+                returnGroup = 0;
+                returnMore = false;
                 SwitchSubPanel(0);
                 MaskWindow.Unlock();
                 return;
@@ -298,6 +314,7 @@ public partial class MainMenuWindow
                 PvpInfoManager.GetInstance().RequestCupEntry(delegate { WindowManager.get_Instance().OpenWindow<PvpCupEntryWindow>(); });
                 return;
             case PowerModeButton:
+                ArmyManager.GetInstance().ToggleTeamViewMode();
                 RefreshPower();
                 MaskWindow.Unlock();
                 return;
@@ -330,10 +347,18 @@ public partial class MainMenuWindow
                 MineManager.get_Instance().Reset();
                 Ports.GetPort<MineSnapshotPort>().Access(delegate { windows.OpenWindow<MineWindow>(); });
                 return;
+            // The side guide: the one this entry names, else the one the
+            // player has earned now; none waiting is said in words.
             case SubGuideStartButton:
-                guide.ContinueSubGuide();
-                MaskWindow.Unlock();
-                return;
+                {
+                    int id = subGuideId != GuideManager.NoSubGuide ? subGuideId : guide.TryStartBeastSubGuide();
+                    GuideManager.SetSubGuideType(id);
+                    guide.ContinueSubGuide();
+                    MaskWindow.Unlock();
+                    if (GuideManager.subGuideType == GuideManager.NoSubGuide)
+                        windows.ShowMessageLine(WindowManager.Text(NoSubGuideTextKey));
+                    return;
+                }
             case BackButton2:
                 BackToMain(2);
                 return;
@@ -386,6 +411,40 @@ public partial class MainMenuWindow
                 MessageWindow.Show(WindowManager.Text(NotAvailableTextKey));
                 return;
         }
+    }
+
+    // The group (and whether the more group was in) a control was tapped
+    // on: the menu comes back on it once the control's window has closed.
+    // The group buttons themselves change the group and keep nothing.
+    public static int returnGroup;
+    public static bool returnMore;
+
+    private void KeepReturnGroup(string name)
+    {
+        switch (name)
+        {
+            case PanelButton1:
+            case PanelButton2:
+            case PanelButton4:
+            case DefaultPanelButton:
+            case MoreButton:
+            case HomeButton:
+            case HomeButton2:
+                return;
+        }
+        returnGroup = currentPanelIndex < 0 ? 0 : currentPanelIndex;
+        returnMore = returnGroup == 0 && moreGroupShown;
+    }
+
+    // Shows the group the player left the menu from; while the tutorial
+    // runs its guide leads from the menu's own group.
+    public void ShowReturnGroup()
+    {
+        bool tutorial = !GuideManager.GetInstance().IsGuideOver();
+        int group = tutorial ? 0 : returnGroup;
+        if (group != currentPanelIndex) SwitchSubPanel(group);
+        bool more = !tutorial && group == 0 && returnMore;
+        if (more != moreGroupShown) ToggleMoreGroup();
     }
 
     private static bool HasBulletins()
@@ -569,6 +628,7 @@ public partial class MainMenuWindow
                 {
                     GuideManager.GetInstance().ShowGuide();
                     if (!menu.IsOpen) return;
+                    menu.ShowReturnGroup();
                     menu.Refresh();
                     MaskWindow.UnlockEx(true);
                     // A level the way back brought may open a level guide.

@@ -35,6 +35,11 @@ public partial class MainMenuWindow : WindowBase
     public UITextLabel staminaTimerLabel;
     public UITextLabel energyTimerLabel;
     public UITextLabel powerLabel;
+    // The power toggle's caption names the power shown: the whole team's
+    // with its substitutes (mode 1) or the main cards' alone (mode 2).
+    public UITextLabel powerModeCaption;
+    public const string PowerAllTextKey = "menu_power_all";
+    public const string PowerMainTextKey = "menu_power_main";
     public GameObject powerIcon;
     public RoleView[] roleViews;
     public MenuSlidePanel[] slidePanels;
@@ -374,7 +379,7 @@ public partial class MainMenuWindow : WindowBase
         }
         guideHandled = false;
         FillArmyViews();
-        SwitchSubPanel(0);
+        ShowReturnGroup();
         ChatEntry.HideForMenuIfAny();
         WindowManager.get_Instance().DestroyWindowsExcept(new WindowBase[] { this });
         GuideManager.GetInstance().ShowGuide();
@@ -517,9 +522,12 @@ public partial class MainMenuWindow : WindowBase
 
     public void RefreshPower()
     {
-        Army first = ArmyManager.GetInstance().FirstArmy();
-        int power = first == null ? 0 : first.GetCombatPowerWithSubstitutes(100);
+        ArmyManager armies = ArmyManager.GetInstance();
+        Army first = armies.FirstArmy();
+        bool mainOnly = armies.GetTeamViewMode() == 2;
+        int power = first == null ? 0 : mainOnly ? first.GetMainCardsPower() : first.GetCombatPowerWithSubstitutes(100);
         SetText(powerLabel, "power", MainMenuBadgeRules.Text(power));
+        if (powerModeCaption != null) powerModeCaption.text = WindowManager.Text(mainOnly ? PowerMainTextKey : PowerAllTextKey);
         // The icon sits at the label's right end while the player's level
         // has a range in the level-range table.
         if (powerIcon != null && powerLabel != null && LevelRangeSampleManager.GetInstance().HasRangeForPlayerLevel())
@@ -710,6 +718,12 @@ public partial class MainMenuWindow : WindowBase
         if (next == currentPanelIndex) return;
         MenuSlidePanel current = PanelAt(currentPanelIndex);
         if (current != null) current.Hide();
+        // The more group goes with the menu's own group.
+        if (currentPanelIndex == 0 && moreGroupShown)
+        {
+            moreGroupShown = false;
+            RefreshMoreDot();
+        }
         currentPanelIndex = next;
         currentPanel = PanelAt(next);
         if (currentPanel != null) currentPanel.Show();
@@ -720,8 +734,11 @@ public partial class MainMenuWindow : WindowBase
         return slidePanels != null && i >= 0 && i < slidePanels.Length ? slidePanels[i] : null;
     }
 
+    // The more group belongs to the menu's own group: from any other
+    // group that group comes in with it.
     public void ToggleMoreGroup()
     {
+        if (!moreGroupShown && currentPanelIndex != 0) SwitchSubPanel(0);
         MenuSlidePanel more = MoreGroup();
         moreGroupShown = !moreGroupShown;
         if (more != null)

@@ -1468,6 +1468,8 @@ struct WalkStep
     // new menu, and the window opened closes that menu before it is open:
     // the menu counts as come and gone.
     bool throughANewMenu = false;
+    // The box's way back closes the window under it too, back to the menu.
+    bool closesToTheMenu = false;
 };
 
 // The menu's group buttons on its bar.
@@ -1495,6 +1497,9 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
     std::map<std::string, int> arrivals = {{"MainMenuWindow", 1}}, departures;
     std::string wait = "MainMenuWindow.settled.1";
     std::string group;  // the group that stands in now, "" for the default
+    // Whether the menu is the screen tapped on: group buttons are tapped
+    // only there. The menu comes back on the group its control was on.
+    bool onMenu = true;
     // After a window that stays with taps inside it, the next tap waits
     // for the last of them.
     int nextOffset = 20;
@@ -1509,7 +1514,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         int offset = nextOffset;
         nextOffset = 20;
         const std::string wanted = step.group ? step.group : "";
-        if (wanted != group)
+        if (onMenu && wanted != group)
         {
             for (const GroupButton& b : kGroupButtons)
                 if (wanted.empty() ? group == b.name : wanted == b.name)
@@ -1525,6 +1530,20 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             key(wait, offset, step.openKey);
         else
             tap(wait, offset, step.x, step.y);
+        // A control that changes the menu in place opens nothing: the next
+        // tap follows on the same mark. The menu's own-group controls
+        // ("Main...", "Home...") bring its default group back.
+        const std::string control = step.control;
+        const bool toTheDefaultGroup = control.rfind("Main", 0) == 0 || control.rfind("Home", 0) == 0;
+        if (!*step.window)
+        {
+            nextOffset = offset + 40;
+            if (toTheDefaultGroup)
+                group = "";
+            continue;
+        }
+        if (toTheDefaultGroup)
+            group = "";
         if (step.throughANewMenu)
             ++arrivals["MainMenuWindow"];
         if (step.backX == -3)
@@ -1533,6 +1552,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             wait = std::string(step.window) + ".left." + std::to_string(gone);
             walk.expected.push_back(std::string("probe: settled ") + step.window + ".gone." + std::to_string(gone) +
                                     " locked False");
+            onMenu = false;
             continue;
         }
         const int n = ++arrivals[step.window];
@@ -1555,9 +1575,7 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
         {
             wait = opened;
             nextOffset = back;
-            // A menu opened again shows its default group.
-            if (std::string(step.window) == "MainMenuWindow")
-                group = "";
+            onMenu = std::string(step.window) == "MainMenuWindow" || std::string(step.window) == "MenuRefresh";
         }
         else if (step.overTheMenu)
         {
@@ -1565,14 +1583,15 @@ Walk WalkTheMenu(const std::vector<WalkStep>& steps)
             wait = std::string(step.window) + ".left." + std::to_string(gone);
             walk.expected.push_back(std::string("probe: settled ") + step.window + ".gone." + std::to_string(gone) +
                                     " locked False");
+            if (step.closesToTheMenu)
+                onMenu = true;
         }
         else
         {
             const int menu = ++arrivals["MainMenuWindow"];
             wait = "MainMenuWindow.settled." + std::to_string(menu);
             walk.expected.push_back("probe: settled MainMenuWindow.open." + std::to_string(menu) + " locked False open True");
-            // A menu opened again shows its default group.
-            group = "";
+            onMenu = true;
         }
     }
     walk.end = wait;
@@ -1810,7 +1829,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // prayer brings the award over it, whose close closes both.
         {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
         {"Divine", "Panel2", 135, 365, "DivineDrawWindow", -2, -2, true},
-        {"DivinePray", "Panel2", 220, 360, "DivineAwardWindow", 160, 340, true},
+        {"DivinePray", "Panel2", 220, 360, "DivineAwardWindow", 160, 340, true, {}, 0, 0, nullptr, false, true},
         // The exchange, the star souls, the arena, the ladder and the beast,
         // each closed by its title bar's cross.
         // The exchange's props tab, then its close.
@@ -1820,7 +1839,7 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false, {{160, 50}, {60, 50}}},
         // The task awards on their level-up rewards, then the main and the
         // daily tasks' tabs, closed by the title bar's cross.
-        {"Tasks", nullptr, 285, 365, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
+        {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false, {{160, 80}, {255, 80}, {65, 80}}},
         // The star souls: the cards', bag's and shop's tabs and the hunt's
         // again; the hunt's collection setting over it, closed.
         {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", -2, -2, false, {{122, 465}, {197, 465}, {272, 465}, {47, 465}}},
@@ -2250,6 +2269,54 @@ std::string TapAt(const std::string& mark, int offset, double x, double y);
 // to the menu. The won
 // fight gives the team's card its experience, which floats over the card
 // on the board before the way back and stays in the role's record.
+// The menu's controls that open no window of their own: each changes the
+// menu in place or says in words why it cannot open, and the groups come
+// back as the player left them.
+TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
+{
+    const std::vector<WalkStep> steps = {
+        // The power toggle shows the main cards' power alone, its caption
+        // saying so, and the menu keeps it after the profile's close; the
+        // toggle again shows the whole team's.
+        {"PowerMode", nullptr, 175, 51, ""},
+        {"PlayerInfoAgain", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+        {"PowerModeAgain", nullptr, 175, 51, ""},
+        // An empty place of the team says where it is filled.
+        {"EmptySlot", nullptr, 280, 140, "MessageLineWindow", -1, -1, true},
+        // The shop group's Main shows the menu's own group.
+        {"MainFromShop", "Panel1", 285, 350, ""},
+        // The battle group's Main, and the extras' guide, which says no
+        // guide waits, their locked hallows, which say why, and their Home.
+        {"MainFromBattle", "Panel2", 285, 365, ""},
+        {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
+        {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+        {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
+        // More from another group: the menu's own group comes in with the
+        // more group, and the friends' close brings both back.
+        {"HonourAgain", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+        {"FriendsFromBattle", "More", 110, 350, "FriendsWindow", 260, 440, false},
+        {"MainFromExtras", "Panel4", 285, 350, ""},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The menu's power toggle: the whole team's power first, the main
+    // cards' once tapped, kept by the menu the profile's close brought.
+    EXPECT_TRUE(said("probe: shown Caption \"All power\" in MainMenuWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Caption \"Main power\" in MainMenuWindow.open.")) << LogLines();
+    // The refusals the walk's controls met, each in words.
+    for (const char* refusal : {"This place of the team is empty: Team fills it.",
+                                "No guide is waiting for you now: a new one comes with the functions you open.",
+                                "The hallows open further on in the game."})
+        EXPECT_NE(LogLines().find(std::string("\"") + refusal + "\""), std::string::npos) << refusal << "\n" << LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
+}
+
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
@@ -3735,8 +3802,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
                 TapAt("AllAwardViewWindow.settled.1", 20, 160, 305) +
                 TapAt("StoreWindow.settled.2", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.1", 20, 160, 267) + TapAt("MessageWindow.left.1", 20, 160, 350);
-    timeline += TapAt("MainMenuWindow.settled.5", 20, 55, 450) + TapAt("MainMenuWindow.settled.5", 60, 35, 390) +
-                TapAt("StoreWindow.settled.3", 20, 160, 350);
+    // The menu comes back on the shop group the store was opened from.
+    timeline += TapAt("MainMenuWindow.settled.5", 20, 35, 390) + TapAt("StoreWindow.settled.3", 20, 160, 350);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.6", 1);
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3812,7 +3879,8 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     // first start left.
     const std::string second = TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 55, 450) +
                                TapAt("MainMenuWindow.settled.1", 60, 35, 390) + TapAt("StoreWindow.settled.1", 20, 160, 350) +
-                               TapAt("MainMenuWindow.settled.2", 20, 35, 390);
+                               // The menu comes back on the shop group: its button again for the menu's own.
+                               TapAt("MainMenuWindow.settled.2", 20, 55, 450) + TapAt("MainMenuWindow.settled.2", 60, 35, 390);
     std::ofstream(root / "second-start.timeline") << second;
     setenv("NUVRA_ROAD_END", "MissionWindow.settled.1", 1);
     setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
@@ -7325,7 +7393,16 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // board once it acts.
     // The guide-over page at rest over the mission window, and the menu
     // once the tutorial is over.
-    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-battle", "tutorial-guide-over", "tutorial-over"});
+    // Every step that waits for a tap on the menu has the pointer on its
+    // control there: the lucky draw, the team, the missions and, in them,
+    // the second mission.
+    for (const char* pointer : {"probe: guide pointer at LuckyDraw in MainMenuWindow step 6004000",
+                                "probe: guide pointer at TeamEdit in MainMenuWindow step 8001000",
+                                "probe: guide pointer at Mission in MainMenuWindow step 8009000",
+                                "probe: guide pointer at Mission1 in MissionWindow step 9001000"})
+        EXPECT_TRUE(said(pointer)) << pointer << "\n" << LogLines();
+    ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
+                      "tutorial-guide-over", "tutorial-over"});
 }
 
 // A returning player whose role stopped in the first draw's list (the

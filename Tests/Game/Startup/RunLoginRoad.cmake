@@ -77,6 +77,12 @@ if(NOT SUSPEND)
   if(NOT log MATCHES "login road: back at a new menu, which began again")
     fail_driver_run(${road} "closing the mailbox did not bring back a menu that began again")
   endif()
+  # The game marks each window as it settles, with no probe in the run.
+  foreach(mark MainMenuWindow.settled.1 MainMenuWindow.settled.2)
+    if(NOT log MATCHES "timeline mark ${mark}")
+      fail_driver_run(${road} "the game raised no mark ${mark}")
+    endif()
+  endforeach()
   foreach(row "Holiday opened HolidayWindow titled \"Holiday\"" "Chat opened ChatWindow titled \"Chat\""
       "OnlineAward opened OnlineAwardWindow titled \"Online Awards\"")
     if(NOT log MATCHES "login road: ${row}")

@@ -85,6 +85,8 @@ public static class TestWorld
         GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
         LoadingWindow.showCover = true;
         MainMenuWindow.returnTarget = 0;
+        MainMenuWindow.returnGroup = 0;
+        MainMenuWindow.returnMore = false;
         MainMenuWindow.chatSeenCount = 0;
         MainMenuWindow.dungeonEntrySource = 1;
         LaddersWindow.resultPending = LaddersWindow.resultWon = LaddersWindow.firstLadderFightSeen = LaddersWindow.subGuideSeen = false;

@@ -137,6 +137,8 @@ public class RoadProbe : MonoBehaviour
     void Awake()
     {
         DontDestroyOnLoad(gameObject);
+        // The probe marks the windows' arrivals and settling itself.
+        WindowSettleMarks.enabled = false;
         int frames;
         if (int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_FRAMES") ?? "", out frames) && frames > 0) budget = frames;
         double seconds;
@@ -2340,6 +2342,7 @@ public class RoadProbe : MonoBehaviour
     // few frames after it is first drawn.
     private const int PointerFrames = 4;
     private const int GuidedMissionStep = 6002000;
+    private const int LuckyDrawStep = 6004000;
     private const int GuideFightStep = 10001000;
     private const int GuideOverFrames = 10;
 
@@ -2388,6 +2391,19 @@ public class RoadProbe : MonoBehaviour
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-pointer");
+        }
+        // Back in town after the first road: the pointer on the menu's
+        // lucky draw with the step's text clear of it.
+        MenuSlidePanel group = view == null || view.target == null ? null : view.target.GetComponentInParent<MenuSlidePanel>();
+        if (view != null && marks.Contains("guide.pointer." + LuckyDrawStep) && view.shownStep == LuckyDrawStep && group != null && AtRest(group)
+            && Mathf.Abs(group.transform.localPosition.y) < 1f)
+            Mark("guide.pointer.rest." + LuckyDrawStep);
+        if (FramesSince("guide.pointer.rest." + LuckyDrawStep) >= PointerFrames && pictures && !kept.Contains("tutorial-draw-pointer")
+            && view != null && view.shownStep == LuckyDrawStep && !Locked())
+        {
+            if (view.arrow != null) view.arrow.alpha = 1f;
+            HideMenuTimers();
+            Keep("tutorial-draw-pointer");
         }
         // The guide-over window at rest on its first page over the mission
         // window, its pulsing hint drawn whole, the menu's two wall-clock
