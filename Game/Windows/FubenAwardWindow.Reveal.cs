@@ -202,7 +202,7 @@ public partial class FubenAwardWindow
         Then(count, delegate
         {
             self.countsRunning--;
-            self.PutEffectUnder(effectParent, GainEffectPrefab);
+            BehindText(self.PutEffectUnder(effectParent, GainEffectPrefab), label);
         });
     }
 
@@ -279,7 +279,26 @@ public partial class FubenAwardWindow
         openingEffect = PutEffectUnder(effectHolder, OpeningEffectPrefab);
         if (openingEffect == null) return;
         openingEffect.transform.localPosition = Vector3.zero;
+        BehindText(openingEffect, titleLabel);
         openingEffect.SetActive(true);
+    }
+
+    // How strongly a star drawn behind a text shows.
+    public const float BehindTextAlpha = 0.45f;
+
+    // An effect over a text draws behind it and faintly, so that the title
+    // and the amounts it marks stay readable.
+    public static void BehindText(GameObject effect, UIWidget text)
+    {
+        if (effect == null || text == null) return;
+        foreach (Component c in effect.GetComponentsInChildren(typeof(UIWidget), true))
+        {
+            UIWidget w = (UIWidget)c;
+            w.depth = text.depth - 1;
+            Color tint = w.color;
+            tint.a = BehindTextAlpha;
+            w.color = tint;
+        }
     }
 
     private GameObject PutEffectUnder(GameObject parent, string prefabName)

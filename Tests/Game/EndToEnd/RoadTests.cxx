@@ -3290,7 +3290,7 @@ TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
 // close leads back to the draw list.
 TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
                            TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
                            TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) +
                            TapAt("touch.rest.6", 5, 85, 437) + TapAt("MessageWindow.settled.1", 20, 160, 270) +
@@ -3322,7 +3322,7 @@ TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRe
 // free, and its close leads back to the draw list.
 TEST_F(GameRoad, APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
                            TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35);
     seedReturningMember("Ann");
     startServers("", "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n");
@@ -6458,7 +6458,7 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
-        {"LuckyDrawListWindow.settled.1", 160, 251, "LuckyDrawDetailWindow"},
+        {"LuckyDrawListWindow.settled.1", 160, 265, "LuckyDrawDetailWindow"},
         // Ten draws for 900 coins; the reveal's close once it rests, the
         // draw's close and the list's.
         {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
@@ -6845,7 +6845,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // new player's own draw in the list, its single draw, and the
         // reveal's close back to the menu.
         {"menu.group.0.1", 185, 390, "LuckyDrawListWindow"},
-        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7001000", 160, 145, "LuckyDrawDetailWindow"},
         {"guide.pointer.7004000", 90, 370, nullptr},
         {"guide.pointer.7005000", 160, 405, nullptr},
         // The team: the menu's team row, the empty second place and the
@@ -7088,7 +7088,7 @@ TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
     const std::vector<ChainTap> taps = {
         {"MissionWindow.settled.1", 285, 90, nullptr},
         {"MainMenuWindow.settled.after.MissionWindow.gone.1", 185, 390, "LuckyDrawListWindow"},
-        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7001000", 160, 145, "LuckyDrawDetailWindow"},
         {"guide.pointer.7004000", 90, 370, nullptr},
         {"guide.pointer.7005000", 160, 405, nullptr},
     };
