@@ -3173,6 +3173,10 @@ TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
     for (const char* settled : {"StarSoulWindow.open.1", "StarSoulAWindow.open.1", "StarSoulStoreAloneWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end StarSoulStoreAloneWindow.left.1")) << lines;
+    // Both star souls show their pictures: the stored one on its row, the
+    // worn one on its card's slot.
+    EXPECT_TRUE(said("probe: star soul icon StarSoulStoreAloneWindow Soul of Dawn starsoul_icon_303")) << lines;
+    EXPECT_EQ(lines.find(" none\n"), std::string::npos) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_equip"), 1) << ::testing::PrintToString(commands);
     std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -4785,6 +4789,15 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
     EXPECT_TRUE(said("probe: shown Count \"1\" in ExChangeWindow.open.1")) << lines;
+    // Each icon of an offer writes its count once, under it, with nothing
+    // drawn over it.
+    const std::vector<std::string> counts = LinesStartingWith(lines, "probe: exchange counts ");
+    EXPECT_FALSE(counts.empty()) << lines;
+    for (const std::string& row : counts)
+    {
+        EXPECT_EQ(row.find(" covered"), std::string::npos) << row;
+        EXPECT_EQ(row.find(" 2x"), std::string::npos) << row;
+    }
     EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x10000 for x50?\" in MessageWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
