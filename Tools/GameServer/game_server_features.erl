@@ -548,6 +548,14 @@ action(temp_store_clear, _Pairs, St) ->
     io:format("TEMP cleared~n"),
     {ok, #{}, [], St};
 
+%% --- the bulletins ------------------------------------------------------------------
+%% The new bulletins' reply (the rule's), then the bulletins the rules push
+%% after it (pushed_bulletins), as a bulletin put up while the player plays
+%% reaches him: after the reply, which replaces the list the push adds to.
+action(bulletin_new_push, _, St = #{config := C}) ->
+    Pushed = [{push, 'GameEventPush', [{'NewBulletinPushKey', P}]} || P <- [maps:get(pushed_bulletins, C, none)], P =/= none],
+    {ok, #{}, Pushed, St};
+
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of
         "arena_" ++ _ -> game_server_arena:action(Name, Pairs, St);

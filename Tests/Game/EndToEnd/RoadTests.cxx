@@ -1633,9 +1633,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The draw list, a draw's own window, the prize wheel from the
         // list's third row, and the way back through the list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
-        {"DrawRow", nullptr, 160, 107, "LuckyDrawDetailWindow", -2, -2, false},
+        {"DrawRow", nullptr, 160, 159, "LuckyDrawDetailWindow", -2, -2, false},
         {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
-        {"WheelRow", nullptr, 160, 395, "LuckyWheelWindow", -2, -2, false},
+        {"WheelRow", nullptr, 160, 372, "LuckyWheelWindow", -2, -2, false},
         {"WheelClose", nullptr, 295, 35, "LuckyDrawListWindow", -2, -2, false},
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
@@ -9258,6 +9258,36 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     // The prizes are the role's: the server keeps the token.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
+}
+
+// The board of bulletins from the menu's bulletin entry: the login's board
+// text, the two activity bulletins the server lists and the third it
+// pushes after the new bulletins' reply, each with its kind's tag, in the
+// order of their ids; a row's tap shows its bulletin's texts, Back the list
+// again and the close the menu.
+TEST_F(GameRoad, TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneByTaps)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+                                 TapAt("bulletins.listed.4", 20, 160, 151) + TapAt("bulletin.detail", 20, 160, 390) +
+                                 TapAt("touch.rest.4", 20, 285, 80);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled BulletinWindow.open.1 locked False open True")) << lines;
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: bulletin row ");
+    EXPECT_EQ(rows, (std::vector<std::string>{"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}))
+        << lines;
+    EXPECT_TRUE(said("probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
+                     "Every mission won pays double money until Sunday.")) << lines;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_new"), 1) << ::testing::PrintToString(commands);
+    ExpectTheGoldens({"bulletin-board"});
 }
 
 // An important bulletin the server holds unread shows its entry on the

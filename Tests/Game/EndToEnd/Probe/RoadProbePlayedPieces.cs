@@ -25,7 +25,38 @@ public partial class RoadProbe
             if (w == null || !w.IsOpen) continue;
             if (BundleLoader.loadsPending == 0) WatchStarSoulIcons(w);
             WatchExchangeCounts(w);
+            BulletinListWindow board = w as BulletinListWindow;
+            if (board != null) WatchBulletinBoard(board);
         }
+    }
+
+    // The board's rows as drawn ("bulletin row <n> <text>"), then the mark
+    // "bulletins.listed.<rows>" once they stand; its golden a few frames on
+    // (the rows fill in the frame the window opens); and the shown
+    // bulletin's title and text ("bulletin detail <title> | <text>") with
+    // the mark "bulletin.detail".
+    private const int BulletinBoardFrames = 10;
+    private int bulletinsListedFrame = -1;
+
+    private void WatchBulletinBoard(BulletinListWindow board)
+    {
+        if (board.ShowsDetail)
+        {
+            SayPiece("bulletin detail " + board.shownTitle + " | " + board.shownText.Replace("\n", " / "));
+            Mark("bulletin.detail");
+            return;
+        }
+        if (board.bulletinList == null) return;
+        int rows = 0;
+        foreach (Component c in board.bulletinList.gameObject.GetComponentsInChildren(typeof(BulletinItemButton), false))
+        {
+            BulletinItemButton row = (BulletinItemButton)c;
+            rows++;
+            SayPiece("bulletin row " + row.name + " " + (row.titleLabel == null ? "" : row.titleLabel.text));
+        }
+        if (rows == 0) return;
+        if (Mark("bulletins.listed." + rows)) bulletinsListedFrame = frame;
+        if (goldens && bulletinsListedFrame >= 0 && frame - bulletinsListedFrame == BulletinBoardFrames) Keep("bulletin-board");
     }
 
     // "star soul icon <window> <soul name> <picture>" for each star soul
