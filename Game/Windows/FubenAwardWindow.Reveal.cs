@@ -185,7 +185,20 @@ public partial class FubenAwardWindow
         CountTo(gainLabelA, gainEffectParentA, gainAAlt > 0 ? gainAAlt : gainA);
         CountTo(gainLabelB, gainEffectParentB, gainBAlt > 0 ? gainBAlt : gainB);
         CountTo(gainLabelC, gainEffectParentC, gainC);
+        ShowGainCounts();
         Ready();
+    }
+
+    // The experience and money won rise over the board above the window,
+    // counted with what the VIP level and the guild add.
+    private void ShowGainCounts()
+    {
+        if (!HasObject || closing || isDestroyed) return;
+        EffectManager effects = EffectManager.GetInstance();
+        int exp = gainAAlt > 0 ? gainAAlt : gainA;
+        int money = gainBAlt > 0 ? gainBAlt : gainB;
+        if (exp > 0) effects.ShowGainCount(EffectManager.ExpGainKind, expGainAnchor, exp);
+        if (money > 0) effects.ShowGainCount(EffectManager.MoneyGainKind, moneyGainAnchor, money);
     }
 
     private void CountTo(UITextLabel label, GameObject effectParent, int target)

@@ -3635,6 +3635,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_GT(before, 0) << first;
     EXPECT_LT(after, before) << first;
     EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.2")) << first;
+    // The award window counts the mission's money up over the board, the
+    // whole amount at once for a player of no VIP level and no guild.
+    EXPECT_TRUE(said("probe: gain count Money +100 | ")) << first;
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
     // The first-clear mail, read and taken: its 5 gems are in the header.
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
@@ -3668,7 +3671,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
     // The store's bag after the purchase, the stone beside the draughts.
-    ExpectTheGoldens({"store-bag"});
+    ExpectTheGoldens({"store-bag", "battle-award"});
 
     // The second start, a returning member on the same device: the channel
     // screen asks for the password (a registration does not sign in by

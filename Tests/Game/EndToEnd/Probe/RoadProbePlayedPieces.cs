@@ -27,6 +27,34 @@ public partial class RoadProbe
             WatchExchangeCounts(w);
             BulletinListWindow board = w as BulletinListWindow;
             if (board != null) WatchBulletinBoard(board);
+            FubenAwardWindow award = w as FubenAwardWindow;
+            if (award != null) WatchGainCounts(award);
+        }
+    }
+
+    // Each amount the award window counts up over the board, once its first
+    // stage has counted (all of it for a player whom nothing adds to):
+    // "gain count <anchor> <count> | <rate>"; the award sequence's golden is
+    // the frame in which the last of them stands so.
+    private bool awardKept;
+
+    private void WatchGainCounts(FubenAwardWindow award)
+    {
+        int counting = 0, counted = 0;
+        foreach (Component c in award.gameObject.GetComponentsInChildren(typeof(GainCountLabel), false))
+        {
+            GainCountLabel label = (GainCountLabel)c;
+            counting++;
+            if (label.stage < 1) continue;
+            counted++;
+            SayPiece("gain count " + label.transform.parent.name + " " + (label.countLabel == null ? "" : label.countLabel.text) + " | "
+                     + (label.rateLabel == null ? "" : label.rateLabel.text));
+        }
+        if (counting > 0 && counted == counting && !awardKept)
+        {
+            awardKept = true;
+            Mark("gains.counted");
+            if (goldens) Keep("battle-award");
         }
     }
 
