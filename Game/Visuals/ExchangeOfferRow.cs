@@ -187,7 +187,9 @@ public class ExchangeOfferRow : BehaviourBase
         return count;
     }
 
-    // A card shows the icon's extra mark in place of a count.
+    // A card shows the icon's extra mark in place of a count. The count is
+    // written once, under the icon: the icon's own label only lends it its
+    // text.
     private static void ShowCount(GoodsIconButton icon, UITextLabel count, int type)
     {
         bool card = type == CardType;
@@ -195,6 +197,7 @@ public class ExchangeOfferRow : BehaviourBase
         if (count == null) return;
         count.gameObject.SetActive(!card);
         if (!card) count.text = icon.countLabel == null ? "" : icon.countLabel.text;
+        icon.SetCountVisible(false);
     }
 
     // Whether the offer is open now and which text says so, by the first

@@ -185,7 +185,20 @@ public partial class FubenAwardWindow
         CountTo(gainLabelA, gainEffectParentA, gainAAlt > 0 ? gainAAlt : gainA);
         CountTo(gainLabelB, gainEffectParentB, gainBAlt > 0 ? gainBAlt : gainB);
         CountTo(gainLabelC, gainEffectParentC, gainC);
+        ShowGainCounts();
         Ready();
+    }
+
+    // The experience and money won rise over the board above the window,
+    // counted with what the VIP level and the guild add.
+    private void ShowGainCounts()
+    {
+        if (!HasObject || closing || isDestroyed) return;
+        EffectManager effects = EffectManager.GetInstance();
+        int exp = gainAAlt > 0 ? gainAAlt : gainA;
+        int money = gainBAlt > 0 ? gainBAlt : gainB;
+        if (exp > 0) effects.ShowGainCount(EffectManager.ExpGainKind, expGainAnchor, exp);
+        if (money > 0) effects.ShowGainCount(EffectManager.MoneyGainKind, moneyGainAnchor, money);
     }
 
     private void CountTo(UITextLabel label, GameObject effectParent, int target)
@@ -202,7 +215,7 @@ public partial class FubenAwardWindow
         Then(count, delegate
         {
             self.countsRunning--;
-            self.PutEffectUnder(effectParent, GainEffectPrefab);
+            BehindText(self.PutEffectUnder(effectParent, GainEffectPrefab), label);
         });
     }
 
@@ -279,7 +292,26 @@ public partial class FubenAwardWindow
         openingEffect = PutEffectUnder(effectHolder, OpeningEffectPrefab);
         if (openingEffect == null) return;
         openingEffect.transform.localPosition = Vector3.zero;
+        BehindText(openingEffect, titleLabel);
         openingEffect.SetActive(true);
+    }
+
+    // How strongly a star drawn behind a text shows.
+    public const float BehindTextAlpha = 0.45f;
+
+    // An effect over a text draws behind it and faintly, so that the title
+    // and the amounts it marks stay readable.
+    public static void BehindText(GameObject effect, UIWidget text)
+    {
+        if (effect == null || text == null) return;
+        foreach (Component c in effect.GetComponentsInChildren(typeof(UIWidget), true))
+        {
+            UIWidget w = (UIWidget)c;
+            w.depth = text.depth - 1;
+            Color tint = w.color;
+            tint.a = BehindTextAlpha;
+            w.color = tint;
+        }
     }
 
     private GameObject PutEffectUnder(GameObject parent, string prefabName)

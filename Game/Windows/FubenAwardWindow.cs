@@ -56,6 +56,9 @@ public partial class FubenAwardWindow : WindowBase
     public UITextLabel gainLabelB;
     public UIAtlasSprite gainIconB;
     public GameObject gainEffectParentC;
+    // Where the gained experience and money are counted up, above the frame.
+    public GameObject expGainAnchor;
+    public GameObject moneyGainAnchor;
     public UITextLabel gainLabelC;
     public GameObject heroRoadPanelPrefab;
     public GameObject heroRoadPanelParent;

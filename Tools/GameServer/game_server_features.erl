@@ -561,6 +561,13 @@ action(player_extra, _, St = #{tables := T}) ->
                 _ -> 1
             end,
     {ok, #{unlock_counter => length([L || L <- [1, ?HALLOWS_LEVEL], Level >= L])}, [], St};
+%% --- the bulletins ------------------------------------------------------------------
+%% The new bulletins' reply (the rule's), then the bulletins the rules push
+%% after it (pushed_bulletins), as a bulletin put up while the player plays
+%% reaches him: after the reply, which replaces the list the push adds to.
+action(bulletin_new_push, _, St = #{config := C}) ->
+    Pushed = [{push, 'GameEventPush', [{'NewBulletinPushKey', P}]} || P <- [maps:get(pushed_bulletins, C, none)], P =/= none],
+    {ok, #{}, Pushed, St};
 
 action(Name, Pairs, St) ->
     case atom_to_list(Name) of

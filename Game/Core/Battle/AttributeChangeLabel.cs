@@ -44,10 +44,24 @@ public class AttributeChangeLabel : EffectComponent
         if (key != null && nameLabel != null) nameLabel.text = GetText(key, new object[0]);
     }
 
+    // The space kept above the value at the top of its hop: half the value's
+    // height and a few units.
+    public const float TopRoom = 26f;
+
+    // The highest a label may start at so that its hop stays below the
+    // screen's top edge (both in the label's parent's units).
+    public static float StartYInside(float y, float screenTop)
+    {
+        return Mathf.Min(y, screenTop - Hop.y - TopRoom);
+    }
+
     public void Start()
     {
         transform.localPosition += Lift;
         Vector3 p = transform.localPosition;
+        float top;
+        if (ScreenTopInParent(out top)) p.y = StartYInside(p.y, top);
+        transform.localPosition = p;
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p, "target", p + Hop, "span", 0.1f,
             "curve", MotionTween.EaseKind.SineOut, "onstep", OnStep));
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", p + Hop, "target", p, "span", 0.6f, "wait", 0.1f,
@@ -55,4 +69,18 @@ public class AttributeChangeLabel : EffectComponent
     }
 
     public void SetLocalPosition(Vector3 p) { transform.localPosition = p; }
+
+    // The screen's top edge in the parent's units, through the interface's
+    // camera; false without a camera or a parent.
+    private bool ScreenTopInParent(out float top)
+    {
+        top = 0f;
+        WindowManager windows = WindowManager.get_Instance();
+        Camera camera = windows == null ? null : windows.uiCamera;
+        Transform parent = transform.parent;
+        if (camera == null || parent == null) return false;
+        Vector3 edge = camera.ScreenToWorldPoint(new Vector3(Screen.width * 0.5f, Screen.height, 0f));
+        top = parent.InverseTransformPoint(edge).y;
+        return true;
+    }
 }

@@ -121,6 +121,35 @@ public class EffectManager
         return label;
     }
 
+    // A gained amount counted up under an anchor of a window (the window
+    // layer): the kind picks the guild's bonus, the label splits off what
+    // the VIP level and the guild add and shows the rate, then gives itself
+    // back. None when the prefab is missing, which is logged.
+    public const string GainCountPrefab = "battle_gain_count";
+    public const int ExpGainKind = 1;
+    public const int MoneyGainKind = 2;
+
+    public GainCountLabel ShowGainCount(int kind, GameObject anchor, int total)
+    {
+        if (anchor == null) return null;
+        GameObject prefab = prefabLoader(GainCountPrefab);
+        GameObject made = prefab == null ? null : (GameObject)NuvraEngine.Object.Instantiate(prefab);
+        GainCountLabel label = made == null ? null : made.GetComponent<GainCountLabel>();
+        if (label == null)
+        {
+            if (made != null) NuvraEngine.Object.Destroy(made);
+            Log.Error(MissingPrefabText + GainCountPrefab, null);
+            return null;
+        }
+        made.transform.parent = anchor.transform;
+        label.SetLocalPosition(Vector3.zero);
+        label.SetLocalScale(Vector3.one);
+        label.Init(kind, anchor, total);
+        label.ShowRate();
+        Register(label);
+        return label;
+    }
+
     // --- texts over a card and the cast presentations, in the window layer ---
 
     public const string SkillNamePrefab = "battle_skill_name";

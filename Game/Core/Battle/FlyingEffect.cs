@@ -131,13 +131,31 @@ public class FlyingEffect : EffectCtrl
                 After(lifetime < 0 ? flightTime : lifetime, OnRelease);
                 break;
             default:
-                Vector3 from = source == null || source.view == null ? Vector3.zero : source.view.transform.localPosition;
-                Vector3 to = target == null || target.view == null ? Vector3.zero : target.view.transform.localPosition;
-                float span = FlightDuration(lifetime < 0 ? flightTime : lifetime, Vector3.Distance(from, to), isFinal);
+                float span = FlightDuration(lifetime < 0 ? flightTime : lifetime, CardDistance(source, target), isFinal);
                 MotionTween.TweenToTransform(gameObject, MotionTween.MakeArgs("location", targetPoint, "span", span,
                     "curve", MotionTween.EaseKind.Linear, "ondone", OnLand));
                 break;
         }
+    }
+
+    // The distance between two cards in the units of the full distance: the
+    // screen's design lines (960 to its height), as the battle camera shows
+    // them. The board itself is a few world units across, so a flight timed
+    // by its own units would last a single frame and the shot never be seen.
+    public const float DesignHeight = 960f;
+
+    public static float ScreenDistance(Vector3 fromScreen, Vector3 toScreen, float screenHeight)
+    {
+        if (screenHeight <= 0f) return 0f;
+        float dx = toScreen.x - fromScreen.x, dy = toScreen.y - fromScreen.y;
+        return Mathf.Sqrt(dx * dx + dy * dy) * DesignHeight / screenHeight;
+    }
+
+    private static float CardDistance(BattleUnit source, BattleUnit target)
+    {
+        if (source == null || source.view == null || target == null || target.view == null) return 0f;
+        return ScreenDistance(EffectManager.battleWorldToScreen(source.view.transform.position),
+            EffectManager.battleWorldToScreen(target.view.transform.position), Screen.height);
     }
 
     // The far point a thrown effect heads for: the root of the target's

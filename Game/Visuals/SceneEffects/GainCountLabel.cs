@@ -20,6 +20,9 @@ public class GainCountLabel : BehaviourBase
     public const int SecondBonusKind = 1;
 
     public object anchor;
+    // The picture that captions the count: the gained kind's symbol.
+    public UIAtlasSprite kindIcon;
+    public static readonly string[] KindIconSprites = { "", "sym_star", "sym_coin" };
     public UITextLabel countLabel;
     public UITextLabel rateLabel;
     public float stageTimer = StageSpan;
@@ -60,6 +63,12 @@ public class GainCountLabel : BehaviourBase
         this.kind = kind;
         this.anchor = anchor;
         this.total = total;
+        if (kindIcon != null)
+        {
+            bool known = kind > 0 && kind < KindIconSprites.Length;
+            kindIcon.gameObject.SetActive(known);
+            if (known) kindIcon.spriteName = KindIconSprites[kind];
+        }
         bonusRate = 0f;
         bonusRate += GuildBonusPercent(kind) * 0.01f;
         if (VipLevel() > 0)

@@ -12,6 +12,9 @@ public class StarSoulIconButton : ButtonBase
 
     public UITextLabel nameLabel;
     public GameObject iconHolder;
+    // The picture the icon is drawn on; it stands on the holder, so clearing
+    // the holder's children keeps it.
+    public UITextureImage iconTexture;
     [NonSerialized] public Action<StarSoulIconButton> longPress;
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public string iconPath = "";
@@ -31,6 +34,12 @@ public class StarSoulIconButton : ButtonBase
         StarSoulSample sample = SampleOf(soul);
         int quality = sample == null ? 0 : sample.quality;
         iconPath = string.Format(IconPathFormat, sample == null ? 0 : sample.iconId, QualityManager.GetQualityText(quality));
+        if (iconTexture != null)
+        {
+            ResourcesManager resources = ResourcesManager.get_Instance();
+            if (sample != null && resources != null) resources.LoadBundle(iconPath, iconTexture);
+            else iconTexture.mainTexture = null;
+        }
         if (nameLabel != null)
             nameLabel.text = QualityManager.GetQualityColorTag(quality) + (sample == null ? "" : sample.name);
     }

@@ -1680,9 +1680,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // The draw list, a draw's own window, the prize wheel from the
         // list's third row, and the way back through the list to the menu.
         {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", -2, -2, false},
-        {"DrawRow", nullptr, 160, 107, "LuckyDrawDetailWindow", -2, -2, false},
+        {"DrawRow", nullptr, 160, 159, "LuckyDrawDetailWindow", -2, -2, false},
         {"DrawClose", nullptr, 295, 40, "LuckyDrawListWindow", -2, -2, false},
-        {"WheelRow", nullptr, 160, 395, "LuckyWheelWindow", -2, -2, false},
+        {"WheelRow", nullptr, 160, 372, "LuckyWheelWindow", -2, -2, false},
         {"WheelClose", nullptr, 295, 35, "LuckyDrawListWindow", -2, -2, false},
         {"ListClose", nullptr, 285, 80, "MainMenuWindow", -2, -2, false},
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
@@ -3353,6 +3353,10 @@ TEST_F(GameRoad, AWornStarSoulIsReplacedFromTheStoredOnesRowByTaps)
     for (const char* settled : {"StarSoulWindow.open.1", "StarSoulAWindow.open.1", "StarSoulStoreAloneWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end StarSoulStoreAloneWindow.left.1")) << lines;
+    // Both star souls show their pictures: the stored one on its row, the
+    // worn one on its card's slot.
+    EXPECT_TRUE(said("probe: star soul icon StarSoulStoreAloneWindow Soul of Dawn starsoul_icon_303")) << lines;
+    EXPECT_EQ(lines.find(" none\n"), std::string::npos) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_equip"), 1) << ::testing::PrintToString(commands);
     std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -3496,7 +3500,7 @@ TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
 // close leads back to the draw list.
 TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRest)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
                            TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("LuckyWheelWindow.landed.1", 5, 160, 437) +
                            TapAt("touch.rest.4", 5, 235, 437) + TapAt("LuckyWheelWindow.landed.2", 5, 160, 437) +
                            TapAt("touch.rest.6", 5, 85, 437) + TapAt("MessageWindow.settled.1", 20, 160, 270) +
@@ -3528,7 +3532,7 @@ TEST_F(GameRoad, ThePrizeWheelSpinsOnceThenDrawsWhatTheGemsPayForAndRefusesTheRe
 // free, and its close leads back to the draw list.
 TEST_F(GameRoad, APrizeWheelDrawTheServerRefusesPutsTheWheelBackAsItWas)
 {
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 395) +
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 185, 390) + TapAt("LuckyDrawListWindow.settled.1", 20, 160, 372) +
                            TapAt("LuckyWheelWindow.settled.1", 20, 85, 437) + TapAt("MessageLineWindow.settled.1", 20, 295, 35);
     seedReturningMember("Ann");
     startServers("", "{rule, 'LuckyDrawCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'RefusedStatus'}}]}}.\n");
@@ -3837,6 +3841,9 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_GT(before, 0) << first;
     EXPECT_LT(after, before) << first;
     EXPECT_TRUE(said("probe: shown Money \"10200\" in MainMenuWindow.open.2")) << first;
+    // The award window counts the mission's money up over the board, the
+    // whole amount at once for a player of no VIP level and no guild.
+    EXPECT_TRUE(said("probe: gain count Money +100 | ")) << first;
     EXPECT_TRUE(said("probe: shown Label \"Bandits hold the bridge>\" in MissionWindow.open.2")) << first;
     // The first-clear mail, read and taken: its 5 gems are in the header.
     EXPECT_TRUE(said("probe: shown Heading \"First clear\" in MailInfoWindow.open.1")) << first;
@@ -3870,7 +3877,7 @@ TEST_F(GameRoad, ThePlaySessionPlaysAMissionTakesItsMailAndComesBackAsItWas)
     EXPECT_TRUE(gems != std::string::npos && !std::isdigit(static_cast<unsigned char>(record[gems + 9]))) << record;
     EXPECT_NE(record.find("sid => 71151"), std::string::npos) << record;
     // The store's bag after the purchase, the stone beside the draughts.
-    ExpectTheGoldens({"store-bag"});
+    ExpectTheGoldens({"store-bag", "battle-award"});
 
     // The second start, a returning member on the same device: the channel
     // screen asks for the password (a registration does not sign in by
@@ -4996,6 +5003,15 @@ TEST_F(GameRoad, AHealingDraughtIsExchangedForGoldFromTheExchangeShopByTaps)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.1")) << lines;
     EXPECT_TRUE(said("probe: shown Count \"1\" in ExChangeWindow.open.1")) << lines;
+    // Each icon of an offer writes its count once, under it, with nothing
+    // drawn over it.
+    const std::vector<std::string> counts = LinesStartingWith(lines, "probe: exchange counts ");
+    EXPECT_FALSE(counts.empty()) << lines;
+    for (const std::string& row : counts)
+    {
+        EXPECT_EQ(row.find(" covered"), std::string::npos) << row;
+        EXPECT_EQ(row.find(" 2x"), std::string::npos) << row;
+    }
     EXPECT_TRUE(said("probe: shown Name \"Healing Draught\" in BuyWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Exchange Gold x10000 for x50?\" in MessageWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
@@ -6776,7 +6792,7 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
-        {"LuckyDrawListWindow.settled.1", 160, 251, "LuckyDrawDetailWindow"},
+        {"LuckyDrawListWindow.settled.1", 160, 265, "LuckyDrawDetailWindow"},
         // Ten draws for 900 coins; the reveal's close once it rests, the
         // draw's close and the list's.
         {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
@@ -7163,7 +7179,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // new player's own draw in the list, its single draw, and the
         // reveal's close back to the menu.
         {"menu.group.0.1", 185, 390, "LuckyDrawListWindow"},
-        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7001000", 160, 145, "LuckyDrawDetailWindow"},
         {"guide.pointer.7004000", 90, 370, nullptr},
         {"guide.pointer.7005000", 160, 405, nullptr},
         // The team: the menu's team row, the empty second place and the
@@ -7415,7 +7431,7 @@ TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
     const std::vector<ChainTap> taps = {
         {"MissionWindow.settled.1", 285, 90, nullptr},
         {"MainMenuWindow.settled.after.MissionWindow.gone.1", 185, 390, "LuckyDrawListWindow"},
-        {"guide.pointer.7001000", 160, 90, "LuckyDrawDetailWindow"},
+        {"guide.pointer.7001000", 160, 145, "LuckyDrawDetailWindow"},
         {"guide.pointer.7004000", 90, 370, nullptr},
         {"guide.pointer.7005000", 160, 405, nullptr},
     };
@@ -9572,6 +9588,36 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
     // The prizes are the role's: the server keeps the token.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("sid => 71003"), std::string::npos) << record;
+}
+
+// The board of bulletins from the menu's bulletin entry: the login's board
+// text, the two activity bulletins the server lists and the third it
+// pushes after the new bulletins' reply, each with its kind's tag, in the
+// order of their ids; a row's tap shows its bulletin's texts, Back the list
+// again and the close the menu.
+TEST_F(GameRoad, TheBulletinBoardListsTheServedAndThePushedBulletinsAndShowsOneByTaps)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 235, 390) +
+                                 TapAt("bulletins.listed.4", 20, 160, 151) + TapAt("bulletin.detail", 20, 160, 390) +
+                                 TapAt("touch.rest.4", 20, 285, 80);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled BulletinWindow.open.1 locked False open True")) << lines;
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: bulletin row ");
+    EXPECT_EQ(rows, (std::vector<std::string>{"01 welcome", "02 [Event] Harvest fair", "03 [Notice] Arena season", "04 [Update] Evening rest"}))
+        << lines;
+    EXPECT_TRUE(said("probe: bulletin detail Harvest fair | The harvest fair is on in town all week. / "
+                     "Every mission won pays double money until Sunday.")) << lines;
+    EXPECT_TRUE(said("probe: mark MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "bulletin_new"), 1) << ::testing::PrintToString(commands);
+    ExpectTheGoldens({"bulletin-board"});
 }
 
 // An important bulletin the server holds unread shows its entry on the

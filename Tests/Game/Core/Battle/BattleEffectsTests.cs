@@ -26,6 +26,19 @@ public class BattleEffectsTests
         Assert.AreEqual(expected, FlyingEffect.FlightDuration(lifetime, distance, isFinal), 1e-6);
     }
 
+    // Two cards a third of the screen apart give a non-final shot a third of
+    // its lifetime, whatever the screen's size; the board's own world units
+    // (a few across) would have given it a single frame.
+    [TestCase(960f, 320f, 320f)]
+    [TestCase(480f, 160f, 320f)]
+    [TestCase(0f, 160f, 0f)]
+    public void AShotIsTimedByTheCardsDistanceOnTheScreen(float screenHeight, float apart, float expected)
+    {
+        float d = FlyingEffect.ScreenDistance(new Vector3(10, 20, 5), new Vector3(10, 20 + apart, 9), screenHeight);
+        Assert.AreEqual(expected, d, 1e-3f);
+        if (screenHeight > 0f) Assert.AreEqual(0.4f / 3f, FlyingEffect.FlightDuration(0.4f, d, false), 1e-4f);
+    }
+
     // A flying effect turns in the board's plane, its up toward its target.
     [TestCase(0f, 1f, 0f)]
     [TestCase(0f, -1f, 180f)]

@@ -46,7 +46,7 @@ using System.Collections.Generic;
 using System.Runtime.InteropServices;
 using NuvraEngine;
 
-public class RoadProbe : MonoBehaviour
+public partial class RoadProbe : MonoBehaviour
 {
     [DllImport("__Internal")]
     private static extern void _timelineMark(string name);
@@ -252,6 +252,7 @@ public class RoadProbe : MonoBehaviour
         WatchSkillLearned();
         WatchAstrolabeLit();
         WatchBeastEvolved();
+        WatchPlayedPieces();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))

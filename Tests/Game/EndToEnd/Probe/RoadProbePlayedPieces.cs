@@ -1,0 +1,139 @@
+// What the probe reads of the rows, controls and effects a player meets in
+// the windows and battles: each line is said once, so a road reads what was
+// drawn, not how often.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class RoadProbe
+{
+    private readonly HashSet<string> piecesSaid = new HashSet<string>();
+
+    private void SayPiece(string line)
+    {
+        if (piecesSaid.Add(line)) Debug.Log("probe: " + line);
+    }
+
+    private void WatchPlayedPieces()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null) return;
+        List<WindowBase> open = windows.StackedWindows();
+        open.AddRange(windows.popupWindows);
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            if (BundleLoader.loadsPending == 0) WatchStarSoulIcons(w);
+            WatchExchangeCounts(w);
+            BulletinListWindow board = w as BulletinListWindow;
+            if (board != null) WatchBulletinBoard(board);
+            FubenAwardWindow award = w as FubenAwardWindow;
+            if (award != null) WatchGainCounts(award);
+        }
+    }
+
+    // Each amount the award window counts up over the board, once its first
+    // stage has counted (all of it for a player whom nothing adds to):
+    // "gain count <anchor> <count> | <rate>"; the award sequence's golden is
+    // the frame in which the last of them stands so.
+    private bool awardKept;
+
+    private void WatchGainCounts(FubenAwardWindow award)
+    {
+        int counting = 0, counted = 0;
+        foreach (Component c in award.gameObject.GetComponentsInChildren(typeof(GainCountLabel), false))
+        {
+            GainCountLabel label = (GainCountLabel)c;
+            counting++;
+            if (label.stage < 1) continue;
+            counted++;
+            SayPiece("gain count " + label.transform.parent.name + " " + (label.countLabel == null ? "" : label.countLabel.text) + " | "
+                     + (label.rateLabel == null ? "" : label.rateLabel.text));
+        }
+        if (counting > 0 && counted == counting && !awardKept)
+        {
+            awardKept = true;
+            Mark("gains.counted");
+            if (goldens) Keep("battle-award");
+        }
+    }
+
+    // The board's rows as drawn ("bulletin row <n> <text>"), then the mark
+    // "bulletins.listed.<rows>" once they stand; its golden a few frames on
+    // (the rows fill in the frame the window opens); and the shown
+    // bulletin's title and text ("bulletin detail <title> | <text>") with
+    // the mark "bulletin.detail".
+    private const int BulletinBoardFrames = 10;
+    private int bulletinsListedFrame = -1;
+
+    private void WatchBulletinBoard(BulletinListWindow board)
+    {
+        if (board.ShowsDetail)
+        {
+            SayPiece("bulletin detail " + board.shownTitle + " | " + board.shownText.Replace("\n", " / "));
+            Mark("bulletin.detail");
+            return;
+        }
+        if (board.bulletinList == null) return;
+        int rows = 0;
+        foreach (Component c in board.bulletinList.gameObject.GetComponentsInChildren(typeof(BulletinItemButton), false))
+        {
+            BulletinItemButton row = (BulletinItemButton)c;
+            rows++;
+            SayPiece("bulletin row " + row.name + " " + (row.titleLabel == null ? "" : row.titleLabel.text));
+        }
+        if (rows == 0) return;
+        if (Mark("bulletins.listed." + rows)) bulletinsListedFrame = frame;
+        if (goldens && bulletinsListedFrame >= 0 && frame - bulletinsListedFrame == BulletinBoardFrames) Keep("bulletin-board");
+    }
+
+    // "star soul icon <window> <soul name> <picture>" for each star soul
+    // shown, once its picture is in ("none" for one without).
+    private void WatchStarSoulIcons(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(StarSoulIconButton), false))
+        {
+            StarSoulIconButton icon = (StarSoulIconButton)c;
+            StarSoulSample sample = StarSoulIconButton.SampleOf(icon.starSoul);
+            if (sample == null || icon.iconTexture == null) continue;
+            Texture t = icon.iconTexture.mainTexture;
+            SayPiece("star soul icon " + w.GetType().Name + " " + sample.name + " " + (t == null ? "none" : t.name)
+                     + (icon.iconTexture.gameObject.activeInHierarchy ? "" : " hidden"));
+        }
+    }
+
+    // "exchange counts <row>: <icon> <n>x<text> ..." for each offer row: how
+    // many count labels each of its icons shows and what they say, and
+    // whether a widget is drawn over a count.
+    private void WatchExchangeCounts(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ExchangeOfferRow), false))
+        {
+            ExchangeOfferRow row = (ExchangeOfferRow)c;
+            if (row.exchange == null) continue;
+            string line = "exchange counts " + row.exchange.sid + ":";
+            foreach (Component ic in row.gameObject.GetComponentsInChildren(typeof(GoodsIconButton), false))
+            {
+                List<string> texts = new List<string>();
+                bool covered = false;
+                foreach (Component lc in ic.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+                {
+                    UITextLabel label = (UITextLabel)lc;
+                    if (string.IsNullOrEmpty(label.text)) continue;
+                    texts.Add(label.text);
+                    foreach (Component oc in ic.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
+                    {
+                        UIWidget other = (UIWidget)oc;
+                        if (other == label || other is UITextLabel || other.depth <= label.depth) continue;
+                        // Drawn over the count: a widget above it whose centre is
+                        // inside the count's box.
+                        Vector3 d = label.transform.InverseTransformPoint(other.transform.position);
+                        if (Mathf.Abs(d.x) * 2f < label.width && Mathf.Abs(d.y) * 2f < label.height) covered = true;
+                    }
+                }
+                line += " " + texts.Count + "x" + string.Join("|", texts.ToArray()) + (covered ? " covered" : "");
+            }
+            SayPiece(line);
+        }
+    }
+}
