@@ -8078,6 +8078,56 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
 }
 
 
+// A new role that never entered the arena enters it by taps during the
+// auditions: the hall's arena tile calls her in, the auditions offer the
+// three groups in place of opponents, the silver one asks her to confirm,
+// and the server's yes shows her five fillers. She challenges the first
+// and wins (a filler is always beaten): the score and points it gained
+// are told, and the score awards let her take the first. The back button
+// and the hall's close lead to the menu. No arena record is seeded: the
+// server keeps the one her registration made.
+TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
+        TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
+        TapAt("arena.hall.enter", 20, 160, 115) +                 // the arena's tile, "Enter now"
+        TapAt("arena.register.shown", 20, 160, 300) +             // the silver group
+        TapAt("MessageWindow.settled.1", 20, 205, 270) +          // its confirmation
+        TapAt("arena.opponents.1", 20, 182, 230) +                // the first filler
+        TapAt("arena.opponents.2", 20, 260, 409) +                // the score awards
+        TapAt("ArenaAwardWindow.settled.1", 20, 265, 150) +       // the first award's take
+        TapAt("ArenaAwardWindow.settled.1", 80, 160, 430) +       // the awards' close
+        TapAt("ArenaAwardWindow.left.1", 20, 100, 438) +          // the auditions' back
+        TapAt("ArenaAuditionsWindow.left.1", 20, 100, 430);       // the hall's close
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: shown Enter \"Enter now\" in arena.hall.enter",
+                             "probe: shown Caption \"Choose a group to enter this season's auditions.\" in arena.register.shown",
+                             "probe: shown Label \"Silver group\" in arena.register.shown",
+                             "probe: shown Text \"Enter this season's auditions in the Silver group?\" in MessageWindow.open.1",
+                             "probe: shown Group \"Silver group, place 1\" in arena.opponents.1",
+                             "probe: shown Value \"5/5\" in arena.opponents.1",
+                             "probe: shown Value \"4/5\" in arena.opponents.2",
+                             "probe: shown Beaten \"Beaten\" in arena.opponents.2",
+                             "probe: settled ArenaAwardWindow.open.1 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // No status of the server's reaches the screen.
+    EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
+    const std::string served = game->stop();
+    for (const char* line : {"ARENA registered in group 2", "ARENA challenge at 1 won", "ARENA score award 4 taken"})
+        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("group => 2"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("score => 20"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("taken => [4]"), std::string::npos) << ann;
+}
+
 // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
 // the bracket's first four places: the hall's arena tile opens the bracket
 // on Ann's group; the match of the first round's two winners is open for

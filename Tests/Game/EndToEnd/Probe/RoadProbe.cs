@@ -248,6 +248,7 @@ public class RoadProbe : MonoBehaviour
         WatchSkillLearned();
         WatchAstrolabeLit();
         WatchBeastEvolved();
+        WatchArenaEntry();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -1677,6 +1678,43 @@ public class RoadProbe : MonoBehaviour
         foreach (UITextLabel label in w.beforeLabels)
             if (label != null && label.gameObject.activeInHierarchy) Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in beast.evolved");
         Mark("beast.evolved");
+    }
+
+    // The arena's entry as a player who has not entered meets it: the
+    // hall's tile calling him in ("arena.hall.enter"), the auditions' groups
+    // in place of the opponents ("arena.register.shown"), and each showing
+    // of the opponents the server drew ("arena.opponents.<n>"), each with
+    // the screen free.
+    private int arenaShown;
+
+    private void WatchArenaEntry()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || Awaiting()) return;
+        ArenaHallWindow hall = windows.FindWindow<ArenaHallWindow>();
+        if (hall != null && hall.IsOpen && !marks.Contains("arena.hall.enter"))
+            foreach (ActivityEntryButton tile in hall.Items())
+                if (tile.enterLabel != null && tile.enterLabel.gameObject.activeInHierarchy)
+                {
+                    Debug.Log("probe: shown Enter \"" + tile.enterLabel.text + "\" in arena.hall.enter");
+                    Mark("arena.hall.enter");
+                }
+        ArenaAuditionsWindow w = windows.FindWindow<ArenaAuditionsWindow>();
+        MessageWindow box = windows.FindWindow<MessageWindow>();
+        if (w == null || w.isDestroyed || !w.IsOpen || (box != null && !box.isDestroyed)) return;
+        if (w.registerPanel != null && w.registerPanel.activeInHierarchy && !marks.Contains("arena.register.shown"))
+        {
+            foreach (UITextLabel label in w.registerPanel.GetComponentsInChildren<UITextLabel>())
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in arena.register.shown");
+            Mark("arena.register.shown");
+        }
+        if (w.auditionsShown > arenaShown)
+        {
+            arenaShown = w.auditionsShown;
+            foreach (UITextLabel label in w.GetComponentsInChildren<UITextLabel>())
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in arena.opponents." + arenaShown);
+            Mark("arena.opponents." + arenaShown);
+        }
     }
 
     // A chat line's apply answered: "chat.applied.<sender>" the first frame
