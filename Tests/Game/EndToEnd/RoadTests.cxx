@@ -8171,18 +8171,12 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
                " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
     }
-    // The auditions ended an hour and two minutes ago: the finals' second
-    // round began two minutes ago, the first round's matches decided.
-    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
-    for (int i = 4; i < 127; i++) bracket += ", empty";
-    bracket += "]";
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/arena.terms")
-        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 120)
-        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    // The run's rules start the season two minutes into the finals' second
+    // round: no one entered its auditions, so its bracket took the four
+    // roles, Ann's team the strongest, and the first round is decided.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
-                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 120}}}.\n");
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
@@ -8245,16 +8239,11 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
                " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
     }
-    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
-    for (int i = 4; i < 127; i++) bracket += ", empty";
-    bracket += "]";
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/arena.terms")
-        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 30)
-        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    // The run's rules start the season half a minute into the finals'
+    // second round, its bracket drawn from the four roles.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
-                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 30}}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline, -1), 0) << output;
