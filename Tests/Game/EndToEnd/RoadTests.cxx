@@ -6537,6 +6537,10 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
+    // Put on closed the box: the preparation it stood over came back.
+    const size_t gone = lines.find("probe: mark GearUpWindow.left.1");
+    EXPECT_NE(gone, std::string::npos) << lines;
+    EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
     // The halls name no picture of their own: the first battle picture
     // shows over the result, once it has come.
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
