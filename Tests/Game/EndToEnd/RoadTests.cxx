@@ -8082,6 +8082,33 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
 }
 
 
+// The beasts' collection shows its chains again as the ring of beasts: the
+// central one's name and growth under it, the counts above; its forward
+// button goes on to the beast page.
+TEST_F(GameRoad, TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 115, 450) +          // the group with the beasts
+        TapAt("MainMenuWindow.settled.1", 60, 285, 390) +          // the beasts
+        TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +         // their collection
+        TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +   // the ring
+        TapAt("BeastCarouselWindow.settled.1", 40, 100, 430);      // forward
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled BeastCollectionWindow.open.1 locked False open True",
+                             "probe: settled BeastCarouselWindow.open.1 locked False open True",
+                             "probe: settled BeastAttrWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1")) << lines;
+    // The ring centres the first chain: a new role owns none of its beasts.
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1")) << lines;
+}
+
 // A new role that never entered the arena enters it by taps during the
 // auditions: the hall's arena tile calls her in, the auditions offer the
 // three groups in place of opponents, the silver one asks her to confirm,
