@@ -8109,6 +8109,32 @@ TEST_F(GameRoad, TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage)
     EXPECT_TRUE(said("probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1")) << lines;
 }
 
+// A gift pack in the bag shows what it holds in place of its detail: the
+// pack named with the count held, its draughts, coins and gems as award
+// icons; its confirm leads back to the store.
+TEST_F(GameRoad, AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
+        TapAt("MainMenuWindow.settled.1", 60, 35, 390) +          // the store, on the bag
+        TapAt("StoreWindow.settled.1", 20, 200, 222) +            // the pack's row in the bag
+        TapAt("GiftPackContentWindow.settled.1", 20, 160, 305);   // its confirm
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled GiftPackContentWindow.open.1 locked False open True",
+                             "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1",
+                             "probe: settled StoreWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The pack's three draughts, 500 money and 10 gems.
+    for (const char* count : {"x3", "x500", "x10"})
+        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in GiftPackContentWindow.open.1")) << count << "\n" << lines;
+    EXPECT_FALSE(said("probe: settled PropAttrWindow.open.1")) << lines;
+}
+
 // A new role that never entered the arena enters it by taps during the
 // auditions: the hall's arena tile calls her in, the auditions offer the
 // three groups in place of opponents, the silver one asks her to confirm,
