@@ -2956,9 +2956,11 @@ TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     // NUVRA_WALK_FRAMES stops a run early, to look at.
     const char* frames = getenv("NUVRA_WALK_FRAMES");
     ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
     for (const char* settled : {"EquipResolveWindow.open.1", "EquipAttrWindow.open.1", "EquipResolveWindow.open.2", "MessageWindow.open.1",
@@ -2967,6 +2969,9 @@ TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
     EXPECT_TRUE(said("probe: shown Level \"1\" in EquipResolveWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    // The piece's picture and its suit's stand in their frames over the
+    // window's backdrop.
+    ExpectTheGoldens({"equip-detail"});
     // The held piece was not picked by the finger's lift.
     const std::string served = game->stop();
     EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;

@@ -93,6 +93,7 @@ public class RoadProbe : MonoBehaviour
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
     private const int TaskAwardsFrames = 10;
+    private const int EquipDetailFrames = 10;
     private const int CupBracketFrames = 10;
     private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
@@ -1315,6 +1316,9 @@ public class RoadProbe : MonoBehaviour
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
+        // A piece's detail with its picture in its frame (its close is
+        // tapped at +20).
+        if (FramesSince("EquipAttrWindow.settled.1") == EquipDetailFrames) Keep("equip-detail");
         // The cup's bracket in its semi-finals, with the first round's
         // winners joined (its cross is tapped at +20).
         PvpCupBracketWindow bracket = windows == null ? null : windows.FindWindow<PvpCupBracketWindow>();
