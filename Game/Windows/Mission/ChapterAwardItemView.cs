@@ -11,6 +11,7 @@ public class ChapterAwardItemView : MonoBehaviour
     public GameObject claimedMark;
     public ButtonBase claimButton;
     public UITextLabel requirementLabel;
+    public ButtonBase moreButton;
     [NonSerialized] public StageRewardEntry award;
     [NonSerialized] public bool claimed;
 
@@ -41,6 +42,12 @@ public class ChapterAwardItemView : MonoBehaviour
             claimButton.SetDisabled(entry == null || stars < entry.second);
         }
         if (requirementLabel != null) requirementLabel.text = entry == null ? "" : entry.second.ToString();
+        // A box holding more prizes than the row shows offers them all.
+        if (moreButton != null)
+        {
+            moreButton.gameObject.SetActive(prizes.Length > prizeIcons.Length);
+            moreButton.SetOwnerWindow(owner);
+        }
     }
 
     // What a prize gives, in words: its name and count.

@@ -8114,6 +8114,32 @@ TEST_F(GameRoad, TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage)
     EXPECT_TRUE(said("probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1")) << lines;
 }
 
+// A star box of the forest road holds more prizes than its row shows: the
+// row's All opens the award slots over the chapter's awards with each of
+// them, and their close leaves the awards as they were.
+TEST_F(GameRoad, AStarBoxWithMorePrizesThanItsRowShowsThemAllInTheAwardSlots)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
+        TapAt("MissionWindow.settled.1", 20, 60, 90) +            // Stages
+        TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) +    // the forest road's node: its awards
+        TapAt("MissionAwardWindow.settled.1", 20, 205, 215) +     // the second box's All
+        TapAt("AwardSlotsWindow.settled.1", 20, 160, 300);        // the slots' close
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "AwardSlotsWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The second box's row shows two of its three prizes and its All; the
+    // slots show all three: 20 gems, two draughts, 300 money.
+    for (const char* line : {"probe: shown Label \"All\" in MissionAwardWindow.open.1",
+                             "probe: settled AwardSlotsWindow.open.1 locked False open True",
+                             "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
+                             "probe: shown Count \"x300\" in AwardSlotsWindow.open.1", "probe: quit at end AwardSlotsWindow.left.1"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+}
+
 // A gift pack in the bag shows what it holds in place of its detail: the
 // pack named with the count held, its draughts, coins and gems as award
 // icons; its confirm leads back to the store.
