@@ -443,6 +443,11 @@ public class StoreWindow : WindowBase, IItemListOwner
         if (row != null && row.prop != null)
         {
             Prop shown = row.prop;
+            if (GiftPackContentWindow.IsPack(shown))
+            {
+                GiftPackContentWindow.ShowPack(shown);
+                return;
+            }
             WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });
             return;
         }

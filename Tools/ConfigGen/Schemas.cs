@@ -294,6 +294,7 @@ namespace ConfigGen
             Lines(all, BlockedWordTable.TableName, "words:T").Unkeyed();
             Lines(all, ChapterGroupConfig.TableName, "group:I chapters:IL").Refs("chapters", StageSampleManager.TableName);
             Lines(all, DailyPackSampleManager.TableName, "id:I levelRequirement:I days:IL");
+            Lines(all, GiftPackTable.TableName, "id:I contents:P");
             Lines(all, GradeTable.TableName, "grade:I points:I");
             Lines(all, InviteRewardTable.TableName, "id:I progress:I kind:I prizes:P");
             Lines(all, LevelTable.TableName, "id:I number:I text:T textKey:T");

@@ -465,10 +465,10 @@ season(St) ->
         S1 = case S0 of
                  #{started := _} -> S0;
                  #{ends := E} -> maps:remove(ends, S0#{started => E - maps:get(season_seconds, C)});
-                 _ -> S0#{season => 0, started => 0, over => true}
+                 _ -> S0#{season => 0, started => 0, over => true, first => true}
              end,
         S2 = case maps:get(over, S1, false) orelse seconds() >= season_end(S1, C) of
-                 true -> next_season(S1);
+                 true -> next_season(S1, C);
                  false -> S1
              end,
         S3 = advance(S2, V, St),
@@ -481,9 +481,32 @@ auditions(St) ->
     state(S, St) =:= ?AUDITIONS orelse throw({refuse, status(St, arena_closed), "the auditions are over"}),
     S.
 
-next_season(#{season := N}) ->
+%% A run's first season starts where the rules' start => {State, Seconds}
+%% puts it, Seconds into State; any later one at its auditions' beginning.
+%% A season started past its auditions had none to enter: its bracket takes
+%% the roles the server holds.
+next_season(S = #{season := N}, C) ->
+    Back = case maps:get(first, S, false) of
+               true -> start_offset(C);
+               false -> 0
+           end,
     io:format("ARENA season ~b~n", [N + 1]),
-    #{season => N + 1, started => seconds()}.
+    S1 = #{season => N + 1, started => seconds() - Back},
+    case Back >= maps:get(season_seconds, C) of
+        true -> S1#{from_roles => true};
+        false -> S1
+    end.
+
+start_offset(C) ->
+    case maps:get(start, C, none) of
+        none -> 0;
+        {1, Into} when is_integer(Into), Into >= 0 -> Into;
+        {State, Into} when is_integer(State), State >= ?FIRST_ROUND, State =< ?END, is_integer(Into), Into >= 0 ->
+            maps:get(season_seconds, C) + (State - ?FIRST_ROUND) * maps:get(round_seconds, C) + Into;
+        Other ->
+            io:format("ARENA start ~p is no state and seconds: the season starts at its auditions~n", [Other]),
+            0
+    end.
 
 auditions_end(#{started := T}, C) -> T + maps:get(season_seconds, C).
 season_end(S, C) -> auditions_end(S, C) + 6 * maps:get(round_seconds, C) + maps:get(end_seconds, C).
@@ -514,13 +537,17 @@ advance(S, V, St) ->
         true ->
             F0 = case S of
                      #{finals := F} -> F;
-                     _ -> draw_bracket(S, V)
+                     _ -> draw_bracket(S, V, St)
                  end,
             S#{finals => decide(F0, State - 1, S, V, St)}
     end.
 
-draw_bracket(S, V) ->
-    Qualified = [U || {U, _, _} <- lists:sublist(ranked(0, S, V), ?QUALIFIED)],
+draw_bracket(S, V, #{tables := T}) ->
+    Entrants = case S of
+                   #{from_roles := true} -> [U || {_, U} <- lists:sort([{-power(V({role, U}), T), U} || U <- V(uids)])];
+                   _ -> [U || {U, _, _} <- ranked(0, S, V)]
+               end,
+    Qualified = lists:sublist(Entrants, ?QUALIFIED),
     io:format("ARENA finals of ~b players~n", [length(Qualified)]),
     #{bracket => Qualified ++ lists:duplicate(?PLACES - length(Qualified), empty), decided => ?AUDITIONS, matches => #{}}.
 

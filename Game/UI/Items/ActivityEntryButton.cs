@@ -48,6 +48,8 @@ public class ActivityEntryButton : ButtonBase
     public UIWidget primaryNumberFrame;
     public UIWidget secondaryNumberFrame;
     public UIWidget signUpBadge;
+    // Where the numbers stand, the call to enter for a player who has not.
+    public UITextLabel enterLabel;
     public GameObject lockObject;
     public UITextLabel lockLabel;
     [NonSerialized] public ActivityEntryData entry;
@@ -109,17 +111,36 @@ public class ActivityEntryButton : ButtonBase
     }
 
     // The player's score and challenges left from his audition entry; with
-    // no entry read yet it is asked for first, and an entry the server
-    // does not have leaves the labels as they were.
+    // no entry read yet the server is asked whether he entered this season,
+    // and only then for the entry. A player who has not entered sees the
+    // tile's call to enter in place of the numbers.
+    public const string ArenaEnterKey = "activity_arena_enter";
+
     public void ShowArenaNumbers()
     {
         ArenaManager arena = ArenaManager.GetInstance();
-        if (arena.ownFighter == null)
+        if (arena.ownFighter != null)
         {
-            PortRegistry.get_Instance().GetPort<ArenaAuditionInfoPort>().Access(ShowArenaEntry);
+            ShowArenaEntry();
             return;
         }
-        ShowArenaEntry();
+        ActivityEntryButton self = this;
+        PortRegistry.get_Instance().GetPort<ArenaAuditionCheckPort>().Access(delegate(bool entered)
+        {
+            if (self == null || self.gameObject == null) return;
+            if (entered)
+            {
+                PortRegistry.get_Instance().GetPort<ArenaAuditionInfoPort>().Access(self.ShowArenaEntry);
+                return;
+            }
+            Show(self.primaryNumberFrame, false);
+            Show(self.secondaryNumberFrame, false);
+            self.ShowCount(0);
+            Show(self.signUpBadge, true);
+            if (self.enterLabel == null) return;
+            self.enterLabel.text = WindowManager.Text(ArenaEnterKey);
+            self.enterLabel.gameObject.SetActive(true);
+        });
     }
 
     private void ShowArenaEntry()

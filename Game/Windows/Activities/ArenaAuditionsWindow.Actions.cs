@@ -67,6 +67,9 @@ public partial class ArenaAuditionsWindow
     // What the player had before his last challenge; 0 when none was made.
     public static int scoreBefore;
     public static int pointsBefore;
+    // Whether a challenge was made since the values were kept: a new
+    // entrant's first challenge starts from 0 and 0.
+    public static bool challenged;
 
     public override void ButtonClicked(GameObject button)
     {
@@ -76,6 +79,7 @@ public partial class ArenaAuditionsWindow
             case BackName:
                 scoreBefore = 0;
                 pointsBefore = 0;
+                challenged = false;
                 SetUiClearFlags(BattleSceneController.UiClearSolid);
                 CloseWindow();
                 return;
@@ -94,6 +98,12 @@ public partial class ArenaAuditionsWindow
             case ClearCooldownName:
                 AskClearCooldown();
                 return;
+        }
+        int group = RegisterGroupOf(n);
+        if (group > 0)
+        {
+            AskRegister(group);
+            return;
         }
         if (button != null && button.transform.parent != null && button.transform.parent.name == OpponentsName)
         {
@@ -366,6 +376,7 @@ public partial class ArenaAuditionsWindow
             }
             scoreBefore = score;
             pointsBefore = points;
+            challenged = true;
             lastChallengedId = OpponentId(entry);
             RequestAuditions();
         });
@@ -376,10 +387,11 @@ public partial class ArenaAuditionsWindow
     public void ShowGains()
     {
         ArenaManager arena = ArenaManager.GetInstance();
-        bool challenged = scoreBefore > 0 || pointsBefore > 0;
+        bool made = challenged;
+        challenged = false;
         int score = arena.ownFighter == null ? 0 : arena.ownFighter.value5;
-        int scoreGained = challenged ? score - scoreBefore : 0;
-        int pointsGained = challenged ? arena.auditionValue1 - pointsBefore : 0;
+        int scoreGained = made ? score - scoreBefore : 0;
+        int pointsGained = made ? arena.auditionValue1 - pointsBefore : 0;
         scoreBefore = 0;
         pointsBefore = 0;
         if (scoreGained > 0) CountUp(scoreGained, scoreLabel, scoreGain, score);

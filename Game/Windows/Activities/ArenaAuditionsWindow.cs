@@ -62,6 +62,8 @@ public partial class ArenaAuditionsWindow : WindowBase
     [NonSerialized] public Timer cooldownTimer;
     [NonSerialized] public Timer refreshTimer;
     [NonSerialized] public List<ArenaFighterInfo> opponents;
+    // How many times the opponents were shown.
+    [NonSerialized] public int auditionsShown;
 
     public const string OpeningEffect = "Effect/UiEffect/arenaOpen";
     public const string AuditionsOverKey = "arena_audition_over";
@@ -168,16 +170,10 @@ public partial class ArenaAuditionsWindow : WindowBase
             if (self.isDestroyed) return;
             scoreBefore = 0;
             pointsBefore = 0;
+            challenged = false;
             SetUiClearFlags(BattleSceneController.UiClearSolid);
             self.CloseWindow();
         });
-    }
-
-    public void RequestAuditions()
-    {
-        PortRegistry.get_Instance().GetPort<ArenaAuditionInfoPort>().Access(OnAuditions);
-        MaskWindow.Unlock();
-        if (loadingCover != null) loadingCover.SetActive(false);
     }
 
     public void OnAuditions()
@@ -218,6 +214,7 @@ public partial class ArenaAuditionsWindow : WindowBase
             if (beatenPlace != null) FlyFromBeaten(beatenPlace);
         }
         ShowGains();
+        auditionsShown++;
         if (scoreAwardBadge != null) scoreAwardBadge.Request();
     }
 

@@ -1,7 +1,8 @@
 // Every beast chain as an entry of a fixed grid, with its icon, name and
 // stage, and the beast system's sum: the summons and evolutions made of
 // the possible ones and the bonuses they give. It sends no command. A
-// chain with no stage owned takes a tap, which shows its beast.
+// chain with no stage owned takes a tap, which shows its beast; the ring
+// button shows the chains as a ring.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -99,11 +100,21 @@ public class BeastCollectionWindow : WindowBase
         base.ButtonClicked(button);
     }
 
+    // The chains again as the ring of beasts, each at full size as it comes
+    // to the centre, with its growth values.
+    public const string RingName = "ring";
+    private static readonly Action<BeastCarouselWindow> openRing = delegate(BeastCarouselWindow w) { w.Init(false, 0); };
+
     public override void ButtonClicked(string name)
     {
         if (name == CloseName || name == EvolveName)
         {
             CloseWindow();
+            return;
+        }
+        if (name == RingName && BeastEvolveManager.GetInstance().Chains() != null && BeastEvolveManager.GetInstance().Chains().Count > 0)
+        {
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback(openRing);
             return;
         }
         MaskWindow.Unlock();

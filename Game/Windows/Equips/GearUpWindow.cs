@@ -1,8 +1,9 @@
 // The offer to put newly gained equipment on the team's cards that should
 // wear it, with one button: one put-on request a piece that has a card,
 // every reply passing over the pieces left again, and once no piece left
-// has a card the game goes back to the mission's scene (or to the main
-// scene). The way back is taken once, however many replies come after.
+// has a card the box closes and the game goes back to the mission's scene
+// (or to the main scene). The way back is taken once, however many replies
+// come after.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -91,6 +92,9 @@ public class GearUpWindow : WindowBase
     {
         if (left) return;
         left = true;
+        // The box goes first, so that the window the way on shows (the
+        // preparation it stood over) answers the player's taps.
+        if (!isDestroyed && !closeRequested && state != (int)WindowState.Closed) CloseWindow();
         if (leave != null)
         {
             leave();

@@ -15,6 +15,30 @@ public class GiftPackContent
     public List<int> cards = new List<int>();
     public int amountA;
     public int amountB;
+
+    // A pack's prize list as one content entry: props, pieces and cards by
+    // their types, money and gems as the two amounts.
+    public static GiftPackContent FromPrizes(PrizeSample[] prizes)
+    {
+        GiftPackContent c = new GiftPackContent();
+        if (prizes == null) return c;
+        foreach (PrizeSample p in prizes)
+        {
+            if (p == null) continue;
+            switch (p.type)
+            {
+                case PrizeSample.TypeItem: c.props.Add(new[] { p.sid, p.num }); break;
+                case PrizeSample.TypeEquip: c.equips.Add(p.sid); break;
+                case PrizeSample.TypeCard: c.cards.Add(p.sid); break;
+                case MoneyType: c.amountA += p.num; break;
+                case GemsType: c.amountB += p.num; break;
+            }
+        }
+        return c;
+    }
+
+    public const int MoneyType = 1;
+    public const int GemsType = 2;
 }
 
 public class GiftPackContentWindow : WindowBase
@@ -29,6 +53,27 @@ public class GiftPackContentWindow : WindowBase
     [NonSerialized] public int number;
 
     private static Action<StoreWindow> refreshStore;
+
+    public static bool IsPack(Prop p)
+    {
+        try { return p != null && GiftPackTable.GetInstance().ContentsOf(p.sid) != null; }
+        catch (ConfigException e)
+        {
+            Log.Warn("gift packs: " + e.Message);
+            return false;
+        }
+    }
+
+    // What a gift pack in the bag holds, in place of the store; the count
+    // held stands in the title.
+    public static void ShowPack(Prop pack)
+    {
+        PrizeSample[] prizes = pack == null ? null : GiftPackTable.GetInstance().ContentsOf(pack.sid);
+        if (prizes == null) return;
+        GiftPackContent[] contents = { GiftPackContent.FromPrizes(prizes) };
+        int held = pack.count;
+        WindowManager.get_Instance().OpenWindowWithCallback<GiftPackContentWindow>(delegate(GiftPackContentWindow w) { w.Init(contents, pack, held); });
+    }
 
     public void Init(GiftPackContent[] values, Prop pack, int shown)
     {

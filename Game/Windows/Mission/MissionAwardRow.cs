@@ -14,6 +14,7 @@ public class MissionAwardRow : MonoBehaviour
     public GameObject claimedMark;
     public ButtonBase claimButton;
     public UITextLabel requirementLabel;
+    public ButtonBase moreButton;
     [NonSerialized] public StageRewardEntry award;
     [NonSerialized] public bool claimed;
 
@@ -44,6 +45,12 @@ public class MissionAwardRow : MonoBehaviour
             claimButton.SetDisabled(entry == null || stars < entry.second);
         }
         if (requirementLabel != null) requirementLabel.text = entry == null ? "" : entry.second.ToString();
+        // A box holding more prizes than the row shows offers them all.
+        if (moreButton != null)
+        {
+            moreButton.gameObject.SetActive(prizes.Length > prizeIcons.Length);
+            moreButton.SetOwnerWindow(owner);
+        }
     }
 
     // What a prize gives, in words: its name and count.

@@ -9,6 +9,9 @@ public class MissionAwardWindow : WindowBase
 {
     public const string CloseName = "close";
     public const string ClaimName = "claim";
+    // A row's button for all the prizes of a box that holds more than the
+    // row shows: the award slots over this window.
+    public const string MoreName = "more";
     public const char IndexSeparator = '_';
     public const string StarSeparator = "/";
     public const int ClaimSound = 600014;
@@ -106,11 +109,17 @@ public class MissionAwardWindow : WindowBase
             CloseWindow();
             return;
         }
-        if (name != ClaimName || button.transform.parent == null) return;
+        if ((name != ClaimName && name != MoreName) || button.transform.parent == null) return;
         Transform parent = button.transform.parent;
         int index = IndexOf(parent.name);
         MissionAwardRow item = parent.GetComponent<MissionAwardRow>();
         if (index < 0 || index >= awards.Length || item == null) return;
+        if (name == MoreName)
+        {
+            PrizeSample[] prizes = awards[index].prizes;
+            WindowManager.get_Instance().OpenPopupWithCallback<AwardSlotsWindow>(delegate(AwardSlotsWindow w) { w.SetAwards(prizes); });
+            return;
+        }
         Claim(awards[index].first, item);
     }
 

@@ -1,6 +1,7 @@
 // The row of a prop the player holds: its icon, quality frame, name in its
 // quality's colour, the count and two lines of its description. A tap shows
-// the prop's detail, which frees the screen.
+// the prop's detail, which frees the screen; a gift pack's tap shows what
+// it holds.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -63,6 +64,11 @@ public class PropListItem : ButtonBase
         if (shown == null)
         {
             MaskWindow.Unlock();
+            return;
+        }
+        if (GiftPackContentWindow.IsPack(shown))
+        {
+            GiftPackContentWindow.ShowPack(shown);
             return;
         }
         WindowManager.get_Instance().OpenPopupWithCallback<PropAttrWindow>(delegate(PropAttrWindow w) { w.Init(shown); });

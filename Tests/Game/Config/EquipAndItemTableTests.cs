@@ -102,6 +102,21 @@ public class EquipAndItemTableTests
         Assert.AreSame(s, PropSampleManager.GetInstance().GetSample(71001));
     }
 
+    // A gift pack's row holds its prizes; a prop without a row, or with the
+    // "0" of none, is no pack.
+    [TestCase(null, false)]
+    [TestCase("0", false)]
+    [TestCase("3,71001,3#1,0,500#2,0,10", true)]
+    public void AGiftPacksRowHoldsItsPrizes(string prizes, bool pack)
+    {
+        ConfigFixture.Write(GiftPackTable.TableName, prizes == null ? "" : "71430|" + prizes);
+        PrizeSample[] contents = GiftPackTable.GetInstance().ContentsOf(71430);
+        Assert.AreEqual(pack, contents != null);
+        if (!pack) return;
+        GiftPackContent c = GiftPackContent.FromPrizes(contents);
+        Assert.AreEqual(new object[] { 1, 71001, 3, 500, 10 }, new object[] { c.props.Count, c.props[0][0], c.props[0][1], c.amountA, c.amountB });
+    }
+
     [Test]
     public void ShortItemRowFailsAndGuardHolds()
     {

@@ -3076,9 +3076,11 @@ TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     // NUVRA_WALK_FRAMES stops a run early, to look at.
     const char* frames = getenv("NUVRA_WALK_FRAMES");
     ASSERT_EQ(runPlayer(timeline, frames ? std::atoi(frames) : -1), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     if (frames) std::printf("%s\n%s\n", output.c_str(), lines.c_str());
     for (const char* settled : {"EquipResolveWindow.open.1", "EquipAttrWindow.open.1", "EquipResolveWindow.open.2", "MessageWindow.open.1",
@@ -3087,6 +3089,9 @@ TEST_F(GameRoad, AHeldPieceOnTheDismantlingScreenShowsItsDetailAndKeepsThePicks)
     EXPECT_TRUE(said("probe: shown Level \"1\" in EquipResolveWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end StoreWindow.settled.2")) << lines;
+    // The piece's picture and its suit's stand in their frames over the
+    // window's backdrop.
+    ExpectTheGoldens({"equip-detail"});
     // The held piece was not picked by the finger's lift.
     const std::string served = game->stop();
     EXPECT_NE(served.find("RESOLVE 1 pieces for"), std::string::npos) << served;
@@ -6871,6 +6876,10 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
+    // Put on closed the box: the preparation it stood over came back.
+    const size_t gone = lines.find("probe: mark GearUpWindow.left.1");
+    EXPECT_NE(gone, std::string::npos) << lines;
+    EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
     // The halls name no picture of their own: the first battle picture
     // shows over the result, once it has come.
     EXPECT_TRUE(said("fuben award: battle background Textures/fuben_award_bg_0 shown")) << output;
@@ -8421,6 +8430,135 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
 }
 
 
+// The beasts' collection shows its chains again as the ring of beasts: the
+// central one's name and growth under it, the counts above; its forward
+// button goes on to the beast page.
+TEST_F(GameRoad, TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 115, 450) +          // the group with the beasts
+        TapAt("MainMenuWindow.settled.1", 60, 285, 390) +          // the beasts
+        TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +         // their collection
+        TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +   // the ring
+        TapAt("BeastCarouselWindow.settled.1", 40, 100, 430);      // forward
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled BeastCollectionWindow.open.1 locked False open True",
+                             "probe: settled BeastCarouselWindow.open.1 locked False open True",
+                             "probe: settled BeastAttrWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1")) << lines;
+    // The ring centres the first chain: a new role owns none of its beasts.
+    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1")) << lines;
+}
+
+// A star box of the forest road holds more prizes than its row shows: the
+// row's All opens the award slots over the chapter's awards with each of
+// them, and their close leaves the awards as they were.
+TEST_F(GameRoad, AStarBoxWithMorePrizesThanItsRowShowsThemAllInTheAwardSlots)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
+        TapAt("MissionWindow.settled.1", 20, 60, 90) +            // Stages
+        TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) +    // the forest road's node: its awards
+        TapAt("MissionAwardWindow.settled.1", 20, 205, 215) +     // the second box's All
+        TapAt("AwardSlotsWindow.settled.1", 20, 160, 300);        // the slots' close
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "AwardSlotsWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The second box's row shows two of its three prizes and its All; the
+    // slots show all three: 20 gems, two draughts, 300 money.
+    for (const char* line : {"probe: shown Label \"All\" in MissionAwardWindow.open.1",
+                             "probe: settled AwardSlotsWindow.open.1 locked False open True",
+                             "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
+                             "probe: shown Count \"x300\" in AwardSlotsWindow.open.1", "probe: quit at end AwardSlotsWindow.left.1"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+}
+
+// A gift pack in the bag shows what it holds in place of its detail: the
+// pack named with the count held, its draughts, coins and gems as award
+// icons; its confirm leads back to the store.
+TEST_F(GameRoad, AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
+        TapAt("MainMenuWindow.settled.1", 60, 35, 390) +          // the store, on the bag
+        TapAt("StoreWindow.settled.1", 20, 200, 222) +            // the pack's row in the bag
+        TapAt("GiftPackContentWindow.settled.1", 20, 160, 305);   // its confirm
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled GiftPackContentWindow.open.1 locked False open True",
+                             "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1",
+                             "probe: settled StoreWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The pack's three draughts, 500 money and 10 gems.
+    for (const char* count : {"x3", "x500", "x10"})
+        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in GiftPackContentWindow.open.1")) << count << "\n" << lines;
+    EXPECT_FALSE(said("probe: settled PropAttrWindow.open.1")) << lines;
+}
+
+// A new role that never entered the arena enters it by taps during the
+// auditions: the hall's arena tile calls her in, the auditions offer the
+// three groups in place of opponents, the silver one asks her to confirm,
+// and the server's yes shows her five fillers. She challenges the first
+// and wins (a filler is always beaten): the score and points it gained
+// are told, and the score awards let her take the first. The back button
+// and the hall's close lead to the menu. No arena record is seeded: the
+// server keeps the one her registration made.
+TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 85, 450) +          // the group with the hall
+        TapAt("MainMenuWindow.settled.1", 60, 185, 365) +         // the hall
+        TapAt("arena.hall.enter", 20, 160, 115) +                 // the arena's tile, "Enter now"
+        TapAt("arena.register.shown", 20, 160, 300) +             // the silver group
+        TapAt("MessageWindow.settled.1", 20, 205, 270) +          // its confirmation
+        TapAt("arena.opponents.1", 20, 182, 230) +                // the first filler
+        TapAt("arena.opponents.2", 20, 260, 409) +                // the score awards
+        TapAt("ArenaAwardWindow.settled.1", 20, 265, 150) +       // the first award's take
+        TapAt("ArenaAwardWindow.settled.1", 80, 160, 430) +       // the awards' close
+        TapAt("ArenaAwardWindow.left.1", 20, 100, 438) +          // the auditions' back
+        TapAt("ArenaAuditionsWindow.left.1", 20, 100, 430);       // the hall's close
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: shown Enter \"Enter now\" in arena.hall.enter",
+                             "probe: shown Caption \"Choose a group to enter this season's auditions.\" in arena.register.shown",
+                             "probe: shown Label \"Silver group\" in arena.register.shown",
+                             "probe: shown Text \"Enter this season's auditions in the Silver group?\" in MessageWindow.open.1",
+                             "probe: shown Group \"Silver group, place 1\" in arena.opponents.1",
+                             "probe: shown Value \"5/5\" in arena.opponents.1",
+                             "probe: shown Value \"4/5\" in arena.opponents.2",
+                             "probe: shown Beaten \"Beaten\" in arena.opponents.2",
+                             "probe: settled ArenaAwardWindow.open.1 locked False open True",
+                             "probe: settled MainMenuWindow.open.2 locked False open True"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // No status of the server's reaches the screen.
+    EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
+    const std::string served = game->stop();
+    for (const char* line : {"ARENA registered in group 2", "ARENA challenge at 1 won", "ARENA score award 4 taken"})
+        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    const std::string ann = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(ann.find("group => 2"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("score => 20"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("taken => [4]"), std::string::npos) << ann;
+}
+
 // The arena's finals in their second round, with Ann, Fin, Gus and Hal in
 // the bracket's first four places: the hall's arena tile opens the bracket
 // on Ann's group; the match of the first round's two winners is open for
@@ -8464,18 +8602,12 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
                " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
     }
-    // The auditions ended an hour and two minutes ago: the finals' second
-    // round began two minutes ago, the first round's matches decided.
-    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
-    for (int i = 4; i < 127; i++) bracket += ", empty";
-    bracket += "]";
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/arena.terms")
-        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 120)
-        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    // The run's rules start the season two minutes into the finals' second
+    // round: no one entered its auditions, so its bracket took the four
+    // roles, Ann's team the strongest, and the first round is decided.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
-                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 120}}}.\n");
     setenv("NUVRA_ROAD_GOLDENS", "1", 1);
     writeRunBundle();
     // NUVRA_WALK_END and NUVRA_WALK_FRAMES stop a run early, to look at.
@@ -8538,16 +8670,12 @@ TEST_F(GameRoad, AFinalsMatchInItsRoundsFirstMinuteNamesItsStartHour)
             << "{role_record, 1, #{uid => <<\"" << uid << "\">>, name => <<\"" << others[i] << "\">>, exp => 0, money => 0, gems => 0,"
                " stamina => 60, cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => []}}.\n";
     }
-    std::string bracket = "[<<\"p1001\">>, <<\"p1002\">>, <<\"p1003\">>, <<\"p1004\">>";
-    for (int i = 4; i < 127; i++) bracket += ", empty";
-    bracket += "]";
-    fs::create_directories(root / "run/shared");
-    std::ofstream(root / "run/shared/arena.terms")
-        << "{shared_record, 1, #{season => 1, started => " << (std::time(nullptr) - 60 - 3600 - 1)
-        << ", finals => #{bracket => " << bracket << ", decided => 1, matches => #{}}}}.\n";
+    // The run's rules start the season a second into the finals' second
+    // round, its bracket drawn from the four roles: the match stays to come
+    // for the round's first minute, however long the machine takes to log in.
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{arena, #{season_seconds => 60, round_seconds => 3600, end_seconds => 86400, groups => 3, level => 1, daily => 5,"
-                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}}}.\n");
+                     " refresh_seconds => 3600, win => {20, 10}, loss => {5, 2}, start => {3, 1}}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline, -1), 0) << output;

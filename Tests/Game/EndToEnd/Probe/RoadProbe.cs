@@ -93,6 +93,7 @@ public partial class RoadProbe : MonoBehaviour
     // Frames the loading window's picture has had to show.
     private const int LoadingPictureFrames = 3;
     private const int TaskAwardsFrames = 10;
+    private const int EquipDetailFrames = 10;
     private const int CupBracketFrames = 10;
     private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
@@ -253,6 +254,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchAstrolabeLit();
         WatchBeastEvolved();
         WatchPlayedPieces();
+        WatchArenaEntry();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -1363,6 +1365,9 @@ public partial class RoadProbe : MonoBehaviour
         // The task awards on their level-up tab with its badges, before the
         // claim (tapped at +20).
         if (FramesSince("TaskAwardWindow.settled.1") == TaskAwardsFrames) Keep("task-awards");
+        // A piece's detail with its picture in its frame (its close is
+        // tapped at +20).
+        if (FramesSince("EquipAttrWindow.settled.1") == EquipDetailFrames) Keep("equip-detail");
         // The cup's bracket in its semi-finals, with the first round's
         // winners joined (its cross is tapped at +20).
         PvpCupBracketWindow bracket = windows == null ? null : windows.FindWindow<PvpCupBracketWindow>();
@@ -1728,6 +1733,43 @@ public partial class RoadProbe : MonoBehaviour
         foreach (UITextLabel label in w.beforeLabels)
             if (label != null && label.gameObject.activeInHierarchy) Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in beast.evolved");
         Mark("beast.evolved");
+    }
+
+    // The arena's entry as a player who has not entered meets it: the
+    // hall's tile calling him in ("arena.hall.enter"), the auditions' groups
+    // in place of the opponents ("arena.register.shown"), and each showing
+    // of the opponents the server drew ("arena.opponents.<n>"), each with
+    // the screen free.
+    private int arenaShown;
+
+    private void WatchArenaEntry()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null || Locked() || Awaiting()) return;
+        ArenaHallWindow hall = windows.FindWindow<ArenaHallWindow>();
+        if (hall != null && hall.IsOpen && !marks.Contains("arena.hall.enter"))
+            foreach (ActivityEntryButton tile in hall.Items())
+                if (tile.enterLabel != null && tile.enterLabel.gameObject.activeInHierarchy)
+                {
+                    Debug.Log("probe: shown Enter \"" + tile.enterLabel.text + "\" in arena.hall.enter");
+                    Mark("arena.hall.enter");
+                }
+        ArenaAuditionsWindow w = windows.FindWindow<ArenaAuditionsWindow>();
+        MessageWindow box = windows.FindWindow<MessageWindow>();
+        if (w == null || w.isDestroyed || !w.IsOpen || (box != null && !box.isDestroyed)) return;
+        if (w.registerPanel != null && w.registerPanel.activeInHierarchy && !marks.Contains("arena.register.shown"))
+        {
+            foreach (UITextLabel label in w.registerPanel.GetComponentsInChildren<UITextLabel>())
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in arena.register.shown");
+            Mark("arena.register.shown");
+        }
+        if (w.auditionsShown > arenaShown)
+        {
+            arenaShown = w.auditionsShown;
+            foreach (UITextLabel label in w.GetComponentsInChildren<UITextLabel>())
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in arena.opponents." + arenaShown);
+            Mark("arena.opponents." + arenaShown);
+        }
     }
 
     // A chat line's apply answered: "chat.applied.<sender>" the first frame
