@@ -2312,7 +2312,7 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     // The refusals the walk's controls met, each in words.
     for (const char* refusal : {"This place of the team is empty: Team fills it.",
                                 "No guide is waiting for you now: a new one comes with the functions you open.",
-                                "The hallows open further on in the game."})
+                                "Opens at level 15."})
         EXPECT_NE(LogLines().find(std::string("\"") + refusal + "\""), std::string::npos) << refusal << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
