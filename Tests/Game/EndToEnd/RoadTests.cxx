@@ -4951,7 +4951,8 @@ TEST_F(GameRoad, TheCardStorageCountsTheCardsAndExchangesTokensForAnArcherByTaps
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
                            TapAt("CardStoreWindow.settled.1", 20, 160, 150) + TapAt("CardStoreWindow.settled.1", 50, 65, 175) +
-                           TapAt("CardBookWindow.settled.1", 20, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 295, 450) +
+                           TapAt("CardBookWindow.settled.1", 20, 160, 440) +
+                           // The menu comes back on the more group the storage was opened from.
                            TapAt("MainMenuWindow.settled.2", 60, 210, 350) + TapAt("CardStoreWindow.settled.2", 20, 160, 150) +
                            TapAt("CardStoreWindow.settled.2", 50, 245, 175) +
                            TapAt("CardStoreWindow.settled.2", 110, 85, 150) + TapAt("CardStoreWindow.settled.2", 140, 85, 335) +
