@@ -22,6 +22,17 @@ public static class KeptFrames
         return mask == null || (!mask.IsWaiting && !mask.IsIconShown);
     }
 
+    // The screen stands still for a kept frame: every bundle load is back,
+    // no request is awaited and no play-once tint, move or fade runs (the
+    // looping ones never end and are part of the picture).
+    public static bool Settled()
+    {
+        if (BundleLoader.loadsPending > 0 || !NothingAwaited()) return false;
+        foreach (UIPropertyAnimator a in UIToolkitUtil.FindActiveComponents<UIPropertyAnimator>())
+            if (a != null && a.enabled && a.repeatMode == UIAnimatorRepeat.PlayOnce) return false;
+        return true;
+    }
+
     public static void Capture(string file)
     {
         HidePassingBroadcasts();

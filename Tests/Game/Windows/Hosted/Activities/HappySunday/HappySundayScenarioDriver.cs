@@ -56,7 +56,8 @@ public class HappySundayScenarioDriver : ActivityPageDriver
         // The list with its claimed row: the frame of its golden.
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
         KeptFrames.Capture("happysunday-list.png");
         yield return null;
         yield return null;

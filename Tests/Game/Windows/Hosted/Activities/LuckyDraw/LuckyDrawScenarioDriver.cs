@@ -138,7 +138,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         panel.UpdateCountdown();
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
         KeptFrames.Capture("luckydraw-ranking.png");
         yield return null;
         yield return null;

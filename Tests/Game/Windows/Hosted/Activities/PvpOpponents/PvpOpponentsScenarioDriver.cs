@@ -119,7 +119,8 @@ public class PvpOpponentsScenarioDriver : ActivityPageDriver
         squad.GetComponent<UIChildLayout>().Reposition();
         // The portraits' and the beast's pictures come from their bundles.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
         KeptFrames.Capture("pvpopponents-opponent.png");
         yield return null;
         yield return null;

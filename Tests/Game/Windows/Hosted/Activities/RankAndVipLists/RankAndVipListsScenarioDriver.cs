@@ -46,7 +46,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         list.GetComponent<UIChildLayout>().Reposition();
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
         KeptFrames.Capture("rankandviplists-ranking.png");
         yield return null;
         yield return null;
@@ -107,7 +108,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             "the package shows its goods as icons");
         // Pictures from their bundles are in before the frame.
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
         KeptFrames.Capture("rankandviplists-gifts.png");
         yield return null;
         yield return null;
@@ -141,7 +143,8 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
             + (royal == null ? "none" : royal.levelLabelHigh.text + " / " + royal.titleTextLabel.text + " / " + royal.pageTitleLabel.text));
         if (royal != null)
             yield return StartCoroutine(Until(() => Array.FindAll(royal.giftList.GetComponentsInChildren<GiftPackageRow>(), r => r.package != null).Length >= 3, 3f));
-        yield return new WaitForSeconds(0.5f);
+        yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
+        yield return new WaitForEndOfFrame();
         KeptFrames.Capture("rankandviplists-vip13.png");
         yield return null;
         yield return null;
