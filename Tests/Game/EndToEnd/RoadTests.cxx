@@ -8207,6 +8207,11 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // No status of the server's reaches the screen.
     EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
+    // Her first challenge, from a score of none, told its gains on a line
+    // of their own (the registration's was the first) before the awards.
+    const size_t gains = lines.find("probe: mark MessageLineWindow.open.2 ");
+    EXPECT_NE(gains, std::string::npos) << lines;
+    EXPECT_LT(gains, lines.find("probe: mark ArenaAwardWindow.open.1 ")) << lines;
     const std::string served = game->stop();
     for (const char* line : {"ARENA registered in group 2", "ARENA challenge at 1 won", "ARENA score award 4 taken"})
         EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
