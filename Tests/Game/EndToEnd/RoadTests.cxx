@@ -3034,6 +3034,9 @@ TEST_F(GameRoad, TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBoo
     // foot; at rest after it, inside the clip, where the tap finds it.
     EXPECT_TRUE(said("probe: place 09 at 154,730 of 640x960")) << lines;
     EXPECT_TRUE(said("probe: place 09 at 154,581 of 640x960")) << lines;
+    // The spare card is held at the main card's level: no mark that it can
+    // grow.
+    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
 }
 
 // A returning member breaks a card down from the card storage by taps: the
@@ -5279,6 +5282,11 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
+    // The player's own scout can grow and the storage holds spare cheap cards
+    // to feed it: the mark stands by its level; the same card in chat, as
+    // others see it, carries none.
+    EXPECT_TRUE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.2")) << lines;
     // The shared scout's hero road stages, as the group's road starts.
     for (const char* row : {"Title \"Road stage 1 (rule level 1)\"", "Body \"Breakthrough I\"", "Title \"Road stage 2 (rule level 2)\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + row + " in CardBookWindow.open.2")) << row << "\n" << lines;
