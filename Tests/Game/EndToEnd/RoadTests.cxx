@@ -5629,10 +5629,10 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
         TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
         TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("AdvanceMaterialWindow.settled.1", 20, 160, 210) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("EvolutionChooseWindow.settled.1", 20, 160, 210) +
         TapAt("IntensifyCardChooseWindow.settled.2", 20, 270, 70) + TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 210) +
-        TapAt("AdvanceMaterialWindow.settled.2", 20, 160, 280) + TapAt("AdvanceMaterialWindow.left.2", 20, 235, 210) +
-        TapAt("AdvanceMaterialWindow.settled.3", 20, 262, 167) + TapAt("AdvanceMaterialWindow.left.3", 20, 295, 35);
+        TapAt("EvolutionChooseWindow.settled.2", 20, 160, 280) + TapAt("EvolutionChooseWindow.left.2", 20, 235, 210) +
+        TapAt("EvolutionChooseWindow.settled.3", 20, 262, 167) + TapAt("EvolutionChooseWindow.left.3", 20, 295, 35);
     const std::string end = "MainMenuWindow.settled.2";
     seedReturningMember("Ann");
     // Level 6 (1500 experience) opens the advance tab; the archer is at
@@ -5646,18 +5646,20 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
     setenv("NUVRA_ROAD_END", end.c_str(), 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AdvanceMaterialWindow.open.1", "IntensifyCardChooseWindow.open.2",
-                                "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3", "MainMenuWindow.open.2"})
+    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "EvolutionChooseWindow.open.1", "IntensifyCardChooseWindow.open.2",
+                                "EvolutionChooseWindow.open.2", "EvolutionChooseWindow.open.3", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* open : {"AdvanceMaterialWindow.open.1", "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3"})
+    for (const char* open : {"EvolutionChooseWindow.open.1", "EvolutionChooseWindow.open.2", "EvolutionChooseWindow.open.3"})
         EXPECT_TRUE(said(std::string("probe: shown Props \"Props of the card's rule: x1\" in ") + open)) << open << "\n" << lines;
     // The spare card's list holds the duplicate only, at card level 1.
     EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in IntensifyCardChooseWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: shown Level \"Lv.10\" in IntensifyCardChooseWindow.open.2")) << lines;
-    // The props answer sets the action's option and shows the stone in the
-    // material's place; the cross answers nothing.
+    // The spare card's answer sets the card's option, the props answer the
+    // props' and shows the stone in the material's place; the cross answers
+    // nothing.
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes option 1").size(), 1u) << output;
     EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes props x1, shown x1").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 2u) << output;
     EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
     // Nothing was advanced: choosing sends nothing to the server.
     const std::vector<std::string> commands = gameCommands();
