@@ -316,6 +316,10 @@ public class Card : StorageItem
 
     public bool IsMaxLevel() { return level >= GetMaxLevel(); }
 
+    // Whether the card may still grow, so that a hint to strengthen it
+    // means something.
+    public bool AllowsUpgradeHint() { return !IsMaxLevel(); }
+
     // The largest experience the card may hold after gaining gain, or -1
     // when the gain stays below the cap (its own, and the main card's level
     // for other cards).

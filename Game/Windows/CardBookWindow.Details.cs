@@ -35,6 +35,9 @@ public partial class CardBookWindow
     public UITextLabel bondsLabel;
     public GameObject bondsObject;
     public GameObject equipUpgradeMark;
+    // Beside the level: the card can grow and the storage holds spare
+    // material for it.
+    public GameObject upgradeMark;
     public CardBookStageRow[] stageRows = new CardBookStageRow[0];
     public GameObject trainingButton;
     // The main skill, and the further skills made from the template in
@@ -350,6 +353,15 @@ public partial class CardBookWindow
         if (primaryHintLabel != null) primaryHintLabel.text = Texts.GetText(ownMain ? OwnMainHintKey : CardHintKey);
         if (duplicateMark != null) duplicateMark.SetActive(!ownMain && OwnsCard(mode) && card.HasDuplicateForRule());
         if (secondHintLabel != null) secondHintLabel.text = Texts.GetText(SecondHintKey);
+        if (upgradeMark != null)
+            upgradeMark.SetActive(ShowsUpgradeHint(card, OwnsCard(mode)) && !IsExpCapped(card, OwnMainUid(), OwnMainCardLevel()));
+    }
+
+    // A card of someone else (a chat card) or the storage check left out
+    // shows no hint.
+    public static bool ShowsUpgradeHint(Card card, bool storageCheck)
+    {
+        return storageCheck && card != null && StorageManager.GetInstance().AllowsUpgradeHint(card) && card.AllowsUpgradeHint();
     }
 
     // The skill-up button stands in the fourth place of the action buttons.

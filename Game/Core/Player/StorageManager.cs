@@ -462,6 +462,14 @@ public class StorageManager
     public int GetSecondStarSoulFreeRoom() { return starSouls2.GetFreeRoom(); }
     public int GetSecondStarSoulCount() { return starSouls2.Count; }
 
+    // Whether the card storage holds a spare card that could feed the given
+    // one: cheap material (not in use, welcome as material or of quality 1
+    // or 2) other than the card itself.
+    public bool AllowsUpgradeHint(Card card)
+    {
+        return card != null && IntensifyManager.GetCheapCards().Exists(c => c != null && c.uid != card.uid);
+    }
+
     public bool CardStorageLacksRoom(int n) { return !cards.HasRoom(n); }
     public bool BeastStorageLacksRoom(int n) { return !beasts.HasRoom(n); }
     public bool EquipStorageLacksRoom(int n) { return !equips.HasRoom(n); }

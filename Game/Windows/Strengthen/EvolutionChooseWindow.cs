@@ -1,8 +1,10 @@
-// The choice between the two ways of evolving the strengthening's selected
-// card. The first reports option 1 and then that a choice was made; the
-// second needs the card's rule record, which it hands to the strengthening
-// window beneath before it reports option 2; a card without one is told so
-// and the choice stays open.
+// The choice between the two ways of advancing the strengthening's selected
+// card: a spare card of the same group, picked from the card list, or the
+// props the card's rule names for its next step. The first reports option 1
+// and then that a choice was made; the second needs the card's rule record,
+// which it hands to the strengthening window beneath before it reports
+// option 2; a card without one, or whose rule takes no props for the step,
+// is told so and the choice stays open. The cross answers nothing.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -10,14 +12,26 @@ using NuvraEngine;
 public class EvolutionChooseWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string FirstName = "option1";
-    public const string SecondName = "option2";
+    public const string FirstName = "card";
+    public const string SecondName = "props";
+    // The options it reports: a spare card, the rule's props.
+    public const int CardOption = 1;
+    public const int PropOption = 2;
     public const string NoRuleKey = "evolution_choose_no_rule";
+    public const string PropsTextKey = "strengthen_advance_props";
+    public const string NoPropsTextKey = "strengthen_advance_no_props";
 
+    public UITextLabel propsLabel;
+    public ButtonBase propsButton;
     [NonSerialized] public Action onChosen;
     [NonSerialized] public Action<int> onChoice;
     // The rule record handed to the strengthening window by the second way.
     [NonSerialized] public CardRuleSample handedRule;
+    // The props the selected card's next step takes; 0 when its rule takes
+    // none.
+    [NonSerialized] public int propAmount;
+    // Set once an answer has been given, so a second tap gives none.
+    [NonSerialized] public bool answered;
 
     private static Dictionary<string, int> buttons;
 
@@ -31,6 +45,14 @@ public class EvolutionChooseWindow : WindowBase
     {
         onChosen = chosen;
         onChoice = choice;
+        answered = false;
+        Card card = IntensifyManager.GetInstance().GetSelectedCard();
+        propAmount = card == null ? 0 : CardRuleTable.get_Instance().GetSurmountPropAmount(card);
+        if (propsLabel != null)
+            propsLabel.text = propAmount > 0
+                ? TextTableManager.GetInstance().GetTextWithOneArg(PropsTextKey, propAmount.ToString())
+                : WindowManager.Text(NoPropsTextKey);
+        if (propsButton != null) propsButton.SetDisabled(propAmount <= 0);
     }
 
     public override void OnBegin()
@@ -39,10 +61,12 @@ public class EvolutionChooseWindow : WindowBase
         MaskWindow.Unlock();
     }
 
-    public override void ButtonClicked(string name)
+    public override void ButtonClicked(string name) { ClickGuarded("evolution choice", name, Clicked); }
+
+    private void Clicked(string name)
     {
         int entry;
-        if (name == null || !Buttons().TryGetValue(name, out entry))
+        if (answered || name == null || !Buttons().TryGetValue(name, out entry))
         {
             MaskWindow.Unlock();
             return;
@@ -53,8 +77,9 @@ public class EvolutionChooseWindow : WindowBase
                 CloseWindow();
                 return;
             case 1:
+                answered = true;
                 GuideManager.GetInstance().NextGuideStep();
-                if (onChoice != null) onChoice(1);
+                if (onChoice != null) onChoice(CardOption);
                 if (onChosen != null) onChosen();
                 CloseWindow();
                 return;
@@ -73,15 +98,18 @@ public class EvolutionChooseWindow : WindowBase
             return;
         }
         CardRuleSample rule = CardRuleTable.get_Instance().FindForCard(card);
-        if (rule == null)
+        if (rule == null || propAmount <= 0)
         {
-            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(NoRuleKey));
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(rule == null ? NoRuleKey : NoPropsTextKey));
             return;
         }
+        answered = true;
         handedRule = rule;
         IntensifyCardWindow below = previousWindow as IntensifyCardWindow;
+        if (below == null || below.isDestroyed) below = WindowManager.get_Instance().FindWindow<IntensifyCardWindow>();
         if (below != null && !below.isDestroyed) below.shownRule = rule;
-        if (onChoice != null) onChoice(2);
+        if (onChoice != null) onChoice(PropOption);
         CloseWindow();
+        MaskWindow.Unlock();
     }
 }

@@ -475,13 +475,27 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
 
     public void OpenMaterialChooser() { OpenChooseWindow(IntensifyCardChooseWindow.MaterialMode); }
 
-    // The advance's material: a spare card from the list, or another option
-    // (the rule's props), as the popup's answer says.
+    // The advance's material: a spare card from the list, or the rule's
+    // props, as the evolution choice's answer says.
     private void OpenAdvanceMaterialChoice()
     {
         Action chooser = OpenMaterialChooser;
-        Action<int> option = SetActionOption;
-        WindowManager.get_Instance().OpenPopupWithCallback<AdvanceMaterialWindow>(delegate(AdvanceMaterialWindow w) { w.Init(chooser, option); });
+        Action<int> option = ChooseAdvanceWay;
+        WindowManager.get_Instance().OpenPopupWithCallback<EvolutionChooseWindow>(delegate(EvolutionChooseWindow w) { w.Init(chooser, option); });
+    }
+
+    // The props stand in the material's place: any card chosen before
+    // leaves it, and the count is what the rule takes for the next step.
+    public void ChooseAdvanceWay(int option)
+    {
+        if (option == EvolutionChooseWindow.PropOption)
+        {
+            IntensifyManager m = IntensifyManager.GetInstance();
+            Card card = m.GetSelectedCard();
+            m.ClearMaterials();
+            m.selectedCount = card == null ? 0 : CardRuleTable.get_Instance().GetSurmountPropAmount(card);
+        }
+        SetActionOption(option);
     }
 
     public void SetActionOption(int option)
@@ -494,7 +508,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         }
         // The panel shows what the advance now consumes.
         if (kind == AdvanceKind) RefreshKindPanel();
-        Log.Info("strengthen: the advance takes " + (option == AdvanceMaterialWindow.PropOption
+        Log.Info("strengthen: the advance takes " + (option == EvolutionChooseWindow.PropOption
             ? "props x" + IntensifyManager.GetInstance().selectedCount : "option " + option)
             + (advancePanel != null && advancePanel.propCountLabel != null && advancePanel.propCountLabel.gameObject.activeSelf
                 ? ", shown " + advancePanel.propCountLabel.text : ""));

@@ -1,7 +1,8 @@
 // The team preparation's part for a timed dungeon chapter: the chapter with
 // its times left and the team's cards in a row, at most five shown; and the
-// checks of the start (stamina, then the team's power against the
-// mission's) before the preparation goes on.
+// checks of the start (stamina, the mission's own cost on a hero road's
+// stage, then the team's power against the mission's) before the
+// preparation goes on.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -13,6 +14,10 @@ public class FuBenPreparePanel : MonoBehaviour
     public const float CardSpacing = 110f;
     public const float CardScale = 0.9f;
     public const int ShownCards = 5;
+    // The stage kind whose missions ask their own cost before they start,
+    // and the resource that cost is paid in (stamina).
+    public const int CostCheckedStageKind = 101;
+    public const int CostResource = 1;
 
     public FuBenChapterItem chapterItem;
     public UITextLabel titleLabel;
@@ -65,11 +70,18 @@ public class FuBenPreparePanel : MonoBehaviour
     }
 
     // The start button's checks: without stamina the stamina box (with a
-    // refresh only while a healing draught is held); a team weaker than the
-    // mission asks whether to fight anyway; else the preparation goes on.
+    // refresh only while a healing draught is held); on a hero road's stage
+    // a mission whose stamina cost is not there in full opens the stamina
+    // box; a team weaker than the mission asks whether to fight anyway;
+    // else the preparation goes on.
     public void OnStartClicked(TeamPrepareWindow window, GameObject clicked, int missionId)
     {
         if (clicked == null || clicked.name != StartName) return;
+        CheckStart(window, missionId);
+    }
+
+    public void CheckStart(TeamPrepareWindow window, int missionId)
+    {
         GuideManager guide = GuideManager.GetInstance();
         guide.NextGuideStep();
         guide.HideGuideObjects();
@@ -81,6 +93,11 @@ public class FuBenPreparePanel : MonoBehaviour
             return;
         }
         MissionSample sample = MissionSampleManager.GetInstance().GetSample(missionId);
+        if (LacksMissionCost(TeamPrepareWindow.StageKind(missionId), sample, me))
+        {
+            OpenCostBox();
+            return;
+        }
         int required = MissionPanel.RequiredPower(sample);
         if (MissionPanel.SquadPower(sample) >= required)
         {
@@ -90,6 +107,25 @@ public class FuBenPreparePanel : MonoBehaviour
         int share = sample == null || sample.powerPercents.Length == 0 ? 0 : sample.powerPercents[0];
         string text = TextTableManager.GetInstance().GetTextWithOneArg(share < 1 ? MissionPanel.PowerTextKey : MissionPanel.PowerShareTextKey, required);
         MessageWindow.ShowConfirm(text, delegate(MessageHandle h) { if (window != null) window.OnReply(h); });
+    }
+
+    // On a stage of kind 101 the mission's stamina cost must be there in
+    // full; a mission that costs nothing, or another stage, asks nothing.
+    public static bool LacksMissionCost(int stageKind, MissionSample sample, Player me)
+    {
+        if (stageKind != CostCheckedStageKind || me == null) return false;
+        int cost = MissionDetailPanel.StaminaCost(sample);
+        return cost > 0 && !me.HasResource(cost, CostResource);
+    }
+
+    // The stamina box for a cost not paid, its potion offer reset.
+    private static void OpenCostBox()
+    {
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        {
+            w.HideAndReset();
+            w.Refresh();
+        });
     }
 
     private static void OpenStaminaBox()

@@ -3177,6 +3177,9 @@ TEST_F(GameRoad, TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBoo
     // foot; at rest after it, inside the clip, where the tap finds it.
     EXPECT_TRUE(said("probe: place 09 at 154,730 of 640x960")) << lines;
     EXPECT_TRUE(said("probe: place 09 at 154,581 of 640x960")) << lines;
+    // The spare card is held at the main card's level: no mark that it can
+    // grow.
+    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
 }
 
 // A returning member breaks a card down from the card storage by taps: the
@@ -5550,6 +5553,11 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Look\" in ChatWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
+    // The player's own scout can grow and the storage holds spare cheap cards
+    // to feed it: the mark stands by its level; the same card in chat, as
+    // others see it, carries none.
+    EXPECT_TRUE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.2")) << lines;
     // The shared scout's hero road stages, as the group's road starts.
     for (const char* row : {"Title \"Road stage 1 (rule level 1)\"", "Body \"Breakthrough I\"", "Title \"Road stage 2 (rule level 2)\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + row + " in CardBookWindow.open.2")) << row << "\n" << lines;
@@ -5892,10 +5900,10 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
         TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
         TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("AdvanceMaterialWindow.settled.1", 20, 160, 210) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 210) + TapAt("EvolutionChooseWindow.settled.1", 20, 160, 210) +
         TapAt("IntensifyCardChooseWindow.settled.2", 20, 270, 70) + TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 210) +
-        TapAt("AdvanceMaterialWindow.settled.2", 20, 160, 280) + TapAt("AdvanceMaterialWindow.left.2", 20, 235, 210) +
-        TapAt("AdvanceMaterialWindow.settled.3", 20, 262, 167) + TapAt("AdvanceMaterialWindow.left.3", 20, 295, 35);
+        TapAt("EvolutionChooseWindow.settled.2", 20, 160, 280) + TapAt("EvolutionChooseWindow.left.2", 20, 235, 210) +
+        TapAt("EvolutionChooseWindow.settled.3", 20, 262, 167) + TapAt("EvolutionChooseWindow.left.3", 20, 295, 35);
     const std::string end = "MainMenuWindow.settled.2";
     seedReturningMember("Ann");
     // Level 6 (1500 experience) opens the advance tab; the archer is at
@@ -5909,18 +5917,20 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
     setenv("NUVRA_ROAD_END", end.c_str(), 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "AdvanceMaterialWindow.open.1", "IntensifyCardChooseWindow.open.2",
-                                "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3", "MainMenuWindow.open.2"})
+    for (const char* settled : {"IntensifyCardChooseWindow.open.1", "EvolutionChooseWindow.open.1", "IntensifyCardChooseWindow.open.2",
+                                "EvolutionChooseWindow.open.2", "EvolutionChooseWindow.open.3", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    for (const char* open : {"AdvanceMaterialWindow.open.1", "AdvanceMaterialWindow.open.2", "AdvanceMaterialWindow.open.3"})
+    for (const char* open : {"EvolutionChooseWindow.open.1", "EvolutionChooseWindow.open.2", "EvolutionChooseWindow.open.3"})
         EXPECT_TRUE(said(std::string("probe: shown Props \"Props of the card's rule: x1\" in ") + open)) << open << "\n" << lines;
     // The spare card's list holds the duplicate only, at card level 1.
     EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in IntensifyCardChooseWindow.open.2")) << lines;
     EXPECT_FALSE(said("probe: shown Level \"Lv.10\" in IntensifyCardChooseWindow.open.2")) << lines;
-    // The props answer sets the action's option and shows the stone in the
-    // material's place; the cross answers nothing.
+    // The spare card's answer sets the card's option, the props answer the
+    // props' and shows the stone in the material's place; the cross answers
+    // nothing.
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes option 1").size(), 1u) << output;
     EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes props x1, shown x1").size(), 1u) << output;
-    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "strengthen: the advance takes").size(), 2u) << output;
     EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
     // Nothing was advanced: choosing sends nothing to the server.
     const std::vector<std::string> commands = gameCommands();
@@ -8551,6 +8561,11 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // No status of the server's reaches the screen.
     EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
+    // Her first challenge, from a score of none, told its gains on a line
+    // of their own (the registration's was the first) before the awards.
+    const size_t gains = lines.find("probe: mark MessageLineWindow.open.2 ");
+    EXPECT_NE(gains, std::string::npos) << lines;
+    EXPECT_LT(gains, lines.find("probe: mark ArenaAwardWindow.open.1 ")) << lines;
     const std::string served = game->stop();
     for (const char* line : {"ARENA registered in group 2", "ARENA challenge at 1 won", "ARENA score award 4 taken"})
         EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;

@@ -40,6 +40,7 @@ public class MissionStageButtonTests
             Mission(2001, 100, 1, 6), Mission(2002, 100, 30, 6), Mission(2003, 100, 1, 6, "500"),
             Mission(2004, 104, 1, 6), Mission(2005, 104, 1, 6), Mission(2006, 105, 1, 6),
             Mission(2007, 501, 1, 0), Mission(2008, 601, 1, 0), Mission(2010, 100, 1, 0),
+            Mission(2011, 601, 1, 6),
         }));
         Player me = PlayerManager.GetInstance().player;
         me.level = 10;
@@ -128,6 +129,23 @@ public class MissionStageButtonTests
         StringAssert.Contains("costs 6 stamina", box.text);
         TestWorld.Press(box, 0);
         Assert.IsFalse(TestWorld.Mask.locked, "a cancel frees the screen and sends no start");
+    }
+
+    // The dungeon preparation's start on a hero road's stage (kind 101) asks
+    // the mission's own stamina cost in full: short of it the stamina box
+    // opens, its potion offer reset, and nothing is sent; with it, or on
+    // another stage, or for a mission that costs nothing, no box.
+    [TestCase(2011, 5, true, TestName = "AHeroRoadMissionShortOfItsCostOpensTheStaminaBox")]
+    [TestCase(2011, 6, false, TestName = "AHeroRoadMissionWithItsCostInFullGoesOn")]
+    [TestCase(2008, 5, false, TestName = "AHeroRoadMissionThatCostsNothingGoesOn")]
+    [TestCase(2001, 5, false, TestName = "AnotherStagesMissionIsNotAskedItsCostHere")]
+    public void TheDungeonPreparationAsksAHeroRoadStagesMissionItsCost(int mission, int stamina, bool box)
+    {
+        PlayerManager.GetInstance().player.stamina = stamina;
+        new FuBenPreparePanel().CheckStart(null, mission);
+        TiliMessageWindow shown = TestWorld.Popup<TiliMessageWindow>();
+        Assert.AreEqual(box, shown != null);
+        Assert.IsNull(TestWorld.Popup<MessageWindow>(), "no power box: the teams' power is asked only once the cost is there");
     }
 
     // Stamina 0 on a mission that costs none: an ordinary stage opens the

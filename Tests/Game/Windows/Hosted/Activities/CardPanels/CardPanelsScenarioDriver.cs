@@ -51,14 +51,14 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
 
     private void TapTab(string name) { TapPath(window, "Content/Tabs/" + name); }
 
-    private AdvanceMaterialWindow choice;
+    private EvolutionChooseWindow choice;
 
     // The advance panel's material button and the choice it opens.
     private IEnumerator OpenMaterialChoice()
     {
         choice = null;
         TapPath(window, "Content/AdvancePanel/" + IntensifyCardWindow.MaterialToolName);
-        foreach (object step in UntilInPlace(() => Settled(choice = Windows.FindPopup<AdvanceMaterialWindow>()) && Free(), Patience)) yield return step;
+        foreach (object step in UntilInPlace(() => Settled(choice = Windows.FindPopup<EvolutionChooseWindow>()) && Free(), Patience)) yield return step;
     }
 
     protected override IEnumerator Run()
@@ -107,8 +107,8 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x1" && !choice.propsButton.IsDisabled(),
             "the material's choice names the rule's one stone: " + (choice == null ? "not open" : choice.propsLabel.text));
         if (choice == null) { Finish(); yield break; }
-        yield return StartCoroutine(Choose(choice, "Content/" + AdvanceMaterialWindow.CardName, "3"));
-        Check(Windows.FindPopup<AdvanceMaterialWindow>() == null && Manager.IsMaterial(storage.GetCard("3")) && window.surmountState == CardSurmountPanel.CardState
+        yield return StartCoroutine(Choose(choice, "Content/" + EvolutionChooseWindow.FirstName, "3"));
+        Check(Windows.FindPopup<EvolutionChooseWindow>() == null && Manager.IsMaterial(storage.GetCard("3")) && window.surmountState == CardSurmountPanel.CardState
               && window.actionOption == 1, "a spare card is chosen from the list the choice opened, and the choice has gone");
         Check(!window.actionButton.IsDisabled() && advance.balanceLabel.text == "10100", "the advance can start, the money shown: " + advance.balanceLabel.text);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
@@ -162,9 +162,9 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         Check(Settled(choice) && choice.propsLabel.text == "Props of the card's rule: x2",
             "the next step's choice names two stones: " + (choice == null ? "not open" : choice.propsLabel.text));
         if (choice == null) { Finish(); yield break; }
-        TapPath(choice, "Content/" + AdvanceMaterialWindow.PropsName);
-        foreach (object step in UntilInPlace(() => Windows.FindPopup<AdvanceMaterialWindow>() == null && Free(), Patience)) yield return step;
-        Check(window.actionOption == AdvanceMaterialWindow.PropOption && window.surmountState == CardSurmountPanel.PropState && Manager.selectedCount == 2
+        TapPath(choice, "Content/" + EvolutionChooseWindow.SecondName);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<EvolutionChooseWindow>() == null && Free(), Patience)) yield return step;
+        Check(window.actionOption == EvolutionChooseWindow.PropOption && window.surmountState == CardSurmountPanel.PropState && Manager.selectedCount == 2
               && advance.propCountLabel.gameObject.activeSelf && advance.propCountLabel.text == "x2" && !window.actionButton.IsDisabled(),
             "the props stand in the material's place: " + advance.propCountLabel.text + ", option " + window.actionOption);
         TapPath(window, "Content/" + IntensifyCardWindow.ActionName);
@@ -182,8 +182,8 @@ public class CardPanelsScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(OpenMaterialChoice());
         Check(Settled(choice) && choice.propsLabel.text == "This card's next step takes no props." && choice.propsButton.IsDisabled(),
             "at the last step the choice has no props: " + (choice == null ? "not open" : choice.propsLabel.text));
-        if (choice != null) TapPath(choice, "Content/" + AdvanceMaterialWindow.CloseName);
-        foreach (object step in UntilInPlace(() => Windows.FindPopup<AdvanceMaterialWindow>() == null && Free(), Patience)) yield return step;
+        if (choice != null) TapPath(choice, "Content/" + EvolutionChooseWindow.CloseName);
+        foreach (object step in UntilInPlace(() => Windows.FindPopup<EvolutionChooseWindow>() == null && Free(), Patience)) yield return step;
         Check(Free() && window.IsOpen && window.kind == IntensifyCardWindow.AdvanceKind, "the choice's cross shows the advance again, the lock free");
 
         // ---- the inheritance ----
