@@ -5937,11 +5937,13 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
 }
 
 // At level 15 the ways to grow stronger list the hallows with the day's
-// free use left; the ways' close leads back to the menu.
+// free use left; their row closes the ways and opens the hallows, whose
+// cross leads back to the menu.
 TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
 {
     const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 285, 35);
+                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
+                                 TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500}}.\n");
     writeRunBundle();
@@ -5950,7 +5952,10 @@ TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
 }
 
 // Below level 15 the hallows' entry stays shut: its tap says in words the
