@@ -6090,6 +6090,15 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The road entered afresh is announced by its stage banner, which
+    // names the mission and goes before the road is free; coming back from
+    // the battle announces nothing.
+    const std::string banner = "[DEBUG] mission road: stage banner ";
+    const size_t firstBanner = output.find(banner);
+    EXPECT_NE(firstBanner, std::string::npos) << output;
+    EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
+    EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
+    EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
