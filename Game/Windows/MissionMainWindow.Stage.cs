@@ -27,12 +27,17 @@ public partial class MissionMainWindow
         stageBannerShown = true;
         MaskWindow.Lock();
         Log.Debug(StageBannerLine + name);
-        StartCoroutine(SceneLoader.DelayCall(EndStageBanner, StageBannerSeconds));
+        // The wait runs on the road, which outlives this window in its
+        // scene: a window gone before the banner's end still frees the
+        // screen and lets the road go on.
+        MissionSceneController host = MissionSceneController.instance;
+        if (host != null) host.StartCoroutine(SceneLoader.DelayCall(EndStageBanner, StageBannerSeconds));
+        else StartCoroutine(SceneLoader.DelayCall(EndStageBanner, StageBannerSeconds));
     }
 
     private void EndStageBanner()
     {
-        if (stageBanner != null) stageBanner.SetActive(false);
+        if (!isDestroyed && stageBanner != null) stageBanner.SetActive(false);
         stageBannerShown = false;
         MissionSceneController road = MissionSceneController.instance;
         if (road != null) road.Continue();
