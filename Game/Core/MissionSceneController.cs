@@ -277,12 +277,24 @@ public partial class MissionSceneController : BehaviourBase
         MaskWindow.Unlock();
         RunEntryChecks(mission);
         RequestVisitors();
+        bool fromFight = backFromFight;
         StartFightResultIfBack();
         // A way in that asked to be called once the road is in takes over
-        // from the road's own going on.
+        // from the road's own going on; a road entered afresh (not back from
+        // its battle) is announced by its window's stage banner, whose end
+        // goes on.
         Action called = FuBenManager.GetInstance().TakeRoadEnteredCallback();
+        MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
         if (called != null) called();
+        else if (!fromFight && main != null && !main.isDestroyed) main.ShowStageBanner();
         else StartCoroutine(ContinueAfter(0));
+    }
+
+    // The road goes on from where it stands.
+    public void Continue()
+    {
+        if (instance == this) StartCoroutine(ContinueAfter(0));
+        else MaskWindow.Unlock();
     }
 
     // What the chapter asks on entering its road: a main-story road counts

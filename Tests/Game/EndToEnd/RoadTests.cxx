@@ -6108,11 +6108,13 @@ TEST_F(GameRoad, TheHallowsOpenFromTheMenuAtLevelFifteenAndAreStrengthenedOnce)
 }
 
 // At level 15 the ways to grow stronger list the hallows with the day's
-// free use left; the ways' close leads back to the menu.
+// free use left; their row closes the ways and opens the hallows, whose
+// cross leads back to the menu.
 TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
 {
     const std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 20, 115, 450) +
-                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 285, 35);
+                                 TapAt("NoticeWindow.left.1", 60, 185, 390) + TapAt("IncreaseWayWindow.settled.1", 20, 160, 108) +
+                                 TapAt("IntensifyHallowsWindow.settled.1", 20, 285, 80);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 10500}}.\n");
     writeRunBundle();
@@ -6121,7 +6123,10 @@ TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 1) << ::testing::PrintToString(commands);
 }
 
 // Below level 15 the hallows' entry stays shut: its tap says in words the
@@ -6256,6 +6261,15 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
+    // The road entered afresh is announced by its stage banner, which
+    // names the mission and goes before the road is free; coming back from
+    // the battle announces nothing.
+    const std::string banner = "[DEBUG] mission road: stage banner ";
+    const size_t firstBanner = output.find(banner);
+    EXPECT_NE(firstBanner, std::string::npos) << output;
+    EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
+    EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
+    EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.

@@ -1014,8 +1014,9 @@ public partial class RoadProbe : MonoBehaviour
             if (ListsReloading(w)) continue;
             // A road's window holds the lock while its road's bundles load,
             // which takes what the machine gives, not frames: it is not at
-            // rest until the road is entered and frees it.
-            if (Locked() && w is MissionMainWindow && RoadEntering()) continue;
+            // rest until the road is entered and frees it, nor while the
+            // entered road's stage banner holds the screen.
+            if (Locked() && w is MissionMainWindow && (RoadEntering() || ((MissionMainWindow)w).stageBannerShown)) continue;
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;

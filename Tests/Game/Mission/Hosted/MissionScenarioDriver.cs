@@ -80,6 +80,14 @@ public class MissionScenarioDriver : ActivityPageDriver
         Check(mission != null && mission.sid == 1901 && mission.events != null && mission.events.Length == 3 && c.figurePoint == 1,
             "mission 1901 is current with its three events and the figure stands at its first point");
         Check(windows.FindWindow<MissionMainWindow>() != null && LoadingClosed(), "the mission window is open and the loading window closed");
+        // The road entered afresh is announced: the banner names the
+        // mission with the screen held, and goes by itself, freeing it.
+        MissionMainWindow announced = windows.FindWindow<MissionMainWindow>();
+        Check(announced != null && announced.stageBanner.activeInHierarchy && announced.stageBannerLabel.text == "Stage: Stone road" && !Unlocked(),
+            "the road's stage banner names the mission while the screen is held (" + (announced == null ? "" : announced.stageBannerLabel.text) + ")");
+        foreach (object w_ in UntilInPlace(() => announced == null || (!announced.stageBannerShown && Unlocked()), 5f)) yield return w_;
+        Check(announced != null && !announced.stageBanner.activeSelf && Unlocked(), "the stage banner goes by itself and the screen is free ("
+            + (announced == null ? "" : announced.stageBannerShown + " " + announced.stageBanner.activeSelf) + " " + Unlocked() + ")");
         Check(MissionSceneController.roadMode == 1 && SceneLoader.Instance.lastMusicId == 2, "the road is entered for the first time, with the road's music");
         // The road's prefab and its 46 fixed resources come in as bundles of
         // the road's group, each holding its prefab under its own name.
