@@ -2264,6 +2264,14 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
         {"HonourAgain", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
         {"FriendsFromBattle", "More", 110, 350, "FriendsWindow", 260, 440, false},
         {"MainFromExtras", "Panel4", 285, 350, ""},
+        // Settings, Account: the channel's links over the options, which
+        // say the channel has no such services here; its cross, then the
+        // options' close.
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", -2, -2, true},
+        {"Account", nullptr, 160, 273, "ChannelLinkWindow", -2, -2, true},
+        {"AccountLink", nullptr, 160, 225, "MessageLineWindow", -1, -1, true},
+        {"AccountClose", nullptr, 250, 180, "ChannelLinkWindow", -3, -3, true},
+        {"SettingsClose", nullptr, 265, 150, "GameSettingWindow", -3, -3, true},
     };
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
@@ -2280,7 +2288,8 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     // The refusals the walk's controls met, each in words.
     for (const char* refusal : {"This place of the team is empty: Team fills it.",
                                 "No guide is waiting for you now: a new one comes with the functions you open.",
-                                "The hallows open further on in the game."})
+                                "The hallows open further on in the game.",
+                                "The channel's account services are not available on this device."})
         EXPECT_NE(LogLines().find(std::string("\"") + refusal + "\""), std::string::npos) << refusal << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
@@ -9438,7 +9447,7 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
 // A level-21 member without a guild looks at the wardens' information from
 // their screen's members: their name, declaration, members against their
 // room, level and funds, and leader over the member list, with the apply,
-// which the server takes at once; the information's back shows the screen
+// which the server takes at once and the line tells; the information's back shows the screen
 // again, and the closes lead back to the menu.
 TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
 {
@@ -9460,8 +9469,10 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     for (const char* shown : {"Name \"Forest Wardens\"", "Text \"We guard the forest.\"", "Count \"Members 1/20\"",
                               "Level \"Level 1, funds 1000\"", "Leader \"Led by Old Warden\"", "Label \"Apply\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildInfoWindow.open.1")) << shown << "\n" << lines;
-    // Shown again, the guild's screen knows of the application.
-    EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
+    // The wardens took the member at once: the line says he joined, and
+    // the guild's screen shown again has no application to withdraw.
+    EXPECT_TRUE(said("probe: shown Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
     // The screen shows the main hall at the guild's level, which the list
     // carries.
     EXPECT_TRUE(said("probe: shown Caption \"Main hallLv.1\" in GuildSeeMainWindow.open.1")) << lines;
@@ -9469,9 +9480,9 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
     // The guilds to join, shown again, ask for nothing (the entry and their
-    // first showing asked) and say the application is made.
+    // first showing asked) and offer no withdrawal.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.list"), 2) << ::testing::PrintToString(commands);
-    EXPECT_TRUE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
+    EXPECT_FALSE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
