@@ -3422,7 +3422,7 @@ TEST_F(GameRoad, TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants)
 {
     // At level 10 the notices show at the login; their close shows the menu.
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 365) +
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 390) +
                            TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 4500, money => 1000}}.\n");
