@@ -73,6 +73,8 @@ public class DivineDrawWindow : WindowBase
             player.divineCount = amount;
             player.divineMark = true;
         }
+        // The count behind the award shows the blessings the draw brought.
+        if (countLabel != null) countLabel.text = amount.ToString();
         if (effectObject != null) effectObject.SetActive(true);
         StartCoroutine(OpenAwardLater(amount, gain));
     }

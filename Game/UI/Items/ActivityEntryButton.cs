@@ -193,7 +193,14 @@ public class ActivityEntryButton : ButtonBase
             case ActivityEntryData.Ladder:
             {
                 LadderSeason season = LadderManager.GetInstance().season;
-                if (season == null || !season.IsRunningAt(now))
+                // Until the season's reply has come its end is not known:
+                // the tile says nothing yet, and asks again next second.
+                if (season == null)
+                {
+                    SetText(countdownLabel, "");
+                    return;
+                }
+                if (!season.IsRunningAt(now))
                 {
                     finished = true;
                     SetText(countdownLabel, WindowManager.Text(LadderClosedKey));

@@ -1,5 +1,5 @@
 // A small window with a close button and two links into the channel SDK's
-// extension entry.
+// extension entry; a link with no channel services here says so.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -32,8 +32,14 @@ public class ChannelLinkWindow : WindowBase
 
     private static bool IsEditor(PlatformKind p) { return (int)p == 0 || (int)p == 7; }
 
+    public const string NoServicesTextKey = "channel_link_unavailable";
+
+    // The channel's extension entry is handed the link; the channel of this
+    // platform has no extension services behind it, so the link also says
+    // that they are not there.
     private static void Extend(int code)
     {
         if (AndroidSDKManager.Instance != null) AndroidSDKManager.Instance.Extends(code);
+        WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NoServicesTextKey));
     }
 }

@@ -55,7 +55,11 @@ public class GiftPackageRow : BehaviourBase
         string key;
         bool usable = ButtonState(package, PlayerManager.GetInstance().player.vipLevel, out key);
         if (claimLabel != null) claimLabel.text = TextTableManager.GetInstance().GetText(key);
-        if (claimButton != null) claimButton.SetDisabled(!usable);
+        // A package whose VIP level is not reached keeps its button: the
+        // list's claim says in words that the level is too low. Only a
+        // claimed package's button is shut, under its "Claimed".
+        bool claimed = key == BoughtTextKey;
+        if (claimButton != null) claimButton.SetDisabled(claimed || (!usable && claimCallback == null));
     }
 
     public void BuildGoods()

@@ -3,7 +3,8 @@
 // Mode 1 browses the whole bag, pieces in use included; mode 2 lists the
 // free pieces the selected card may wear in the selected part; mode 4 and
 // any other mode browse the pieces no card wears that the selected card
-// may wear. A row's tap opens the piece's detail.
+// may wear. A row's tap opens the piece's detail; an empty list says that
+// it is empty.
 using System.Collections.Generic;
 
 public class EquipShowWindow : EquipChooseWindow
@@ -26,5 +27,9 @@ public class EquipShowWindow : EquipChooseWindow
         if (mode != BrowseMode) equips = KeepWearable(equips, EquipManager.GetInstance().selectedCard);
         equips = OrderForGuide(equips);
         FillList();
+        // An empty list says so, and where pieces come from.
+        if (emptyHint != null) emptyHint.gameObject.SetActive(equips.Count == 0);
     }
+
+    public UITextLabel emptyHint;
 }

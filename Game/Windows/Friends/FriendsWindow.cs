@@ -29,6 +29,11 @@ public class FriendsWindow : WindowBase
     // player's own number that others search him by.
     public UITextLabel friendCountLabel;
     public UITextLabel myIdLabel;
+    // Shown over an empty list: what is missing and how to fill it.
+    public UITextLabel emptyHint;
+    public const string EmptyPlayersTextKey = "friend_empty_players";
+    public const string EmptyRequestsTextKey = "friend_empty_requests";
+    public const string EmptyFriendsTextKey = "friend_empty_friends";
     public const string CountSeparator = "/";
     public const string NoSearchTextKey = "friend_find_no_text";
     public const string MyNumberTextKey = "friend_my_number";
@@ -82,6 +87,18 @@ public class FriendsWindow : WindowBase
     {
         reloads++;
         if (friendList != null) friendList.SetMode(ModeOfPage(page));
+        ShowEmptyHint();
+    }
+
+    // An empty list says so in its tab's words.
+    public void ShowEmptyHint()
+    {
+        if (emptyHint == null) return;
+        bool empty = friendList == null || friendList.records == null || friendList.records.Length == 0;
+        emptyHint.gameObject.SetActive(empty);
+        if (!empty) return;
+        string key = page == RequestsPage ? EmptyRequestsTextKey : page == FriendsPage ? EmptyFriendsTextKey : EmptyPlayersTextKey;
+        emptyHint.text = TextTableManager.GetInstance().GetText(key);
     }
 
     public void RefreshRequestMark()
@@ -127,6 +144,7 @@ public class FriendsWindow : WindowBase
                 if (this != null && page == RequestsPage)
                 {
                     if (friendList != null) friendList.SetMode(mode);
+                    ShowEmptyHint();
                     RefreshRequestMark();
                 }
                 MaskWindow.Unlock();
@@ -134,6 +152,7 @@ public class FriendsWindow : WindowBase
             return;
         }
         if (friendList != null) friendList.SetMode(mode);
+        ShowEmptyHint();
         RefreshRequestMark();
         ShowCounts();
     }
@@ -142,6 +161,7 @@ public class FriendsWindow : WindowBase
     {
         if (this == null) return;
         if (page == OfferedPage && friendList != null) friendList.SetMode(FriendListView.OfferedMode);
+        ShowEmptyHint();
         MaskWindow.Unlock();
     }
 
@@ -163,9 +183,11 @@ public class FriendsWindow : WindowBase
         {
             SelectFriendsAfterAnswer();
             ShowCounts();
+            ShowEmptyHint();
             return;
         }
         if (friendList != null) friendList.SetMode(FriendListView.RequestsMode);
+        ShowEmptyHint();
         RefreshRequestMark();
     }
 
@@ -210,6 +232,7 @@ public class FriendsWindow : WindowBase
         if (this == null) return;
         page = OfferedPage;
         if (friendList != null) friendList.SetMode(FriendListView.FoundMode);
+        ShowEmptyHint();
         MaskWindow.Unlock();
     }
 }

@@ -1,7 +1,8 @@
 // The apply-to-join button of a guild: its caption says whether the player
 // has applied already. A tap withdraws an application the player made, or
 // sends one while the guild manager allows a further application; each
-// reply says so in a line.
+// reply says so in a line, a guild that took the player at once that he
+// has joined it.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -13,6 +14,7 @@ public class GuildApplyButton : MonoBehaviour
     public const string WithdrawTextKey = "guild_withdraw";
     public const string WithdrawnTextKey = "guild_withdrawn";
     public const string AppliedLineKey = "guild_apply_sent";
+    public const string JoinedLineKey = "guild_joined_at_once";
 
     public UITextLabel caption;
     [NonSerialized] public GuildRankInfo guild;
@@ -53,10 +55,19 @@ public class GuildApplyButton : MonoBehaviour
         }
         PortRegistry.get_Instance().GetPort<GuildApplyPort>().Access(shown.guildId, delegate
         {
-            m.AddAppliedGuild(shown.guildId);
-            if (this != null && gameObject != null) SetGuild(shown);
-            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(AppliedLineKey));
-            MaskWindow.Unlock();
+            // A guild with room may take the player at once: the guild's
+            // state says whether he joined or waits for an answer.
+            PortRegistry.get_Instance().GetPort<GuildInfoPort>().Access(delegate
+            {
+                Guild joined = m.guild;
+                bool member = joined != null && joined.guildId == shown.guildId;
+                if (!member) m.AddAppliedGuild(shown.guildId);
+                if (this != null && gameObject != null) SetGuild(shown);
+                WindowManager.get_Instance().ShowMessageLine(member
+                    ? TextTableManager.GetInstance().GetTextWithOneArg(JoinedLineKey, shown.name)
+                    : WindowManager.Text(AppliedLineKey));
+                MaskWindow.Unlock();
+            });
         }, window);
     }
 }

@@ -161,8 +161,11 @@ public class TaskItem : MonoBehaviour
         claimStyle = true;
         ShowButton(true);
         UITextLabel label = HasObject(actionButton) ? actionButton.GetComponentInChildren<UITextLabel>() : null;
-        if (label != null) label.text = Texts.GetText(ClaimTextKey);
-        actionButton.SetDisabled(!CanClaimLevelReward());
+        // A reward whose level is not reached names that level on its
+        // button; the button still takes a tap, which says why it waits.
+        bool low = PlayerManager.GetInstance().player.level < reward.requiredLevel;
+        if (label != null) label.text = low ? Texts.GetTextWithOneArg(LevelRewardButtonTextKey, reward.requiredLevel) : Texts.GetText(ClaimTextKey);
+        actionButton.SetDisabled(false);
     }
 
     public void OnActionClicked(GameObject clicked)
@@ -178,7 +181,11 @@ public class TaskItem : MonoBehaviour
         if (levelRewardMode)
         {
             if (CanClaimLevelReward()) Ports.GetPort<LevelupRewardPort>().Access(OnLevelRewardReply, levelReward.stepId);
-            else MaskWindow.Unlock();
+            else
+            {
+                MaskWindow.Unlock();
+                WindowManager.get_Instance().ShowMessageLine(LevelRewardRefusal());
+            }
             return;
         }
         GoToFeature(task.GetSample().jumpId);
@@ -263,6 +270,19 @@ public class TaskItem : MonoBehaviour
             refusedBox = w => w.Init(1, TextTableManager.GetInstance().GetText(RefusedButtonKey), null,
                 TextTableManager.GetInstance().GetText(RefusedTextKey), null);
         Windows.OpenPopupWithCallback(refusedBox);
+    }
+
+    public const string LevelRewardLowTextKey = "task_level_reward_low";
+    public const string LevelRewardButtonTextKey = "task_level_reward_button";
+    public const string LevelRewardOrderTextKey = "task_level_reward_order";
+
+    // Why a level reward cannot be claimed: the level it needs, else the
+    // rewards before it, which are claimed first.
+    public string LevelRewardRefusal()
+    {
+        int need = levelReward == null ? 0 : levelReward.requiredLevel;
+        if (PlayerManager.GetInstance().player.level < need) return Texts.GetTextWithOneArg(LevelRewardLowTextKey, need);
+        return Texts.GetText(LevelRewardOrderTextKey);
     }
 
     public bool CanClaimLevelReward()

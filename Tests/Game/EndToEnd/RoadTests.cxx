@@ -2296,6 +2296,14 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
         {"HonourAgain", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
         {"FriendsFromBattle", "More", 110, 350, "FriendsWindow", 260, 440, false},
         {"MainFromExtras", "Panel4", 285, 350, ""},
+        // Settings, Account: the channel's links over the options, which
+        // say the channel has no such services here; its cross, then the
+        // options' close.
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", -2, -2, true},
+        {"Account", nullptr, 160, 273, "ChannelLinkWindow", -2, -2, true},
+        {"AccountLink", nullptr, 160, 225, "MessageLineWindow", -1, -1, true},
+        {"AccountClose", nullptr, 250, 180, "ChannelLinkWindow", -3, -3, true},
+        {"SettingsClose", nullptr, 265, 150, "GameSettingWindow", -3, -3, true},
     };
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
@@ -2312,7 +2320,8 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     // The refusals the walk's controls met, each in words.
     for (const char* refusal : {"This place of the team is empty: Team fills it.",
                                 "No guide is waiting for you now: a new one comes with the functions you open.",
-                                "Opens at level 15."})
+                                "Opens at level 15.",
+                                "The channel's account services are not available on this device."})
         EXPECT_NE(LogLines().find(std::string("\"") + refusal + "\""), std::string::npos) << refusal << "\n" << LogLines();
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
@@ -3564,7 +3573,7 @@ TEST_F(GameRoad, TheTaskAwardsOpenOnTheLevelUpRewardsWhoseClaimTheServerGrants)
 {
     // At level 10 the notices show at the login; their close shows the menu.
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 365) +
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 285, 390) +
                            TapAt("TaskAwardWindow.settled.1", 20, 265, 115) + TapAt("MessageLineWindow.settled.1", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 4500, money => 1000}}.\n");
@@ -9892,7 +9901,7 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
 // A level-21 member without a guild looks at the wardens' information from
 // their screen's members: their name, declaration, members against their
 // room, level and funds, and leader over the member list, with the apply,
-// which the server takes at once; the information's back shows the screen
+// which the server takes at once and the line tells; the information's back shows the screen
 // again, and the closes lead back to the menu.
 TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
 {
@@ -9914,8 +9923,10 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     for (const char* shown : {"Name \"Forest Wardens\"", "Text \"We guard the forest.\"", "Count \"Members 1/20\"",
                               "Level \"Level 1, funds 1000\"", "Leader \"Led by Old Warden\"", "Label \"Apply\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildInfoWindow.open.1")) << shown << "\n" << lines;
-    // Shown again, the guild's screen knows of the application.
-    EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
+    // The wardens took the member at once: the line says he joined, and
+    // the guild's screen shown again has no application to withdraw.
+    EXPECT_TRUE(said("probe: shown Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_FALSE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
     // The screen shows the main hall at the guild's level, which the list
     // carries.
     EXPECT_TRUE(said("probe: shown Caption \"Main hallLv.1\" in GuildSeeMainWindow.open.1")) << lines;
@@ -9923,9 +9934,9 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);
     // The guilds to join, shown again, ask for nothing (the entry and their
-    // first showing asked) and say the application is made.
+    // first showing asked) and offer no withdrawal.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.list"), 2) << ::testing::PrintToString(commands);
-    EXPECT_TRUE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
+    EXPECT_FALSE(said("\"Withdraw\" in GuildSearchWindow.open.2")) << lines;
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;

@@ -4,7 +4,8 @@
 // refuse; a refusal takes the row away, an acceptance shows the friends
 // again with the new one; the players' tab's recommend button lists the
 // players offered with the add-friend button, whose tap asks the player
-// and then says the request went out. It logs one line per check and a
+// and then says the request went out; the empty players' tab says how to
+// find some. It logs one line per check and a
 // summary.
 using System;
 using System.Collections;
@@ -59,8 +60,8 @@ public class FriendTabsScenarioDriver : ActivityPageDriver
         if (!Shown(friends)) { Check(false, "the friends window opens"); Finish(); yield break; }
         List<FriendEntryItem> rows = Rows();
         Check(friends.friendList.mode == 2 && Names() == "Fin" && !On(rows[0].buttonA) && !On(rows[0].buttonB) && !On(rows[0].buttonD)
-            && !friends.recommendButton.activeSelf,
-            "the friends tab lists the friend with no buttons and no recommend button: " + friends.friendList.mode + " " + Names());
+            && !friends.recommendButton.activeSelf && !On(friends.emptyHint),
+            "the friends tab lists the friend with no buttons, no recommend button and no empty hint: " + friends.friendList.mode + " " + Names());
 
         yield return StartCoroutine(TapTab("requests", 1));
         rows = Rows();
@@ -82,11 +83,13 @@ public class FriendTabsScenarioDriver : ActivityPageDriver
             "an accepted request shows the friends sorted again, the new friend first: " + Names() + " page " + friends.page);
 
         yield return StartCoroutine(TapTab("players", 0));
-        Check(friends.recommendButton.activeSelf && Names() == "", "the players' tab shows its recommend button over no players yet: " + Names());
+        Check(friends.recommendButton.activeSelf && Names() == "" && On(friends.emptyHint)
+            && friends.emptyHint.text == "No players offered yet: tap Recommended to find some, or search by number.",
+            "the players' tab shows its recommend button over no players yet, and says how to find some: " + Names() + " '" + friends.emptyHint.text + "'");
         Tap(friends.recommendButton);
         yield return StartCoroutine(Until(() => Names() == "Hal,Gus" && Free(), 8f));
         rows = Rows();
-        Check(Names() == "Hal,Gus" && On(rows[1].buttonD) && !On(rows[1].buttonB) && rows[1].buttonD.label.text == "Add",
+        Check(Names() == "Hal,Gus" && On(rows[1].buttonD) && !On(rows[1].buttonB) && rows[1].buttonD.label.text == "Add" && !On(friends.emptyHint),
             "the recommend button offers the players who are not friends, with the add-friend button: " + Names());
         if (rows.Count != 2) { Finish(); yield break; }
 
