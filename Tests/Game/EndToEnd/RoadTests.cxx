@@ -2021,6 +2021,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     }
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The draw list's three rows stand below its gem balance and inside its
+    // frame; the skill learning's hint beside its one listed card is clear.
+    EXPECT_TRUE(said("probe: draw column 3 rows inside")) << LogLines();
+    EXPECT_TRUE(said("probe: learn hint clear")) << LogLines();
+    for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
+        EXPECT_EQ(LogLines().find(fault), std::string::npos) << fault;
     // A plain member's declaration dialog shows the guild's declaration
     // without its edit control.
     EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
@@ -7126,6 +7132,8 @@ TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
                                 "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
                                 "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    // The guide's one draw stands below the list's gem balance.
+    EXPECT_TRUE(said("probe: draw column 1 rows inside")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 7001000", "kind 2 step 7004000",
                                                                             "kind 2 step 7005000", "kind 2 step 8001000"}))
