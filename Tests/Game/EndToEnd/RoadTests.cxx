@@ -7363,6 +7363,23 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
 }
 
+// The ladder's announcements from its reply run along the hub's top: the
+// member's own standing crosses the strip beside the rules button.
+TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ladder.news.shown", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled LaddersWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
+        << lines;
+    EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
+}
+
 // Ladder fights the server refuses bring no battle: a friendly fight's
 // refusal opens the ladder again in the blank cover's place with the
 // server's message over it, whose OK leaves the ladder free; a seat's then

@@ -16,6 +16,7 @@ public partial class RoadProbe
 
     private void WatchPlayedPieces()
     {
+        ladderNewsAwaited = false;
         WindowManager windows = WindowManager.get_Instance();
         if (windows == null) return;
         List<WindowBase> open = windows.StackedWindows();
@@ -33,6 +34,31 @@ public partial class RoadProbe
             if (draws != null) WatchDrawColumn(draws);
             LearningSkillWindow learning = w as LearningSkillWindow;
             if (learning != null) WatchLearnHint(learning);
+            LaddersWindow ladders = w as LaddersWindow;
+            if (ladders != null) WatchLadderNews(ladders);
+        }
+    }
+
+    // The ladder's ticker: each announcement once it runs inside the strip
+    // along the window's top, "ladder news "<text>" in strip", and the mark
+    // "ladder.news.shown" with the first. Until then an announcement the
+    // ladder holds waits for the ticker's next tick.
+    private bool ladderNewsAwaited;
+
+    private void WatchLadderNews(LaddersWindow ladders)
+    {
+        NewsTicker ticker = ladders.GetComponentInChildren<NewsTicker>();
+        ladderNewsAwaited = ticker != null && !marks.Contains("ladder.news.shown") && LadderManager.GetInstance().GetFirstNews() != null;
+        if (ticker == null) return;
+        UIPanel strip = ticker.GetComponent<UIPanel>();
+        foreach (UITextLabel item in ticker.active)
+        {
+            if (item == null || !item.gameObject.activeInHierarchy || strip == null) continue;
+            float[] b = Box(item);
+            Vector3[] clip = strip.worldCorners;
+            if (b[2] < clip[0].x || b[0] > clip[2].x) continue;
+            SayPiece("ladder news \"" + item.text + "\" in strip");
+            Mark("ladder.news.shown");
         }
     }
 
