@@ -909,6 +909,7 @@ public static class ProtocolLiterals
     public const string LadderEntryK = "ladder_k";
     public const string LadderEntryL = "ladder_l";
     public const string LadderEntryM = "ladder_m";
+    public const string LadderEntryNews = "ladder_news";
     public const string LadderEntryRank = "ladder_rank";
     public const string PlaceholderId = "0";
     public const string LadderLogWonLiteral = "win";

@@ -120,15 +120,21 @@ chest_ready(L, G) -> lists:all(fun(#{beaten := B}) -> B end, [S || S = #{group :
 
 %% The ladder reply's entries: the chests, the seats by group, the honour,
 %% the day's allowance, the fights used on the client's day, the friendly
-%% fights a day, the rank reward (claimed), the records, no cooldown and the
-%% rank.
+%% fights a day, the rank reward (claimed), the records, no cooldown, the
+%% rank and the ladder's announcements.
 state(L, St) ->
     ClientDay = (client_time(erlang:system_time(second), St) + 28800) div 86400,
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
     Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
      {"ladder_l", ClientDay, used(L, St)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", {maps:get(rank, L), 0, 1}},
-     {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)}}.
+     {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)},
+     {"ladder_news", news(L, St)}}.
+
+%% The announcements the ladder's ticker runs: the member's own standing.
+news(L, St) ->
+    Name = maps:get(name, record(St), <<"A member">>),
+    [iolist_to_binary(io_lib:format("~ts holds rank ~b of the ladder.", [Name, maps:get(rank, L)]))].
 
 %% A robot's seat is the placeholder id; a player's names his uid, his
 %% ladder rank, his level and his head (his first card's sample). His name

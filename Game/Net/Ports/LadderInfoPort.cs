@@ -108,8 +108,20 @@ public class LadderInfoPort : PortBase
                 return l => { l.dayC = a; l.countC = b; };
             case ProtocolLiterals.LadderEntryM: a = Int(e, 1, name); return l => l.cooldownEnd = a;
             case ProtocolLiterals.LadderEntryRank: a = Int(e, 1, name); return l => l.ownRank = a;
+            case ProtocolLiterals.LadderEntryNews:
+                List<string> news = ReadNews(Data(e, 1, name));
+                return l => { l.news.Clear(); l.news.AddRange(news); };
             default: return null;
         }
+    }
+
+    // The announcements, each a text; a list the reply leaves empty clears
+    // the ticker's.
+    public static List<string> ReadNews(ErlTerm list)
+    {
+        List<string> read = new List<string>();
+        foreach (ErlTerm t in ReplyTerms.Elements(list, "ladder news")) read.Add(ReplyTerms.Text(t, "ladder news entry"));
+        return read;
     }
 
     private static ErlTerm Data(ErlTerm[] e, int i, string name)

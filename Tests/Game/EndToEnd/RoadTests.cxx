@@ -2068,6 +2068,12 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     }
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The draw list's three rows stand below its gem balance and inside its
+    // frame; the skill learning's hint beside its one listed card is clear.
+    EXPECT_TRUE(said("probe: draw column 3 rows inside")) << LogLines();
+    EXPECT_TRUE(said("probe: learn hint clear")) << LogLines();
+    for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
+        EXPECT_EQ(LogLines().find(fault), std::string::npos) << fault;
     // A plain member's declaration dialog shows the guild's declaration
     // without its edit control.
     EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
@@ -7496,6 +7502,8 @@ TEST_F(GameRoad, AReturningPlayerInTheFirstDrawsListDrawsAgainUnderThePointer)
                                 "probe: guide pointer at single in LuckyDrawDetailWindow step 7004000",
                                 "probe: guide pointer at close in LuckyDrawShowWindow step 7005000"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
+    // The guide's one draw stands below the list's gem balance.
+    EXPECT_TRUE(said("probe: draw column 1 rows inside")) << lines;
     const std::string served = game->stop();
     EXPECT_EQ(LinesStartingWith(served, "GUIDE "), (std::vector<std::string>{"kind 2 step 7001000", "kind 2 step 7004000",
                                                                             "kind 2 step 7005000", "kind 2 step 8001000"}))
@@ -7723,6 +7731,23 @@ TEST_F(GameRoad, AFriendIsFoughtFromTheLaddersFriendsAndTheBattleComesBackToTheL
     EXPECT_EQ(LinesStartingWith(served, "BATTLE friend lost").size(), 1u) << served;
     const std::string ann = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(ann.find("friend_fights => 1"), std::string::npos) << ann;
+}
+
+// The ladder's announcements from its reply run along the hub's top: the
+// member's own standing crosses the strip beside the rules button.
+TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "ladder.news.shown", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled LaddersWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
+        << lines;
+    EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
 }
 
 // Ladder fights the server refuses bring no battle: a friendly fight's

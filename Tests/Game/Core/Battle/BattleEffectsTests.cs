@@ -93,6 +93,20 @@ public class BattleEffectsTests
         Assert.IsNull(AttributeChangeLabel.NameKeyOf(0));
     }
 
+    // A change over a card of the top row starts low enough that the top
+    // of its 30-unit hop keeps the value (44 high) under the screen's top
+    // edge; one lower down starts where its card puts it.
+    [TestCase(470f, 480f, 424f)]
+    [TestCase(424f, 480f, 424f)]
+    [TestCase(100f, 480f, 100f)]
+    [TestCase(-400f, 480f, -400f)]
+    public void AnAttributeChangeHopsInsideTheScreen(float y, float screenTop, float expected)
+    {
+        float start = AttributeChangeLabel.StartYInside(y, screenTop);
+        Assert.AreEqual(expected, start, 1e-3f);
+        Assert.LessOrEqual(start + AttributeChangeLabel.Hop.y + 22f, screenTop);
+    }
+
     [Test]
     public void TheSkillTableGivesItsHitCountAndProjectileAndAStepTakesThem()
     {

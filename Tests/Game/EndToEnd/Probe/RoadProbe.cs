@@ -2198,6 +2198,7 @@ public partial class RoadProbe : MonoBehaviour
         if (Locked()) return "the screen is locked";
         if (marqueeLabel != null) return "a broadcast crosses the marquee";
         if (marqueeAwaited) return "a broadcast waits for the marquee";
+        if (ladderNewsAwaited) return "an announcement waits for the ladder's ticker";
         if (Awaiting()) return "a request awaits its reply (" + RequestDispatcher.Instance.DescribePending() + ")";
         if (ButtonBase.clickBusy) return "a click is running";
         if (tapHeldFrames > 0) return "a tap is held";

@@ -16,6 +16,7 @@ public partial class RoadProbe
 
     private void WatchPlayedPieces()
     {
+        ladderNewsAwaited = false;
         WindowManager windows = WindowManager.get_Instance();
         if (windows == null) return;
         List<WindowBase> open = windows.StackedWindows();
@@ -29,6 +30,35 @@ public partial class RoadProbe
             if (board != null) WatchBulletinBoard(board);
             FubenAwardWindow award = w as FubenAwardWindow;
             if (award != null) WatchGainCounts(award);
+            LuckyDrawListWindow draws = w as LuckyDrawListWindow;
+            if (draws != null) WatchDrawColumn(draws);
+            LearningSkillWindow learning = w as LearningSkillWindow;
+            if (learning != null) WatchLearnHint(learning);
+            LaddersWindow ladders = w as LaddersWindow;
+            if (ladders != null) WatchLadderNews(ladders);
+        }
+    }
+
+    // The ladder's ticker: each announcement once it runs inside the strip
+    // along the window's top, "ladder news "<text>" in strip", and the mark
+    // "ladder.news.shown" with the first. Until then an announcement the
+    // ladder holds waits for the ticker's next tick.
+    private bool ladderNewsAwaited;
+
+    private void WatchLadderNews(LaddersWindow ladders)
+    {
+        NewsTicker ticker = ladders.GetComponentInChildren<NewsTicker>();
+        ladderNewsAwaited = ticker != null && !marks.Contains("ladder.news.shown") && LadderManager.GetInstance().GetFirstNews() != null;
+        if (ticker == null) return;
+        UIPanel strip = ticker.GetComponent<UIPanel>();
+        foreach (UITextLabel item in ticker.active)
+        {
+            if (item == null || !item.gameObject.activeInHierarchy || strip == null) continue;
+            float[] b = Box(item);
+            Vector3[] clip = strip.worldCorners;
+            if (b[2] < clip[0].x || b[0] > clip[2].x) continue;
+            SayPiece("ladder news \"" + item.text + "\" in strip");
+            Mark("ladder.news.shown");
         }
     }
 
@@ -56,6 +86,68 @@ public partial class RoadProbe
             Mark("gains.counted");
             if (goldens) Keep("battle-award");
         }
+    }
+
+    // The rectangle a widget covers on the screen's plane: min x, min y,
+    // max x, max y of its world corners.
+    private static float[] Box(UIWidget w)
+    {
+        Vector3[] c = w.worldCorners;
+        float[] b = { float.MaxValue, float.MaxValue, float.MinValue, float.MinValue };
+        foreach (Vector3 p in c)
+        {
+            b[0] = Mathf.Min(b[0], p.x);
+            b[1] = Mathf.Min(b[1], p.y);
+            b[2] = Mathf.Max(b[2], p.x);
+            b[3] = Mathf.Max(b[3], p.y);
+        }
+        return b;
+    }
+
+    private static bool Overlap(float[] a, float[] b)
+    {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    }
+
+    // The draw list's column: "draw column <n> rows inside" when every row
+    // stands below the gem balance and inside the frame, else the first row
+    // that does not ("draw row <name> over the gems" / "below the frame").
+    private void WatchDrawColumn(LuckyDrawListWindow w)
+    {
+        if (w.listView == null || w.listView.rows.Count == 0 || w.gemsLabel == null) return;
+        Transform frameNode = w.transform.Find("Content/Frame");
+        UIWidget frame = frameNode == null ? null : frameNode.GetComponent<UIWidget>();
+        if (frame == null) return;
+        float gemsBottom = Box(w.gemsLabel)[1], frameBottom = Box(frame)[1];
+        string said = null;
+        foreach (LuckyDrawEntryButton row in w.listView.rows)
+        {
+            UIWidget back = row == null ? null : row.GetComponent<UIWidget>();
+            if (back == null || !row.gameObject.activeInHierarchy) continue;
+            float[] b = Box(back);
+            if (b[3] > gemsBottom) { said = "draw row " + row.name + " over the gems"; break; }
+            if (b[1] < frameBottom) { said = "draw row " + row.name + " below the frame"; break; }
+        }
+        SayPiece(said ?? "draw column " + w.listView.rows.Count + " rows inside");
+    }
+
+    // The skill learning's hint while it shows beside a listed card:
+    // "learn hint clear" or "learn hint under a card".
+    private void WatchLearnHint(LearningSkillWindow w)
+    {
+        if (w.emptyHint == null || !w.emptyHint.activeInHierarchy || w.cardList == null) return;
+        UIWidget hint = w.emptyHint.GetComponent<UIWidget>();
+        if (hint == null) return;
+        float[] h = Box(hint);
+        int cards = 0;
+        bool covered = false;
+        foreach (Component c in w.cardList.gameObject.GetComponentsInChildren(typeof(LearnSkillCardItem), false))
+        {
+            cards++;
+            foreach (Component wc in c.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
+                if (Overlap(h, Box((UIWidget)wc))) covered = true;
+        }
+        if (cards > 0) SayPiece(covered ? "learn hint under a card" : "learn hint clear");
     }
 
     // The board's rows as drawn ("bulletin row <n> <text>"), then the mark

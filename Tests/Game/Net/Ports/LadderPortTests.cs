@@ -149,6 +149,23 @@ public class LadderPortTests
     }
 
     [Test]
+    public void AnnouncementsReplaceTheTickersAndABadOneChangesNothing()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        ladder.news.Add("old");
+        LadderInfoPort port = new LadderInfoPort();
+        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { });
+        port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L(S("Ann holds rank 3"), S("Kai holds rank 4"))))));
+        CollectionAssert.AreEqual(new[] { "Ann holds rank 3", "Kai holds rank 4" }, ladder.news);
+        Assert.AreEqual("Ann holds rank 3", ladder.GetFirstNews());
+
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L(S("new"), L()))))); });
+        CollectionAssert.AreEqual(new[] { "Ann holds rank 3", "Kai holds rank 4" }, ladder.news, "a list with a non-text keeps the old one");
+        port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L()))));
+        Assert.IsNull(ladder.GetFirstNews(), "an empty list leaves the ticker nothing");
+    }
+
+    [Test]
     public void OpponentsTakeRandomIconsForEmptyPlacesAndSlotsClearWhenAllAre()
     {
         List<int> bounds = new List<int>();

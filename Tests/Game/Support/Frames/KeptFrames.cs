@@ -1,7 +1,8 @@
-// A kept frame as a test compares it: the broadcast bar's labels come on
-// its two-second ticks from when its screen began (a random tip every
-// tenth), however long the machine took to get there, so a frame kept for
-// comparison leaves out the ones passing.
+// A kept frame as a test compares it: the broadcast bar's labels and the
+// ladder's announcements come on their two-second ticks from when their
+// screen began (the bar's a random tip every tenth), however long the
+// machine took to get there, so a frame kept for comparison leaves out the
+// ones passing.
 using NuvraEngine;
 
 public static class KeptFrames
@@ -11,6 +12,9 @@ public static class KeptFrames
         foreach (RadioMarquee bar in UIToolkitUtil.FindActiveComponents<RadioMarquee>())
             foreach (UITextLabel label in bar.activeLabels ?? new System.Collections.Generic.List<UITextLabel>())
                 if (label != null) label.gameObject.SetActive(false);
+        foreach (NewsTicker ticker in UIToolkitUtil.FindActiveComponents<NewsTicker>())
+            foreach (UITextLabel item in ticker.active)
+                if (item != null) item.gameObject.SetActive(false);
     }
 
     // No request's wait is up: a reply slower than the wait icon's delay
