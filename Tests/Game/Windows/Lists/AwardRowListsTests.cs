@@ -1,0 +1,24 @@
+// The level award rows' claim and the kept place of a reload.
+using NUnit.Framework;
+
+[TestFixture]
+public class AwardRowListsTests
+{
+    // A player exactly at the level may claim.
+    [TestCase(9, "10", false)]
+    [TestCase(10, "10", true)]
+    [TestCase(11, "10", true)]
+    public void TheClaimIsOnFromTheLevel(int playerLevel, string level, bool on)
+    {
+        Assert.AreEqual(on, LevelAwardRow.ClaimOn(playerLevel, level));
+    }
+
+    // A position at the end of the entries starts one back.
+    [TestCase(4, 4, 3)]
+    [TestCase(2, 4, 2)]
+    [TestCase(0, 4, 0)]
+    public void AReloadKeepsItsPlace(int position, int count, int start)
+    {
+        Assert.AreEqual(start, LevelAwardList.KeptPlace(position, count));
+    }
+}
