@@ -22,3 +22,18 @@ public class AwardRowListsTests
         Assert.AreEqual(start, LevelAwardList.KeptPlace(position, count));
     }
 }
+
+// The pages of a list that makes its rows a frame at a time.
+[TestFixture]
+public class PagedRowListTests
+{
+    // 25 rows: 0 to 19 on the first page, 20 to 24 on the next.
+    [TestCase(25, 20, 25)]
+    [TestCase(8, 8, 8)]
+    [TestCase(40, 20, 30)]
+    public void APageMakesItsRows(int count, int firstEnd, int nextEnd)
+    {
+        Assert.AreEqual(firstEnd, PagedRowList.FirstPageEnd(count));
+        Assert.AreEqual(nextEnd, PagedRowList.NextPageEnd(firstEnd, count));
+    }
+}
