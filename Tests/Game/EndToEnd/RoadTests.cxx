@@ -8926,8 +8926,59 @@ void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
            " funds_given => 0, joined => 0}}}.\n";
 }
 
+// Ann leads the wardens alone; Fin and Gil have applied to join them.
+void WriteGuildWithTwoApplications(const std::filesystem::path& root)
+{
+    std::filesystem::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    const char* applicants[][3] = {{"fin", "Fin", "p1002"}, {"gil", "Gil", "p1003"}};
+    for (const auto& a : applicants)
+    {
+        std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << a[0] << "\">>}, <<\"" << a[1] << "\">>}.\n";
+        std::ofstream(root / "run/roles" / (std::string(a[2]) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << a[2] << "\">>, name => <<\"" << a[1] << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+            << "  cards => [#{uid => <<\"" << a[0] << "1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+            << " missions => [], team => [<<\"" << a[0] << "1\">>], guild_application => <<\"g1\">>}}.\n";
+    }
+}
+
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
+
+// The leader answers the two applications to his guild from the home's
+// applications (read with the member tab), by the rows' own buttons: Fin's
+// accept takes him in, Gil's refuse drops his application; each answer
+// takes its row off the list.
+TEST_F(GameRoad, AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
+                           TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
+                           TapAt("touch.rest.6", 5, 275, 115);
+    seedReturningMember("Ann");
+    WriteGuildWithTwoApplications(root);
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "touch.rest.7", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* shown : {"Name \"Fin\"", "Name \"Gil\"", "Label \"Accept\"", "Label \"Refuse\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildAppWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end touch.rest.7")) << lines;
+    // The accept, then the refuse of the row that moved up.
+    const std::vector<std::string> commands = gameCommands();
+    std::vector<std::string> answers;
+    for (const std::string& c : commands)
+        if (c.rfind("guild.pending_", 0) == 0) answers.push_back(c);
+    EXPECT_EQ(answers, (std::vector<std::string>{"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}))
+        << ::testing::PrintToString(commands);
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("guild =>"), std::string::npos) << fin;
+    EXPECT_NE(fin.find("id => <<\"g1\">>"), std::string::npos) << fin;
+    const std::string gil = ReadText(root / "run/roles/p1003.terms");
+    EXPECT_EQ(gil.find("guild"), std::string::npos) << gil;
+}
 
 // The leader of a guild of two, by taps: the main screen's members, Fin's
 // row opens his management, whose appointment makes him vice leader at once
