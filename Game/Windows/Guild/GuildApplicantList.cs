@@ -51,8 +51,8 @@ public class GuildApplicantRow : MonoBehaviour
     public UITextLabel levelLabel;
     public UIAtlasSprite markSprite;
     public UITextLabel markLabel;
-    public GuildApplicantAcceptButton acceptButton;
-    public GuildApplicantRefuseButton refuseButton;
+    public GuildJoinButton acceptButton;
+    public GuildApplyListButton refuseButton;
     [NonSerialized] public GuildApplicant entry;
     [NonSerialized] public GuildAppWindow owner;
 
@@ -119,8 +119,9 @@ public abstract class GuildApplicantButton : ButtonBase
     }
 }
 
-// A full guild takes nobody: the accept is told so and sends nothing.
-public class GuildApplicantAcceptButton : GuildApplicantButton
+// The accept of an application: the applicant joins the guild. A full guild
+// takes nobody: the accept is told so and sends nothing.
+public class GuildJoinButton : GuildApplicantButton
 {
     protected override bool MaySend()
     {
@@ -133,7 +134,8 @@ public class GuildApplicantAcceptButton : GuildApplicantButton
     protected override void Send(string id, Action done) { PortRegistry.get_Instance().GetPort<GuildPendingAcceptPort>().Access(id, done); }
 }
 
-public class GuildApplicantRefuseButton : GuildApplicantButton
+// The refuse of an application: it leaves the list.
+public class GuildApplyListButton : GuildApplicantButton
 {
     protected override void Send(string id, Action done) { PortRegistry.get_Instance().GetPort<GuildPendingAnswerPort>().Access(id, done); }
 }

@@ -3420,6 +3420,40 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
+// A returning member opens the lucky draw's tab of the notices (kind 17, a
+// draw the server defines beside its featured wheel): the lucky-draw window
+// opens over them with the counting panel, its two counters from the
+// server's reply and its open condition; its close shows the notices again.
+TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
+{
+    const std::string rules =
+        "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {"
+        "{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"3\"}, {x, 0}, "
+        "{draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Spin the wheel for a card\"}}, "
+        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 500}]}]}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
+        "{1, {362, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"4\"}, {x, 0}, "
+        "{draw, {\"card#1,103,0#1,104,0#1,105,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Draw for a card\"}}, "
+        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 300}]}]}, {thresholds, []}, {kind, \"counted\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
+        "{'$b', prize_a}, {'$b', prize_b}}}]}}.\n";
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", rules);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The thirteenth tab names the draw; its window shows the counting panel.
+    EXPECT_TRUE(said("probe: shown Label \"Lucky draw\" in NoticeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled LuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
+                              "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw_entry_info"), 1) << ::testing::PrintToString(commands);
+}
+
 // A returning member spins the lucky wheel from its row in the notices: the
 // row opens the wheel on the server's featured draw; one draw (10 of
 // the member's 20 gems) plays on the wheel and reveals the card the server
@@ -9389,8 +9423,59 @@ void WriteGuildWithLeaderAndMember(const std::filesystem::path& root)
            " funds_given => 0, joined => 0}}}.\n";
 }
 
+// Ann leads the wardens alone; Fin and Gil have applied to join them.
+void WriteGuildWithTwoApplications(const std::filesystem::path& root)
+{
+    std::filesystem::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>}}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    const char* applicants[][3] = {{"fin", "Fin", "p1002"}, {"gil", "Gil", "p1003"}};
+    for (const auto& a : applicants)
+    {
+        std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << a[0] << "\">>}, <<\"" << a[1] << "\">>}.\n";
+        std::ofstream(root / "run/roles" / (std::string(a[2]) + ".terms"))
+            << "{role_record, 1, #{uid => <<\"" << a[2] << "\">>, name => <<\"" << a[1] << "\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+            << "  cards => [#{uid => <<\"" << a[0] << "1\">>, sid => 101, exp => 0, equips => []}], equips => [], props => [], mails => [],"
+            << " missions => [], team => [<<\"" << a[0] << "1\">>], guild_application => <<\"g1\">>}}.\n";
+    }
+}
+
 const char* const kGuildLeaderRole = "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, "
                                      "funds_given => 0, joined => 0}}}.\n";
+
+// The leader answers the two applications to his guild from the home's
+// applications (read with the member tab), by the rows' own buttons: Fin's
+// accept takes him in, Gil's refuse drops his application; each answer
+// takes its row off the list.
+TEST_F(GameRoad, AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsButtons)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+                           TapAt("GuildMainJoinWindow.settled.1", 20, 85, 45) + TapAt("touch.rest.3", 5, 35, 45) +
+                           TapAt("touch.rest.4", 5, 92, 330) + TapAt("GuildAppWindow.settled.1", 20, 225, 115) +
+                           TapAt("touch.rest.6", 5, 275, 115);
+    seedReturningMember("Ann");
+    WriteGuildWithTwoApplications(root);
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "touch.rest.7", 1);
+    ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* shown : {"Name \"Fin\"", "Name \"Gil\"", "Label \"Accept\"", "Label \"Refuse\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildAppWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end touch.rest.7")) << lines;
+    // The accept, then the refuse of the row that moved up.
+    const std::vector<std::string> commands = gameCommands();
+    std::vector<std::string> answers;
+    for (const std::string& c : commands)
+        if (c.rfind("guild.pending_", 0) == 0) answers.push_back(c);
+    EXPECT_EQ(answers, (std::vector<std::string>{"guild.pending_list", "guild.pending_accept", "guild.pending_answer"}))
+        << ::testing::PrintToString(commands);
+    const std::string fin = ReadText(root / "run/roles/p1002.terms");
+    EXPECT_NE(fin.find("guild =>"), std::string::npos) << fin;
+    EXPECT_NE(fin.find("id => <<\"g1\">>"), std::string::npos) << fin;
+    const std::string gil = ReadText(root / "run/roles/p1003.terms");
+    EXPECT_EQ(gil.find("guild"), std::string::npos) << gil;
+}
 
 // The leader of a guild of two, by taps: the main screen's members, Fin's
 // row opens his management, whose appointment makes him vice leader at once

@@ -1,0 +1,89 @@
+// The row of an activity's award lists: one icon per award under a grid,
+// a label and status marks, in a plain form (by the award's state) or a
+// counted one (by its flag, with its count).
+using System;
+using NuvraEngine;
+
+// An award of an activity's list: its prizes, its state (1: the first
+// form), a text, a count and a flag.
+public class AwardRowRecord
+{
+    public PrizeSample[] awards = new PrizeSample[0];
+    public int state;
+    public string text = "";
+    public int count;
+    public byte flag;
+}
+
+public class AwardRowView : MonoBehaviour
+{
+    public GameObject statusA;
+    public GameObject statusB;
+    public GameObject statusC;
+    public UIChildLayout grid;
+    public GameObject firstVariant;
+    public GameObject secondVariant;
+    public UITextLabel textLabel;
+    public GameObject iconPrefab;
+    public UITextLabel countLabel;
+    [NonSerialized] public int ownerValue;
+    [NonSerialized] public int secondValue;
+
+    public void ShowEntry(AwardRowRecord record, int value)
+    {
+        ownerValue = value;
+        ShowPlain(record);
+    }
+
+    public void ShowRanked(AwardRowRecord record, int value, int second)
+    {
+        ownerValue = value;
+        secondValue = second;
+        ShowCounted(record);
+    }
+
+    private void ShowPlain(AwardRowRecord record)
+    {
+        if (record == null) return;
+        ShowIcons(record);
+        bool first = record.state == 1;
+        Show(firstVariant, !first);
+        Show(secondVariant, first);
+        if (textLabel != null) textLabel.text = record.text ?? "";
+    }
+
+    private void ShowCounted(AwardRowRecord record)
+    {
+        if (record == null) return;
+        Show(statusA, false);
+        Show(statusB, false);
+        Show(statusC, false);
+        Show(firstVariant, record.flag == 0);
+        Show(secondVariant, record.flag != 0);
+        if (countLabel != null) countLabel.text = record.count.ToString();
+        ShowIcons(record);
+    }
+
+    private void ShowIcons(AwardRowRecord record)
+    {
+        if (grid == null) return;
+        SceneLoader.DestroyChildren(grid.gameObject);
+        if (iconPrefab == null || record.awards == null) return;
+        foreach (PrizeSample award in record.awards)
+        {
+            GameObject made = UIToolkitUtil.AddChild(grid.gameObject, iconPrefab);
+            GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
+            if (icon != null)
+            {
+                icon.SetPrize(award);
+                icon.SetCountVisible(true);
+            }
+            grid.RequestReposition(true);
+        }
+    }
+
+    private static void Show(GameObject g, bool shown)
+    {
+        if (g != null) g.SetActive(shown);
+    }
+}

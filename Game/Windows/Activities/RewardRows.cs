@@ -1,0 +1,190 @@
+// Rows and strips that reward lists are made of: a reward tier row (a
+// player with his card, star grade and level, or a level tier with its
+// icon, and up to two reward cards with their counts), a toggle row with a
+// value and a count, and a strip of prize icons under one line of text.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+// The data of one reward tier row: a player row (kind 1) or a level tier.
+public class RewardTierRowData
+{
+    public const int PlayerKind = 1;
+
+    public int kind;
+    public string playerId = "";
+    public string playerName = "";
+    public int cardSid;
+    public int starGrade;
+    public int level;
+    // The level tier's level id; 0 for none.
+    public int levelId;
+    // Card sid 0, card sid 1 and the multiplier.
+    public int[] reward = new int[0];
+}
+
+public class RewardTierRow : BehaviourBase
+{
+    public const string StarSpritePrefix = "st_";
+    public const string LevelPrefix = "Lv.";
+    public const string TierIconPathPrefix = "level_icon/";
+    public const string TierIconPathSuffix = "";
+
+    public UIAtlasSprite starSprite;
+    public UITextLabel nameLabel;
+    public UITextLabel levelLabel;
+    public GoodsIconButton[] rewardIcons = new GoodsIconButton[2];
+    public GoodsIconButton cardIcon;
+    public UITextureImage tierIcon;
+
+    // The counts of the two reward icons (0: the icon stays hidden): the
+    // first card once, once more when the second card is the same, the
+    // second card once when it is another; then each shown count times a
+    // multiplier above 0.
+    public static int[] RewardCounts(int[] reward)
+    {
+        int[] counts = new int[2];
+        int first = reward != null && reward.Length > 0 ? reward[0] : 0;
+        int second = reward != null && reward.Length > 1 ? reward[1] : 0;
+        int multiplier = reward != null && reward.Length > 2 ? reward[2] : 0;
+        counts[0] = 1;
+        if (second == first) counts[0] += 1;
+        else if (second != 0) counts[1] = 1;
+        if (multiplier > 0)
+            for (int i = 0; i < counts.Length; i++) counts[i] *= multiplier;
+        return counts;
+    }
+
+    public void Init(RewardTierRowData row, WindowBase owner)
+    {
+        if (row == null) return;
+        if (row.kind == RewardTierRowData.PlayerKind) ShowPlayer(row, owner);
+        else ShowTier(row);
+        ShowRewards(row.reward, owner);
+    }
+
+    private void ShowPlayer(RewardTierRowData row, WindowBase owner)
+    {
+        Show(tierIcon, false);
+        if (starSprite != null)
+        {
+            starSprite.gameObject.SetActive(row.starGrade > 1);
+            if (row.starGrade > 1) starSprite.spriteName = StarSpritePrefix + row.starGrade;
+        }
+        if (nameLabel != null) nameLabel.text = row.playerName;
+        if (levelLabel != null) levelLabel.text = LevelPrefix + row.level;
+        if (cardIcon == null) return;
+        cardIcon.gameObject.SetActive(true);
+        cardIcon.SetCardSample(CardSampleManager.GetInstance().GetSample(row.cardSid));
+        cardIcon.SetOwnerWindow(owner);
+        string player = row.playerId;
+        cardIcon.clickCallback = delegate
+        {
+            PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(player, null, null, 3);
+        };
+    }
+
+    private void ShowTier(RewardTierRowData row)
+    {
+        Show(starSprite, false);
+        Show(cardIcon, false);
+        Show(tierIcon, true);
+        if (row.levelId == 0) return;
+        LevelInfo info = LevelInfoManager.GetInstance().CreateLevelInfo(row.levelId);
+        if (info == null) return;
+        if (nameLabel != null) nameLabel.text = info.GetName();
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (tierIcon != null && resources != null) resources.LoadBundle(TierIconPathPrefix + info.GetId() + TierIconPathSuffix, tierIcon);
+    }
+
+    private void ShowRewards(int[] reward, WindowBase owner)
+    {
+        int[] counts = RewardCounts(reward);
+        for (int i = 0; i < rewardIcons.Length && i < counts.Length; i++)
+        {
+            GoodsIconButton icon = rewardIcons[i];
+            if (icon == null) continue;
+            icon.gameObject.SetActive(counts[i] > 0);
+            if (counts[i] <= 0) continue;
+            icon.SetOwnerWindow(owner);
+            icon.SetCardSample(CardSampleManager.GetInstance().GetSample(reward[i]));
+            icon.SetCount(counts[i]);
+            icon.RefreshCountAndPop();
+        }
+    }
+
+    private static void Show(Component c, bool shown)
+    {
+        if (c != null) c.gameObject.SetActive(shown);
+    }
+}
+
+public class ValueToggleRow : BehaviourBase
+{
+    public const string ValueTextKey = "reward_row_value";
+    public const string CountPrefix = "x ";
+
+    public UICheckToggle toggle;
+    public UITextLabel valueLabel;
+    public UITextLabel countLabel;
+    [NonSerialized] public int value;
+    [NonSerialized] public int count;
+    [NonSerialized] public int extra;
+
+    public void Init(int rowValue, int rowCount, int rowExtra, bool selected)
+    {
+        value = rowValue;
+        count = rowCount;
+        extra = rowExtra;
+        if (selected && toggle != null) toggle.value = true;
+        if (valueLabel != null) valueLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(ValueTextKey, value.ToString());
+        if (countLabel != null) countLabel.text = CountPrefix + count;
+    }
+}
+
+public class PrizeStripView : BehaviourBase
+{
+    public const string HeaderColour = "[ffd700]";
+    public const string PlainColour = "[ffffff]";
+
+    public UITextLabel textLabel;
+    public GameObject grid;
+    public GameObject iconPrefab;
+    public GameObject nameLabelPrefab;
+    public GameObject emptyHint;
+    public GameObject header;
+
+    // No prizes leave the text and the header as they were.
+    public void Init(string text, List<PrizeSample> prizes, WindowBase owner, bool withHeader)
+    {
+        if (emptyHint != null) emptyHint.SetActive(false);
+        if (prizes == null || prizes.Count == 0) return;
+        foreach (PrizeSample prize in prizes)
+        {
+            if (grid == null || iconPrefab == null) break;
+            GameObject made = UIToolkitUtil.AddChild(grid, iconPrefab);
+            // A z scale of 0 would flatten the icon's colliders.
+            made.transform.localScale = new Vector3(0.75f, 0.75f, 1f);
+            GoodsIconButton icon = made.GetComponent<GoodsIconButton>();
+            if (icon == null) continue;
+            icon.SetPrize(prize);
+            icon.SetCountVisible(false);
+            icon.SetOwnerWindow(owner);
+            if (nameLabelPrefab == null) continue;
+            GameObject label = UIToolkitUtil.AddChild(made, nameLabelPrefab);
+            label.transform.localPosition = new Vector3(41f, -43f, 0f);
+            UITextLabel shown = label.GetComponent<UITextLabel>();
+            if (shown != null && icon.nameLabel != null) shown.text = icon.nameLabel.text;
+            label.SetActive(true);
+        }
+        string line = string.IsNullOrEmpty(text) ? "" : text;
+        if (header != null) header.SetActive(withHeader);
+        if (textLabel != null)
+        {
+            textLabel.transform.localPosition = withHeader ? new Vector3(0f, 77f, 0f) : new Vector3(0f, 74f, 0f);
+            textLabel.text = (withHeader ? HeaderColour : PlainColour) + line;
+        }
+        UIChildLayout layout = grid == null ? null : grid.GetComponent<UIChildLayout>();
+        if (layout != null) layout.RequestReposition(true);
+    }
+}
