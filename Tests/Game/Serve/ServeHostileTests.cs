@@ -179,6 +179,27 @@ public class ServeHostileTests
         }
     }
 
+    // A guild's name is checked the same way, with its own longest (8).
+    [Test]
+    public void AGuildNameIsCheckedAsARoleNameIs()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 100000000, gems => 1000"))
+        using (ServeSession s = ServeSession.Enter(server, "founder"))
+        {
+            foreach (string bad in new[] { "Oak\nWood", "Oak\u202E", "Oak|Wood", "NineChars" })
+            {
+                ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuildCreateCommand);
+                m.Put(ProtocolLiterals.GuildPriceKey, new ErlString("second"));
+                m.Put(ProtocolLiterals.GuildNameKey, new ErlString(bad));
+                Assert.AreEqual(ProtocolLiterals.GuildNameStatus, ReplyTerms.Status(Ask(s, s.net.Host, m)), bad);
+            }
+            ErlKVMessage good = new ErlKVMessage(ProtocolLiterals.GuildCreateCommand);
+            good.Put(ProtocolLiterals.GuildPriceKey, new ErlString("second"));
+            good.Put(ProtocolLiterals.GuildNameKey, new ErlString("Oak Wood"));
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Status(Ask(s, s.net.Host, good)), server.Output);
+        }
+    }
+
     // A record an earlier server let in with a 70,000-character name: its
     // player's data no longer fit a value's 16-bit length, and are refused
     // whole with the status that says so, never sent with a wrapped length
