@@ -326,6 +326,21 @@ action(army_send, Pairs, St = #{lit := L}) ->
     Subs = case arg_text(Pairs, 'ArmySubstitutesKey', St) of {ok, S} -> army_row(S, Sep); _ -> [] end,
     save_team(Formation, Beast, Main, Subs, St);
 
+%% The mission team: the card uids the list separator joins, each a card
+%% the player holds and none twice, kept in the record in the order sent. A
+%% swap sends the team in its new order and is kept the same way.
+action(Cmd, Pairs, St = #{lit := L}) when Cmd =:= mission_team; Cmd =:= mission_team_swap ->
+    Text = need_text(Pairs, 'UidListKey', St),
+    Uids = [U || U <- binary:split(Text, lit(L, 'ListSeparator'), [global]), U =/= <<>>],
+    Uids =/= [] orelse throw({refuse, status(St, bad_request), "a mission team without cards"}),
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, status(St, bad_request), "a card twice in the mission team"}),
+    update(St, fun(R) ->
+        Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
+        [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, status(St, no_card), "a card the player lacks"}),
+        {ok, R#{mission_team => Uids}}
+    end),
+    {ok, #{}, [], St};
+
 %% --- card training%% --- card training ------------------------------------------------------------
 
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
