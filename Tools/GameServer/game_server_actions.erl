@@ -341,6 +341,23 @@ action(Cmd, Pairs, St = #{lit := L}) when Cmd =:= mission_team; Cmd =:= mission_
     end),
     {ok, #{}, [], St};
 
+%% More places in the item storage: the rules' step of places for its price
+%% in gems, never above the storage's most; the reply is the places opened.
+%% A storage at its most, or gems short of the price, is refused and pays
+%% nothing.
+action(storage_expand, _, St = #{config := C}) ->
+    Step = maps:get(storage_expand_places, C, 10),
+    Price = maps:get(storage_expand_gems, C, 20),
+    Most = maps:get(storage_most_places, C, 9999),
+    {Opened, R} = update(St, fun(R0) ->
+        Places = maps:get(prop_places, R0, 99),
+        N = min(Step, Most - Places),
+        N > 0 orelse throw({refuse, status(St, limit_reached), "the storage has its most places"}),
+        R1 = (spend(2, Price, R0, St))#{prop_places => Places + N},
+        {{N, R1}, R1}
+    end),
+    {ok, #{opened => Opened}, currency_pushes([gems], R), St};
+
 %% --- card training%% --- card training ------------------------------------------------------------
 
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
