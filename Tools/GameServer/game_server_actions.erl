@@ -326,6 +326,62 @@ action(army_send, Pairs, St = #{lit := L}) ->
     Subs = case arg_text(Pairs, 'ArmySubstitutesKey', St) of {ok, S} -> army_row(S, Sep); _ -> [] end,
     save_team(Formation, Beast, Main, Subs, St);
 
+%% The mission team: the card uids the list separator joins, each a card
+%% the player holds and none twice, kept in the record in the order sent. A
+%% swap sends the team in its new order and is kept the same way.
+action(Cmd, Pairs, St = #{lit := L}) when Cmd =:= mission_team; Cmd =:= mission_team_swap ->
+    Text = need_text(Pairs, 'UidListKey', St),
+    Uids = [U || U <- binary:split(Text, lit(L, 'ListSeparator'), [global]), U =/= <<>>],
+    Uids =/= [] orelse throw({refuse, status(St, bad_request), "a mission team without cards"}),
+    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, status(St, bad_request), "a card twice in the mission team"}),
+    update(St, fun(R) ->
+        Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
+        [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, status(St, no_card), "a card the player lacks"}),
+        {ok, R#{mission_team => Uids}}
+    end),
+    {ok, #{}, [], St};
+
+%% More places in the item storage: the rules' step of places for its price
+%% in gems, never above the storage's most; the reply is the places opened.
+%% A storage at its most, or gems short of the price, is refused and pays
+%% nothing.
+action(storage_expand, _, St = #{config := C}) ->
+    Step = maps:get(storage_expand_places, C, 10),
+    Price = maps:get(storage_expand_gems, C, 20),
+    Most = maps:get(storage_most_places, C, 9999),
+    {Opened, R} = update(St, fun(R0) ->
+        Places = maps:get(prop_places, R0, 99),
+        N = min(Step, Most - Places),
+        N > 0 orelse throw({refuse, status(St, limit_reached), "the storage has its most places"}),
+        R1 = (spend(2, Price, R0, St))#{prop_places => Places + N},
+        {{N, R1}, R1}
+    end),
+    {ok, #{opened => Opened}, currency_pushes([gems], R), St};
+
+%% The timed claims: each day's windows (seconds of the day on the role's
+%% clock) and what a claim inside one grants. The window is the one the
+%% role's clock stands in, else the next one, as [number, start, end,
+%% claims made in it]; a claim outside every window, or a second one in the
+%% same window, is refused and grants nothing.
+action(timed_claim_info, _, St = #{config := C}) ->
+    {N, Start, End, _} = timed_window(maps:get(timed_claims, C, []), client_time(erlang:system_time(second), St)),
+    Claims = case Start > 0 andalso maps:get(timed_claimed, record(St), 0) =:= Start of
+                 true -> 1;
+                 false -> 0
+             end,
+    {ok, #{window => [N, Start, End, Claims]}, [], St};
+
+action(timed_claim, _, St = #{config := C}) ->
+    Now = client_time(erlang:system_time(second), St),
+    {_, Start, End, Prizes} = timed_window(maps:get(timed_claims, C, []), Now),
+    Start < Now andalso Now < End orelse throw({refuse, status(St, not_open), "no claim window is open"}),
+    {Gains, R} = update(St, fun(R0) ->
+        maps:get(timed_claimed, R0, 0) =/= Start orelse throw({refuse, status(St, limit_reached), "claimed in this window"}),
+        {G, R1} = grant(Prizes, R0#{timed_claimed => Start}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{}, gain_pushes(Gains, R) ++ stamina_gain(Gains, R), St};
+
 %% --- card training%% --- card training ------------------------------------------------------------
 
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
@@ -3384,6 +3440,19 @@ client_seconds(St) ->
 %% the player's data set and which has run on since. Worked in milliseconds
 %% and rounded down once: the clocks' offset is no whole second, and div
 %% rounds a negative one toward zero, a second late.
+%% The timed claim window of the day the second falls in that holds it or
+%% comes next (the next day's first once the day's last has ended):
+%% {number (1-based), start, end, prizes}; none at all is {0, 0, 0, []}.
+timed_window([], _) -> {0, 0, 0, []};
+timed_window(Windows, Now) ->
+    Day = Now div 86400 * 86400,
+    Numbered = lists:zip(lists:seq(1, length(Windows)), Windows),
+    Today = [{N, Day + S, Day + E, P} || {N, {S, E, P}} <- Numbered],
+    case [W || W = {_, _, E, _} <- Today, Now < E] of
+        [W | _] -> W;
+        [] -> {1, S1, E1, P1} = hd(Today), {1, S1 + 86400, E1 + 86400, P1}
+    end.
+
 client_time(Seconds, St) ->
     (Seconds * 1000 + maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) - maps:get(clock_at, St, now_ms())) div 1000.
 

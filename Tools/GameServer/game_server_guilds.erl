@@ -77,9 +77,13 @@ action(guild_create, Pairs, St = #{uid := Uid, tables := T}) ->
                        {ok, P} -> P;
                        error -> throw({refuse, status(St, no_currency), "no such price"})
                    end,
-    Length = string:length(Name),
-    (Length >= 1 andalso Length =< ?FOUND_NAME_MAX)
-        orelse throw({refuse, atom_of(St, 'GuildNameStatus'), "a name of 1 to 8 characters"}),
+    %% Checked as a role's name is: its length, and no character that
+    %% breaks the lines or the texts other players are shown it in.
+    case game_server_rules:name_problem(Name, ?FOUND_NAME_MAX) of
+        ok -> ok;
+        {length, _} -> throw({refuse, atom_of(St, 'GuildNameStatus'), "a name of 1 to 8 characters"});
+        {characters, Why} -> throw({refuse, atom_of(St, 'GuildNameStatus'), Why})
+    end,
     {Id, R2} = change(St, fun(V) ->
         R = V({role, Uid}),
         maps:is_key(guild, R) andalso throw({refuse, atom_of(St, 'GuildStatusB'), "in a guild already"}),

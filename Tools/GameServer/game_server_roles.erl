@@ -400,7 +400,7 @@ read_owners(Run) ->
                 [] ->
                     Owners = [owner_entry(I, T) || {I, T} <- lists:zip(lists:seq(1, length(Terms)), Terms)],
                     case unique(Owners) of
-                        true -> Owners;
+                        true -> adopt_records(Run, Owners);
                         false -> rebuild_owners(Run, "a user or uid is named twice")
                     end;
                 Bad -> rebuild_owners(Run, io_lib:format("~b entries are no {role, User, Name, Uid}", [length(Bad)]))
@@ -449,6 +449,24 @@ rebuild_owners(Run, Why) ->
                     stop_start(File, io_lib:format("~s and roles/~s.terms names no owner to rebuild it from",
                                                    [case Why of none -> "it is missing"; _ -> Why end, Uid]))
             end
+    end.
+
+%% A role is made by writing its record, then the owners file: a server
+%% stopped between the two left a record its owners file does not name.
+%% Such a record, naming an owner who has no role, joins the owners.
+adopt_records(Run, Owners) ->
+    Known = [U || {U, _, _} <- Owners],
+    Orphans = [{Uid, maps:get(owner, R), maps:get(name, R, <<"Role">>)}
+               || {Uid, File} <- lists:sort(fun({A, _}, {B, _}) -> uid_number(A) =< uid_number(B) end, record_files(Run)),
+                  not lists:member(Uid, Known),
+                  {ok, [{role_record, _, R}]} <- [file:consult(File)], is_map(R), is_user(maps:get(owner, R, none))],
+    case unique(Owners ++ Orphans) of
+        true when Orphans =/= [] ->
+            All = Owners ++ Orphans,
+            ok = write_owners(Run, All),
+            io:format("ADOPTED ~b records the owners file did not name~n", [length(Orphans)]),
+            All;
+        _ -> Owners
     end.
 
 stop_start(File, Why) ->

@@ -179,6 +179,27 @@ public class ServeHostileTests
         }
     }
 
+    // A guild's name is checked the same way, with its own longest (8).
+    [Test]
+    public void AGuildNameIsCheckedAsARoleNameIs()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("exp => 100000000, gems => 1000"))
+        using (ServeSession s = ServeSession.Enter(server, "founder"))
+        {
+            foreach (string bad in new[] { "Oak\nWood", "Oak\u202E", "Oak|Wood", "NineChars" })
+            {
+                ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuildCreateCommand);
+                m.Put(ProtocolLiterals.GuildPriceKey, new ErlString("second"));
+                m.Put(ProtocolLiterals.GuildNameKey, new ErlString(bad));
+                Assert.AreEqual(ProtocolLiterals.GuildNameStatus, ReplyTerms.Status(Ask(s, s.net.Host, m)), bad);
+            }
+            ErlKVMessage good = new ErlKVMessage(ProtocolLiterals.GuildCreateCommand);
+            good.Put(ProtocolLiterals.GuildPriceKey, new ErlString("second"));
+            good.Put(ProtocolLiterals.GuildNameKey, new ErlString("Oak Wood"));
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, ReplyTerms.Status(Ask(s, s.net.Host, good)), server.Output);
+        }
+    }
+
     // A record an earlier server let in with a 70,000-character name: its
     // player's data no longer fit a value's 16-bit length, and are refused
     // whole with the status that says so, never sent with a wrapped length
@@ -210,9 +231,10 @@ public class ServeHostileTests
 
     // A damaged owners file: the owners are rebuilt from the records, which
     // name them, so member "first" keeps his role and his 996,020 gems and
-    // the next new role takes the next uid, never his. A record that names
-    // no owner cannot be placed: the server does not start, names the
-    // files, and leaves them as they are.
+    // the next new role takes the next uid, never his. A record the owners
+    // file does not name, of an owner with no role, joins the owners. A
+    // record that names no owner cannot be placed: the server does not
+    // start, names the files, and leaves them as they are.
     [Test]
     public void ADamagedOwnersFileIsRebuiltFromTheRecordsOrTheServerDoesNotStart()
     {
@@ -231,11 +253,21 @@ public class ServeHostileTests
                 Assert.AreEqual(1, Directory.GetFiles(run, "roles.terms.damaged-*").Length, "the damaged file is kept");
             }
 
+            // A server stopped between a new role's record and its owners
+            // line: the record joins the owners at the next start.
+            File.WriteAllText(Path.Combine(run, "roles", "p1003.terms"), Record("p1003", "Cy", "late", 7, ""));
+            using (ServeServer server = new ServeServer(run, null))
+            {
+                using (ServeSession s = ServeSession.Enter(server, "late"))
+                    Assert.AreEqual(new object[] { "Cy", 7 }, new object[] { s.Me.name, s.Me.currency2 });
+                Assert.IsNotNull(server.WaitForLine("ADOPTED 1 records", 0), server.Output);
+            }
+
             File.WriteAllText(Path.Combine(run, "roles.terms"), "not terms");
-            File.WriteAllText(Path.Combine(run, "roles", "p1003.terms"), Record("p1003", "Cy", null, 5, ""));
+            File.WriteAllText(Path.Combine(run, "roles", "p1004.terms"), Record("p1004", "Dee", null, 5, ""));
             InvalidOperationException refused = Assert.Throws<InvalidOperationException>(delegate { new ServeServer(run, null).Dispose(); });
             StringAssert.Contains("roles.terms", refused.Message);
-            StringAssert.Contains("roles/p1003.terms names no owner", refused.Message);
+            StringAssert.Contains("roles/p1004.terms names no owner", refused.Message);
             Assert.AreEqual("not terms", File.ReadAllText(Path.Combine(run, "roles.terms")), "left as it is");
         }
         finally

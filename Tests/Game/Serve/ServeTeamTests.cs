@@ -2,6 +2,7 @@
 // saved army, or one sent whole, comes back place by place, its substitutes
 // with it, also after a new login; a save the server refuses leaves the
 // record as it was.
+using System.Collections.Generic;
 using NUnit.Framework;
 
 [TestFixture]
@@ -108,6 +109,49 @@ public class ServeTeamTests
             }
             using (ServeSession again = ServeSession.Enter(server, "sender"))
                 CollectionAssert.AreEqual(main, ReadFirstArmy(again).mainUids, "the places after a new login");
+        }
+    }
+
+    // The mission team is kept in the order sent, a swap's new order too, and
+    // stays across a login; a card the role lacks or a card sent twice is
+    // refused and changes nothing.
+    [Test]
+    public void AMissionTeamIsKeptAndARefusedOneChangesNothing()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(TwoCards))
+        {
+            using (ServeSession s = ServeSession.Enter(server, "missioner"))
+            {
+                List<string> kept = null;
+                int served = s.Served;
+                ServeSession.Port<MissionTeamChangePort>().Access(new List<string> { "1", "2" }, delegate(List<string> u) { kept = u; });
+                s.PumpServed(served, 1, "the mission team's answer");
+                CollectionAssert.AreEqual(new[] { "1", "2" }, kept, "the change is answered as made");
+                StringAssert.Contains("mission_team => [<<\"1\">>,<<\"2\">>]", server.RecordText(Uid));
+
+                kept = null;
+                served = s.Served;
+                ServeSession.Port<MissionTeamSwapPort>().Access(new List<string> { "2", "1" }, delegate(List<string> u) { kept = u; });
+                s.PumpServed(served, 1, "the swap's answer");
+                Assert.IsNotNull(kept, "the swap is answered as made");
+                string swapped = server.RecordText(Uid);
+                StringAssert.Contains("mission_team => [<<\"2\">>,<<\"1\">>]", swapped);
+
+                string[][] refused = { new[] { "1", "99" }, new[] { "1", "1" } };
+                string[] reasons = { "a card the player lacks", "a card twice in the mission team" };
+                for (int i = 0; i < refused.Length; i++)
+                {
+                    kept = null;
+                    served = s.Served;
+                    ServeSession.Port<MissionTeamChangePort>().Access(new List<string>(refused[i]), delegate(List<string> u) { kept = u; });
+                    s.PumpServed(served, 1, "refusal " + i);
+                    Assert.IsNull(kept, "refusal " + i + " is not answered as made");
+                    Assert.AreEqual(swapped, server.RecordText(Uid), "refusal " + i + " changes nothing");
+                    Assert.IsNotEmpty(server.LinesStartingWith("REFUSED mission_team " + reasons[i]), server.Output);
+                }
+            }
+            using (ServeSession again = ServeSession.Enter(server, "missioner"))
+                StringAssert.Contains("mission_team => [<<\"2\">>,<<\"1\">>]", server.RecordText(Uid), "the team after a new login");
         }
     }
 }
