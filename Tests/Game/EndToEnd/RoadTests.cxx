@@ -2010,6 +2010,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                      " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
                      " beaten => [2]}}}.\n");
     writeRunBundle();
+    // Every window the walk settles on is read by the legibility check.
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
     const char* explore = getenv("NUVRA_WALK_TIMELINE");
@@ -2019,8 +2022,17 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         std::printf("%s\n", output.c_str());
         return;
     }
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // A player can read every window the walk settles on: a fault of
+    // legibility off the known list fails.
+    for (const std::string& line : LinesStartingWith(LogLines(), "probe: legibility "))
+    {
+        std::printf("menu walk: legibility %s\n", line.c_str());
+        EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
+    }
     // A plain member's declaration dialog shows the guild's declaration
     // without its edit control.
     EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
@@ -9387,7 +9399,7 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_TRUE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
     // The screen shows the main hall at the guild's level, which the list
     // carries.
-    EXPECT_TRUE(said("probe: shown Caption \"Main hallLv.1\" in GuildSeeMainWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Main hall Lv.1\" in GuildSeeMainWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);

@@ -133,6 +133,8 @@ public class RoadProbe : MonoBehaviour
     private int pingsBack;
     private System.Diagnostics.Stopwatch pingWatch;
 
+    private string legibility;
+
     void Awake()
     {
         DontDestroyOnLoad(gameObject);
@@ -144,6 +146,15 @@ public class RoadProbe : MonoBehaviour
         string named = Environment.GetEnvironmentVariable("NUVRA_ROAD_END");
         if (!string.IsNullOrEmpty(named)) end = named;
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
+        // With the content named, every settled window is read by the
+        // legibility check.
+        legibility = Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT");
+        if (!string.IsNullOrEmpty(legibility))
+        {
+            LegibilityCheck.LoadRecipes(legibility);
+            LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
+            Debug.Log("probe: legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
+        }
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
         suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
         int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
@@ -1033,6 +1044,9 @@ public class RoadProbe : MonoBehaviour
                 }
                 Places(w);
                 TipsPlace(w as NormalTips, name);
+                if (!string.IsNullOrEmpty(legibility))
+                    foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name))
+                        Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
                 if (ranking != null && ranking.waitingMarker != null)
