@@ -2101,10 +2101,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
     // The leader's surmount line, no VIP bonus (the member has no VIP
     // experience: VIP 0), and no guild's bonuses at nothing.
-    EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown VipBonus \"-\" in PlayerInfoWindow.open.1")) << LogLines();
-    for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
+    // Each figure says what it counts.
+    EXPECT_TRUE(said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << LogLines();
+    for (const char* bonus : {"GuildBonus1 \"Guild 1: 0%", "GuildBonus2 \"Guild 2: 0%", "GuildBonus3 \"Guild 3: 0%"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
