@@ -82,6 +82,7 @@ public class WindowGalleryDriver : MonoBehaviour
         Debug.Log(Tag + "legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
         IEnumerator planting = Planted(login);
         while (planting.MoveNext()) yield return planting.Current;
+        GameObject captionHolder = MakeCaptionHolder(login);
         string folder = Path.Combine(Application.persistentDataPath, "gallery");
         Directory.CreateDirectory(folder);
         List<Type> classes = WindowClasses();
@@ -188,7 +189,7 @@ public class WindowGalleryDriver : MonoBehaviour
             login = Restore(windows, login);
             yield return null;
         }
-        IEnumerator captions = Caption(sheet, sheetWidth, rows, names, login);
+        IEnumerator captions = Caption(sheet, sheetWidth, rows, names, captionHolder, login);
         while (captions.MoveNext()) yield return captions.Current;
         Texture2D contact = new Texture2D(sheetWidth, sheetHeight, TextureFormat.RGB24, false);
         contact.SetPixels32(sheet);
@@ -338,10 +339,13 @@ public class WindowGalleryDriver : MonoBehaviour
     // Each window's name in the strip under its picture: one label, copied
     // from the login window's, shows each name in turn over the bare
     // screen; its pixels go into the strip.
-    private IEnumerator Caption(Color32[] sheet, int sheetWidth, int rows, List<string> names, GameLoginWindow login)
+    // The caption's label, copied from the login window's first label at
+    // the start (a later window may take the login window away), kept
+    // hidden under the windows' root until the names are written.
+    private static GameObject MakeCaptionHolder(GameLoginWindow login)
     {
-        UITextLabel model = login != null && !login.isDestroyed ? login.GetComponentInChildren<UITextLabel>() : null;
-        if (model == null) yield break;
+        UITextLabel model = login == null ? null : login.GetComponentInChildren<UITextLabel>();
+        if (model == null) return null;
         GameObject holder = new GameObject("GalleryCaption");
         holder.layer = model.gameObject.layer;
         holder.transform.parent = login.transform.parent;
@@ -350,6 +354,7 @@ public class WindowGalleryDriver : MonoBehaviour
         UIPanel panel = holder.AddComponent<UIPanel>();
         panel.depth = 950;
         GameObject labelObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
+        labelObject.name = "Label";
         labelObject.SetActive(true);
         labelObject.transform.parent = holder.transform;
         labelObject.transform.localScale = Vector3.one;
@@ -360,30 +365,52 @@ public class WindowGalleryDriver : MonoBehaviour
         label.pivot = UIWidget.Pivot.Center;
         label.width = Screen.width;
         label.height = 40;
-        bool loginShown = login.gameObject.activeSelf;
-        login.gameObject.SetActive(false);
+        label.text = "";
+        holder.SetActive(false);
+        return holder;
+    }
+
+    private IEnumerator Caption(Color32[] sheet, int sheetWidth, int rows, List<string> names, GameObject holder, GameLoginWindow login)
+    {
+        if (holder == null)
+        {
+            Debug.Log(Tag + "no label to write the contact sheet's names with");
+            yield break;
+        }
+        holder.SetActive(true);
+        UITextLabel label = holder.GetComponentInChildren<UITextLabel>();
+        bool loginShown = login != null && !login.isDestroyed && login.gameObject.activeSelf;
+        if (loginShown) login.gameObject.SetActive(false);
+        // The band across the screen's middle without words, then with each
+        // name: the words are the pixels that changed.
+        int w = Screen.width, h = Math.Min(Screen.height, 64);
+        label.text = "";
+        yield return null;
+        yield return null;
+        yield return new WaitForEndOfFrame();
+        Color32[] bare = Band(w, h);
         for (int n = 0; n < names.Count; n++)
         {
             label.text = names[n];
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
-            int w = Screen.width, h = Math.Min(Screen.height, 64);
-            Texture2D shot = new Texture2D(w, h, TextureFormat.RGB24, false);
-            shot.ReadPixels(new Rect(0, (Screen.height - h) / 2, w, h), 0, 0);
-            shot.Apply();
-            Color32[] pixels = shot.GetPixels32();
-            DestroyEngineObject(shot);
-            // The words' box: the white pixels of the band.
+            Color32[] pixels = Band(w, h);
+            Func<int, bool> ink = i => pixels[i].r != bare[i].r || pixels[i].g != bare[i].g || pixels[i].b != bare[i].b;
+            // The words' box.
             int x0 = w, y0 = h, x1 = -1, y1 = -1;
             for (int y = 0; y < h; y++)
                 for (int x = 0; x < w; x++)
-                    if (Ink(pixels[y * w + x]))
+                    if (ink(y * w + x))
                     {
                         x0 = Math.Min(x0, x); x1 = Math.Max(x1, x);
                         y0 = Math.Min(y0, y); y1 = Math.Max(y1, y);
                     }
-            if (x1 < 0) continue;
+            if (x1 < 0)
+            {
+                Debug.Log(Tag + "no caption drawn for " + names[n]);
+                continue;
+            }
             int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
             // The words shrunk to fit the strip, never grown; centred in it.
             float scale = Math.Min(1f, Math.Min((TileWidth - 4) / (float)bw, (CaptionHeight - 4) / (float)bh));
@@ -393,16 +420,26 @@ public class WindowGalleryDriver : MonoBehaviour
             for (int y = 0; y < dh; y++)
                 for (int x = 0; x < dw; x++)
                 {
-                    Color32 p = pixels[(y0 + (int)(y / scale)) * w + x0 + (int)(x / scale)];
-                    if (!Ink(p)) continue;
-                    sheet[(row * (TileHeight + CaptionHeight) + oy + y) * sheetWidth + column * TileWidth + ox + x] = new Color32(p.r, p.g, p.b, 255);
+                    int i = (y0 + (int)(y / scale)) * w + x0 + (int)(x / scale);
+                    if (!ink(i)) continue;
+                    byte v = (byte)Math.Max(pixels[i].r, Math.Max(pixels[i].g, pixels[i].b));
+                    sheet[(row * (TileHeight + CaptionHeight) + oy + y) * sheetWidth + column * TileWidth + ox + x] = new Color32(v, v, v, 255);
                 }
         }
-        login.gameObject.SetActive(loginShown);
+        if (loginShown) login.gameObject.SetActive(true);
         DestroyEngineObject(holder);
     }
 
-    private static bool Ink(Color32 p) { return p.r > 150 && p.g > 150 && p.b > 150; }
+    // A band of the screen's middle, w wide and h high.
+    private static Color32[] Band(int w, int h)
+    {
+        Texture2D shot = new Texture2D(w, h, TextureFormat.RGB24, false);
+        shot.ReadPixels(new Rect(0, (Screen.height - h) / 2, w, h), 0, 0);
+        shot.Apply();
+        Color32[] pixels = shot.GetPixels32();
+        DestroyEngineObject(shot);
+        return pixels;
+    }
 
     // What a window is given to show, as the game gives it: each yields
     // frames until the window shows it (at most OpenFrames).
