@@ -1253,6 +1253,22 @@ public class RoadProbe : MonoBehaviour
         }
     }
 
+    private int headsInFrame = -1;
+
+    // Every shown seat of the ladder's hub that asks for a head picture
+    // has it, and no picture load is still on its way.
+    private static bool SeatHeadsIn()
+    {
+        if (BundleLoader.loadsPending > 0) return false;
+        LaddersWindow ladders = WindowManager.get_Instance().FindWindow<LaddersWindow>();
+        if (ladders == null || ladders.isDestroyed) return false;
+        foreach (LadderOpponentButton seat in ladders.GetComponentsInChildren<LadderOpponentButton>())
+            if (seat.gameObject.activeInHierarchy && seat.entry != null && !string.IsNullOrEmpty(seat.entry.headPath) && seat.headTexture != null
+                && (!seat.headTexture.gameObject.activeInHierarchy || seat.headTexture.mainTexture == null || seat.headTexture.panel == null))
+                return false;
+        return true;
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1264,8 +1280,11 @@ public class RoadProbe : MonoBehaviour
         // The beast page at rest, before its summon (tapped at +20): the
         // picture strip on its card, the stage column, the small cards.
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
-        // The ladder's hub at rest: its seats, chests and standing.
-        if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
+        // The ladder's hub at rest: its seats with their heads' pictures
+        // in, its chests and standing.
+        if (FramesSince("LaddersWindow.settled.1") >= LadderFrames && !kept.Contains("ladders") && SeatHeadsIn()) headsInFrame = headsInFrame < 0 ? frame : headsInFrame;
+        // Two frames on: the panel has drawn the pictures that joined it.
+        if (headsInFrame >= 0 && frame - headsInFrame == 2) Keep("ladders");
         // The auditions at rest with their opponents' figures on the stage.
         if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames)
         {
