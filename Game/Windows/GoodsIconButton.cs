@@ -478,7 +478,8 @@ public class GoodsIconButton : ButtonBase
         SetBack(card.GetQuality());
         if (count == 0) count = 1;
         SetCountVisible(CountShown(labelMode, count, ownerWindow is EquipChangeWindow));
-        if (countLabel != null) countLabel.text = card.GetName() + CountMark + count;
+        // The card's portrait carries its name: the label says the count.
+        if (countLabel != null) countLabel.text = CountMark + count;
         ShowStars(card.GetStarCount());
     }
 

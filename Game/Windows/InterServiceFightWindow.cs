@@ -190,7 +190,7 @@ public class InterServiceFightWindow : FillableWindow
         int p = isf.purchaseCount;
         int[] level = isf.PurchaseLevel(p);
         int v = level != null && level.Length > 0 ? level[0] : 0;
-        SetText(levelValueLabel, Text(LevelCaptionTextId) + v);
+        SetText(levelValueLabel, TextTableManager.GetInstance().GetTextWithOneArg(LevelCaptionTextId, v));
         int[] next = isf.PurchaseLevel(p + 1);
         if (next != null)
         {

@@ -22,6 +22,8 @@ public class MessageWindow : WindowBase
     public const string JoinSeparator = "\n";
     public const string NumberSuffix = ". ";
     public const string AltConfirmTextKey = "msg_alt_confirm";
+    // What a box says for a server status the game has no words of its own for.
+    public const string RefusedTextKey = "msg_request_refused";
     public const int GuideHoldStep = 106007000;
     public const int GuideAltStepA = 106008000;
     public const int GuideAltStepB = 22011000;
@@ -68,7 +70,7 @@ public class MessageWindow : WindowBase
     {
         callback = result;
         handle.callback = result;
-        SetText(TextPrefix + message + TextSuffix);
+        SetText(TextPrefix + InGameWords(message) + TextSuffix);
         SetupButtons(count, first, second);
     }
 
@@ -263,6 +265,25 @@ public class MessageWindow : WindowBase
     // ---- shortcuts ----
 
     public static void Show(string text) { ShowWithCallback(text, null); }
+
+    // A server's status shown as a box's text is said in the game's words:
+    // its own text when the texts have one, else the general refusal; any
+    // other text is shown as it is.
+    public static string InGameWords(string text)
+    {
+        if (!IsStatusKey(text)) return text;
+        TextTableManager texts = TextTableManager.GetInstance();
+        return texts.HasText(text) ? texts.GetText(text) : texts.GetText(RefusedTextKey);
+    }
+
+    // A status key: lower-case words joined by underscores ("arena_not_registered").
+    public static bool IsStatusKey(string text)
+    {
+        if (string.IsNullOrEmpty(text) || text.IndexOf('_') <= 0) return false;
+        foreach (char c in text)
+            if (!(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '_') return false;
+        return text[0] >= 'a' && text[0] <= 'z' && text[text.Length - 1] != '_';
+    }
 
     public static void ShowWithCallback(string text, Action<MessageHandle> result)
     {

@@ -1,5 +1,6 @@
 // Reads a records file: "[id]" starts a record, "name = value" sets one of
-// its fields. In a text file each "key = text" line is one record, in a line
+// its fields. In a text file each "key = text" line is one record (the text
+// keeps the spaces it starts with beyond the one after "="), in a line
 // file each line is one row as it stands. Lines starting with "#" and empty
 // lines are skipped.
 using System.Collections.Generic;
@@ -39,6 +40,12 @@ namespace ConfigGen
                 string value = line.Substring(eq + 1).Trim();
                 if (kind == TableKind.Texts)
                 {
+                    // A text is what follows "= ": the one space after the
+                    // sign separates, any further leading spaces are the
+                    // text's own (a suffix such as " tier" joins a number).
+                    value = line.Substring(eq + 1).TrimEnd();
+                    if (value.StartsWith(" ")) value = value.Substring(1);
+                    if (value.Trim().Length == 0) value = "";
                     Record r = new Record { id = name, file = path, line = i + 1 };
                     r.values["value"] = value;
                     records.Add(r);

@@ -2933,12 +2933,19 @@ map_exit_award(Id, St = #{config := C}) ->
             end
     end.
 
+%% The mail names the mission by its name (its number only when the table
+%% has none).
 first_clear_mail(MailId, Id, T) ->
-    Prizes = case game_server_tables:mission(T, Id) of
+    Mission = game_server_tables:mission(T, Id),
+    Prizes = case Mission of
                  #{prizes := [_, Second | _]} -> [Second];
                  _ -> []
              end,
-    #{id => MailId, title => <<"First clear">>, text => iolist_to_binary(["Mission ", integer_to_list(Id), " cleared for the first time."]),
+    Name = case Mission of
+               #{name := N} when is_binary(N), N =/= <<>> -> N;
+               _ -> ["Mission ", integer_to_list(Id)]
+           end,
+    #{id => MailId, title => <<"First clear">>, text => iolist_to_binary([Name, " cleared for the first time."]),
       time => erlang:system_time(second), state => 0, attachments => [attachment(P) || P <- Prizes]}.
 
 %% A mail's attachment as the mail list shows it, from a prize.

@@ -230,7 +230,7 @@ public class LadderOpponentButton : ButtonBase
             nameLabel.gameObject.SetActive(!entry.beaten);
             if (!entry.beaten) nameLabel.text = BehaviourBase.GetText(NameTextKey, entry.name);
         }
-        if (levelLabel != null) levelLabel.text = ShownLevel(entry.level).ToString();
+        if (levelLabel != null) levelLabel.text = RoleView.LevelPrefix + ShownLevel(entry.level);
         PlayerEntryButton.ShowVip(entry.vipLevel, vipSprite, vipLabel);
         ResourcesManager r = ResourcesManager.get_Instance();
         if (r != null && headTexture != null && !string.IsNullOrEmpty(entry.headPath)) r.LoadBundle(entry.headPath, headTexture);

@@ -70,7 +70,7 @@ public class GuildBuildLevelUpWindow : WindowBase
                 actionLabel.transform.localPosition = MaxLevelActionPosition;
             }
         }
-        if (nameLabel != null) nameLabel.text = sample.name + GuildMainWindow.LevelPrefix + level;
+        if (nameLabel != null) nameLabel.text = sample.name + " " + GuildMainWindow.LevelPrefix + level;
         if (buildingImage != null)
         {
             buildingImage.transform.localPosition = GetIconOffset(Key);

@@ -152,7 +152,7 @@ public class GuildMainWindow : WindowBase
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
         Transform caption = button.transform.Find(CaptionChild);
         UITextLabel label = caption == null ? null : caption.GetComponent<UITextLabel>();
-        if (label != null) label.text = (sample == null ? "" : sample.name) + LevelPrefix + level;
+        if (label != null) label.text = (sample == null ? "" : sample.name + " ") + LevelPrefix + level;
         Transform image = button.transform.Find(ImageChild);
         UIWidget widget = image == null ? null : image.GetComponent<UIWidget>();
         if (widget is UITextureImage)

@@ -122,8 +122,11 @@ public class StaminaSupplyWindow : WindowBase
         {
             PropSample small = PropSampleManager.GetInstance().GetSample(SmallPotion);
             if (smallIcon != null && small != null) resources.LoadBundle(IconPrefix + small.iconId, smallIcon);
+            // The full draught as the shop sells it, else as the bag holds it.
             GoodsSample sample = GoodsSampleManager.GetInstance().GetSample(FullPotionGoods);
+            PropSample full = PropSampleManager.GetInstance().GetSample(FullPotion);
             if (fullIcon != null && sample != null) resources.LoadBundle(IconPrefix + sample.iconId, fullIcon);
+            else if (fullIcon != null && full != null) resources.LoadBundle(IconPrefix + full.iconId, fullIcon);
         }
         if (smallIcon != null) smallIcon.gameObject.SetActive(true);
         if (fullIcon != null) fullIcon.gameObject.SetActive(true);

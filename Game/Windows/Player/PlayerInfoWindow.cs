@@ -17,6 +17,11 @@ public class PlayerInfoWindow : TitledWindow
     public const string BeastBonusTextKey = "player_info_beast_bonus";
     public const string BeastUnitATextKey = "player_info_beast_unit_a";
     public const string BeastUnitBTextKey = "player_info_beast_unit_b";
+    // The captions the leader's, the VIP's and the guild's figures are shown in.
+    public const string LeaderLevelTextKey = "player_info_leader_level";
+    public const string LeaderSurmountTextKey = "player_info_leader_surmount";
+    public const string VipBonusTextKey = "player_info_vip_bonus";
+    public const string GuildBonusTextKey = "player_info_guild_bonus";
     public const string Percent = "%";
     // What the VIP bonus line reads for a player without VIP level.
     public const string NoVipBonus = "-";
@@ -108,20 +113,21 @@ public class PlayerInfoWindow : TitledWindow
         HonorLevelSample honourLevel = HonorLevelManager.GetInstance().GetByLevel(p.honorLevel);
         ShowHonourStars(honourLevel == null ? 0 : honourLevel.starCount);
         Card leader = StorageManager.GetInstance().GetCard(p.mainCardUid);
-        Set(leaderLevelLabel, leader == null ? "" : leader.level + FractionSeparator + leader.GetMaxLevel());
+        Set(leaderLevelLabel, leader == null ? "" : Texts.GetTextWithOneArg(LeaderLevelTextKey, leader.level + FractionSeparator + leader.GetMaxLevel()));
         BeastEvolveManager beasts = BeastEvolveManager.GetInstance();
         int a = beasts.evolveValueA, b = beasts.evolveValueB;
         Set(beastCountLabelA, a + Separator + Texts.GetText(BeastUnitATextKey));
         Set(beastCountLabelB, b + Separator + Texts.GetText(BeastUnitBTextKey));
         Set(beastBonusLabel, Texts.GetTextWithOneArg(BeastBonusTextKey,
             BeastBonus(a, b, BeastEvolveManager.firstRate, BeastEvolveManager.secondRate).ToString()));
-        Set(leaderSurmountLabel, leader == null ? "" : leader.surmount + FractionSeparator + SurmountTable.get_Instance().GetMaxStage(leader));
+        Set(leaderSurmountLabel, leader == null ? "" : Texts.GetTextWithOneArg(LeaderSurmountTextKey,
+            leader.surmount + FractionSeparator + SurmountTable.get_Instance().GetMaxStage(leader)));
         VipSample vip = p.vipLevel > 0 ? VipManager.GetInstance().GetVipSample(p.vipLevel) : null;
-        Set(vipBonusLabel, VipBonusText(vip == null ? 0 : p.vipLevel, vip == null ? 0 : vip.GetGainBonus()));
+        Set(vipBonusLabel, Texts.GetTextWithOneArg(VipBonusTextKey, VipBonusText(vip == null ? 0 : p.vipLevel, vip == null ? 0 : vip.GetGainBonus())));
         GuildManager guilds = GuildManager.GetInstance();
         int[] guildBonuses = { guilds.GetFirstBonusPercent(), guilds.GetSecondBonusPercent(), guilds.GetThirdBonusPercent() };
         for (int i = 0; guildBonusLabels != null && i < guildBonusLabels.Length && i < guildBonuses.Length; i++)
-            Set(guildBonusLabels[i], guildBonuses[i] + Percent);
+            Set(guildBonusLabels[i], Texts.GetTextWithTwoArgs(GuildBonusTextKey, (i + 1).ToString(), guildBonuses[i] + Percent));
     }
 
     public void Update()

@@ -2057,6 +2057,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
                      " used => 0, bought => 0, taken => [], refreshed => 0, opponents => [filler, filler, filler, filler, filler],"
                      " beaten => [2]}}}.\n");
     writeRunBundle();
+    // Every window the walk settles on is read by the legibility check.
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
     const char* end = getenv("NUVRA_WALK_END");
     setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
     const char* explore = getenv("NUVRA_WALK_TIMELINE");
@@ -2066,6 +2069,8 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         std::printf("%s\n", output.c_str());
         return;
     }
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
     // The draw list's three rows stand below its gem balance and inside its
@@ -2074,6 +2079,13 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: learn hint clear")) << LogLines();
     for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
         EXPECT_EQ(LogLines().find(fault), std::string::npos) << fault;
+    // A player can read every window the walk settles on: a fault of
+    // legibility off the known list fails.
+    for (const std::string& line : LinesStartingWith(LogLines(), "probe: legibility "))
+    {
+        std::printf("menu walk: legibility %s\n", line.c_str());
+        EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
+    }
     // A plain member's declaration dialog shows the guild's declaration
     // without its edit control.
     EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
@@ -2142,14 +2154,11 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Guild \"No guild\" in PlayerInfoWindow.open.1")) << LogLines();
     // The leader's surmount line, no VIP bonus (the member has no VIP
     // experience: VIP 0), and no guild's bonuses at nothing.
-    EXPECT_TRUE(said("probe: shown Surmount \"0/0\" in PlayerInfoWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown VipBonus \"-\" in PlayerInfoWindow.open.1")) << LogLines();
-    for (const char* bonus : {"GuildBonus1", "GuildBonus2", "GuildBonus3"})
-        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + " \"0%\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
-    // Each of those bare values stands beside its caption.
-    for (const char* caption : {"LeaderCaption \"Leader level\"", "SurmountCaption \"Surmounts\"", "VipBonusCaption \"VIP bonus\"",
-                                "GuildBonusCaption \"Guild bonuses\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + caption + " in PlayerInfoWindow.open.1")) << caption << "\n" << LogLines();
+    // Each figure says what it counts.
+    EXPECT_TRUE(said("probe: shown Surmount \"Breakthroughs 0/0\" in PlayerInfoWindow.open.1")) << LogLines();
+    EXPECT_TRUE(said("probe: shown VipBonus \"VIP gain bonus -\" in PlayerInfoWindow.open.1")) << LogLines();
+    for (const char* bonus : {"GuildBonus1 \"Guild 1: 0%", "GuildBonus2 \"Guild 2: 0%", "GuildBonus3 \"Guild 3: 0%"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + bonus + "\" in PlayerInfoWindow.open.1")) << bonus << "\n" << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Level ten\" in TaskAwardWindow.open.1")) << LogLines();
     // The quiz's tab asked the server for the role's quizzes, the VIP
     // prizes' tab for their claim's state, the star draw for its counters.
@@ -10039,7 +10048,7 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_FALSE(said("\"Withdraw\" in GuildSeeMainWindow.open.2")) << lines;
     // The screen shows the main hall at the guild's level, which the list
     // carries.
-    EXPECT_TRUE(said("probe: shown Caption \"Main hallLv.1\" in GuildSeeMainWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Main hall Lv.1\" in GuildSeeMainWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.GuildSearchWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.apply"), 1) << ::testing::PrintToString(commands);

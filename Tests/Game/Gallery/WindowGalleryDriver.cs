@@ -6,7 +6,12 @@
 // for (popup or not), with the game's texts and, where it shows nothing
 // without them, the data the game gives it; one that does not open, draws
 // nothing (or nothing over the background) or logs an error while it is
-// shown is named in the summary.
+// shown is named in the summary. A window that shows only its frame (its
+// close, its title, a lone number) is counted as empty with what it shows.
+// Each shown window is read by the legibility check; its faults are logged
+// one a line ("gallery: legibility <fault>"), after the check has caught
+// each kind of fault on a window planted with it. The contact sheet
+// writes each window's name under its picture.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -17,7 +22,7 @@ using NuvraEngine;
 public class WindowGalleryDriver : MonoBehaviour
 {
     private const string Tag = "gallery: ";
-    private const int TileWidth = 160, TileHeight = 240, Columns = 10;
+    private const int TileWidth = 160, TileHeight = 240, CaptionHeight = 24, Columns = 10;
     // A window opens within this many frames or is counted as not opening;
     // a loaded machine's loads take more frames, so the wait also runs until
     // OpenSeconds of the wall clock have passed: every wait ends on its
@@ -74,14 +79,22 @@ public class WindowGalleryDriver : MonoBehaviour
             windows = WindowManager.get_Instance();
         }
         GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
+        LegibilityCheck.LoadRecipes(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
+        LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
+        Debug.Log(Tag + "legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
+        IEnumerator planting = Planted(login);
+        while (planting.MoveNext()) yield return planting.Current;
+        GameObject captionHolder = MakeCaptionHolder(login);
         string folder = Path.Combine(Application.persistentDataPath, "gallery");
         Directory.CreateDirectory(folder);
         List<Type> classes = WindowClasses();
         int rows = (classes.Count + Columns - 1) / Columns;
-        int sheetWidth = TileWidth * Columns, sheetHeight = TileHeight * Math.Max(1, rows);
+        int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
         for (int i = 0; i < sheet.Length; i++) sheet[i] = new Color32(24, 24, 28, 255);
-        int drawn = 0, notOpened = 0, blank = 0, erred = 0, bare = 0;
+        int drawn = 0, notOpened = 0, blank = 0, erred = 0, bare = 0, full = 0, faultCount = 0, faultWindows = 0, newFaults = 0;
+        List<string> emptyNames = new List<string>();
+        List<string> names = new List<string>();
         // The screen with no window but the standing background on it: a
         // window whose picture is this shows nothing of its own (its form
         // has nothing in it yet; the background window itself is this).
@@ -148,6 +161,17 @@ public class WindowGalleryDriver : MonoBehaviour
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             DestroyEngineObject(shot);
+            names.Add(type.Name);
+            List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name);
+            foreach (string fault in faults)
+            {
+                bool known = LegibilityCheck.IsKnown(fault);
+                if (!known) newFaults++;
+                Debug.Log(Tag + "legibility " + (known ? "known " : "new ") + fault);
+            }
+            faultCount += faults.Count;
+            if (faults.Count > 0) faultWindows++;
+            string empty = onlyBackdrop ? "only the backdrop" : OnlyFrame(opened);
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             Undo(type.Name);
@@ -160,11 +184,15 @@ public class WindowGalleryDriver : MonoBehaviour
                 bare++;
                 bareNames.Add(type.Name);
             }
-            Debug.Log(Tag + type.Name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : " drew") + (popup ? " (popup)" : "") + Reasons());
+            if (drew && empty == null) full++;
+            else if (drew) emptyNames.Add(type.Name + " (" + empty + ")");
+            Debug.Log(Tag + type.Name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") + (popup ? " (popup)" : "") + Reasons());
             if (!opened.isDestroyed) opened.DestroyWindow();
             login = Restore(windows, login);
             yield return null;
         }
+        IEnumerator captions = Caption(sheet, sheetWidth, rows, names, captionHolder, login);
+        while (captions.MoveNext()) yield return captions.Current;
         Texture2D contact = new Texture2D(sheetWidth, sheetHeight, TextureFormat.RGB24, false);
         contact.SetPixels32(sheet);
         contact.Apply();
@@ -172,7 +200,247 @@ public class WindowGalleryDriver : MonoBehaviour
         Debug.Log(Tag + classes.Count + " windows, " + drawn + " drawn, " + notOpened + " did not open, " + blank +
                   " drew nothing, " + erred + " logged errors, " + bare + " only the backdrop" +
                   (bare > 0 ? " (" + string.Join(", ", bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
+        Debug.Log(Tag + "opened " + (classes.Count - notOpened) + ", drawn full " + full + ", empty " + emptyNames.Count +
+                  " (each named above, \"drew empty\", with what it shows)");
+        Debug.Log(Tag + "legibility: " + faultCount + " faults in " + faultWindows + " windows, " + (faultCount - newFaults) +
+                  " known, " + newFaults + " new");
+        foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(Tag + "legibility known fault no longer seen: " + gone);
         Application.Quit();
+    }
+
+    // What a window shows when it shows nothing of its own but its frame:
+    // none of its labels has a word beyond its title, and no picture but
+    // its frame, backdrop and close shows. Null for a window with content.
+    private static string OnlyFrame(WindowBase w)
+    {
+        if (w == null || w.isDestroyed) return null;
+        int words = 0, pictures = 0;
+        List<string> shows = new List<string>();
+        Transform close = w.TitleBarClose != null ? w.TitleBarClose.transform : null;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget widget = (UIWidget)c;
+            if (!widget.enabled || !widget.gameObject.activeInHierarchy || !widget.isVisible || widget.width <= 0) continue;
+            if (close != null && widget.transform.IsChildOf(close)) continue;
+            string name = widget.gameObject.name.ToLowerInvariant();
+            UITextLabel label = widget as UITextLabel;
+            if (label != null)
+            {
+                string text = label.text == null ? "" : label.text.Trim();
+                if (text.Length == 0) continue;
+                if (name.Contains("title")) { shows.Add("its title"); continue; }
+                words++;
+                if (words <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
+                continue;
+            }
+            UIAtlasSprite sprite = widget as UIAtlasSprite;
+            if (sprite != null && (sprite.type == UIImageBase.Type.Sliced || sprite.type == UIImageBase.Type.Tiled)) continue;
+            if (name.Contains("close") || (sprite != null && sprite.spriteName != null && sprite.spriteName.Contains("close"))) { shows.Add("its close"); continue; }
+            if (name.Contains("back") || name.Contains("frame") || name.Contains("mask")) continue;
+            UITextureImage image = widget as UITextureImage;
+            if (image != null && image.mainTexture == null) continue;
+            pictures++;
+        }
+        if (pictures > 0 || words > 1) return null;
+        return shows.Count == 0 ? "only its frame" : "only its frame and " + string.Join(", ", shows.ToArray());
+    }
+
+    // The planted-fault table: one window a fault kind, each made of a
+    // label (and a cover or a number picture) copied from the login
+    // window's own; the check must name each with its kind.
+    private static readonly string[][] PlantedFaults =
+    {
+        new[] { "PlantedRawKey", LegibilityCheck.RawKey, "arena_not_registered" },
+        new[] { "PlantedPlaceholder", LegibilityCheck.Placeholder, "{0}: what it holds ({1})" },
+        new[] { "PlantedOffScreen", LegibilityCheck.OffScreen, "Far away" },
+        new[] { "PlantedCovered", LegibilityCheck.Covered, "Under a picture" },
+        new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
+        new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
+    };
+
+    private IEnumerator Planted(GameLoginWindow login)
+    {
+        UITextLabel model = login == null ? null : login.GetComponentInChildren<UITextLabel>();
+        UIAtlasSprite cover = login == null ? null : login.GetComponentInChildren<UIAtlasSprite>();
+        if (model == null || cover == null)
+        {
+            Debug.Log(Tag + "legibility planted: no label or sprite to copy on the login window");
+            yield break;
+        }
+        LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
+        int caught = 0;
+        foreach (string[] row in PlantedFaults)
+        {
+            GameObject window = new GameObject(row[0]);
+            window.layer = login.gameObject.layer;
+            window.transform.parent = login.transform.parent;
+            window.transform.localScale = Vector3.one;
+            window.transform.localPosition = Vector3.zero;
+            UIPanel panel = window.AddComponent<UIPanel>();
+            panel.depth = 900;
+            GameObject labelObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
+            labelObject.name = "Label";
+            labelObject.transform.parent = window.transform;
+            labelObject.transform.localScale = Vector3.one;
+            labelObject.transform.localPosition = Vector3.zero;
+            UITextLabel label = labelObject.GetComponent<UITextLabel>();
+            // Cut by the screen's right edge: its left end a little inside.
+            UICamera ui = UICamera.FindCameraForLayer(5);
+            if (row[1] == LegibilityCheck.OffScreen && ui != null && ui.ownCamera != null)
+            {
+                label.pivot = UIWidget.Pivot.Left;
+                Vector3 edge = ui.ownCamera.ScreenToWorldPoint(new Vector3(Screen.width - 20, Screen.height / 2, 0));
+                labelObject.transform.position = new Vector3(edge.x, edge.y, labelObject.transform.position.z);
+            }
+            label.text = row[2];
+            label.depth = 30;
+            label.gameObject.SetActive(row[2].Length > 0);
+            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.NumberPicture)
+            {
+                GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
+                coverObject.name = row[1] == LegibilityCheck.Covered ? "Cover" : "Picture";
+                coverObject.transform.parent = window.transform;
+                coverObject.transform.localScale = Vector3.one;
+                coverObject.transform.localPosition = Vector3.zero;
+                UIAtlasSprite sprite = coverObject.GetComponent<UIAtlasSprite>();
+                sprite.type = UIImageBase.Type.Simple;
+                sprite.depth = 40;
+                sprite.width = 400;
+                sprite.height = 120;
+                if (row[1] == LegibilityCheck.NumberPicture)
+                {
+                    // A picture of the number recipe, shown by its name.
+                    Texture2D number = new Texture2D(8, 8);
+                    number.name = "planted_number";
+                    coverObject.SetActive(false);
+                    GameObject pictureObject = new GameObject("Picture");
+                    pictureObject.layer = window.layer;
+                    pictureObject.transform.parent = window.transform;
+                    pictureObject.transform.localScale = Vector3.one;
+                    pictureObject.transform.localPosition = Vector3.zero;
+                    UITextureImage image = pictureObject.AddComponent<UITextureImage>();
+                    image.mainTexture = number;
+                    image.width = 64;
+                    image.height = 64;
+                    image.depth = 20;
+                }
+            }
+            for (int f = 0; f < 3; f++) yield return null;
+            List<string> faults = LegibilityCheck.Check(window, row[0]);
+            string found = faults.Find(x => x.Contains(": " + row[1]));
+            // A fault of the planted kind, and only of that kind.
+            bool alone = faults.TrueForAll(x => x.Contains(": " + row[1]));
+            if (found != null && alone) caught++;
+            Debug.Log(Tag + "legibility planted " + row[0] + " " + (found != null && alone ? "caught: " + found : "missed: " + string.Join(" | ", faults.ToArray())));
+            DestroyEngineObject(window);
+            yield return null;
+        }
+        Debug.Log(Tag + "legibility planted: " + caught + " of " + PlantedFaults.Length + " caught");
+    }
+
+    // Each window's name in the strip under its picture: one label, copied
+    // from the login window's, shows each name in turn over the bare
+    // screen; its pixels go into the strip.
+    // The caption's label, copied from the login window's first label at
+    // the start (a later window may take the login window away), kept
+    // hidden under the windows' root until the names are written.
+    private static GameObject MakeCaptionHolder(GameLoginWindow login)
+    {
+        UITextLabel model = login == null ? null : login.GetComponentInChildren<UITextLabel>();
+        if (model == null) return null;
+        GameObject holder = new GameObject("GalleryCaption");
+        holder.layer = model.gameObject.layer;
+        holder.transform.parent = login.transform.parent;
+        holder.transform.localScale = Vector3.one;
+        holder.transform.localPosition = Vector3.zero;
+        UIPanel panel = holder.AddComponent<UIPanel>();
+        panel.depth = 950;
+        GameObject labelObject = (GameObject)NuvraEngine.Object.Instantiate(model.gameObject);
+        labelObject.name = "Label";
+        labelObject.SetActive(true);
+        labelObject.transform.parent = holder.transform;
+        labelObject.transform.localScale = Vector3.one;
+        labelObject.transform.localPosition = Vector3.zero;
+        UITextLabel label = labelObject.GetComponent<UITextLabel>();
+        label.color = Color.white;
+        label.depth = 10;
+        label.pivot = UIWidget.Pivot.Center;
+        label.width = Screen.width;
+        label.height = 40;
+        label.text = "";
+        holder.SetActive(false);
+        return holder;
+    }
+
+    private IEnumerator Caption(Color32[] sheet, int sheetWidth, int rows, List<string> names, GameObject holder, GameLoginWindow login)
+    {
+        if (holder == null)
+        {
+            Debug.Log(Tag + "no label to write the contact sheet's names with");
+            yield break;
+        }
+        holder.SetActive(true);
+        UITextLabel label = holder.GetComponentInChildren<UITextLabel>();
+        bool loginShown = login != null && !login.isDestroyed && login.gameObject.activeSelf;
+        if (loginShown) login.gameObject.SetActive(false);
+        // The band across the screen's middle without words, then with each
+        // name: the words are the pixels that changed.
+        int w = Screen.width, h = Math.Min(Screen.height, 64);
+        label.text = "";
+        yield return null;
+        yield return null;
+        yield return new WaitForEndOfFrame();
+        Color32[] bare = Band(w, h);
+        for (int n = 0; n < names.Count; n++)
+        {
+            label.text = names[n];
+            yield return null;
+            yield return null;
+            yield return new WaitForEndOfFrame();
+            Color32[] pixels = Band(w, h);
+            Func<int, bool> ink = i => pixels[i].r != bare[i].r || pixels[i].g != bare[i].g || pixels[i].b != bare[i].b;
+            // The words' box.
+            int x0 = w, y0 = h, x1 = -1, y1 = -1;
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++)
+                    if (ink(y * w + x))
+                    {
+                        x0 = Math.Min(x0, x); x1 = Math.Max(x1, x);
+                        y0 = Math.Min(y0, y); y1 = Math.Max(y1, y);
+                    }
+            if (x1 < 0)
+            {
+                Debug.Log(Tag + "no caption drawn for " + names[n]);
+                continue;
+            }
+            int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+            // The words shrunk to fit the strip, never grown; centred in it.
+            float scale = Math.Min(1f, Math.Min((TileWidth - 4) / (float)bw, (CaptionHeight - 4) / (float)bh));
+            int dw = Math.Max(1, (int)(bw * scale)), dh = Math.Max(1, (int)(bh * scale));
+            int ox = (TileWidth - 2 - dw) / 2, oy = (CaptionHeight - 2 - dh) / 2;
+            int column = n % Columns, row = rows - 1 - n / Columns;
+            for (int y = 0; y < dh; y++)
+                for (int x = 0; x < dw; x++)
+                {
+                    int i = (y0 + (int)(y / scale)) * w + x0 + (int)(x / scale);
+                    if (!ink(i)) continue;
+                    byte v = (byte)Math.Max(pixels[i].r, Math.Max(pixels[i].g, pixels[i].b));
+                    sheet[(row * (TileHeight + CaptionHeight) + oy + y) * sheetWidth + column * TileWidth + ox + x] = new Color32(v, v, v, 255);
+                }
+        }
+        if (loginShown) login.gameObject.SetActive(true);
+        DestroyEngineObject(holder);
+    }
+
+    // A band of the screen's middle, w wide and h high.
+    private static Color32[] Band(int w, int h)
+    {
+        Texture2D shot = new Texture2D(w, h, TextureFormat.RGB24, false);
+        shot.ReadPixels(new Rect(0, (Screen.height - h) / 2, w, h), 0, 0);
+        shot.Apply();
+        Color32[] pixels = shot.GetPixels32();
+        DestroyEngineObject(shot);
+        return pixels;
     }
 
     // What a window is given to show, as the game gives it: each yields
@@ -446,7 +714,7 @@ public class WindowGalleryDriver : MonoBehaviour
                 int sx = x * shot.width / TileWidth, sy = y * shot.height / TileHeight;
                 // A two-pixel gap between tiles.
                 if (x < TileWidth - 2 && y < TileHeight - 2)
-                    sheet[(row * TileHeight + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
+                    sheet[(row * (TileHeight + CaptionHeight) + CaptionHeight + y) * sheetWidth + column * TileWidth + x] = pixels[sy * shot.width + sx];
             }
         for (int i = 0; i < pixels.Length && !varied; i++)
             varied = pixels[i].r != first.r || pixels[i].g != first.g || pixels[i].b != first.b;

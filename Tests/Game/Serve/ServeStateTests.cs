@@ -111,7 +111,7 @@ public class ServeStateTests
             ServeSession.Port<MissionProgressPort>().Access(1002, 1, 0, null);
             s.PumpServed(served, 1, "the refused start");
             List<string> windows = PortSession.Windows();
-            Assert.AreEqual("mission_locked", windows[windows.Count - 1]);
+            Assert.AreEqual("This mission is still locked.", windows[windows.Count - 1]);
             Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED mission_start the mission before it is not cleared").Count, server.Output);
             Assert.AreEqual(before, server.RecordText(Uid), "nothing changed");
         }

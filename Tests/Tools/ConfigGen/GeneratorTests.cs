@@ -68,6 +68,24 @@ public class GeneratorTests
         if (error != null) StringAssert.Contains(error, string.Join("\n", g.errors));
     }
 
+    // A text is what follows "= ": a suffix's own leading space stays, so
+    // a number it follows does not run into it ("0 tier", not "0tier").
+    [TestCase("suffix =  tier", " tier")]
+    [TestCase("plain = Hello", "Hello")]
+    [TestCase("tight =Hello  ", "Hello")]
+    [TestCase("wide = \tTabbed", "\tTabbed")]
+    public void ATextKeepsTheSpacesItStartsWith(string line, string text)
+    {
+        Records("part", "");
+        Records("kit", "");
+        Records("words", line + "\n");
+        bool ok;
+        string key = line.Substring(0, line.IndexOf('=')).Trim();
+        Generator g = Run(out ok, key);
+        Assert.IsTrue(ok, string.Join("\n", g.errors));
+        Assert.AreEqual(key + "|" + text, File.ReadAllLines(Path.Combine(dir, "out", "words.txt"))[1]);
+    }
+
     [Test]
     public void WritesExactRowsWithDefaults()
     {

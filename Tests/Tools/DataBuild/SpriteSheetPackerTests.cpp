@@ -271,6 +271,41 @@ TEST_F(SpriteSheetTest, AGlowFadesFromItsColourInTheMiddleToNothingAtTheEdge)
     EXPECT_EQ(at(8, 8)[3], 0);
 }
 
+// The pictures of things show their thing, never the id their recipe
+// names them by: a portrait or an item icon that differs only in the id is
+// the same pixels. Faces, badges, tickets and medals draw something.
+TEST_F(SpriteSheetTest, PicturesOfThingsDrawTheirThingAndNoId)
+{
+    const fs::path atlas = m_Folder / "things.atlas";
+    std::ofstream(atlas) << "size 512\n"
+                            "portrait_a 64x96 portrait id=1 element=2 quality=3 name=Aster\n"
+                            "portrait_b 64x96 portrait id=98765 element=2 quality=3 name=Aster\n"
+                            "item_a 48x48 item kind=weapon id=2001 quality=3\n"
+                            "item_b 48x48 item kind=weapon id=7 quality=3\n"
+                            "face 48x48 face element=3 quality=4 look=5\n"
+                            "badge 40x20 badge text=VIP_3 color=#b03060\n"
+                            "ticket 28x28 symbol shape=ticket color=#a060d0\n"
+                            "medal 28x28 symbol shape=medal color=#e0b020\n";
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    ASSERT_EQ(status, 0) << output;
+    auto read = [&](const char* name) {
+        plat::FrameImage image;
+        EXPECT_TRUE(plat::ReadPng((m_Folder / "out/things" / (std::string(name) + ".png")).string(), image)) << name;
+        return image.rgba;
+    };
+    EXPECT_EQ(read("portrait_a"), read("portrait_b"));
+    EXPECT_EQ(read("item_a"), read("item_b"));
+    for (const char* name : { "face", "badge", "ticket", "medal" })
+    {
+        const std::vector<uint8_t> rgba = read(name);
+        size_t opaque = 0;
+        for (size_t i = 3; i < rgba.size(); i += 4)
+            opaque += rgba[i] > 128;
+        EXPECT_GT(opaque, rgba.size() / 4 / 4) << name << " draws a quarter of its pixels or more";
+    }
+}
+
 struct BadSheet
 {
     const char* name;
@@ -286,6 +321,7 @@ class BadSheetTest : public SpriteSheetTest, public ::testing::WithParamInterfac
 
 const BadSheet kBadSheets[] = {
     { "UnknownRecipe", "a 8x8 sparkle color=#ffffff", "bad.atlas:2: unknown recipe 'sparkle'" },
+    { "BadgeWithoutText", "a 40x20 badge color=#ffffff", "bad.atlas:2: the recipe needs text=" },
     { "BadColour", "a 8x8 solid color=#ff00", "bad.atlas:2: '#ff00' is not a colour (#RRGGBB or #RRGGBBAA)" },
     { "UnknownParameter", "a 8x8 solid color=#ffffff glow=1", "bad.atlas:2: the recipe 'solid' takes no parameter 'glow'" },
     { "MissingParameter", "a 8x8 solid", "bad.atlas:2: the recipe needs color=" },

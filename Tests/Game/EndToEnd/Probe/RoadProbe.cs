@@ -135,6 +135,8 @@ public partial class RoadProbe : MonoBehaviour
     private int pingsBack;
     private System.Diagnostics.Stopwatch pingWatch;
 
+    private string legibility;
+
     void Awake()
     {
         DontDestroyOnLoad(gameObject);
@@ -148,6 +150,15 @@ public partial class RoadProbe : MonoBehaviour
         string named = Environment.GetEnvironmentVariable("NUVRA_ROAD_END");
         if (!string.IsNullOrEmpty(named)) end = named;
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
+        // With the content named, every settled window is read by the
+        // legibility check.
+        legibility = Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT");
+        if (!string.IsNullOrEmpty(legibility))
+        {
+            LegibilityCheck.LoadRecipes(legibility);
+            LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
+            Debug.Log("probe: legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
+        }
         goldens = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GOLDENS"));
         suspend = !string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND"));
         int.TryParse(Environment.GetEnvironmentVariable("NUVRA_ROAD_PINGS") ?? "", out pings);
@@ -1050,6 +1061,9 @@ public partial class RoadProbe : MonoBehaviour
                 }
                 Places(w);
                 TipsPlace(w as NormalTips, name);
+                if (!string.IsNullOrEmpty(legibility))
+                    foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name))
+                        Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
                 if (ranking != null && ranking.waitingMarker != null)
@@ -1275,6 +1289,22 @@ public partial class RoadProbe : MonoBehaviour
         return string.Join("; ", ends.ToArray());
     }
 
+    private int headsInFrame = -1;
+
+    // Every shown seat of the ladder's hub that asks for a head picture
+    // has it, and no picture load is still on its way.
+    private static bool SeatHeadsIn()
+    {
+        if (BundleLoader.loadsPending > 0) return false;
+        LaddersWindow ladders = WindowManager.get_Instance().FindWindow<LaddersWindow>();
+        if (ladders == null || ladders.isDestroyed) return false;
+        foreach (LadderOpponentButton seat in ladders.GetComponentsInChildren<LadderOpponentButton>())
+            if (seat.gameObject.activeInHierarchy && seat.entry != null && !string.IsNullOrEmpty(seat.entry.headPath) && seat.headTexture != null
+                && (!seat.headTexture.gameObject.activeInHierarchy || seat.headTexture.mainTexture == null || seat.headTexture.panel == null))
+                return false;
+        return true;
+    }
+
     private void WatchRoadGoldens()
     {
         if (FramesSince("road.free.1") == RoadFrames)
@@ -1298,8 +1328,11 @@ public partial class RoadProbe : MonoBehaviour
         // The beast page at rest, before its summon (tapped at +20): the
         // picture strip on its card, the stage column, the small cards.
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
-        // The ladder's hub at rest: its seats, chests and standing.
-        if (FramesSince("LaddersWindow.settled.1") == LadderFrames) Keep("ladders");
+        // The ladder's hub at rest: its seats with their heads' pictures
+        // in, its chests and standing.
+        if (FramesSince("LaddersWindow.settled.1") >= LadderFrames && !kept.Contains("ladders") && SeatHeadsIn()) headsInFrame = headsInFrame < 0 ? frame : headsInFrame;
+        // Two frames on: the panel has drawn the pictures that joined it.
+        if (headsInFrame >= 0 && frame - headsInFrame == 2) Keep("ladders");
         // The auditions at rest with their opponents' figures on the stage.
         if (FramesSince("ArenaAuditionsWindow.settled.1") == AuditionsFrames)
         {

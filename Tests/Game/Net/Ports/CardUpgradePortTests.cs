@@ -79,10 +79,11 @@ public class CardUpgradePortTests
         PortSession.SetField(card, "callback", (Action<string>)got.Add);
         card.ReadReply(Result("r1"));
         card.ReadReply(Result("r2"));
+        TextTableManager.GetInstance().SetText("no_gold", "You do not have enough money.");
         card.ReadReply(Status("no_gold"));
         card.ReadReply(Result("r3"));
-        CollectionAssert.AreEqual(new[] { "r1", "r2" }, got, "a failure shows the server text and drops the callback");
-        CollectionAssert.AreEqual(new[] { "no_gold" }, PortSession.Windows());
+        CollectionAssert.AreEqual(new[] { "r1", "r2" }, got, "a failure shows the server's status in the game's words and drops the callback");
+        CollectionAssert.AreEqual(new[] { "You do not have enough money." }, PortSession.Windows());
 
         IntensifyCountPort count = PortRegistry.get_Instance().GetPort<IntensifyCountPort>();
         PortSession.SetField(count, "callback", (Action<string>)got.Add);

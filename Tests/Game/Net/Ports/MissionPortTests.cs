@@ -381,9 +381,11 @@ public class MissionPortTests
         Assert.AreEqual(0, TestWorld.sink.Count("print:"), "nothing went to the connection");
 
         PortSession.SetField(port, "callback", (Action<List<string>>)delegate { calls++; });
+        // A status the game has no words for is said by the general refusal.
+        TextTableManager.GetInstance().SetText(MessageWindow.RefusedTextKey, "refused");
         port.ReadReply(PortSession.Status("team_locked"));
         port.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
-        CollectionAssert.AreEqual(new[] { "team_locked" }, PortSession.Windows());
+        CollectionAssert.AreEqual(new[] { "refused" }, PortSession.Windows());
         Assert.AreEqual(0, calls, "a refusal drops the callback");
     }
 

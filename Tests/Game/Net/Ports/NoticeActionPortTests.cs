@@ -16,10 +16,10 @@ public class NoticeActionPortTests
 
     // Reply kind, status, what the window shows ("" for nothing).
     [TestCase(ProtocolLiterals.NoticeExchangeCheckKind, ProtocolLiterals.NoticeExchangeStatus1, "closed")]
-    [TestCase(ProtocolLiterals.NoticeExchangeKind, ProtocolLiterals.NoticeExchangeStatus1, ProtocolLiterals.NoticeExchangeStatus1)]
+    [TestCase(ProtocolLiterals.NoticeExchangeKind, ProtocolLiterals.NoticeExchangeStatus1, "refused")]
     [TestCase(ProtocolLiterals.NoticeExchangeCheckKind, ProtocolLiterals.NumericStatusA, "not yet")]
     [TestCase(ProtocolLiterals.NoticeExchangeKind, ProtocolLiterals.NumericStatusA, ProtocolLiterals.NumericStatusA)]
-    [TestCase(ProtocolLiterals.NoticeExchangeCheckKind, ProtocolLiterals.NoticeExchangeStatus6, ProtocolLiterals.NoticeExchangeStatus6)]
+    [TestCase(ProtocolLiterals.NoticeExchangeCheckKind, ProtocolLiterals.NoticeExchangeStatus6, "refused")]
     [TestCase(ProtocolLiterals.NoticeExchangeKind, ProtocolLiterals.NoticeExchangeStatus6, "expired")]
     [TestCase(ProtocolLiterals.NoticeExchangeKind, ProtocolLiterals.NoticeExchangeStatus3, "limit")]
     [TestCase(ProtocolLiterals.NoticeExchangeCheckKind, "other", "other")]
@@ -31,6 +31,8 @@ public class NoticeActionPortTests
         texts.SetText(ProtocolLiterals.NoticeExchangeLine3TextId, "limit");
         texts.SetText(ProtocolLiterals.NoticeExchangeLine5TextId, "not yet");
         texts.SetText(ProtocolLiterals.NoticeExchangeLine6TextId, "expired");
+        // A status shown as it came is said by the general refusal.
+        texts.SetText(MessageWindow.RefusedTextKey, "refused");
         NoticeExchangePort port = new NoticeExchangePort();
         int calls = 0;
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });

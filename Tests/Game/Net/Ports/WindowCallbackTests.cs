@@ -51,9 +51,11 @@ public class WindowCallbackTests
         new WindowReshowCallback(w).Apply();
         Assert.AreEqual(1, w.shows);
 
+        // The server's status in the box is said in the game's words.
+        TextTableManager.GetInstance().SetText("no_gold", "You do not have enough money.");
         WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForTerm(new ErlAtom("no_gold")).Apply);
         MessageWindow box = TestWorld.Loader.Last<MessageWindow>();
-        Assert.AreEqual("no_gold", box.text);
+        Assert.AreEqual("You do not have enough money.", box.text);
         WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(
             new PrefixedLineCallback(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlString("x"))).Apply);
         MessageLineWindow line = TestWorld.Loader.Last<MessageLineWindow>();

@@ -122,7 +122,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         if (!Settled(main)) { Finish(); yield break; }
         UITextLabel hall = main.hallButton.transform.Find("Caption").GetComponent<UITextLabel>();
         UIWidget shopImage = main.shopButton.transform.Find("Image").GetComponent<UIWidget>();
-        Check(hall.text == "Main hallLv.1" && shopImage.color == new Color(0f, 0f, 1f, 1f) && main.managerGroup.activeSelf,
+        Check(hall.text == "Main hall Lv.1" && shopImage.color == new Color(0f, 0f, 1f, 1f) && main.managerGroup.activeSelf,
             "the hall shows level 1, the unbuilt shop is blue, the leader sees the managers' group: " + hall.text);
 
         // The unbuilt shop, for its leader: its level-up window builds it
@@ -138,20 +138,20 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         MessageWindow told = null;
         // A box still opening takes no tap: the build's word is answered once it stands open.
         yield return StartCoroutine(Until(() => up.level == 1 && (told = Windows.FindPopup<MessageWindow>()) != null && told.IsOpen && !told.IsOpenPending() && Free()));
-        Check(up.level == 1 && up.nameLabel.text == "ShopLv.1" && up.actionLabel.text == "Upgrade" && main.pendingEffects.Contains("2"),
+        Check(up.level == 1 && up.nameLabel.text == "Shop Lv.1" && up.actionLabel.text == "Upgrade" && main.pendingEffects.Contains("2"),
             "the build's reply shows level 1 with the upgrade next and queues the shop's effect: " + up.nameLabel.text);
         if (told != null) Tap(told.singleButton);
         yield return StartCoroutine(Until(() => Windows.FindPopup<MessageWindow>() == null && Free()));
         up.ButtonClicked(GuildBuildLevelUpWindow.CloseName);
         UITextLabel shopCaption = main.shopButton.transform.Find("Caption").GetComponent<UITextLabel>();
-        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildBuildLevelUpWindow>() == null && shopCaption.text == "ShopLv.1" && Free()));
-        Check(shopCaption.text == "ShopLv.1" && main.pendingEffects.Count == 0 && shopImage.color == Color.white && Free(),
+        yield return StartCoroutine(Until(() => Windows.FindPopup<GuildBuildLevelUpWindow>() == null && shopCaption.text == "Shop Lv.1" && Free()));
+        Check(shopCaption.text == "Shop Lv.1" && main.pendingEffects.Count == 0 && shopImage.color == Color.white && Free(),
             "the close plays the effect: the shop's button shows level 1, built white, the lock free: " + shopCaption.text);
 
         // The develop building is the skill hall and the third building, the
         // one with the marker, the secret realm whose list it opens: unbuilt,
         // each shows level 0 and offers its leader its own build.
-        foreach (string[] building in new[] { new[] { "develop", "Skill hallLv.0", "800" }, new[] { "third", "Secret realmLv.0", "0" } })
+        foreach (string[] building in new[] { new[] { "develop", "Skill hall Lv.0", "800" }, new[] { "third", "Secret realm Lv.0", "0" } })
         {
             UITextLabel caption = main.transform.Find("Content/" + building[0] + "/Caption").GetComponent<UITextLabel>();
             TapPath(main, "Content/" + building[0]);

@@ -56,8 +56,10 @@ public class LadderControlsScenarioDriver : ActivityPageDriver
         Check(!ladder.opponentGrid.SetEntries(nine.GetRange(0, 8)), "eight opponents are not shown");
         Check(ladder.opponentGrid.SetEntries(nine) && ladder.opponentGrid.items.Length == 9, "nine opponents fill the grid");
         LadderOpponentButton six = ladder.opponentGrid.GetItem(6);
-        int shownLevel = int.Parse(six.levelLabel.text);
-        Check(six.entry != null && six.entry.name == "O31" && shownLevel >= 12 && shownLevel <= 19,
+        // The level is shown as a level: "Lv." and its number.
+        int shownLevel;
+        bool asLevel = six.levelLabel.text.StartsWith("Lv.") && int.TryParse(six.levelLabel.text.Substring(3), out shownLevel) && shownLevel >= 12 && shownLevel <= 19;
+        Check(six.entry != null && six.entry.name == "O31" && asLevel,
             "row 3, column 1 goes to item 6, a made-up level shows 12 to 19: " + six.levelLabel.text);
         LadderOpponentButton beaten = ladder.opponentGrid.GetItem(0);
         Check(beaten.beatenMark.activeSelf && !beaten.nameLabel.gameObject.activeSelf && six.nameLabel.text == "O31" && !six.beatenMark.activeSelf,

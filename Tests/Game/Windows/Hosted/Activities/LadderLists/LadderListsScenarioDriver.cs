@@ -39,9 +39,10 @@ public class LadderListsScenarioDriver : ActivityPageDriver
         LadderOpponentButton[] grid = ladder.opponentGrid.items;
         Check(grid.Length == 9 && grid[6].entry.name == "Foe7" && grid[6].entry.row == 3 && grid[6].entry.column == 1 && grid[4].entry.vipLevel == 1,
             "the nine opponents stand in the grid by row and column: " + grid.Length);
-        Check(grid.Length == 9 && grid[0].beatenMark.activeSelf && !grid[1].beatenMark.activeSelf && grid[1].levelLabel.text == "12",
+        Check(grid.Length == 9 && grid[0].beatenMark.activeSelf && !grid[1].beatenMark.activeSelf && grid[1].levelLabel.text == "Lv.12",
             "a beaten opponent shows the mark, the others their level");
-        int generated = grid.Length == 9 ? int.Parse(grid[8].levelLabel.text) : 0;
+        int generated = 0;
+        if (grid.Length == 9 && grid[8].levelLabel.text.StartsWith("Lv.")) int.TryParse(grid[8].levelLabel.text.Substring(3), out generated);
         Check(generated >= 12 && generated <= 19, "an opponent of level 0 shows a level from 12 to 19: " + generated);
 
         ladder.transform.Find("Content/ranking").GetComponent<ButtonBase>().OnClick();

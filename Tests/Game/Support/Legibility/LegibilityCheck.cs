@@ -1,0 +1,262 @@
+// Whether a player can read a shown window: walks its shown widgets and
+// names each fault by the window and the widget's path under it:
+//   - a label showing a raw text key ("arena_not_registered", "#key") or a
+//     placeholder left unfilled ("%1", "{0}");
+//   - a label outside the screen, or under a widget drawn above it;
+//   - a bare number: a label of digits with no caption or symbol beside it;
+//   - a picture drawn by a number recipe (a coloured block with its id).
+// Faults read "<Window>: <path>: <kind>: <detail>".
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text.RegularExpressions;
+using NuvraEngine;
+
+public static class LegibilityCheck
+{
+    public const string RawKey = "raw text key";
+    public const string Placeholder = "unfilled placeholder";
+    public const string OffScreen = "outside the screen";
+    public const string Covered = "covered";
+    public const string BareNumber = "bare number";
+    public const string NumberPicture = "number picture";
+
+    // The recipes that draw a picture as its number.
+    private static readonly string[] NumberRecipes = { "icon", "card" };
+    private static readonly Regex KeyLike = new Regex("^#?[a-z][a-z0-9]*(_[a-z0-9]+)+$");
+    private static readonly Regex Unfilled = new Regex("%[0-9]|\\{[0-9]+\\}");
+    private static readonly Regex NumberLike = new Regex("^[-+]?[0-9][0-9.,:/%+x\\- ]*$|^-$");
+    private static readonly Regex Letter = new Regex("[A-Za-z\\u00C0-\\u024F\\u4E00-\\u9FFF\\u3040-\\u30FF]");
+
+    // Picture name (a sheet's sprite or a picture of Textures/) to the recipe
+    // it is drawn by, read from the content's sheets and picture groups.
+    private static Dictionary<string, string> recipes;
+
+    public static int RecipeCount { get { return recipes == null ? 0 : recipes.Count; } }
+
+    // The known faults still to mend, one a line as "<Window>: <path>:
+    // <kind>" (a fault's start); '#' starts a comment. A fault on the list
+    // is reported as known, any other as new.
+    private static List<string> known = new List<string>();
+    private static readonly HashSet<string> seen = new HashSet<string>();
+
+    public static void LoadKnown(string file)
+    {
+        known = new List<string>();
+        if (string.IsNullOrEmpty(file) || !File.Exists(file)) return;
+        foreach (string raw in File.ReadAllLines(file))
+        {
+            string line = raw.Trim();
+            if (line.Length > 0 && !line.StartsWith("#")) known.Add(line);
+        }
+    }
+
+    public static bool IsKnown(string fault)
+    {
+        foreach (string k in known)
+            if (fault.StartsWith(k, StringComparison.Ordinal))
+            {
+                seen.Add(k);
+                return true;
+            }
+        return false;
+    }
+
+    public static List<string> KnownNotSeen()
+    {
+        return known.FindAll(k => !seen.Contains(k));
+    }
+
+    public static void LoadRecipes(string contentFolder)
+    {
+        recipes = new Dictionary<string, string>();
+        if (string.IsNullOrEmpty(contentFolder) || !Directory.Exists(contentFolder)) return;
+        List<string> files = new List<string>();
+        files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Atlases"), "*.atlas"));
+        files.AddRange(Directory.GetFiles(Path.Combine(contentFolder, "Textures"), "*.textures", SearchOption.AllDirectories));
+        foreach (string file in files)
+            foreach (string raw in File.ReadAllLines(file))
+                AddRecipe(raw);
+    }
+
+    // One sheet line, "<name> <W>x<H> <recipe> ..."; a button's four states
+    // share its recipe.
+    public static void AddRecipe(string line)
+    {
+        if (recipes == null) recipes = new Dictionary<string, string>();
+        string[] parts = line.Trim().Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
+        if (parts.Length < 3 || parts[0].StartsWith("#") || parts[1].IndexOf('x') <= 0) return;
+        recipes[parts[0]] = parts[2];
+        if (parts[2] == "button")
+            foreach (string state in new[] { "_normal", "_hover", "_pressed", "_disabled" }) recipes[parts[0] + state] = parts[2];
+    }
+
+    private static bool IsNumberRecipe(string picture)
+    {
+        string recipe;
+        return picture != null && recipes != null && recipes.TryGetValue(picture, out recipe) && Array.IndexOf(NumberRecipes, recipe) >= 0;
+    }
+
+    private struct Shown
+    {
+        public UIWidget widget;
+        public Rect rect;       // on the screen, in pixels
+        public string path;
+    }
+
+    public static List<string> Check(GameObject root, string window)
+    {
+        List<string> faults = new List<string>();
+        UICamera ui = UICamera.FindCameraForLayer(5);
+        if (root == null) return faults;
+        Camera camera = ui == null ? null : ui.ownCamera;
+        List<Shown> widgets = new List<Shown>();
+        foreach (Component c in root.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget w = (UIWidget)c;
+            if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
+            if (w.width <= 0 || w.height <= 0) continue;
+            Shown s = new Shown { widget = w, path = PathOf(w.transform, root.transform) };
+            s.rect = camera == null ? new Rect() : ScreenRect(camera, w);
+            widgets.Add(s);
+        }
+        foreach (Shown s in widgets)
+        {
+            UITextLabel label = s.widget as UITextLabel;
+            if (label != null)
+            {
+                string text = label.text == null ? "" : label.text.Trim();
+                if (text.Length == 0) continue;
+                string oneLine = text.Replace('\n', ' ');
+                if (KeyLike.IsMatch(text) || (text.StartsWith(TextTableManager.MissingMarker) && KeyLike.IsMatch(text.Substring(1))))
+                    faults.Add(window + ": " + s.path + ": " + RawKey + ": \"" + oneLine + "\"");
+                else if (Unfilled.IsMatch(text))
+                    faults.Add(window + ": " + s.path + ": " + Placeholder + ": \"" + oneLine + "\"");
+                if (camera == null) continue;
+                Rect printed = PrintedRect(label, s.rect);
+                // Words wholly off the screen are not shown (a panel slid
+                // away); words the screen's edge cuts are.
+                bool away = printed.xMax <= 0 || printed.yMax <= 0 || printed.xMin >= Screen.width || printed.yMin >= Screen.height;
+                if (away) continue;
+                if (printed.xMin < -1 || printed.yMin < -1 || printed.xMax > Screen.width + 1 || printed.yMax > Screen.height + 1)
+                    faults.Add(window + ": " + s.path + ": " + OffScreen + ": \"" + oneLine + "\"");
+                string cover = CoveredBy(s, printed, widgets);
+                if (cover != null)
+                    faults.Add(window + ": " + s.path + ": " + Covered + " by " + cover + ": \"" + oneLine + "\"");
+                if (NumberLike.IsMatch(text) && !Captioned(s, printed, widgets))
+                    faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
+                continue;
+            }
+            string picture = PictureOf(s.widget);
+            if (IsNumberRecipe(picture))
+                faults.Add(window + ": " + s.path + ": " + NumberPicture + ": " + picture);
+        }
+        return faults;
+    }
+
+    private static string PictureOf(UIWidget w)
+    {
+        UIAtlasSprite sprite = w as UIAtlasSprite;
+        if (sprite != null) return sprite.spriteName;
+        UITextureImage image = w as UITextureImage;
+        if (image != null && image.mainTexture != null) return image.mainTexture.name;
+        return null;
+    }
+
+    private static string PathOf(Transform t, Transform root)
+    {
+        string path = t.gameObject.name;
+        while (t != root && t.parent != null && t.parent != root)
+        {
+            t = t.parent;
+            path = t.gameObject.name + "/" + path;
+        }
+        return path;
+    }
+
+    private static Rect ScreenRect(Camera camera, UIWidget w)
+    {
+        Vector3[] corners = w.worldCorners;
+        Vector3 a = camera.WorldToScreenPoint(corners[0]);
+        Vector3 b = camera.WorldToScreenPoint(corners[2]);
+        return new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
+    }
+
+    // Where a label's words stand in its box: placed by its pivot across,
+    // centred down.
+    private static Rect PrintedRect(UITextLabel l, Rect box)
+    {
+        float perUnit = box.width / Mathf.Max(1, l.width);
+        Vector2 size = l.printedSize * perUnit;
+        string pivot = l.pivot.ToString();
+        float left = pivot.EndsWith("Left") ? box.xMin : pivot.EndsWith("Right") ? box.xMax - size.x : (box.xMin + box.xMax - size.x) / 2f;
+        float bottom = pivot.StartsWith("Top") ? box.yMax - size.y : pivot.StartsWith("Bottom") ? box.yMin : (box.yMin + box.yMax - size.y) / 2f;
+        return new Rect(left, bottom, size.x, size.y);
+    }
+
+    // A widget drawn after the label (a later panel, or a higher depth in
+    // the label's own) that hides a third or more of its words; frames
+    // drawn around it (a sliced sprite holding the label whole) and the
+    // label's own control's parts under it do not count.
+    private static string CoveredBy(Shown label, Rect printed, List<Shown> widgets)
+    {
+        if (printed.width <= 0 || printed.height <= 0) return null;
+        float area = printed.width * printed.height;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == label.widget || o.widget.panel == null || label.widget.panel == null) continue;
+            int panels = UIPanel.CompareByDepth(o.widget.panel, label.widget.panel);
+            bool above = panels > 0 || (panels == 0 && o.widget.depth > label.widget.depth);
+            if (!above) continue;
+            Rect r = o.rect;
+            UITextLabel otherLabel = o.widget as UITextLabel;
+            if (otherLabel != null)
+            {
+                // A label's shadow or outline is its own words again.
+                if (string.IsNullOrEmpty(otherLabel.text) || otherLabel.text.Trim().Length == 0 || otherLabel.text == ((UITextLabel)label.widget).text) continue;
+                r = PrintedRect(otherLabel, o.rect);
+            }
+            else
+            {
+                UIAtlasSprite sprite = o.widget as UIAtlasSprite;
+                // A nine-sliced frame around the words is the label's
+                // backing, drawn hollow or as a plate: not a cover.
+                if (sprite != null && sprite.type == UIImageBase.Type.Sliced && r.Contains(new Vector2(printed.xMin, printed.yMin)) && r.Contains(new Vector2(printed.xMax, printed.yMax))) continue;
+            }
+            float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
+            float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
+            if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // A caption or symbol beside a number: a shown label with a letter on
+    // the number's row (a row's caption, within two fifths of the screen),
+    // a sprite or picture on its row within four heights of it or just
+    // above it, or a label with a letter above it in its column (a
+    // column's head).
+    private static bool Captioned(Shown number, Rect printed, List<Shown> widgets)
+    {
+        float h = Mathf.Max(printed.height, 8f);
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == number.widget) continue;
+            UITextLabel l = o.widget as UITextLabel;
+            if (l != null && (string.IsNullOrEmpty(l.text) || !Letter.IsMatch(l.text))) continue;
+            if (l == null && !(o.widget is UIAtlasSprite) && !(o.widget is UITextureImage)) continue;
+            Rect r = l != null ? PrintedRect(l, o.rect) : o.rect;
+            // Backdrops and frames wider than a row say nothing of it.
+            if (l == null && (r.width > printed.width * 6f + 200f || r.height > h * 6f)) continue;
+            bool sameRow = r.yMax > printed.yMin + h * 0.2f && r.yMin < printed.yMax - h * 0.2f;
+            float gap = Mathf.Max(r.xMin - printed.xMax, printed.xMin - r.xMax);
+            if (sameRow && gap < (l != null ? Screen.width * 0.4f : h * 4f)) return true;
+            bool column = r.xMax > printed.xMin - h && r.xMin < printed.xMax + h;
+            if (l != null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 12f) return true;
+            // A count on a picture (an icon's number, a price on its coin),
+            // or just under it.
+            if (l == null && r.Contains(printed.center)) return true;
+            if (l == null && column && r.yMin >= printed.yMax - h * 0.25f && r.yMin - printed.yMax < h * 2f) return true;
+        }
+        return false;
+    }
+}
