@@ -160,11 +160,13 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     ScratchFolder scratch;
     const std::string captures = (scratch.path / "frames").string();
 
-    // The window opens at the main screen's size in points; the click lands
-    // at a point inside it.
+    // The window opens at the size the game draws at, the main screen's
+    // points at its scale (the display fits it whole); the click lands on a
+    // window pixel and reaches the engine at its point.
     const plat::Size points = plat::Screen::mainScreen().bounds().size;
     const double scale = plat::Screen::mainScreen().scale();
     const int clickX = static_cast<int>(points.width / 3), clickY = static_cast<int>(points.height / 3);
+    const int windowX = static_cast<int>(clickX * scale), windowY = static_cast<int>(clickY * scale);
 
     // Clicks on the player's window, repeated until the engine has seen the
     // touch or the deadline passes; each click tool run is bounded too.
@@ -176,8 +178,8 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
         while (!engine.touchSeen && !entryDone && Clock::now() < deadline)
         {
             Child click;
-            if (click.start({xdotool, "search", "--name", "Nuvra", "mousemove", "--window", "%1", std::to_string(clickX),
-                             std::to_string(clickY), "click", "1"}, -1) &&
+            if (click.start({xdotool, "search", "--name", "Nuvra", "mousemove", "--window", "%1", std::to_string(windowX),
+                             std::to_string(windowY), "click", "1"}, -1) &&
                 click.wait(5) == 0)
                 ++clicksSent;
             for (int i = 0; i < 30 && !engine.touchSeen && !entryDone; ++i)

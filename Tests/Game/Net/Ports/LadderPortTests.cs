@@ -154,12 +154,15 @@ public class LadderPortTests
         LadderManager ladder = LadderManager.GetInstance();
         ladder.news.Add("old");
         LadderInfoPort port = new LadderInfoPort();
-        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { });
+        List<bool> answers = new List<bool>();
+        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { answers.Add(ok); });
         port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L(S("Ann holds rank 3"), S("Kai holds rank 4"))))));
         CollectionAssert.AreEqual(new[] { "Ann holds rank 3", "Kai holds rank 4" }, ladder.news);
         Assert.AreEqual("Ann holds rank 3", ladder.GetFirstNews());
 
-        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L(S("new"), L()))))); });
+        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { answers.Add(ok); });
+        port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L(S("new"), L())))));
+        Assert.IsFalse(answers[answers.Count - 1], "a list with a non-text is refused");
         CollectionAssert.AreEqual(new[] { "Ann holds rank 3", "Kai holds rank 4" }, ladder.news, "a list with a non-text keeps the old one");
         port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryNews, L()))));
         Assert.IsNull(ladder.GetFirstNews(), "an empty list leaves the ticker nothing");
