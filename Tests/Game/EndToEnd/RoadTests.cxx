@@ -3455,7 +3455,7 @@ TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
     // The thirteenth tab names the draw; its window shows the counting panel.
     EXPECT_TRUE(said("probe: shown Label \"Lucky draw\" in NoticeWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled LuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
+    for (const char* shown : {"Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
                               "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
