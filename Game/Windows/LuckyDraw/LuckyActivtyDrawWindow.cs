@@ -14,9 +14,8 @@ public class LuckyActivtyDrawWindow : WindowBase
     // The kind-40 panel's template.
     public GameObject drawPanelPrefab;
     public GameObject awardPanelPrefab;
-    // The lucky-draw panel made for a kind-17 activity: its counters, its
-    // guaranteed prizes and its ranking's ticker.
-    [NonSerialized] public LuckyDrawPanel panel;
+    // The lucky-draw panel made for a kind-17 activity.
+    [NonSerialized] public LuckyDrawActivityPanel panel;
     // The entry panel made for a kind-40 activity.
     [NonSerialized] public LuckyDrawEntryPanel entryPanel;
     [NonSerialized] public int shownKind;
@@ -27,7 +26,7 @@ public class LuckyActivtyDrawWindow : WindowBase
         switch (shownKind)
         {
             case AwardPanelKind:
-                LuckyDrawPanel made = MakeAwardPanel();
+                LuckyDrawActivityPanel made = MakeAwardPanel();
                 if (made != null) made.Init(notice, this);
                 return;
             case DrawPanelKind:
@@ -40,13 +39,13 @@ public class LuckyActivtyDrawWindow : WindowBase
     }
 
     // The kind-17 panel, made once under the panel place from its template.
-    public LuckyDrawPanel MakeAwardPanel()
+    public LuckyDrawActivityPanel MakeAwardPanel()
     {
         if (panel != null) return panel;
         if (panelParent == null || awardPanelPrefab == null) return null;
         GameObject made = UIToolkitUtil.AddChild(panelParent, awardPanelPrefab);
         made.SetActive(true);
-        panel = made.GetComponent<LuckyDrawPanel>();
+        panel = made.GetComponent<LuckyDrawActivityPanel>();
         return panel;
     }
 
