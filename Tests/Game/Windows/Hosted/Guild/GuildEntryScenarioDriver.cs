@@ -152,22 +152,19 @@ public class GuildEntryScenarioDriver : ServedMenuDriver
         Check(Settled(seen) && seen.applyButton.gameObject.activeSelf, "the members' back shows the guild's screen again");
         if (!Settled(seen)) { Finish(); yield break; }
 
-        // The application: the server takes it at once; the button now
-        // offers to withdraw it, and a line says it was sent.
+        // The application: the server takes the player at once, so a line
+        // says he joined the guild and no application waits to withdraw.
         TapPath(seen, "Content/apply");
-        foreach (object step in UntilInPlace(() => seen.applyButton.caption.text == "Withdraw" && Free(), Patience)) yield return step;
-        Check(seen.applyButton.caption.text == "Withdraw" && GuildManager.GetInstance().appliedGuildIds.Contains("g1") && Free()
-              && LastLine() == "Your application was sent.",
-            "the application is sent and the button says so; the lock is free: " + LastLine());
+        string joined = "You have joined " + seen.viewedGuild.name + ".";
+        foreach (object step in UntilInPlace(() => LastLine() == joined && Free(), Patience)) yield return step;
+        Check(LastLine() == joined && Free() && seen.applyButton.caption.text != "Withdraw",
+            "the application is taken at once and a line says the player joined; the lock is free: " + LastLine());
 
         // The screen's close shows the list again, whose close leads back.
         seen.ButtonClicked(GuildSeeMainWindow.CloseName);
-        // The row takes the application as the list shows again: the wait
-        // is for the list and the row's caption.
-        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()) && row != null
-                                                 && row.applyButton.caption.text == "Withdraw", Patience)) yield return step;
-        Check(Settled(search) && row != null && row.applyButton.caption.text == "Withdraw",
-            "the screen's close shows the list again, the row's apply saying what the player did there");
+        foreach (object step in UntilInPlace(() => Settled(search = Windows.FindWindow<GuildSearchWindow>()), Patience)) yield return step;
+        Check(Settled(search) && (row == null || row.applyButton.caption.text != "Withdraw"),
+            "the screen's close shows the list again, with no application to withdraw");
         if (search != null) search.ButtonClicked(GuildSearchWindow.CloseName);
         foreach (object step in UntilInPlace(() => Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), Patience)) yield return step;
         Check(Windows.mainMenuWindow != null && Windows.mainMenuWindow.IsOpen && Free(), "the list's close leads back to the menu, the lock free");

@@ -103,7 +103,9 @@ public class RankAndVipListsScenarioDriver : ActivityPageDriver
         Check(claimed != null && claimed.claimButton.disabled && claimed.claimLabel.text == "Claimed", "level 1's claimed package says so and cannot be claimed");
         Check(open != null && !open.claimButton.disabled && open.claimLabel.text == "Claim" && open.titleLabel.text.EndsWith("VIP 2 gift pack"),
             "level 2's package can be claimed: " + (open == null ? "none" : open.titleLabel.text));
-        Check(far != null && far.claimButton.disabled && far.claimLabel.text == "Claim", "level 3's package is out of reach");
+        // Above the player's VIP level, the package's claim stays tappable so
+        // that a tap can say why it waits.
+        Check(far != null && !far.claimButton.disabled && far.claimLabel.text == "Claim", "level 3's package is out of reach and says so when tapped");
         Check(open != null && open.goods != null && open.goodsLayout.GetComponentsInChildren<GoodsIconButton>().Length == open.goods.Length && open.goods.Length > 0,
             "the package shows its goods as icons");
         // Pictures from their bundles are in before the frame.
