@@ -101,7 +101,23 @@ public static class LegibilityCheck
     {
         public UIWidget widget;
         public Rect rect;       // on the screen, in pixels
+        public Rect shown;      // the part of it its panel's clip lets through
         public string path;
+    }
+
+    // A widget under a clipping panel is drawn only inside the panel's
+    // region: a ticker's words scrolled past its strip cover nothing.
+    private static Rect ClipOf(Camera camera, UIWidget w, Rect rect)
+    {
+        UIPanel panel = w.panel;
+        if (panel == null || panel.clipMode == UIPanelClipMode.None) return rect;
+        Vector3[] corners = panel.worldCorners;
+        Vector3 a = camera.WorldToScreenPoint(corners[0]);
+        Vector3 b = camera.WorldToScreenPoint(corners[2]);
+        Rect clip = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
+        float x0 = Mathf.Max(rect.xMin, clip.xMin), y0 = Mathf.Max(rect.yMin, clip.yMin);
+        float x1 = Mathf.Min(rect.xMax, clip.xMax), y1 = Mathf.Min(rect.yMax, clip.yMax);
+        return x1 > x0 && y1 > y0 ? new Rect(x0, y0, x1 - x0, y1 - y0) : new Rect(x0, y0, 0f, 0f);
     }
 
     public static List<string> Check(GameObject root, string window)
@@ -118,6 +134,7 @@ public static class LegibilityCheck
             if (w.width <= 0 || w.height <= 0) continue;
             Shown s = new Shown { widget = w, path = PathOf(w.transform, root.transform) };
             s.rect = camera == null ? new Rect() : ScreenRect(camera, w);
+            s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
             widgets.Add(s);
         }
         foreach (Shown s in widgets)
@@ -223,6 +240,11 @@ public static class LegibilityCheck
                 // backing, drawn hollow or as a plate: not a cover.
                 if (sprite != null && sprite.type == UIImageBase.Type.Sliced && r.Contains(new Vector2(printed.xMin, printed.yMin)) && r.Contains(new Vector2(printed.xMax, printed.yMax))) continue;
             }
+            // Only what its panel lets through covers anything.
+            float cx0 = Mathf.Max(r.xMin, o.shown.xMin), cy0 = Mathf.Max(r.yMin, o.shown.yMin);
+            float cx1 = Mathf.Min(r.xMax, o.shown.xMax), cy1 = Mathf.Min(r.yMax, o.shown.yMax);
+            if (cx1 <= cx0 || cy1 <= cy0) continue;
+            r = new Rect(cx0, cy0, cx1 - cx0, cy1 - cy0);
             float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
