@@ -2441,7 +2441,13 @@ public partial class RoadProbe : MonoBehaviour
         BattleSceneController board = BattleSceneController.get_Instance();
         if (board != null && marks.Contains("guide." + GuideFightStep) && (board.turnIndex > 0 || board.actionIndex > 0))
             Mark("battle.acted");
-        if (FramesSince("battle.acted") == BattleFrames) Keep("tutorial-battle");
+        // The side bars ease toward their values from the frames the
+        // replies came in, which follow the machine: shown at their values.
+        if (FramesSince("battle.acted") == BattleFrames)
+        {
+            ShowBarsAtTheirValues();
+            Keep("tutorial-battle");
+        }
         // The first frames are kept once the pictures asked for are in (the
         // background behind the windows comes by its bundle, whose load the
         // frame count does not fix).
