@@ -155,7 +155,17 @@ public static class LegibilityCheck
                 // away); words the screen's edge cuts are.
                 bool away = printed.xMax <= 0 || printed.yMax <= 0 || printed.xMin >= Screen.width || printed.yMin >= Screen.height;
                 if (away) continue;
-                if (printed.xMin < -1 || printed.yMin < -1 || printed.xMax > Screen.width + 1 || printed.yMax > Screen.height + 1)
+                // Under a clipping panel only the words inside its region
+                // are drawn: those are what the screen's edge may cut.
+                Rect seen = printed;
+                if (s.shown.width < s.rect.width || s.shown.height < s.rect.height)
+                {
+                    float sx0 = Mathf.Max(printed.xMin, s.shown.xMin), sy0 = Mathf.Max(printed.yMin, s.shown.yMin);
+                    float sx1 = Mathf.Min(printed.xMax, s.shown.xMax), sy1 = Mathf.Min(printed.yMax, s.shown.yMax);
+                    if (sx1 <= sx0 || sy1 <= sy0) continue;
+                    seen = new Rect(sx0, sy0, sx1 - sx0, sy1 - sy0);
+                }
+                if (seen.xMin < -1 || seen.yMin < -1 || seen.xMax > Screen.width + 1 || seen.yMax > Screen.height + 1)
                     faults.Add(window + ": " + s.path + ": " + OffScreen + ": \"" + oneLine + "\"");
                 string cover = CoveredBy(s, printed, widgets);
                 if (cover != null)
