@@ -1268,6 +1268,15 @@ public partial class RoadProbe : MonoBehaviour
             if (bar.fillImage != null) bar.fillImage.fillAmount = ratio;
             if (bar.slider != null) bar.slider.value = ratio;
         }
+        // The battle's two strength bars, run to their targets.
+        foreach (BattleHudWindow hud in NuvraEngine.Object.FindObjectsOfType<BattleHudWindow>())
+        {
+            if (hud.leftBar == null || hud.rightBar == null) continue;
+            float left = hud.leftBar.fillAmount, right = hud.rightBar.fillAmount;
+            BattleHudWindow.StepBars(ref left, hud.leftTarget, ref right, hud.rightTarget, 1000f);
+            hud.leftBar.fillAmount = left;
+            hud.rightBar.fillAmount = right;
+        }
     }
 
     // Where each connector of the chapter map ends against the next node's
