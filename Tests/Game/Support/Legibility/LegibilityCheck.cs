@@ -115,8 +115,14 @@ public static class LegibilityCheck
         Vector3 a = camera.WorldToScreenPoint(corners[0]);
         Vector3 b = camera.WorldToScreenPoint(corners[2]);
         Rect clip = new Rect(Mathf.Min(a.x, b.x), Mathf.Min(a.y, b.y), Mathf.Abs(b.x - a.x), Mathf.Abs(b.y - a.y));
-        float x0 = Mathf.Max(rect.xMin, clip.xMin), y0 = Mathf.Max(rect.yMin, clip.yMin);
-        float x1 = Mathf.Min(rect.xMax, clip.xMax), y1 = Mathf.Min(rect.yMax, clip.yMax);
+        return Overlap(rect, clip);
+    }
+
+    // The part two rectangles share; an empty one where they do not meet.
+    private static Rect Overlap(Rect a, Rect b)
+    {
+        float x0 = Mathf.Max(a.xMin, b.xMin), y0 = Mathf.Max(a.yMin, b.yMin);
+        float x1 = Mathf.Min(a.xMax, b.xMax), y1 = Mathf.Min(a.yMax, b.yMax);
         return x1 > x0 && y1 > y0 ? new Rect(x0, y0, x1 - x0, y1 - y0) : new Rect(x0, y0, 0f, 0f);
     }
 
@@ -160,10 +166,8 @@ public static class LegibilityCheck
                 Rect seen = printed;
                 if (s.shown.width < s.rect.width || s.shown.height < s.rect.height)
                 {
-                    float sx0 = Mathf.Max(printed.xMin, s.shown.xMin), sy0 = Mathf.Max(printed.yMin, s.shown.yMin);
-                    float sx1 = Mathf.Min(printed.xMax, s.shown.xMax), sy1 = Mathf.Min(printed.yMax, s.shown.yMax);
-                    if (sx1 <= sx0 || sy1 <= sy0) continue;
-                    seen = new Rect(sx0, sy0, sx1 - sx0, sy1 - sy0);
+                    seen = Overlap(printed, s.shown);
+                    if (seen.width <= 0 || seen.height <= 0) continue;
                 }
                 if (seen.xMin < -1 || seen.yMin < -1 || seen.xMax > Screen.width + 1 || seen.yMax > Screen.height + 1)
                     faults.Add(window + ": " + s.path + ": " + OffScreen + ": \"" + oneLine + "\"");
@@ -251,10 +255,8 @@ public static class LegibilityCheck
                 if (sprite != null && sprite.type == UIImageBase.Type.Sliced && r.Contains(new Vector2(printed.xMin, printed.yMin)) && r.Contains(new Vector2(printed.xMax, printed.yMax))) continue;
             }
             // Only what its panel lets through covers anything.
-            float cx0 = Mathf.Max(r.xMin, o.shown.xMin), cy0 = Mathf.Max(r.yMin, o.shown.yMin);
-            float cx1 = Mathf.Min(r.xMax, o.shown.xMax), cy1 = Mathf.Min(r.yMax, o.shown.yMax);
-            if (cx1 <= cx0 || cy1 <= cy0) continue;
-            r = new Rect(cx0, cy0, cx1 - cx0, cy1 - cy0);
+            r = Overlap(r, o.shown);
+            if (r.width <= 0 || r.height <= 0) continue;
             float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
             float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
