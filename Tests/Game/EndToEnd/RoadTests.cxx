@@ -35,6 +35,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,137 @@ std::vector<std::string> Unexpected()
     return out;
 }
 } // namespace RoadLog
+
+// A road whose player stops making frames never reaches the probe's own
+// limit, and ctest's kill would leave nothing to read. The watch ends such a
+// run itself a minute past the probe's limit: it keeps the run folder, the
+// player's output so far and every thread's stack under the build folder,
+// says where on the standard error the capture left alone, and ends the
+// process with a failure.
+class RoadWatch
+{
+public:
+    RoadWatch(fs::path root, fs::path kept, double seconds)
+        : m_Root(std::move(root)), m_Kept(std::move(kept)), m_Seconds(seconds)
+    {
+        // Made before the capture swaps descriptors 1 and 2 for its files:
+        // the watch writes to the one ctest reads.
+        m_Stderr = dup(STDERR_FILENO);
+        m_Thread = std::thread([this] { Watch(); });
+    }
+
+    ~RoadWatch()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Done = true;
+        }
+        m_Wake.notify_all();
+        m_Thread.join();
+        if (m_Stderr >= 0)
+            close(m_Stderr);
+    }
+
+    // The limit: the probe's (NUVRA_ROAD_SECONDS, 900 by default) and a
+    // minute, below the test's own timeout; NUVRA_ROAD_WATCH_SECONDS names
+    // another (the watch's own test sets one that every road passes).
+    static double Seconds()
+    {
+        if (const char* watch = getenv("NUVRA_ROAD_WATCH_SECONDS"); watch != nullptr && atof(watch) > 0)
+            return atof(watch);
+        const char* named = getenv("NUVRA_ROAD_SECONDS");
+        const double probe = named != nullptr && atof(named) > 0 ? atof(named) : 900.0;
+        return probe + 60.0;
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        if (m_Wake.wait_for(lock, std::chrono::duration<double>(m_Seconds), [this] { return m_Done; }))
+            return;
+        lock.unlock();
+        std::error_code ec;
+        fs::remove_all(m_Kept, ec);
+        fs::create_directories(m_Kept.parent_path(), ec);
+        fs::copy(m_Root, m_Kept, fs::copy_options::recursive, ec);
+        fs::create_directories(m_Kept, ec);
+        // What the player wrote so far is in the capture's files, which
+        // descriptors 1 and 2 name, once the buffered part is written out
+        // (unless a stuck thread holds the stream).
+        for (FILE* stream : {stdout, stderr})
+            if (ftrylockfile(stream) == 0)
+            {
+                fflush_unlocked(stream);
+                funlockfile(stream);
+            }
+        const std::string out = Slurp("/proc/self/fd/1"), err = Slurp("/proc/self/fd/2");
+        std::ofstream(m_Kept / "player-output.txt") << out << err;
+        const fs::path stacks = m_Kept / "stacks.txt";
+        WriteStacks(stacks);
+        const std::string said = "the road ran past its limit of " + std::to_string(static_cast<int>(m_Seconds)) +
+                                 " s of wall time without ending: the run, the player's output so far and every thread's stack are kept in " +
+                                 m_Kept.string() + "\nthe standard output's last lines:\n" + Tail(out, 40) +
+                                 "\nthe standard error's last lines:\n" + Tail(err, 20) +
+                                 "\nthe stacks:\n" + Slurp(stacks) + "\n";
+        if (write(m_Stderr, said.data(), said.size()) < 0)
+            std::perror("the road's watch");
+        _exit(1);
+    }
+
+    // Every thread's stack, by the debugger attached to this process (a
+    // line saying why, where it cannot attach).
+    static void WriteStacks(const fs::path& into)
+    {
+        const std::string pid = std::to_string(getpid());
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            const int fd = open(into.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0)
+            {
+                dup2(fd, STDOUT_FILENO);
+                dup2(fd, STDERR_FILENO);
+            }
+            execlp("timeout", "timeout", "180", "gdb", "-nx", "-batch", "-p", pid.c_str(), "-ex", "thread apply all bt 40",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::ofstream(into, std::ios::app) << "\nthe stacks could not be read (the debugger ended with status "
+                                               << (child < 0 ? -1 : WEXITSTATUS(status)) << ")\n";
+    }
+
+    static std::string Slurp(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    static std::string Tail(const std::string& text, int lines)
+    {
+        size_t at = text.size();
+        while (lines-- > 0 && at > 0)
+        {
+            const size_t before = text.rfind('\n', at - 1);
+            if (before == std::string::npos)
+                return text;
+            at = before;
+        }
+        return text.substr(at);
+    }
+
+    fs::path m_Root, m_Kept;
+    double m_Seconds;
+    int m_Stderr = -1;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_Done = false;
+    std::thread m_Thread;
+};
 
 namespace RoadGoldens
 {
@@ -463,16 +595,26 @@ protected:
         }
     }
 
+    // Where a failed road's run is kept: under the build folder, by the
+    // test's name (the temporary folder when no build folder is named).
+    static fs::path FailedRunFolder()
+    {
+        const char* build = getenv("NUVRA_BUILD_DIR");
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        if (test == nullptr)
+            return {};
+        const fs::path base = build != nullptr ? fs::path(build) / "Testing" : fs::path(testing::TempDir());
+        return base / "failed-runs" / (std::string(test->test_suite_name()) + "." + test->name());
+    }
+
     // A failed road leaves its run folder (the servers' output and records,
     // the player's home) and the player's output under the build folder,
     // where the failure's message says, in place of the last failure's.
     void KeepTheFailedRun()
     {
-        const char* build = getenv("NUVRA_BUILD_DIR");
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        if (build == nullptr || test == nullptr || !fs::exists(root))
+        const fs::path kept = FailedRunFolder();
+        if (kept.empty() || !fs::exists(root))
             return;
-        const fs::path kept = fs::path(build) / "Testing" / "failed-runs" / (std::string(test->test_suite_name()) + "." + test->name());
         std::error_code ec;
         fs::remove_all(kept, ec);
         fs::create_directories(kept.parent_path(), ec);
@@ -603,6 +745,9 @@ protected:
         }
         plat::HttpConnection::setExtraCertificateAuthorities((root / "run/authority.pem").string());
         InstallMakerSdk();
+        // Before the capture, so that the watch writes where ctest reads.
+        std::optional<RoadWatch> watch;
+        watch.emplace(root, FailedRunFolder(), RoadWatch::Seconds());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         // Seeded, so the random pictures, names and glides repeat.
@@ -640,6 +785,7 @@ protected:
         SetLogCallback(RoadLog::Keep, true);
         s_PlayerRan = true;
         const int status = ShellTestSupport::RunShellMain(args);
+        watch.reset();
         SetLogCallback(nullptr, false);
         if (observer != 0)
             plat::GLContext::removePresentObserver(observer);

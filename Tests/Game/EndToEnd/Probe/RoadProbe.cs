@@ -25,7 +25,8 @@
 //
 // With NUVRA_ROAD_SUSPEND set, the game clock steps past two minutes at the
 // main menu (see WatchSuspension); NUVRA_ROAD_PINGS times bare requests at
-// the road's end (see PingsDone).
+// the road's end (see PingsDone). With NUVRA_ROAD_STALL_AT set to a mark,
+// the probe stops the game's frames when it raises that mark.
 //
 // With NUVRA_ROAD_GOLDENS set, it asks the test (the exported
 // "_roadGoldenFrame") to keep the frame being drawn at five still points of
@@ -1105,6 +1106,13 @@ public partial class RoadProbe : MonoBehaviour
         long unixMs = (DateTime.UtcNow.Ticks - new DateTime(1970, 1, 1).Ticks) / TimeSpan.TicksPerMillisecond;
         Debug.Log("probe: mark " + name + " at frame " + frame + ", unix ms " + unixMs);
         _timelineMark(name);
+        // NUVRA_ROAD_STALL_AT: the game stops making frames at that mark, as
+        // a player stuck in a call would (the road watch's own test).
+        if (name == Environment.GetEnvironmentVariable("NUVRA_ROAD_STALL_AT"))
+        {
+            Debug.Log("probe: stalled at " + name);
+            while (true) System.Threading.Thread.Sleep(1000);
+        }
         return true;
     }
 
