@@ -37,27 +37,11 @@ const void* SelectInternalCallBody(const char* name, const void* body, const voi
 template<auto Body>
 struct MainThreadOnlyCall;
 
-template<class Result, class... Arguments, Result (*Body)(Arguments...)>
+// Whether Body may throw or not, its checked entry says the same.
+template<class Result, class... Arguments, bool NoThrow, Result (*Body)(Arguments...) noexcept(NoThrow)>
 struct MainThreadOnlyCall<Body>
 {
-    static Result Call(Arguments... arguments)
-    {
-        if (!CurrentThreadIsMainThread())
-        {
-            RefuseInternalCallOffMainThread(reinterpret_cast<const void*>(&Call));
-            if constexpr (!std::is_void_v<Result>)
-                return Result {};
-            else
-                return;
-        }
-        return Body(static_cast<Arguments>(arguments)...);
-    }
-};
-
-template<class Result, class... Arguments, Result (*Body)(Arguments...) noexcept>
-struct MainThreadOnlyCall<Body>
-{
-    static Result Call(Arguments... arguments) noexcept
+    static Result Call(Arguments... arguments) noexcept(NoThrow)
     {
         if (!CurrentThreadIsMainThread())
         {
