@@ -261,11 +261,23 @@ public static class GameUtil
         ulong own = OwnUid();
         ulong zone = own >> 48;
         ulong server = (own << 16) >> 48;
-        ulong serial = (ParseUid(id) << 32) >> 32;
+        ulong serial = ParseUid(id) != 0 ? (ParseUid(id) << 32) >> 32 : TrailingSerial(id);
         string name = players != null && players.player != null ? players.player.name : null;
         BehaviourBase.DebugLog("player uid " + id + ": zone " + zone.ToString(CultureInfo.InvariantCulture) + " server " +
             server.ToString(CultureInfo.InvariantCulture) + " serial " + serial.ToString(CultureInfo.InvariantCulture) + " of " + name);
         return server.ToString(CultureInfo.InvariantCulture) + serial.ToString(CultureInfo.InvariantCulture);
+    }
+
+    // The serial of a role the server keys by a text such as "p1002": its
+    // trailing digits, as the server numbers it for the id it hands out
+    // (0 when it ends in none or they pass 32 bits).
+    private static ulong TrailingSerial(string id)
+    {
+        if (string.IsNullOrEmpty(id)) return 0;
+        int from = id.Length;
+        while (from > 0 && id[from - 1] >= '0' && id[from - 1] <= '9') from--;
+        uint serial;
+        return from < id.Length && uint.TryParse(id.Substring(from), NumberStyles.None, CultureInfo.InvariantCulture, out serial) ? serial : 0;
     }
 
     // A shown code back to an id: the own zone and server, and the code

@@ -9581,7 +9581,9 @@ TEST_F(GameRoad, AGuildLeaderAcceptsOneApplicationAndRefusesTheOtherByTheRowsBut
     setenv("NUVRA_ROAD_END", "touch.rest.7", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* shown : {"Name \"Fin\"", "Name \"Gil\"", "Label \"Accept\"", "Label \"Refuse\""})
+    // Each applicant's id as codes are shown: the server's digits, then the
+    // role's serial.
+    for (const char* shown : {"Name \"Fin\"", "Name \"Gil\"", "Id \"11002\"", "Id \"11003\"", "Label \"Accept\"", "Label \"Refuse\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildAppWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end touch.rest.7")) << lines;
     // The accept, then the refuse of the row that moved up.

@@ -68,6 +68,8 @@ public class GameUtilTests
         PlayerManager.GetInstance().player.uid = own.ToString();
         long other = (1L << 48) | (23L << 32) | 456;
         Assert.AreEqual("23456", GameUtil.FormatPlayerUid(other.ToString()));
+        Assert.AreEqual("23456", GameUtil.FormatPlayerUid("p456"), "a role keyed by a text: its trailing digits are the serial");
+        Assert.AreEqual("230", GameUtil.FormatPlayerUid("p99999999999"), "trailing digits past 32 bits read as serial 0");
         Assert.AreEqual(other.ToString(), GameUtil.ParsePlayerUid("23456"));
         Assert.AreEqual("error", GameUtil.ParsePlayerUid("23"), "not longer than the server part");
         Assert.AreEqual("error", GameUtil.ParsePlayerUid("-5"));
