@@ -82,6 +82,7 @@ public static class ProtocolLiterals
     public const string LoginRefusal12TextId = "login_refused_version";
     public const string LoginRefusal13TextId = "login_refused_kicked";
     public const string RoleRejectTextId = "role_name_rejected";
+    public const string RoleNameTakenTextId = "role_name_taken";
     public const string RoleCaptionTextId = "role_caption";
     public const string RoleMessageTextId1 = "role_name_length";
     public const string RoleMessageTextId2 = "role_limit_reached";

@@ -35,7 +35,11 @@ public class RoleCreatePort : PortBase
         else if (status == ProtocolLiterals.RoleStatus3 || status == ProtocolLiterals.RoleStatus4)
             MessageWindow.Show(Text(ProtocolLiterals.RoleRejectTextId));
         else if (status == ProtocolLiterals.RoleStatus5)
+        {
+            // The player is told, and keeps his window to choose another.
             EngineLog.Log("role: name taken");
+            MessageWindow.Show(Text(ProtocolLiterals.RoleNameTakenTextId));
+        }
         else if (status == ProtocolLiterals.RoleStatus6)
         {
             if (lengthInit == null)

@@ -43,6 +43,36 @@ public class ServeRoleStateTests
         Assert.AreEqual(before, server.RecordText(First), "a refusal changes nothing");
     }
 
+    // A name another role has is refused in words; the member keeps the
+    // naming window, no role is made, and another name makes his role.
+    [Test]
+    public void ANameAnotherRoleHasIsRefusedInWordsAndAnotherTaken()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession first = ServeSession.Enter(server, "first", "Ann")) { }
+            using (ServeSession s = new ServeSession(server))
+            {
+                bool logged = false;
+                string token = server.IssueToken("second");
+                ServeSession.Port<LoginPort>().AccessChannel("second", 1, token, delegate { logged = true; });
+                s.Pump(delegate { return TestWorld.Windows.Exists(w => w is RoleNameWindow); }, "the naming window");
+                bool created = false;
+                ServeSession.Port<RoleCreatePort>().Access("Ann", 1, 1, 1, delegate { created = true; });
+                s.Pump(delegate { return TestWorld.Windows.Exists(w => w is MessageWindow); }, "the refusal");
+                Assert.AreEqual("Another player already has that name: choose another.",
+                                ((MessageWindow)TestWorld.Windows.FindAll(w => w is MessageWindow)[0]).text);
+                Assert.IsFalse(created);
+                Assert.IsNull(server.RecordText(Second), "no role made");
+                TestWorld.Dismiss(w => w is MessageWindow);
+                ServeSession.Port<RoleCreatePort>().Access("Bea", 1, 1, 1, delegate { created = true; });
+                s.Pump(delegate { return created; }, "the role under another name");
+                StringAssert.Contains("name=><<\"Bea\">>", Compact(server, Second));
+                Assert.IsFalse(logged);
+            }
+        }
+    }
+
     [Test]
     public void TheGuideStepTheClientReportsIsAnsweredAtTheNextLogin()
     {
