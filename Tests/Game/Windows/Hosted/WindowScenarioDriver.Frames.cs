@@ -215,7 +215,9 @@ public partial class WindowScenarioDriver
     }
 
     // Every portrait the list draws has its picture, and its quality frame
-    // when it shows one.
+    // when it shows one, each in a draw call its panel has rebuilt with that
+    // texture (a picture that came in late is drawn by a new call only at
+    // the panel's next update, and till then the old one shows none).
     private static bool PortraitsIn(GameObject view)
     {
         foreach (Component c in view.GetComponentsInChildren(typeof(RoleView)))
@@ -223,10 +225,19 @@ public partial class WindowScenarioDriver
             RoleView r = (RoleView)c;
             UIWidget w = r.GetComponent<UIWidget>();
             if (w == null || !w.isVisible) continue;
-            if (r.iconTexture == null || r.iconTexture.mainTexture == null) return false;
-            if (r.frameTexture != null && r.frameTexture.gameObject.activeInHierarchy && r.frameTexture.mainTexture == null) return false;
+            if (!TextureDrawn(r.iconTexture)) return false;
+            if (r.frameTexture != null && r.frameTexture.gameObject.activeInHierarchy && !TextureDrawn(r.frameTexture)) return false;
         }
         return true;
+    }
+
+    // A picture the panel culls (a portrait at the view's edge shows only
+    // its lower part) has nothing to draw.
+    private static bool TextureDrawn(UITextureImage t)
+    {
+        if (t == null || t.mainTexture == null || !t.gameObject.activeInHierarchy) return false;
+        if (!t.isVisible) return true;
+        return t.hasVertices && t.drawCall != null && !t.drawCall.isDirty && t.drawCall.mainTexture == t.mainTexture;
     }
 
     // Every widget shown under root with something to draw is in a draw
