@@ -356,6 +356,7 @@ public partial class RoadProbe : MonoBehaviour
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
         if (FramesSince("RoleNameWindow.open") == RoleWindowFrames) Keep("role-creation");
         if (FramesSince("RoleNameWindow.open") == TypedNameFrames) Keep("role-name-typed");
+        KeepWhenLoaded();
         WatchRoadGoldens();
         WatchTutorialGoldens();
         // A loading window the game closes before its picture came lets
@@ -389,9 +390,48 @@ public partial class RoadProbe : MonoBehaviour
         return markFrames.TryGetValue(mark, out at) ? frame - at : -1;
     }
 
+    // Frames to keep once the pictures asked for are in: a bundle loads in
+    // the wall clock's time while the frames run ahead, so on a loaded
+    // machine a still point a few frames past its mark can come before its
+    // pictures. The road's taps wait with it, so the screen stays as it is.
+    private readonly List<string> keepsWaiting = new List<string>();
+
+    private void KeepWhenLoaded()
+    {
+        if (keepsWaiting.Count == 0 || !PicturesIn()) return;
+        string[] due = keepsWaiting.ToArray();
+        keepsWaiting.Clear();
+        foreach (string name in due) Keep(name);
+    }
+
+    // Every picture asked for has come back, and each shown picture is in a
+    // draw call its panel has rebuilt with it (one that came in this frame
+    // is drawn by a new call only after the panel's next update).
+    private static bool PicturesIn()
+    {
+        if (BundleLoader.loadsPending > 0) return false;
+        foreach (UITextureImage t in NuvraEngine.Object.FindObjectsOfType<UITextureImage>())
+        {
+            if (t == null || t.mainTexture == null || !t.enabled || !t.gameObject.activeInHierarchy || !t.isVisible) continue;
+            if (t.width <= 0 || t.height <= 0 || t.color.a <= 0f) continue;
+            if (!t.hasVertices || t.drawCall == null || t.drawCall.isDirty || t.drawCall.mainTexture != t.mainTexture) return false;
+        }
+        return true;
+    }
+
     private void Keep(string name)
     {
-        if (!kept.Add(name)) return;
+        if (kept.Contains(name)) return;
+        if (name != "main-menu" && !PicturesIn())
+        {
+            if (!keepsWaiting.Contains(name))
+            {
+                keepsWaiting.Add(name);
+                Debug.Log("probe: golden " + name + " waits for " + BundleLoader.loadsPending + " pictures, frame " + frame);
+            }
+            return;
+        }
+        kept.Add(name);
         // Past the channel's login its banner and button are shown as
         // their timers leave them, however soon the road came here.
         if (name != "channel-login") _roadChannelSettle();
@@ -416,7 +456,7 @@ public partial class RoadProbe : MonoBehaviour
         if (!quitting && _timelineNextTouch(out fx, out fy) == 0)
         {
             Vector3 at = new Vector3(fx * Screen.width, (1f - fy) * Screen.height, 0f);
-            string why = WhyATapWouldBeDropped(at);
+            string why = keepsWaiting.Count > 0 ? "a kept frame waits for its pictures" : WhyATapWouldBeDropped(at);
             if (why != null && tapHeldFrames < TapHoldLimit)
             {
                 if (tapHeldFrames == 0) Debug.Log("probe: tap at " + (int)at.x + "," + (int)at.y + " held, frame " + frame + ": " + why);
@@ -1003,8 +1043,14 @@ public partial class RoadProbe : MonoBehaviour
         return p.animator == null || !p.animator.enabled;
     }
 
+    // The last frame the road window showed its stage banner.
+    private int lastBannerFrame = -100;
+
     private void WatchSettling()
     {
+        WindowManager shown = WindowManager.get_Instance();
+        MissionMainWindow hud = shown == null ? null : shown.FindWindow<MissionMainWindow>();
+        if (hud != null && !hud.isDestroyed && hud.stageBannerShown) lastBannerFrame = frame;
         for (int i = settling.Count - 1; i >= 0; i--)
         {
             string name = settling[i].Key;
@@ -1028,7 +1074,9 @@ public partial class RoadProbe : MonoBehaviour
             // which takes what the machine gives, not frames: it is not at
             // rest until the road is entered and frees it, nor while the
             // entered road's stage banner holds the screen.
-            if (Locked() && w is MissionMainWindow && (RoadEntering() || ((MissionMainWindow)w).stageBannerShown)) continue;
+            // The banner's end hands the road on, which frees the screen a
+            // frame later: a few frames after the banner count as its own.
+            if (Locked() && w is MissionMainWindow && (RoadEntering() || frame - lastBannerFrame <= 3)) continue;
             settling.RemoveAt(i);
             arrivedWindows.Remove(name);
             bool stillOpen = w != null && !w.isDestroyed && w.IsOpen;
