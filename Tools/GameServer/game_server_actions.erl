@@ -196,34 +196,22 @@ action(equip_wear, Pairs, St) ->
     CardUid = need_text(Pairs, 'CardUidKey', St),
     EquipUid = need_text(Pairs, 'EquipWearEquipKey', St),
     Part = need_int(Pairs, 'EquipWearPartKey', St),
-    TakeOff = lit(maps:get(lit, St), 'EquipTakeOffUid'),
-    Tables = maps:get(tables, St),
-    Worn = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
-        PartOf = fun(U) -> case find(uid, U, maps:get(equips, R), none) of
-                               none -> none;
-                               E -> game_server_tables:equip_part(Tables, maps:get(sid, E))
-                           end end,
-        Kept = [U || U <- maps:get(equips, Card, []), PartOf(U) =/= Part, U =/= EquipUid],
-        {New, Now} = case EquipUid of
-                         TakeOff -> {Kept, TakeOff};
-                         _ ->
-                             find(uid, EquipUid, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}),
-                             PartOf(EquipUid) =:= Part orelse throw({refuse, status(St, no_equip), "the piece is of another part"}),
-                             {Kept ++ [EquipUid], EquipUid}
-                     end,
-        Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
-        Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
-        %% The pieces keep their worn bit, which the next login's bag tells.
-        Worn2 = lists:append([maps:get(equips, C, []) || C <- Cards2]),
-        Equips2 = [E#{state => case lists:member(U, Worn2) of
-                                   true -> maps:get(state, E, 0) bor 1;
-                                   false -> maps:get(state, E, 0) band (bnot 1)
-                               end} || E = #{uid := U} <- maps:get(equips, R)],
-        {Now, R#{cards => Cards2, equips => Equips2}}
-    end),
+    {Worn, _} = wear(CardUid, EquipUid, Part, lit(maps:get(lit, St), 'EquipTakeOffUid'), St),
     {ok, #{card => client(CardUid), worn => client(Worn)}, [], St};
+
+%% A card's equipment change: the card under the surmount key puts on the
+%% piece under the slot key in the part the change names, or takes off that
+%% part's piece for the take-off mark. The reply names the card, what it now
+%% wears there and what it wore there before (the mark for none); a part
+%% already empty has nothing to take off.
+action(card_equip_change, Pairs, St = #{lit := L}) ->
+    CardUid = need_text(Pairs, 'SurmountKey', St),
+    TakeOff = lit(L, 'EquipTakeOffUid'),
+    EquipUid = case need_text(Pairs, 'EquipSlotKey', St) of <<>> -> TakeOff; U -> U end,
+    Part = need_int(Pairs, 'EquipChangeKey', St),
+    {Now, Before} = wear(CardUid, EquipUid, Part, TakeOff, St),
+    {Now, Before} =/= {TakeOff, TakeOff} orelse throw({refuse, status(St, equip_part_empty), "the part is empty"}),
+    {ok, #{change => client({CardUid, Now, Before})}, [], St};
 
 %% A card's worn pieces.
 action(card_equips, Pairs, St) ->
@@ -422,16 +410,21 @@ action(card_training_list, _, St) ->
 %% A card's five attributes strengthened by material cards: each material's
 %% attribute values are added to the card's, for 1000 money a material.
 action(intensify_card, Pairs, St) ->
-    Main = need_text(Pairs, 'MainCardKey', St),
-    {Card, Gone, R2} = update(St, fun(R) ->
-        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
-        {Uids, Used} = card_materials(Main, need_text(Pairs, 'MaterialsKey', St), R, St),
-        R1 = pay(1000 * length(Used), R, St),
-        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
-    end),
-    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St};
+    strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
+
+%% The other strengthening requests strengthen the same way: the plain one
+%% names its card under the summon key, the extra one may add one more
+%% material under its own key; the counted one's three numbers change
+%% nothing of it.
+action(intensify_plain, Pairs, St) ->
+    strengthen(need_text(Pairs, 'SummonKey', St), need_text(Pairs, 'MaterialsKey', St), St);
+action(Cmd, Pairs, St) when Cmd =:= intensify_guided; Cmd =:= intensify_count ->
+    strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
+action(intensify_extra, Pairs, St = #{lit := L}) ->
+    Materials = need_text(Pairs, 'MaterialsKey', St),
+    Extra = case arg_text(Pairs, 'ExtraMaterialKey', St) of {ok, E} when E =/= <<>> -> E; _ -> <<>> end,
+    All = case Extra of <<>> -> Materials; _ -> <<Materials/binary, (lit(L, 'ListSeparator'))/binary, Extra/binary>> end,
+    strengthen(need_text(Pairs, 'MainCardKey', St), All, St);
 
 %% A card fed with material cards: 100 and half of each one's experience go
 %% to it, for the strengthening price of each material's quality.
@@ -3420,6 +3413,53 @@ card_materials(Main, Text, R, St) ->
     lists:member(Main, Uids) andalso throw({refuse, Fail, "the card is its own material"}),
     [throw({refuse, atom(St, 'IntensifyFail5'), "a material stands in the team"}) || U <- Uids, lists:member(U, maps:get(team, R, []))],
     {Uids, [find(uid, U, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}) || U <- Uids]}.
+
+%% A card's five attributes strengthened by material cards: each material's
+%% attribute values and 100 are added to the card's, for 1000 money a
+%% material; the materials leave the bag.
+strengthen(Main, MaterialsText, St) ->
+    {Card, Gone, R2} = update(St, fun(R) ->
+        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
+        {Uids, Used} = card_materials(Main, MaterialsText, R, St),
+        R1 = pay(1000 * length(Used), R, St),
+        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, R2}, R2}
+    end),
+    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St}.
+
+%% A card puts on a piece in its part, or takes off the part's piece when
+%% the piece is TakeOff: {what it now wears there, what it wore there
+%% before} (TakeOff for none). The piece is one the player holds, of that
+%% part; another card that wore it lets it go.
+wear(CardUid, EquipUid, Part, TakeOff, St) ->
+    Tables = maps:get(tables, St),
+    update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
+        PartOf = fun(U) -> case find(uid, U, maps:get(equips, R), none) of
+                               none -> none;
+                               E -> game_server_tables:equip_part(Tables, maps:get(sid, E))
+                           end end,
+        Kept = [U || U <- maps:get(equips, Card, []), PartOf(U) =/= Part, U =/= EquipUid],
+        {New, Now} = case EquipUid of
+                         TakeOff -> {Kept, TakeOff};
+                         _ ->
+                             find(uid, EquipUid, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}),
+                             PartOf(EquipUid) =:= Part orelse throw({refuse, status(St, no_equip), "the piece is of another part"}),
+                             {Kept ++ [EquipUid], EquipUid}
+                     end,
+        Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
+        Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
+        %% The pieces keep their worn bit, which the next login's bag tells.
+        Worn2 = lists:append([maps:get(equips, C, []) || C <- Cards2]),
+        Equips2 = [E#{state => case lists:member(U, Worn2) of
+                                   true -> maps:get(state, E, 0) bor 1;
+                                   false -> maps:get(state, E, 0) band (bnot 1)
+                               end} || E = #{uid := U} <- maps:get(equips, R)],
+        Before = case [U || U <- maps:get(equips, Card, []), PartOf(U) =:= Part] of [B | _] -> B; [] -> TakeOff end,
+        {{Now, Before}, R#{cards => Cards2, equips => Equips2}}
+    end).
 
 %% The money a strengthening costs is paid, or it is refused.
 pay(Cost, R, St) ->
