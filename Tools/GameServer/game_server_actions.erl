@@ -16,6 +16,8 @@
 %% What the mines' raids, the realms and the arena share with the ladder's fights.
 -export([side_team/3, client_time/2, opponent/2, report_push/2, report_push/3]).
 -export([friend_records/1]).
+%% The award entries of a grant, as the award pushes carry them.
+-export([prize_entries/3]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 -export([number_cards/1, new_card_uid/1]).
 -export([card_record/1, client_seconds/1]).
@@ -2850,7 +2852,8 @@ cup_award(R, Prizes, #{lit := L}) ->
 prize_entries(Gains, R, St) ->
     [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
     [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)] ++
-    [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains].
+    [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
+    [{atom(St, 'AwardGiftName'), game_server_gift_boxes:record(B)} || {item, gift, B} <- Gains].
 
 %% The champion's prizes, under the cup's own award source.
 champion_award(Gains, R, St) ->
@@ -3274,6 +3277,7 @@ grant_one({4, Sid, N}, R, St) ->
         E = #{uid => Uid, sid => Sid, exp => 0},
         {G ++ [{item, equip, E}], Acc1#{equips => Equips ++ [E]}}
     end, {[], R}, lists:seq(1, N));
+grant_one({21, Sid, N}, R, St) -> game_server_gift_boxes:grant(Sid, N, R, St);
 grant_one({5, Sid, N}, R, St) ->
     lists:foldl(fun(_, {G, Acc}) ->
         Cards = maps:get(cards, Acc),
@@ -3401,7 +3405,8 @@ item_pairs(Gains) ->
     [case I of
          {prop, {Sid, N}} -> {"prop", {Sid, N}};
          {equip, E} -> {"equip", equip_record(E)};
-         {card, C} -> {"card", card_record(C)}
+         {card, C} -> {"card", card_record(C)};
+         {gift, B} -> {"gift", game_server_gift_boxes:record(B)}
      end || {item, K, V} <- Gains, I <- [{K, V}]].
 
 %% The material cards named in the request: held, not the card itself, in

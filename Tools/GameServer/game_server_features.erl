@@ -560,7 +560,9 @@ action(player_extra, _, St = #{tables := T}) ->
                 #{uid := _} -> game_server_actions:level(record(St), {player, T});
                 _ -> 1
             end,
-    {ok, #{unlock_counter => length([L || L <- [1, ?HALLOWS_LEVEL], Level >= L])}, [], St};
+    %% The gift boxes the role holds reach the client's storage with it.
+    Boxes = case St of #{uid := _} -> game_server_gift_boxes:held_push(record(St)); _ -> [] end,
+    {ok, #{unlock_counter => length([L || L <- [1, ?HALLOWS_LEVEL], Level >= L])}, Boxes, St};
 %% --- the bulletins ------------------------------------------------------------------
 %% The new bulletins' reply (the rule's), then the bulletins the rules push
 %% after it (pushed_bulletins), as a bulletin put up while the player plays
@@ -587,6 +589,7 @@ action(Name, Pairs, St) ->
         "astrolabe_" ++ _ -> game_server_astrolabe:action(Name, Pairs, St);
         "chat_" ++ _ -> game_server_chat:action(Name, Pairs, St);
         "alchemy_" ++ _ -> game_server_alchemy:action(Name, Pairs, St);
+        "gift_box_" ++ _ -> game_server_gift_boxes:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.
 
