@@ -339,17 +339,15 @@ action(shake_result, _, St) ->
 
 %% A paid draw of one of the draw's options, for its gems; the reply is its
 %% results.
-action(shake_paid, Pairs, St = #{tables := T}) ->
-    N = need_int(Pairs, 'ShakeCountKey', St),
-    Price = case lists:keyfind(N, 1, game_server_tables:shake_prices(T)) of
-                {_, P} -> P;
-                false -> throw({refuse, status(St, bad_count), "no paid draw of that count"})
-            end,
-    Now = erlang:system_time(second),
-    {Gains, R2} = shake(N, Now, St, {paid, Price}),
-    Shake = maps:get(shake, R2),
-    {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
-     game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
+action(shake_paid, Pairs, St) ->
+    paid_shake(need_int(Pairs, 'ShakeCountKey', St), St);
+
+%% The level reward's purchase is the same paid draw, its count under the
+%% count key, its results a tuple; a refusal answers its status, which the
+%% client shows.
+action(level_reward_buy, Pairs, St) ->
+    {ok, Binds = #{results := Results}, Pushes, St2} = paid_shake(need_int(Pairs, 'CountKey', St), St),
+    {ok, Binds#{results => list_to_tuple(Results)}, Pushes, St2};
 
 %% --- the holidays ------------------------------------------------------------
 %% The record keeps holidays => #{Holiday => [claimed requirements]}. The
@@ -811,3 +809,17 @@ temp_item(Place, R, St) ->
     (Place >= 1 andalso Place =< length(Items))
         orelse throw({refuse, status(St, temp_item_gone), io_lib:format("no temporary item at place ~b", [Place])}),
     {lists:nth(Place, Items), lists:sublist(Items, Place - 1) ++ lists:nthtail(Place, Items)}.
+
+%% A paid draw of N of the draw's options, for its gems: the results and
+%% the next free draw.
+paid_shake(N, St = #{tables := T}) ->
+    Price = case lists:keyfind(N, 1, game_server_tables:shake_prices(T)) of
+                {_, P} -> P;
+                false -> throw({refuse, status(St, bad_count), "no paid draw of that count"})
+            end,
+    Now = erlang:system_time(second),
+    {Gains, R2} = shake(N, Now, St, {paid, Price}),
+    Shake = maps:get(shake, R2),
+    {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
+     game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St}.
+
