@@ -872,8 +872,14 @@ serve(L, RunDir, ExtraFile, Develop) ->
     io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
     Cap = connection_cap(),
-    io:format("CONNECTIONS at most ~b, idle ~b s~n", [Cap, ?IDLE_MS div 1000]),
-    serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
+    %% The rules may set a shorter (or longer) idle time; the default holds
+    %% the README's run.
+    IdleMs = case maps:get(idle_seconds, Config, ?IDLE_MS div 1000) of
+                 Secs when is_integer(Secs), Secs > 0 -> Secs * 1000;
+                 _ -> ?IDLE_MS
+             end,
+    io:format("CONNECTIONS at most ~b, idle ~b s~n", [Cap, IdleMs div 1000]),
+    serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve, idle_ms => IdleMs,
                            known => known_names(L), tables => Tables, roles => true, development_logins => Develop,
                            acceptor => self()},
                  #{cap => Cap, sessions => #{}}).
@@ -955,7 +961,7 @@ serve_connection(S, Ctx) ->
 
 serve_loop(St = #{sock := S}) ->
     ok = inet:setopts(S, [{active, once}]),
-    serve_wait(St#{idle_at => now_ms() + ?IDLE_MS}).
+    serve_wait(St#{idle_at => now_ms() + maps:get(idle_ms, St, ?IDLE_MS)}).
 
 %% A session that sends nothing for the idle time is closed; what other
 %% roles tell it in the meantime does not keep it open.
