@@ -476,32 +476,16 @@ action(card_inherit, Pairs, St = #{tables := T}) ->
 %% (kind other than 2) or, with kind 2, by the props its group's rule names
 %% for the card's next step (refused when the rule names none); each step
 %% costs 1000 money.
-action(card_surmount, Pairs, St = #{tables := T}) ->
-    Uid = need_text(Pairs, 'SurmountKey', St),
-    Other = need_text(Pairs, 'SurmountOtherKey', St),
-    Kind = need_int(Pairs, 'SurmountMaterialKindKey', St),
-    Fail = atom(St, 'IntensifyFail3'),
-    {Card, Gone, Prop, R2} = update(St, fun(R) ->
-        C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
-        maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
-        R0 = pay(1000, R, St),
-        {Uids, PropSid, R1} = case Kind of
-            2 ->
-                {Sid, Count} = surmount_prop(T, C, Fail),
-                {[], Sid, take_props(Sid, Count, R0, St)};
-            _ ->
-                Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
-                M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
-                maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
-                lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
-                {[Other], 71150, R0}
-        end,
-        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, PropSid, R2}, R2}
-    end),
-    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
-    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St};
+action(card_surmount, Pairs, St) ->
+    surmount(need_text(Pairs, 'SurmountKey', St), need_text(Pairs, 'SurmountOtherKey', St),
+             need_int(Pairs, 'SurmountMaterialKindKey', St), St);
+
+%% The surmount window's own request is the same step: the card under the
+%% result key, the spare (or the none mark) under the other key and the
+%% material kind under the index key.
+action(surmount_third, Pairs, St) ->
+    surmount(need_text(Pairs, 'UpgradeResultKey', St), need_text(Pairs, 'SurmountOtherKey', St),
+             need_int(Pairs, 'IndexKey', St), St);
 
 %% The skill choice of two cards combined: the first card keeps the chosen
 %% skills, pairs "uid:sid" joined by "," that each name one of the two cards
@@ -3465,6 +3449,32 @@ wear(CardUid, EquipUid, Part, TakeOff, St) ->
         Before = case [U || U <- maps:get(equips, Card, []), PartOf(U) =:= Part] of [B | _] -> B; [] -> TakeOff end,
         {{Now, Before}, R#{cards => Cards2, equips => Equips2}}
     end).
+
+%% A card raised one surmount step by a spare of its sample or, with kind
+%% 2, by its group rule's props, for 1000 money.
+surmount(Uid, Other, Kind, St = #{tables := T}) ->
+    Fail = atom(St, 'IntensifyFail3'),
+    {Card, Gone, Prop, R2} = update(St, fun(R) ->
+        C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
+        maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
+        R0 = pay(1000, R, St),
+        {Uids, PropSid, R1} = case Kind of
+            2 ->
+                {Sid, Count} = surmount_prop(T, C, Fail),
+                {[], Sid, take_props(Sid, Count, R0, St)};
+            _ ->
+                Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
+                M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
+                maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
+                lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
+                {[Other], 71150, R0}
+        end,
+        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, PropSid, R2}, R2}
+    end),
+    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
+    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St}.
 
 %% The money a strengthening costs is paid, or it is refused.
 pay(Cost, R, St) ->

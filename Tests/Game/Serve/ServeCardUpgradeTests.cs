@@ -71,6 +71,32 @@ public class ServeCardUpgradeTests
         }
     }
 
+    // The surmount window's step: a spare of the card's sample raises it for
+    // 1000 money and leaves the bag; a spare of another sample is refused.
+    [Test]
+    public void TheSurmountWindowsStepTakesASpareOfTheSameSample()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 5000, cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                                                           + " #{uid => <<\"2\">>, sid => 101, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []}]"))
+        using (ServeSession s = ServeSession.Enter(server, "surmounter"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            bool? raised = null;
+            ServeSession.Port<CardSurmountPort>().AccessThird(storage.GetCard("1"), storage.GetCard("2"), 1, delegate(bool b) { raised = b; });
+            s.Pump(() => raised.HasValue && storage.GetCard("2") == null && s.Me.currency1 == 4000, "the surmount and its pushes");
+            Assert.IsTrue(raised.Value);
+            Assert.AreEqual(1, storage.GetCard("1").surmount);
+            StringAssert.Contains("surmount => 1", server.RecordText(Uid));
+
+            string kept = server.RecordText(Uid);
+            int served = s.Served;
+            ServeSession.Port<CardSurmountPort>().AccessThird(storage.GetCard("1"), storage.GetCard("3"), 1, null);
+            s.PumpServed(served, 1, "the refusal");
+            Assert.AreEqual(kept, server.RecordText(Uid));
+            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED surmount_third a spare of another card"), server.Output);
+        }
+    }
+
     [Test]
     public void APieceIsPutOnSwappedAndTakenOffAndAnEmptyPartRefused()
     {
