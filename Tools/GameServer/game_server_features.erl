@@ -29,22 +29,12 @@
 %% next stage. Each offer's conditions and costs are those of any exchange.
 
 %% The summon: an offer of a card (kind 5) no beast of whose sample is held.
-action(beast_summon, Pairs, St = #{tables := T}) ->
-    Text = need_text(Pairs, 'SummonKey', St),
-    Offer = beast_offer(T, text_int(Text), St),
-    Sid = maps:get(sid, Offer),
-    {Spent, Beast, R2} = update(St, fun(R) ->
-        Beasts = maps:get(beasts, R, []),
-        [throw({refuse, status(St, beast_held), "a beast of that sample is held"}) || B <- Beasts, maps:get(sid, B) =:= Sid],
-        {Sp, R1} = pay_offer(Offer, R, St, T),
-        {Uid, R3} = game_server_actions:new_uid("b", R1),
-        B = #{uid => Uid, sid => Sid, exp => 0, equips => []},
-        R4 = R3#{beasts => Beasts ++ [B]},
-        {{Sp, B, R4}, R4}
-    end),
-    io:format("BEAST SUMMON ~b~n", [Sid]),
-    {ok, #{}, spent_pushes(Spent, R2) ++
-        [{push, 'StorageChangePush', [{'StorageAddKey', {{"card2", game_server_actions:card_record(Beast)}}}]}], St};
+action(beast_summon, Pairs, St) ->
+    summon_beast(text_int(need_text(Pairs, 'SummonKey', St)), St);
+
+%% The same summon, its offer named by number under the id key.
+action(beast_summon_count, Pairs, St) ->
+    summon_beast(need_int(Pairs, 'IdKey', St), St);
 
 %% The evolution: the held beast becomes the next stage of its chain (the
 %% beast_evolve table's row that holds its sample), paying that stage's
@@ -823,3 +813,20 @@ paid_shake(N, St = #{tables := T}) ->
     {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
      game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St}.
 
+%% A beast of the offer's sample summoned for the offer's price; one of a
+%% sample already held is refused.
+summon_beast(Id, St = #{tables := T}) ->
+    Offer = beast_offer(T, Id, St),
+    Sid = maps:get(sid, Offer),
+    {Spent, Beast, R2} = update(St, fun(R) ->
+        Beasts = maps:get(beasts, R, []),
+        [throw({refuse, status(St, beast_held), "a beast of that sample is held"}) || B <- Beasts, maps:get(sid, B) =:= Sid],
+        {Sp, R1} = pay_offer(Offer, R, St, T),
+        {Uid, R3} = game_server_actions:new_uid("b", R1),
+        B = #{uid => Uid, sid => Sid, exp => 0, equips => []},
+        R4 = R3#{beasts => Beasts ++ [B]},
+        {{Sp, B, R4}, R4}
+    end),
+    io:format("BEAST SUMMON ~b~n", [Sid]),
+    {ok, #{}, spent_pushes(Spent, R2) ++
+        [{push, 'StorageChangePush', [{'StorageAddKey', {{"card2", game_server_actions:card_record(Beast)}}}]}], St}.
