@@ -1054,6 +1054,14 @@ action(vip_gift, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{gift => maps:get(id, Gift)}, gain_pushes(Gains, R2), St};
 
+%% The VIP gifts the role has claimed, as the claim answers one: the gift
+%% of the highest VIP level claimed; none claimed is refused.
+action(vip_gift_list, _, St = #{tables := T}) ->
+    Ids = [maps:get(id, V) || L <- lists:reverse(maps:get(vip_claimed, record(St), [])),
+                              V <- [game_server_tables:vip(T, L)], V =/= undefined],
+    Ids =/= [] orelse throw({refuse, status(St, vip_gift_none), "no VIP gift claimed"}),
+    {ok, #{gift => hd(Ids)}, [], St};
+
 %% --- missions ---------------------------------------------------------------------
 
 %% Where the player stands: the mission in progress and its step, 0 and 0
