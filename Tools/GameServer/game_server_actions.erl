@@ -1681,9 +1681,7 @@ action(prop_box_open, Pairs, St = #{config := C}) ->
                        0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(S)}}}]};
                        _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {S, Left}}}}]}
                    end || {S, Left} <- Stacks],
-    Entries = [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
-              [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
-              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)],
+    Entries = prize_entries(Gains, R2, St),
     io:format("BOX opened ~b x~b~n", [Sid, Count]),
     {ok, #{awards => {{"box", list_to_tuple(Entries)}}}, StackPushes ++ stamina_gain(Gains, R2), St};
 
@@ -2744,7 +2742,7 @@ mission_battle(Id, St) -> mission_battle(Id, St, none).
 %% First: none, or the tutorial's first battle (first_battle.terms), whose
 %% opponent and seed are its own, so the new player's first fight is the
 %% same won fight every time.
-mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
+mission_battle(Id, St = #{tables := T, config := C}, First) ->
     R = record(St),
     Wounds = maps:get(wounds, maps:get(current, R, #{}), []),
     Full = own_team(R, St),
@@ -2766,20 +2764,14 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
         {G, Rec2} = grant(Award, Rec1, St),
         {{G, Rec2}, Rec2}
     end),
-    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    Report = {push, 'BattleReportPush',
-              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
-               {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))},
-               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
-                                    || {Type, Sid, N} <- Award]}]},
-    {[Report | gain_pushes(Gains, R2)], Won}.
+    {[mission_report(fight_body(Fight, St), Award, St) | gain_pushes(Gains, R2)], Won}.
 
 %% A road's fight the rules answer with a report of their own
 %% ({served_report, Mission, EventKind, #{body, result, stars}}), where the
 %% simulation has no rule for what it shows: the report goes as written,
 %% the fight is won or lost as it says, and a win pays the mission's prizes
 %% as any won fight; the team's wounds stay as they were.
-served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tables := T, lit := L, config := C}) ->
+served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tables := T, config := C}) ->
     Won = Result =:= won,
     io:format("BATTLE mission ~b served report ~p stars ~b~n", [Id, Result, Stars]),
     Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
@@ -2789,12 +2781,7 @@ served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tabl
         {G, Rec2} = grant(Award, Rec1, St),
         {{G, Rec2}, Rec2}
     end),
-    Report = {push, 'BattleReportPush',
-              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
-               {'BattleBodyKey', Body},
-               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
-                                    || {Type, Sid, N} <- Award]}]},
-    {[Report | gain_pushes(Gains, R2)], Won}.
+    {[mission_report(Body, Award, St) | gain_pushes(Gains, R2)], Won}.
 
 %% A mission's team fights with the hit points its earlier fights on the
 %% road left it ({uid, full, left} each): a fallen card stays out, a
@@ -2849,20 +2836,31 @@ prize_entries(Gains, R, St) ->
 
 %% The champion's prizes, under the cup's own award source.
 champion_award(Gains, R, St) ->
-    Entries = [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
-              [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
-              [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)],
-    {"pvp", {{"cup", list_to_tuple(Entries)}}}.
+    {"pvp", {{"cup", list_to_tuple(prize_entries(Gains, R, St))}}}.
 
 report_push(Fight, St = #{lit := L}) ->
     report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).
 
 %% The same with the battle's kind tuple of the client's kinds (its first
 %% element the kind's text), which picks the battle's way back.
-report_push(Fight, Kind, #{lit := L}) ->
+report_push(Fight, Kind, St) ->
+    report_body_push(Kind, fight_body(Fight, St), [], St).
+
+%% A fight's report body in the client's action codes.
+fight_body(Fight, #{lit := L}) ->
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    {push, 'BattleReportPush', [{'ArgumentKey', Kind},
-                                {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}.
+    game_server_battle:body(Fight, Code, entry_names(L)).
+
+%% The battle report push of a kind and a body, with what else the report
+%% carries (a mission's award) after them: the one place a report is made.
+report_body_push(Kind, Body, More, _St) ->
+    {push, 'BattleReportPush', [{'ArgumentKey', Kind}, {'BattleBodyKey', Body} | More]}.
+
+%% A mission's report: its fight kind, the body and the mission's prizes.
+mission_report(Body, Award, St = #{lit := L}) ->
+    report_body_push({binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}, Body,
+                     [{'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
+                                           || {Type, Sid, N} <- Award]}], St).
 
 %% The names of a battle report's buff entries, atoms of the client's texts.
 entry_names(L) -> fun(Role) -> binary_to_atom(lit(L, Role), latin1) end.
@@ -2910,9 +2908,7 @@ map_exit_award(Id, St = #{config := C}) ->
             try update(St, fun(R) -> {G, R2} = grant(Prizes, R, St), {{G, R2}, R2} end) of
                 {Gains, R2} ->
                     io:format("MAP EXIT award mission ~b~n", [Id]),
-                    Entries = [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
-                              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)] ++
-                              [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains],
+                    Entries = prize_entries(Gains, R2, St),
                     %% The push itself stores the items and sets the amounts.
                     [{push, 'ItemGainPush', [{'KindKey', {'$atom', 'MissionAwardSource'}},
                                              {'AwardGroupsKey', {{"mission", {}}, {"map_exit", list_to_tuple(Entries)}}}]}]
