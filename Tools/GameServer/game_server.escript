@@ -276,11 +276,6 @@ strip(<<Len:16, 16#6D, R/binary>>) ->
 strip_n(0, R) -> {<<>>, R};
 strip_n(N, R) -> {E, R1} = strip(R), {Es, R2} = strip_n(N - 1, R1), {<<E/binary, Es/binary>>, R2}.
 
-decode_pairs(<<>>) -> [];
-decode_pairs(<<KL, K:KL/binary, R/binary>>) ->
-    {Std, R2} = strip(R),
-    [{K, binary_to_term(<<131, Std/binary>>)} | decode_pairs(R2)].
-
 %% --- server encoding ---------------------------------------------------------
 
 %% A value's length is 16 bits: a longer one cannot be sent, and is the
@@ -665,24 +660,25 @@ silence_until(End, St = #{sock := S, lit := L}) ->
             end
     end.
 
+%% A scenario's client frame, read by the serve mode's own decoder (the
+%% checksum, the bounded inflate, the pairs without new atoms); the
+%% scenario also holds the client to its framing: a small message plain
+%% with its checksum, a larger one deflated in stored blocks.
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
-    Msg = case Flag of
-              16#0D ->
-                  <<Sum:32, M/binary>> = Body1,
-                  Sum =:= erlang:adler32(M) orelse error(adler),
-                  byte_size(M) < 64 orelse error({unzipped_size, byte_size(M)}),
-                  M;
-              16#0B ->
-                  <<16#78, 16#01, Stored, _/binary>> = Body1,
-                  Stored band 6 =:= 0 orelse error(not_stored),
-                  M = zlib:uncompress(Body1),
-                  byte_size(M) >= 64 orelse error({zipped_size, byte_size(M)}),
-                  M;
-              _ -> error({flag, Flag})
+    Msg = case catch_message(Flag, Body1) of
+              {ok, M} -> M;
+              {error, Why} -> error(Why)
           end,
+    client_framing(Flag, Body1, Msg),
     <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
-    {Cmd, decode_pairs(Rest), St#{recv_key => Key2}}.
+    {Cmd, safe_pairs(Rest), St#{recv_key => Key2}}.
+
+client_framing(16#0D, _, M) -> byte_size(M) < 64 orelse error({unzipped_size, byte_size(M)});
+client_framing(16#0B, <<16#78, 16#01, Stored, _/binary>>, M) ->
+    Stored band 6 =:= 0 orelse error(not_stored),
+    byte_size(M) >= 64 orelse error({zipped_size, byte_size(M)});
+client_framing(16#0B, _, _) -> error(not_stored).
 
 send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
     case Mode of
