@@ -159,7 +159,36 @@ action(ladder_hub_target, Pairs, St) ->
     Position = need_int(Pairs, 'IdKey', St),
     Position >= 1 andalso Position =< 9 orelse throw({refuse, status(St, no_seat), "no such ladder seat"}),
     update(St, fun(R) -> {ok, R#{ladder => (ladder(R))#{target => Position}}} end),
-    {ok, #{}, [], St}.
+    {ok, #{}, [], St};
+
+%% The season's prize of the member's rank, once a season: the first row of
+%% the rank prizes that covers his rank.
+action(ladder_hub_rank_reward, _Pairs, St = #{tables := T}) ->
+    {Gains, R2} = update(St, fun(R) ->
+        L = ladder(R),
+        Prizes = case rank_prizes(maps:get(rank, L), T) of
+                     none -> throw({refuse, status(St, nothing_to_claim), "no prize for the rank"});
+                     P -> P
+                 end,
+        maps:get(rank_reward_claimed, L, false) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed this season"}),
+        {G, R1} = game_server_actions:grant(Prizes, R#{ladder => L#{rank_reward_claimed => true}}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("LADDER rank reward claimed~n"),
+    {ok, #{}, game_server_actions:gain_pushes(Gains, R2), St}.
+
+rank_prizes(Rank, T) ->
+    case [P || {Bound, P} <- game_server_tables:ladder_rank_prizes(T), Rank =< Bound] of
+        [P | _] -> P;
+        [] -> none
+    end.
+
+%% The rank reward as the ladder reply tells it: the rank, the season's end
+%% until which it can be claimed, and whether it is claimed (a rank no
+%% prize covers has none to claim).
+rank_reward(L, #{tables := T, config := C}) ->
+    Claimed = maps:get(rank_reward_claimed, L, false) orelse rank_prizes(maps:get(rank, L), T) =:= none,
+    {maps:get(rank, L), maps:get(ladder_season_end, C, 2000000000), case Claimed of true -> 1; false -> 0 end}.
 
 %% Every role's ladder standing, the best rank first (the older uid first
 %% between equal ranks): {uid, rank, name, level, VIP level, honour}.
@@ -238,7 +267,7 @@ state(L, St) ->
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
     Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
-     {"ladder_l", ClientDay, used(L, St)}, {"ladder_j", ClientDay, bought(L)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", {maps:get(rank, L), 0, 1}},
+     {"ladder_l", ClientDay, used(L, St)}, {"ladder_j", ClientDay, bought(L)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", rank_reward(L, St)},
      {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)},
      {"ladder_news", news(L, St)}}.
 

@@ -16,7 +16,7 @@
 -export([invite_rewards/1]).
 -export([astrolabe_stars/1]).
 -export([setting/2]).
--export([gift_box/2]).
+-export([gift_box/2, ladder_rank_prizes/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
@@ -73,6 +73,11 @@ load(Dir) ->
       tasks => task_records(Dir),
       %% The level-up rewards, by step: the level each needs and its prizes.
       levelup_rewards => rows(Dir, "levelup_reward.rec", fun levelup_reward_row/1),
+      %% The ladder season's prizes by rank, in file order: the highest rank
+      %% each row covers and its prizes.
+      ladder_rank_prizes => [{int(Bound), prize_list(Prizes)}
+                             || L <- lines(Dir, "ladder_rank_prize.rec"),
+                                [_, Bound, _, Prizes | _] <- [binary:split(L, <<"|">>, [global])]],
       %% The gift boxes, by id: the gems an opening costs, the prizes it
       %% always gives and those of which it gives one.
       gift_boxes => maps:from_list([{int(Id), #{cost => int(maps:get(<<"openCost">>, F, <<"0">>)),
@@ -327,6 +332,8 @@ mission_row([Sid, Name, _Text, Chapter, Level, Limits | Rest]) ->
 
 %% "type,sid,count#...", "0" for none.
 prize_list(B) -> [prize(P) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>>, P =/= <<"0">>].
+
+ladder_rank_prizes(Tables) -> maps:get(ladder_rank_prizes, Tables, []).
 
 %% A gift box of the table, or none.
 gift_box(Tables, Id) -> maps:get(Id, maps:get(gift_boxes, Tables, #{}), none).

@@ -93,4 +93,28 @@ public class ServeLadderListsTests
             Assert.IsNotEmpty(server.LinesStartingWith("REFUSED ladder_target no such ladder seat"), server.Output);
         }
     }
+
+    // Rank 8 is covered by the season's first prize row (10,000 money and
+    // 100 gems): the ladder reply tells it claimable, a claim pays it once;
+    // rank 120 is covered by none.
+    [Test]
+    public void TheSeasonsRankPrizeIsClaimedOnceByARankItCovers()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 0, gems => 0, ladder => #{rank => 8}"))
+        using (ServeSession s = ServeSession.Enter(server, "ranked"))
+        {
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, Read<string>(s, ServeSession.Port<LadderEnterPort>().Access, "the entry"));
+            bool read = false;
+            ServeSession.Port<LadderInfoPort>().Access(delegate { read = true; });
+            s.Pump(delegate { return read; }, "the ladder state");
+            Assert.IsTrue(LadderManager.GetInstance().rankReward.CanClaim(), "the rank's prize waits");
+
+            Assert.AreEqual(ProtocolLiterals.SuccessStatus, Read<string>(s, ServeSession.Port<LadderRankRewardPort>().Access, "the claim"));
+            s.Pump(delegate { return s.Me.currency1 == 10000 && s.Me.currency2 == 100; }, "the prize");
+            Assert.AreEqual(ProtocolLiterals.ClaimLimitStatus, Read<string>(s, ServeSession.Port<LadderRankRewardPort>().Access, "a second claim"));
+        }
+        using (ServeServer server = ServeServer.WithNewRole(Ladder()))
+        using (ServeSession s = ServeSession.Enter(server, "unranked"))
+            Assert.AreEqual("nothing_to_claim", Read<string>(s, ServeSession.Port<LadderRankRewardPort>().Access, "a claim without a prize"));
+    }
 }
