@@ -314,7 +314,25 @@ action(vip_exchange_claim, _Pairs, St = #{tables := T}) ->
 action(level_info, _, St = #{config := C}) ->
     R = record(St),
     Next = maps:get(next_free, maps:get(shake, R, #{}), 0),
-    {ok, #{title => maps:get(level_info, R, 0), pairs => maps:get(shake_rewards, C, []), next => Next}, [], St};
+    {ok, #{title => maps:get(level_info, R, 0), pairs => maps:get(shake_rewards, C, []), next => role_clock(Next, St)}, [], St};
+
+%% The level record's claim: once its wait is over (the level state's
+%% claimable time, which the free draw shares) the role draws one of the
+%% level records and takes it on; the reply is the record drawn and when
+%% the next claim can be made. A claim before its time is refused.
+action(level_info_claim, _, St = #{tables := T, config := C}) ->
+    Now = erlang:system_time(second),
+    Ids = game_server_tables:level_infos(T),
+    Ids =/= [] orelse throw({refuse, status(St, level_info_none), "no level records"}),
+    {Id, Next} = update(St, fun(R) ->
+        Shake = maps:get(shake, R, #{}),
+        maps:get(next_free, Shake, 0) =< Now orelse throw({refuse, status(St, level_info_early), "the claim's wait is not over"}),
+        Drawn = lists:nth(1 + erlang:phash2({maps:get(uid, R), Now}, length(Ids)), Ids),
+        N = Now + shake_wait(C),
+        {{Drawn, N}, R#{level_info => Drawn, shake => Shake#{next_free => N}}}
+    end),
+    io:format("LEVEL INFO claimed~n"),
+    {ok, #{claimed => [Id, role_clock(Next, St)]}, [], St};
 
 action(shake_free, _, St) ->
     Now = erlang:system_time(second),
@@ -325,7 +343,7 @@ action(shake_free, _, St) ->
 
 action(shake_result, _, St) ->
     Shake = maps:get(shake, record(St), #{}),
-    {ok, #{results => maps:get(results, Shake, []), next => maps:get(next_free, Shake, 0)}, [], St};
+    {ok, #{results => maps:get(results, Shake, []), next => role_clock(maps:get(next_free, Shake, 0), St)}, [], St};
 
 %% A paid draw of one of the draw's options, for its gems; the reply is its
 %% results.
@@ -810,7 +828,7 @@ paid_shake(N, St = #{tables := T}) ->
     Now = erlang:system_time(second),
     {Gains, R2} = shake(N, Now, St, {paid, Price}),
     Shake = maps:get(shake, R2),
-    {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
+    {ok, #{results => maps:get(paid, Shake), next => role_clock(maps:get(next_free, Shake, 0), St)},
      game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St}.
 
 %% A beast of the offer's sample summoned for the offer's price; one of a
@@ -830,3 +848,11 @@ summon_beast(Id, St = #{tables := T}) ->
     io:format("BEAST SUMMON ~b~n", [Sid]),
     {ok, #{}, spent_pushes(Spent, R2) ++
         [{push, 'StorageChangePush', [{'StorageAddKey', {{"card2", game_server_actions:card_record(Beast)}}}]}], St}.
+
+%% The wait after a free draw, which the level record's claim shares.
+shake_wait(C) -> maps:get(shake_free_seconds, C, ?SHAKE_FREE_SECONDS).
+
+%% A second of this server's clock on the role's clock, as the replies carry
+%% times; none (0) stays none.
+role_clock(0, _) -> 0;
+role_clock(Seconds, St) -> game_server_actions:client_time(Seconds, St).
