@@ -446,31 +446,16 @@ action(card_feed, Pairs, St = #{tables := T}) ->
 %% leaves the bag; the options add its surmounts (at most 10 in all) and
 %% swap the two cards' equipment. It costs 50 L^2 money and L div 10
 %% inheritance stones (L the source's level).
-action(card_inherit, Pairs, St = #{tables := T}) ->
-    Target = need_text(Pairs, 'MainCardKey', St),
-    Source = need_text(Pairs, 'InheritSourceKey', St),
-    Swap = need_int(Pairs, 'InheritEquipKey', St) =:= 1,
-    AddSurmount = need_int(Pairs, 'InheritSurmountKey', St) =:= 1,
-    Fail = atom(St, 'IntensifyFail3'),
-    Target =/= Source orelse throw({refuse, Fail, "a card is its own source"}),
-    {Card, R2} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        C = find(uid, Target, Cards, {refuse, Fail, "no such target"}),
-        S = find(uid, Source, Cards, {refuse, Fail, "no such source"}),
-        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the source stands in the team"}),
-        L = game_server_tables:level_of(T, 2, maps:get(exp, S, 0)),
-        R1 = take_props(71130, L div 10, pay(50 * L * L, R, St), St),
-        C1 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, S, 0)} end,
-                         C#{exp => maps:get(exp, C, 0) + maps:get(exp, S, 0)}, ?ATTRS),
-        C2 = case AddSurmount of
-                 true -> C1#{surmount => min(10, maps:get(surmount, C1, 0) + maps:get(surmount, S, 0))};
-                 false -> C1
-             end,
-        C3 = case Swap of true -> C2#{equips => maps:get(equips, S, [])}; false -> C2 end,
-        R2 = consume(C3, [Source], R1),
-        {{C3, R2}, R2}
-    end),
-    {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St};
+action(card_inherit, Pairs, St) ->
+    inherit(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'InheritSourceKey', St),
+            need_int(Pairs, 'InheritEquipKey', St) =:= 1, need_int(Pairs, 'InheritSurmountKey', St) =:= 1, St);
+
+%% The two-card control's request is the same inheritance: the target and
+%% the source under its two card keys, the equipment swap and the surmounts
+%% added as its two options.
+action(text_pair, Pairs, St) ->
+    inherit(need_text(Pairs, 'TextPairKeyA', St), need_text(Pairs, 'TextPairKeyB', St),
+            need_int(Pairs, 'MijingEventName', St) =:= 1, need_int(Pairs, 'TextPairKeyD', St) =:= 1, St);
 
 %% A card raised one surmount step: by a spare card of the same sample
 %% (kind other than 2) or, with kind 2, by the props its group's rule names
@@ -3479,6 +3464,31 @@ surmount(Uid, Other, Kind, St = #{tables := T}) ->
     end),
     io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
     {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St}.
+
+%% A source card's experience and attribute values handed to a target,
+%% with its surmounts (at most 10 in all) and the two cards' equipment
+%% swapped as asked; the source leaves the bag.
+inherit(Target, Source, Swap, AddSurmount, St = #{tables := T}) ->
+    Fail = atom(St, 'IntensifyFail3'),
+    Target =/= Source orelse throw({refuse, Fail, "a card is its own source"}),
+    {Card, R2} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        C = find(uid, Target, Cards, {refuse, Fail, "no such target"}),
+        S = find(uid, Source, Cards, {refuse, Fail, "no such source"}),
+        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the source stands in the team"}),
+        L = game_server_tables:level_of(T, 2, maps:get(exp, S, 0)),
+        R1 = take_props(71130, L div 10, pay(50 * L * L, R, St), St),
+        C1 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, S, 0)} end,
+                         C#{exp => maps:get(exp, C, 0) + maps:get(exp, S, 0)}, ?ATTRS),
+        C2 = case AddSurmount of
+                 true -> C1#{surmount => min(10, maps:get(surmount, C1, 0) + maps:get(surmount, S, 0))};
+                 false -> C1
+             end,
+        C3 = case Swap of true -> C2#{equips => maps:get(equips, S, [])}; false -> C2 end,
+        R2 = consume(C3, [Source], R1),
+        {{C3, R2}, R2}
+    end),
+    {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St}.
 
 %% The money a strengthening costs is paid, or it is refused.
 pay(Cost, R, St) ->

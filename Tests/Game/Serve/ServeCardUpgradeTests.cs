@@ -97,6 +97,30 @@ public class ServeCardUpgradeTests
         }
     }
 
+    // The two-card control's request inherits as the inheritance does: the
+    // source's values go to the target for 50 L^2 money and the source
+    // leaves the bag; a card is not its own source.
+    [Test]
+    public void TheTwoCardControlsRequestInherits()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 5000, " + Cards))
+        using (ServeSession s = ServeSession.Enter(server, "heir"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            bool done = false;
+            ServeSession.Port<TextPairCommandPort>().Access("1", "2", 0, 0, delegate { done = true; });
+            s.Pump(() => done && storage.GetCard("2") == null && s.Me.currency1 == 4950, "the inheritance and its pushes");
+            Assert.AreEqual(new[] { 0, 5, 0, 0, 0 }, Attrs(storage.GetCard("1")));
+
+            string kept = server.RecordText(Uid);
+            int served = s.Served;
+            ServeSession.Port<TextPairCommandPort>().Access("1", "1", 0, 0, delegate { Assert.Fail("a refused inheritance called back"); });
+            s.PumpServed(served, 1, "the refusal");
+            Assert.AreEqual(kept, server.RecordText(Uid));
+            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED card_pair a card is its own source"), server.Output);
+        }
+    }
+
     [Test]
     public void APieceIsPutOnSwappedAndTakenOffAndAnEmptyPartRefused()
     {
