@@ -506,6 +506,14 @@ action(guild_declaration, Pairs, St) ->
 %% A building raised one level by a leader or vice leader, for the funds
 %% its table asks at its level, while the main hall has the level it needs;
 %% at its highest level the building refuses with the limit status.
+%% A guild named by its id: one of the server's or the players' guilds, or
+%% gone.
+action(guild_id, Pairs, St) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    [G || G = #{id := I} <- guilds(St, view()), I =:= Id] =/= []
+        orelse throw({refuse, atom_of(St, 'GuildGoneStatus'), "no such guild"}),
+    {ok, #{}, [], St};
+
 action(guild_build_up, Pairs, St) ->
     build_up(need_text(Pairs, 'GuildBuildingKey', St), #{}, St);
 

@@ -532,4 +532,19 @@ public class ServeGuildTests
             Assert.IsNotEmpty(p.server.LinesStartingWith("REFUSED " + ProtocolLiterals.GuildBuildOrderCommand + " funds 300 short"), p.server.Output);
         }
     }
+
+    // A guild named by its id is found among the server's guilds; another id
+    // is told gone and calls nothing back.
+    [Test]
+    public void AGuildIdNamesAGuildOfTheServer()
+    {
+        using (TwoPlayers p = new TwoPlayers(20, 1000, null))
+        {
+            p.Ask("the guild g1", delegate(Action done) { ServeSession.Port<GuildIdCommandPort>().Access("g1", done); });
+            int served = p.ann.Served;
+            ServeSession.Port<GuildIdCommandPort>().Access("g9", delegate { Assert.Fail("a gone guild called back"); });
+            p.ann.PumpServed(served, 1, "the gone guild");
+            Assert.IsNotEmpty(p.server.LinesStartingWith("REFUSED " + ProtocolLiterals.GuildIdCommand + " no such guild"), p.server.Output);
+        }
+    }
 }
