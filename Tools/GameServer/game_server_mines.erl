@@ -193,6 +193,16 @@ action(mine_recall, Pairs, St) ->
     io:format("MINE recalled ~s~n", [Id]),
     {ok, #{}, [], St};
 
+%% One of the player's mines opened in the mine window (MineSecondKey): its
+%% place among his mines (from 1) and the output it keeps so far.
+action(mine_open, Pairs, St) ->
+    Id = need_text(Pairs, 'MineSecondKey', St),
+    R = game_server_actions:record(St),
+    Mn = own_mine(Id, R, St),
+    Place = length(lists:takewhile(fun(X) -> maps:get(id, X) =/= Id end, maps:get(mines, mine(R)))) + 1,
+    Kept = max(0, output(Mn, now_s()) - maps:get(lost, Mn)),
+    {ok, #{mine => {Place, {client_text(Id), Kept}}}, [], St};
+
 %% The player's log lines, newest first; reading them leaves none unread.
 action(mine_log_list, _, St) ->
     {Logs, _} = game_server_actions:update(St, fun(R) ->
