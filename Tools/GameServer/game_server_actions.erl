@@ -1391,7 +1391,8 @@ action(pf_give, Pairs, St = #{uid := Own}) ->
         Gifts = maps:get(pf_gifts, F, []),
         case lists:member(Own, Gifts) of true -> {ok}; false -> {ok, F#{pf_gifts => Gifts ++ [Own]}} end
     end),
-    update(St, fun(R1) -> {ok, R1#{pf_given => maps:get(pf_given, R1, []) ++ [Other]}} end),
+    update(St, fun(R1) -> {ok, R1#{pf_given => maps:get(pf_given, R1, []) ++ [Other],
+                                   pf_given_total => maps:get(pf_given_total, R1, 0) + 1}} end),
     io:format("PLATFORM stamina given~n"),
     {ok, #{}, [], St};
 
@@ -1414,7 +1415,7 @@ action(pf_receive, Pairs, St) ->
         maps:get(stamina, R) + ?PF_STAMINA =< maps:get(stamina_max, R, 60)
             orelse throw({refuse, "stamina_full", "the stamina would pass its maximum"}),
         R1 = R#{stamina => maps:get(stamina, R) + ?PF_STAMINA, pf_gifts => maps:get(pf_gifts, R) -- [Giver],
-                pf_received => Received ++ [Giver]},
+                pf_received => Received ++ [Giver], pf_received_total => maps:get(pf_received_total, R, 0) + 1},
         {R1, R1}
     end),
     io:format("PLATFORM stamina received~n"),
