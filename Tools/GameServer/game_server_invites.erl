@@ -10,7 +10,7 @@
 %% code, and invite_claimed => the invitation reward rows it claimed. An
 %% inviter's progress is the number of roles that entered its code.
 %%
-%% Gift codes are the rules' gift_codes, {code, prizes} each (money and gems);
+%% Gift codes are the rules' gift_codes, {code, prizes} each;
 %% a role redeems each once and keeps them in gift_codes_used.
 -module(game_server_invites).
 -export([action/3, player_id/2, uid_of/2]).
@@ -71,15 +71,15 @@ action(gift_code, Pairs, St = #{uid := Uid}) ->
                  {_, P} -> P;
                  false -> throw({refuse, status(St, 'GiftCodeUnknownStatus'), "no such gift code"})
              end,
-    R2 = update(St, fun(R) ->
+    {Gains, R2} = update(St, fun(R) ->
         Used = maps:get(gift_codes_used, R, []),
         lists:member(Code, Used) andalso throw({refuse, status(St, 'GiftCodeUsedStatus'), "the gift code was redeemed"}),
-        {_, R1} = grant(Prizes, R#{gift_codes_used => Used ++ [Code]}, St),
-        {R1, R1}
+        {G, R1} = grant(Prizes, R#{gift_codes_used => Used ++ [Code]}, St),
+        {{G, R1}, R1}
     end),
     io:format("GIFT ~s redeemed a code~n", [Uid]),
-    Entries = [{"money", maps:get(money, R2)} || lists:keymember(1, 1, Prizes)]
-              ++ [{"gem", maps:get(gems, R2)} || lists:keymember(2, 1, Prizes)],
+    %% The payload stores what it carries and sets the amounts.
+    Entries = game_server_actions:prize_entries(Gains, R2, St),
     {ok, #{payload => {<<"notice">>, {{<<"gift">>, list_to_tuple(Entries)}}}}, [], St}.
 
 %% The role's invitation id.

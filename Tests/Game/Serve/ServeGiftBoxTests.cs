@@ -73,4 +73,34 @@ public class ServeGiftBoxTests
             Assert.AreEqual(kept, server.RecordText(Uid), "the refusals change nothing");
         }
     }
+
+    // A box granted (here by a gift code of the rules) joins the record and
+    // the client's storage with a period from the grant on, and opens for
+    // one of its random prizes.
+    [Test]
+    public void AGrantedBoxIsHeldAndOpensForOneOfItsRandomPrizes()
+    {
+        using (ServeServer server = ServeServer.WithRules("{gift_codes, [{<<\"BOX\">>, [{21, 503, 1}]}]}.\n"))
+        using (ServeSession s = ServeSession.Enter(server, "lucky"))
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            bool redeemed = false;
+            ServeSession.Port<GiftCodePort>().Redeem("BOX", delegate { redeemed = true; });
+            s.Pump(delegate { return redeemed && storage.giftBoxes.items.Count == 1; }, "the granted box");
+            GiftBox box = storage.giftBoxes.items[0];
+            Assert.AreEqual(503, box.sid);
+            Assert.AreEqual(7 * 86400, box.openEnd - box.openStart, "a week to open it");
+            Assert.AreEqual(GiftBox.Openable, box.CanOpen(s.Me), "open on the role's clock");
+            StringAssert.Contains("sid => 503", server.RecordText(Uid));
+
+            // One of a draught, a stone of either kind, or 500 money.
+            int[] before = { storage.GetPropCount(71001), storage.GetPropCount(71150), storage.GetPropCount(71151), s.Me.currency1 };
+            Assert.IsTrue(Open(s, box.uid), server.Output);
+            s.Pump(delegate { return storage.giftBoxes.items.Count == 0; }, "the box gone");
+            int[] after = { storage.GetPropCount(71001), storage.GetPropCount(71150), storage.GetPropCount(71151), s.Me.currency1 };
+            int[] gained = { after[0] - before[0], after[1] - before[1], after[2] - before[2], after[3] - before[3] };
+            Assert.That(gained, Is.EqualTo(new[] { 1, 0, 0, 0 }).Or.EqualTo(new[] { 0, 1, 0, 0 })
+                                  .Or.EqualTo(new[] { 0, 0, 1, 0 }).Or.EqualTo(new[] { 0, 0, 0, 500 }), "one prize of the box's random ones");
+        }
+    }
 }
