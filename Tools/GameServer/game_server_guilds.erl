@@ -439,6 +439,12 @@ action(guild_battle_join, Pairs, St = #{uid := Uid}) ->
     io:format("GUILD battle joined with team ~b~n", [Team]),
     {ok, #{}, [], St};
 
+%% The team the member joined the guild battle with (0 before he joined),
+%% which the team window opens on in the guild's modes.
+action(guild_count, _, St = #{uid := Uid}) ->
+    {_, _, M} = own(view(), Uid, St),
+    {ok, #{team => maps:get(battle_team, M, 0)}, [], St};
+
 %% A call for recruits by a leader or vice leader, once a cooldown (the
 %% guild parameter 5, in seconds) after the guild's last: too soon, the
 %% answer is a refusal with the time the guild may call again; a full guild

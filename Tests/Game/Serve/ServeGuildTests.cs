@@ -547,4 +547,23 @@ public class ServeGuildTests
             Assert.IsNotEmpty(p.server.LinesStartingWith("REFUSED " + ProtocolLiterals.GuildIdCommand + " no such guild"), p.server.Output);
         }
     }
+
+    // The guild count names the team the member joined the guild battle
+    // with, which the team window opens on: none before he joined (read as
+    // the first), his second team after.
+    [Test]
+    public void TheGuildCountNamesTheTeamTheMemberJoinedTheBattleWith()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, Member))
+        {
+            GuildManager guilds = GuildManager.GetInstance();
+            guilds.initialOne = 0;
+            p.Ask("the count", delegate(Action done) { ServeSession.Port<GuildCountPort>().Access(done); });
+            Assert.AreEqual(1, guilds.initialOne, "no team joined yet");
+            p.Ask("the battle joined", delegate(Action done) { ServeSession.Port<GuildBattleJoinPort>().Access(2, done); });
+            p.Ask("the count again", delegate(Action done) { ServeSession.Port<GuildCountPort>().Access(done); });
+            Assert.AreEqual(2, guilds.initialOne);
+        }
+    }
 }
