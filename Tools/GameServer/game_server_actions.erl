@@ -370,7 +370,7 @@ action(timed_claim, _, St = #{config := C}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R) ++ stamina_gain(Gains, R), St};
 
-%% --- card training%% --- card training ------------------------------------------------------------
+%% --- card training ------------------------------------------------------------
 
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
 %% choice (1-based): it gains the base EXP of the player's level times the
