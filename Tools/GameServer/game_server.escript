@@ -276,11 +276,6 @@ strip(<<Len:16, 16#6D, R/binary>>) ->
 strip_n(0, R) -> {<<>>, R};
 strip_n(N, R) -> {E, R1} = strip(R), {Es, R2} = strip_n(N - 1, R1), {<<E/binary, Es/binary>>, R2}.
 
-decode_pairs(<<>>) -> [];
-decode_pairs(<<KL, K:KL/binary, R/binary>>) ->
-    {Std, R2} = strip(R),
-    [{K, binary_to_term(<<131, Std/binary>>)} | decode_pairs(R2)].
-
 %% --- server encoding ---------------------------------------------------------
 
 %% A value's length is 16 bits: a longer one cannot be sent, and is the
@@ -665,24 +660,25 @@ silence_until(End, St = #{sock := S, lit := L}) ->
             end
     end.
 
+%% A scenario's client frame, read by the serve mode's own decoder (the
+%% checksum, the bounded inflate, the pairs without new atoms); the
+%% scenario also holds the client to its framing: a small message plain
+%% with its checksum, a larger one deflated in stored blocks.
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
-    Msg = case Flag of
-              16#0D ->
-                  <<Sum:32, M/binary>> = Body1,
-                  Sum =:= erlang:adler32(M) orelse error(adler),
-                  byte_size(M) < 64 orelse error({unzipped_size, byte_size(M)}),
-                  M;
-              16#0B ->
-                  <<16#78, 16#01, Stored, _/binary>> = Body1,
-                  Stored band 6 =:= 0 orelse error(not_stored),
-                  M = zlib:uncompress(Body1),
-                  byte_size(M) >= 64 orelse error({zipped_size, byte_size(M)}),
-                  M;
-              _ -> error({flag, Flag})
+    Msg = case catch_message(Flag, Body1) of
+              {ok, M} -> M;
+              {error, Why} -> error(Why)
           end,
+    client_framing(Flag, Body1, Msg),
     <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
-    {Cmd, decode_pairs(Rest), St#{recv_key => Key2}}.
+    {Cmd, safe_pairs(Rest), St#{recv_key => Key2}}.
+
+client_framing(16#0D, _, M) -> byte_size(M) < 64 orelse error({unzipped_size, byte_size(M)});
+client_framing(16#0B, <<16#78, 16#01, Stored, _/binary>>, M) ->
+    Stored band 6 =:= 0 orelse error(not_stored),
+    byte_size(M) >= 64 orelse error({zipped_size, byte_size(M)});
+client_framing(16#0B, _, _) -> error(not_stored).
 
 send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
     case Mode of
@@ -725,7 +721,9 @@ send_frame(S, Frame) ->
                         "game_server_realms", "game_server_mines", "game_server_cross", "game_server_hero_roads",
                         "game_server_honour", "game_server_divine", "game_server_ladder", "game_server_online",
                         "game_server_expedition", "game_server_invites",
-                        "game_server_astrolabe", "game_server_chat", "game_server_alchemy"]).
+                        "game_server_astrolabe", "game_server_chat", "game_server_alchemy",
+                        "game_server_gift_boxes", "game_server_friend_rewards",
+                        "game_server_weekday_rewards", "game_server_platform_friends"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).
@@ -871,8 +869,14 @@ serve(L, RunDir, ExtraFile, Develop) ->
     io:format("RULES ~b~n", [length(Rules)]),
     io:format("PORT ~b~n", [Port]),
     Cap = connection_cap(),
-    io:format("CONNECTIONS at most ~b, idle ~b s~n", [Cap, ?IDLE_MS div 1000]),
-    serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve,
+    %% The rules may set a shorter (or longer) idle time; the default holds
+    %% the README's run.
+    IdleMs = case maps:get(idle_seconds, Config, ?IDLE_MS div 1000) of
+                 Secs when is_integer(Secs), Secs > 0 -> Secs * 1000;
+                 _ -> ?IDLE_MS
+             end,
+    io:format("CONNECTIONS at most ~b, idle ~b s~n", [Cap, IdleMs div 1000]),
+    serve_accept(Listen, #{lit => L, rules => Rules, config => Config, run => RunDir, mode => serve, idle_ms => IdleMs,
                            known => known_names(L), tables => Tables, roles => true, development_logins => Develop,
                            acceptor => self()},
                  #{cap => Cap, sessions => #{}}).
@@ -954,7 +958,7 @@ serve_connection(S, Ctx) ->
 
 serve_loop(St = #{sock := S}) ->
     ok = inet:setopts(S, [{active, once}]),
-    serve_wait(St#{idle_at => now_ms() + ?IDLE_MS}).
+    serve_wait(St#{idle_at => now_ms() + maps:get(idle_ms, St, ?IDLE_MS)}).
 
 %% A session that sends nothing for the idle time is closed; what other
 %% roles tell it in the meantime does not keep it open.

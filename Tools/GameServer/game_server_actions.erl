@@ -16,8 +16,12 @@
 %% What the mines' raids, the realms and the arena share with the ladder's fights.
 -export([side_team/3, client_time/2, opponent/2, report_push/2, report_push/3]).
 -export([friend_records/1]).
+%% The award entries of a grant, as the award pushes carry them.
+-export([prize_entries/3]).
 -export([record/1, update/2, spend/4, grant/3, gain_pushes/2, currency_pushes/2, need_text/3, need_int/3, find/4, replace/4, new_uid/2]).
 -export([number_cards/1, new_card_uid/1]).
+%% What the platform friends (game_server_platform_friends) share with these.
+-export([update_role/2, stamina_pushes/2]).
 -export([card_record/1, client_seconds/1]).
 %% A card as another player reads it, as the chat shares it.
 -export([shared_card/3]).
@@ -49,12 +53,8 @@
 -define(FIRST_ELAPSED_MS, 449000).
 -define(FRIEND_LIMIT, 20).
 -define(RECOMMENDED, 10).
-%% Shares a player may send a day; the platform friends' stamina gifts a
-%% day received and given, and the stamina of one.
+%% Shares a player may send a day.
 -define(SHARE_LIMIT, 50).
--define(PF_RECEIVE_LIMIT, 20).
--define(PF_GIVE_LIMIT, 3).
--define(PF_STAMINA, 2).
 %% The cup's fights (their mode), and the PvP points: a new role's, and
 %% their maximum.
 -define(CUP_FIGHT_MODE, 3).
@@ -196,34 +196,22 @@ action(equip_wear, Pairs, St) ->
     CardUid = need_text(Pairs, 'CardUidKey', St),
     EquipUid = need_text(Pairs, 'EquipWearEquipKey', St),
     Part = need_int(Pairs, 'EquipWearPartKey', St),
-    TakeOff = lit(maps:get(lit, St), 'EquipTakeOffUid'),
-    Tables = maps:get(tables, St),
-    Worn = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
-        PartOf = fun(U) -> case find(uid, U, maps:get(equips, R), none) of
-                               none -> none;
-                               E -> game_server_tables:equip_part(Tables, maps:get(sid, E))
-                           end end,
-        Kept = [U || U <- maps:get(equips, Card, []), PartOf(U) =/= Part, U =/= EquipUid],
-        {New, Now} = case EquipUid of
-                         TakeOff -> {Kept, TakeOff};
-                         _ ->
-                             find(uid, EquipUid, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}),
-                             PartOf(EquipUid) =:= Part orelse throw({refuse, status(St, no_equip), "the piece is of another part"}),
-                             {Kept ++ [EquipUid], EquipUid}
-                     end,
-        Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
-        Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
-        %% The pieces keep their worn bit, which the next login's bag tells.
-        Worn2 = lists:append([maps:get(equips, C, []) || C <- Cards2]),
-        Equips2 = [E#{state => case lists:member(U, Worn2) of
-                                   true -> maps:get(state, E, 0) bor 1;
-                                   false -> maps:get(state, E, 0) band (bnot 1)
-                               end} || E = #{uid := U} <- maps:get(equips, R)],
-        {Now, R#{cards => Cards2, equips => Equips2}}
-    end),
+    {Worn, _} = wear(CardUid, EquipUid, Part, lit(maps:get(lit, St), 'EquipTakeOffUid'), St),
     {ok, #{card => client(CardUid), worn => client(Worn)}, [], St};
+
+%% A card's equipment change: the card under the surmount key puts on the
+%% piece under the slot key in the part the change names, or takes off that
+%% part's piece for the take-off mark. The reply names the card, what it now
+%% wears there and what it wore there before (the mark for none); a part
+%% already empty has nothing to take off.
+action(card_equip_change, Pairs, St = #{lit := L}) ->
+    CardUid = need_text(Pairs, 'SurmountKey', St),
+    TakeOff = lit(L, 'EquipTakeOffUid'),
+    EquipUid = case need_text(Pairs, 'EquipSlotKey', St) of <<>> -> TakeOff; U -> U end,
+    Part = need_int(Pairs, 'EquipChangeKey', St),
+    {Now, Before} = wear(CardUid, EquipUid, Part, TakeOff, St),
+    {Now, Before} =/= {TakeOff, TakeOff} orelse throw({refuse, status(St, equip_part_empty), "the part is empty"}),
+    {ok, #{change => client({CardUid, Now, Before})}, [], St};
 
 %% A card's worn pieces.
 action(card_equips, Pairs, St) ->
@@ -382,7 +370,7 @@ action(timed_claim, _, St = #{config := C}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R) ++ stamina_gain(Gains, R), St};
 
-%% --- card training%% --- card training ------------------------------------------------------------
+%% --- card training ------------------------------------------------------------
 
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
 %% choice (1-based): it gains the base EXP of the player's level times the
@@ -422,16 +410,21 @@ action(card_training_list, _, St) ->
 %% A card's five attributes strengthened by material cards: each material's
 %% attribute values are added to the card's, for 1000 money a material.
 action(intensify_card, Pairs, St) ->
-    Main = need_text(Pairs, 'MainCardKey', St),
-    {Card, Gone, R2} = update(St, fun(R) ->
-        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
-        {Uids, Used} = card_materials(Main, need_text(Pairs, 'MaterialsKey', St), R, St),
-        R1 = pay(1000 * length(Used), R, St),
-        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
-    end),
-    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St};
+    strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
+
+%% The other strengthening requests strengthen the same way: the plain one
+%% names its card under the summon key, the extra one may add one more
+%% material under its own key; the counted one's three numbers change
+%% nothing of it.
+action(intensify_plain, Pairs, St) ->
+    strengthen(need_text(Pairs, 'SummonKey', St), need_text(Pairs, 'MaterialsKey', St), St);
+action(Cmd, Pairs, St) when Cmd =:= intensify_guided; Cmd =:= intensify_count ->
+    strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
+action(intensify_extra, Pairs, St = #{lit := L}) ->
+    Materials = need_text(Pairs, 'MaterialsKey', St),
+    Extra = case arg_text(Pairs, 'ExtraMaterialKey', St) of {ok, E} when E =/= <<>> -> E; _ -> <<>> end,
+    All = case Extra of <<>> -> Materials; _ -> <<Materials/binary, (lit(L, 'ListSeparator'))/binary, Extra/binary>> end,
+    strengthen(need_text(Pairs, 'MainCardKey', St), All, St);
 
 %% A card fed with material cards: 100 and half of each one's experience go
 %% to it, for the strengthening price of each material's quality.
@@ -451,62 +444,31 @@ action(card_feed, Pairs, St = #{tables := T}) ->
 %% leaves the bag; the options add its surmounts (at most 10 in all) and
 %% swap the two cards' equipment. It costs 50 L^2 money and L div 10
 %% inheritance stones (L the source's level).
-action(card_inherit, Pairs, St = #{tables := T}) ->
-    Target = need_text(Pairs, 'MainCardKey', St),
-    Source = need_text(Pairs, 'InheritSourceKey', St),
-    Swap = need_int(Pairs, 'InheritEquipKey', St) =:= 1,
-    AddSurmount = need_int(Pairs, 'InheritSurmountKey', St) =:= 1,
-    Fail = atom(St, 'IntensifyFail3'),
-    Target =/= Source orelse throw({refuse, Fail, "a card is its own source"}),
-    {Card, R2} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        C = find(uid, Target, Cards, {refuse, Fail, "no such target"}),
-        S = find(uid, Source, Cards, {refuse, Fail, "no such source"}),
-        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the source stands in the team"}),
-        L = game_server_tables:level_of(T, 2, maps:get(exp, S, 0)),
-        R1 = take_props(71130, L div 10, pay(50 * L * L, R, St), St),
-        C1 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, S, 0)} end,
-                         C#{exp => maps:get(exp, C, 0) + maps:get(exp, S, 0)}, ?ATTRS),
-        C2 = case AddSurmount of
-                 true -> C1#{surmount => min(10, maps:get(surmount, C1, 0) + maps:get(surmount, S, 0))};
-                 false -> C1
-             end,
-        C3 = case Swap of true -> C2#{equips => maps:get(equips, S, [])}; false -> C2 end,
-        R2 = consume(C3, [Source], R1),
-        {{C3, R2}, R2}
-    end),
-    {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St};
+action(card_inherit, Pairs, St) ->
+    inherit(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'InheritSourceKey', St),
+            need_int(Pairs, 'InheritEquipKey', St) =:= 1, need_int(Pairs, 'InheritSurmountKey', St) =:= 1, St);
+
+%% The two-card control's request is the same inheritance: the target and
+%% the source under its two card keys, the equipment swap and the surmounts
+%% added as its two options.
+action(text_pair, Pairs, St) ->
+    inherit(need_text(Pairs, 'TextPairKeyA', St), need_text(Pairs, 'TextPairKeyB', St),
+            need_int(Pairs, 'MijingEventName', St) =:= 1, need_int(Pairs, 'TextPairKeyD', St) =:= 1, St);
 
 %% A card raised one surmount step: by a spare card of the same sample
 %% (kind other than 2) or, with kind 2, by the props its group's rule names
 %% for the card's next step (refused when the rule names none); each step
 %% costs 1000 money.
-action(card_surmount, Pairs, St = #{tables := T}) ->
-    Uid = need_text(Pairs, 'SurmountKey', St),
-    Other = need_text(Pairs, 'SurmountOtherKey', St),
-    Kind = need_int(Pairs, 'SurmountMaterialKindKey', St),
-    Fail = atom(St, 'IntensifyFail3'),
-    {Card, Gone, Prop, R2} = update(St, fun(R) ->
-        C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
-        maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
-        R0 = pay(1000, R, St),
-        {Uids, PropSid, R1} = case Kind of
-            2 ->
-                {Sid, Count} = surmount_prop(T, C, Fail),
-                {[], Sid, take_props(Sid, Count, R0, St)};
-            _ ->
-                Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
-                M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
-                maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
-                lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
-                {[Other], 71150, R0}
-        end,
-        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, PropSid, R2}, R2}
-    end),
-    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
-    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St};
+action(card_surmount, Pairs, St) ->
+    surmount(need_text(Pairs, 'SurmountKey', St), need_text(Pairs, 'SurmountOtherKey', St),
+             need_int(Pairs, 'SurmountMaterialKindKey', St), St);
+
+%% The surmount window's own request is the same step: the card under the
+%% result key, the spare (or the none mark) under the other key and the
+%% material kind under the index key.
+action(surmount_third, Pairs, St) ->
+    surmount(need_text(Pairs, 'UpgradeResultKey', St), need_text(Pairs, 'SurmountOtherKey', St),
+             need_int(Pairs, 'IndexKey', St), St);
 
 %% The skill choice of two cards combined: the first card keeps the chosen
 %% skills, pairs "uid:sid" joined by "," that each name one of the two cards
@@ -1075,6 +1037,14 @@ action(vip_gift, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{gift => maps:get(id, Gift)}, gain_pushes(Gains, R2), St};
 
+%% The VIP gifts the role has claimed, as the claim answers one: the gift
+%% of the highest VIP level claimed; none claimed is refused.
+action(vip_gift_list, _, St = #{tables := T}) ->
+    Ids = [maps:get(id, V) || L <- lists:reverse(maps:get(vip_claimed, record(St), [])),
+                              V <- [game_server_tables:vip(T, L)], V =/= undefined],
+    Ids =/= [] orelse throw({refuse, status(St, vip_gift_none), "no VIP gift claimed"}),
+    {ok, #{gift => hd(Ids)}, [], St};
+
 %% --- missions ---------------------------------------------------------------------
 
 %% Where the player stands: the mission in progress and its step, 0 and 0
@@ -1366,97 +1336,6 @@ action(share_send_all, _, St = #{uid := Own, config := C}) ->
     io:format("SHARE sent ~b~n", [N]),
     {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
 
-%% --- platform friends ----------------------------------------------------------------
-
-%% The platform's friends that play on this server: the day's limits, whom
-%% the player gave stamina today, and each named friend's record {uid,
-%% name, level, VIP level, 2, invited, gift state (1 a gift waits, 3
-%% received today)}; a uid this server lacks is named "-".
-action(pf_list, Pairs, St = #{tables := T}) ->
-    Uids = case arg_text(Pairs, 'PlatformFriendUidsKey', St) of
-               {ok, Text} -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>];
-               _ -> []
-           end,
-    R = record(St),
-    Known = game_server_roles:uids(),
-    Records = [case lists:member(U, Known) andalso U =/= maps:get(uid, R) of
-                   true ->
-                       F = game_server_roles:record(U),
-                       Gift = case {lists:member(U, maps:get(pf_received, R, [])), lists:member(U, maps:get(pf_gifts, R, []))} of
-                                  {true, _} -> 3;
-                                  {_, true} -> 1;
-                                  _ -> 0
-                              end,
-                       {client(U), client(maps:get(name, F, <<>>)), level(F, {player, T}), level(F, {vip, T}), 2,
-                        case lists:member(maps:get(name, F, <<>>), maps:get(pf_invited, R, [])) of true -> 1; false -> 0 end, Gift};
-                   false -> {client(U), "-", 0, 0, 0, 0, 0}
-               end || U <- lists:sublist(Uids, 100)],
-    {ok, #{list => {?PF_RECEIVE_LIMIT, ?PF_GIVE_LIMIT, list_to_tuple(client(maps:get(pf_given, R, []))), list_to_tuple(Records)}}, [], St};
-
-%% The platform's profiles of the ids asked for: each that is a role of this
-%% server by his name, with no picture of the platform's own (the client
-%% then shows the head his records give); ids this server lacks have none.
-action(pf_profiles, Pairs, St) ->
-    Uids = case arg_text(Pairs, 'PlatformFriendKey', St) of
-               {ok, Text} -> [U || U <- binary:split(Text, <<",">>, [global]), U =/= <<>>];
-               _ -> []
-           end,
-    Known = game_server_roles:uids(),
-    Profiles = [{client(U), [{"name", client(maps:get(name, game_server_roles:record(U), U))}, {"icon", ''}]}
-                || U <- lists:usort(lists:sublist(Uids, 100)), lists:member(U, Known)],
-    {ok, #{profiles => Profiles}, [], St};
-
-%% Giving a friend stamina: once a day for each friend, three a day; the
-%% gift waits for the friend to receive it.
-action(pf_give, Pairs, St = #{uid := Own}) ->
-    Other = need_text(Pairs, 'PlatformFriendUidKey', St),
-    (Other =/= Own andalso game_server_roles:exists(Other)) orelse throw({refuse, "no_player", "no such player"}),
-    R = record(St),
-    Given = maps:get(pf_given, R, []),
-    lists:member(Other, Given) andalso throw({refuse, "given_today", "given to the friend today"}),
-    length(Given) < ?PF_GIVE_LIMIT orelse throw({refuse, "give_limit", "the day's gifts are given"}),
-    update_role(Other, fun(F) ->
-        Gifts = maps:get(pf_gifts, F, []),
-        case lists:member(Own, Gifts) of true -> {ok}; false -> {ok, F#{pf_gifts => Gifts ++ [Own]}} end
-    end),
-    update(St, fun(R1) -> {ok, R1#{pf_given => maps:get(pf_given, R1, []) ++ [Other]}} end),
-    io:format("PLATFORM stamina given~n"),
-    {ok, #{}, [], St};
-
-%% Receiving the stamina a friend (named) gave: 2 stamina, within the
-%% stamina's maximum and twenty a day.
-action(pf_receive, Pairs, St) ->
-    Name = need_text(Pairs, 'PlatformFriendNameKey', St),
-    Now = now_ms(),
-    %% The givers' names are read before the change: the change runs in the
-    %% role keeper, which cannot be asked for another record meanwhile.
-    Giver = case [U || U <- maps:get(pf_gifts, record(St), []), maps:get(name, game_server_roles:record(U), <<>>) =:= Name] of
-                [U | _] -> U;
-                [] -> throw({refuse, "no_gift", "no gift from the friend waits"})
-            end,
-    R2 = update(St, fun(R0) ->
-        R = regen(R0, Now),
-        lists:member(Giver, maps:get(pf_gifts, R, [])) orelse throw({refuse, "no_gift", "no gift from the friend waits"}),
-        Received = maps:get(pf_received, R, []),
-        length(Received) < ?PF_RECEIVE_LIMIT orelse throw({refuse, "receive_limit", "the day's gifts are received"}),
-        maps:get(stamina, R) + ?PF_STAMINA =< maps:get(stamina_max, R, 60)
-            orelse throw({refuse, "stamina_full", "the stamina would pass its maximum"}),
-        R1 = R#{stamina => maps:get(stamina, R) + ?PF_STAMINA, pf_gifts => maps:get(pf_gifts, R) -- [Giver],
-                pf_received => Received ++ [Giver]},
-        {R1, R1}
-    end),
-    io:format("PLATFORM stamina received~n"),
-    {ok, #{}, stamina_pushes(R2, Now), St};
-
-%% An invitation names a platform friend; the list shows it as invited.
-action(pf_invite, Pairs, St) ->
-    Name = need_text(Pairs, 'PlatformFriendNameKey', St),
-    update(St, fun(R) ->
-        Invited = maps:get(pf_invited, R, []),
-        case lists:member(Name, Invited) of true -> {ok}; false -> {ok, R#{pf_invited => Invited ++ [Name]}} end
-    end),
-    {ok, #{}, [], St};
-
 %% --- star souls -----------------------------------------------------------------------
 
 %% A held star soul goes into a card's open slot (a slot opens at its player
@@ -1694,9 +1573,7 @@ action(prop_box_open, Pairs, St = #{config := C}) ->
                        0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(S)}}}]};
                        _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {S, Left}}}}]}
                    end || {S, Left} <- Stacks],
-    Entries = [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
-              [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
-              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)],
+    Entries = prize_entries(Gains, R2, St),
     io:format("BOX opened ~b x~b~n", [Sid, Count]),
     {ok, #{awards => {{"box", list_to_tuple(Entries)}}}, StackPushes ++ stamina_gain(Gains, R2), St};
 
@@ -2757,7 +2634,7 @@ mission_battle(Id, St) -> mission_battle(Id, St, none).
 %% First: none, or the tutorial's first battle (first_battle.terms), whose
 %% opponent and seed are its own, so the new player's first fight is the
 %% same won fight every time.
-mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
+mission_battle(Id, St = #{tables := T, config := C}, First) ->
     R = record(St),
     Wounds = maps:get(wounds, maps:get(current, R, #{}), []),
     Full = own_team(R, St),
@@ -2779,20 +2656,14 @@ mission_battle(Id, St = #{tables := T, lit := L, config := C}, First) ->
         {G, Rec2} = grant(Award, Rec1, St),
         {{G, Rec2}, Rec2}
     end),
-    Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    Report = {push, 'BattleReportPush',
-              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
-               {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))},
-               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
-                                    || {Type, Sid, N} <- Award]}]},
-    {[Report | gain_pushes(Gains, R2)], Won}.
+    {[mission_report(fight_body(Fight, St), Award, St) | gain_pushes(Gains, R2)], Won}.
 
 %% A road's fight the rules answer with a report of their own
 %% ({served_report, Mission, EventKind, #{body, result, stars}}), where the
 %% simulation has no rule for what it shows: the report goes as written,
 %% the fight is won or lost as it says, and a win pays the mission's prizes
 %% as any won fight; the team's wounds stay as they were.
-served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tables := T, lit := L, config := C}) ->
+served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tables := T, config := C}) ->
     Won = Result =:= won,
     io:format("BATTLE mission ~b served report ~p stars ~b~n", [Id, Result, Stars]),
     Award = case Won of true -> mission_prizes(Id, T, C); false -> [] end,
@@ -2802,12 +2673,7 @@ served_report(Id, #{body := Body, result := Result, stars := Stars}, St = #{tabl
         {G, Rec2} = grant(Award, Rec1, St),
         {{G, Rec2}, Rec2}
     end),
-    Report = {push, 'BattleReportPush',
-              [{'ArgumentKey', {binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}},
-               {'BattleBodyKey', Body},
-               {'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
-                                    || {Type, Sid, N} <- Award]}]},
-    {[Report | gain_pushes(Gains, R2)], Won}.
+    {[mission_report(Body, Award, St) | gain_pushes(Gains, R2)], Won}.
 
 %% A mission's team fights with the hit points its earlier fights on the
 %% road left it ({uid, full, left} each): a fallen card stays out, a
@@ -2857,24 +2723,36 @@ cup_award(R, Prizes, #{lit := L}) ->
 prize_entries(Gains, R, St) ->
     [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
     [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)] ++
-    [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains].
+    [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
+    [{atom(St, 'AwardGiftName'), game_server_gift_boxes:record(B)} || {item, gift, B} <- Gains].
 
 %% The champion's prizes, under the cup's own award source.
 champion_award(Gains, R, St) ->
-    Entries = [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
-              [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
-              [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)],
-    {"pvp", {{"cup", list_to_tuple(Entries)}}}.
+    {"pvp", {{"cup", list_to_tuple(prize_entries(Gains, R, St))}}}.
 
 report_push(Fight, St = #{lit := L}) ->
     report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).
 
 %% The same with the battle's kind tuple of the client's kinds (its first
 %% element the kind's text), which picks the battle's way back.
-report_push(Fight, Kind, #{lit := L}) ->
+report_push(Fight, Kind, St) ->
+    report_body_push(Kind, fight_body(Fight, St), [], St).
+
+%% A fight's report body in the client's action codes.
+fight_body(Fight, #{lit := L}) ->
     Code = fun(N) -> binary_to_list(lit(L, list_to_atom("ActionCode" ++ integer_to_list(N)))) end,
-    {push, 'BattleReportPush', [{'ArgumentKey', Kind},
-                                {'BattleBodyKey', game_server_battle:body(Fight, Code, entry_names(L))}]}.
+    game_server_battle:body(Fight, Code, entry_names(L)).
+
+%% The battle report push of a kind and a body, with what else the report
+%% carries (a mission's award) after them: the one place a report is made.
+report_body_push(Kind, Body, More, _St) ->
+    {push, 'BattleReportPush', [{'ArgumentKey', Kind}, {'BattleBodyKey', Body} | More]}.
+
+%% A mission's report: its fight kind, the body and the mission's prizes.
+mission_report(Body, Award, St = #{lit := L}) ->
+    report_body_push({binary_to_list(lit(L, 'BattleKind8')), 3, 0, 0}, Body,
+                     [{'BattleAward2Key', [{award_name(Type), integer_to_list(Sid) ++ "|" ++ integer_to_list(N)}
+                                           || {Type, Sid, N} <- Award]}], St).
 
 %% The names of a battle report's buff entries, atoms of the client's texts.
 entry_names(L) -> fun(Role) -> binary_to_atom(lit(L, Role), latin1) end.
@@ -2922,9 +2800,7 @@ map_exit_award(Id, St = #{config := C}) ->
             try update(St, fun(R) -> {G, R2} = grant(Prizes, R, St), {{G, R2}, R2} end) of
                 {Gains, R2} ->
                     io:format("MAP EXIT award mission ~b~n", [Id]),
-                    Entries = [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
-                              [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)] ++
-                              [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains],
+                    Entries = prize_entries(Gains, R2, St),
                     %% The push itself stores the items and sets the amounts.
                     [{push, 'ItemGainPush', [{'KindKey', {'$atom', 'MissionAwardSource'}},
                                              {'AwardGroupsKey', {{"mission", {}}, {"map_exit", list_to_tuple(Entries)}}}]}]
@@ -3281,6 +3157,7 @@ grant_one({4, Sid, N}, R, St) ->
         E = #{uid => Uid, sid => Sid, exp => 0},
         {G ++ [{item, equip, E}], Acc1#{equips => Equips ++ [E]}}
     end, {[], R}, lists:seq(1, N));
+grant_one({21, Sid, N}, R, St) -> game_server_gift_boxes:grant(Sid, N, R, St);
 grant_one({5, Sid, N}, R, St) ->
     lists:foldl(fun(_, {G, Acc}) ->
         Cards = maps:get(cards, Acc),
@@ -3408,7 +3285,8 @@ item_pairs(Gains) ->
     [case I of
          {prop, {Sid, N}} -> {"prop", {Sid, N}};
          {equip, E} -> {"equip", equip_record(E)};
-         {card, C} -> {"card", card_record(C)}
+         {card, C} -> {"card", card_record(C)};
+         {gift, B} -> {"gift", game_server_gift_boxes:record(B)}
      end || {item, K, V} <- Gains, I <- [{K, V}]].
 
 %% The material cards named in the request: held, not the card itself, in
@@ -3420,6 +3298,104 @@ card_materials(Main, Text, R, St) ->
     lists:member(Main, Uids) andalso throw({refuse, Fail, "the card is its own material"}),
     [throw({refuse, atom(St, 'IntensifyFail5'), "a material stands in the team"}) || U <- Uids, lists:member(U, maps:get(team, R, []))],
     {Uids, [find(uid, U, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}) || U <- Uids]}.
+
+%% A card's five attributes strengthened by material cards: each material's
+%% attribute values and 100 are added to the card's, for 1000 money a
+%% material; the materials leave the bag.
+strengthen(Main, MaterialsText, St) ->
+    {Card, Gone, R2} = update(St, fun(R) ->
+        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
+        {Uids, Used} = card_materials(Main, MaterialsText, R, St),
+        R1 = pay(1000 * length(Used), R, St),
+        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, R2}, R2}
+    end),
+    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St}.
+
+%% A card puts on a piece in its part, or takes off the part's piece when
+%% the piece is TakeOff: {what it now wears there, what it wore there
+%% before} (TakeOff for none). The piece is one the player holds, of that
+%% part; another card that wore it lets it go.
+wear(CardUid, EquipUid, Part, TakeOff, St) ->
+    Tables = maps:get(tables, St),
+    update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
+        PartOf = fun(U) -> case find(uid, U, maps:get(equips, R), none) of
+                               none -> none;
+                               E -> game_server_tables:equip_part(Tables, maps:get(sid, E))
+                           end end,
+        Kept = [U || U <- maps:get(equips, Card, []), PartOf(U) =/= Part, U =/= EquipUid],
+        {New, Now} = case EquipUid of
+                         TakeOff -> {Kept, TakeOff};
+                         _ ->
+                             find(uid, EquipUid, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}),
+                             PartOf(EquipUid) =:= Part orelse throw({refuse, status(St, no_equip), "the piece is of another part"}),
+                             {Kept ++ [EquipUid], EquipUid}
+                     end,
+        Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
+        Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
+        %% The pieces keep their worn bit, which the next login's bag tells.
+        Worn2 = lists:append([maps:get(equips, C, []) || C <- Cards2]),
+        Equips2 = [E#{state => case lists:member(U, Worn2) of
+                                   true -> maps:get(state, E, 0) bor 1;
+                                   false -> maps:get(state, E, 0) band (bnot 1)
+                               end} || E = #{uid := U} <- maps:get(equips, R)],
+        Before = case [U || U <- maps:get(equips, Card, []), PartOf(U) =:= Part] of [B | _] -> B; [] -> TakeOff end,
+        {{Now, Before}, R#{cards => Cards2, equips => Equips2}}
+    end).
+
+%% A card raised one surmount step by a spare of its sample or, with kind
+%% 2, by its group rule's props, for 1000 money.
+surmount(Uid, Other, Kind, St = #{tables := T}) ->
+    Fail = atom(St, 'IntensifyFail3'),
+    {Card, Gone, Prop, R2} = update(St, fun(R) ->
+        C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
+        maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
+        R0 = pay(1000, R, St),
+        {Uids, PropSid, R1} = case Kind of
+            2 ->
+                {Sid, Count} = surmount_prop(T, C, Fail),
+                {[], Sid, take_props(Sid, Count, R0, St)};
+            _ ->
+                Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
+                M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
+                maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
+                lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
+                {[Other], 71150, R0}
+        end,
+        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
+        R2 = consume(C2, Uids, R1),
+        {{C2, Uids, PropSid, R2}, R2}
+    end),
+    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
+    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St}.
+
+%% A source card's experience and attribute values handed to a target,
+%% with its surmounts (at most 10 in all) and the two cards' equipment
+%% swapped as asked; the source leaves the bag.
+inherit(Target, Source, Swap, AddSurmount, St = #{tables := T}) ->
+    Fail = atom(St, 'IntensifyFail3'),
+    Target =/= Source orelse throw({refuse, Fail, "a card is its own source"}),
+    {Card, R2} = update(St, fun(R) ->
+        Cards = maps:get(cards, R),
+        C = find(uid, Target, Cards, {refuse, Fail, "no such target"}),
+        S = find(uid, Source, Cards, {refuse, Fail, "no such source"}),
+        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the source stands in the team"}),
+        L = game_server_tables:level_of(T, 2, maps:get(exp, S, 0)),
+        R1 = take_props(71130, L div 10, pay(50 * L * L, R, St), St),
+        C1 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, S, 0)} end,
+                         C#{exp => maps:get(exp, C, 0) + maps:get(exp, S, 0)}, ?ATTRS),
+        C2 = case AddSurmount of
+                 true -> C1#{surmount => min(10, maps:get(surmount, C1, 0) + maps:get(surmount, S, 0))};
+                 false -> C1
+             end,
+        C3 = case Swap of true -> C2#{equips => maps:get(equips, S, [])}; false -> C2 end,
+        R2 = consume(C3, [Source], R1),
+        {{C3, R2}, R2}
+    end),
+    {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St}.
 
 %% The money a strengthening costs is paid, or it is refused.
 pay(Cost, R, St) ->

@@ -6,9 +6,11 @@
 %%     guild is refused;
 %%   - private (3): the one role named as the target, which must exist and
 %%     be another than the sender.
-%% A role's session takes the lines pushed to it while it is online; a role
-%% offline at the moment misses them, as the chat's fetch at the login
-%% still answers no stored lines.
+%% A role's session takes the lines pushed to it while it is online; the
+%% last lines of each channel are kept as well (the world's and each
+%% guild's in a shared record, a private line in both players' records), and
+%% the chat's fetch at the login answers the newest of those the role may
+%% read, its fetch of more the older ones after them.
 %% A card's share (its link with no text) goes the same way, carrying the
 %% card as another player reads it, from the sender's own cards; a piece of
 %% equipment's the same, carrying the piece's record from the sender's own
@@ -25,8 +27,19 @@
 -define(GUILD, 2).
 -define(PRIVATE, 3).
 -define(TEXT_LIMIT, 200).
+%% The lines kept of each channel, and the lines a fetch answers.
+-define(KEPT, 20).
+-define(PAGE, 10).
 %% A player's line, as against the server's own (2).
 -define(PLAYER_LINE, 1).
+
+%% The newest lines the role may read (the world's, its guild's and its
+%% own private ones), newest first; a fetch of more answers the page after
+%% those the session was given.
+action(chat_fetch, _, St) ->
+    fetch(0, St);
+action(chat_fetch_more, _, St) ->
+    fetch(maps:get(chat_shown, St, 0), St);
 
 action(chat_send, Pairs, St = #{uid := Uid}) ->
     Channel = need_int(Pairs, 'ChatChannelKey', St),
@@ -48,6 +61,7 @@ relay(Channel, Uid, Pairs, {Text, Attachment}, St) ->
     R = game_server_actions:record(St),
     {Targets, To} = targets(Channel, Uid, R, Pairs, St),
     Line = line(Uid, R, Channel, Text, Attachment, To, St),
+    keep(Channel, Uid, R, To, Line),
     Push = [{push, 'ChatListPush', [{'CommonReplyKey', Line}]}],
     [game_server_actions:tell(U, Push) || U <- Targets, U =/= Uid],
     %% The log says what kind of line went where, never its text or who
@@ -134,3 +148,42 @@ line(Uid, R, Channel, Text, Attachment, To, St) ->
 
 client(B) when is_binary(B) -> game_server_rules:wire_text(B);
 client(X) -> X.
+
+%% --- the kept lines ------------------------------------------------------------------
+
+%% A line kept where its readers find it, stamped with this server's clock
+%% so the channels' lines merge in the order they were said.
+keep(Channel, Uid, R, To, Line) ->
+    Entry = {erlang:system_time(microsecond), Line},
+    Add = fun(Lines) -> lists:sublist([Entry | Lines], ?KEPT) end,
+    Result = game_server_roles:transact(fun(V) ->
+        case {Channel, To} of
+            {?PRIVATE, {Other, _, _}} ->
+                Own = V({role, Uid}),
+                O = V({role, Other}),
+                {ok, [{role, Uid, Own#{chat_private => Add(maps:get(chat_private, Own, []))}},
+                      {role, Other, O#{chat_private => Add(maps:get(chat_private, O, []))}}]};
+            _ ->
+                Name = shared_name(Channel, R),
+                S = V({shared, Name}),
+                {ok, [{shared, Name, S#{lines => Add(maps:get(lines, S, []))}}]}
+        end
+    end),
+    case Result of
+        ok -> ok;
+        _ -> io:format("CHAT line not kept~n")
+    end.
+
+shared_name(?GUILD, #{guild := #{id := Id}}) -> iolist_to_binary([<<"chat-guild-">>, Id]);
+shared_name(_, _) -> <<"chat-world">>.
+
+fetch(From, St) ->
+    R = game_server_actions:record(St),
+    Guild = case R of
+                #{guild := #{id := _}} -> maps:get(lines, game_server_roles:shared(shared_name(?GUILD, R)), []);
+                _ -> []
+            end,
+    All = lists:reverse(lists:keysort(1, maps:get(lines, game_server_roles:shared(shared_name(?WORLD, R)), [])
+                                         ++ Guild ++ maps:get(chat_private, R, []))),
+    Page = lists:sublist(All, From + 1, ?PAGE),
+    {ok, #{lines => list_to_tuple([L || {_, L} <- Page])}, [], St#{chat_shown => From + length(Page)}}.

@@ -29,22 +29,12 @@
 %% next stage. Each offer's conditions and costs are those of any exchange.
 
 %% The summon: an offer of a card (kind 5) no beast of whose sample is held.
-action(beast_summon, Pairs, St = #{tables := T}) ->
-    Text = need_text(Pairs, 'SummonKey', St),
-    Offer = beast_offer(T, text_int(Text), St),
-    Sid = maps:get(sid, Offer),
-    {Spent, Beast, R2} = update(St, fun(R) ->
-        Beasts = maps:get(beasts, R, []),
-        [throw({refuse, status(St, beast_held), "a beast of that sample is held"}) || B <- Beasts, maps:get(sid, B) =:= Sid],
-        {Sp, R1} = pay_offer(Offer, R, St, T),
-        {Uid, R3} = game_server_actions:new_uid("b", R1),
-        B = #{uid => Uid, sid => Sid, exp => 0, equips => []},
-        R4 = R3#{beasts => Beasts ++ [B]},
-        {{Sp, B, R4}, R4}
-    end),
-    io:format("BEAST SUMMON ~b~n", [Sid]),
-    {ok, #{}, spent_pushes(Spent, R2) ++
-        [{push, 'StorageChangePush', [{'StorageAddKey', {{"card2", game_server_actions:card_record(Beast)}}}]}], St};
+action(beast_summon, Pairs, St) ->
+    summon_beast(text_int(need_text(Pairs, 'SummonKey', St)), St);
+
+%% The same summon, its offer named by number under the id key.
+action(beast_summon_count, Pairs, St) ->
+    summon_beast(need_int(Pairs, 'IdKey', St), St);
 
 %% The evolution: the held beast becomes the next stage of its chain (the
 %% beast_evolve table's row that holds its sample), paying that stage's
@@ -324,7 +314,25 @@ action(vip_exchange_claim, _Pairs, St = #{tables := T}) ->
 action(level_info, _, St = #{config := C}) ->
     R = record(St),
     Next = maps:get(next_free, maps:get(shake, R, #{}), 0),
-    {ok, #{title => maps:get(level_info, R, 0), pairs => maps:get(shake_rewards, C, []), next => Next}, [], St};
+    {ok, #{title => maps:get(level_info, R, 0), pairs => maps:get(shake_rewards, C, []), next => role_clock(Next, St)}, [], St};
+
+%% The level record's claim: once its wait is over (the level state's
+%% claimable time, which the free draw shares) the role draws one of the
+%% level records and takes it on; the reply is the record drawn and when
+%% the next claim can be made. A claim before its time is refused.
+action(level_info_claim, _, St = #{tables := T, config := C}) ->
+    Now = erlang:system_time(second),
+    Ids = game_server_tables:level_infos(T),
+    Ids =/= [] orelse throw({refuse, status(St, level_info_none), "no level records"}),
+    {Id, Next} = update(St, fun(R) ->
+        Shake = maps:get(shake, R, #{}),
+        maps:get(next_free, Shake, 0) =< Now orelse throw({refuse, status(St, level_info_early), "the claim's wait is not over"}),
+        Drawn = lists:nth(1 + erlang:phash2({maps:get(uid, R), Now}, length(Ids)), Ids),
+        N = Now + shake_wait(C),
+        {{Drawn, N}, R#{level_info => Drawn, shake => Shake#{next_free => N}}}
+    end),
+    io:format("LEVEL INFO claimed~n"),
+    {ok, #{claimed => [Id, role_clock(Next, St)]}, [], St};
 
 action(shake_free, _, St) ->
     Now = erlang:system_time(second),
@@ -335,21 +343,19 @@ action(shake_free, _, St) ->
 
 action(shake_result, _, St) ->
     Shake = maps:get(shake, record(St), #{}),
-    {ok, #{results => maps:get(results, Shake, []), next => maps:get(next_free, Shake, 0)}, [], St};
+    {ok, #{results => maps:get(results, Shake, []), next => role_clock(maps:get(next_free, Shake, 0), St)}, [], St};
 
 %% A paid draw of one of the draw's options, for its gems; the reply is its
 %% results.
-action(shake_paid, Pairs, St = #{tables := T}) ->
-    N = need_int(Pairs, 'ShakeCountKey', St),
-    Price = case lists:keyfind(N, 1, game_server_tables:shake_prices(T)) of
-                {_, P} -> P;
-                false -> throw({refuse, status(St, bad_count), "no paid draw of that count"})
-            end,
-    Now = erlang:system_time(second),
-    {Gains, R2} = shake(N, Now, St, {paid, Price}),
-    Shake = maps:get(shake, R2),
-    {ok, #{results => maps:get(paid, Shake), next => maps:get(next_free, Shake, 0)},
-     game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St};
+action(shake_paid, Pairs, St) ->
+    paid_shake(need_int(Pairs, 'ShakeCountKey', St), St);
+
+%% The level reward's purchase is the same paid draw, its count under the
+%% count key, its results a tuple; a refusal answers its status, which the
+%% client shows.
+action(level_reward_buy, Pairs, St) ->
+    {ok, Binds = #{results := Results}, Pushes, St2} = paid_shake(need_int(Pairs, 'CountKey', St), St),
+    {ok, Binds#{results => list_to_tuple(Results)}, Pushes, St2};
 
 %% --- the holidays ------------------------------------------------------------
 %% The record keeps holidays => #{Holiday => [claimed requirements]}. The
@@ -560,7 +566,9 @@ action(player_extra, _, St = #{tables := T}) ->
                 #{uid := _} -> game_server_actions:level(record(St), {player, T});
                 _ -> 1
             end,
-    {ok, #{unlock_counter => length([L || L <- [1, ?HALLOWS_LEVEL], Level >= L])}, [], St};
+    %% The gift boxes the role holds reach the client's storage with it.
+    Boxes = case St of #{uid := _} -> game_server_gift_boxes:held_push(record(St)); _ -> [] end,
+    {ok, #{unlock_counter => length([L || L <- [1, ?HALLOWS_LEVEL], Level >= L])}, Boxes, St};
 %% --- the bulletins ------------------------------------------------------------------
 %% The new bulletins' reply (the rule's), then the bulletins the rules push
 %% after it (pushed_bulletins), as a bulletin put up while the player plays
@@ -587,6 +595,10 @@ action(Name, Pairs, St) ->
         "astrolabe_" ++ _ -> game_server_astrolabe:action(Name, Pairs, St);
         "chat_" ++ _ -> game_server_chat:action(Name, Pairs, St);
         "alchemy_" ++ _ -> game_server_alchemy:action(Name, Pairs, St);
+        "gift_box_" ++ _ -> game_server_gift_boxes:action(Name, Pairs, St);
+        "friend_reward_" ++ _ -> game_server_friend_rewards:action(Name, Pairs, St);
+        "weekday_reward_" ++ _ -> game_server_weekday_rewards:action(Name, Pairs, St);
+        "pf_" ++ _ -> game_server_platform_friends:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)
     end.
 
@@ -808,3 +820,42 @@ temp_item(Place, R, St) ->
     (Place >= 1 andalso Place =< length(Items))
         orelse throw({refuse, status(St, temp_item_gone), io_lib:format("no temporary item at place ~b", [Place])}),
     {lists:nth(Place, Items), lists:sublist(Items, Place - 1) ++ lists:nthtail(Place, Items)}.
+
+%% A paid draw of N of the draw's options, for its gems: the results and
+%% the next free draw.
+paid_shake(N, St = #{tables := T}) ->
+    Price = case lists:keyfind(N, 1, game_server_tables:shake_prices(T)) of
+                {_, P} -> P;
+                false -> throw({refuse, status(St, bad_count), "no paid draw of that count"})
+            end,
+    Now = erlang:system_time(second),
+    {Gains, R2} = shake(N, Now, St, {paid, Price}),
+    Shake = maps:get(shake, R2),
+    {ok, #{results => maps:get(paid, Shake), next => role_clock(maps:get(next_free, Shake, 0), St)},
+     game_server_actions:currency_pushes([gems], R2) ++ gain_pushes(Gains, R2), St}.
+
+%% A beast of the offer's sample summoned for the offer's price; one of a
+%% sample already held is refused.
+summon_beast(Id, St = #{tables := T}) ->
+    Offer = beast_offer(T, Id, St),
+    Sid = maps:get(sid, Offer),
+    {Spent, Beast, R2} = update(St, fun(R) ->
+        Beasts = maps:get(beasts, R, []),
+        [throw({refuse, status(St, beast_held), "a beast of that sample is held"}) || B <- Beasts, maps:get(sid, B) =:= Sid],
+        {Sp, R1} = pay_offer(Offer, R, St, T),
+        {Uid, R3} = game_server_actions:new_uid("b", R1),
+        B = #{uid => Uid, sid => Sid, exp => 0, equips => []},
+        R4 = R3#{beasts => Beasts ++ [B]},
+        {{Sp, B, R4}, R4}
+    end),
+    io:format("BEAST SUMMON ~b~n", [Sid]),
+    {ok, #{}, spent_pushes(Spent, R2) ++
+        [{push, 'StorageChangePush', [{'StorageAddKey', {{"card2", game_server_actions:card_record(Beast)}}}]}], St}.
+
+%% The wait after a free draw, which the level record's claim shares.
+shake_wait(C) -> maps:get(shake_free_seconds, C, ?SHAKE_FREE_SECONDS).
+
+%% A second of this server's clock on the role's clock, as the replies carry
+%% times; none (0) stays none.
+role_clock(0, _) -> 0;
+role_clock(Seconds, St) -> game_server_actions:client_time(Seconds, St).

@@ -439,6 +439,12 @@ action(guild_battle_join, Pairs, St = #{uid := Uid}) ->
     io:format("GUILD battle joined with team ~b~n", [Team]),
     {ok, #{}, [], St};
 
+%% The team the member joined the guild battle with (0 before he joined),
+%% which the team window opens on in the guild's modes.
+action(guild_count, _, St = #{uid := Uid}) ->
+    {_, _, M} = own(view(), Uid, St),
+    {ok, #{team => maps:get(battle_team, M, 0)}, [], St};
+
 %% A call for recruits by a leader or vice leader, once a cooldown (the
 %% guild parameter 5, in seconds) after the guild's last: too soon, the
 %% answer is a refusal with the time the guild may call again; a full guild
@@ -506,31 +512,53 @@ action(guild_declaration, Pairs, St) ->
 %% A building raised one level by a leader or vice leader, for the funds
 %% its table asks at its level, while the main hall has the level it needs;
 %% at its highest level the building refuses with the limit status.
-action(guild_build_up, Pairs, St = #{uid := Uid, tables := T}) ->
-    Id = need_text(Pairs, 'GuildBuildingKey', St),
+%% A guild named by its id: one of the server's or the players' guilds, or
+%% gone.
+action(guild_id, Pairs, St) ->
+    Id = need_text(Pairs, 'GuildIdKey', St),
+    [G || G = #{id := I} <- guilds(St, view()), I =:= Id] =/= []
+        orelse throw({refuse, atom_of(St, 'GuildGoneStatus'), "no such guild"}),
+    {ok, #{}, [], St};
+
+action(guild_build_up, Pairs, St) ->
+    build_up(need_text(Pairs, 'GuildBuildingKey', St), #{}, St);
+
+%% A building order from the guild's building window raises the building its
+%% first key names as the building upgrade does; a refusal is the order's:
+%% not now (no right, the highest level, the main hall too low) or the
+%% guild's funds short.
+action(guild_build_order, Pairs, St) ->
+    {ok, _, Pushes, St2} = build_up(need_text(Pairs, 'GuildOrderKeyA', St),
+                                    #{late => atom_of(St, 'GuildOrderStatusA'), short => atom_of(St, 'GuildOrderStatusB')}, St),
+    {ok, #{}, Pushes, St2};
+
+action(Name, _, St) ->
+    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+
+%% A building raised one level for the funds its table asks, by a leader
+%% or vice leader while the main hall has the level it needs; Statuses may
+%% name the refusals' own statuses (late, short).
+build_up(Id, Statuses, St = #{uid := Uid, tables := T}) ->
     Building = case maps:find(Id, game_server_tables:guild_buildings(T)) of
                    {ok, B} -> B;
                    error -> throw({refuse, status(St, no_building), "no such building"})
                end,
     Level = change(St, fun(V) ->
         {G, _, M} = own(V, Uid, St),
-        manager(M) orelse throw(no_right(St)),
+        manager(M) orelse throw(case Statuses of #{late := Late} -> {refuse, Late, "no right"}; _ -> no_right(St) end),
         L = building_level(Id, G, V),
-        L < maps:get(max, Building) orelse throw({refuse, atom_of(St, 'GuildStatusE'), "the building is at its highest level"}),
+        L < maps:get(max, Building) orelse throw({refuse, maps:get(late, Statuses, atom_of(St, 'GuildStatusE')), "the building is at its highest level"}),
         Id =:= ?MAIN_HALL orelse building_level(?MAIN_HALL, G, V) >= at(L, maps:get(requirements, Building))
-            orelse throw({refuse, atom_of(St, 'GuildStatusE'), "the main hall is below the level the building needs"}),
+            orelse throw({refuse, maps:get(late, Statuses, atom_of(St, 'GuildStatusE')), "the main hall is below the level the building needs"}),
         Cost = at(L, maps:get(costs, Building)),
         Funds = funds(G, V),
-        Funds >= Cost orelse throw({refuse, status(St, funds_short), io_lib:format("funds ~b short", [Cost - Funds])}),
+        Funds >= Cost orelse throw({refuse, maps:get(short, Statuses, status(St, funds_short)), io_lib:format("funds ~b short", [Cost - Funds])}),
         S = shared(V, G),
         {L + 1, [{shared, key(G), S#{buildings => (maps:get(buildings, S, #{}))#{Id => L + 1},
                                      spent => maps:get(spent, S, 0) + Cost}}]}
     end),
     io:format("GUILD building ~s to level ~b~n", [Id, Level]),
-    {ok, #{building => {client_text(Id), Level}}, [], St};
-
-action(Name, _, St) ->
-    {refused, status(St, no_action), io_lib:format("no action ~p", [Name]), St}.
+    {ok, #{building => {client_text(Id), Level}}, [], St}.
 
 %% --- the changes ------------------------------------------------------------------------
 

@@ -10,7 +10,7 @@
 %% code, and invite_claimed => the invitation reward rows it claimed. An
 %% inviter's progress is the number of roles that entered its code.
 %%
-%% Gift codes are the rules' gift_codes, {code, prizes} each (money and gems);
+%% Gift codes are the rules' gift_codes, {code, prizes} each;
 %% a role redeems each once and keeps them in gift_codes_used.
 -module(game_server_invites).
 -export([action/3, player_id/2, uid_of/2]).
@@ -32,19 +32,17 @@ action(invite_info, _Pairs, St = #{uid := Uid, tables := T}) ->
 %% names a role of this zone and server other than the player's own, and
 %% the player has entered no code before; the player takes the rules'
 %% invite_prizes.
-action(invite_use, Pairs, St = #{uid := Uid}) ->
-    Text = need_text(Pairs, 'InviteCodeKey', St),
-    Inviter = uid_of(Text, St),
-    Inviter =/= Uid orelse throw({refuse, status(St, 'InviteUseFailStatus1'), "the player's own code"}),
-    Inviter =/= none orelse throw({refuse, status(St, 'InviteUseFailStatus2'), "no role has the code"}),
-    Prizes = maps:get(invite_prizes, maps:get(config, St, #{}), []),
-    {Gains, R2} = update(St, fun(R) ->
-        maps:is_key(invite_by, R) andalso throw({refuse, status(St, 'InviteUseFailStatus3'), "a code was entered already"}),
-        {G, R1} = grant(Prizes, R#{invite_by => Inviter}, St),
-        {{G, R1}, R1}
-    end),
-    io:format("INVITE ~s entered the code of ~s~n", [Uid, Inviter]),
-    {ok, #{awards => list_to_tuple([award_term(P) || P <- Prizes])}, gain_pushes(Gains, R2), St};
+action(invite_use, Pairs, St) ->
+    use_code(need_text(Pairs, 'InviteCodeKey', St), 'InviteUseFailStatus3', St);
+
+%% The code sent from the send-code window is entered the same way; its
+%% refusals are the window's: no code, or a code entered before.
+action(invite_send, Pairs, St) ->
+    Text = need_text(Pairs, 'InviteSendKey', St),
+    string:trim(Text) =/= <<>> orelse throw({refuse, status(St, 'InviteSendFailStatus1'), "no code"}),
+    maps:is_key(invite_by, record(St)) andalso throw({refuse, status(St, 'InviteSendFailStatus2'), "a code was entered already"}),
+    {ok, _, Pushes, St2} = use_code(Text, 'InviteSendFailStatus2', St),
+    {ok, #{}, Pushes, St2};
 
 %% A reward row claimed once the invited players reach its need; each row
 %% once.
@@ -73,15 +71,15 @@ action(gift_code, Pairs, St = #{uid := Uid}) ->
                  {_, P} -> P;
                  false -> throw({refuse, status(St, 'GiftCodeUnknownStatus'), "no such gift code"})
              end,
-    R2 = update(St, fun(R) ->
+    {Gains, R2} = update(St, fun(R) ->
         Used = maps:get(gift_codes_used, R, []),
         lists:member(Code, Used) andalso throw({refuse, status(St, 'GiftCodeUsedStatus'), "the gift code was redeemed"}),
-        {_, R1} = grant(Prizes, R#{gift_codes_used => Used ++ [Code]}, St),
-        {R1, R1}
+        {G, R1} = grant(Prizes, R#{gift_codes_used => Used ++ [Code]}, St),
+        {{G, R1}, R1}
     end),
     io:format("GIFT ~s redeemed a code~n", [Uid]),
-    Entries = [{"money", maps:get(money, R2)} || lists:keymember(1, 1, Prizes)]
-              ++ [{"gem", maps:get(gems, R2)} || lists:keymember(2, 1, Prizes)],
+    %% The payload stores what it carries and sets the amounts.
+    Entries = game_server_actions:prize_entries(Gains, R2, St),
     {ok, #{payload => {<<"notice">>, {{<<"gift">>, list_to_tuple(Entries)}}}}, [], St}.
 
 %% The role's invitation id.
@@ -125,3 +123,19 @@ award_term({3, Sid, N}) -> {"item", Sid, N};
 award_term({4, Sid, N}) -> {"equipment", Sid, N};
 award_term({5, Sid, N}) -> {"card", Sid, N};
 award_term({_, Sid, N}) -> {"item", Sid, N}.
+
+%% Another role's code entered: it names a role of this zone and server
+%% other than the player's own, the player has entered none before (refused
+%% with Entered), and the player takes the rules' invite_prizes.
+use_code(Text, Entered, St = #{uid := Uid}) ->
+    Inviter = uid_of(Text, St),
+    Inviter =/= Uid orelse throw({refuse, status(St, 'InviteUseFailStatus1'), "the player's own code"}),
+    Inviter =/= none orelse throw({refuse, status(St, 'InviteUseFailStatus2'), "no role has the code"}),
+    Prizes = maps:get(invite_prizes, maps:get(config, St, #{}), []),
+    {Gains, R2} = update(St, fun(R) ->
+        maps:is_key(invite_by, R) andalso throw({refuse, status(St, Entered), "a code was entered already"}),
+        {G, R1} = grant(Prizes, R#{invite_by => Inviter}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("INVITE ~s entered the code of ~s~n", [Uid, Inviter]),
+    {ok, #{awards => list_to_tuple([award_term(P) || P <- Prizes])}, gain_pushes(Gains, R2), St}.

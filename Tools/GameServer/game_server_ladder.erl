@@ -75,7 +75,8 @@ action(ladder_hub_chest, Pairs, St) ->
 %% a group that holds no player yet, in the order of their uids.
 action(ladder_hub_refresh, _Pairs, St) ->
     %% The roles are read before the change: the change runs in their keeper.
-    Players = [U || U <- lists:sort(game_server_roles:uids()), maps:get(team, game_server_roles:record(U), []) =/= []],
+    Players = [U || U <- lists:sort(game_server_roles:uids()), Rec <- [game_server_roles:record(U)],
+                    maps:get(team, Rec, []) =/= [], maps:get(offered, maps:get(ladder, Rec, #{}), true)],
     L2 = update(St, fun(R) ->
         L = ladder(R),
         [throw({refuse, status(St, chest_not_ready), "a chest waits to be claimed"}) || G <- [1, 2, 3], chest_ready(L, G)],
@@ -83,7 +84,146 @@ action(ladder_hub_refresh, _Pairs, St) ->
         {L1, R#{ladder => L1}}
     end),
     io:format("LADDER seats drawn with ~b players~n", [length([P || #{player := P} <- maps:get(seats, L2)])]),
-    {ok, #{}, [], St}.
+    {ok, #{}, [], St};
+
+%% The ladder's lists, from what the roles keep: the standing of every role
+%% that has a ladder (the best rank first), the member's own seats, and his
+%% fight records, newest first.
+action(ladder_hub_list, _Pairs, St) ->
+    Own = maps:get(uid, record(St)),
+    Top = [{Rank, case U of Own -> 1; _ -> 0 end, Name, Level, Vip, "", Honour}
+           || {U, Rank, Name, Level, Vip, Honour} <- standings(St)],
+    L = ladder(record(St)),
+    Seats = [seat_row(S, St) || S <- maps:get(seats, L)],
+    {ok, #{lists => {Top, Seats}}, [], St};
+
+%% The ranking: each role's name, its honour and level, its rank, its head
+%% (its first card's sample), its VIP level and experience; no title.
+action(ladder_hub_rank, _Pairs, St) ->
+    Rows = [{Name, "", Honour, Level, Rank, head(game_server_roles:record(U)), Vip,
+             integer_to_list(maps:get(exp, game_server_roles:record(U), 0)), 0}
+            || {U, Rank, Name, Level, Vip, Honour} <- standings(St)],
+    {ok, #{ranking => Rows}, [], St};
+
+%% A record: its number (the newest the highest), the time on the role's
+%% clock, won or not, the honour it brought, the opponent's VIP level (none
+%% for a guard) and his name.
+action(ladder_hub_records, _Pairs, St) ->
+    Logs = maps:get(logs, ladder(record(St)), []),
+    N = length(Logs),
+    Vip = fun("0") -> 0;
+             (Who) -> game_server_actions:level(game_server_roles:record(list_to_binary(Who)), {vip, maps:get(tables, St)})
+          end,
+    Rows = [{N - I + 1, integer_to_list(Time), case Result of "win" -> 1; _ -> 0 end, Gain, Vip(Who), Name}
+            || {I, {Time, Who, Result, Gain, Name, _}} <- lists:zip(lists:seq(1, N), Logs)],
+    {ok, #{records => Rows}, [], St};
+
+%% The ladder fights left to the member today.
+action(ladder_hub_count, _Pairs, St) ->
+    L = ladder(record(St)),
+    {ok, #{count => max(0, ?DAILY_FIGHTS - used(L, St))}, [], St};
+
+%% More fights today for gems: no more than the fights used, and no more
+%% than the member's VIP level allows a day in all; each one costs the
+%% ladder's price.
+action(ladder_hub_buy, Pairs, St = #{tables := T, config := C}) ->
+    Count = need_int(Pairs, 'CountKey', St),
+    Count > 0 orelse throw({refuse, status(St, ladder_buy_limit), "no fights to buy"}),
+    Price = maps:get(ladder_fight_gems, C, 20),
+    R2 = update(St, fun(R) ->
+        L = ladder(R),
+        Used = used(L, St),
+        Count =< Used orelse throw({refuse, status(St, ladder_buy_limit), "more fights bought than used"}),
+        Bought = bought(L),
+        Bought + Count =< purchases(R, T) orelse throw({refuse, status(St, ladder_buy_vip), "the VIP level allows no more"}),
+        maps:get(gems, R) >= Count * Price orelse throw({refuse, status(St, ladder_buy_no_gem), "not enough gems"}),
+        L1 = L#{used => Used - Count, day => today(), bought => {today(), Bought + Count}},
+        R1 = R#{ladder => L1, gems => maps:get(gems, R) - Count * Price},
+        {R1, R1}
+    end),
+    {ok, #{}, game_server_actions:currency_pushes([gems], R2), St};
+
+%% Whether the member's team sits in other members' ladders when their seats
+%% are drawn anew; a member who sits already is told so.
+action(Toggle, _Pairs, St) when Toggle =:= ladder_hub_on; Toggle =:= ladder_hub_off ->
+    On = Toggle =:= ladder_hub_on,
+    update(St, fun(R) ->
+        L = ladder(R),
+        maps:get(offered, L, true) =/= On orelse throw({refuse, status(St, ladder_toggle_same), "the ladder stands so already"}),
+        {ok, R#{ladder => L#{offered => On}}}
+    end),
+    {ok, #{}, [], St};
+
+%% The seat the member aims at next (1 to 9, by group then place).
+action(ladder_hub_target, Pairs, St) ->
+    Position = need_int(Pairs, 'IdKey', St),
+    Position >= 1 andalso Position =< 9 orelse throw({refuse, status(St, no_seat), "no such ladder seat"}),
+    update(St, fun(R) -> {ok, R#{ladder => (ladder(R))#{target => Position}}} end),
+    {ok, #{}, [], St};
+
+%% The season's prize of the member's rank, once a season: the first row of
+%% the rank prizes that covers his rank.
+action(ladder_hub_rank_reward, _Pairs, St = #{tables := T}) ->
+    {Gains, R2} = update(St, fun(R) ->
+        L = ladder(R),
+        Prizes = case rank_prizes(maps:get(rank, L), T) of
+                     none -> throw({refuse, status(St, nothing_to_claim), "no prize for the rank"});
+                     P -> P
+                 end,
+        maps:get(rank_reward_claimed, L, false) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed this season"}),
+        {G, R1} = game_server_actions:grant(Prizes, R#{ladder => L#{rank_reward_claimed => true}}, St),
+        {{G, R1}, R1}
+    end),
+    io:format("LADDER rank reward claimed~n"),
+    {ok, #{}, game_server_actions:gain_pushes(Gains, R2), St}.
+
+rank_prizes(Rank, T) ->
+    case [P || {Bound, P} <- game_server_tables:ladder_rank_prizes(T), Rank =< Bound] of
+        [P | _] -> P;
+        [] -> none
+    end.
+
+%% The rank reward as the ladder reply tells it: the rank, the season's end
+%% until which it can be claimed, and whether it is claimed (a rank no
+%% prize covers has none to claim).
+rank_reward(L, #{tables := T, config := C}) ->
+    Claimed = maps:get(rank_reward_claimed, L, false) orelse rank_prizes(maps:get(rank, L), T) =:= none,
+    {maps:get(rank, L), maps:get(ladder_season_end, C, 2000000000), case Claimed of true -> 1; false -> 0 end}.
+
+%% Every role's ladder standing, the best rank first (the older uid first
+%% between equal ranks): {uid, rank, name, level, VIP level, honour}.
+standings(#{tables := T}) ->
+    Rows = [{U, maps:get(rank, ladder(R)), game_server_actions:client(maps:get(name, R, U)),
+             game_server_tables:level_of(T, 1, maps:get(exp, R, 0)), game_server_actions:level(R, {vip, T}),
+             maps:get(honour, ladder(R))}
+            || U <- game_server_roles:uids(), R <- [game_server_roles:record(U)], is_map(R), maps:is_key(ladder, R)],
+    lists:sort(fun({U1, A, _, _, _, _}, {U2, B, _, _, _, _}) -> {A, byte_size(U1), U1} =< {B, byte_size(U2), U2} end, Rows).
+
+%% A seat as the lists show it: a robot's rank and level are none.
+seat_row(S = #{group := G, place := P, beaten := B}, #{tables := T}) ->
+    Beaten = case B of true -> 1; false -> 0 end,
+    case maps:get(player, S, none) of
+        none -> {0, 0, "", 0, 0, "", 0, P, G, Beaten};
+        Uid ->
+            R = game_server_roles:record(Uid),
+            {maps:get(rank, ladder(R)), 0, game_server_actions:client(maps:get(name, R, Uid)), game_server_tables:level_of(T, 1, maps:get(exp, R, 0)),
+             game_server_actions:level(R, {vip, T}), "", maps:get(honour, ladder(R)), P, G, Beaten}
+    end.
+
+head(R) -> case maps:get(cards, R, []) of [#{sid := Sid} | _] -> Sid; [] -> 1 end.
+
+%% The fights bought on this day.
+bought(L) ->
+    case maps:get(bought, L, {0, 0}) of
+        {Day, N} -> case Day =:= today() of true -> N; false -> 0 end
+    end.
+
+%% The fights a day the role's VIP level may buy (its thirteenth privilege).
+purchases(R, T) ->
+    case game_server_tables:vip(T, game_server_actions:level(R, {vip, T})) of
+        #{privileges := Ps} when length(Ps) >= 13 -> lists:nth(13, Ps);
+        _ -> 0
+    end.
 
 %% --- the state -------------------------------------------------------------
 
@@ -127,7 +267,7 @@ state(L, St) ->
     Slots = [{G, 0, maps:get(G, ?CHEST_PERCENT), 0} || G <- [1, 2, 3]],
     Groups = [{G, [seat_entry(S, St) || S = #{group := X} <- maps:get(seats, L), X =:= G]} || G <- [1, 2, 3]],
     {{"slots", Slots}, {"opponents", Groups}, {"ladder_bonus_a", maps:get(honour, L)}, {"ladder_d", ?DAILY_FIGHTS},
-     {"ladder_l", ClientDay, used(L, St)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", {maps:get(rank, L), 0, 1}},
+     {"ladder_l", ClientDay, used(L, St)}, {"ladder_j", ClientDay, bought(L)}, {"ladder_i", ?DAILY_FRIEND_FIGHTS}, {"ladder_state", rank_reward(L, St)},
      {"ladder_log", maps:get(logs, L, [])}, {"ladder_m", 0}, {"ladder_rank", maps:get(rank, L)},
      {"ladder_news", news(L, St)}}.
 

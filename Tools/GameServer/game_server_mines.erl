@@ -176,6 +176,33 @@ action(mine_log_award, Pairs, St) ->
     {ok, #{award => {Award, [log_tuple(L) || L <- Logs]}},
      game_server_actions:currency_pushes([money], R2), St};
 
+%% A team called back from a mine it works (MineIdKey), its own or one it
+%% joined: its work ends now, so what it made so far waits to be collected
+%% as a finished mine's, and its cards are free once it is. A mine the
+%% player does not work, or one whose time is over, has no team to call.
+action(mine_recall, Pairs, St) ->
+    Id = need_text(Pairs, 'MineIdKey', St),
+    Now = now_s(),
+    game_server_actions:update(St, fun(R) ->
+        M = mine(R),
+        Mn = own_mine(Id, R, St),
+        not finished(Mn, Now) orelse throw({refuse, status(St, mine_not_working), "the mine's time is over"}),
+        Cut = Mn#{duration => Now - maps:get(start, Mn)},
+        {ok, R#{mine => M#{mines => [case maps:get(id, X) of Id -> Cut; _ -> X end || X <- maps:get(mines, M)]}}}
+    end),
+    io:format("MINE recalled ~s~n", [Id]),
+    {ok, #{}, [], St};
+
+%% One of the player's mines opened in the mine window (MineSecondKey): its
+%% place among his mines (from 1) and the output it keeps so far.
+action(mine_open, Pairs, St) ->
+    Id = need_text(Pairs, 'MineSecondKey', St),
+    R = game_server_actions:record(St),
+    Mn = own_mine(Id, R, St),
+    Place = length(lists:takewhile(fun(X) -> maps:get(id, X) =/= Id end, maps:get(mines, mine(R)))) + 1,
+    Kept = max(0, output(Mn, now_s()) - maps:get(lost, Mn)),
+    {ok, #{mine => {Place, {client_text(Id), Kept}}}, [], St};
+
 %% The player's log lines, newest first; reading them leaves none unread.
 action(mine_log_list, _, St) ->
     {Logs, _} = game_server_actions:update(St, fun(R) ->

@@ -16,6 +16,7 @@
 -export([invite_rewards/1]).
 -export([astrolabe_stars/1]).
 -export([setting/2]).
+-export([gift_box/2, ladder_rank_prizes/1, level_infos/1, friend_rewards/1, weekday_awards/1]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
@@ -72,6 +73,29 @@ load(Dir) ->
       tasks => task_records(Dir),
       %% The level-up rewards, by step: the level each needs and its prizes.
       levelup_rewards => rows(Dir, "levelup_reward.rec", fun levelup_reward_row/1),
+      %% The friend activity's rewards in file order: {summary, prizes} or
+      %% {row, {need, kind, prizes}}.
+      friend_rewards => [case binary:split(L, <<"|">>, [global]) of
+                             [<<"summary">>, P | _] -> {summary, prize_list(P)};
+                             [_, Need, Kind, P | _] -> {row, {int(Need), int(Kind), prize_list(P)}}
+                         end || L <- lines(Dir, "friend_reward.rec")],
+      %% The weekday awards: {id, weekday (0 Sunday), count needed, prizes}.
+      weekday_awards => [{int(Id), int(W) rem 7, int(Need), prize_list(P)}
+                         || L <- lines(Dir, "weekday_award.rec"),
+                            [Id, Need, W, _, P | _] <- [binary:split(L, <<"|">>, [global])]],
+      %% The level records' ids, in file order.
+      level_infos => [int(Id) || L <- lines(Dir, "level_info.rec"), [Id | _] <- [binary:split(L, <<"|">>)]],
+      %% The ladder season's prizes by rank, in file order: the highest rank
+      %% each row covers and its prizes.
+      ladder_rank_prizes => [{int(Bound), prize_list(Prizes)}
+                             || L <- lines(Dir, "ladder_rank_prize.rec"),
+                                [_, Bound, _, Prizes | _] <- [binary:split(L, <<"|">>, [global])]],
+      %% The gift boxes, by id: the gems an opening costs, the prizes it
+      %% always gives and those of which it gives one.
+      gift_boxes => maps:from_list([{int(Id), #{cost => int(maps:get(<<"openCost">>, F, <<"0">>)),
+                                                fixed => prize_list(maps:get(<<"fixedAwards">>, F, <<"0">>)),
+                                                random => prize_list(maps:get(<<"randomAwards">>, F, <<"0">>))}}
+                                    || {Id, F} <- records(Dir, "gift_box.rec")]),
       %% The invitation rewards, by row: the invited players each needs, its
       %% kind and its prizes.
       invite_rewards => rows(Dir, "invite_reward.rec", fun invite_reward_row/1),
@@ -317,6 +341,17 @@ mission_row([Sid, Name, _Text, Chapter, Level, Limits | Rest]) ->
     Daily = case binary:split(Limits, <<"#">>, [global]) of [_, _, D | _] -> int(D); _ -> 0 end,
     {int(Sid), #{sid => int(Sid), name => Name, chapter => int(Chapter), level => int(Level),
                  daily => Daily, points => points(Points), prizes => Prizes}}.
+
+%% "type,sid,count#...", "0" for none.
+prize_list(B) -> [prize(P) || P <- binary:split(B, <<"#">>, [global]), P =/= <<>>, P =/= <<"0">>].
+
+ladder_rank_prizes(Tables) -> maps:get(ladder_rank_prizes, Tables, []).
+level_infos(Tables) -> maps:get(level_infos, Tables, []).
+friend_rewards(Tables) -> maps:get(friend_rewards, Tables, []).
+weekday_awards(Tables) -> maps:get(weekday_awards, Tables, []).
+
+%% A gift box of the table, or none.
+gift_box(Tables, Id) -> maps:get(Id, maps:get(gift_boxes, Tables, #{}), none).
 
 prize(B) ->
     case ints(B) of [Type, Sid, Count | _] -> {Type, Sid, Count}; _ -> {0, 0, 0} end.

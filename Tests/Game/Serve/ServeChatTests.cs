@@ -113,4 +113,28 @@ public class ServeChatTests
             Assert.AreEqual(new object[] { "Wardens, gather", 2, Ann, 4 }, new object[] { bea[0].content, bea[0].channel, bea[0].senderUid, bea[0].guildPost });
         }
     }
+
+    // The lines said are kept: a fetch answers the ten newest the role may
+    // read (its private line among the world's), oldest first into the chat,
+    // and a fetch of more the older ones after them.
+    [Test]
+    public void TheFetchesAnswerTheKeptLinesNewestFirstAPageAtATime()
+    {
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(20, 1000, null))
+        {
+            for (int i = 1; i <= 11; i++) Send(p, "world line " + i, 1, "Line " + i);
+            p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
+
+            ChatManager chats = ChatManager.GetInstance();
+            chats.chats.Clear();
+            p.Ask("the fetch", delegate(Action done) { ServeSession.Port<ChatPort>().Access(done); });
+            List<string> page = chats.chats.ConvertAll(c => c.content);
+            CollectionAssert.AreEqual(new[] { "Line 3", "Line 4", "Line 5", "Line 6", "Line 7", "Line 8", "Line 9", "Line 10", "Line 11", "Just you" }, page);
+
+            chats.chats.Clear();
+            p.Ask("the fetch of more", delegate(Action done) { ServeSession.Port<ChatPort>().AccessMore(done); });
+            CollectionAssert.AreEqual(new[] { "Line 1", "Line 2" }, chats.chats.ConvertAll(c => c.content));
+            StringAssert.DoesNotContain("Line 1", p.server.Output, "the kept lines stay out of the log");
+        }
+    }
 }

@@ -506,4 +506,64 @@ public class ServeGuildTests
             p.Refused(ProtocolLiterals.GuildExchangeCommand, delegate { ServeSession.Port<GuildExchangePort>().Access(801, 1, null); });
         }
     }
+
+    // A building order from the building window raises the building its
+    // building key names as the upgrade does: a plain member may not give
+    // one, the leader raises the skill hall for its 800 funds, and the skill
+    // hall's next level (the main hall too low) and the shop (500 funds of
+    // the 200 left) are refused with the order's reasons.
+    [Test]
+    public void ABuildingOrderRaisesTheBuildingAsTheUpgradeDoes()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, "exp => 19000, " + Member))
+        {
+            p.Refused(ProtocolLiterals.GuildBuildOrderCommand, delegate { ServeSession.Port<GuildBuildOrderPort>().Access("", "3", null); });
+            p.Ask("the lead", delegate(Action done) { ServeSession.Port<GuildTakeLeadPort>().Access(done); });
+
+            int served = p.ann.Served;
+            ServeSession.Port<GuildBuildOrderPort>().Access("", "3", null);
+            p.ann.PumpServed(served, 1, "the order");
+            StringAssert.Contains("buildings=>#{<<\"3\">>=>1}", SharedGuild(p.server));
+
+            p.Refused(ProtocolLiterals.GuildBuildOrderCommand, delegate { ServeSession.Port<GuildBuildOrderPort>().Access("", "3", null); });
+            p.Refused(ProtocolLiterals.GuildBuildOrderCommand, delegate { ServeSession.Port<GuildBuildOrderPort>().Access("", "2", null); });
+            Assert.IsNotEmpty(p.server.LinesStartingWith("REFUSED " + ProtocolLiterals.GuildBuildOrderCommand + " the main hall is below"), p.server.Output);
+            Assert.IsNotEmpty(p.server.LinesStartingWith("REFUSED " + ProtocolLiterals.GuildBuildOrderCommand + " funds 300 short"), p.server.Output);
+        }
+    }
+
+    // A guild named by its id is found among the server's guilds; another id
+    // is told gone and calls nothing back.
+    [Test]
+    public void AGuildIdNamesAGuildOfTheServer()
+    {
+        using (TwoPlayers p = new TwoPlayers(20, 1000, null))
+        {
+            p.Ask("the guild g1", delegate(Action done) { ServeSession.Port<GuildIdCommandPort>().Access("g1", done); });
+            int served = p.ann.Served;
+            ServeSession.Port<GuildIdCommandPort>().Access("g9", delegate { Assert.Fail("a gone guild called back"); });
+            p.ann.PumpServed(served, 1, "the gone guild");
+            Assert.IsNotEmpty(p.server.LinesStartingWith("REFUSED " + ProtocolLiterals.GuildIdCommand + " no such guild"), p.server.Output);
+        }
+    }
+
+    // The guild count names the team the member joined the guild battle
+    // with, which the team window opens on: none before he joined (read as
+    // the first), his second team after.
+    [Test]
+    public void TheGuildCountNamesTheTeamTheMemberJoinedTheBattleWith()
+    {
+        const string Member = "guild => #{id => <<\"g1\">>, job => 4, contribution => 0, contribution_total => 0, funds_given => 0, joined => 0}";
+        using (TwoPlayers p = new TwoPlayers(20, 1000, Member))
+        {
+            GuildManager guilds = GuildManager.GetInstance();
+            guilds.initialOne = 0;
+            p.Ask("the count", delegate(Action done) { ServeSession.Port<GuildCountPort>().Access(done); });
+            Assert.AreEqual(1, guilds.initialOne, "no team joined yet");
+            p.Ask("the battle joined", delegate(Action done) { ServeSession.Port<GuildBattleJoinPort>().Access(2, done); });
+            p.Ask("the count again", delegate(Action done) { ServeSession.Port<GuildCountPort>().Access(done); });
+            Assert.AreEqual(2, guilds.initialOne);
+        }
+    }
 }

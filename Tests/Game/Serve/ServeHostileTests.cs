@@ -140,6 +140,31 @@ public class ServeHostileTests
         }
     }
 
+    // A connection that sends nothing for the idle time the rules set (two
+    // seconds here, where the run's default is 180) is closed by the server,
+    // which goes on taking connections.
+    [Test]
+    public void AConnectionThatSendsNothingIsClosedOnceTheIdleTimeHasPassed()
+    {
+        using (ServeServer server = ServeServer.WithRules("{idle_seconds, 2}.\n"))
+        {
+            StringAssert.EndsWith("idle 2 s", server.WaitForLine("CONNECTIONS", 0));
+            using (TcpClient quiet = new TcpClient("127.0.0.1", server.port))
+            {
+                Assert.IsNotNull(server.WaitForLine("CLOSE idle", 60000), server.Output);
+                // The server's seeds, then the end of the stream.
+                NetworkStream stream = quiet.GetStream();
+                byte[] buffer = new byte[64];
+                int read, total = 0;
+                while ((read = stream.Read(buffer, 0, buffer.Length)) > 0) total += read;
+                Assert.AreEqual(10, total, "the handshake and nothing more before the close");
+            }
+            using (TcpClient next = new TcpClient("127.0.0.1", server.port))
+                Assert.AreEqual(2, server.CountOnceAtLeast("CLOSE idle", 2), "the next connection served and closed in its turn\n" + server.Output);
+            Assert.IsFalse(server.HasExited, server.Output);
+        }
+    }
+
     // Names the role window never sends, each refused with the status its
     // port shows, and none of them a role; then a name of the window's
     // rules makes one, and the player's record still reads whole.

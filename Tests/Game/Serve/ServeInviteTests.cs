@@ -150,4 +150,33 @@ public class ServeInviteTests
             }
         }
     }
+
+    // The send-code window's code is entered as the invitation window's: the
+    // inviter's code once; an empty code, or a second one, is refused with
+    // the window's reason and changes nothing.
+    [Test]
+    public void TheSendCodeWindowsCodeIsEnteredOnce()
+    {
+        using (ServeServer server = new ServeServer())
+        {
+            using (ServeSession inviter = ServeSession.Enter(server, "inviter")) { }
+            using (ServeSession s = Named(server, "friend", "Friend"))
+            {
+                bool sent = false;
+                ServeSession.Port<InviteSendPort>().Access(IdOf(1001), delegate { sent = true; }, 0, 0);
+                s.Pump(() => sent, "the code's answer");
+                StringAssert.Contains("invite_by=><<\"p1001\">>", Compact(server, "p1002"));
+
+                foreach (string[] c in new[] { new[] { "", "no code" }, new[] { IdOf(1001), "a code was entered already" } })
+                {
+                    string kept = server.RecordText("p1002");
+                    int served = s.Served;
+                    ServeSession.Port<InviteSendPort>().Access(c[0], delegate { Assert.Fail("a refused code called back"); }, 0, 0);
+                    s.PumpServed(served, 1, "the refusal of '" + c[0] + "'");
+                    Assert.AreEqual(kept, server.RecordText("p1002"));
+                    Assert.IsNotEmpty(server.LinesStartingWith("REFUSED invite_send " + c[1]), server.Output);
+                }
+            }
+        }
+    }
 }
