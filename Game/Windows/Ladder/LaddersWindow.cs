@@ -268,7 +268,10 @@ public class LaddersWindow : WindowBase
         SetText(honourLabel, Texts.GetTextWithOneArg(HonourCaptionKey, player.attrB));
         SetText(fightsLabel, Texts.GetTextWithArgs(FightsKey, new object[] { ladder.GetFightsLeft(), ladder.GetDailyAllowance() }));
         LadderLogEntry latest = ladder.GetLatestRecord();
-        SetText(latestRecordLabel, latest == null ? "" : latest.text ?? "");
+        SetText(latestRecordLabel, latest == null ? "" : latest.linkedText ?? latest.text ?? "");
+        // The record's opponent is a link: a tap on his name opens him.
+        LinkClickForwarder links = latestRecordLabel == null ? null : latestRecordLabel.GetComponent<LinkClickForwarder>();
+        if (links != null) links.ownerWindow = this;
     }
 
     // No army read yet counts as no power.

@@ -6294,6 +6294,12 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
     EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
     EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
+    // The battle's point is announced over the road before the battle
+    // scene takes it, and the intro's timer starts the battle.
+    EXPECT_TRUE(said("probe: battle intro \"Enemies ahead: the battle begins!\" over the road")) << lines;
+    const size_t intro = output.find("mission road: battle intro Enemies ahead");
+    EXPECT_NE(intro, std::string::npos) << output;
+    EXPECT_LT(intro, output.find("battle hud: open")) << output;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
@@ -7757,6 +7763,32 @@ TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
     EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
         << lines;
     EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
+}
+
+// The hub's latest fight record names its opponent as a link: a tap on
+// Fin's name opens Fin's profile over the ladder, whose close leaves the
+// ladder as it was.
+TEST_F(GameRoad, TheLaddersLatestRecordOpensItsOpponentByTheLinkOnHisName)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("LaddersWindow.settled.1", 20, 188, 412) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], ladder => #{logs => [{1704100000, \"p1002\", \"lose\", 5, \"Fin\", 0}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "PvpPlayerWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LaddersWindow.open.1", "PvpPlayerWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
+    // The profile's close leaves the ladder standing, never the menu.
+    EXPECT_TRUE(said("probe: quit at end PvpPlayerWindow.left.1")) << lines;
+    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark LaddersWindow.gone.1")) << lines;
+    // The link stands where the timeline taps: 376,825 on the 640x960
+    // screen is 188,412 of the touch's points.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder record link "), (std::vector<std::string>{"player:p1002 at 376,825"})) << lines;
 }
 
 // Ladder fights the server refuses bring no battle: a friendly fight's

@@ -36,6 +36,7 @@ public partial class RoadProbe
             if (learning != null) WatchLearnHint(learning);
             LaddersWindow ladders = w as LaddersWindow;
             if (ladders != null) WatchLadderNews(ladders);
+            WatchSceneEffects(w);
         }
     }
 
@@ -227,5 +228,41 @@ public partial class RoadProbe
             }
             SayPiece(line);
         }
+    }
+
+    // ---- The scene's effects, banners and rows where their windows place
+    // them: each said once as it shows.
+
+    private void WatchSceneEffects(WindowBase w)
+    {
+        MissionMainWindow road = w as MissionMainWindow;
+        if (road != null && road.battleIntro != null && road.battleIntro.gameObject.activeInHierarchy)
+            SayPiece("battle intro \"" + (road.battleIntroLabel == null ? "" : road.battleIntroLabel.text) + "\" over the road");
+        LaddersWindow ladders = w as LaddersWindow;
+        if (ladders != null) WatchRecordLink(ladders);
+    }
+
+    // The hub's latest record with its opponent's link: "ladder record link
+    // <link> at <x>,<y>", the middle of the linked words on the screen, in
+    // pixels from the top left, once the label takes the link's taps.
+    private void WatchRecordLink(LaddersWindow ladders)
+    {
+        UITextLabel label = ladders.latestRecordLabel;
+        if (label == null || !label.gameObject.activeInHierarchy || label.GetComponent<LinkClickForwarder>() == null) return;
+        if (label.GetComponent<LinkClickForwarder>().ownerWindow != ladders) return;
+        UICamera ui = UICamera.FindCameraForLayer(label.gameObject.layer);
+        if (ui == null || ui.ownCamera == null) return;
+        string link = null;
+        float from = 0f, to = 0f;
+        for (float x = -label.width / 2f; x <= label.width / 2f; x += 2f)
+        {
+            string at = label.GetUrlAtPosition(new Vector2(x, 0f));
+            if (string.IsNullOrEmpty(at)) continue;
+            if (link == null) { link = at; from = x; }
+            to = x;
+        }
+        if (link == null) return;
+        Vector3 p = ui.ownCamera.WorldToScreenPoint(label.transform.TransformPoint(new Vector3((from + to) / 2f, 0f, 0f)));
+        SayPiece("ladder record link " + link + " at " + (int)p.x + "," + (int)(Screen.height - p.y));
     }
 }
