@@ -6300,6 +6300,11 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     const size_t intro = output.find("mission road: battle intro Enemies ahead");
     EXPECT_NE(intro, std::string::npos) << output;
     EXPECT_LT(intro, output.find("battle hud: open")) << output;
+    // The road's battles are relay battles: the background announces the
+    // mode as the battle opens; the skip, taken before the fight begins,
+    // leaves out the fight's banner.
+    EXPECT_TRUE(said("probe: battle mode banner three \"Relay battle: the fallen are replaced\"")) << lines;
+    EXPECT_FALSE(said("background: slide banner")) << output;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
@@ -7421,6 +7426,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // guide.
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
     EXPECT_TRUE(said("probe: guide step 113001000 (not running)")) << lines;
+    // The first battle, played without a skip: the background's fight
+    // banner slides through the screen as the fight begins.
+    EXPECT_TRUE(said("probe: slide banner \"Fight!\" in")) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -7852,9 +7860,9 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     EXPECT_TRUE(said("probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
     // Fin's knight beats the member's level-5 team; the fight is one of the
-    // day's ten and the ladder's latest record names him.
+    // day's ten and the ladder's latest record names him, by a link to him.
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    EXPECT_TRUE(said("You lost to Fin (fight 1)\" in LaddersWindow.open.2")) << lines;
+    EXPECT_TRUE(said("You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2")) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
     const std::string served = game->stop();

@@ -38,6 +38,9 @@ public partial class RoadProbe
             if (ladders != null) WatchLadderNews(ladders);
             WatchSceneEffects(w);
         }
+        // The background stands apart from the windows' stack.
+        BackGroundWindow back = windows.backgroundWindow;
+        if (back != null && !back.isDestroyed) WatchBattleBanners(back);
     }
 
     // The ladder's ticker: each announcement once it runs inside the strip
@@ -240,6 +243,29 @@ public partial class RoadProbe
             SayPiece("battle intro \"" + (road.battleIntroLabel == null ? "" : road.battleIntroLabel.text) + "\" over the road");
         LaddersWindow ladders = w as LaddersWindow;
         if (ladders != null) WatchRecordLink(ladders);
+    }
+
+    // The background's battle banners as they show: "battle mode banner
+    // <one|three> "<text>"", and "slide banner "<text>" in" once the
+    // sliding one stands inside the screen.
+    private void WatchBattleBanners(BackGroundWindow back)
+    {
+        BattleModeBanner mode = back.modeBanner;
+        if (mode != null)
+        {
+            foreach (GameObject shown in new[] { mode.modeOneBanner, mode.modeThreeBanner })
+                if (shown != null && shown.activeInHierarchy)
+                    SayPiece("battle mode banner " + (shown == mode.modeOneBanner ? "one" : "three") + " \"" + BannerText(shown) + "\"");
+        }
+        SlideBanner slide = back.slideBanner;
+        if (slide != null && slide.gameObject.activeInHierarchy && Mathf.Abs(slide.transform.localPosition.x) < 1f)
+            SayPiece("slide banner \"" + BannerText(slide.gameObject) + "\" in");
+    }
+
+    private static string BannerText(GameObject o)
+    {
+        UITextLabel label = o.GetComponentInChildren<UITextLabel>();
+        return label == null ? "" : label.text;
     }
 
     // The hub's latest record with its opponent's link: "ladder record link
