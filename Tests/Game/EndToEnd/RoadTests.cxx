@@ -7429,6 +7429,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // The first battle, played without a skip: the background's fight
     // banner slides through the screen as the fight begins.
     EXPECT_TRUE(said("probe: slide banner \"Fight!\" in")) << lines;
+    // Its cut-in's band is edged in the colour of the caster's quality, the
+    // first (the new player's card).
+    EXPECT_EQ(LinesStartingWith(lines, "probe: cast trim "), std::vector<std::string>{"colour 0.9 0.9 0.9"}) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.

@@ -41,6 +41,22 @@ public partial class RoadProbe
         // The background stands apart from the windows' stack.
         BackGroundWindow back = windows.backgroundWindow;
         if (back != null && !back.isDestroyed) WatchBattleBanners(back);
+        WatchCastTrims();
+    }
+
+    // A cast's cut-in with its band's edges in the caster's quality: "cast
+    // trim quality <q> colour <r> <g> <b>" (the top edge's colour).
+    private void WatchCastTrims()
+    {
+        EffectManager effects = EffectManager.GetInstance();
+        if (effects == null) return;
+        foreach (Component c in effects.effects)
+        {
+            SkillCutIn cut = c as SkillCutIn;
+            if (cut == null || cut.trim == null || cut.trim.widgets == null || cut.trim.widgets.Length == 0 || cut.trim.widgets[0] == null) continue;
+            Color k = cut.trim.widgets[0].color;
+            SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
+        }
     }
 
     // The ladder's ticker: each announcement once it runs inside the strip
