@@ -6305,6 +6305,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // leaves out the fight's banner.
     EXPECT_TRUE(said("probe: battle mode banner three \"Relay battle: the fallen are replaced\"")) << lines;
     EXPECT_FALSE(said("background: slide banner")) << output;
+    // The road's and the battle's cameras each keep the field of view they
+    // started with, for what later sets it.
+    for (const char* camera : {"probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60"})
+        EXPECT_TRUE(said(camera)) << camera << "\n" << LinesStartingWith(lines, "probe: camera ").size();
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.

@@ -42,6 +42,21 @@ public partial class RoadProbe
         BackGroundWindow back = windows.backgroundWindow;
         if (back != null && !back.isDestroyed) WatchBattleBanners(back);
         WatchCastTrims();
+        WatchSceneCameras();
+    }
+
+    // The scenes' cameras keep the field of view they start with: "camera
+    // <name> keeps field of view <degrees>", once each has started.
+    private void WatchSceneCameras()
+    {
+        if (MissionSceneController.instance == null && BattleSceneController.get_Instance() == null) return;
+        foreach (string name in new[] { "MissionCamera", "BattleCamera" })
+        {
+            GameObject o = GameObject.Find(name);
+            CameraFovTarget fov = o == null ? null : o.GetComponent<CameraFovTarget>();
+            if (fov == null || fov.targetCamera == null) continue;
+            SayPiece("camera " + name + " keeps field of view " + fov.savedFieldOfView.ToString("0.#"));
+        }
     }
 
     // A cast's cut-in with its band's edges in the caster's quality: "cast
