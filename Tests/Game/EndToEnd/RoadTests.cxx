@@ -7870,6 +7870,9 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     // day's ten and the ladder's latest record names him, by a link to him.
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
     EXPECT_TRUE(said("You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2")) << lines;
+    // The fights left stand beside it as pips: ten before the fight, nine
+    // after it.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder fight pips "), (std::vector<std::string>{"10 of 10", "9 of 10"})) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
     const std::string served = game->stop();

@@ -273,7 +273,23 @@ public partial class RoadProbe
         if (road != null && road.battleIntro != null && road.battleIntro.gameObject.activeInHierarchy)
             SayPiece("battle intro \"" + (road.battleIntroLabel == null ? "" : road.battleIntroLabel.text) + "\" over the road");
         LaddersWindow ladders = w as LaddersWindow;
-        if (ladders != null) WatchRecordLink(ladders);
+        if (ladders != null)
+        {
+            WatchRecordLink(ladders);
+            WatchFightPips(ladders);
+        }
+    }
+
+    // The hub's fights left as pips: "ladder fight pips <shown> of <pips>"
+    // once the bar's pips stand at its value.
+    private void WatchFightPips(LaddersWindow ladders)
+    {
+        PipBar bar = ladders.fightPips;
+        if (bar == null || bar.pips == null || bar.GetMax() == 0f) return;
+        int shown = 0;
+        foreach (GameObject pip in bar.pips)
+            if (pip != null && pip.activeSelf) shown++;
+        if (shown == (int)Mathf.Ceil(bar.GetCurrent())) SayPiece("ladder fight pips " + shown + " of " + bar.pips.Length);
     }
 
     // The background's battle banners as they show: "battle mode banner
