@@ -52,6 +52,8 @@ public partial class MissionMainWindow
 {
     public const string BattleIntroKey = "mission_battle_intro";
     public const string BattleIntroLine = "mission road: battle intro ";
+    public const float BattleIntroSlideSpan = 0.3f;
+    public const float BattleIntroSlideDistance = 0.5f;
 
     public BattleIntroTimer battleIntro;
     public UITextLabel battleIntroLabel;
@@ -65,6 +67,16 @@ public partial class MissionMainWindow
         if (battleIntroLabel != null) battleIntroLabel.text = text;
         battleIntro.gameObject.SetActive(true);
         Log.Debug(BattleIntroLine + text);
+        // The notice comes in from the left as its timer starts.
+        DirectionalSlide slide = battleIntro.GetComponent<DirectionalSlide>();
+        if (slide != null)
+        {
+            slide.delay = 0f;
+            slide.duration = BattleIntroSlideSpan;
+            slide.distance = BattleIntroSlideDistance;
+            slide.direction = SlideDirection.InFromLeft;
+            slide.Play();
+        }
         battleIntro.Begin();
         return true;
     }

@@ -6297,6 +6297,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // The battle's point is announced over the road before the battle
     // scene takes it, and the intro's timer starts the battle.
     EXPECT_TRUE(said("probe: battle intro \"Enemies ahead: the battle begins!\" over the road")) << lines;
+    EXPECT_LT(output.find("probe: battle intro coming in from the left"), output.find("probe: battle intro in place")) << lines;
+    EXPECT_NE(output.find("probe: battle intro in place"), std::string::npos) << lines;
     const size_t intro = output.find("mission road: battle intro Enemies ahead");
     EXPECT_NE(intro, std::string::npos) << output;
     EXPECT_LT(intro, output.find("battle hud: open")) << output;

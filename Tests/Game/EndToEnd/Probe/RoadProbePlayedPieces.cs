@@ -271,7 +271,13 @@ public partial class RoadProbe
     {
         MissionMainWindow road = w as MissionMainWindow;
         if (road != null && road.battleIntro != null && road.battleIntro.gameObject.activeInHierarchy)
+        {
             SayPiece("battle intro \"" + (road.battleIntroLabel == null ? "" : road.battleIntroLabel.text) + "\" over the road");
+            // Coming in from the left of its place, then at its place.
+            float x = road.battleIntro.transform.localPosition.x;
+            if (x < -1f) SayPiece("battle intro coming in from the left");
+            else if (Mathf.Abs(x) < 0.01f && piecesSaid.Contains("battle intro coming in from the left")) SayPiece("battle intro in place");
+        }
         LaddersWindow ladders = w as LaddersWindow;
         if (ladders != null)
         {
