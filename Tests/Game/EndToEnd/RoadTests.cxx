@@ -2387,6 +2387,31 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
 }
 
+// A cup fight whose experience raises the card's level: the level it
+// reaches pops up over the card on the board as the battle ends, and goes.
+TEST_F(GameRoad, ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    walk.end = "PvpResultWindow.settled.1";
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{cup_card_exp, 3000}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
+    ASSERT_EQ(gains.size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"}) << lines;
+}
+
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
 // The cup's bracket in its semi-finals, reached by taps: the first

@@ -67,6 +67,13 @@ public partial class RoadProbe
         if (effects == null) return;
         foreach (Component c in effects.effects)
         {
+            BouncePopEffect pop = c as BouncePopEffect;
+            if (pop != null)
+            {
+                UITextLabel text = pop.GetComponentInChildren<UITextLabel>();
+                SayPiece("pop \"" + (text == null ? "" : text.text) + "\" over a card");
+                continue;
+            }
             SkillCutIn cut = c as SkillCutIn;
             if (cut == null || cut.trim == null || cut.trim.widgets == null || cut.trim.widgets.Length == 0 || cut.trim.widgets[0] == null) continue;
             Color k = cut.trim.widgets[0].color;
