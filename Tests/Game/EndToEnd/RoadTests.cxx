@@ -8693,6 +8693,12 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
                              "probe: settled ArenaAwardWindow.open.1 locked False open True",
                              "probe: settled MainMenuWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The beaten filler's stars fly into the score and the points it
+    // gained: the first has reached the score before the awards' tap hides
+    // the auditions (the second, which leaves later, goes with them).
+    EXPECT_TRUE(said("[DEBUG] arena auditions: star arrived at Score")) << output;
+    for (const std::string& star : LinesStartingWith(output, "[DEBUG] arena auditions: star arrived at "))
+        EXPECT_TRUE(star == "Score" || star == "Points") << star;
     // No status of the server's reaches the screen.
     EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
     // Her first challenge, from a score of none, told its gains on a line
