@@ -4981,6 +4981,8 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     // The second stage asks for level 20, which Ann has.
     EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
+    // The evolved beast slides through above the window with its picture.
+    EXPECT_TRUE(said("probe: slide-in banner \"Ember Beast has evolved!\" with card_portrait_202")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();

@@ -285,6 +285,19 @@ public partial class RoadProbe
             if (x < -1f) SayPiece("battle intro coming in from the left");
             else if (Mathf.Abs(x) < 0.01f && piecesSaid.Contains("battle intro coming in from the left")) SayPiece("battle intro in place");
         }
+        BeastSummonShowWindow evolution = w as BeastSummonShowWindow;
+        SlideInBanner banner = evolution == null ? null : evolution.evolvedBanner;
+        if (banner != null && banner.gameObject.activeInHierarchy && Mathf.Abs(banner.transform.localPosition.x) < 1f)
+        {
+            // "slide-in banner "<text>" with <picture>" once it rests in view
+            // with its picture in.
+            foreach (UITextureImage c in banner.pictures)
+            {
+                UITextureImage picture = c as UITextureImage;
+                if (picture == null || !picture.gameObject.activeInHierarchy || picture.mainTexture == null) continue;
+                SayPiece("slide-in banner \"" + (banner.textLabel == null ? "" : banner.textLabel.text) + "\" with " + picture.mainTexture.name);
+            }
+        }
         LaddersWindow ladders = w as LaddersWindow;
         if (ladders != null)
         {
