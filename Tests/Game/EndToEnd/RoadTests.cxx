@@ -4967,7 +4967,7 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
                            TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
                            TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
-                           TapAt("beast.evolved", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+                           TapAt("beast.banner.shown", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
                      " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
@@ -4981,8 +4981,10 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     // The second stage asks for level 20, which Ann has.
     EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
-    // The evolved beast slides through above the window with its picture.
-    EXPECT_TRUE(said("probe: slide-in banner \"Ember Beast has evolved!\" with card_portrait_202")) << lines;
+    // The evolved beast slides through above the window with its picture;
+    // the close waits for both.
+    EXPECT_TRUE(said("probe: slide-in banner \"Ember Beast has evolved!\" in")) << lines;
+    EXPECT_TRUE(said("probe: slide-in banner picture card_portrait_202")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();

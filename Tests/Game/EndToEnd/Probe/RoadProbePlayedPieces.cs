@@ -286,24 +286,35 @@ public partial class RoadProbe
             else if (Mathf.Abs(x) < 0.01f && piecesSaid.Contains("battle intro coming in from the left")) SayPiece("battle intro in place");
         }
         BeastSummonShowWindow evolution = w as BeastSummonShowWindow;
-        SlideInBanner banner = evolution == null ? null : evolution.evolvedBanner;
-        if (banner != null && banner.gameObject.activeInHierarchy && Mathf.Abs(banner.transform.localPosition.x) < 1f)
-        {
-            // "slide-in banner "<text>" with <picture>" once it rests in view
-            // with its picture in.
-            foreach (UITextureImage c in banner.pictures)
-            {
-                UITextureImage picture = c as UITextureImage;
-                if (picture == null || !picture.gameObject.activeInHierarchy || picture.mainTexture == null) continue;
-                SayPiece("slide-in banner \"" + (banner.textLabel == null ? "" : banner.textLabel.text) + "\" with " + picture.mainTexture.name);
-            }
-        }
+        if (evolution != null && evolution.evolvedBanner != null) WatchEvolvedBanner(evolution.evolvedBanner);
         LaddersWindow ladders = w as LaddersWindow;
         if (ladders != null)
         {
             WatchRecordLink(ladders);
             WatchFightPips(ladders);
         }
+    }
+
+    // The evolved beast's banner: "slide-in banner "<text>" in" while it
+    // rests in view, "slide-in banner picture <picture>" once its picture is
+    // in (which may come after the banner has gone on a loaded machine),
+    // and the mark "beast.banner.shown" with both.
+    private void WatchEvolvedBanner(SlideInBanner banner)
+    {
+        if (banner.gameObject.activeInHierarchy && Mathf.Abs(banner.transform.localPosition.x) < 1f)
+            SayPiece("slide-in banner \"" + (banner.textLabel == null ? "" : banner.textLabel.text) + "\" in");
+        foreach (UITextureImage picture in banner.pictures)
+        {
+            if (picture == null || !picture.gameObject.activeSelf || picture.mainTexture == null) continue;
+            SayPiece("slide-in banner picture " + picture.mainTexture.name);
+        }
+        bool rested = false, pictured = false;
+        foreach (string said in piecesSaid)
+        {
+            if (said.StartsWith("slide-in banner \"", StringComparison.Ordinal)) rested = true;
+            if (said.StartsWith("slide-in banner picture ", StringComparison.Ordinal)) pictured = true;
+        }
+        if (rested && pictured) Mark("beast.banner.shown");
     }
 
     // The hub's fights left as pips: "ladder fight pips <shown> of <pips>"
