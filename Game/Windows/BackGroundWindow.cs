@@ -156,10 +156,12 @@ public class BackGroundWindow : WindowBase
         Log.Debug(SlideBannerLine);
     }
 
+    // Only while the battle they were asked for still stands.
     private void PlayPendingBanners()
     {
-        if (modeBannerPending) PlayModeBanner();
-        if (slideBannerPending) PlaySlideBanner();
+        bool battle = BattleSceneController.get_Instance() != null;
+        if (modeBannerPending && battle) PlayModeBanner();
+        if (slideBannerPending && battle) PlaySlideBanner();
         modeBannerPending = slideBannerPending = false;
     }
 
