@@ -318,14 +318,27 @@ public class LadderLogEntry
     public int ordinal;
     public int rankChange;
 
+    // The record's words, and the same with a player opponent's name as a
+    // link to him (a guard's stays plain).
+    public string linkedText;
+
     public void BuildText()
+    {
+        text = Compose(detailText);
+        bool player = !string.IsNullOrEmpty(opponentName) && opponentName != ProtocolLiterals.PlaceholderId;
+        linkedText = player
+            ? Compose(ModelTexts.ChatSenderLinkOpen + opponentName + ModelTexts.ChatLinkMiddle + detailText + ModelTexts.ChatLinkClose)
+            : text;
+    }
+
+    private string Compose(string who)
     {
         TextTableManager texts = TextTableManager.GetInstance();
         string date = TimeKit.FormatDate(time, texts.GetText(DateTextKey));
         string change = rankChange > 0 ? texts.GetTextWithOneArg(RankChangeTextKey, Dec(rankChange)) : "";
-        text = flag
-            ? texts.GetTextWithArgs(WonTextKey, new object[] { date, detailText, change, Dec(value28), Dec(ordinal) })
-            : texts.GetTextWithFourArgs(LostTextKey, date, detailText, change, Dec(ordinal));
+        return flag
+            ? texts.GetTextWithArgs(WonTextKey, new object[] { date, who, change, Dec(value28), Dec(ordinal) })
+            : texts.GetTextWithFourArgs(LostTextKey, date, who, change, Dec(ordinal));
     }
 
     private static string Dec(int v) { return v.ToString(CultureInfo.InvariantCulture); }

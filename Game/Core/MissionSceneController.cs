@@ -729,7 +729,10 @@ public partial class MissionSceneController : BehaviourBase
                 MaskWindow.Unlock();
                 return;
             }
-            StartBattleAtCurrentEvent(false);
+            // An ordinary battle is announced first: the road window's intro
+            // starts it after its time.
+            if (sub == null || sub.Kind != MissionEvent.BattleKind || main == null || !main.BeginBattleIntro())
+                StartBattleAtCurrentEvent(false);
             if (sub != null && sub.Kind == MissionEvent.BattleKind) SoundManager.GetInstance().PlaySound(BattleSoundId);
             return;
         }

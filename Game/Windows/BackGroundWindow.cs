@@ -13,6 +13,12 @@ public class BackGroundWindow : WindowBase
     public const string Common = "bg_common";
 
     public UITextureImage backgroundImage;
+    // The battle's two banners over the board: its mode's as the battle
+    // opens, and the one that slides through as its fight begins.
+    public BattleModeBanner modeBanner;
+    public SlideBanner slideBanner;
+    public const string ModeBannerLine = "background: battle mode banner ";
+    public const string SlideBannerLine = "background: slide banner";
     [NonSerialized] public string currentName;
     // The bundle requests this window made.
     [NonSerialized] public int loadsAsked;
@@ -33,6 +39,7 @@ public class BackGroundWindow : WindowBase
         bool wasHidden = hidden;
         if (background != null) ChangeBackground(background);
         if (wasHidden) Hide(true);
+        PlayPendingBanners();
     }
 
     public void Show()
@@ -114,11 +121,56 @@ public class BackGroundWindow : WindowBase
         else hidden = false;
     }
 
+    // The battle's banners, shown by the standing background; one asked for
+    // while it opens is shown as it comes.
+    private static bool modeBannerPending, slideBannerPending;
+
+    public static void ShowBattleModeBanner()
+    {
+        BackGroundWindow w = Standing();
+        if (w != null) w.PlayModeBanner();
+        else modeBannerPending = true;
+    }
+
+    public static void ShowSlideBanner()
+    {
+        BackGroundWindow w = Standing();
+        if (w != null) w.PlaySlideBanner();
+        else slideBannerPending = true;
+    }
+
+    private void PlayModeBanner()
+    {
+        if (modeBanner == null) return;
+        modeBanner.gameObject.SetActive(true);
+        modeBanner.Show();
+        BattleSceneController board = BattleSceneController.get_Instance();
+        Log.Debug(ModeBannerLine + (board == null ? 0 : board.battleMode));
+    }
+
+    private void PlaySlideBanner()
+    {
+        if (slideBanner == null) return;
+        slideBanner.gameObject.SetActive(true);
+        slideBanner.Show();
+        Log.Debug(SlideBannerLine);
+    }
+
+    // Only while the battle they were asked for still stands.
+    private void PlayPendingBanners()
+    {
+        bool battle = BattleSceneController.get_Instance() != null;
+        if (modeBannerPending && battle) PlayModeBanner();
+        if (slideBannerPending && battle) PlaySlideBanner();
+        modeBannerPending = slideBannerPending = false;
+    }
+
     // A new game (the hosted world's reset) starts without a background.
     public static void ResetStatics()
     {
         hidden = false;
         background = null;
         opening = false;
+        modeBannerPending = slideBannerPending = false;
     }
 }

@@ -35,7 +35,12 @@ public class BattleWindow : WindowBase
         captionOwnSide = ownSide;
     }
 
-    public void ShowIntro() { introShown = true; }
+    // The battle's mode is announced on the background behind the board.
+    public void ShowIntro()
+    {
+        introShown = true;
+        BackGroundWindow.ShowBattleModeBanner();
+    }
 
     // The two sides' skill gauges; a gauge buff moves its side's by its
     // amount.

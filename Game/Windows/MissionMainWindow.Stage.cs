@@ -44,3 +44,40 @@ public partial class MissionMainWindow
         else MaskWindow.Unlock();
     }
 }
+
+// The road's battle intro: once a battle point's formations are in, the
+// window says the battle is coming, and its timer starts the battle three
+// seconds on; the screen stays held until the battle takes it.
+public partial class MissionMainWindow
+{
+    public const string BattleIntroKey = "mission_battle_intro";
+    public const string BattleIntroLine = "mission road: battle intro ";
+    public const float BattleIntroSlideSpan = 0.3f;
+    public const float BattleIntroSlideDistance = 0.5f;
+
+    public BattleIntroTimer battleIntro;
+    public UITextLabel battleIntroLabel;
+
+    // False when the window has no intro: the caller starts the battle
+    // itself.
+    public bool BeginBattleIntro()
+    {
+        if (battleIntro == null) return false;
+        string text = TextTableManager.GetInstance().GetText(BattleIntroKey);
+        if (battleIntroLabel != null) battleIntroLabel.text = text;
+        battleIntro.gameObject.SetActive(true);
+        Log.Debug(BattleIntroLine + text);
+        // The notice comes in from the left as its timer starts.
+        DirectionalSlide slide = battleIntro.GetComponent<DirectionalSlide>();
+        if (slide != null)
+        {
+            slide.delay = 0f;
+            slide.duration = BattleIntroSlideSpan;
+            slide.distance = BattleIntroSlideDistance;
+            slide.direction = SlideDirection.InFromLeft;
+            slide.Play();
+        }
+        battleIntro.Begin();
+        return true;
+    }
+}

@@ -70,7 +70,8 @@ public partial class BattleSceneController
         EffectManager effects = EffectManager.GetInstance();
         effects.ShowRisingLabelAt(actor, texts.GetTextWithOneArg(ExpGainTextKey, System.Math.Max(0, entry.expGain)), null);
         bool rose = LevelRose(entry);
-        if (rose) effects.ShowNoticeAt(actor, texts.GetTextWithOneArg(LevelUpTextKey, entry.progress.newLevel), 0);
+        // A level gained pops up over the figure.
+        if (rose) effects.ShowPopAt(actor, texts.GetTextWithOneArg(LevelUpTextKey, entry.progress.newLevel), EffectManager.PopLifetime);
         Log.Debug(ExpGainLine + entry.cardUid + " +" + System.Math.Max(0, entry.expGain) + (rose ? " level " + entry.progress.newLevel : ""));
         return true;
     }

@@ -607,6 +607,8 @@ public partial class BattleSceneController : BehaviourBase
         yield return new WaitForSeconds(0.5f + extra);
         if (ConsumeInterrupt()) yield break;
         started = true;
+        // The fight begins: its banner slides through over the board.
+        BackGroundWindow.ShowSlideBanner();
         BattleAction first = GetCurrentAction();
         if (first != null) first.Play();
     }

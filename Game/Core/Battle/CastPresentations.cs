@@ -67,6 +67,8 @@ public class SkillCutIn : EffectComponent
     public UITextureImage skillArt;
     public UITextureImage portrait;
     public GameObject mirrorObject;
+    // The band's edges, in the colours of the caster's quality.
+    public TintedEffect trim;
     public bool isFirstSide = true;
     // The phases run, for those who watch the presentation.
     public string phase = "";
@@ -82,6 +84,7 @@ public class SkillCutIn : EffectComponent
     public void Init(BattleCardActor actor, string artName)
     {
         isFirstSide = CastPresentation.IsFirstSide(actor);
+        if (trim != null) trim.ApplyColorSet(CasterQuality(actor));
         CastPresentation.LoadPicture(ArtPrefix + artName, skillArt);
         CastPresentation.LoadPicture(CastPresentation.CardPicturePrefix + (actor == null ? 0 : actor.cardIconNumber), portrait);
         CastPresentation.SetAlpha(backdrop, 0f);
@@ -115,8 +118,17 @@ public class SkillCutIn : EffectComponent
             "onstep", "SetAllAlpha", "ondone", "Finish"));
     }
 
+    // The caster card's quality; 0, which colours nothing, without a card.
+    public static int CasterQuality(BattleCardActor actor)
+    {
+        Card card = actor == null || actor.unit == null ? null : actor.unit.card;
+        return card == null ? 0 : card.GetQuality();
+    }
+
     public void SetAllAlpha(float a)
     {
+        if (trim != null && trim.widgets != null)
+            foreach (UIWidget w in trim.widgets) CastPresentation.SetAlpha(w, a);
         CastPresentation.SetAlpha(backdrop, a);
         CastPresentation.SetAlpha(portrait, a);
         CastPresentation.SetAlpha(skillArt, a);

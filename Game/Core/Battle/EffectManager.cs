@@ -200,6 +200,34 @@ public class EffectManager
         return notice;
     }
 
+    // A text that pops up over a card, bounces back and is given back when
+    // its time is up; the time is the spawner's.
+    public const string PopPrefab = "battle_pop";
+    public const float PopLifetime = 1.2f;
+
+    public BouncePopEffect ShowPopAt(BattleCardActor actor, string text, float lifetime)
+    {
+        if (actor == null) return null;
+        GameObject prefab = prefabLoader(PopPrefab);
+        GameObject made = prefab == null ? null : (GameObject)NuvraEngine.Object.Instantiate(prefab);
+        BouncePopEffect pop = made == null ? null : made.GetComponent<BouncePopEffect>();
+        if (pop == null)
+        {
+            if (made != null) NuvraEngine.Object.Destroy(made);
+            Log.Error(MissingPrefabText + PopPrefab, null);
+            return null;
+        }
+        UIScreenRoot root = WindowManager.get_Instance().uiRoot;
+        made.transform.parent = root == null ? null : root.transform;
+        made.transform.position = UiPointOver(actor.transform.position, LabelLift);
+        made.transform.localScale = Vector3.one;
+        UITextLabel label = made.GetComponentInChildren<UITextLabel>();
+        if (label != null) label.text = text ?? "";
+        pop.lifetime = lifetime;
+        Register(pop);
+        return pop;
+    }
+
     // The skill cut-in of a cast, at the middle of the window layer.
     public SkillCutIn ShowCastPrefab(BattleCardActor actor, string artName)
     {

@@ -10,6 +10,8 @@ public class CameraFovTarget : MonoBehaviour
     public float savedFieldOfView;
     public float spare;
 
+    public void Start() { Init(); }
+
     public void Init()
     {
         targetCamera = GetComponent<Camera>();

@@ -15,7 +15,7 @@ public class BattleModeBanner : BehaviourBase
         BattleSceneController board = BattleSceneController.get_Instance();
         ShowFor(board == null ? 0 : board.battleMode);
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 1f, "target", 0f, "span", ShownSpan,
-            "curve", MotionTween.EaseKind.CubicInOut, "ondone", HideName));
+            "curve", MotionTween.EaseKind.CubicInOut, "onstep", "", "ondone", HideName));
     }
 
     public void ShowFor(int mode)

@@ -6,14 +6,15 @@ public class SlideInBanner : BehaviourBase
 {
     // The picture holders are named by this and the picture's name.
     public const string HolderNamePrefix = "Picture_";
-    public const string BundlePrefix = "banner_";
+    // The pictures are the cards' own.
+    public const string BundlePrefix = "card_picture/";
     public const string SetXName = "SetX";
     public const string HideName = "Hide";
     public const float Edge = 800f;
     public const float SlideSpan = 0.3f;
     public const float StaySpan = 2.0f;
 
-    public Component[] pictures = new Component[0];
+    public UITextureImage[] pictures = new UITextureImage[0];
     public UITextLabel textLabel;
 
     // Where the banner comes in from: the right edge, or the left one.

@@ -69,12 +69,9 @@ public partial class ArenaAuditionsWindow : WindowBase
     public const string AuditionsOverKey = "arena_audition_over";
     public const float GainSeconds = 0.3f;
     public const float GainHoldSeconds = 1.0f;
-    public const float FlightSeconds = 0.8f;
     public const float SecondFlightDelay = 0.4f;
     // Where the stage stands: far from the UI, which its camera never sees.
     public static readonly Vector3 StageOrigin = new Vector3(0f, -50f, 0f);
-    public static readonly Vector3 FlightEndA = new Vector3(-254f, 358f, 0f);
-    public static readonly Vector3 FlightEndB = new Vector3(-254f, 308f, 0f);
     // A beaten opponent's figure strikes its pose.
     public const int PosedFactor = ArenaRoleStage.PosedFactor;
     // No reply carries an opponent's equipment grade: every figure wears
@@ -234,25 +231,37 @@ public partial class ArenaAuditionsWindow : WindowBase
     // The opponent challenged last, whose beating the flights show.
     public static string lastChallengedId;
 
+    // Two stars pop out of the beaten opponent's place and fly into the
+    // score and the points it gained, the second a little after the first.
+    public const string FlightArrivedLine = "arena auditions: star arrived at ";
+    public static readonly Vector3 FlightPop = new Vector3(0f, 0.1f, 0f);
+
     public void FlyFromBeaten(GameObject place)
     {
-        Vector3 from = place.transform.localPosition;
-        if (place.transform.parent != null) from += place.transform.parent.localPosition;
-        Fly(beatenEffectA, from, FlightEndA, 0f);
-        Fly(beatenEffectB, from, FlightEndB, SecondFlightDelay);
+        Fly(beatenEffectA, place, scoreLabel == null ? null : scoreLabel.gameObject, 0f);
+        Fly(beatenEffectB, place, pointsLabel == null ? null : pointsLabel.gameObject, SecondFlightDelay);
     }
 
-    private void Fly(GameObject effect, Vector3 from, Vector3 to, float delay)
+    private void Fly(GameObject effect, GameObject place, GameObject target, float delay)
     {
-        if (effect == null) return;
+        if (effect == null || place == null || effect.transform.parent == null) return;
         ArenaAuditionsWindow self = this;
         StartCoroutine(SceneLoader.DelayCall(delegate
         {
-            if (self.isDestroyed || effect == null) return;
-            effect.SetActive(true);
-            effect.transform.localPosition = from;
-            UIPositionAnimator tween = UIPositionAnimator.Begin(effect, FlightSeconds, to);
-            UIEventCallback.AddWithOneShot(tween.finishCallbacks, delegate { if (effect != null) effect.SetActive(false); }, true);
+            if (self.isDestroyed || effect == null || place == null) return;
+            GameObject holder = new GameObject(effect.name + "Flying");
+            holder.layer = effect.layer;
+            holder.transform.parent = effect.transform.parent;
+            holder.transform.localScale = Vector3.one;
+            holder.transform.position = place.transform.position;
+            FlyingAwardIcon icon = holder.AddComponent<FlyingAwardIcon>();
+            icon.iconParent = holder;
+            // The target may have gone with the window before the star came.
+            icon.onArrived = delegate(GameObject arrivedAt)
+            {
+                if (arrivedAt != null) Log.Debug(FlightArrivedLine + arrivedAt.transform.parent.name);
+            };
+            icon.Fly(effect, FlightPop, target);
         }, delay));
     }
 

@@ -27,6 +27,10 @@ public class BeastSummonShowWindow : WindowBase
     public ButtonBase evolveButton;
     public GoodsIconButton propCostItem;
     public GameObject effectObject;
+    // The evolved beast slides through above the window, its picture and
+    // its name.
+    public SlideInBanner evolvedBanner;
+    public const string EvolvedBannerKey = "beast_evolved_banner";
     [NonSerialized] public BeastEvolve evolve;
     [NonSerialized] public Card currentCard;
     [NonSerialized] public Card nextCard;
@@ -204,6 +208,12 @@ public class BeastSummonShowWindow : WindowBase
         evolving = false;
         Init(evolve, skillExpLow, skillExpHigh, attrWindow);
         if (effectObject != null) effectObject.SetActive(true);
+        if (evolvedBanner != null && currentCard != null)
+        {
+            evolvedBanner.gameObject.SetActive(true);
+            evolvedBanner.Show(TextTableManager.GetInstance().GetTextWithOneArg(EvolvedBannerKey, currentCard.GetName()),
+                currentCard.GetIconId().ToString(CultureInfo.InvariantCulture), false);
+        }
         MaskWindow.Unlock();
         if (attrWindow != null && !attrWindow.isDestroyed) attrWindow.RefreshPages();
     }

@@ -71,6 +71,7 @@ public class LaddersWindow : WindowBase
     public UIAtlasSprite vipSprite;
     public UITextLabel vipLabel;
     public UIAtlasSprite gradeSprite;
+    public PipBar fightPips;
     [NonSerialized] public bool cooldownRunning;
     [NonSerialized] public int storageMark;
     [NonSerialized] public bool shownOnce;
@@ -267,8 +268,13 @@ public class LaddersWindow : WindowBase
         SetText(powerLabel, Texts.GetTextWithOneArg(PowerCaptionKey, FirstArmyPower()));
         SetText(honourLabel, Texts.GetTextWithOneArg(HonourCaptionKey, player.attrB));
         SetText(fightsLabel, Texts.GetTextWithArgs(FightsKey, new object[] { ladder.GetFightsLeft(), ladder.GetDailyAllowance() }));
+        // One pip a fight left of the day's.
+        if (fightPips != null) fightPips.SetValues(ladder.GetFightsLeft(), ladder.GetDailyAllowance());
         LadderLogEntry latest = ladder.GetLatestRecord();
-        SetText(latestRecordLabel, latest == null ? "" : latest.text ?? "");
+        SetText(latestRecordLabel, latest == null ? "" : latest.linkedText ?? latest.text ?? "");
+        // The record's opponent is a link: a tap on his name opens him.
+        LinkClickForwarder links = latestRecordLabel == null ? null : latestRecordLabel.GetComponent<LinkClickForwarder>();
+        if (links != null) links.ownerWindow = this;
     }
 
     // No army read yet counts as no power.

@@ -2533,6 +2533,31 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     EXPECT_NE(std::find(fight, commands.end(), "pvp_info"), commands.end()) << ::testing::PrintToString(commands);
 }
 
+// A cup fight whose experience raises the card's level: the level it
+// reaches pops up over the card on the board as the battle ends, and goes.
+TEST_F(GameRoad, ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
+        {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    walk.end = "PvpResultWindow.settled.1";
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{cup_card_exp, 3000}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    const std::vector<std::string> gains = LinesStartingWith(output, "battle: experience shown for 1 +3000 level ");
+    ASSERT_EQ(gains.size(), 1u) << output;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: pop "), std::vector<std::string>{"\"Level " + gains.front() + "!\" over a card"}) << lines;
+}
+
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
 // The cup's bracket in its semi-finals, reached by taps: the first
@@ -5088,7 +5113,7 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
                            TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
                            TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
-                           TapAt("beast.evolved", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+                           TapAt("beast.banner.shown", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
                      " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
@@ -5102,6 +5127,10 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     // The second stage asks for level 20, which Ann has.
     EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
+    // The evolved beast slides through above the window with its picture;
+    // the close waits for both.
+    EXPECT_TRUE(said("probe: slide-in banner \"Ember Beast has evolved!\" in")) << lines;
+    EXPECT_TRUE(said("probe: slide-in banner picture card_portrait_202")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ember Beast\" in BeastAttrWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.BeastAttrWindow.gone.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
@@ -6440,6 +6469,23 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
     EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
     EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
+    // The battle's point is announced over the road before the battle
+    // scene takes it, and the intro's timer starts the battle.
+    EXPECT_TRUE(said("probe: battle intro \"Enemies ahead: the battle begins!\" over the road")) << lines;
+    EXPECT_LT(output.find("probe: battle intro coming in from the left"), output.find("probe: battle intro in place")) << lines;
+    EXPECT_NE(output.find("probe: battle intro in place"), std::string::npos) << lines;
+    const size_t intro = output.find("mission road: battle intro Enemies ahead");
+    EXPECT_NE(intro, std::string::npos) << output;
+    EXPECT_LT(intro, output.find("battle hud: open")) << output;
+    // The road's battles are relay battles: the background announces the
+    // mode as the battle opens; the skip, taken before the fight begins,
+    // leaves out the fight's banner.
+    EXPECT_TRUE(said("probe: battle mode banner three \"Relay battle: the fallen are replaced\"")) << lines;
+    EXPECT_FALSE(said("background: slide banner")) << output;
+    // The road's and the battle's cameras each keep the field of view they
+    // started with, for what later sets it.
+    for (const char* camera : {"probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60"})
+        EXPECT_TRUE(said(camera)) << camera << "\n" << LinesStartingWith(lines, "probe: camera ").size();
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
@@ -7561,6 +7607,12 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
     // guide.
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
     EXPECT_TRUE(said("probe: guide step 113001000 (not running)")) << lines;
+    // The first battle, played without a skip: the background's fight
+    // banner slides through the screen as the fight begins.
+    EXPECT_TRUE(said("probe: slide banner \"Fight!\" in")) << lines;
+    // Its cut-in's band is edged in the colour of the caster's quality, the
+    // first (the new player's card).
+    EXPECT_EQ(LinesStartingWith(lines, "probe: cast trim "), std::vector<std::string>{"colour 0.9 0.9 0.9"}) << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     // The game server: the login, the role, the mission's road, and each
     // guide step once, in the order the player reached them.
@@ -7905,6 +7957,32 @@ TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
     EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
 }
 
+// The hub's latest fight record names its opponent as a link: a tap on
+// Fin's name opens Fin's profile over the ladder, whose close leaves the
+// ladder as it was.
+TEST_F(GameRoad, TheLaddersLatestRecordOpensItsOpponentByTheLinkOnHisName)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("LaddersWindow.settled.1", 20, 188, 412) + TapAt("PvpPlayerWindow.settled.1", 20, 160, 400);
+    seedReturningMember("Ann");
+    WriteLadderFriend(root);
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], ladder => #{logs => [{1704100000, \"p1002\", \"lose\", 5, \"Fin\", 0}]}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "PvpPlayerWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"LaddersWindow.open.1", "PvpPlayerWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in PvpPlayerWindow.open.1")) << lines;
+    // The profile's close leaves the ladder standing, never the menu.
+    EXPECT_TRUE(said("probe: quit at end PvpPlayerWindow.left.1")) << lines;
+    EXPECT_FALSE(said("probe: settled MainMenuWindow.open.2 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark LaddersWindow.gone.1")) << lines;
+    // The link stands where the timeline taps: 376,825 on the 640x960
+    // screen is 188,412 of the touch's points.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder record link "), (std::vector<std::string>{"player:p1002 at 376,825"})) << lines;
+}
+
 // Ladder fights the server refuses bring no battle: a friendly fight's
 // refusal opens the ladder again in the blank cover's place with the
 // server's message over it, whose OK leaves the ladder free; a seat's then
@@ -7966,9 +8044,12 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     EXPECT_TRUE(said("probe: shown LadderText \"Ladder place 37\" in PvpPlayerWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Caption \"Fight\" in PvpPlayerWindow.open.1")) << lines;
     // Fin's knight beats the member's level-5 team; the fight is one of the
-    // day's ten and the ladder's latest record names him.
+    // day's ten and the ladder's latest record names him, by a link to him.
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
-    EXPECT_TRUE(said("You lost to Fin (fight 1)\" in LaddersWindow.open.2")) << lines;
+    EXPECT_TRUE(said("You lost to [url=player:p1002]Fin[/url] (fight 1)\" in LaddersWindow.open.2")) << lines;
+    // The fights left stand beside it as pips: ten before the fight, nine
+    // after it.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: ladder fight pips "), (std::vector<std::string>{"10 of 10", "9 of 10"})) << lines;
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 1u) << output;
     EXPECT_TRUE(said("probe: quit at end LaddersFightWindow.settled.1")) << lines;
     const std::string served = game->stop();
@@ -8762,6 +8843,12 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
                              "probe: settled ArenaAwardWindow.open.1 locked False open True",
                              "probe: settled MainMenuWindow.open.2 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The beaten filler's stars fly into the score and the points it
+    // gained: the first has reached the score before the awards' tap hides
+    // the auditions (the second, which leaves later, goes with them).
+    EXPECT_TRUE(said("[DEBUG] arena auditions: star arrived at Score")) << output;
+    for (const std::string& star : LinesStartingWith(output, "[DEBUG] arena auditions: star arrived at "))
+        EXPECT_TRUE(star == "Score" || star == "Points") << star;
     // No status of the server's reaches the screen.
     EXPECT_EQ(lines.find("arena_not_registered"), std::string::npos) << lines;
     // Her first challenge, from a score of none, told its gains on a line

@@ -138,6 +138,19 @@ public class LadderTests
         Assert.AreEqual(date + " You lost to Al (fight 1)", lost.text);
     }
 
+    // The hub shows a player opponent's name as a link to him; a guard's
+    // (the placeholder id) and one without an id stay plain words.
+    [TestCase("p7", "Al", " You lost to [url=player:p7]Al[/url] (fight 1)")]
+    [TestCase("0", "a guard", " You lost to a guard (fight 1)")]
+    [TestCase(null, "Al", " You lost to Al (fight 1)")]
+    public void ALogLinesLinkedTextLinksAPlayerOpponentOnly(string id, string name, string expected)
+    {
+        LadderLogEntry lost = new LadderLogEntry { time = 0, opponentName = id, detailText = name, ordinal = 1 };
+        lost.BuildText();
+        Assert.AreEqual(TimeKit.FormatDate(0, "MM-dd HH:mm") + expected, lost.linkedText);
+        Assert.AreEqual(TimeKit.FormatDate(0, "MM-dd HH:mm") + " You lost to " + name + " (fight 1)", lost.text);
+    }
+
     [Test]
     public void ARankRewardIsClaimableUntilItsDeadline()
     {

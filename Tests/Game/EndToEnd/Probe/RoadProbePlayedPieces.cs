@@ -36,6 +36,48 @@ public partial class RoadProbe
             if (learning != null) WatchLearnHint(learning);
             LaddersWindow ladders = w as LaddersWindow;
             if (ladders != null) WatchLadderNews(ladders);
+            WatchSceneEffects(w);
+        }
+        // The background stands apart from the windows' stack.
+        BackGroundWindow back = windows.backgroundWindow;
+        if (back != null && !back.isDestroyed) WatchBattleBanners(back);
+        WatchCastTrims();
+        WatchSceneCameras();
+    }
+
+    // The scenes' cameras keep the field of view they start with: "camera
+    // <name> keeps field of view <degrees>", once each has started.
+    private void WatchSceneCameras()
+    {
+        if (MissionSceneController.instance == null && BattleSceneController.get_Instance() == null) return;
+        foreach (string name in new[] { "MissionCamera", "BattleCamera" })
+        {
+            GameObject o = GameObject.Find(name);
+            CameraFovTarget fov = o == null ? null : o.GetComponent<CameraFovTarget>();
+            if (fov == null || fov.targetCamera == null) continue;
+            SayPiece("camera " + name + " keeps field of view " + fov.savedFieldOfView.ToString("0.#"));
+        }
+    }
+
+    // A cast's cut-in with its band's edges in the caster's quality: "cast
+    // trim quality <q> colour <r> <g> <b>" (the top edge's colour).
+    private void WatchCastTrims()
+    {
+        EffectManager effects = EffectManager.GetInstance();
+        if (effects == null) return;
+        foreach (Component c in effects.effects)
+        {
+            BouncePopEffect pop = c as BouncePopEffect;
+            if (pop != null)
+            {
+                UITextLabel text = pop.GetComponentInChildren<UITextLabel>();
+                SayPiece("pop \"" + (text == null ? "" : text.text) + "\" over a card");
+                continue;
+            }
+            SkillCutIn cut = c as SkillCutIn;
+            if (cut == null || cut.trim == null || cut.trim.widgets == null || cut.trim.widgets.Length == 0 || cut.trim.widgets[0] == null) continue;
+            Color k = cut.trim.widgets[0].color;
+            SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
         }
     }
 
@@ -227,5 +269,110 @@ public partial class RoadProbe
             }
             SayPiece(line);
         }
+    }
+
+    // ---- The scene's effects, banners and rows where their windows place
+    // them: each said once as it shows.
+
+    private void WatchSceneEffects(WindowBase w)
+    {
+        MissionMainWindow road = w as MissionMainWindow;
+        if (road != null && road.battleIntro != null && road.battleIntro.gameObject.activeInHierarchy)
+        {
+            SayPiece("battle intro \"" + (road.battleIntroLabel == null ? "" : road.battleIntroLabel.text) + "\" over the road");
+            // Coming in from the left of its place, then at its place.
+            float x = road.battleIntro.transform.localPosition.x;
+            if (x < -1f) SayPiece("battle intro coming in from the left");
+            else if (Mathf.Abs(x) < 0.01f && piecesSaid.Contains("battle intro coming in from the left")) SayPiece("battle intro in place");
+        }
+        BeastSummonShowWindow evolution = w as BeastSummonShowWindow;
+        if (evolution != null && evolution.evolvedBanner != null) WatchEvolvedBanner(evolution.evolvedBanner);
+        LaddersWindow ladders = w as LaddersWindow;
+        if (ladders != null)
+        {
+            WatchRecordLink(ladders);
+            WatchFightPips(ladders);
+        }
+    }
+
+    // The evolved beast's banner: "slide-in banner "<text>" in" while it
+    // rests in view, "slide-in banner picture <picture>" once its picture is
+    // in (which may come after the banner has gone on a loaded machine),
+    // and the mark "beast.banner.shown" with both.
+    private void WatchEvolvedBanner(SlideInBanner banner)
+    {
+        if (banner.gameObject.activeInHierarchy && Mathf.Abs(banner.transform.localPosition.x) < 1f)
+            SayPiece("slide-in banner \"" + (banner.textLabel == null ? "" : banner.textLabel.text) + "\" in");
+        foreach (UITextureImage picture in banner.pictures)
+        {
+            if (picture == null || !picture.gameObject.activeSelf || picture.mainTexture == null) continue;
+            SayPiece("slide-in banner picture " + picture.mainTexture.name);
+        }
+        bool rested = false, pictured = false;
+        foreach (string said in piecesSaid)
+        {
+            if (said.StartsWith("slide-in banner \"", StringComparison.Ordinal)) rested = true;
+            if (said.StartsWith("slide-in banner picture ", StringComparison.Ordinal)) pictured = true;
+        }
+        if (rested && pictured) Mark("beast.banner.shown");
+    }
+
+    // The hub's fights left as pips: "ladder fight pips <shown> of <pips>"
+    // once the bar's pips stand at its value.
+    private void WatchFightPips(LaddersWindow ladders)
+    {
+        PipBar bar = ladders.fightPips;
+        if (bar == null || bar.pips == null || bar.GetMax() == 0f) return;
+        int shown = 0;
+        foreach (GameObject pip in bar.pips)
+            if (pip != null && pip.activeSelf) shown++;
+        if (shown == (int)Mathf.Ceil(bar.GetCurrent())) SayPiece("ladder fight pips " + shown + " of " + bar.pips.Length);
+    }
+
+    // The background's battle banners as they show: "battle mode banner
+    // <one|three> "<text>"", and "slide banner "<text>" in" once the
+    // sliding one stands inside the screen.
+    private void WatchBattleBanners(BackGroundWindow back)
+    {
+        BattleModeBanner mode = back.modeBanner;
+        if (mode != null)
+        {
+            foreach (GameObject shown in new[] { mode.modeOneBanner, mode.modeThreeBanner })
+                if (shown != null && shown.activeInHierarchy)
+                    SayPiece("battle mode banner " + (shown == mode.modeOneBanner ? "one" : "three") + " \"" + BannerText(shown) + "\"");
+        }
+        SlideBanner slide = back.slideBanner;
+        if (slide != null && slide.gameObject.activeInHierarchy && Mathf.Abs(slide.transform.localPosition.x) < 1f)
+            SayPiece("slide banner \"" + BannerText(slide.gameObject) + "\" in");
+    }
+
+    private static string BannerText(GameObject o)
+    {
+        UITextLabel label = o.GetComponentInChildren<UITextLabel>();
+        return label == null ? "" : label.text;
+    }
+
+    // The hub's latest record with its opponent's link: "ladder record link
+    // <link> at <x>,<y>", the middle of the linked words on the screen, in
+    // pixels from the top left, once the label takes the link's taps.
+    private void WatchRecordLink(LaddersWindow ladders)
+    {
+        UITextLabel label = ladders.latestRecordLabel;
+        if (label == null || !label.gameObject.activeInHierarchy || label.GetComponent<LinkClickForwarder>() == null) return;
+        if (label.GetComponent<LinkClickForwarder>().ownerWindow != ladders) return;
+        UICamera ui = UICamera.FindCameraForLayer(label.gameObject.layer);
+        if (ui == null || ui.ownCamera == null) return;
+        string link = null;
+        float from = 0f, to = 0f;
+        for (float x = -label.width / 2f; x <= label.width / 2f; x += 2f)
+        {
+            string at = label.GetUrlAtPosition(new Vector2(x, 0f));
+            if (string.IsNullOrEmpty(at)) continue;
+            if (link == null) { link = at; from = x; }
+            to = x;
+        }
+        if (link == null) return;
+        Vector3 p = ui.ownCamera.WorldToScreenPoint(label.transform.TransformPoint(new Vector3((from + to) / 2f, 0f, 0f)));
+        SayPiece("ladder record link " + link + " at " + (int)p.x + "," + (int)(Screen.height - p.y));
     }
 }
