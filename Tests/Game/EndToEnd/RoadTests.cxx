@@ -10027,6 +10027,48 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
 }
 
+// ---- The windows' list rows: the guild shop and the points shop.
+
+// The guild home's shop tab lists the guild's goods as shop goods rows, its
+// prices in contribution: a row's tap shows the tonic's detail, its buy
+// opens the buy box at what the leader's 250 contribution pays for, and the
+// purchase the server makes takes 100 of it; the row then shows one of its
+// five bought and the home the contribution left.
+TEST_F(GameRoad, TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+        TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
+        TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
+        TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+        TapAt("MessageWindow.gone.1", 30, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
+                     "funds_given => 0, joined => 0}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* settled : {"PropAttrWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shop row GuildMainJoinWindow kind 3 ");
+    EXPECT_EQ(rows, (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+                                              "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on",
+                                              "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}))
+        << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Guild tonic\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("contribution => 150"), std::string::npos) << record;
+    ExpectTheGoldens({"shop-rows.GuildMainJoinWindow"});
+}
+
 // A member of level 21, whose two first training slots are open and idle,
 // finds the training among the ways to grow stronger (asked of the server
 // while the menu counted its ways): its row opens the training slots, and
