@@ -10069,6 +10069,39 @@ TEST_F(GameRoad, TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution
     ExpectTheGoldens({"shop-rows.GuildMainJoinWindow"});
 }
 
+// The strengthening's add slot beside the blade: the store's Upgrade opens
+// the strengthening on the blade, whose material add slot (its empty
+// quality frame and "+") opens the equipment list as a choice of
+// materials; a row's Choose puts that piece into the first material slot
+// of the strengthening shown again, and its close leads back to the store.
+TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                                 TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
+                                 TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
+                                 TapAt("EquipChangeWindow.settled.2", 20, 270, 35);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
+                             "probe: strengthen add slot AddMaterial quality_frame_5_a Add material",
+                             "probe: settled EquipChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Choose\" in EquipChooseWindow.open.1",
+                             "probe: settled EquipChangeWindow.open.2 locked False open True",
+                             "probe: strengthen material Slot1 Traveller's Boots",
+                             "probe: quit at end StoreWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The choice of materials leaves out nothing but pieces at their top
+    // level: the blade strengthened, then the two boots.
+    EXPECT_TRUE(said("probe: shown Count \"3/30\" in EquipChooseWindow.open.1")) << lines;
+    ExpectTheGoldens({"strengthen-material-added"});
+}
+
 // A member of level 21, whose two first training slots are open and idle,
 // finds the training among the ways to grow stronger (asked of the server
 // while the menu counted its ways): its row opens the training slots, and

@@ -17,8 +17,35 @@ public partial class RoadProbe
         {
             if (w == null || !w.IsOpen) continue;
             WatchShopRows(w);
+            EquipChangeWindow strengthening = w as EquipChangeWindow;
+            if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
     }
+
+    // The strengthening's add slots as drawn ("strengthen add slot <name>
+    // <frame> <caption>") and each material slot that holds a piece
+    // ("strengthen material <slot> <piece>"); the golden
+    // "strengthen-material-added" a few frames after the first piece shows.
+    private void WatchStrengtheningSlots(EquipChangeWindow w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(EquipChangeItemButton), false))
+        {
+            EquipChangeItemButton slot = (EquipChangeItemButton)c;
+            if (EquipChangeItemButton.AddSlotListMode(slot.name) == 0) continue;
+            Transform caption = slot.transform.Find("Caption");
+            SayPiece("strengthen add slot " + slot.name + " " + (slot.frameSprite == null ? "-" : slot.frameSprite.spriteName) + " "
+                     + (caption == null ? "-" : TextOf(caption.GetComponent<UITextLabel>())));
+        }
+        foreach (EquipChangeItemButton slot in w.materialSlots)
+            if (slot != null && slot.equip != null && slot.equip.GetSample() != null)
+            {
+                SayPiece("strengthen material " + slot.name + " " + slot.equip.GetSample().name);
+                if (materialShownFrame < 0) materialShownFrame = frame;
+            }
+        if (goldens && materialShownFrame >= 0 && frame - materialShownFrame == ShopRowsFrames) Keep("strengthen-material-added");
+    }
+
+    private int materialShownFrame = -1;
 
     private static string TextOf(UITextLabel label)
     {
