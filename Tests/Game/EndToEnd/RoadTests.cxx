@@ -10102,6 +10102,36 @@ TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
     ExpectTheGoldens({"strengthen-material-added"});
 }
 
+// The market stall's third offer, the veteran's pouch, wants player level
+// 30: its row shows the unmet condition on a button, whose tap shows the
+// offer in detail over the notices (what it gives, its cost against what
+// the player holds, the condition and why it is not met, its limit); the
+// detail's cross closes it and the notices' close leads back to the menu.
+TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                                 TapAt("NoticeWindow.settled.1", 20, 197, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+                                 TapAt("ExchangeDetailWindow.settled.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2")) << lines;
+    // Only the offer with an unmet condition has the button.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: exchange detail button "), (std::vector<std::string>{"403 at 212,305"})) << lines;
+    for (const char* settled : {"ExchangeDetailWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The member holds no inheritance stone and is level 5.
+    EXPECT_TRUE(said("probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
+                     "Player level 30: your level is too low. / Exchanges allowed: 1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    ExpectTheGoldens({"exchange-detail"});
+}
+
 // A member of level 21, whose two first training slots are open and idle,
 // finds the training among the ways to grow stronger (asked of the server
 // while the menu counted its ways): its row opens the training slots, and

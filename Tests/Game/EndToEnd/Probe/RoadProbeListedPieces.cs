@@ -17,6 +17,7 @@ public partial class RoadProbe
         {
             if (w == null || !w.IsOpen) continue;
             WatchShopRows(w);
+            WatchExchangeDetail(w);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
@@ -46,6 +47,31 @@ public partial class RoadProbe
     }
 
     private int materialShownFrame = -1;
+
+    // Each exchange row's detail button shown, with the screen point a tap
+    // takes ("exchange detail button <offer> at <x>,<y>"), and an offer's
+    // detail as drawn ("exchange detail <name> | <line> / <line> ..."),
+    // with the mark "exchange.detail.shown" and the golden "exchange-detail"
+    // a few frames on.
+    private void WatchExchangeDetail(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ExchangeDetailButton), false))
+        {
+            ExchangeDetailButton button = (ExchangeDetailButton)c;
+            ExchangeSample offer = ExchangeDetailButton.OfferOf(button.entryItem);
+            UICamera ui = UICamera.FindCameraForLayer(button.gameObject.layer);
+            if (offer == null || ui == null || ui.ownCamera == null) continue;
+            Vector3 p = ui.ownCamera.WorldToScreenPoint(button.transform.position);
+            SayPiece("exchange detail button " + offer.sid + " at " + (int)(p.x / 2) + "," + (int)((Screen.height - p.y) / 2));
+        }
+        ExchangeDetailWindow detail = w as ExchangeDetailWindow;
+        if (detail == null || detail.offer == null || detail.linesLabel == null) return;
+        SayPiece("exchange detail " + TextOf(detail.nameLabel) + " | " + detail.linesLabel.text.Replace("\n", " / "));
+        if (Mark("exchange.detail.shown")) exchangeDetailFrame = frame;
+        if (goldens && frame - exchangeDetailFrame == ShopRowsFrames) Keep("exchange-detail");
+    }
+
+    private int exchangeDetailFrame = -1;
 
     private static string TextOf(UITextLabel label)
     {
