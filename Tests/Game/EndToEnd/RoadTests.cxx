@@ -10069,6 +10069,32 @@ TEST_F(GameRoad, TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution
     ExpectTheGoldens({"shop-rows.GuildMainJoinWindow"});
 }
 
+// The guild's shop building, built to level 1, opens the guild shop, whose
+// list shows the same goods rows for contribution as the home's shop tab;
+// its back leads to the main screen and that screen's close to the menu.
+TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
+                                 TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled GuildShopWindow.open.1 locked False open True")) << lines;
+    ExpectTheGoldens({"shop-rows.GuildShopWindow"});
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shop row GuildShopWindow kind 3 "),
+              (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+                                        "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}))
+        << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
 // The strengthening's add slot beside the blade: the store's Upgrade opens
 // the strengthening on the blade, whose material add slot (its empty
 // quality frame and "+") opens the equipment list as a choice of
