@@ -10095,6 +10095,33 @@ TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
+// The ladder's grades over the hub list every grade as a title row: its
+// badge by its place among the grades, its name and its lines; their close
+// shows the hub again, whose close leads to the menu.
+TEST_F(GameRoad, TheLaddersGradesListEachGradeAsATitleRow)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("LaddersWindow.settled.1", 20, 220, 455) + TapAt("title.rows.LadderGradesWindow.3", 20, 160, 417) +
+                                 TapAt("LadderGradesWindow.gone.1", 20, 280, 455);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_EQ(LinesStartingWith(lines, "probe: title row LadderGradesWindow "),
+              (std::vector<std::string>{"01 ladder_grade_1 Bronze | The first grade",
+                                        "02 ladder_grade_2 Silver | The second grade / Fights stronger seats",
+                                        "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}))
+        << lines;
+    for (const char* settled : {"LadderGradesWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    ExpectTheGoldens({"title-rows.LadderGradesWindow"});
+}
+
 // The strengthening's add slot beside the blade: the store's Upgrade opens
 // the strengthening on the blade, whose material add slot (its empty
 // quality frame and "+") opens the equipment list as a choice of

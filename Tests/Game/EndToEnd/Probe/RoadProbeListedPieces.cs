@@ -18,6 +18,7 @@ public partial class RoadProbe
             if (w == null || !w.IsOpen) continue;
             WatchShopRows(w);
             WatchExchangeDetail(w);
+            WatchTitleRows(w);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
@@ -72,6 +73,32 @@ public partial class RoadProbe
     }
 
     private int exchangeDetailFrame = -1;
+
+    // Each title row a window lists, as drawn: "title row <window> <row>
+    // <badge> <name> | <line> / <line> ...", then the mark
+    // "title.rows.<window>.<rows>" and a few frames on the golden
+    // "title-rows.<window>".
+    private void WatchTitleRows(WindowBase w)
+    {
+        int rows = 0;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(TitleRankItem), false))
+        {
+            TitleRankItem row = (TitleRankItem)c;
+            if (row.nameLabel == null || string.IsNullOrEmpty(row.nameLabel.text)) continue;
+            rows++;
+            List<string> texts = new List<string>();
+            if (row.lineGrid != null)
+                foreach (Component lc in row.lineGrid.GetComponentsInChildren(typeof(UITextLabel), false)) texts.Add(((UITextLabel)lc).text);
+            SayPiece("title row " + w.GetType().Name + " " + row.name + " " + (row.gradeSprite == null ? "-" : row.gradeSprite.spriteName) + " "
+                     + row.nameLabel.text + " | " + string.Join(" / ", texts.ToArray()));
+        }
+        if (rows == 0) return;
+        string window = w.GetType().Name;
+        if (Mark("title.rows." + window + "." + rows)) titleRowsFrame = frame;
+        if (goldens && frame - titleRowsFrame == ShopRowsFrames) Keep("title-rows." + window);
+    }
+
+    private int titleRowsFrame = -1;
 
     private static string TextOf(UITextLabel label)
     {
