@@ -10122,6 +10122,44 @@ TEST_F(GameRoad, TheLaddersGradesListEachGradeAsATitleRow)
     ExpectTheGoldens({"title-rows.LadderGradesWindow"});
 }
 
+// The beasts' collection from the menu's beast: each chain's entry shows
+// its beast's icon, the stage the player owns in white, else the first
+// stage greyed out; the collection's close shows the beasts again, whose
+// cross leads to the menu. Unowned first, then with the cub owned.
+struct BeastIconRow
+{
+    const char* name;
+    const char* rules;
+    const char* line;
+};
+
+class BeastIconRoad : public GameRoad, public testing::WithParamInterface<BeastIconRow>
+{
+};
+
+TEST_P(BeastIconRoad, TheCollectionShowsTheBeastsIconByWhetherItIsOwned)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+                                 TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
+                                 TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", GetParam().rules);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled BeastCollectionWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: beast icon BeastCollectionWindow "), (std::vector<std::string>{GetParam().line})) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BeastIconRoad,
+    testing::Values(BeastIconRow{"NotOwned", "", "Ember Cub card_portrait_201 grey"},
+                    BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+                                 "Ember Cub card_portrait_201 white"}),
+    [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
+
 // The strengthening's add slot beside the blade: the store's Upgrade opens
 // the strengthening on the blade, whose material add slot (its empty
 // quality frame and "+") opens the equipment list as a choice of

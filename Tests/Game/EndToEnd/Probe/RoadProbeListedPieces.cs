@@ -19,6 +19,7 @@ public partial class RoadProbe
             WatchShopRows(w);
             WatchExchangeDetail(w);
             WatchTitleRows(w);
+            WatchBeastIcons(w);
             EquipChangeWindow strengthening = w as EquipChangeWindow;
             if (strengthening != null) WatchStrengtheningSlots(strengthening);
         }
@@ -99,6 +100,22 @@ public partial class RoadProbe
     }
 
     private int titleRowsFrame = -1;
+
+    // Each beast icon a window shows, once its picture is in: "beast icon
+    // <window> <beast> <picture> <tint>" (the tint "grey" or "white").
+    private void WatchBeastIcons(WindowBase w)
+    {
+        if (BundleLoader.loadsPending != 0) return;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(BeastIconButton), false))
+        {
+            BeastIconButton icon = (BeastIconButton)c;
+            Card card = icon.beast == null ? null : icon.beast.GetOwnedOrFirstStageCard();
+            if (card == null || icon.iconImage == null) continue;
+            Texture t = icon.iconImage.mainTexture;
+            SayPiece("beast icon " + w.GetType().Name + " " + card.GetName() + " " + (t == null ? "none" : t.name) + " "
+                     + (icon.iconImage.color == BeastIconButton.Greyed ? "grey" : icon.iconImage.color == Color.white ? "white" : "other"));
+        }
+    }
 
     private static string TextOf(UITextLabel label)
     {
