@@ -10164,13 +10164,16 @@ INSTANTIATE_TEST_SUITE_P(
 // the strengthening on the blade, whose material add slot (its empty
 // quality frame and "+") opens the equipment list as a choice of
 // materials; a row's Choose puts that piece into the first material slot
-// of the strengthening shown again, and its close leads back to the store.
+// of the strengthening shown again. The stone's icon beside its count
+// shows the stone's detail, whose tap closes it; the strengthening's close
+// leads back to the store.
 TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
 {
     const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
                                  TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
                                  TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
-                                 TapAt("EquipChangeWindow.settled.2", 20, 270, 35);
+                                 TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                                 TapAt("PropAttrWindow.gone.1", 20, 270, 35);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
@@ -10185,11 +10188,13 @@ TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
                              "probe: shown Label \"Choose\" in EquipChooseWindow.open.1",
                              "probe: settled EquipChangeWindow.open.2 locked False open True",
                              "probe: strengthen material Slot1 Traveller's Boots",
+                             "probe: settled PropAttrWindow.open.1 locked False open True",
                              "probe: quit at end StoreWindow.settled.2"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // The choice of materials leaves out nothing but pieces at their top
     // level: the blade strengthened, then the two boots.
     EXPECT_TRUE(said("probe: shown Count \"3/30\" in EquipChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Strengthening Stone\" in PropAttrWindow.open.1")) << lines;
     ExpectTheGoldens({"strengthen-material-added"});
 }
 
