@@ -1,7 +1,8 @@
 // An exchange offer in detail, over the window that lists it: its name,
 // what it gives, each cost with what the player holds of it, each condition
-// and whether it is met (or why not), and how often it may be taken. Any
-// button closes it.
+// and whether it is met (or why not), and how often it may be taken. What
+// it gives shows as its icon and count, whose tap shows a prop's detail;
+// any other button closes it.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -18,6 +19,8 @@ public class ExchangeDetailWindow : WindowBase
 
     public UITextLabel nameLabel;
     public UITextLabel linesLabel;
+    // What the offer gives, its icon and count.
+    public PrizeSampleButton resultButton;
     [NonSerialized] public ExchangeSample offer;
     [NonSerialized] public List<string> lines = new List<string>();
 
@@ -31,6 +34,9 @@ public class ExchangeDetailWindow : WindowBase
         lines = value == null ? new List<string>() : Lines(value);
         if (nameLabel != null) nameLabel.text = value == null ? "" : value.name;
         if (linesLabel != null) linesLabel.text = string.Join("\n", lines.ToArray());
+        if (resultButton == null || value == null) return;
+        resultButton.SetOwnerWindow(this);
+        resultButton.SetPrize(PrizeSample.ConstructFromValues(value.itemKind, value.itemSid, Math.Max(1, value.number5)));
     }
 
     // The offer's lines in the order shown: what it gives, its costs, its
@@ -54,6 +60,10 @@ public class ExchangeDetailWindow : WindowBase
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
-    // Every button closes it.
-    public override void ButtonClicked(GameObject button) { CloseWindow(); }
+    // The award's icon shows its own detail; every other button closes it.
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && resultButton != null && button == resultButton.gameObject) return;
+        CloseWindow();
+    }
 }

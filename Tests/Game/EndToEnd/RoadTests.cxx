@@ -10202,12 +10202,14 @@ TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
 // 30: its row shows the unmet condition on a button, whose tap shows the
 // offer in detail over the notices (what it gives, its cost against what
 // the player holds, the condition and why it is not met, its limit); the
-// detail's cross closes it and the notices' close leads back to the menu.
+// award's icon shows the stone's detail, whose tap closes it; the detail's
+// cross closes it and the notices' close leads back to the menu.
 TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
 {
     const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
                                  TapAt("NoticeWindow.settled.1", 20, 197, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
-                                 TapAt("ExchangeDetailWindow.settled.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
+                                 TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                                 TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
     seedReturningMember("Ann");
     startServers("", "");
     writeRunBundle();
@@ -10219,11 +10221,14 @@ TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
     EXPECT_TRUE(said("probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2")) << lines;
     // Only the offer with an unmet condition has the button.
     EXPECT_EQ(LinesStartingWith(lines, "probe: exchange detail button "), (std::vector<std::string>{"403 at 212,305"})) << lines;
-    for (const char* settled : {"ExchangeDetailWindow.open.1", "MainMenuWindow.open.2"})
+    for (const char* settled : {"ExchangeDetailWindow.open.1", "PropAttrWindow.open.1", "MainMenuWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     // The member holds no inheritance stone and is level 5.
     EXPECT_TRUE(said("probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
                      "Player level 30: your level is too low. / Exchanges allowed: 1")) << lines;
+    // The award's icon with its count; its tap shows the stone's detail.
+    EXPECT_TRUE(said("probe: shown Count \"3\" in ExchangeDetailWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Radiant Stone\" in PropAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     ExpectTheGoldens({"exchange-detail"});
 }
