@@ -45,7 +45,8 @@ public partial class RoadProbe
                 SayPiece("strengthen material " + slot.name + " " + slot.equip.GetSample().name);
                 if (materialShownFrame < 0) materialShownFrame = frame;
             }
-        if (goldens && materialShownFrame >= 0 && frame - materialShownFrame == ShopRowsFrames) Keep("strengthen-material-added");
+        if (goldens && materialShownFrame >= 0 && frame - materialShownFrame >= ShopRowsFrames && BundleLoader.loadsPending == 0)
+            Keep("strengthen-material-added");
     }
 
     private int materialShownFrame = -1;
@@ -70,7 +71,7 @@ public partial class RoadProbe
         if (detail == null || detail.offer == null || detail.linesLabel == null) return;
         SayPiece("exchange detail " + TextOf(detail.nameLabel) + " | " + detail.linesLabel.text.Replace("\n", " / "));
         if (Mark("exchange.detail.shown")) exchangeDetailFrame = frame;
-        if (goldens && frame - exchangeDetailFrame == ShopRowsFrames) Keep("exchange-detail");
+        if (goldens && frame - exchangeDetailFrame >= ShopRowsFrames && BundleLoader.loadsPending == 0) Keep("exchange-detail");
     }
 
     private int exchangeDetailFrame = -1;
@@ -96,7 +97,7 @@ public partial class RoadProbe
         if (rows == 0) return;
         string window = w.GetType().Name;
         if (Mark("title.rows." + window + "." + rows)) titleRowsFrame = frame;
-        if (goldens && frame - titleRowsFrame == ShopRowsFrames) Keep("title-rows." + window);
+        if (goldens && frame - titleRowsFrame >= ShopRowsFrames && BundleLoader.loadsPending == 0) Keep("title-rows." + window);
     }
 
     private int titleRowsFrame = -1;
@@ -126,7 +127,7 @@ public partial class RoadProbe
     // <kind> <row> <name> | <quantity> | <caption> <price> | <bought/limit>
     // | <buy caption> on|off", then the mark "shop.rows.<window>.<rows>"
     // once its rows stand filled; its golden "shop-rows.<window>" a few
-    // frames on.
+    // frames on, once no picture is still loading.
     private const int ShopRowsFrames = 10;
     private readonly Dictionary<string, int> shopRowsListedFrame = new Dictionary<string, int>();
 
@@ -148,6 +149,7 @@ public partial class RoadProbe
         string window = w.GetType().Name;
         if (Mark("shop.rows." + window + "." + rows)) shopRowsListedFrame[window] = frame;
         int listed;
-        if (goldens && shopRowsListedFrame.TryGetValue(window, out listed) && frame - listed == ShopRowsFrames) Keep("shop-rows." + window);
+        if (goldens && shopRowsListedFrame.TryGetValue(window, out listed) && frame - listed >= ShopRowsFrames && BundleLoader.loadsPending == 0)
+            Keep("shop-rows." + window);
     }
 }
