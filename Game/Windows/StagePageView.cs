@@ -1,5 +1,5 @@
-// The opened chapters of the main story, one a page, each page's label
-// showing the chapter's name.
+// The opened chapters of the main story, one a page, each page's stage
+// name item showing the chapter's name.
 using NuvraEngine;
 
 public class StagePageView : PagedItemView
@@ -8,19 +8,20 @@ public class StagePageView : PagedItemView
 
     public override void FillItem(int itemIndex, GameObject page, int childIndex)
     {
-        if (page != null) Debug.Log(page.name);
         ShowStage(page);
     }
 
     public override void SetupItem(GameObject item) { ShowStage(item); }
 
-    private static void ShowStage(GameObject page)
+    // A page's stage name item shows the opened chapter of its number, and
+    // takes its taps for the owner window.
+    private void ShowStage(GameObject page)
     {
-        UITextLabel label = page == null ? null : page.GetComponentInChildren<UITextLabel>();
-        if (label == null) return;
+        StageNameItem item = page == null ? null : page.GetComponentInChildren<StageNameItem>();
+        if (item == null) return;
+        item.SetOwnerWindow(ownerWindow);
         System.Collections.Generic.List<int> open = FuBenManager.GetInstance().GetOpenStageIds(StoryKind);
         int i = System.Math.Max(PageNumber(page) - 1, 0);
-        StageSample stage = i < open.Count ? StageSampleManager.GetInstance().FindSample(open[i]) : null;
-        label.text = stage == null ? "" : stage.name;
+        item.SetStage(i < open.Count ? open[i] : 0);
     }
 }

@@ -5,8 +5,11 @@
 // its highest level while no piece is chosen, "In use" for a worn piece
 // once one is. A tap on a candidate makes it the piece strengthened or moves
 // it into or out of the material slots; a tap on the main slot empties the
-// selection; a tap on a material slot takes its piece out. A long press
-// shows the piece's detail.
+// selection; a tap on a material slot takes its piece out. The window's two
+// add slots open the equipment list over it: the first to add a material
+// (list mode 5), the second to choose a piece that evolves (list mode 6);
+// the piece chosen there comes back to the window. A long press shows the
+// piece's detail.
 using System;
 using NuvraEngine;
 
@@ -22,6 +25,11 @@ public class EquipChangeItemButton : ItemControl
     public const string LevelPrefix = "Lv.";
     public const string RefinePrefix = "+";
     public const string EmptyFrameSprite = "frame_white";
+    // The add slots' object names, and the quality whose frame they show
+    // while empty.
+    public const string FirstAddSlotName = "AddMaterial";
+    public const string SecondAddSlotName = "AddEvolving";
+    public const int AddSlotQuality = 5;
     // The tutorial's two steps on the strengthening's entries, the game
     // steps they report for a player of the guide's level.
     public const int FirstGuideStep = 124006000;
@@ -73,7 +81,7 @@ public class EquipChangeItemButton : ItemControl
         equip = sample == null ? null : value;
         ShowName(sample == null ? "" : sample.name);
         if (levelLabel != null) levelLabel.text = sample == null ? "" : LevelPrefix + value.level;
-        if (frameSprite != null) frameSprite.spriteName = sample == null ? EmptyFrameSprite : QualityManager.GetQualityFrameSprite(sample.quality);
+        if (frameSprite != null) frameSprite.spriteName = sample == null ? EmptyFrame(name) : QualityManager.GetQualityFrameSprite(sample.quality);
         if (iconTexture != null)
         {
             iconTexture.gameObject.SetActive(sample != null);
@@ -99,6 +107,20 @@ public class EquipChangeItemButton : ItemControl
     }
 
     public void Clear() { UpdateEquip(null); }
+
+    // The equipment list's mode an add slot of this name opens; 0 for any
+    // other entry.
+    public static int AddSlotListMode(string objectName)
+    {
+        if (objectName == FirstAddSlotName) return EquipChooseWindow.MaterialMode;
+        if (objectName == SecondAddSlotName) return EquipChooseWindow.EvolveMode;
+        return 0;
+    }
+
+    public static string EmptyFrame(string objectName)
+    {
+        return AddSlotListMode(objectName) != 0 ? QualityManager.GetQualityFrameSprite(AddSlotQuality) : EmptyFrameSprite;
+    }
 
     // The state text of a candidate: with no piece chosen, a piece at its
     // highest level says so; with one chosen, a worn piece other than it
@@ -169,6 +191,14 @@ public class EquipChangeItemButton : ItemControl
             guide.NextGuideStepAndShow();
         }
         EquipChangeWindow window = changeWindow;
+        int listMode = AddSlotListMode(name);
+        if (window != null && listMode != 0 && equip == null)
+        {
+            // An empty add slot: the equipment list in its mode over the
+            // window; the piece chosen there comes back with that mode.
+            WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipChooseWindow>(delegate(EquipChooseWindow w) { w.SetMode(listMode); });
+            return;
+        }
         if (window != null)
         {
             if (role == CandidateRole) window.OnCandidateTapped(this);

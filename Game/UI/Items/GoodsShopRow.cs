@@ -508,13 +508,14 @@ public class GoodsShopRow : ItemControl
         }
         else if (shopKind == GuildShop)
         {
-            // The guild shop lists its goods anew, this row among them.
+            // The guild shop (its building's window or the home's shop tab)
+            // shows the contribution left and lists its goods anew, this row
+            // among them.
+            if (afterBuyCallback != null) afterBuyCallback();
             GuildShopWindow guildShop = ownerWindow as GuildShopWindow;
-            if (guildShop != null && !guildShop.isDestroyed)
-            {
-                guildShop.RefreshContribution();
-                guildShop.FillGoods();
-            }
+            if (guildShop != null && !guildShop.isDestroyed) guildShop.FillGoods();
+            GuildMainJoinWindow home = ownerWindow as GuildMainJoinWindow;
+            if (home != null && !home.isDestroyed) home.FillShopList(false);
             return;
         }
         else if (shopKind == MeritShop && ownerWindow is MeritShopWindow)

@@ -89,6 +89,16 @@ public class ShopBuyButton : ButtonBase
     }
 
     public const int BuyWindowMaximum = 100;
+    public const string ContributionShortTextKey = "guild_goods_short";
+
+    // How many purchases a guild contribution pays for, at most the
+    // purchases left (-1: no limit, then at most the buy box's hundred).
+    public static int GuildAffordable(long contribution, int unitPrice, int left)
+    {
+        int most = left < 0 ? BuyWindowMaximum : left;
+        if (unitPrice <= 0) return Math.Max(0, most);
+        return (int)Math.Max(0, Math.Min(most, Math.Max(0, contribution) / unitPrice));
+    }
 
     // ---- the tap ----
 
@@ -119,6 +129,21 @@ public class ShopBuyButton : ButtonBase
                 return;
         }
         int left = shown.GetRemainingBuyCount();
+        if (shown.GetCostType() == BuyWindow.GuildCurrency)
+        {
+            // Goods bought for guild contribution: the box offers what the
+            // contribution pays for, and a contribution short of one
+            // purchase is told, with nothing opened.
+            Guild guild = GuildManager.GetInstance().guild;
+            int affordable = GuildAffordable(guild == null ? 0 : guild.contribution, shown.GetUnitPrice(), left);
+            if (affordable < 1)
+            {
+                MaskWindow.Unlock();
+                windows.ShowMessageLine(Texts.GetText(ContributionShortTextKey));
+                return;
+            }
+            left = affordable;
+        }
         windows.OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w)
         {
             if (left < 0) w.InitDefault(shown, shown.GetCostType(), confirmed);

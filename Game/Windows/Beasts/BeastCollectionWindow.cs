@@ -73,7 +73,15 @@ public class BeastCollectionWindow : WindowBase
             item.beastEvolve = chain;
             if (item.icon != null)
             {
-                if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), item.icon);
+                // The beast's icon shows the stage owned, else its first
+                // stage greyed out.
+                BeastIconButton beastIcon = item.icon.GetComponent<BeastIconButton>();
+                if (beastIcon != null)
+                {
+                    beastIcon.SetOwnerWindow(this);
+                    beastIcon.SetBeast(chain);
+                }
+                else if (ResourcesManager.get_Instance() != null) ResourcesManager.get_Instance().LoadBundle(IconPrefix + card.GetIconId(), item.icon);
                 // Every second entry faces the other way.
                 if (i % 2 == 1) item.icon.transform.localRotation = new Quaternion(0f, 180f, 0f, 0f);
             }

@@ -54,6 +54,9 @@ public partial class EquipChangeWindow : TitledWindow
     public ButtonBase autoSelectButton;
     public UITextLabel moneyLabel;
     public UITextLabel stoneLabel;
+    // The strengthening stone's icon beside its count; a tap shows the
+    // stone's detail.
+    public PropSidButton stoneButton;
     public UITextLabel costLabel;
     public UITextLabel materialExpLabel;
     public UITextLabel hintLabel;
@@ -150,6 +153,18 @@ public partial class EquipChangeWindow : TitledWindow
         Player me = PlayerManager.GetInstance().player;
         if (moneyLabel != null) moneyLabel.text = (me == null ? 0 : me.currency1) + "";
         if (stoneLabel != null) stoneLabel.text = StorageManager.GetInstance().GetPropCount(StonePropSid) + "";
+        ShowStoneIcon();
+    }
+
+    private void ShowStoneIcon()
+    {
+        if (stoneButton == null || stoneButton.propSid == StonePropSid) return;
+        stoneButton.propSid = StonePropSid;
+        stoneButton.SetOwnerWindow(this);
+        UITextureImage icon = stoneButton.GetComponent<UITextureImage>();
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (icon != null && resources != null)
+            resources.LoadBundle(ListItemButton.IconPrefix + PropManager.GetInstance().CreatePropBySid(StonePropSid).GetIconId(), icon);
     }
 
     private static int PlayerLevel()

@@ -19,7 +19,7 @@ public class LadderGradesWindow : WindowBase
     public GameObject noGradeMark;
     [NonSerialized] public List<LadderGradeRow> rows = new List<LadderGradeRow>();
     [NonSerialized] public int currentIndex = -1;
-    [NonSerialized] public List<LadderTitleItem> items = new List<LadderTitleItem>();
+    [NonSerialized] public List<TitleRankItem> items = new List<TitleRankItem>();
 
     public override void OnInit()
     {
@@ -53,13 +53,26 @@ public class LadderGradesWindow : WindowBase
             row.SetActive(true);
             row.name = GameUtil.FormatNumber(index + 1);
         }
-        LadderTitleItem item = row.GetComponent<LadderTitleItem>();
+        TitleRankItem item = row.GetComponent<TitleRankItem>();
         if (item == null) return row;
-        item.owner = this;
-        item.SetGrade(rows[index], lineTemplate);
+        item.SetOwnerWindow(this);
+        item.HideTemplate();
+        item.Show(RecordOf(rows[index]));
         if (item.nameLabel != null) item.nameLabel.color = index == currentIndex ? LadderTitlesWindow.Highlight : Color.white;
         items.Add(item);
         return row;
+    }
+
+    // A grade as a title row shows it: its name, its badge by its place
+    // among the grades and its lines.
+    public static TitleRankRecord RecordOf(LadderGradeRow grade)
+    {
+        TitleRankRecord record = new TitleRankRecord();
+        if (grade == null) return record;
+        record.name = grade.name ?? "";
+        record.level = grade.index;
+        record.texts.AddRange(grade.lines);
+        return record;
     }
 
     public override void ButtonClicked(string name)

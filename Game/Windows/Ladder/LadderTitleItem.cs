@@ -1,4 +1,4 @@
-// A row of the ladder's title or grade list: its name, icon and lines.
+// A row of the ladder's title list: its name, icon and lines.
 using System;
 using NuvraEngine;
 
@@ -14,12 +14,5 @@ public class LadderTitleItem : BehaviourBase
         if (nameLabel != null) nameLabel.text = title == null ? "" : title.name;
         LaddersTitleWindow.ShowIcon(icon, title);
         LadderLines.Fill(lines, lineTemplate, title == null ? null : title.lines, LadderTitlesWindow.MaxLines);
-    }
-
-    public void SetGrade(LadderGradeRow grade, GameObject lineTemplate)
-    {
-        if (nameLabel != null) nameLabel.text = grade == null ? "" : grade.name;
-        if (icon != null && grade != null) icon.spriteName = LadderRules.GradeIconName(LadderRules.GradeIconPrefix, grade.index);
-        LadderLines.Fill(lines, lineTemplate, grade == null ? null : grade.lines, 0);
     }
 }

@@ -1,7 +1,7 @@
 // The offer rows of the exchange notices. A row shows up to three cost
 // icons and the result icon, the times the offer may still be taken, its
 // time window, and while a condition is unmet the first such condition on a
-// button of its own. Its exchange button is on only while the offer is in
+// button of its own, whose tap shows the offer in detail. Its exchange button is on only while the offer is in
 // its time window, affordable and every condition is met; a tap runs the
 // exchange button's checks and hands the offer to the hosting window.
 using System;
@@ -106,6 +106,9 @@ public class ExchangeNoticeItem : BehaviourBase
         conditionButton.gameObject.SetActive(shown);
         if (!shown) return;
         conditionButton.SetOwnerWindow(OwnerWindow());
+        // A detail button on the condition shows this row's offer.
+        ExchangeDetailButton detail = conditionButton as ExchangeDetailButton;
+        if (detail != null) detail.entryItem = this;
         if (conditionLabel != null) conditionLabel.text = text;
     }
 

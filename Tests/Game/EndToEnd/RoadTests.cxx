@@ -10262,6 +10262,212 @@ TEST_F(GameRoad, ALevel21MemberAppliesFromAGuildsInformationByTaps)
     EXPECT_NE(record.find("guild=>#{"), std::string::npos) << record;
 }
 
+// ---- The windows' list rows: the guild shop and the points shop.
+
+// The guild home's shop tab lists the guild's goods as shop goods rows, its
+// prices in contribution: a row's tap shows the tonic's detail, its buy
+// opens the buy box at what the leader's 250 contribution pays for, and the
+// purchase the server makes takes 100 of it; the row then shows one of its
+// five bought and the home the contribution left.
+TEST_F(GameRoad, TheGuildShopTabListsItsGoodsAsShopRowsAndBuysOneForContribution)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 60, 430) +
+        TapAt("GuildMainJoinWindow.settled.1", 20, 135, 45) + TapAt("shop.rows.GuildMainJoinWindow.2", 20, 100, 105) +
+        TapAt("PropAttrWindow.settled.1", 20, 160, 240) + TapAt("PropAttrWindow.gone.1", 20, 270, 105) +
+        TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+        TapAt("MessageWindow.gone.1", 30, 160, 435);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    startServers("", "{new_role_with, #{guild => #{id => <<\"g1\">>, job => 4, contribution => 250, contribution_total => 250, "
+                     "funds_given => 0, joined => 0}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* settled : {"PropAttrWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    const std::vector<std::string> rows = LinesStartingWith(lines, "probe: shop row GuildMainJoinWindow kind 3 ");
+    EXPECT_EQ(rows, (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+                                              "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on",
+                                              "01 [3fa9f5]Guild tonic | x1 | Price 100 | 1/5 | Buy on"}))
+        << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Guild tonic\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Guild tonic x1.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("contribution => 150"), std::string::npos) << record;
+    ExpectTheGoldens({"shop-rows.GuildMainJoinWindow"});
+}
+
+// The guild's shop building, built to level 1, opens the guild shop, whose
+// list shows the same goods rows for contribution as the home's shop tab;
+// its back leads to the main screen and that screen's close to the menu.
+TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 205, 450) + TapAt("GuildMainWindow.settled.1", 20, 225, 262) +
+                                 TapAt("shop.rows.GuildShopWindow.2", 20, 160, 410) + TapAt("GuildMainWindow.settled.2", 20, 260, 430);
+    seedReturningMember("Ann");
+    WriteGuildWithLeaderAndMember(root);
+    std::ofstream(root / "run/shared/guild-g1.terms") << "{shared_record, 1, #{leader => <<\"p1001\">>, buildings => #{<<\"2\">> => 1}}}.\n";
+    startServers("", kGuildLeaderRole);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled GuildShopWindow.open.1 locked False open True")) << lines;
+    ExpectTheGoldens({"shop-rows.GuildShopWindow"});
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shop row GuildShopWindow kind 3 "),
+              (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
+                                        "02 [ff8a1f]Guild coins | x1 | Price 50 | - | Buy on"}))
+        << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
+// The ladder's grades over the hub list every grade as a title row: its
+// badge by its place among the grades, its name and its lines; their close
+// shows the hub again, whose close leads to the menu.
+TEST_F(GameRoad, TheLaddersGradesListEachGradeAsATitleRow)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 TapAt("LaddersWindow.settled.1", 20, 220, 455) + TapAt("title.rows.LadderGradesWindow.3", 20, 160, 417) +
+                                 TapAt("LadderGradesWindow.gone.1", 20, 280, 455);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_EQ(LinesStartingWith(lines, "probe: title row LadderGradesWindow "),
+              (std::vector<std::string>{"01 ladder_grade_1 Bronze | The first grade",
+                                        "02 ladder_grade_2 Silver | The second grade / Fights stronger seats",
+                                        "03 ladder_grade_3 Gold | The third grade / Fights the strongest seats"}))
+        << lines;
+    for (const char* settled : {"LadderGradesWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    ExpectTheGoldens({"title-rows.LadderGradesWindow"});
+}
+
+// The beasts' collection from the menu's beast: each chain's entry shows
+// its beast's icon, the stage the player owns in white, else the first
+// stage greyed out; the collection's close shows the beasts again, whose
+// cross leads to the menu. Unowned first, then with the cub owned.
+struct BeastIconRow
+{
+    const char* name;
+    const char* rules;
+    const char* line;
+};
+
+class BeastIconRoad : public GameRoad, public testing::WithParamInterface<BeastIconRow>
+{
+};
+
+TEST_P(BeastIconRoad, TheCollectionShowsTheBeastsIconByWhetherItIsOwned)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 115, 450) + TapAt("MainMenuWindow.settled.1", 60, 285, 390) +
+                                 TapAt("BeastAttrWindow.settled.1", 20, 260, 426) + TapAt("BeastCollectionWindow.settled.1", 20, 160, 430) +
+                                 TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+    seedReturningMember("Ann");
+    startServers("", GetParam().rules);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled BeastCollectionWindow.open.1 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: beast icon BeastCollectionWindow "), (std::vector<std::string>{GetParam().line})) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BeastIconRoad,
+    testing::Values(BeastIconRow{"NotOwned", "", "Ember Cub card_portrait_201 grey"},
+                    BeastIconRow{"Owned", "{new_role_with, #{beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}]}}.\n",
+                                 "Ember Cub card_portrait_201 white"}),
+    [](const testing::TestParamInfo<BeastIconRow>& info) { return std::string(info.param.name); });
+
+// The strengthening's add slot beside the blade: the store's Upgrade opens
+// the strengthening on the blade, whose material add slot (its empty
+// quality frame and "+") opens the equipment list as a choice of
+// materials; a row's Choose puts that piece into the first material slot
+// of the strengthening shown again. The stone's icon beside its count
+// shows the stone's detail, whose tap closes it; the strengthening's close
+// leads back to the store.
+TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                                 TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 298, 220) +
+                                 TapAt("EquipChangeWindow.settled.1", 20, 265, 140) + TapAt("EquipChooseWindow.settled.1", 20, 266, 151) +
+                                 TapAt("EquipChangeWindow.settled.2", 20, 207, 320) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                                 TapAt("PropAttrWindow.gone.1", 20, 270, 35);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: strengthen add slot AddEvolving quality_frame_5_a Evolving piece",
+                             "probe: strengthen add slot AddMaterial quality_frame_5_a Add material",
+                             "probe: settled EquipChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Choose\" in EquipChooseWindow.open.1",
+                             "probe: settled EquipChangeWindow.open.2 locked False open True",
+                             "probe: strengthen material Slot1 Traveller's Boots",
+                             "probe: settled PropAttrWindow.open.1 locked False open True",
+                             "probe: quit at end StoreWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The choice of materials leaves out nothing but pieces at their top
+    // level: the blade strengthened, then the two boots.
+    EXPECT_TRUE(said("probe: shown Count \"3/30\" in EquipChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Strengthening Stone\" in PropAttrWindow.open.1")) << lines;
+    ExpectTheGoldens({"strengthen-material-added"});
+}
+
+// The market stall's third offer, the veteran's pouch, wants player level
+// 30: its row shows the unmet condition on a button, whose tap shows the
+// offer in detail over the notices (what it gives, its cost against what
+// the player holds, the condition and why it is not met, its limit); the
+// award's icon shows the stone's detail, whose tap closes it; the detail's
+// cross closes it and the notices' close leads back to the menu.
+TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                                 TapAt("NoticeWindow.settled.1", 20, 197, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+                                 TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
+                                 TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown condition/Label \"Player level 30: your level is too low.\" in notice.page.321.2")) << lines;
+    // Only the offer with an unmet condition has the button.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: exchange detail button "), (std::vector<std::string>{"403 at 212,305"})) << lines;
+    for (const char* settled : {"ExchangeDetailWindow.open.1", "PropAttrWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The member holds no inheritance stone and is level 5.
+    EXPECT_TRUE(said("probe: exchange detail Veteran's pouch | Gives Radiant Stone x3 / Costs Inheritance Stone x3 (you hold 0) / "
+                     "Player level 30: your level is too low. / Exchanges allowed: 1")) << lines;
+    // The award's icon with its count; its tap shows the stone's detail.
+    EXPECT_TRUE(said("probe: shown Count \"3\" in ExchangeDetailWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Radiant Stone\" in PropAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    ExpectTheGoldens({"exchange-detail"});
+}
+
 // A member of level 21, whose two first training slots are open and idle,
 // finds the training among the ways to grow stronger (asked of the server
 // while the menu counted its ways): its row opens the training slots, and

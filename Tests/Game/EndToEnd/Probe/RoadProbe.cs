@@ -267,6 +267,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchBeastEvolved();
         WatchPlayedPieces();
         WatchArenaEntry();
+        WatchListedPieces();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))

@@ -1,6 +1,6 @@
 // The small item buttons: an award's icon and count by its type and the
-// lock after its tap, the prop-by-id button's detail, a beast icon's tint
-// and a title row's grade.
+// lock after its tap, a full-size prize slot's icon by its prize, the
+// prop-by-id button's detail, a beast icon's tint and a title row's grade.
 using System.Collections.Generic;
 using NUnit.Framework;
 using NuvraEngine;
@@ -46,6 +46,24 @@ public class SmallItemButtonsTests
         Assert.AreEqual(count, b.countLabel.text);
         if (type != PrizeSample.TypeEquip)
             Assert.AreEqual(QualityManager.GetQualityFrameSprite(prize.GetQuality()), b.qualityFrame.spriteName);
+    }
+
+    // A full-size prize slot by its prize's type: the icon asked for, its
+    // width and whether there is a detail to open (a currency has none).
+    [TestCase(PrizeSample.TypeCard, 9, "icon/", 276, true)]
+    [TestCase(PrizeSample.TypeEquip, 601, "icon/", 160, true)]
+    [TestCase(PrizeSample.TypeItem, Lantern, "icon/44", 160, true)]
+    [TestCase(1, 0, "icon_money", 160, false)]
+    [TestCase(2, 0, "icon_gem", 160, false)]
+    public void AFullSizePrizeSlotShowsItsPrizeByItsType(int type, int sid, string icon, int width, bool detail)
+    {
+        PrizeSlotButton slot = new PrizeSlotButton { iconWidget = new UITextureImage(), frame = new UIAtlasSprite() };
+        slot.Show(PrizeSample.ConstructFromValues(type, sid, 1));
+        StringAssert.StartsWith(icon, slot.iconPath);
+        Assert.AreEqual(width, (int)slot.shownSize.x);
+        Assert.AreEqual(detail, slot.shownItem != null);
+        slot.Clear();
+        Assert.IsNull(slot.shownItem);
     }
 
     [Test]

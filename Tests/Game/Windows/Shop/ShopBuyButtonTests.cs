@@ -63,6 +63,20 @@ public class ShopBuyButtonTests
         Assert.AreEqual(count, ShopBuyButton.ActivityCount(price, quantity, points, limit, bought));
     }
 
+    // Guild goods at a unit price of 100: the buy box offers what the
+    // contribution pays for, at most the purchases left (-1: no limit, the
+    // buy box's hundred).
+    [TestCase(250, 100, 5, 2, TestName = "TheContributionPaysForTwo")]
+    [TestCase(250, 100, 1, 1, TestName = "NoMoreThanThePurchasesLeft")]
+    [TestCase(99, 100, 5, 0, TestName = "ShortOfOnePurchaseOffersNone")]
+    [TestCase(-50, 100, 5, 0, TestName = "ANegativeContributionOffersNone")]
+    [TestCase(1000000, 100, -1, 100, TestName = "WithoutALimitAtMostTheBuyBoxsHundred")]
+    [TestCase(0, 0, 3, 3, TestName = "FreeGoodsAreLimitedByWhatIsLeftAlone")]
+    public void AGuildContributionBuysWholePurchasesUpToWhatIsLeft(long contribution, int price, int left, int count)
+    {
+        Assert.AreEqual(count, ShopBuyButton.GuildAffordable(contribution, price, left));
+    }
+
     [Test]
     public void SpecialGoodsAskOnceAndTheConfirmationBuysOnePurchase()
     {

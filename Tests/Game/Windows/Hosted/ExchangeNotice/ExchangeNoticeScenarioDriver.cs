@@ -1,6 +1,6 @@
 // Plays the exchange notice's page in the running game on its prefabs,
 // against the loopback game server's serve mode, the way a player taps it:
-// the menu's notices, the market stall's tab, whose page lists its two
+// the menu's notices, the market stall's tab, whose page lists its three
 // offers with their costs and its period; the first offer's exchange asks
 // with its cost and product, the box's cancel sends nothing, its confirm
 // sends the exchange, for which the server takes the stone; the success
@@ -47,8 +47,8 @@ public class ExchangeNoticeScenarioDriver : ServedMenuDriver
         ExchangeNoticePanel panel = null;
         yield return StartCoroutine(Until(() => notices.page != null && (panel = notices.page.GetComponent<ExchangeNoticePanel>()) != null
             && Row(panel, 0) != null && Row(panel, 1) != null && Free()));
-        Check(panel != null && panel.periodLabel.text == "Always open" && panel.list.exchangeEntries.Count == 2,
-            "the tab shows the stall's page, its two offers and no period: " + (panel == null ? "no page" : panel.periodLabel.text));
+        Check(panel != null && panel.periodLabel.text == "Always open" && panel.list.exchangeEntries.Count == 3,
+            "the tab shows the stall's page, its three offers and no period: " + (panel == null ? "no page" : panel.periodLabel.text));
         ExchangeNoticeItem first = Row(panel, 0);
         if (first == null) { Finish(); yield break; }
         Check(first.entry.record.sid == 401 && IconName(first.costIcons[0]) == "Inheritance Stone" && first.costIcons[0].GetCount() == 1
@@ -77,7 +77,7 @@ public class ExchangeNoticeScenarioDriver : ServedMenuDriver
         yield return StartCoroutine(Until(() => StorageManager.GetInstance().GetPropCount(71130) == stones - 1 && LastLine() == "Exchanged." && Row(panel, 1) != null && Free()));
         Check(StorageManager.GetInstance().GetPropCount(71130) == stones - 1 && LastLine() == "Exchanged." && panel.pendingEntry == null,
             "the server took the stone and the line tells it: " + StorageManager.GetInstance().GetPropCount(71130) + " " + LastLine());
-        Check(panel.list.exchangeEntries.Count == 2 && Row(panel, 0).entry.record.sid == 401, "the list is rebuilt with both offers");
+        Check(panel.list.exchangeEntries.Count == 3 && Row(panel, 0).entry.record.sid == 401, "the list is rebuilt with its three offers");
 
         Timer ticker = panel.list.ticker;
         TapPath(notices, NoticeWindow.CloseButtonPath);

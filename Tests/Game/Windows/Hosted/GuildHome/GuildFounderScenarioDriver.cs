@@ -311,12 +311,12 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
         Check(home.contributionLabel.text == "0" && home.managerShopControl.activeSelf, "the shop tab shows the contribution and the managers' goods");
         yield return StartCoroutine(Until(() => home.shopListView.lines.Count == 2 && Free()));
         Check(Lines(home.shopListView) == "Guild tonic|Guild coins", "the shop lists the guild's goods in the shop's order: " + Lines(home.shopListView));
-        // A row shows its price in contribution and what its limit leaves;
-        // the founder's contribution of 0 pays for nothing: the buy is told so
-        // and asks no count.
-        GuildShopGoodsRow tonic = home.shopListView.rows.Count > 0 ? home.shopListView.rows[0] : null;
-        Check(tonic != null && tonic.priceLabel.text == "100" && tonic.leftLabel.text == "5 left",
-            "the tonic's row shows its price and the five its limit leaves: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.leftLabel.text));
+        // A row shows its price in contribution and what was bought against
+        // its limit; the founder's contribution of 0 pays for nothing: the
+        // buy is told so and asks no count.
+        GoodsShopRow tonic = home.shopListView.rows.Count > 0 ? home.shopListView.rows[0] : null;
+        Check(tonic != null && tonic.priceLabel.text == "100" && tonic.limitLabel.text == "0/5" && tonic.shopKind == GoodsShopRow.GuildShop,
+            "the tonic's row shows its price and none bought of its five: " + (tonic == null ? "no row" : tonic.priceLabel.text + " " + tonic.limitLabel.text));
         if (tonic != null)
         {
             Tap(tonic.buyButton);

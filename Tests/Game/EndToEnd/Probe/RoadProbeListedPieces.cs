@@ -1,0 +1,155 @@
+// What the probe reads of the list rows and item controls the windows'
+// lists make: each line is said once (through SayPiece), so a road reads
+// what was drawn, not how often.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class RoadProbe
+{
+    private void WatchListedPieces()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows == null) return;
+        List<WindowBase> open = windows.StackedWindows();
+        open.AddRange(windows.popupWindows);
+        foreach (WindowBase w in open)
+        {
+            if (w == null || !w.IsOpen) continue;
+            WatchShopRows(w);
+            WatchExchangeDetail(w);
+            WatchTitleRows(w);
+            WatchBeastIcons(w);
+            EquipChangeWindow strengthening = w as EquipChangeWindow;
+            if (strengthening != null) WatchStrengtheningSlots(strengthening);
+        }
+    }
+
+    // The strengthening's add slots as drawn ("strengthen add slot <name>
+    // <frame> <caption>") and each material slot that holds a piece
+    // ("strengthen material <slot> <piece>"); the golden
+    // "strengthen-material-added" a few frames after the first piece shows.
+    private void WatchStrengtheningSlots(EquipChangeWindow w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(EquipChangeItemButton), false))
+        {
+            EquipChangeItemButton slot = (EquipChangeItemButton)c;
+            if (EquipChangeItemButton.AddSlotListMode(slot.name) == 0) continue;
+            Transform caption = slot.transform.Find("Caption");
+            SayPiece("strengthen add slot " + slot.name + " " + (slot.frameSprite == null ? "-" : slot.frameSprite.spriteName) + " "
+                     + (caption == null ? "-" : TextOf(caption.GetComponent<UITextLabel>())));
+        }
+        foreach (EquipChangeItemButton slot in w.materialSlots)
+            if (slot != null && slot.equip != null && slot.equip.GetSample() != null)
+            {
+                SayPiece("strengthen material " + slot.name + " " + slot.equip.GetSample().name);
+                if (materialShownFrame < 0) materialShownFrame = frame;
+            }
+        if (goldens && materialShownFrame >= 0 && frame - materialShownFrame >= ShopRowsFrames && BundleLoader.loadsPending == 0)
+            Keep("strengthen-material-added");
+    }
+
+    private int materialShownFrame = -1;
+
+    // Each exchange row's detail button shown, with the screen point a tap
+    // takes ("exchange detail button <offer> at <x>,<y>"), and an offer's
+    // detail as drawn ("exchange detail <name> | <line> / <line> ..."),
+    // with the mark "exchange.detail.shown" and the golden "exchange-detail"
+    // a few frames on.
+    private void WatchExchangeDetail(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(ExchangeDetailButton), false))
+        {
+            ExchangeDetailButton button = (ExchangeDetailButton)c;
+            ExchangeSample offer = ExchangeDetailButton.OfferOf(button.entryItem);
+            UICamera ui = UICamera.FindCameraForLayer(button.gameObject.layer);
+            if (offer == null || ui == null || ui.ownCamera == null) continue;
+            Vector3 p = ui.ownCamera.WorldToScreenPoint(button.transform.position);
+            SayPiece("exchange detail button " + offer.sid + " at " + (int)(p.x / 2) + "," + (int)((Screen.height - p.y) / 2));
+        }
+        ExchangeDetailWindow detail = w as ExchangeDetailWindow;
+        if (detail == null || detail.offer == null || detail.linesLabel == null) return;
+        SayPiece("exchange detail " + TextOf(detail.nameLabel) + " | " + detail.linesLabel.text.Replace("\n", " / "));
+        if (Mark("exchange.detail.shown")) exchangeDetailFrame = frame;
+        if (goldens && frame - exchangeDetailFrame >= ShopRowsFrames && BundleLoader.loadsPending == 0) Keep("exchange-detail");
+    }
+
+    private int exchangeDetailFrame = -1;
+
+    // Each title row a window lists, as drawn: "title row <window> <row>
+    // <badge> <name> | <line> / <line> ...", then the mark
+    // "title.rows.<window>.<rows>" and a few frames on the golden
+    // "title-rows.<window>".
+    private void WatchTitleRows(WindowBase w)
+    {
+        int rows = 0;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(TitleRankItem), false))
+        {
+            TitleRankItem row = (TitleRankItem)c;
+            if (row.nameLabel == null || string.IsNullOrEmpty(row.nameLabel.text)) continue;
+            rows++;
+            List<string> texts = new List<string>();
+            if (row.lineGrid != null)
+                foreach (Component lc in row.lineGrid.GetComponentsInChildren(typeof(UITextLabel), false)) texts.Add(((UITextLabel)lc).text);
+            SayPiece("title row " + w.GetType().Name + " " + row.name + " " + (row.gradeSprite == null ? "-" : row.gradeSprite.spriteName) + " "
+                     + row.nameLabel.text + " | " + string.Join(" / ", texts.ToArray()));
+        }
+        if (rows == 0) return;
+        string window = w.GetType().Name;
+        if (Mark("title.rows." + window + "." + rows)) titleRowsFrame = frame;
+        if (goldens && frame - titleRowsFrame >= ShopRowsFrames && BundleLoader.loadsPending == 0) Keep("title-rows." + window);
+    }
+
+    private int titleRowsFrame = -1;
+
+    // Each beast icon a window shows, once its picture is in: "beast icon
+    // <window> <beast> <picture> <tint>" (the tint "grey" or "white").
+    private void WatchBeastIcons(WindowBase w)
+    {
+        if (BundleLoader.loadsPending != 0) return;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(BeastIconButton), false))
+        {
+            BeastIconButton icon = (BeastIconButton)c;
+            Card card = icon.beast == null ? null : icon.beast.GetOwnedOrFirstStageCard();
+            if (card == null || icon.iconImage == null) continue;
+            Texture t = icon.iconImage.mainTexture;
+            SayPiece("beast icon " + w.GetType().Name + " " + card.GetName() + " " + (t == null ? "none" : t.name) + " "
+                     + (icon.iconImage.color == BeastIconButton.Greyed ? "grey" : icon.iconImage.color == Color.white ? "white" : "other"));
+        }
+    }
+
+    private static string TextOf(UITextLabel label)
+    {
+        return label == null || !label.gameObject.activeInHierarchy ? "-" : label.text;
+    }
+
+    // Each goods row a shop window lists, as drawn: "shop row <window> kind
+    // <kind> <row> <name> | <quantity> | <caption> <price> | <bought/limit>
+    // | <buy caption> on|off", then the mark "shop.rows.<window>.<rows>"
+    // once its rows stand filled; its golden "shop-rows.<window>" a few
+    // frames on, once no picture is still loading.
+    private const int ShopRowsFrames = 10;
+    private readonly Dictionary<string, int> shopRowsListedFrame = new Dictionary<string, int>();
+
+    private void WatchShopRows(WindowBase w)
+    {
+        int rows = 0;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(GoodsShopRow), false))
+        {
+            GoodsShopRow row = (GoodsShopRow)c;
+            if (row.goods == null) continue;
+            rows++;
+            string buy = row.buyButton == null || !row.buyButton.gameObject.activeInHierarchy ? "no buy"
+                : TextOf(row.buyButton.textLabel) + (row.buyButton.disabled ? " off" : " on");
+            SayPiece("shop row " + w.GetType().Name + " kind " + row.shopKind + " " + row.name + " " + TextOf(row.nameLabel) + " | "
+                     + TextOf(row.countLabel) + " | " + TextOf(row.limitCaption) + " " + TextOf(row.priceLabel) + " | "
+                     + TextOf(row.limitLabel) + " | " + buy);
+        }
+        if (rows == 0) return;
+        string window = w.GetType().Name;
+        if (Mark("shop.rows." + window + "." + rows)) shopRowsListedFrame[window] = frame;
+        int listed;
+        if (goldens && shopRowsListedFrame.TryGetValue(window, out listed) && frame - listed >= ShopRowsFrames && BundleLoader.loadsPending == 0)
+            Keep("shop-rows." + window);
+    }
+}
