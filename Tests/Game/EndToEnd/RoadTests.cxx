@@ -4934,15 +4934,17 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
 // beast's page offers its evolution, whose window shows the next stage's
 // condition; the conditions button lists it and any tap closes the list;
 // the evolution is sent once, the server keeps the beast on its second
-// stage and takes the stones, and the window shows the beast evolved. Its
-// close shows the beasts' window again, whose cross leads to the menu.
+// stage and takes the stones, and the window shows the beast evolved under
+// the upgrade's result: the level cap from 30 by 10 and the HP the second
+// stage's base adds. The result's close leaves the evolution too and shows
+// the beasts' window again, whose cross leads to the menu.
 TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
                            TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
                            TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
-                           TapAt("beast.evolved", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+                           TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
                      " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
@@ -4950,9 +4952,13 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1", "BeastAttrWindow.open.2"})
+    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1",
+                                "CardUpgradeResultWindow.open.1", "BeastAttrWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Before \"30\" in CardUpgradeResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1")) << lines;
     // The second stage asks for level 20, which Ann has.
     EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
