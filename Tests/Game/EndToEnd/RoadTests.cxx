@@ -7841,15 +7841,19 @@ TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
 // A seat of the ladder held by another player of this server: the hub
 // opens with robots only, and its refresh brings Fin, who plays here, into
 // the first row's first seat under his own name. Its tap shows his profile
-// in the ladder's mode with his ladder place, whose Fight starts the seat's
-// fight under the blank cover: a real battle against Fin's own team, whose
+// in the ladder's mode with his ladder place, whose Fight shows both sides'
+// lineups first; their close shows his profile again, and the second
+// lineups' fight starts the seat's fight under the blank cover: a real
+// battle against Fin's own team, whose
 // return comes back to the ladder with the result over it. The server
 // counts the fight and logs it against Fin.
 TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
                            TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
-                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleLineupWindow.settled.1", 20, 100, 405) +
+                           TapAt("PvpPlayerWindow.settled.2", 20, 85, 355) + TapAt("BattleLineupWindow.settled.2", 20, 220, 405) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     WriteLadderFriend(root);
     startServers("", "");
@@ -7857,8 +7861,12 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
+    for (const char* settled : {"PvpPlayerWindow.open.1", "BattleLineupWindow.open.1", "PvpPlayerWindow.open.2", "BattleLineupWindow.open.2",
+                                "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
+    // The lineups before the fight: Fin's knight across from the member's
+    // own team; their close came back to his profile, their fight went on.
+    EXPECT_TRUE(said("probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1")) << lines;
     // The blank cover stands while the battle loads, the screen locked for
     // as long as that takes on a loaded machine: only that it came is read.
     EXPECT_TRUE(said("probe: settled EmptyWindow.open.1 locked ")) << lines;
