@@ -340,9 +340,7 @@ public class PvpPlayerWindow : WindowBase
             else MaskWindow.Unlock();
             return;
         }
-        PvpInfoManager pvp = PvpInfoManager.GetInstance();
-        pvp.currentOpponent = player;
-        pvp.formations = new List<BattleFormationCard[]> { pvp.BuildPlayerFormation(), PvpInfoManager.BuildFormation(player) };
+        PvpInfoManager.GetInstance().currentOpponent = player;
         PvpPlayerWindow self = this;
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleLineupWindow>(delegate(BattleLineupWindow w)
         {

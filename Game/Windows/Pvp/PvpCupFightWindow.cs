@@ -343,19 +343,33 @@ public class PvpCupFightWindow : PvpCountdownWindow
         }
         if (enoughPoints)
         {
-            CloseWindow();
-            StartFight(kind);
+            ShowLineups(kind);
             return;
         }
         // This screen waits under the points window.
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpUseWindow>(delegate(PvpUseWindow w)
         {
             w.kind = kind;
-            w.continuation = delegate
+            w.continuation = delegate { ShowLineups(kind); };
+        });
+    }
+
+    // Both sides' lineups before the fight, over this screen: their fight
+    // starts the attack, their close comes back here.
+    public const int LineupMode = 2;
+
+    public void ShowLineups(int kind)
+    {
+        Cup.currentOpponent = Cup.GetCurrentOpponent();
+        PvpCupFightWindow self = this;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleLineupWindow>(delegate(BattleLineupWindow w)
+        {
+            w.onFight = delegate
             {
-                CloseWindow();
-                StartFight(kind);
+                if (!self.isDestroyed) self.CloseWindow();
+                self.StartFight(kind);
             };
+            w.Init(LineupMode, true, false, 0);
         });
     }
 

@@ -2347,7 +2347,9 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // The fight cannot be skipped; the HUD's return takes it to its end.
@@ -2465,7 +2467,9 @@ TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
         {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
         {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false},
     };
@@ -9858,7 +9862,9 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
