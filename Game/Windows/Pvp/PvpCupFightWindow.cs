@@ -360,15 +360,22 @@ public class PvpCupFightWindow : PvpCountdownWindow
 
     public void ShowLineups(int kind)
     {
-        Cup.currentOpponent = Cup.GetCurrentOpponent();
         PvpCupFightWindow self = this;
+        ShowLineupsThen(delegate
+        {
+            if (!self.isDestroyed) self.CloseWindow();
+            self.StartFight(kind);
+        });
+    }
+
+    // The lineups against the cup's current opponent over the screen on
+    // top; `fight` runs once their fight has applied the team.
+    public static void ShowLineupsThen(Action fight)
+    {
+        Cup.currentOpponent = Cup.GetCurrentOpponent();
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleLineupWindow>(delegate(BattleLineupWindow w)
         {
-            w.onFight = delegate
-            {
-                if (!self.isDestroyed) self.CloseWindow();
-                self.StartFight(kind);
-            };
+            w.onFight = fight;
             w.Init(LineupMode, true, false, 0);
         });
     }

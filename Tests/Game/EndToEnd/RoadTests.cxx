@@ -2507,7 +2507,9 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 340, "PvpResultWindow", -2, -2, false},
+        {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // The second page is turned to before the full attack is tapped.
