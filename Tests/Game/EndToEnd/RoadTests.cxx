@@ -4941,8 +4941,8 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
 // condition; the conditions button lists it and any tap closes the list;
 // the evolution is sent once, the server keeps the beast on its second
 // stage and takes the stones, and the window shows the beast evolved under
-// the upgrade's result: the level cap from 30 by 10 and the HP the second
-// stage's base adds. The result's close leaves the evolution too and shows
+// the upgrade's result: the level cap from 30 to 40, by 10, and the HP the
+// second stage's base adds. The result's close leaves the evolution too and shows
 // the beasts' window again, whose cross leads to the menu.
 TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
 {
@@ -4963,6 +4963,7 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Before \"30\" in CardUpgradeResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Second \"40\" in CardUpgradeResultWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1")) << lines;
     // The second stage asks for level 20, which Ann has.
