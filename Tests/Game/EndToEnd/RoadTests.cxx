@@ -5568,6 +5568,37 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
 }
 
+// A card shared to a friend: on the private tab, with Fin chosen from the
+// friends, the private share menu's card button opens the card choice,
+// whose first card goes to Fin and leaves the choice for the chat; the
+// chat's close leads back to the menu. The server sent the card to Fin
+// alone.
+TEST_F(GameRoad, ACardIsSharedPrivatelyToAFriendChosenFromTheFriends)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
+                           TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
+                           TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 50, 232, 340) +
+                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardChooseWindow.left.1", 60, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ChatWindow.open.2", "CardChooseWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT a card on channel 3 to a player"), std::string::npos) << server;
+    EXPECT_EQ(server.find("CHAT a card on channel 1"), std::string::npos) << server;
+}
+
 // A card shared from the book comes back as the player's own line in the
 // world chat, carrying the card: the line's look button opens the card in
 // the book as others see it, in the chat's place, and the book's close
