@@ -6667,8 +6667,9 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
 }
 
-// The boss view's boss card shows the card the mission presents, the eagle
-// with its stars and skills; its close brings the boss view back, and the
+// The boss view's boss card shows the card the mission presents, the
+// scout with its stars and skills; its details, the scout's page in the
+// card book, come back to it, its close brings the boss view back, and the
 // second look's fight goes on to both sides' lineups.
 TEST_F(GameRoad, TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups)
 {
@@ -6679,12 +6680,15 @@ TEST_F(GameRoad, TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups)
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
         {"road.free.2", 260, 450, nullptr},
-        // The boss view's boss card, then the card's close.
+        // The boss view's boss card; its details and their close, which
+        // shows the card again; then the card's close.
         {"road.free.3", 85, 265, "BattleCardInfoWindow"},
-        {"BattleCardInfoWindow.settled.1", 250, 425, nullptr},
+        {"BattleCardInfoWindow.settled.1", 160, 425, "CardBookWindow"},
+        {"CardBookWindow.settled.1", 160, 440, nullptr},
+        {"BattleCardInfoWindow.settled.2", 250, 425, nullptr},
         // Back on the boss view: the card again, and its fight.
         {"MissionMainWindow.settled.2", 85, 265, nullptr},
-        {"BattleCardInfoWindow.settled.2", 70, 425, "BattleLineupWindow"},
+        {"BattleCardInfoWindow.settled.3", 70, 425, "BattleLineupWindow"},
     };
     Walk walk = TapChain(taps, "BattleLineupWindow.settled.1");
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
@@ -6699,12 +6703,14 @@ TEST_F(GameRoad, TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    for (const char* back : {"probe: settled BattleCardInfoWindow.gone.1 locked False", "probe: settled MissionMainWindow.open.2 locked False open True",
-                             "probe: settled BattleCardInfoWindow.open.2 locked False open True"})
+    for (const char* back : {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False",
+                             "probe: settled MissionMainWindow.open.2 locked False open True",
+                             "probe: settled BattleCardInfoWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(back)) << back << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2")) << lines;
     // The card stands over the road, which is there again once it closes.
     EXPECT_TRUE(said("probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1")) << lines;
     for (const char* view : {"probe: road view at BattleCardInfoWindow.open.1 shown True", "probe: road view at MissionMainWindow.open.2 shown True"})
         EXPECT_NE(lines.find(view), std::string::npos) << view << "\n" << lines;
