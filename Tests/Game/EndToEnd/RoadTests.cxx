@@ -5634,6 +5634,38 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
     EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;
 }
 
+// A grown card shared into the world chat shows in the chat's place the
+// combat power the player's own book shows for it: its level's values,
+// what its third-kind skill adds and its rated skills, as the server worked
+// them out from the card it relayed.
+TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
+                           TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
+                           TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 104, exp => 3000, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sorceress\" in CardBookWindow.open.2")) << lines;
+    const auto shown = [&](const std::string& what, const std::string& window) {
+        const std::string head = "probe: shown " + what + " \"";
+        for (const std::string& line : LinesStartingWith(lines, head))
+            if (line.find("\" in " + window) != std::string::npos) return line.substr(0, line.find('"'));
+        return std::string();
+    };
+    const std::string own = shown("Power", "CardBookWindow.open.1");
+    ASSERT_FALSE(own.empty()) << lines;
+    EXPECT_NE(own, "0");
+    EXPECT_EQ(shown("Power", "CardBookWindow.open.2"), own) << lines;
+    EXPECT_EQ(shown("Level", "CardBookWindow.open.2"), shown("Level", "CardBookWindow.open.1")) << lines;
+    EXPECT_NE(shown("Level", "CardBookWindow.open.1"), "Lv.1") << lines;
+}
+
 // A piece shown into the world chat from the chat's own share menu: the
 // list of the player's pieces offers Show on each row, whose tap sends the
 // piece and closes the list; the line comes back carrying the piece, whose
