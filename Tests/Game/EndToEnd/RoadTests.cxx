@@ -8357,6 +8357,10 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
     // Both fights, the lost one and its fight back, end by the HUD's return.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
+    // Both are ladder fights: the result stands, the day's fight count
+    // rises, and the way back is the ladder's (its branch 7, to scene 1).
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the feature").size(), 2u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return 7 to scene 1").size(), 2u) << output;
     for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
