@@ -2305,8 +2305,10 @@ shared_card(C, R, T) ->
 %% with what its third-kind skills add (values, then percents), each
 %% weighted by its card type's weight, scaled by its first- and
 %% second-kind skills' quality and level, plus 31 a skill level. The
-%% skills count at level 1, as the record shows them.
-shared_card_power(C, Level, T) ->
+%% skills count at level 1, as the record shows them; a card known only by
+%% its kind (a cup player's) counts its kind's skills.
+shared_card_power(C0, Level, T) ->
+    C = card_skills(C0, T),
     Kind = game_server_tables:card(T, maps:get(sid, C)),
     K = fun(Key) -> maps:get(Key, Kind, 0) end,
     Grown = [K(hp) + K(hp_growth) * (Level - 1), K(attack) + K(attack_growth) * (Level - 1),
