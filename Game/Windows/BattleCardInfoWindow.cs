@@ -1,7 +1,7 @@
 // The card the current mission presents before its battle: its portrait,
 // its stars and its skills. The fight button starts the battle through the
 // opener's callback; the close leaves (and leaves the battle scene when one
-// is loaded); the details look elsewhere and come back.
+// is loaded); the details show the card in the card book and come back.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -11,6 +11,8 @@ public class BattleCardInfoWindow : WindowBase
     public const string FightName = "fight";
     public const string CloseName = "close";
     public const string DetailsName = "details";
+    // The book's plain viewing, whose close goes back to its opener.
+    public const int DetailsBookMode = 13;
     public const string NameSeparator = " Lv.";
     public const string EffectSeparator = "  ";
     public const string QualityPrefix = "quality_frame_";
@@ -109,14 +111,15 @@ public class BattleCardInfoWindow : WindowBase
                 if (GameController.instance != null) GameController.instance.SetSceneObjectActive(false);
                 if (mission != null) mission.stepFlag = false;
                 break;
+            // The card's whole page in the card book, whose close shows
+            // this window again.
             case DetailsName:
+                Card shown = missionCards != null && missionCards.Length > 0 ? missionCards[0] : null;
+                if (shown == null) break;
                 PlayCloseAnimation();
                 BattleCardInfoWindow self = this;
-                WindowManager.get_Instance().OpenPopupWithCallback<MissionAwardWindow>(delegate(MissionAwardWindow w)
-                {
-                    w.onClosedCallbacks.Add(self.ShowWindow);
-                });
-                break;
+                CardBookWindow.ShowCard(shown, DetailsBookMode, delegate { if (!self.isDestroyed) self.ShowWindow(); });
+                return;
         }
         MaskWindow.Unlock();
     }

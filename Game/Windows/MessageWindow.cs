@@ -266,14 +266,28 @@ public class MessageWindow : WindowBase
 
     public static void Show(string text) { ShowWithCallback(text, null); }
 
-    // A server's status shown as a box's text is said in the game's words:
-    // its own text when the texts have one, else the general refusal; any
-    // other text is shown as it is.
+    // A server's status shown as a box's text is said in the game's words
+    // (StatusWords); any other text is shown as it is.
     public static string InGameWords(string text)
     {
-        if (!IsStatusKey(text)) return text;
+        return IsStatusKey(text) ? StatusWords(text) : text;
+    }
+
+    // A feature's general refusal: its first word and this suffix
+    // ("arena_refusal" for the statuses "arena_...").
+    public const string FeatureRefusalSuffix = "_refusal";
+
+    // The words of a server's status, which never reaches the screen as
+    // it is: its own text, else the general refusal of the feature its
+    // first word names, else the general refusal.
+    public static string StatusWords(string status)
+    {
         TextTableManager texts = TextTableManager.GetInstance();
-        return texts.HasText(text) ? texts.GetText(text) : texts.GetText(RefusedTextKey);
+        if (!string.IsNullOrEmpty(status) && texts.HasText(status)) return texts.GetText(status);
+        Log.Warn("a refusal without its own words: " + (string.IsNullOrEmpty(status) ? "no status" : status));
+        int cut = status == null ? -1 : status.IndexOf('_');
+        string feature = cut > 0 ? status.Substring(0, cut) + FeatureRefusalSuffix : null;
+        return feature != null && texts.HasText(feature) ? texts.GetText(feature) : texts.GetText(RefusedTextKey);
     }
 
     // A status key: lower-case words joined by underscores ("arena_not_registered").

@@ -3,7 +3,8 @@
 // reset, its
 // team button shows the mission's team to swap, revive and heal, and its
 // boss view shows the boss met at a point; its fight button shows both
-// sides' lineups before the battle.
+// sides' lineups before the battle, its boss card button the card the
+// mission presents, whose own fight goes on to the lineups.
 using System;
 using NuvraEngine;
 
@@ -16,6 +17,7 @@ public partial class MissionMainWindow : WindowBase
     public const string LeaveName = "back";
     public const string GoName = "go";
     public const string FightName = "fight";
+    public const string BossCardName = "bossCard";
     public const string BossViewName = "Boss";
     public const string TeamName = "team";
 
@@ -109,7 +111,30 @@ public partial class MissionMainWindow : WindowBase
                 if (road == null) { MaskWindow.Unlock(); return; }
                 OpenLineup(bossId);
                 return;
+            case BossCardName:
+                if (road == null || bossId == 0) { MaskWindow.Unlock(); return; }
+                OpenBossCard(bossId);
+                return;
         }
+    }
+
+    // The card the mission presents, over the road in the boss view's
+    // place: its fight shows the lineups next, its close the boss view.
+    public void OpenBossCard(int boss)
+    {
+        HideBossView();
+        MissionMainWindow self = this;
+        bool fought = false;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleCardInfoWindow>(delegate(BattleCardInfoWindow w)
+        {
+            w.onClosedCallbacks.Add(delegate { if (!fought && !self.isDestroyed) self.ShowBossView(boss); });
+            w.Init(delegate
+            {
+                fought = true;
+                if (!self.isDestroyed) self.OpenLineup(boss);
+                else MaskWindow.Unlock();
+            });
+        });
     }
 
     // The boss's fight is shown side against side first; leaving it brings

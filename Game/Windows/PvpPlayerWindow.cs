@@ -325,9 +325,11 @@ public class PvpPlayerWindow : WindowBase
     }
 
     // The ladder's challenge of the seat this player holds: with no fight
-    // left the ladder under this window offers to buy more; else this window
-    // goes and the fight starts under the blank cover, as a robot's seat's
-    // does. A refused fight opens the ladder again.
+    // left the ladder under this window offers to buy more; else both
+    // sides' lineups come first, the player's team against this player's,
+    // and their fight has this window go and the fight start under the
+    // blank cover, as a robot's seat's does; their close comes back here. A
+    // refused fight opens the ladder again.
     private void ChallengeSeat()
     {
         LadderManager ladder = LadderManager.GetInstance();
@@ -338,8 +340,23 @@ public class PvpPlayerWindow : WindowBase
             else MaskWindow.Unlock();
             return;
         }
+        PvpInfoManager.GetInstance().currentOpponent = player;
+        PvpPlayerWindow self = this;
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleLineupWindow>(delegate(BattleLineupWindow w)
+        {
+            w.isLadder = true;
+            w.onFight = self.FightSeat;
+            w.Init(LadderLineupMode, true, false, 0);
+        });
+    }
+
+    public const int LadderLineupMode = 2;
+
+    private void FightSeat()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
         LadderOpponent seat = ladder.selectedSeat;
-        CloseWindow();
+        if (!isDestroyed) CloseWindow();
         WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate(EmptyWindow w)
         {
             w.onOpenedCallbacks.Add(delegate

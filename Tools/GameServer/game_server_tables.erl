@@ -114,7 +114,15 @@ load(Dir) ->
       hero_road_rows => maps:from_list([{int(Id), int(maps:get(<<"stageSid">>, F, <<"0">>))}
                                         || {Id, F} <- records(Dir, "int_pair.rec")]),
       %% The settings by key ("key|value"), as the client reads them.
-      settings => rows(Dir, "int_key_value.rec", fun([K, V | _]) -> {int(K), int(V)} end)}.
+      settings => rows(Dir, "int_key_value.rec", fun([K, V | _]) -> {int(K), int(V)} end),
+      %% What a card's combat power is worked out from: the five attribute
+      %% weights of each card type (hp, attack, defence, magic, agility), and
+      %% each skill's quality and attribute effects.
+      power_weights => rows(Dir, "combat_power.rec", fun([Type, Hp, A, D, M, Ag | _]) -> {int(Type), [int(X) || X <- [Hp, A, D, M, Ag]]} end),
+      skill_powers => maps:from_list([{int(Id), #{quality => int(maps:get(<<"quality">>, F, <<"1">>)),
+                                                  effects => [binary:split(E, <<",">>, [global])
+                                                              || E <- binary:split(maps:get(<<"effects">>, F, <<>>), <<"#">>, [global]), E =/= <<>>]}}
+                                     || {Id, F} <- records(Dir, "skill.rec")])}.
 
 mission(Tables, Id) -> maps:get(Id, maps:get(missions, Tables), undefined).
 stages(Tables) -> maps:get(stages, Tables).
@@ -503,7 +511,10 @@ card_records(Dir) ->
                      defence_growth => Get(F, <<"defenceGrowth">>), quality => max(1, Get(F, <<"quality">>)),
                      group => Get(F, <<"groupId">>), price => Get(F, <<"number24">>),
                      resolve => ints(maps:get(<<"breakthroughValues">>, F, <<>>)), skill => first_skill(maps:get(<<"skills">>, F, <<>>)),
-                     skill_groups => skill_groups(maps:get(<<"skills">>, F, <<>>))}}
+                     skill_groups => skill_groups(maps:get(<<"skills">>, F, <<>>)),
+                     magic => Get(F, <<"baseMagic">>), magic_growth => Get(F, <<"magicGrowth">>),
+                     agility_growth => Get(F, <<"agilityGrowth">>),
+                     card_type => case maps:find(<<"cardType">>, F) of {ok, V} -> int(V); error -> 1 end}}
          || {Id, F} <- records(Dir, "card.rec")]).
 
 %% A card's three skill lists, "#"-separated, each a ","-separated list of

@@ -36,21 +36,6 @@ public static class ArenaReplies
     {
         return value != null && ReplyTerms.IsScalar(value) ? value.GetValueText() : null;
     }
-
-    // What the player reads for a refusal: the arena's text of the status,
-    // or one text for a status the game has no words for. The status
-    // itself is a code and never reaches the screen.
-    public const string RefusalKeyPrefix = "arena_refusal_";
-    public const string OtherRefusalKey = "arena_refusal_other";
-
-    public static string RefusalText(string status)
-    {
-        TextTableManager texts = TextTableManager.GetInstance();
-        string key = RefusalKeyPrefix + (status ?? "");
-        if (!string.IsNullOrEmpty(status) && texts.HasText(key)) return texts.GetText(key);
-        Log.Warn("arena: the server refused with " + (status ?? "nothing"));
-        return texts.GetText(OtherRefusalKey);
-    }
 }
 
 public class ArenaStatePort : PortBase
@@ -310,7 +295,7 @@ public class ArenaAuditionInfoPort : ArenaAuditionReader
             return;
         }
         callback = null;
-        MessageWindow.Show(ArenaReplies.RefusalText(value.GetValueText()));
+        MessageWindow.Show(MessageWindow.StatusWords(value.GetValueText()));
     }
 }
 

@@ -1,8 +1,11 @@
 // The evolution of an owned beast to its chain's next stage: the maximum
 // level, the beast system's bonus and the combat power of both stages, the
 // next stage's costs and conditions, and the evolve button. An evolution
-// the server takes shows the next step at once and refreshes the
-// attributes window beneath; a refused one changes nothing and says so.
+// the server takes shows the next step at once, refreshes the attributes
+// window beneath and puts what the evolution changed (the level cap, the
+// five attributes and the skill) in the upgrade result over it; its close
+// leads back to the attributes window. A refused one changes nothing and
+// says so.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -39,6 +42,8 @@ public class BeastSummonShowWindow : WindowBase
     [NonSerialized] public int skillExpLow;
     [NonSerialized] public int skillExpHigh;
     [NonSerialized] public bool evolving;
+    // The beast as it stood when its evolution was sent, for the result.
+    [NonSerialized] public Card evolvedFrom;
 
     private static string Number(long n) { return n.ToString(CultureInfo.InvariantCulture); }
 
@@ -150,6 +155,7 @@ public class BeastSummonShowWindow : WindowBase
         }
         SoundManager.GetInstance().PlaySound(EvolveSound);
         evolving = true;
+        evolvedFrom = CardManager.GetInstance().CopyWithEvolveLevel(currentCard, currentCard.breakthrough);
         BeastSummonShowWindow self = this;
         PortRegistry.get_Instance().GetPort<BeastEvolvePort>().Access(currentCard.uid, delegate { self.OnEvolved(); }, delegate(string status) { self.OnRefused(); });
     }
@@ -204,6 +210,7 @@ public class BeastSummonShowWindow : WindowBase
 
     private void ShowEvolved()
     {
+        bool moved = StageMoved();
         evolvedFromSid = 0;
         evolving = false;
         Init(evolve, skillExpLow, skillExpHigh, attrWindow);
@@ -216,5 +223,10 @@ public class BeastSummonShowWindow : WindowBase
         }
         MaskWindow.Unlock();
         if (attrWindow != null && !attrWindow.isDestroyed) attrWindow.RefreshPages();
+        Card before = evolvedFrom, after = currentCard;
+        evolvedFrom = null;
+        if (!moved || before == null || after == null) return;
+        int low = skillExpLow, high = skillExpHigh;
+        WindowManager.get_Instance().OpenPopupNoHide<CardUpgradeResultWindow>(delegate(CardUpgradeResultWindow w) { w.Init(before, after, low, high, null); });
     }
 }

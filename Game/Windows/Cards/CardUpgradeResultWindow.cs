@@ -1,7 +1,7 @@
 // What an upgrade changed on a card: six rows (the level cap and the five
-// attributes) with the value before and the change, the first skill before
-// and after, a pulsing highlight, and one effect on the first row that
-// went up, 0.2 s after the window opens.
+// attributes) with the value before, the value after and the change, the
+// first skill before and after, a pulsing highlight, and one effect on the
+// first row that went up, 0.2 s after the window opens.
 using System;
 using System.Globalization;
 using NuvraEngine;
@@ -74,8 +74,10 @@ public class CardUpgradeResultWindow : WindowBase
         {
             UITextLabel[] row = rows[i];
             string was = values[i].ToString(CultureInfo.InvariantCulture);
+            // The second value is the row's value after the upgrade.
+            string now = (values[i] + diffs[i]).ToString(CultureInfo.InvariantCulture);
             if (row.Length > 0 && row[0] != null) row[0].text = was;
-            if (row.Length > 1 && row[1] != null) row[1].text = was;
+            if (row.Length > 1 && row[1] != null) row[1].text = now;
             if (row.Length > 2 && row[2] != null) row[2].text = ChangePrefix + diffs[i].ToString(CultureInfo.InvariantCulture);
         }
         long exp = ((long)expHigh << 32) | (uint)expLow;

@@ -343,19 +343,40 @@ public class PvpCupFightWindow : PvpCountdownWindow
         }
         if (enoughPoints)
         {
-            CloseWindow();
-            StartFight(kind);
+            ShowLineups(kind);
             return;
         }
         // This screen waits under the points window.
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpUseWindow>(delegate(PvpUseWindow w)
         {
             w.kind = kind;
-            w.continuation = delegate
-            {
-                CloseWindow();
-                StartFight(kind);
-            };
+            w.continuation = delegate { ShowLineups(kind); };
+        });
+    }
+
+    // Both sides' lineups before the fight, over this screen: their fight
+    // starts the attack, their close comes back here.
+    public const int LineupMode = 2;
+
+    public void ShowLineups(int kind)
+    {
+        PvpCupFightWindow self = this;
+        ShowLineupsThen(delegate
+        {
+            if (!self.isDestroyed) self.CloseWindow();
+            self.StartFight(kind);
+        });
+    }
+
+    // The lineups against the cup's current opponent over the screen on
+    // top; `fight` runs once their fight has applied the team.
+    public static void ShowLineupsThen(Action fight)
+    {
+        Cup.currentOpponent = Cup.GetCurrentOpponent();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<BattleLineupWindow>(delegate(BattleLineupWindow w)
+        {
+            w.onFight = fight;
+            w.Init(LineupMode, true, false, 0);
         });
     }
 

@@ -118,23 +118,25 @@ public class PvpCupOpponentsWindow : PvpCountdownWindow
         MaskWindow.Unlock();
     }
 
+    // Both sides' lineups come before the fight; their close comes back
+    // to the opponents.
     private void Attack(int kind, bool enoughPoints)
     {
+        PvpCupOpponentsWindow self = this;
+        Action fight = delegate
+        {
+            if (!self.isDestroyed) self.CloseWindow();
+            self.StartFight(kind);
+        };
         if (enoughPoints)
         {
-            CloseWindow();
-            StartFight(kind);
+            PvpCupFightWindow.ShowLineupsThen(fight);
             return;
         }
         PvpOppInfo opponent = Cup.GetCurrentOpponent();
-        PvpCupOpponentsWindow self = this;
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<PvpUseWindow>(delegate(PvpUseWindow w)
         {
-            w.Init(kind, opponent == null ? null : opponent.uid, delegate
-            {
-                self.CloseWindow();
-                self.StartFight(kind);
-            });
+            w.Init(kind, opponent == null ? null : opponent.uid, delegate { PvpCupFightWindow.ShowLineupsThen(fight); });
         });
     }
 

@@ -62,11 +62,13 @@ public class BattleLineupWindow : WindowBase
         this.isPvp = isPvp;
         this.singleEnemy = singleEnemy;
         this.startValue = startValue;
+        // A challenge: the player's lineup for it against its opponent's,
+        // both as the PvP information builds them.
         if (isPvp)
         {
-            List<BattleFormationCard[]> f = PvpInfoManager.GetInstance().formations;
-            lineupA = f != null && f.Count > 0 ? f[0] : null;
-            lineupB = f != null && f.Count > 1 ? f[1] : null;
+            PvpInfoManager pvp = PvpInfoManager.GetInstance();
+            lineupA = pvp.BuildPlayerFormation();
+            lineupB = PvpInfoManager.BuildFormation(pvp.currentOpponent);
         }
         else
         {

@@ -2493,7 +2493,9 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // The fight cannot be skipped; the HUD's return takes it to its end.
@@ -2636,7 +2638,9 @@ TEST_F(GameRoad, TheCupsFinalWonByTapsShowsTheChampionsAwardsOverTheBracket)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
         {"ResultClose", "Panel2", 255, 380, "PvpAwardWindow", 160, 340, true},
         {"BracketClose", "Panel2", 295, 20, "MainMenuWindow", -2, -2, false},
     };
@@ -2674,7 +2678,9 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupOpponentsWindow", -2, -2, false},
-        {"FullAttack", "Panel2", 260, 340, "PvpResultWindow", -2, -2, false},
+        {"FullAttack", "Panel2", 260, 340, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     // The second page is turned to before the full attack is tapped.
@@ -5105,15 +5111,17 @@ TEST_F(GameRoad, ABeastIsSummonedFromTheMenuAndTheBeastsWindowShowsItOwned)
 // beast's page offers its evolution, whose window shows the next stage's
 // condition; the conditions button lists it and any tap closes the list;
 // the evolution is sent once, the server keeps the beast on its second
-// stage and takes the stones, and the window shows the beast evolved. Its
-// close shows the beasts' window again, whose cross leads to the menu.
+// stage and takes the stones, and the window shows the beast evolved under
+// the upgrade's result: the level cap from 30 to 40, by 10, and the HP the
+// second stage's base adds. The result's close leaves the evolution too and shows
+// the beasts' window again, whose cross leads to the menu.
 TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
 {
     const std::string menu = "MainMenuWindow.settled.after.NoticeWindow.gone.1";
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt(menu, 20, 115, 450) + TapAt(menu, 60, 285, 390) +
                            TapAt("BeastAttrWindow.settled.1", 20, 160, 410) + TapAt("BeastSummonShowWindow.settled.1", 20, 70, 365) +
                            TapAt("ConditionsWindow.settled.1", 20, 160, 330) + TapAt("ConditionsWindow.left.1", 20, 160, 365) +
-                           TapAt("beast.banner.shown", 20, 250, 365) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
+                           TapAt("CardUpgradeResultWindow.settled.1", 20, 160, 405) + TapAt("BeastAttrWindow.settled.2", 20, 295, 20);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 19000, beasts => [#{uid => <<\"b1\">>, sid => 201, exp => 0, equips => []}],"
                      " props => [#{sid => 71001, count => 3}, #{sid => 71150, count => 10}]}}.\n");
@@ -5121,9 +5129,14 @@ TEST_F(GameRoad, AnOwnedBeastIsEvolvedFromTheBeastsWindowWithItsConditionsShown)
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.BeastAttrWindow.gone.2", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1", "BeastAttrWindow.open.2"})
+    for (const char* settled : {"BeastAttrWindow.open.1", "BeastSummonShowWindow.open.1", "ConditionsWindow.open.1",
+                                "CardUpgradeResultWindow.open.1", "BeastAttrWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Label \"Evolve\" in BeastAttrWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Before \"30\" in CardUpgradeResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Second \"40\" in CardUpgradeResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Change \"+10\" in CardUpgradeResultWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Change \"+300\" in CardUpgradeResultWindow.open.1")) << lines;
     // The second stage asks for level 20, which Ann has.
     EXPECT_TRUE(said("probe: shown C1 \"Needs Player level 20\" in BeastSummonShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: beast evolved to 202, next 203")) << lines;
@@ -5730,6 +5743,37 @@ TEST_F(GameRoad, TheChatWindowsInputsPostToTheWorldAndToAFriendPickedFromTheFrie
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 2) << ::testing::PrintToString(commands);
 }
 
+// A card shared to a friend: on the private tab, with Fin chosen from the
+// friends, the private share menu's card button opens the card choice,
+// whose first card goes to Fin and leaves the choice for the chat; the
+// chat's close leads back to the menu. The server sent the card to Fin
+// alone.
+TEST_F(GameRoad, ACardIsSharedPrivatelyToAFriendChosenFromTheFriends)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 235, 90) +
+                           TapAt("ChatWindow.settled.1", 50, 235, 370) + TapAt("FriendsWindow.settled.1", 20, 250, 90) +
+                           TapAt("ChatWindow.settled.2", 20, 232, 390) + TapAt("ChatWindow.settled.2", 50, 232, 340) +
+                           TapAt("CardChooseWindow.settled.1", 20, 77, 190) + TapAt("CardChooseWindow.left.1", 60, 285, 80);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [], equips => [], props => [], mails => [], missions => [], team => [], friends => [<<\"p1001\">>]}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* settled : {"ChatWindow.open.2", "CardChooseWindow.open.1", "MainMenuWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Fin\" in ChatWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+    const std::string server = ReadText(root / "game-server.txt");
+    EXPECT_NE(server.find("CHAT a card on channel 3 to a player"), std::string::npos) << server;
+    EXPECT_EQ(server.find("CHAT a card on channel 1"), std::string::npos) << server;
+}
+
 // A card shared from the book comes back as the player's own line in the
 // world chat, carrying the card: the line's look button opens the card in
 // the book as others see it, in the chat's place, and the book's close
@@ -5763,6 +5807,38 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("CHAT a card on channel 1"), std::string::npos) << server;
+}
+
+// A grown card shared into the world chat shows in the chat's place the
+// combat power the player's own book shows for it: its level's values,
+// what its third-kind skill adds and its rated skills, as the server worked
+// them out from the card it relayed.
+TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
+                           TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
+                           TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 104, exp => 3000, equips => []}]}}.\n"
+                     "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sorceress\" in CardBookWindow.open.2")) << lines;
+    const auto shown = [&](const std::string& what, const std::string& window) {
+        const std::string head = "probe: shown " + what + " \"";
+        for (const std::string& line : LinesStartingWith(lines, head))
+            if (line.find("\" in " + window) != std::string::npos) return line.substr(0, line.find('"'));
+        return std::string();
+    };
+    const std::string own = shown("Power", "CardBookWindow.open.1");
+    ASSERT_FALSE(own.empty()) << lines;
+    EXPECT_NE(own, "0");
+    EXPECT_EQ(shown("Power", "CardBookWindow.open.2"), own) << lines;
+    EXPECT_EQ(shown("Level", "CardBookWindow.open.2"), shown("Level", "CardBookWindow.open.1")) << lines;
+    EXPECT_NE(shown("Level", "CardBookWindow.open.1"), "Lv.1") << lines;
 }
 
 // A piece shown into the world chat from the chat's own share menu: the
@@ -6813,6 +6889,55 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("#{id => 1005,stars => "), std::string::npos) << record;
+}
+
+// The boss view's boss card shows the card the mission presents, the
+// scout with its stars and skills; its details, the scout's page in the
+// card book, come back to it, its close brings the boss view back, and the
+// second look's fight goes on to both sides' lineups.
+TEST_F(GameRoad, TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 270, 125, nullptr},
+        {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 260, 450, nullptr},
+        {"road.free.2", 260, 450, nullptr},
+        // The boss view's boss card; its details and their close, which
+        // shows the card again; then the card's close.
+        {"road.free.3", 85, 265, "BattleCardInfoWindow"},
+        {"BattleCardInfoWindow.settled.1", 160, 425, "CardBookWindow"},
+        {"CardBookWindow.settled.1", 160, 440, nullptr},
+        {"BattleCardInfoWindow.settled.2", 250, 425, nullptr},
+        // Back on the boss view: the card again, and its fight.
+        {"MissionMainWindow.settled.2", 85, 265, nullptr},
+        {"BattleCardInfoWindow.settled.3", 70, 425, "BattleLineupWindow"},
+    };
+    Walk walk = TapChain(taps, "BattleLineupWindow.settled.1");
+    walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
+                     " #{id => 1004, stars => 3}]}}.\n"
+                     "{opponent, 1005, [{101, 3, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    for (const char* back : {"probe: settled BattleCardInfoWindow.open.2 locked False open True", "probe: settled BattleCardInfoWindow.gone.2 locked False",
+                             "probe: settled MissionMainWindow.open.2 locked False open True",
+                             "probe: settled BattleCardInfoWindow.open.3 locked False open True"})
+        EXPECT_TRUE(said(back)) << back << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Boss 101 bars the road.\" in MissionMainWindow.open.2")) << lines;
+    // The card stands over the road, which is there again once it closes.
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in BattleCardInfoWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Quick Shot Lv.1  Deals 60 damage.\" in BattleCardInfoWindow.open.1")) << lines;
+    for (const char* view : {"probe: road view at BattleCardInfoWindow.open.1 shown True", "probe: road view at MissionMainWindow.open.2 shown True"})
+        EXPECT_NE(lines.find(view), std::string::npos) << view << "\n" << lines;
 }
 
 // The member fights the roost's raiders with his three cards: the second
@@ -8016,15 +8141,19 @@ TEST_F(GameRoad, LadderFightsTheServerRefusesLeaveTheLadderFree)
 // A seat of the ladder held by another player of this server: the hub
 // opens with robots only, and its refresh brings Fin, who plays here, into
 // the first row's first seat under his own name. Its tap shows his profile
-// in the ladder's mode with his ladder place, whose Fight starts the seat's
-// fight under the blank cover: a real battle against Fin's own team, whose
+// in the ladder's mode with his ladder place, whose Fight shows both sides'
+// lineups first; their close shows his profile again, and the second
+// lineups' fight starts the seat's fight under the blank cover: a real
+// battle against Fin's own team, whose
 // return comes back to the ladder with the result over it. The server
 // counts the fight and logs it against Fin.
 TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
                            TapAt("LaddersWindow.settled.1", 20, 220, 432) + TapAt("ladder.seat.player", 20, 70, 190) +
-                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+                           TapAt("PvpPlayerWindow.settled.1", 20, 85, 355) + TapAt("BattleLineupWindow.settled.1", 20, 100, 405) +
+                           TapAt("PvpPlayerWindow.settled.2", 20, 85, 355) + TapAt("BattleLineupWindow.settled.2", 20, 220, 405) +
+                           TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     seedReturningMember("Ann");
     WriteLadderFriend(root);
     startServers("", "");
@@ -8032,8 +8161,12 @@ TEST_F(GameRoad, APlayersLadderSeatShowsHimAndIsFoughtAgainstHisTeamByTaps)
     setenv("NUVRA_ROAD_END", "LaddersFightWindow.settled.1", 1);
     ASSERT_EQ(runPlayer(timeline, 20000), 0) << output;
     const std::string lines = LogLines();
-    for (const char* settled : {"PvpPlayerWindow.open.1", "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
+    for (const char* settled : {"PvpPlayerWindow.open.1", "BattleLineupWindow.open.1", "PvpPlayerWindow.open.2", "BattleLineupWindow.open.2",
+                                "LaddersWindow.open.2", "LaddersFightWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False")) << settled << "\n" << lines;
+    // The lineups before the fight: Fin's knight across from the member's
+    // own team; their close came back to his profile, their fight went on.
+    EXPECT_TRUE(said("probe: shown Title \"Before the fight\" in BattleLineupWindow.open.1")) << lines;
     // The blank cover stands while the battle loads, the screen locked for
     // as long as that takes on a loaded machine: only that it came is read.
     EXPECT_TRUE(said("probe: settled EmptyWindow.open.1 locked ")) << lines;
@@ -8451,6 +8584,10 @@ TEST_F(GameRoad, ALostLadderFightShowsItsResultWindowAndItsRecordFightsBack)
     EXPECT_EQ(LinesStartingWith(output, "battle: the end / return").size(), 2u) << output;
     // Both fights, the lost one and its fight back, end by the HUD's return.
     EXPECT_EQ(LinesStartingWith(output, "battle hud: the battle goes to its end").size(), 2u) << output;
+    // Both are ladder fights: the result stands, the day's fight count
+    // rises, and the way back is the ladder's (its branch 7, to scene 1).
+    EXPECT_EQ(LinesStartingWith(output, "battle end: back to the feature").size(), 2u) << output;
+    EXPECT_EQ(LinesStartingWith(output, "battle: the end / return 7 to scene 1").size(), 2u) << output;
     for (const char* shown : {"Title \"Fight result\"", "Hint \"Beat all three seats of a row to fill its chest. Each win raises your honour.\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersFightWindow.open.1")) << shown << "\n" << lines;
     EXPECT_TRUE(said("probe: shown Fights \"Fights 9/10\" in LaddersWindow.open.2")) << lines;
@@ -10036,7 +10173,9 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
+        // Both sides' lineups first; their fight attacks.
+        {"LineupFight", "Panel2", 220, 405, "PvpResultWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
     walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);

@@ -177,11 +177,12 @@ public class ArenaPortTests
         int calls = 0;
         PortSession.SetField(info, "callback", (Action)delegate { calls++; });
         // A refusal is told in the game's words, never as the server's
-        // status: the arena's text of a known one, one text for the rest.
-        TextTableManager.GetInstance().SetText("arena_refusal_arena_closed", "The auditions are over.");
-        TextTableManager.GetInstance().SetText("arena_refusal_other", "The arena cannot do that now.");
+        // status: the text of a known one, the arena's general one for the
+        // rest.
+        TextTableManager.GetInstance().SetText("arena_closed", "The auditions are over.");
+        TextTableManager.GetInstance().SetText("arena_refusal", "The arena cannot do that now.");
         info.ReadReply(Value(S("arena_closed")));
-        info.ReadReply(Value(S("not open")));
+        info.ReadReply(Value(S("arena_not_open")));
         info.ReadReply(Value(Audition(L())));
         CollectionAssert.AreEqual(new[] { "The auditions are over.", "The arena cannot do that now." }, PortSession.Windows());
         Assert.AreEqual(0, calls, "the info port drops its callback on a refusal");

@@ -27,7 +27,7 @@ public class PvpCupOpponentsWindowTests
     public void TearDown() { ConfigFixture.Cleanup(); }
 
     // Button, points held, seconds left in the phase -> whether the points
-    // window opens (else the window closes to fight).
+    // window opens (else both sides' lineups, whose fight attacks).
     [TestCase(PvpCupOpponentsWindow.FullAttackName, 3, 600, false)]
     [TestCase(PvpCupOpponentsWindow.FullAttackName, 4, 600, false)]
     [TestCase(PvpCupOpponentsWindow.FullAttackName, 2, 600, true)]
@@ -46,7 +46,8 @@ public class PvpCupOpponentsWindowTests
         w.ButtonClicked(button);
         PvpUseWindow use = TestWorld.Popup<PvpUseWindow>();
         Assert.AreEqual(asksForPoints, use != null, "the points window");
-        Assert.AreEqual(!asksForPoints, w.closeRequested, "the window closes to fight");
+        Assert.AreEqual(!asksForPoints, TestWorld.Popup<BattleLineupWindow>() != null, "the lineups before the fight");
+        Assert.IsFalse(w.closeRequested, "the opponents wait under the lineups");
         if (use != null) Assert.AreEqual("p2", use.opponentId, "the points window is told the page's opponent");
         else Assert.AreEqual("p2", cup.GetCurrentOpponent().uid);
     }
