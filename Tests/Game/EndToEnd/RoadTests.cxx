@@ -6217,6 +6217,43 @@ TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
     EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
 }
 
+// Other players' heroes stand on the road with their names over their
+// figures. The road's window is read by the legibility check with the
+// names shown on it, each time more of them show: no name is drawn over
+// the road's head-up values, or cut or covered.
+TEST_F(GameRoad, TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValues)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+    };
+    Walk walk = TapChain(taps, "road.names.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{rule, 'MissionPlayerListCommand', [], {reply, [{'CommonReplyKey', [{\"p2\", \"Bea\", 3, 1, 2, \"1\", []}, "
+                     "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> read = LinesStartingWith(lines, "probe: legibility road names ");
+    for (const std::string& line : read)
+        std::printf("road names: %s\n", line.c_str());
+    ASSERT_FALSE(read.empty()) << lines;
+    EXPECT_EQ(read.back().find("probe: legibility road names 0 "), std::string::npos) << read.back();
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility "))
+        EXPECT_NE(line.rfind("probe: legibility new ", 0), 0u) << line;
+}
+
 // --- The mission road by taps -------------------------------------------------
 // A returning member who cleared the forest's first two missions plays its
 // third, the beast of the forest, on its road, by taps: the mission

@@ -254,6 +254,10 @@ public class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedPlaceholder", LegibilityCheck.Placeholder, "{0}: what it holds ({1})" },
         new[] { "PlantedOffScreen", LegibilityCheck.OffScreen, "Far away" },
         new[] { "PlantedCovered", LegibilityCheck.Covered, "Under a picture" },
+        // A button's plate drawn over words not its own hides them, even
+        // where it holds them whole as a frame would.
+        new[] { "PlantedUnderAButton", LegibilityCheck.Covered, "Under a button" },
+        new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
         new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
     };
@@ -295,10 +299,10 @@ public class WindowGalleryDriver : MonoBehaviour
             label.text = row[2];
             label.depth = 30;
             label.gameObject.SetActive(row[2].Length > 0);
-            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.NumberPicture)
+            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture)
             {
                 GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
-                coverObject.name = row[1] == LegibilityCheck.Covered ? "Cover" : "Picture";
+                coverObject.name = row[1] == LegibilityCheck.NumberPicture ? "Picture" : "Cover";
                 coverObject.transform.parent = window.transform;
                 coverObject.transform.localScale = Vector3.one;
                 coverObject.transform.localPosition = Vector3.zero;
@@ -307,6 +311,20 @@ public class WindowGalleryDriver : MonoBehaviour
                 sprite.depth = 40;
                 sprite.width = 400;
                 sprite.height = 120;
+                if (row[0] == "PlantedUnderAButton" || row[0] == "PlantedOverAButton")
+                {
+                    sprite.type = UIImageBase.Type.Sliced;
+                    coverObject.AddComponent<BoxCollider>();
+                }
+                // Under the words: a small button drawn first, which the
+                // label's box overhangs.
+                if (row[0] == "PlantedOverAButton")
+                {
+                    sprite.depth = 20;
+                    sprite.width = 120;
+                    sprite.height = 40;
+                    label.width = 500;
+                }
                 if (row[1] == LegibilityCheck.NumberPicture)
                 {
                     // A picture of the number recipe, shown by its name.

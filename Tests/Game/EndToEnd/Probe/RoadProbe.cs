@@ -241,6 +241,7 @@ public partial class RoadProbe : MonoBehaviour
         if (suspend) WatchSuspension();
         WatchReconnection();
         WatchRoad();
+        WatchRoadNames();
         WatchMines();
         WatchNoticePage();
         WatchHonour();
@@ -983,6 +984,16 @@ public partial class RoadProbe : MonoBehaviour
         return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
+    private static GameObject[] RoadNames()
+    {
+        List<GameObject> names = new List<GameObject>();
+        foreach (MissionVisitorFigure figure in NuvraEngine.Object.FindObjectsOfType<MissionVisitorFigure>())
+        {
+            if (figure.nameLabel != null && figure.nameLabel.activeInHierarchy) names.Add(figure.nameLabel);
+        }
+        return names.ToArray();
+    }
+
     private static bool RoadEntering()
     {
         MissionSceneController road = MissionSceneController.instance;
@@ -1062,8 +1073,14 @@ public partial class RoadProbe : MonoBehaviour
                 Places(w);
                 TipsPlace(w as NormalTips, name);
                 if (!string.IsNullOrEmpty(legibility))
-                    foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name))
+                {
+                    // The road's window is read with the names the road keeps
+                    // over its visitors' figures, which show on it.
+                    GameObject[] scene = w is MissionMainWindow ? RoadNames() : new GameObject[0];
+                    if (w is MissionMainWindow) Debug.Log("probe: legibility road names " + scene.Length + " in " + name);
+                    foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name, scene))
                         Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+                }
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
                 if (ranking != null && ranking.waitingMarker != null)
@@ -2102,6 +2119,34 @@ public partial class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // Each time more of the road's visitors show their names on the free
+    // road ("road.names.<n>"), the road's window is read with them by the
+    // legibility check.
+    private int roadNamesShown, roadNameReads;
+
+    private void WatchRoadNames()
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (road == null || !road.entered || hud == null || !hud.IsOpen)
+        {
+            roadNamesShown = 0;
+            return;
+        }
+        GameObject[] names = RoadNames();
+        if (names.Length <= roadNamesShown) return;
+        roadNamesShown = names.Length;
+        string mark = "road.names." + ++roadNameReads;
+        if (!string.IsNullOrEmpty(legibility))
+        {
+            Debug.Log("probe: legibility road names " + names.Length + " in " + mark);
+            foreach (string fault in LegibilityCheck.Check(hud.gameObject, hud.GetType().Name, names))
+                Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+        }
+        Mark(mark);
     }
 
     // Each finger's going down and up as the scripts see it: a walk that
