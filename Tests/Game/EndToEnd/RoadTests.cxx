@@ -2325,9 +2325,14 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The player's information with each figure by its caption.
+    ExpectTheGoldens({"player-info"});
     // The menu's power toggle: the whole team's power first, the main
     // cards' once tapped, kept by the menu the profile's close brought.
     EXPECT_TRUE(said("probe: shown Caption \"All power\" in MainMenuWindow.open.1")) << LogLines();
@@ -2530,19 +2535,28 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
 // free, whose close leads back to the menu.
 TEST_F(GameRoad, TheMenusShopsButtonAsksForBothRotatingShopsBeforeTheShopOpens)
 {
+    // Its rotating shops' tab is looked at before the close.
     const std::vector<WalkStep> steps = {
-        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false, {{220, 87}}},
     };
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 2u) << lines;
+    // Both rotating shops asked for before the shop opens, and once more
+    // by its rotating tab.
+    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 3u) << lines;
+    // The shop's rotating shops' tab with the renewal's costs and the
+    // wallet by their gems, coins and tokens.
+    ExpectTheGoldens({"shop-rotating"});
 }
 
 // The cup's ranking, opened from its front door on the cup's ranking tab,

@@ -994,6 +994,15 @@ public partial class RoadProbe : MonoBehaviour
         return names.ToArray();
     }
 
+    private int rotatingFrame = -1, infoFrame = -1;
+
+    private static bool OpenWindow<T>() where T : WindowBase
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        T w = windows == null ? null : windows.FindWindow<T>();
+        return w != null && !w.isDestroyed && w.IsOpen;
+    }
+
     private static bool RoadEntering()
     {
         MissionSceneController road = MissionSceneController.instance;
@@ -1351,6 +1360,31 @@ public partial class RoadProbe : MonoBehaviour
         if (FramesSince("CardChooseWindow.left.1") >= GuildWindowFrames && FramesSince("CardChooseWindow.left.1") < MineTeamLastFrame
             && (closing == null || closing.isDestroyed) && mineTeam != null && mineTeam.IsOpen)
             Keep("mine-team");
+        // The player's information and the shop at rest, once every picture
+        // asked for has come in: the figures by their captions, the costs
+        // and the wallet by their coins and gems.
+        // Its pulsing highlight, whose strength depends on the moment, is
+        // left out of the kept frame and shown again after it.
+        PlayerInfoWindow info = OpenWindow<PlayerInfoWindow>() ? WindowManager.get_Instance().FindWindow<PlayerInfoWindow>() : null;
+        if (!kept.Contains("player-info") && infoFrame < 0 && FramesSince("PlayerInfoWindow.settled.1") >= 2 && BundleLoader.loadsPending == 0
+            && info != null)
+        {
+            infoFrame = frame;
+            if (info.highlight != null) info.highlight.gameObject.SetActive(false);
+        }
+        if (infoFrame >= 0 && frame - infoFrame == 2 && info != null) Keep("player-info");
+        // The kept frame is drawn at the frame's end: the highlight comes
+        // back on the next.
+        if (infoFrame >= 0 && frame - infoFrame == 3 && info != null && info.highlight != null) info.highlight.gameObject.SetActive(true);
+        // The shop's rotating shops' tab: the renewal's costs and the
+        // wallet by their gems, coins and tokens.
+        ShopWindow shop = OpenWindow<ShopWindow>() ? WindowManager.get_Instance().FindWindow<ShopWindow>() : null;
+        ShopGoodsView rotating = shop == null ? null : shop.GetComponentInChildren<ShopGoodsView>();
+        bool rotatingShown = rotating != null && rotating.gameObject.activeInHierarchy;
+        if (!kept.Contains("shop-rotating") && FramesSince("ShopWindow.settled.1") >= 2 && BundleLoader.loadsPending == 0 && rotatingShown
+            && !ListsReloading(shop))
+            rotatingFrame = rotatingFrame < 0 ? frame : rotatingFrame;
+        if (rotatingFrame >= 0 && frame - rotatingFrame == 2) Keep("shop-rotating");
         // The beast page at rest, before its summon (tapped at +20): the
         // picture strip on its card, the stage column, the small cards.
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
