@@ -7,7 +7,8 @@
 // without them, the data the game gives it; one that does not open, draws
 // nothing (or nothing over the background) or logs an error while it is
 // shown is named in the summary. A window that shows only its frame (its
-// close, its title, a lone number) is counted as empty with what it shows.
+// close, its title, the captions its prefab gives, a lone number) is
+// counted as empty with what it shows.
 // Each shown window is read by the legibility check; its faults are logged
 // one a line ("gallery: legibility <fault>"), after the check has caught
 // each kind of fault on a window planted with it. The contact sheet
@@ -171,7 +172,7 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             faultCount += faults.Count;
             if (faults.Count > 0) faultWindows++;
-            string empty = onlyBackdrop ? "only the backdrop" : OnlyFrame(opened);
+            string empty = onlyBackdrop ? "only the backdrop" : OnlyFrame(opened, PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             Undo(type.Name);
@@ -211,10 +212,42 @@ public class WindowGalleryDriver : MonoBehaviour
     // What a window shows when it shows nothing of its own but its frame:
     // none of its labels has a word beyond its title, and no picture but
     // its frame, backdrop and close shows. Null for a window with content.
-    private static string OnlyFrame(WindowBase w)
+    // The words the window's prefab itself gives its labels (its captions,
+    // its buttons' names), by the label's path: words the frame brings, not
+    // the window's data.
+    private static Dictionary<string, string> PrefabTexts(GameObject prefab)
+    {
+        Dictionary<string, string> texts = new Dictionary<string, string>();
+        if (prefab == null) return texts;
+        TextTableManager table = TextTableManager.GetInstance();
+        foreach (Component c in prefab.GetComponentsInChildren(typeof(UITextLabel), true))
+        {
+            UITextLabel label = (UITextLabel)c;
+            string text = label.text == null ? "" : label.text.Trim();
+            if (text.StartsWith("@") && table != null) text = table.GetText(text.Substring(1)).Trim();
+            if (text.Length > 0) texts[PathUnder(label.transform, prefab.transform)] = text;
+        }
+        return texts;
+    }
+
+    private static string PathUnder(Transform t, Transform root)
+    {
+        string path = t.gameObject.name;
+        while (t != root && t.parent != null && t.parent != root)
+        {
+            t = t.parent;
+            path = t.gameObject.name + "/" + path;
+        }
+        return path;
+    }
+
+    // A window showing no more than its frame: its title, its close, the
+    // captions and names its prefab gives, and one word or picture of its
+    // own at most.
+    private static string OnlyFrame(WindowBase w, Dictionary<string, string> prefabTexts)
     {
         if (w == null || w.isDestroyed) return null;
-        int words = 0, pictures = 0;
+        int words = 0, pictures = 0, captions = 0;
         List<string> shows = new List<string>();
         Transform close = w.TitleBarClose != null ? w.TitleBarClose.transform : null;
         foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
@@ -229,6 +262,12 @@ public class WindowGalleryDriver : MonoBehaviour
                 string text = label.text == null ? "" : label.text.Trim();
                 if (text.Length == 0) continue;
                 if (name.Contains("title")) { shows.Add("its title"); continue; }
+                string given;
+                if (prefabTexts != null && prefabTexts.TryGetValue(PathUnder(label.transform, w.transform), out given) && given == text)
+                {
+                    if (++captions == 1) shows.Add("its captions");
+                    continue;
+                }
                 words++;
                 if (words <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
                 continue;
