@@ -2086,6 +2086,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         std::printf("menu walk: legibility %s\n", line.c_str());
         EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
     }
+    // The windows the walk reached, each drawn with the member's data: full,
+    // or empty with what it shows.
+    const std::vector<std::string> reached = LinesStartingWith(LogLines(), "probe: reached ");
+    size_t full = 0;
+    for (const std::string& line : reached)
+    {
+        std::printf("menu walk: reached %s\n", line.c_str());
+        if (line.find(" drew full") != std::string::npos)
+            ++full;
+    }
+    std::printf("menu walk: %zu windows reached, drawn full %zu, empty %zu\n", reached.size(), full, reached.size() - full);
+    EXPECT_FALSE(reached.empty()) << LogLines();
     // A plain member's declaration dialog shows the guild's declaration
     // without its edit control.
     EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();

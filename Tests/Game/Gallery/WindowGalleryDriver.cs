@@ -172,7 +172,7 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             faultCount += faults.Count;
             if (faults.Count > 0) faultWindows++;
-            string empty = onlyBackdrop ? "only the backdrop" : OnlyFrame(opened, PrefabTexts(prefab));
+            string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             Undo(type.Name);
@@ -212,78 +212,6 @@ public class WindowGalleryDriver : MonoBehaviour
     // What a window shows when it shows nothing of its own but its frame:
     // none of its labels has a word beyond its title, and no picture but
     // its frame, backdrop and close shows. Null for a window with content.
-    // The words the window's prefab itself gives its labels (its captions,
-    // its buttons' names), by the label's path: words the frame brings, not
-    // the window's data.
-    private static Dictionary<string, string> PrefabTexts(GameObject prefab)
-    {
-        Dictionary<string, string> texts = new Dictionary<string, string>();
-        if (prefab == null) return texts;
-        TextTableManager table = TextTableManager.GetInstance();
-        foreach (Component c in prefab.GetComponentsInChildren(typeof(UITextLabel), true))
-        {
-            UITextLabel label = (UITextLabel)c;
-            string text = label.text == null ? "" : label.text.Trim();
-            if (text.StartsWith("@") && table != null) text = table.GetText(text.Substring(1)).Trim();
-            if (text.Length > 0) texts[PathUnder(label.transform, prefab.transform)] = text;
-        }
-        return texts;
-    }
-
-    private static string PathUnder(Transform t, Transform root)
-    {
-        string path = t.gameObject.name;
-        while (t != root && t.parent != null && t.parent != root)
-        {
-            t = t.parent;
-            path = t.gameObject.name + "/" + path;
-        }
-        return path;
-    }
-
-    // A window showing no more than its frame: its title, its close, the
-    // captions and names its prefab gives, and one word or picture of its
-    // own at most.
-    private static string OnlyFrame(WindowBase w, Dictionary<string, string> prefabTexts)
-    {
-        if (w == null || w.isDestroyed) return null;
-        int words = 0, pictures = 0, captions = 0;
-        List<string> shows = new List<string>();
-        Transform close = w.TitleBarClose != null ? w.TitleBarClose.transform : null;
-        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
-        {
-            UIWidget widget = (UIWidget)c;
-            if (!widget.enabled || !widget.gameObject.activeInHierarchy || !widget.isVisible || widget.width <= 0) continue;
-            if (close != null && widget.transform.IsChildOf(close)) continue;
-            string name = widget.gameObject.name.ToLowerInvariant();
-            UITextLabel label = widget as UITextLabel;
-            if (label != null)
-            {
-                string text = label.text == null ? "" : label.text.Trim();
-                if (text.Length == 0) continue;
-                if (name.Contains("title")) { shows.Add("its title"); continue; }
-                string given;
-                if (prefabTexts != null && prefabTexts.TryGetValue(PathUnder(label.transform, w.transform), out given) && given == text)
-                {
-                    if (++captions == 1) shows.Add("its captions");
-                    continue;
-                }
-                words++;
-                if (words <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
-                continue;
-            }
-            UIAtlasSprite sprite = widget as UIAtlasSprite;
-            if (sprite != null && (sprite.type == UIImageBase.Type.Sliced || sprite.type == UIImageBase.Type.Tiled)) continue;
-            if (name.Contains("close") || (sprite != null && sprite.spriteName != null && sprite.spriteName.Contains("close"))) { shows.Add("its close"); continue; }
-            if (name.Contains("back") || name.Contains("frame") || name.Contains("mask")) continue;
-            UITextureImage image = widget as UITextureImage;
-            if (image != null && image.mainTexture == null) continue;
-            pictures++;
-        }
-        if (pictures > 0 || words > 1) return null;
-        return shows.Count == 0 ? "only its frame" : "only its frame and " + string.Join(", ", shows.ToArray());
-    }
-
     // The planted-fault table: one window a fault kind, each made of a
     // label (and a cover or a number picture) copied from the login
     // window's own; the check must name each with its kind.

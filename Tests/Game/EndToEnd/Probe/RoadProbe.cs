@@ -984,6 +984,8 @@ public partial class RoadProbe : MonoBehaviour
         return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
+    private readonly HashSet<string> framedWindows = new HashSet<string>();
+
     private static GameObject[] RoadNames()
     {
         List<GameObject> names = new List<GameObject>();
@@ -1089,6 +1091,15 @@ public partial class RoadProbe : MonoBehaviour
                     if (w is MissionMainWindow) Debug.Log("probe: legibility road names " + scene.Length + " in " + name);
                     foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name, scene))
                         Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+                    // Each window reached, the first time it settles: does
+                    // it draw more than its frame with the role's data?
+                    string type = w.GetType().Name;
+                    if (name.Contains(".open.") && framedWindows.Add(type))
+                    {
+                        GameObject prefab = Resources.Load(WindowManager.PrefabFolder + char.ToLowerInvariant(type[0]) + type.Substring(1)) as GameObject;
+                        string empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
+                        Debug.Log("probe: reached " + type + (empty == null ? " drew full" : " drew empty: " + empty));
+                    }
                 }
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
