@@ -13,6 +13,7 @@ public class MissionVisitorFigure : MonoBehaviour
     [System.NonSerialized] public UITextLabel nameText;
     public const string NameLabelPrefab = "Mission/visitor_name";
     public const float NameLabelRise = 0.22f;
+    public const string NameLabelObject = "VisitorName";
 
     // Placed at the visitor's event, dressed, and counted on the road.
     public void Init(MissionVisitor record)
@@ -34,6 +35,7 @@ public class MissionVisitorFigure : MonoBehaviour
         GameObject prefab = BehaviourBase.LoadPrefab(NameLabelPrefab).prefab;
         if (root == null || prefab == null) return;
         nameLabel = (GameObject)Instantiate(prefab);
+        nameLabel.name = NameLabelObject;
         nameLabel.transform.parent = root.transform;
         nameLabel.transform.localScale = Vector3.one;
         nameText = nameLabel.GetComponentInChildren<UITextLabel>();
@@ -69,6 +71,24 @@ public class MissionVisitorFigure : MonoBehaviour
         Vector3 screen = road.WorldToScreenPoint(transform.position + new Vector3(0f, NameLabelRise, 0f));
         Vector3 world = ui.ScreenToWorldPoint(new Vector3(screen.x, screen.y, 0f));
         nameLabel.transform.position = new Vector3(world.x, world.y, nameLabel.transform.position.z);
+        KeepOutOfTheHud(ui);
+    }
+
+    // A figure walked up under the road window's head-up values keeps its
+    // name out of sight until it comes down again: the name is not drawn
+    // over the values.
+    private void KeepOutOfTheHud(Camera ui)
+    {
+        if (nameText == null) return;
+        MissionMainWindow window = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        bool under = false;
+        if (window != null && !window.isDestroyed && window.IsOpen)
+        {
+            Vector3[] corners = nameText.worldCorners;
+            float top = Mathf.Max(ui.WorldToScreenPoint(corners[1]).y, ui.WorldToScreenPoint(corners[0]).y);
+            under = top > window.HudBottom(ui);
+        }
+        nameText.alpha = under ? 0f : 1f;
     }
 
     public MissionRoadPoint Point() { return visitor == null ? null : MissionVisitorManager.PointOf(visitor); }

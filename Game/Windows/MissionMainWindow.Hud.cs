@@ -50,6 +50,29 @@ public partial class MissionMainWindow
 
     private static Player Me { get { return PlayerManager.GetInstance().player; } }
 
+    // The foot of the head-up values on the screen, in pixels from the
+    // screen's bottom: what the road shows above it stands under them. The
+    // screen's top while none of them is shown. Worked out once a frame.
+    private float hudBottom;
+    private int hudBottomFrame = -1;
+
+    public float HudBottom(Camera ui)
+    {
+        if (hudBottomFrame == Time.frameCount) return hudBottom;
+        hudBottomFrame = Time.frameCount;
+        hudBottom = Screen.height;
+        Transform hud = currencyLabel == null ? null : currencyLabel.transform.parent;
+        if (hud == null || ui == null || !hud.gameObject.activeInHierarchy) return hudBottom;
+        foreach (Component c in hud.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget w = (UIWidget)c;
+            if (!w.enabled || !w.gameObject.activeInHierarchy || w.finalAlpha < 0.05f) continue;
+            Vector3[] corners = w.worldCorners;
+            hudBottom = Mathf.Min(hudBottom, Mathf.Min(ui.WorldToScreenPoint(corners[0]).y, ui.WorldToScreenPoint(corners[1]).y));
+        }
+        return hudBottom;
+    }
+
     private void BeginHud()
     {
         if (firstOpenObject != null) firstOpenObject.SetActive(hasBegun);

@@ -7,7 +7,9 @@ public static class ExpeditionSlots
 {
     public const string HpBarName = "HpBar";
     public static readonly Vector3 StarRow = new Vector3(20f, -83f, 0f);
-    public static readonly Vector3 LevelLabel = new Vector3(-58f, -64f, 0f);
+    // In from the place's left edge far enough that a two-digit level at
+    // the large size stays inside the place's frame.
+    public static readonly Vector3 LevelLabel = new Vector3(-44f, -64f, 0f);
     public const int LevelFontSize = 30;
     public static readonly Vector3 BarPlace = new Vector3(0f, -111f, 0f);
     // An empty place catches a dropped card over its whole frame.

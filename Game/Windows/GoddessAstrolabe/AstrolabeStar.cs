@@ -55,5 +55,28 @@ public class AstrolabeStar : MonoBehaviour
         Vector3 screen = window.sceneCamera.WorldToScreenPoint(transform.position);
         Vector3 world = ui.ScreenToWorldPoint(screen);
         button.transform.position = new Vector3(world.x, world.y, button.transform.position.z);
+        KeepNameOnScreen(ui, screen);
+    }
+
+    // A star shown near the screen's side has its name moved in beside it,
+    // so that the edge does not cut the name; a star off the screen keeps
+    // its name under it, off the screen too.
+    private void KeepNameOnScreen(Camera ui, Vector3 star)
+    {
+        UITextLabel name = button.nameLabel;
+        if (name == null) return;
+        Transform t = name.transform;
+        Vector3 local = t.localPosition;
+        local.x = 0f;
+        t.localPosition = local;
+        if (star.x < 0f || star.x > Screen.width || name.width <= 0) return;
+        Vector3[] corners = name.worldCorners;
+        float left = ui.WorldToScreenPoint(corners[0]).x, right = ui.WorldToScreenPoint(corners[2]).x;
+        float pixels = Mathf.Abs(right - left);
+        if (pixels <= 0f) return;
+        float shift = Mathf.Min(left, right) < 0f ? -Mathf.Min(left, right) : Mathf.Max(left, right) > Screen.width ? Screen.width - Mathf.Max(left, right) : 0f;
+        if (shift == 0f) return;
+        local.x = shift * name.width / pixels;
+        t.localPosition = local;
     }
 }

@@ -11,7 +11,12 @@ public class GoddessAstrolabeInfoWindow : WindowBase
     public const string SubtitleKey = "astrolabe_info_subtitle";
     public const string CountSeparator = "/";
     public const string NameSuffix = "";
-    public const string ExtraPrefix = "+";
+    // The four capacity bonuses, each said with what it enlarges, in the
+    // order they are shown.
+    public static readonly string[] ExtraKeys =
+    {
+        "astrolabe_extra_cards", "astrolabe_extra_equips", "astrolabe_extra_limit", "astrolabe_extra_friends"
+    };
     // The texts of attributes 0 to 4 (hp, attack, defense, magic, agility),
     // each with the flat amount and the percent.
     public static readonly string[] AttrKeys5 =
@@ -51,7 +56,7 @@ public class GoddessAstrolabeInfoWindow : WindowBase
         SetAt(sideLabels, 2, AttrText(0, r.flatBonus3, r.percentBonus3));
         SetAt(sideLabels, 3, r.name + NameSuffix);
         int[] extras = { r.extra3, r.extra2, r.extra4, r.extra1 };
-        for (int i = 0; i < extras.Length; i++) SetAt(extraLabels, i, ExtraPrefix + extras[i]);
+        for (int i = 0; i < extras.Length; i++) SetAt(extraLabels, i, texts.GetTextWithOneArg(ExtraKeys[i], extras[i]));
     }
 
     // An attribute's text: its flat amount and its percent; a missing

@@ -114,6 +114,9 @@ public class GuildMainJoinWindow : WindowBase
     public UITextLabel contributionLabel;
     public TabBar tabStrip;
     public ButtonBase[] buildingButtons = new ButtonBase[0];
+    // The row of the four buildings: the first tab's, where the other
+    // tabs' panels leave it room.
+    public GameObject buildingRow;
     public UITextInput editInput;
     public GuildNoticeInput editInputFiller;
     public UITextInput noticeInput;
@@ -254,6 +257,7 @@ public class GuildMainJoinWindow : WindowBase
             Show(p, true);
             if (name == PanelNames[2]) Show(managerShopControl, IsManager());
         }
+        Show(buildingRow, name == PanelNames[0]);
     }
 
     private bool Alive { get { return !isDestroyed; } }

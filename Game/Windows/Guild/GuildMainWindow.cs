@@ -300,7 +300,9 @@ public class GuildMainWindow : WindowBase
         if (isDestroyed) return;
         if (messagePanel != null) messagePanel.transform.localPosition = new Vector3(0f, CollapsedY + (ExpandedY - CollapsedY) * t, 0f);
         if (panelBackground != null) panelBackground.height = (int)(152 + 318 * t);
-        if (messageClip != null) messageClip.SetRect(-4f, -56f + 158f * t, 603f, 148f + 315f * t);
+        // The clip stands on the background as it grows: the log never
+        // reaches down over the buttons under the panel.
+        if (messageClip != null) messageClip.SetRect(-4f, 27f + 158f * t, 603f, 148f + 315f * t);
         if (panelCollider != null)
         {
             panelCollider.center = new Vector3(0f, 27f + 161f * t, 0f);

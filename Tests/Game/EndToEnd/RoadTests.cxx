@@ -2232,6 +2232,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         std::printf("menu walk: legibility %s\n", line.c_str());
         EXPECT_NE(line.rfind("new ", 0), 0u) << "legibility " << line;
     }
+    // The windows the walk reached, each drawn with the member's data: full,
+    // or empty with what it shows.
+    const std::vector<std::string> reached = LinesStartingWith(LogLines(), "probe: reached ");
+    size_t full = 0;
+    for (const std::string& line : reached)
+    {
+        std::printf("menu walk: reached %s\n", line.c_str());
+        if (line.find(" drew full") != std::string::npos)
+            ++full;
+    }
+    std::printf("menu walk: %zu windows reached, drawn full %zu, empty %zu\n", reached.size(), full, reached.size() - full);
+    EXPECT_FALSE(reached.empty()) << LogLines();
     // A plain member's declaration dialog shows the guild's declaration
     // without its edit control.
     EXPECT_TRUE(said("probe: shown Label \"We guard the forest.\" in GuildMasterInterfaceWindow.open.1")) << LogLines();
@@ -2471,9 +2483,14 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The player's information with each figure by its caption.
+    ExpectTheGoldens({"player-info"});
     // The menu's power toggle: the whole team's power first, the main
     // cards' once tapped, kept by the menu the profile's close brought.
     EXPECT_TRUE(said("probe: shown Caption \"All power\" in MainMenuWindow.open.1")) << LogLines();
@@ -2707,19 +2724,28 @@ TEST_F(GameRoad, TheCupsOpponentsArePagedAndTheSecondPagesOpponentIsFought)
 // free, whose close leads back to the menu.
 TEST_F(GameRoad, TheMenusShopsButtonAsksForBothRotatingShopsBeforeTheShopOpens)
 {
+    // Its rotating shops' tab is looked at before the close.
     const std::vector<WalkStep> steps = {
-        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false, {{220, 87}}},
     };
     Walk walk = WalkTheMenu(steps);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 2u) << lines;
+    // Both rotating shops asked for before the shop opens, and once more
+    // by its rotating tab.
+    EXPECT_EQ(LinesStartingWith(game->stop(), "REQUEST rshop_info").size(), 3u) << lines;
+    // The shop's rotating shops' tab with the renewal's costs and the
+    // wallet by their gems, coins and tokens.
+    ExpectTheGoldens({"shop-rotating"});
 }
 
 // The cup's ranking, opened from its front door on the cup's ranking tab,
@@ -6466,6 +6492,43 @@ TEST_F(GameRoad, TheCardBooksEquipBestPutsTheBestFreePiecesOnOnTheServer)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<\"e1\">>,<<\"e2\">>]"), std::string::npos) << record;
+}
+
+// Other players' heroes stand on the road with their names over their
+// figures. The road's window is read by the legibility check with the
+// names shown on it, each time more of them show: no name is drawn over
+// the road's head-up values, or cut or covered.
+TEST_F(GameRoad, TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValues)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+    };
+    Walk walk = TapChain(taps, "road.names.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{rule, 'MissionPlayerListCommand', [], {reply, [{'CommonReplyKey', [{\"p2\", \"Bea\", 3, 1, 2, \"1\", []}, "
+                     "{\"p3\", \"Cid\", 4, 0, 1, \"2\", []}, {\"p4\", \"Dora\", 2, 0, 1, \"1\", []}]}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    const std::vector<std::string> read = LinesStartingWith(lines, "probe: legibility road names ");
+    for (const std::string& line : read)
+        std::printf("road names: %s\n", line.c_str());
+    ASSERT_FALSE(read.empty()) << lines;
+    EXPECT_EQ(read.back().find("probe: legibility road names 0 "), std::string::npos) << read.back();
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility "))
+        EXPECT_NE(line.rfind("probe: legibility new ", 0), 0u) << line;
 }
 
 // --- The mission road by taps -------------------------------------------------

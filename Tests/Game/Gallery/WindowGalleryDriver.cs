@@ -7,7 +7,8 @@
 // without them, the data the game gives it; one that does not open, draws
 // nothing (or nothing over the background) or logs an error while it is
 // shown is named in the summary. A window that shows only its frame (its
-// close, its title, a lone number) is counted as empty with what it shows.
+// close, its title, the captions its prefab gives, a lone number) is
+// counted as empty with what it shows.
 // Each shown window is read by the legibility check; its faults are logged
 // one a line ("gallery: legibility <fault>"), after the check has caught
 // each kind of fault on a window planted with it. The contact sheet
@@ -171,7 +172,7 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             faultCount += faults.Count;
             if (faults.Count > 0) faultWindows++;
-            string empty = onlyBackdrop ? "only the backdrop" : OnlyFrame(opened);
+            string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
             Undo(type.Name);
@@ -211,40 +212,6 @@ public class WindowGalleryDriver : MonoBehaviour
     // What a window shows when it shows nothing of its own but its frame:
     // none of its labels has a word beyond its title, and no picture but
     // its frame, backdrop and close shows. Null for a window with content.
-    private static string OnlyFrame(WindowBase w)
-    {
-        if (w == null || w.isDestroyed) return null;
-        int words = 0, pictures = 0;
-        List<string> shows = new List<string>();
-        Transform close = w.TitleBarClose != null ? w.TitleBarClose.transform : null;
-        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
-        {
-            UIWidget widget = (UIWidget)c;
-            if (!widget.enabled || !widget.gameObject.activeInHierarchy || !widget.isVisible || widget.width <= 0) continue;
-            if (close != null && widget.transform.IsChildOf(close)) continue;
-            string name = widget.gameObject.name.ToLowerInvariant();
-            UITextLabel label = widget as UITextLabel;
-            if (label != null)
-            {
-                string text = label.text == null ? "" : label.text.Trim();
-                if (text.Length == 0) continue;
-                if (name.Contains("title")) { shows.Add("its title"); continue; }
-                words++;
-                if (words <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
-                continue;
-            }
-            UIAtlasSprite sprite = widget as UIAtlasSprite;
-            if (sprite != null && (sprite.type == UIImageBase.Type.Sliced || sprite.type == UIImageBase.Type.Tiled)) continue;
-            if (name.Contains("close") || (sprite != null && sprite.spriteName != null && sprite.spriteName.Contains("close"))) { shows.Add("its close"); continue; }
-            if (name.Contains("back") || name.Contains("frame") || name.Contains("mask")) continue;
-            UITextureImage image = widget as UITextureImage;
-            if (image != null && image.mainTexture == null) continue;
-            pictures++;
-        }
-        if (pictures > 0 || words > 1) return null;
-        return shows.Count == 0 ? "only its frame" : "only its frame and " + string.Join(", ", shows.ToArray());
-    }
-
     // The planted-fault table: one window a fault kind, each made of a
     // label (and a cover or a number picture) copied from the login
     // window's own; the check must name each with its kind.
@@ -254,6 +221,10 @@ public class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedPlaceholder", LegibilityCheck.Placeholder, "{0}: what it holds ({1})" },
         new[] { "PlantedOffScreen", LegibilityCheck.OffScreen, "Far away" },
         new[] { "PlantedCovered", LegibilityCheck.Covered, "Under a picture" },
+        // A button's plate drawn over words not its own hides them, even
+        // where it holds them whole as a frame would.
+        new[] { "PlantedUnderAButton", LegibilityCheck.Covered, "Under a button" },
+        new[] { "PlantedOverAButton", LegibilityCheck.OverControl, "Over a button" },
         new[] { "PlantedBareNumber", LegibilityCheck.BareNumber, "320" },
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
     };
@@ -295,10 +266,10 @@ public class WindowGalleryDriver : MonoBehaviour
             label.text = row[2];
             label.depth = 30;
             label.gameObject.SetActive(row[2].Length > 0);
-            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.NumberPicture)
+            if (row[1] == LegibilityCheck.Covered || row[1] == LegibilityCheck.OverControl || row[1] == LegibilityCheck.NumberPicture)
             {
                 GameObject coverObject = (GameObject)NuvraEngine.Object.Instantiate(cover.gameObject);
-                coverObject.name = row[1] == LegibilityCheck.Covered ? "Cover" : "Picture";
+                coverObject.name = row[1] == LegibilityCheck.NumberPicture ? "Picture" : "Cover";
                 coverObject.transform.parent = window.transform;
                 coverObject.transform.localScale = Vector3.one;
                 coverObject.transform.localPosition = Vector3.zero;
@@ -307,6 +278,20 @@ public class WindowGalleryDriver : MonoBehaviour
                 sprite.depth = 40;
                 sprite.width = 400;
                 sprite.height = 120;
+                if (row[0] == "PlantedUnderAButton" || row[0] == "PlantedOverAButton")
+                {
+                    sprite.type = UIImageBase.Type.Sliced;
+                    coverObject.AddComponent<BoxCollider>();
+                }
+                // Under the words: a small button drawn first, which the
+                // label's box overhangs.
+                if (row[0] == "PlantedOverAButton")
+                {
+                    sprite.depth = 20;
+                    sprite.width = 120;
+                    sprite.height = 40;
+                    label.width = 500;
+                }
                 if (row[1] == LegibilityCheck.NumberPicture)
                 {
                     // A picture of the number recipe, shown by its name.

@@ -242,6 +242,7 @@ public partial class RoadProbe : MonoBehaviour
         if (suspend) WatchSuspension();
         WatchReconnection();
         WatchRoad();
+        WatchRoadNames();
         WatchMines();
         WatchNoticePage();
         WatchHonour();
@@ -1025,6 +1026,27 @@ public partial class RoadProbe : MonoBehaviour
         return cup != null && !cup.isDestroyed && cup.IsOpen && cup.finalObject != null && !cup.finalObject.activeSelf;
     }
 
+    private readonly HashSet<string> framedWindows = new HashSet<string>();
+
+    private static GameObject[] RoadNames()
+    {
+        List<GameObject> names = new List<GameObject>();
+        foreach (MissionVisitorFigure figure in NuvraEngine.Object.FindObjectsOfType<MissionVisitorFigure>())
+        {
+            if (figure.nameLabel != null && figure.nameLabel.activeInHierarchy) names.Add(figure.nameLabel);
+        }
+        return names.ToArray();
+    }
+
+    private int rotatingFrame = -1, infoFrame = -1;
+
+    private static bool OpenWindow<T>() where T : WindowBase
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        T w = windows == null ? null : windows.FindWindow<T>();
+        return w != null && !w.isDestroyed && w.IsOpen;
+    }
+
     private static bool RoadEntering()
     {
         MissionSceneController road = MissionSceneController.instance;
@@ -1112,8 +1134,23 @@ public partial class RoadProbe : MonoBehaviour
                 Places(w);
                 TipsPlace(w as NormalTips, name);
                 if (!string.IsNullOrEmpty(legibility))
-                    foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name))
+                {
+                    // The road's window is read with the names the road keeps
+                    // over its visitors' figures, which show on it.
+                    GameObject[] scene = w is MissionMainWindow ? RoadNames() : new GameObject[0];
+                    if (w is MissionMainWindow) Debug.Log("probe: legibility road names " + scene.Length + " in " + name);
+                    foreach (string fault in LegibilityCheck.Check(w.gameObject, w.GetType().Name, scene))
                         Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+                    // Each window reached, the first time it settles: does
+                    // it draw more than its frame with the role's data?
+                    string type = w.GetType().Name;
+                    if (name.Contains(".open.") && framedWindows.Add(type))
+                    {
+                        GameObject prefab = Resources.Load(WindowManager.PrefabFolder + char.ToLowerInvariant(type[0]) + type.Substring(1)) as GameObject;
+                        string empty = WindowFrame.OnlyFrame(w, WindowFrame.PrefabTexts(prefab));
+                        Debug.Log("probe: reached " + type + (empty == null ? " drew full" : " drew empty: " + empty));
+                    }
+                }
                 // A box over the ranking: whether its waiting text still shows.
                 RankWindow ranking = w is MessageWindow ? WindowManager.get_Instance().FindWindow<RankWindow>() : null;
                 if (ranking != null && ranking.waitingMarker != null)
@@ -1391,6 +1428,31 @@ public partial class RoadProbe : MonoBehaviour
         if (FramesSince("CardChooseWindow.left.1") >= GuildWindowFrames && FramesSince("CardChooseWindow.left.1") < MineTeamLastFrame
             && (closing == null || closing.isDestroyed) && mineTeam != null && mineTeam.IsOpen)
             Keep("mine-team");
+        // The player's information and the shop at rest, once every picture
+        // asked for has come in: the figures by their captions, the costs
+        // and the wallet by their coins and gems.
+        // Its pulsing highlight, whose strength depends on the moment, is
+        // left out of the kept frame and shown again after it.
+        PlayerInfoWindow info = OpenWindow<PlayerInfoWindow>() ? WindowManager.get_Instance().FindWindow<PlayerInfoWindow>() : null;
+        if (!kept.Contains("player-info") && infoFrame < 0 && FramesSince("PlayerInfoWindow.settled.1") >= 2 && BundleLoader.loadsPending == 0
+            && info != null)
+        {
+            infoFrame = frame;
+            if (info.highlight != null) info.highlight.gameObject.SetActive(false);
+        }
+        if (infoFrame >= 0 && frame - infoFrame == 2 && info != null) Keep("player-info");
+        // The kept frame is drawn at the frame's end: the highlight comes
+        // back on the next.
+        if (infoFrame >= 0 && frame - infoFrame == 3 && info != null && info.highlight != null) info.highlight.gameObject.SetActive(true);
+        // The shop's rotating shops' tab: the renewal's costs and the
+        // wallet by their gems, coins and tokens.
+        ShopWindow shop = OpenWindow<ShopWindow>() ? WindowManager.get_Instance().FindWindow<ShopWindow>() : null;
+        ShopGoodsView rotating = shop == null ? null : shop.GetComponentInChildren<ShopGoodsView>();
+        bool rotatingShown = rotating != null && rotating.gameObject.activeInHierarchy;
+        if (!kept.Contains("shop-rotating") && FramesSince("ShopWindow.settled.1") >= 2 && BundleLoader.loadsPending == 0 && rotatingShown
+            && !ListsReloading(shop))
+            rotatingFrame = rotatingFrame < 0 ? frame : rotatingFrame;
+        if (rotatingFrame >= 0 && frame - rotatingFrame == 2) Keep("shop-rotating");
         // The beast page at rest, before its summon (tapped at +20): the
         // picture strip on its card, the stage column, the small cards.
         if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
@@ -2159,6 +2221,34 @@ public partial class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // Each time more of the road's visitors show their names on the free
+    // road ("road.names.<n>"), the road's window is read with them by the
+    // legibility check.
+    private int roadNamesShown, roadNameReads;
+
+    private void WatchRoadNames()
+    {
+        MissionSceneController road = MissionSceneController.instance;
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (road == null || !road.entered || hud == null || !hud.IsOpen)
+        {
+            roadNamesShown = 0;
+            return;
+        }
+        GameObject[] names = RoadNames();
+        if (names.Length <= roadNamesShown) return;
+        roadNamesShown = names.Length;
+        string mark = "road.names." + ++roadNameReads;
+        if (!string.IsNullOrEmpty(legibility))
+        {
+            Debug.Log("probe: legibility road names " + names.Length + " in " + mark);
+            foreach (string fault in LegibilityCheck.Check(hud.gameObject, hud.GetType().Name, names))
+                Debug.Log("probe: legibility " + (LegibilityCheck.IsKnown(fault) ? "known " : "new ") + fault);
+        }
+        Mark(mark);
     }
 
     // Each finger's going down and up as the scripts see it: a walk that

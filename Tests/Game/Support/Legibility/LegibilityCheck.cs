@@ -2,7 +2,8 @@
 // names each fault by the window and the widget's path under it:
 //   - a label showing a raw text key ("arena_not_registered", "#key") or a
 //     placeholder left unfilled ("%1", "{0}");
-//   - a label outside the screen, or under a widget drawn above it;
+//   - a label outside the screen, or under a widget drawn above it, or
+//     over a control not its own (a button's face under a log's lines);
 //   - a bare number: a label of digits with no caption or symbol beside it;
 //   - a picture drawn by a number recipe (a coloured block with its id).
 // Faults read "<Window>: <path>: <kind>: <detail>".
@@ -18,6 +19,7 @@ public static class LegibilityCheck
     public const string Placeholder = "unfilled placeholder";
     public const string OffScreen = "outside the screen";
     public const string Covered = "covered";
+    public const string OverControl = "over a control";
     public const string BareNumber = "bare number";
     public const string NumberPicture = "number picture";
 
@@ -126,22 +128,32 @@ public static class LegibilityCheck
         return x1 > x0 && y1 > y0 ? new Rect(x0, y0, x1 - x0, y1 - y0) : new Rect(x0, y0, 0f, 0f);
     }
 
-    public static List<string> Check(GameObject root, string window)
+    // The window's shown widgets, and those of what shows with it outside
+    // its tree (a scene's labels kept over its figures on the screen),
+    // named from their own roots: each covers and is covered by the others.
+    public static List<string> Check(GameObject root, string window, params GameObject[] alsoShown)
     {
         List<string> faults = new List<string>();
         UICamera ui = UICamera.FindCameraForLayer(5);
         if (root == null) return faults;
         Camera camera = ui == null ? null : ui.ownCamera;
         List<Shown> widgets = new List<Shown>();
-        foreach (Component c in root.GetComponentsInChildren(typeof(UIWidget), false))
+        List<GameObject> roots = new List<GameObject> { root };
+        if (alsoShown != null) roots.AddRange(alsoShown);
+        foreach (GameObject r in roots)
         {
-            UIWidget w = (UIWidget)c;
-            if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
-            if (w.width <= 0 || w.height <= 0) continue;
-            Shown s = new Shown { widget = w, path = PathOf(w.transform, root.transform) };
-            s.rect = camera == null ? new Rect() : ScreenRect(camera, w);
-            s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
-            widgets.Add(s);
+            if (r == null) continue;
+            Transform top = r == root ? root.transform : r.transform.parent;
+            foreach (Component c in r.GetComponentsInChildren(typeof(UIWidget), false))
+            {
+                UIWidget w = (UIWidget)c;
+                if (!w.enabled || !w.gameObject.activeInHierarchy || !w.isVisible || w.finalAlpha < 0.05f) continue;
+                if (w.width <= 0 || w.height <= 0 || Moving(w.transform, r.transform)) continue;
+                Shown s = new Shown { widget = w, path = PathOf(w.transform, top) };
+                s.rect = camera == null ? new Rect() : ScreenRect(camera, w);
+                s.shown = camera == null ? s.rect : ClipOf(camera, w, s.rect);
+                widgets.Add(s);
+            }
         }
         foreach (Shown s in widgets)
         {
@@ -174,6 +186,9 @@ public static class LegibilityCheck
                 string cover = CoveredBy(s, printed, widgets);
                 if (cover != null)
                     faults.Add(window + ": " + s.path + ": " + Covered + " by " + cover + ": \"" + oneLine + "\"");
+                string under = ControlUnder(s, printed, widgets);
+                if (under != null)
+                    faults.Add(window + ": " + s.path + ": " + OverControl + " " + under + ": \"" + oneLine + "\"");
                 if (NumberLike.IsMatch(text) && !Captioned(s, printed, widgets))
                     faults.Add(window + ": " + s.path + ": " + BareNumber + ": \"" + oneLine + "\"");
                 continue;
@@ -251,8 +266,12 @@ public static class LegibilityCheck
             {
                 UIAtlasSprite sprite = o.widget as UIAtlasSprite;
                 // A nine-sliced frame around the words is the label's
-                // backing, drawn hollow or as a plate: not a cover.
-                if (sprite != null && sprite.type == UIImageBase.Type.Sliced && r.Contains(new Vector2(printed.xMin, printed.yMin)) && r.Contains(new Vector2(printed.xMax, printed.yMax))) continue;
+                // backing, drawn hollow or as a plate: not a cover. A
+                // control's plate (a button, which takes taps) backs only
+                // the words of its own; drawn over others it hides them.
+                bool around = sprite != null && sprite.type == UIImageBase.Type.Sliced && r.Contains(new Vector2(printed.xMin, printed.yMin))
+                              && r.Contains(new Vector2(printed.xMax, printed.yMax));
+                if (around && (!TakesTaps(o.widget) || label.widget.transform.IsChildOf(o.widget.transform))) continue;
             }
             // Only what its panel lets through covers anything.
             r = Overlap(r, o.shown);
@@ -262,6 +281,51 @@ public static class LegibilityCheck
             if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
         }
         return null;
+    }
+
+    // A control (a plate that takes taps, smaller than a quarter of the
+    // screen) drawn under a third or more of words not its own: the words
+    // stand over its face, as a log's lines over a button under it. A
+    // control holding the label's whole box is its backing (a frame that
+    // takes taps, a slot with its hint).
+    private static string ControlUnder(Shown label, Rect printed, List<Shown> widgets)
+    {
+        if (printed.width <= 0 || printed.height <= 0) return null;
+        float area = printed.width * printed.height;
+        foreach (Shown o in widgets)
+        {
+            if (o.widget == label.widget || o.widget is UITextLabel || o.widget.panel == null || label.widget.panel == null) continue;
+            if (!TakesTaps(o.widget) || label.widget.transform.IsChildOf(o.widget.transform)) continue;
+            if (o.rect.width * o.rect.height > Screen.width * Screen.height / 4f) continue;
+            int panels = UIPanel.CompareByDepth(o.widget.panel, label.widget.panel);
+            bool below = panels < 0 || (panels == 0 && o.widget.depth < label.widget.depth);
+            if (!below) continue;
+            Rect r = Overlap(o.rect, o.shown);
+            if (r.Contains(new Vector2(label.rect.xMin + 1, label.rect.yMin + 1)) && r.Contains(new Vector2(label.rect.xMax - 1, label.rect.yMax - 1))) continue;
+            float w = Mathf.Min(r.xMax, printed.xMax) - Mathf.Max(r.xMin, printed.xMin);
+            float h = Mathf.Min(r.yMax, printed.yMax) - Mathf.Max(r.yMin, printed.yMin);
+            if (w > 0 && h > 0 && w * h >= area / 3f) return o.path;
+        }
+        return null;
+    }
+
+    // A widget on its way to its place (a move still to run, or running, on
+    // it or a parent, as places dropping into a team) is not where the
+    // player reads it: it is left out until it stands.
+    private static bool Moving(Transform t, Transform root)
+    {
+        for (; t != null; t = t.parent)
+        {
+            foreach (Component c in t.GetComponents(typeof(MotionTween)))
+                if (((MotionTween)c).enabled && ((MotionTween)c).kindName == "translate") return true;
+            if (t == root) break;
+        }
+        return false;
+    }
+
+    private static bool TakesTaps(UIWidget w)
+    {
+        return w.GetComponent(typeof(Collider)) != null;
     }
 
     // A caption or symbol beside a number: a shown label with a letter on

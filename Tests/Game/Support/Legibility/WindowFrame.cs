@@ -1,0 +1,88 @@
+// Whether a shown window draws more than its frame: its title, its close,
+// the captions and button names its prefab gives, and one word or picture
+// of its own at most make only a frame; the reason names what it shows.
+using System.Collections.Generic;
+using NuvraEngine;
+
+public static class WindowFrame
+{
+    // The words the window's prefab itself gives its labels (its captions,
+    // its buttons' names), by the label's path: words the frame brings, not
+    // the window's data.
+    public static Dictionary<string, string> PrefabTexts(GameObject prefab)
+    {
+        Dictionary<string, string> texts = new Dictionary<string, string>();
+        if (prefab == null) return texts;
+        TextTableManager table = TextTableManager.GetInstance();
+        foreach (Component c in prefab.GetComponentsInChildren(typeof(UITextLabel), true))
+        {
+            UITextLabel label = (UITextLabel)c;
+            string text = label.text == null ? "" : label.text.Trim();
+            if (text.StartsWith("@") && table != null) text = table.GetText(text.Substring(1)).Trim();
+            if (text.Length > 0) texts[PathUnder(label.transform, prefab.transform)] = text;
+        }
+        return texts;
+    }
+
+    private static string PathUnder(Transform t, Transform root)
+    {
+        string path = t.gameObject.name;
+        while (t != root && t.parent != null && t.parent != root)
+        {
+            t = t.parent;
+            path = t.gameObject.name + "/" + path;
+        }
+        return path;
+    }
+
+    // A window showing no more than its frame: its title, its close, the
+    // captions and names its prefab gives, and one word or picture of its
+    // own at most.
+    public static string OnlyFrame(WindowBase w, Dictionary<string, string> prefabTexts)
+    {
+        if (w == null || w.isDestroyed) return null;
+        int words = 0, pictures = 0, captions = 0;
+        List<string> shows = new List<string>();
+        Transform close = w.TitleBarClose != null ? w.TitleBarClose.transform : null;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UIWidget), false))
+        {
+            UIWidget widget = (UIWidget)c;
+            if (!widget.enabled || !widget.gameObject.activeInHierarchy || !widget.isVisible || widget.width <= 0) continue;
+            if (close != null && widget.transform.IsChildOf(close)) continue;
+            string name = widget.gameObject.name.ToLowerInvariant();
+            UITextLabel label = widget as UITextLabel;
+            if (label != null)
+            {
+                string text = label.text == null ? "" : label.text.Trim();
+                if (text.Length == 0) continue;
+                if (name.Contains("title"))
+                {
+                    if (!shows.Contains("its title")) shows.Add("its title");
+                    continue;
+                }
+                string given;
+                if (prefabTexts != null && prefabTexts.TryGetValue(PathUnder(label.transform, w.transform), out given) && given == text)
+                {
+                    if (++captions == 1) shows.Add("its captions");
+                    continue;
+                }
+                words++;
+                if (words <= 1) shows.Add("\"" + text.Replace('\n', ' ') + "\"");
+                continue;
+            }
+            UIAtlasSprite sprite = widget as UIAtlasSprite;
+            if (sprite != null && (sprite.type == UIImageBase.Type.Sliced || sprite.type == UIImageBase.Type.Tiled)) continue;
+            if (name.Contains("close") || (sprite != null && sprite.spriteName != null && sprite.spriteName.Contains("close")))
+            {
+                if (!shows.Contains("its close")) shows.Add("its close");
+                continue;
+            }
+            if (name.Contains("back") || name.Contains("frame") || name.Contains("mask")) continue;
+            UITextureImage image = widget as UITextureImage;
+            if (image != null && image.mainTexture == null) continue;
+            pictures++;
+        }
+        if (pictures > 0 || words > 1) return null;
+        return shows.Count == 0 ? "only its frame" : "only its frame and " + string.Join(", ", shows.ToArray());
+    }
+}
