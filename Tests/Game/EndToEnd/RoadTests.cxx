@@ -6237,9 +6237,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         // The map centres the mission to play, the beast of the forest.
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // The reward step, then on to the battle.
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "BattleHudWindow"},
+        // One go: the reward step, then on to the battle.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
         // The HUD over the battle: a mission not yet cleared may be
         // skipped, and its skip takes the battle to its end.
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
@@ -6248,10 +6247,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
         // Back from the battle: on to the end step, whose treasure cut-in
         // goes by itself and hands on to the talk, tapped once it settles.
-        {"road.free.3", 260, 450, "TalkWindow"},
+        {"road.free.2", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
         // The done road's back button, its box's Leave and the way to town.
-        {"road.free.4", 50, 30, "MessageWindow"},
+        {"road.free.3", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         {"MainMenuWindow.settled.2", 35, 390, nullptr},
@@ -6277,11 +6276,11 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     for (const char* settled : {"FubenAwardWindow.open.1", "MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2",
                                 "MissionChapterWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The road as it went: free at its first point before and after the
-    // reward, at the battle's point once the battle came back, and done at
-    // its end; the battle played to its end in between.
-    for (const char* road : {"probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 1 done False",
-                             "probe: road free 3 mission 1003 point 2 done False", "probe: road free 4 mission 1003 point 3 done True"})
+    // The road as it went: free at its first point before the go that ran
+    // the reward and walked on, at the battle's point once the battle came
+    // back, and done at its end; the battle played to its end in between.
+    for (const char* road : {"probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False",
+                             "probe: road free 3 mission 1003 point 3 done True"})
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
@@ -6425,15 +6424,14 @@ TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "BattleHudWindow"},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
         // The panel's third entry, the equipment's, then the box's OK.
         {"battle.hints", 160, 255, "MessageWindow"},
         {"MessageWindow.settled.1", 160, 267, nullptr},
         // The panel's Leave.
         {"MessageWindow.left.1", 160, 352, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.3");
+    Walk walk = TapChain(taps, "road.free.2");
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
                      "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n");
@@ -6451,7 +6449,7 @@ TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
     EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Back on the road at the battle's point, the mission not done.
-    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 2 done False")) << lines;
+    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 2 done False")) << lines;
 }
 
 // A member past the forest's beast turns the mission control to the story's
@@ -6467,15 +6465,15 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
         {"MissionWindow.settled.1", 270, 125, nullptr},
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One go runs the reward and walks on to the new stage, whose
+        // announcement holds the screen for its run; its OK is tapped once
+        // it has settled.
         {"road.free.1", 260, 450, nullptr},
-        // The announcement holds the screen for its run; its OK is tapped
-        // once it has settled.
-        {"road.free.2", 260, 450, nullptr},
         {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
-        {"road.free.3", 260, 450, "TalkWindow"},
+        {"road.free.2", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.4");
+    Walk walk = TapChain(taps, "road.free.3");
     // The arrow shows the second chapter on the control; its map button
     // then opens that chapter's map.
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
@@ -6492,8 +6490,8 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     EXPECT_TRUE(said("probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1")) << lines;
     // The change of stage moved the road on: the reloaded road stands at
     // its last point, whose end the next Go plays.
-    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 3 mission 1004 point 3 done False",
-                             "probe: road free 4 mission 1004 point 3 done True"})
+    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False",
+                             "probe: road free 3 mission 1004 point 3 done True"})
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     // The announcement freed the screen before its OK was tapped, and its
     // leaving left the screen free for the reloaded road.
@@ -6519,8 +6517,7 @@ TEST_F(GameRoad, ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel)
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
-        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"road.free.2", 160, 265, "BattleLineupWindow"},
         // The lineup's second place, the guardian with the archer behind
         // it, then the exchange's swap.
         {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
@@ -6566,10 +6563,10 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
         {"MissionWindow.settled.1", 270, 125, nullptr},
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One go runs the reward and walks on to the eagle.
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
         // The boss view's fight.
-        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"road.free.2", 160, 265, "BattleLineupWindow"},
         // The leader's place on the player's side, then the swap, refused
         // below level 13, and its box's OK.
         {"BattleLineupWindow.settled.1", 85, 120, "ChangeAlternateWindow"},
@@ -6584,10 +6581,10 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
         {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.4", 260, 450, "TalkWindow"},
+        {"road.free.3", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.5");
+    Walk walk = TapChain(taps, "road.free.4");
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
     walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
     seedReturningMember("Ann");
@@ -6616,7 +6613,7 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     // left for the road, the road's view is back and the background gone.
     EXPECT_TRUE(said("probe: road view at BattleLineupWindow.open.1 shown False, background bg_common hidden False shown True")) << lines;
     EXPECT_TRUE(said("probe: road view at MissionMainWindow.open.2 shown True, background bg_common hidden True")) << lines;
-    EXPECT_TRUE(said("probe: road free 5 mission 1005 point 3 done True")) << lines;
+    EXPECT_TRUE(said("probe: road free 4 mission 1005 point 3 done True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -6985,11 +6982,10 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
     EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
 }
 
-// The same member leaves the beast's road after its reward step, by the
-// road's back button, its box's Leave and the way to town; the mission stays in progress on
-// the server, so the mission control leads straight back onto its road,
-// where the figure stands at the point it left and the reward is not run
-// again.
+// The same member leaves the beast's road before its first go, by the
+// road's back button, its box's Leave and the way to town; the mission
+// stays in progress on the server, so the mission control leads straight
+// back onto its road, where the figure stands at the point it left.
 TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
 {
     const std::vector<ChainTap> taps = {
@@ -7000,13 +6996,12 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
         // The road's window is free once its road is (road.free.1): while its
         // scene loads it may still hold the lock when its frames are up.
         {"MissionJoinWindow.settled.1", 170, 220, nullptr},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 50, 30, "MessageWindow"},
+        {"road.free.1", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         {"MainMenuWindow.settled.2", 35, 390, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.3");
+    Walk walk = TapChain(taps, "road.free.2");
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
     writeRunBundle();
@@ -7016,25 +7011,26 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 1 done False")) << lines;
+    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 1 done False")) << lines;
     const std::vector<std::string> back = LinesStartingWith(lines, "probe: settled MissionMainWindow.open.2 locked ");
     ASSERT_EQ(back.size(), 1u) << lines;
     EXPECT_NE(back.front().find("open True"), std::string::npos) << back.front();
-    // The start and the reward's event, then the way back in: the mission
-    // in progress named, its details and its list; no second start.
+    // The start, then the way back in: the mission in progress named, its
+    // details and its list, and its visitors again (the road never went
+    // on); no second start.
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
         if (c.rfind("mission_", 0) == 0)
             road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_event", "mission_info",
-                                              "mission_detail", "mission_list"}))
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_info", "mission_detail",
+                                              "mission_list", "mission_players"}))
         << ::testing::PrintToString(road);
 }
 
-// The same member goes back to town from the beast's road after its reward
-// step by the road's town button: its first tap only finishes the guide's
-// town step (reported to the server), the second loads the main scene with
-// the mission kept in progress on the server.
+// The same member goes back to town from the beast's road by the road's
+// town button: its first tap only finishes the guide's town step (reported
+// to the server), the second loads the main scene with the mission kept in
+// progress on the server.
 TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
 {
     const std::vector<ChainTap> taps = {
@@ -7042,10 +7038,9 @@ TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    walk.timeline += TapAt("road.free.2", 20, 295, 200) + TapAt("road.free.2", 60, 295, 200);
+    walk.timeline += TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
     writeRunBundle();
@@ -7225,12 +7220,11 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // The guided mission, then the team's start under the pointer.
         {"guide.pointer.6002000", 160, 180, "TeamPrepareWindow"},
         {"guide.pointer.6003000", 105, 370, "MissionMainWindow"},
-        // The first reward, then on to the end step and its talk.
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "TalkWindow"},
+        // One go: the first reward, then on to the end step and its talk.
+        {"road.free.1", 260, 450, "TalkWindow"},
         {"talk.typed.4", 160, 430, nullptr},
         // The done road's back button, its box's Leave and the way to town.
-        {"road.free.3", 50, 30, "MessageWindow"},
+        {"road.free.2", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         // The first draw: the menu's lucky draw, then under the pointer the
@@ -7271,10 +7265,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // walked to its word and the way back to town.
         {"guide.pointer.13001000", 160, 180, nullptr},
         {"guide.pointer.13002000", 105, 370, nullptr},
-        {"road.free.4", 260, 450, nullptr},
-        {"road.free.5", 260, 450, nullptr},
+        {"road.free.3", 260, 450, nullptr},
         {"talk.typed.7", 160, 430, nullptr},
-        {"road.free.6", 50, 30, nullptr},
+        {"road.free.4", 50, 30, nullptr},
         {"MessageWindow.settled.2", 205, 270, nullptr},
         {"MissionLeaveWindow.settled.2", 160, 270, nullptr},
         // The beast on the menu: the fourth group, its beasts, the beasts'
@@ -7294,7 +7287,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // the menu.
         {"guide.pointer.101007000", 35, 390, "GuideOverWindow"},
         {"GuideOverWindow.settled.1", 160, 385, nullptr},
-        {"touch.rest.47", 160, 385, nullptr},
+        {"touch.rest.45", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.9");
@@ -7320,7 +7313,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         EXPECT_TRUE(said(step)) << step << "\n" << lines;
     EXPECT_TRUE(said("probe: talk 10 page typed: Welcome, traveller. The forest road starts here.")) << lines;
     EXPECT_TRUE(said("probe: talk 10 page typed: Then I will walk it.")) << lines;
-    EXPECT_TRUE(said("probe: road free 3 mission 41001 point 4 done True")) << lines;
+    EXPECT_TRUE(said("probe: road free 2 mission 41001 point 4 done True")) << lines;
     // The new player before the battle: the money it started with (the
     // first clear's award comes by mail).
     EXPECT_TRUE(said("probe: shown Money \"1000\" in MainMenuWindow.open.3")) << lines;
@@ -7536,15 +7529,14 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "BattleHudWindow"},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
         // The mission is not cleared yet: the HUD's skip takes the battle
         // to its end.
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.3", 260, 450, "TalkWindow"},
+        {"road.free.2", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
-        {"road.free.4", 50, 30, "MessageWindow"},
+        {"road.free.3", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
     };
