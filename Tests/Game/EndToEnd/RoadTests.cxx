@@ -7258,7 +7258,9 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // then show the guide's narration and, once it has faded in and
         // gone, the third mission under the pointer; the mission window's
         // close leads back to the menu.
-        {"talk.typed.5", 160, 430, nullptr},
+        // Its first page is turned by a tap over the menu's Missions beneath
+        // the talk: the talk takes it.
+        {"talk.typed.5", 35, 390, nullptr},
         {"talk.typed.6", 160, 430, nullptr},
         {"MainMenuWindow.settled.6", 35, 390, nullptr},
         // The third mission under the pointer, the team's start, its road
