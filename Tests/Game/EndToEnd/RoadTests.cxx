@@ -9977,6 +9977,47 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
 
+// A member without material-category cards strengthens an archer with what
+// he holds, by taps: the strengthening refused without a material says so;
+// its Add lists his two spare archers (not "No card fits.") and takes the
+// first; its Auto, with money for no second material, says so and adds
+// none; the chosen material tapped in its place goes off again, and the
+// strengthening, refused again, says why. Nothing reaches the server.
+TEST_F(GameRoad, TheStrengtheningOffersTheHeldMaterialsAndSaysWhyItCannotGo)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        // Strengthen with no material, then Add, the first archer and Confirm.
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 166, 440) + TapAt("MessageLineWindow.settled.1", 20, 260, 440) +
+        TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
+        // Auto, then the chosen material's place, then Strengthen again.
+        TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 400) + TapAt("MessageLineWindow.settled.2", 20, 140, 220) +
+        TapAt("MessageLineWindow.settled.2", 60, 166, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 1500, team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []},"
+                     " #{uid => <<\"4\">>, sid => 102, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.1")) << lines;
+    // The material list offers the two spare archers, and its empty line
+    // stays hidden.
+    EXPECT_TRUE(said("probe: settled IntensifyCardChooseWindow.open.2 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Name \"Archer\" in IntensifyCardChooseWindow.open.2").size(), 2u) << lines;
+    EXPECT_FALSE(said("probe: label Empty \"@strengthen_choose_empty\" active True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Your money pays for no more materials: each costs 1000, and you have 1500.\" in MessageLineWindow.open.2"))
+        << lines;
+    // The material went off again, so the strengthening has none.
+    EXPECT_TRUE(said("probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "intensify_card"), 0) << ::testing::PrintToString(commands);
+}
+
 // A level-21 member without a guild looks at the wardens' information from
 // their screen's members: their name, declaration, members against their
 // room, level and funds, and leader over the member list, with the apply,
