@@ -9977,6 +9977,32 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
 }
 
+// An activity chapter's mission shut to the member (the gold cave's first
+// opens at level 10, the member is at 5): its preparation's Start says why
+// on the line, by taps from the menu, and starts nothing.
+TEST_F(GameRoad, AShutActivityMissionsStartSaysWhyItCannotBeFought)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "MessageLineWindow"},
+    };
+    Walk walk = TapChain(taps, "MessageLineWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"This mission opens at level 10.\" in MessageLineWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "activity_fight"), 0) << ::testing::PrintToString(commands);
+}
+
 // A member without material-category cards strengthens an archer with what
 // he holds, by taps: the strengthening refused without a material says so;
 // its Add lists his two spare archers (not "No card fits.") and takes the
