@@ -421,6 +421,30 @@ action(signin_claim, Pairs, St = #{config := C, tables := T}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R2), St};
 
+%% The weekday awards: the record keeps weekday_count (the weekend's count
+%% the awards' targets are met by, none served yet) and weekday_taken
+%% => [award ids]. The state is the count and the awards taken.
+action(weekday_info, _Pairs, St) ->
+    R = record(St),
+    {ok, #{info => {maps:get(weekday_count, R, 0), lists:sort(maps:get(weekday_taken, R, []))}}, [], St};
+
+%% A weekday award, named by its id: once, when the count has reached its
+%% target.
+action(weekday_claim, Pairs, St = #{tables := T}) ->
+    Id = need_int(Pairs, 'RewardKey', St),
+    #{target := Target, prizes := Prizes} = case game_server_tables:weekday_award(T, Id) of
+        undefined -> throw({refuse, status(St, no_reward), "no such weekday award"});
+        A -> A
+    end,
+    {Gains, R2} = update(St, fun(R) ->
+        Target =< maps:get(weekday_count, R, 0) orelse throw({refuse, status(St, weekday_not_reached), "the count is below the target"}),
+        Taken = maps:get(weekday_taken, R, []),
+        lists:member(Id, Taken) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed before"}),
+        {G, R1} = grant(Prizes, R#{weekday_taken => lists:sort([Id | Taken])}, St),
+        {{G, R1}, R1}
+    end),
+    {ok, #{}, gain_pushes(Gains, R2), St};
+
 %% A ladder stage, named by its id: once, when the counter has reached its
 %% requirement; the reply is the stage's id as text.
 action(ladder_claim, Pairs, St = #{tables := T}) ->

@@ -11,7 +11,7 @@
 -export([card_rule/2, surmount/2, curve/2, card_price/2, equip_price/2, equip_resolve/3]).
 -export([arena_awards/1, realms/1, isf/2, online_award/2]).
 -export([holiday_prizes/3, holiday_has_rewards/2]).
--export([ladder_stage/2, signin_entry/3]).
+-export([ladder_stage/2, signin_entry/3, weekday_award/2]).
 -export([levelup_rewards/1]).
 -export([invite_rewards/1]).
 -export([astrolabe_stars/1]).
@@ -84,6 +84,8 @@ load(Dir) ->
       holidays => holiday_rows(Dir),
       ladder => rows(Dir, "time_activity_ladder.rec", fun ladder_row/1),
       signins => signin_rows(Dir),
+      %% The weekday awards: the weekend count each needs and its prizes.
+      weekday_awards => rows(Dir, "weekday_award.rec", fun weekday_award_row/1),
       %% The honour levels: what the rise from each costs.
       honor_costs => rows(Dir, "honor_level.rec", fun([Level, _, _, _, _, Cost | _]) -> {int(Level), int(Cost)} end),
       %% The hero road rows: a card group's road stage.
@@ -610,6 +612,12 @@ ladder_row([Id, Requirement, _Shown, Prizes | _]) ->
                 prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
 
 ladder_stage(Tables, Id) -> maps:get(Id, maps:get(ladder, Tables, #{}), undefined).
+
+%% "id|target count|weekday|minimum day count|prizes": a weekday award.
+weekday_award_row([Id, Target, _Day, _Least, Prizes | _]) ->
+    {int(Id), #{target => int(Target), prizes => [prize(P) || P <- binary:split(Prizes, <<"#">>, [global]), P =/= <<>>]}}.
+
+weekday_award(Tables, Id) -> maps:get(Id, maps:get(weekday_awards, Tables, #{}), undefined).
 
 %% The weekly sign-in entries of the time-activity schedule, its rows
 %% "id|0|-|weekday|text|shown value|prizes of even weeks|prizes of odd

@@ -2073,6 +2073,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The exchange's card tab, which has no offers for the member, says so.
+    EXPECT_TRUE(said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
+        << LogLines();
     // The draw list's three rows stand below its gem balance and inside its
     // frame; the skill learning's hint beside its one listed card is clear.
     EXPECT_TRUE(said("probe: draw column 3 rows inside")) << LogLines();
