@@ -380,7 +380,8 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
 
 // The same, first typing a name in Chinese and closing the keyboard (the
 // road's golden keeps the window then, at +290), then typing again for the
-// name the role takes.
+// name the role takes, and tapping Create with the keyboard still up: the
+// name row stands over the keyboard then, Create at 160,172.
 std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string& first, const std::string& name)
 {
     const std::string at = "at mark " + mark + " +";
@@ -391,8 +392,7 @@ std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string&
     out += at + "300 begin touch 8 at 130,385\n" + at + "301 end touch 8\n";
     for (int i = 0; i < 8; ++i)
         out += at + std::to_string(303 + i) + " key 8\n";
-    return out + at + "312 text \"" + name + "\"\n" + at + "314 key 13\n" + at + "320 begin touch 7 at 160,420\n" + at +
-           "321 end touch 7\n";
+    return out + at + "312 text \"" + name + "\"\n" + at + "320 begin touch 7 at 160,172\n" + at + "321 end touch 7\n";
 }
 
 class GameRoad : public ::testing::Test
@@ -851,6 +851,10 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     EXPECT_TRUE(said("login: no role, with names")) << output;
     EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
+    // The keyboard's top stands 392 pixels down: the name row went up 496,
+    // Create's lower edge 16 over it, and back once the keyboard closed.
+    EXPECT_TRUE(said("role window: the name row lifted 496 over the keyboard")) << output;
+    EXPECT_TRUE(said("role window: the name row lifted 0 over the keyboard")) << output;
     // The main menu shows the typed role with the player data's money and
     // gems (10100 and 20), free and still connected.
     // The player data's experience, 1000, is where level 5 begins.
