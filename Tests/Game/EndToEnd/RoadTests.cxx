@@ -5202,6 +5202,26 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
 }
 
+// Ann alone on the server asks for players to be recommended: the players'
+// tab, empty, asks her to tap Recommended; once the answer names nobody it
+// says no one can be recommended now and how to find a player instead.
+TEST_F(GameRoad, AnEmptyRecommendationSaysNoOneCanBeRecommended)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 60, 440) +
+                           TapAt("touch.rest.4", 10, 160, 240);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "touch.rest.5", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end touch.rest.5")) << lines;
+    const size_t asked = output.find("friends: the hint says No players offered yet: tap Recommended to find some, or search by number.");
+    const size_t none = output.find("friends: the hint says No one can be recommended now: search for a player by number.");
+    EXPECT_TRUE(asked != std::string::npos && none != std::string::npos && asked < none) << output;
+}
+
 // Fin and Gus asked Ann to be friends: the friends window's requests tab
 // lists both, each row with its accept and refuse buttons. Fin's accept
 // makes them friends and shows the friends; back on the requests, Gus's
