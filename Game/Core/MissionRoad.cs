@@ -100,11 +100,14 @@ public class MissionEvent
     public void StepCursorBack() { cursor--; }
 
     // Whether the road goes on by itself after this event's step, by the
-    // road scene's mode (which some answers also change).
+    // road scene's mode (which some answers also change). The first event
+    // waits for the player's go while it has a step left; once that go has
+    // run its step, the road walks on as from any other finished event, so
+    // one go both takes the start's step and walks.
     public bool ShouldAutoContinue()
     {
         Mission mission = MissionManager.GetInstance().currentMission;
-        if (mission != null && mission.events != null && mission.events.Length > 0 && mission.events[0] == this) return false;
+        if (mission != null && mission.events != null && mission.events.Length > 0 && mission.events[0] == this && !IsFinished()) return false;
         int mode = MissionSceneController.roadMode;
         if (mode == 1) return false;
         if (IsFinished() && mode != 2) return true;

@@ -1337,6 +1337,9 @@ public static class ProtocolLiterals
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";
     public const string HappySundayLimitTextId = "weekend_claim_limit";
+    // A weekday award claimed before its target is reached.
+    public const string NotReachedStatus = "not_reached";
+    public const string HappySundayNotReachedTextId = "weekend_claim_not_reached";
     public const string ItemUsePropKey = "use_prop";
     public const string ItemUseLinkedPropKey = "use_linked_prop";
 

@@ -52,6 +52,10 @@ public class ButtonBase : BehaviourBase
     // dropped like those on a switched-off collider.
     public bool disabled;
 
+    // What a tap on the switched-off button says, in the player's words;
+    // none: the tap goes unanswered.
+    [NonSerialized] public string offText;
+
     public void SetOwnerWindow(WindowBase window) { ownerWindow = window; }
 
     // ---- engine and toolkit messages ----
@@ -94,6 +98,11 @@ public class ButtonBase : BehaviourBase
         if (dropped != null)
         {
             Log.Debug("button " + buttonName + ": tap dropped, " + dropped);
+            if (disabled && !string.IsNullOrEmpty(offText) && !clickBusy)
+            {
+                WindowManager windows = WindowManager.get_Instance();
+                if (windows != null) windows.ShowMessageLine(offText);
+            }
             return;
         }
         clickBusy = true;

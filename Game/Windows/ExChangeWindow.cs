@@ -92,6 +92,20 @@ public class ExChangeWindow : WindowBase, IItemListOwner
         if (list == null) return;
         list.itemKind = TabItemKinds[n];
         list.SetKind(TabListKinds[n]);
+        ShowEmptyHint(list);
+    }
+
+    // Over a tab without offers: that it has none, and where they come from.
+    public UITextLabel emptyHint;
+    public const string EmptyCardsTextKey = "exchange_empty_cards";
+    public const string EmptyPropsTextKey = "exchange_empty_props";
+
+    public void ShowEmptyHint(ExchangeListView list)
+    {
+        if (emptyHint == null) return;
+        bool empty = list == null || list.offers == null || list.offers.Count == 0;
+        emptyHint.gameObject.SetActive(empty);
+        if (empty) emptyHint.text = WindowManager.Text(TabItemKinds[tabIndex] == CardKind ? EmptyCardsTextKey : EmptyPropsTextKey);
     }
 
     public void ShowBadges()

@@ -272,6 +272,72 @@ public class RoleNameWindow : WindowBase
             for (int s = 0; s < rows[k].Length; s++) WindowParts.Show(rows[k][s], s < ratings[k]);
     }
 
+    // ---- the name row over the on-screen keyboard ----
+
+    // While the keyboard is up, the name field, its random button and
+    // Create stand above it, Create's lower edge this far over its top.
+    public const float KeyboardMargin = 16f;
+    public const float ScreenUnits = 960f;
+    public static readonly string[] LiftedPaths = { "Content/nameInput", "Content/random", "Content/" + CreateButton };
+    [NonSerialized] public Transform[] liftedParts;
+    [NonSerialized] public Vector3[] restPlaces;
+    [NonSerialized] public float lowestRestEdge;
+    [NonSerialized] public float lift;
+
+    // How far up (in the window's units, 960 the screen's height, y up from
+    // its middle) a row whose lower edge stands at `lowestEdge` goes to
+    // clear a keyboard whose top is `keyboardTop` pixels below the screen's
+    // top; 0 without a keyboard or when it clears already.
+    public static float KeyboardLift(float keyboardTop, float keyboardHeight, float screenHeight, float lowestEdge)
+    {
+        if (keyboardHeight <= 0f || screenHeight <= 0f) return 0f;
+        float top = ScreenUnits / 2f - keyboardTop * ScreenUnits / screenHeight;
+        return Mathf.Max(0f, top + KeyboardMargin - lowestEdge);
+    }
+
+    void Update() { FollowKeyboard(); }
+
+    public void FollowKeyboard()
+    {
+        if (!HasObject) return;
+        if (liftedParts == null) FindLiftedParts();
+        Rect k = TouchScreenKeyboard.visible ? TouchScreenKeyboard.area : new Rect(0f, 0f, 0f, 0f);
+        float wanted = KeyboardLift(k.y, k.height, Screen.height, lowestRestEdge);
+        if (Mathf.Abs(wanted - lift) < 0.5f) return;
+        // A tap that closes the keyboard ends on the row where it began:
+        // the row comes down once the finger is up.
+        if (wanted < lift && (Input.touchCount > 0 || Input.GetMouseButton(0))) return;
+        lift = wanted;
+        for (int i = 0; i < liftedParts.Length; i++)
+            if (liftedParts[i] != null) liftedParts[i].localPosition = restPlaces[i] + new Vector3(0f, lift, 0f);
+        // The lifted row stands over the characters: their taps wait until
+        // it is down again.
+        foreach (GameObject item in items)
+        {
+            Collider c = item == null ? null : item.GetComponent<Collider>();
+            if (c != null) c.enabled = lift <= 0f;
+        }
+        Log.Debug("role window: the name row lifted " + (int)lift + " over the keyboard");
+    }
+
+    private void FindLiftedParts()
+    {
+        liftedParts = new Transform[LiftedPaths.Length];
+        restPlaces = new Vector3[LiftedPaths.Length];
+        lowestRestEdge = float.MaxValue;
+        for (int i = 0; i < LiftedPaths.Length; i++)
+        {
+            Transform t = transform.Find(LiftedPaths[i]);
+            liftedParts[i] = t;
+            if (t == null) continue;
+            restPlaces[i] = t.localPosition;
+            UIWidget w = t.GetComponent<UIWidget>();
+            float half = w == null ? 0f : w.height / 2f;
+            lowestRestEdge = Mathf.Min(lowestRestEdge, t.localPosition.y - half);
+        }
+        if (lowestRestEdge == float.MaxValue) lowestRestEdge = 0f;
+    }
+
     public override void OnBegin()
     {
         MaskWindow.Unlock();

@@ -657,6 +657,7 @@ ladder_row([Id, Requirement, _Shown, Prizes | _]) ->
 
 ladder_stage(Tables, Id) -> maps:get(Id, maps:get(ladder, Tables, #{}), undefined).
 
+%% "id|target count|weekday|minimum day count|prizes": a weekday award.
 %% The weekly sign-in entries of the time-activity schedule, its rows
 %% "id|0|-|weekday|text|shown value|prizes of even weeks|prizes of odd
 %% weeks", keyed by id.

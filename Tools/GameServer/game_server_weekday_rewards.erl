@@ -33,7 +33,7 @@ action(weekday_reward_claim, Pairs, St = #{tables := T}) ->
     {Gains, R2} = update(St, fun(R) ->
         Taken = taken(R, Day),
         lists:member(Id, Taken) andalso throw({refuse, status(St, 'ClaimLimitStatus'), "claimed today"}),
-        count(R) >= Target orelse throw({refuse, Refused, "the day's count is below the reward's"}),
+        count(R) >= Target orelse throw({refuse, status(St, weekday_not_reached), "the day's count is below the reward's"}),
         {G, R1} = grant(Prizes, R#{weekday_taken => {Day, lists:sort([Id | Taken])}}, St),
         {{G, R1}, R1}
     end),

@@ -277,20 +277,27 @@ public class HappySundayClaimPort : PortBase
         Send(m);
     }
 
+    // Every answer but the success is said on the line: the award taken
+    // before, its target not reached, or the general refusal.
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlAtom atom = ReplyValue(message) as ErlAtom;
-        if (atom == null) return;
-        string status = atom.GetValueText();
+        ErlTerm value = ReplyValue(message);
+        if (value == null) return;
+        string status = value.GetValueText();
         TextTableManager texts = TextTableManager.GetInstance();
-        if (status == ProtocolLiterals.SuccessStatus)
+        WindowManager windows = WindowManager.get_Instance();
+        if (value is ErlAtom && status == ProtocolLiterals.SuccessStatus)
         {
             if (callback != null) callback();
         }
         else if (status == ProtocolLiterals.ClaimLimitStatus)
-            WindowManager.get_Instance().ShowMessageLine(texts.GetText(ProtocolLiterals.HappySundayLimitTextId));
-        else if (status == ProtocolLiterals.CardGoneStatus)
-            WindowManager.get_Instance().ShowMessageLine(texts.GetText(ProtocolLiterals.RefusedTextId));
-        else Log.Debug(GetType().Name + LogSeparator + status);
+            windows.ShowMessageLine(texts.GetText(ProtocolLiterals.HappySundayLimitTextId));
+        else if (status == ProtocolLiterals.NotReachedStatus)
+            windows.ShowMessageLine(texts.GetText(ProtocolLiterals.HappySundayNotReachedTextId));
+        else
+        {
+            Log.Debug(GetType().Name + LogSeparator + status);
+            windows.ShowMessageLine(texts.GetText(ProtocolLiterals.RefusedTextId));
+        }
     }
 }

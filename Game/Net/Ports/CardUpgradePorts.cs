@@ -119,8 +119,14 @@ public class IntensifyCardPort : PortBase
         Action refused = failed;
         callback = null;
         failed = null;
-        ErlTerm status = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
-        MessageWindow.Show(status == null ? "" : status.GetValueText());
+        // The refusal in the player's words: a strengthening failure by its
+        // own text, any other status as the box says statuses.
+        ErlTerm term = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        string status = term == null ? "" : term.GetValueText();
+        string shown = status;
+        for (int i = 0; i < UpgradeReplies.StrengthenFailures.GetLength(0); i++)
+            if (status == UpgradeReplies.StrengthenFailures[i, 0]) shown = TextTableManager.GetInstance().GetText(UpgradeReplies.StrengthenFailures[i, 1]);
+        MessageWindow.Show(shown);
         if (refused != null) refused();
     }
 }

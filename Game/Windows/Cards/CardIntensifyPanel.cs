@@ -227,6 +227,31 @@ public class CardIntensifyPanel : BehaviourBase
         SetPulseAlpha(PulseValue());
     }
 
+    public const string NoMoneyForMaterialKey = "card_intensify_auto_money";
+    public const string NoMaterialChosenKey = "card_intensify_no_material_chosen";
+    public const string NoMoneyKey = "card_intensify_money_short";
+
+    // How many more materials the money pays for, each at the strengthening's
+    // price, beside those chosen.
+    public static int AffordableMaterials(long money, int chosen)
+    {
+        long left = money - (long)IntensifyManager.EvolveCostPerMaterial * chosen;
+        return left <= 0 ? 0 : (int)Math.Min(left / IntensifyManager.EvolveCostPerMaterial, int.MaxValue);
+    }
+
+    // Why a strengthening of these materials cannot go with this money, in
+    // the player's words; null when it can.
+    public static string RefusalOf(List<Card> materials, long money)
+    {
+        int count = materials == null ? 0 : materials.Count;
+        if (count == 0) return WindowManager.Text(NoMaterialChosenKey);
+        long cost = (long)IntensifyManager.EvolveCostPerMaterial * count;
+        if (money < cost) return TextTableManager.GetInstance().GetTextWithTwoArgs(NoMoneyKey, cost, money);
+        return null;
+    }
+
+    // Fills the free places with the candidates, as many as the money pays
+    // for; when it pays for none, says so.
     public void AutoSelectMaterials()
     {
         IntensifyManager m = Selection();
@@ -236,13 +261,22 @@ public class CardIntensifyPanel : BehaviourBase
             WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NoCandidatesKey));
             return;
         }
+        long money = PlayerManager.GetInstance().player.currency1;
+        int affordable = AffordableMaterials(money, m.GetMaterials() == null ? 0 : m.GetMaterials().Count);
+        if (affordable == 0)
+        {
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithTwoArgs(NoMoneyForMaterialKey,
+                IntensifyManager.EvolveCostPerMaterial, money));
+            return;
+        }
         foreach (Card c in candidates)
         {
-            if (slots == null || slots.FindSlotByCard(c) != null) continue;
+            if (affordable == 0 || slots == null || slots.FindSlotByCard(c) != null) continue;
             CardSlot free = slots.GetFreeSlot();
             if (free == null) break;
             free.SetCard(c);
             m.AddMaterial(c);
+            affordable--;
         }
         CardPanelOwner.Refresh(owner);
     }

@@ -3,6 +3,7 @@
 // received (accept or refuse each) and the friends. Its pages are the
 // friends (0) and the requests (1), as the friend pushes name them, and the
 // players offered (2); a tab's number is the list's mode.
+using System;
 using NuvraEngine;
 
 public class FriendsWindow : WindowBase
@@ -34,6 +35,9 @@ public class FriendsWindow : WindowBase
     public const string EmptyPlayersTextKey = "friend_empty_players";
     public const string EmptyRequestsTextKey = "friend_empty_requests";
     public const string EmptyFriendsTextKey = "friend_empty_friends";
+    // The players' tab once the recommendation came back with nobody.
+    public const string EmptyRecommendedTextKey = "friend_empty_recommended";
+    [NonSerialized] public bool recommendAnswered;
     public const string CountSeparator = "/";
     public const string NoSearchTextKey = "friend_find_no_text";
     public const string MyNumberTextKey = "friend_my_number";
@@ -97,8 +101,10 @@ public class FriendsWindow : WindowBase
         bool empty = friendList == null || friendList.records == null || friendList.records.Length == 0;
         emptyHint.gameObject.SetActive(empty);
         if (!empty) return;
-        string key = page == RequestsPage ? EmptyRequestsTextKey : page == FriendsPage ? EmptyFriendsTextKey : EmptyPlayersTextKey;
+        string key = page == RequestsPage ? EmptyRequestsTextKey : page == FriendsPage ? EmptyFriendsTextKey
+            : recommendAnswered ? EmptyRecommendedTextKey : EmptyPlayersTextKey;
         emptyHint.text = TextTableManager.GetInstance().GetText(key);
+        Log.Debug("friends: the hint says " + emptyHint.text);
     }
 
     public void RefreshRequestMark()
@@ -161,6 +167,7 @@ public class FriendsWindow : WindowBase
     {
         if (this == null) return;
         if (page == OfferedPage && friendList != null) friendList.SetMode(FriendListView.OfferedMode);
+        recommendAnswered = true;
         ShowEmptyHint();
         MaskWindow.Unlock();
     }

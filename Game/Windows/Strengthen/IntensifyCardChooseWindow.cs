@@ -152,13 +152,23 @@ public class IntensifyCardChooseWindow : CardPortraitListWindow
         }
     }
 
+    // The materials an attribute strengthening takes: the cards of the
+    // material category, and the spare cards its automatic fill takes too
+    // (not the main card, not special, not invested), in their order; so
+    // the list offers every card the fill would pick.
+    public static List<Card> StrengthenMaterials(List<Card> candidates)
+    {
+        return candidates.FindAll(c => c != null && (IntensifyManager.IsKind4Card(c)
+            || (!IsMainCard(c) && !IntensifyManager.IsKind3Or4Card(c) && !IntensifyManager.IsInvestedCard(c))));
+    }
+
     public static List<Card> MaterialList(int kind, List<Card> candidates, List<Card> all)
     {
         List<Card> list;
         switch (kind)
         {
             case AdvanceKind: list = AdvanceMaterials(candidates); break;
-            case StrengthenKind: list = IntensifyManager.FilterMaterialCategory(candidates); break;
+            case StrengthenKind: list = StrengthenMaterials(candidates); break;
             case InheritKind: list = NotMainCard(Invested(candidates)); break;
             case BookKind: return BookCandidates(all);
             default: list = Untouched(PlainCards(NotMainCard(candidates))); break;

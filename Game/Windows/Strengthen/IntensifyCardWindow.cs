@@ -281,7 +281,8 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         {
             SetDisabled(materialToolButton, false);
             SetDisabled(addMaterialButton, false);
-            SetDisabled(actionButton, !m.CanAffordStrengthen());
+            // The action stays on: a tap that cannot strengthen says why.
+            SetDisabled(actionButton, false);
         }
         else if (kind == AdvanceKind)
         {
@@ -395,8 +396,8 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 else if (noCard) { MessageWindow.Show(WindowManager.Text(NoCardKey)); return; }
                 else if (kind == StrengthenKind)
                 {
-                    System.Collections.Generic.List<Card> candidates = m.GetMaterialCandidates();
-                    if (candidates == null || candidates.Count == 0) OpenTwoButtonBox(NoMaterialKey, OnNoMaterialAnswer);
+                    // The box asks only when the list would offer nothing.
+                    if (IntensifyCardChooseWindow.IsListEmpty(kind, MaterialModeOf)) OpenTwoButtonBox(NoMaterialKey, OnNoMaterialAnswer);
                     else OpenChooseList(MaterialModeOf);
                 }
                 else OpenChooseWindow(IntensifyCardChooseWindow.MaterialMode);
@@ -421,7 +422,17 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 {
                     if (!Advance()) return;
                 }
-                else if (kind == StrengthenKind && strengthenPanel != null) strengthenPanel.ConfirmIntensify(m.GetSelectedCard());
+                else if (kind == StrengthenKind && strengthenPanel != null)
+                {
+                    // A strengthening that cannot go says why, and asks nothing.
+                    string refusal = CardIntensifyPanel.RefusalOf(m.GetMaterials(), PlayerManager.GetInstance().player.currency1);
+                    if (refusal != null)
+                    {
+                        WindowManager.get_Instance().ShowMessageLine(refusal);
+                        MaskWindow.Unlock();
+                    }
+                    else strengthenPanel.ConfirmIntensify(m.GetSelectedCard());
+                }
                 else if (kind != InheritKind) MaskWindow.Unlock();
                 break;
             case CloseName:

@@ -109,7 +109,21 @@ public class TeamPrepareWindow : WindowBase
         fightLocked = locked;
         Transform start = HasObject ? transform.Find(StartPath) : null;
         ButtonBase button = start == null ? null : start.GetComponent<ButtonBase>();
-        if (button != null) button.SetDisabled(locked);
+        if (button == null) return;
+        button.SetDisabled(locked);
+        button.offText = locked ? LockedFightText(mission, PlayerManager.GetInstance().player) : null;
+    }
+
+    public const string LevelTooLowKey = "mission_level_too_low_at";
+    public const string NotUnlockedKey = "mission_fight_not_unlocked";
+
+    // Why the mission cannot be fought yet: the level it asks for, else the
+    // mission before it to pass.
+    public static string LockedFightText(Mission locked, Player me)
+    {
+        int level = locked == null ? 0 : locked.GetRequiredLevel();
+        if (me != null && me.level < level) return TextTableManager.GetInstance().GetTextWithOneArg(LevelTooLowKey, level);
+        return WindowManager.Text(NotUnlockedKey);
     }
 
     public void SetUpMission(int id)

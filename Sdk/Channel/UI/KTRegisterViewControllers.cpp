@@ -17,6 +17,9 @@ constexpr const char* kNetworkText = "亲，网络不给力，请稍后重试";
 // What the password field asks for, in its placeholder's words: a password
 // the check refuses is one of the wrong length or with other signs.
 constexpr const char* kPasswordFormText = "密码须为6-16位字母或数字";
+// What the user name field asks for: 2 to 10 letters or digits, a letter
+// first, as its placeholder says.
+constexpr const char* kUserNameFormText = "用户名须为2-10位字母或数字，以字母开头";
 
 std::shared_ptr<plat::Label> HintLabel(const char* text, plat::Rect frame)
 {
@@ -343,7 +346,7 @@ void KTNikeNameRegisterVC::tryToRigist()
     const std::string name = m_UserName->text(), password = m_Password->text();
     if (!KTUtil::validateUserName(name))
     {
-        KTUtil::messageBox(*m_Input, "用户名不正确");
+        KTUtil::messageBox(*m_Input, kUserNameFormText);
         m_UserName->becomeFirstResponder();
         return;
     }

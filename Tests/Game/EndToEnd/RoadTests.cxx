@@ -512,7 +512,8 @@ std::string CreateTheRole(const std::string& mark, const std::string& name)
 
 // The same, first typing a name in Chinese and closing the keyboard (the
 // road's golden keeps the window then, at +290), then typing again for the
-// name the role takes.
+// name the role takes, and tapping Create with the keyboard still up: the
+// name row stands over the keyboard then, Create at 160,172.
 std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string& first, const std::string& name)
 {
     const std::string at = "at mark " + mark + " +";
@@ -523,8 +524,7 @@ std::string CreateTheRoleAfterTyping(const std::string& mark, const std::string&
     out += at + "300 begin touch 8 at 130,385\n" + at + "301 end touch 8\n";
     for (int i = 0; i < 8; ++i)
         out += at + std::to_string(303 + i) + " key 8\n";
-    return out + at + "312 text \"" + name + "\"\n" + at + "314 key 13\n" + at + "320 begin touch 7 at 160,420\n" + at +
-           "321 end touch 7\n";
+    return out + at + "312 text \"" + name + "\"\n" + at + "320 begin touch 7 at 160,172\n" + at + "321 end touch 7\n";
 }
 
 class GameRoad : public ::testing::Test
@@ -997,6 +997,10 @@ TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     EXPECT_TRUE(said("login: no role, with names")) << output;
     EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
+    // The keyboard's top stands 392 pixels down: the name row went up 496,
+    // Create's lower edge 16 over it, and back once the keyboard closed.
+    EXPECT_TRUE(said("role window: the name row lifted 496 over the keyboard")) << output;
+    EXPECT_TRUE(said("role window: the name row lifted 0 over the keyboard")) << output;
     // The main menu shows the typed role with the player data's money and
     // gems (10100 and 20), free and still connected.
     // The player data's experience, 1000, is where level 5 begins.
@@ -2219,6 +2223,9 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     unsetenv("NUVRA_LEGIBILITY_KNOWN");
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    // The exchange's card tab, which has no offers for the member, says so.
+    EXPECT_TRUE(said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
+        << LogLines();
     // The draw list's three rows stand below its gem balance and inside its
     // frame; the skill learning's hint beside its one listed card is clear.
     EXPECT_TRUE(said("probe: draw column 3 rows inside")) << LogLines();
@@ -5409,6 +5416,26 @@ TEST_F(GameRoad, APlayerFoundByNameIsAskedToBeAFriendByTaps)
     EXPECT_EQ(fin.find("<<\"p1001\">>"), std::string::npos) << fin;
 }
 
+// Ann alone on the server asks for players to be recommended: the players'
+// tab, empty, asks her to tap Recommended; once the answer names nobody it
+// says no one can be recommended now and how to find a player instead.
+TEST_F(GameRoad, AnEmptyRecommendationSaysNoOneCanBeRecommended)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 110, 350) +
+                           TapAt("FriendsWindow.settled.1", 20, 260, 50) + TapAt("friends.search.ready", 10, 60, 440) +
+                           TapAt("touch.rest.4", 10, 160, 240);
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "touch.rest.5", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end touch.rest.5")) << lines;
+    const size_t asked = output.find("friends: the hint says No players offered yet: tap Recommended to find some, or search by number.");
+    const size_t none = output.find("friends: the hint says No one can be recommended now: search for a player by number.");
+    EXPECT_TRUE(asked != std::string::npos && none != std::string::npos && asked < none) << output;
+}
+
 // Fin and Gus asked Ann to be friends: the friends window's requests tab
 // lists both, each row with its accept and refuse buttons. Fin's accept
 // makes them friends and shows the friends; back on the requests, Gus's
@@ -6551,9 +6578,8 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         // The map centres the mission to play, the beast of the forest.
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        // The reward step, then on to the battle.
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "BattleHudWindow"},
+        // One go: the reward step, then on to the battle.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
         // The HUD over the battle: a mission not yet cleared may be
         // skipped, and its skip takes the battle to its end.
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
@@ -6562,10 +6588,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
         // Back from the battle: on to the end step, whose treasure cut-in
         // goes by itself and hands on to the talk, tapped once it settles.
-        {"road.free.3", 260, 450, "TalkWindow"},
+        {"road.free.2", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
         // The done road's back button, its box's Leave and the way to town.
-        {"road.free.4", 50, 30, "MessageWindow"},
+        {"road.free.3", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         {"MainMenuWindow.settled.2", 35, 390, nullptr},
@@ -6591,11 +6617,11 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     for (const char* settled : {"FubenAwardWindow.open.1", "MissionMainWindow.open.2", "MissionLeaveWindow.open.1", "MainMenuWindow.open.2",
                                 "MissionChapterWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    // The road as it went: free at its first point before and after the
-    // reward, at the battle's point once the battle came back, and done at
-    // its end; the battle played to its end in between.
-    for (const char* road : {"probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 1 done False",
-                             "probe: road free 3 mission 1003 point 2 done False", "probe: road free 4 mission 1003 point 3 done True"})
+    // The road as it went: free at its first point before the go that ran
+    // the reward and walked on, at the battle's point once the battle came
+    // back, and done at its end; the battle played to its end in between.
+    for (const char* road : {"probe: road free 1 mission 1003 point 1 done False", "probe: road free 2 mission 1003 point 2 done False",
+                             "probe: road free 3 mission 1003 point 3 done True"})
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     EXPECT_TRUE(said("probe: settled BattleWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle: the end")) << output;
@@ -6756,15 +6782,14 @@ TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "BattleHudWindow"},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
         // The panel's third entry, the equipment's, then the box's OK.
         {"battle.hints", 160, 255, "MessageWindow"},
         {"MessageWindow.settled.1", 160, 267, nullptr},
         // The panel's Leave.
         {"MessageWindow.left.1", 160, 352, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.3");
+    Walk walk = TapChain(taps, "road.free.2");
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
                      "{opponent, 1003, [{101, 60}, {101, 60}, {101, 60}]}.\n");
@@ -6782,7 +6807,7 @@ TEST_F(GameRoad, ALostMissionBattleShowsItsHintsAndLeavesByTapsToTheRoad)
     EXPECT_TRUE(said("probe: settled BattleHudWindow.gone.1")) << lines;
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Back on the road at the battle's point, the mission not done.
-    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 2 done False")) << lines;
+    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 2 done False")) << lines;
 }
 
 // A member past the forest's beast turns the mission control to the story's
@@ -6798,15 +6823,15 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
         {"MissionWindow.settled.1", 270, 125, nullptr},
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One go runs the reward and walks on to the new stage, whose
+        // announcement holds the screen for its run; its OK is tapped once
+        // it has settled.
         {"road.free.1", 260, 450, nullptr},
-        // The announcement holds the screen for its run; its OK is tapped
-        // once it has settled.
-        {"road.free.2", 260, 450, nullptr},
         {"MissionStageTipWindow.settled.1", 160, 330, nullptr},
-        {"road.free.3", 260, 450, "TalkWindow"},
+        {"road.free.2", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.4");
+    Walk walk = TapChain(taps, "road.free.3");
     // The arrow shows the second chapter on the control; its map button
     // then opens that chapter's map.
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
@@ -6823,8 +6848,8 @@ TEST_F(GameRoad, ASecondChaptersMissionAnnouncesItsNewStageOverTheRoadAndGoesOn)
     EXPECT_TRUE(said("probe: shown Name \"Mountain pass\" in MissionChapterWindow.open.1")) << lines;
     // The change of stage moved the road on: the reloaded road stands at
     // its last point, whose end the next Go plays.
-    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 3 mission 1004 point 3 done False",
-                             "probe: road free 4 mission 1004 point 3 done True"})
+    for (const char* road : {"probe: road free 1 mission 1004 point 1 done False", "probe: road free 2 mission 1004 point 3 done False",
+                             "probe: road free 3 mission 1004 point 3 done True"})
         EXPECT_TRUE(said(road)) << road << "\n" << lines;
     // The announcement freed the screen before its OK was tapped, and its
     // leaving left the screen free for the reloaded road.
@@ -6850,8 +6875,7 @@ TEST_F(GameRoad, ATeamCardIsSwappedForItsSubstituteThroughTheSwapPanel)
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
-        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"road.free.2", 160, 265, "BattleLineupWindow"},
         // The lineup's second place, the guardian with the archer behind
         // it, then the exchange's swap.
         {"BattleLineupWindow.settled.1", 85, 170, "ChangeAlternateWindow"},
@@ -6897,10 +6921,10 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
         {"MissionWindow.settled.1", 270, 125, nullptr},
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One go runs the reward and walks on to the eagle.
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
         // The boss view's fight.
-        {"road.free.3", 160, 265, "BattleLineupWindow"},
+        {"road.free.2", 160, 265, "BattleLineupWindow"},
         // The leader's place on the player's side, then the swap, refused
         // below level 13, and its box's OK.
         {"BattleLineupWindow.settled.1", 85, 120, "ChangeAlternateWindow"},
@@ -6915,10 +6939,10 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
         {"BattleLineupWindow.settled.3", 220, 405, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.4", 260, 450, "TalkWindow"},
+        {"road.free.3", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.5");
+    Walk walk = TapChain(taps, "road.free.4");
     walk.timeline += TapAt("MissionWindow.settled.1", 40, 160, 390);
     walk.expected.push_back("probe: settled MissionChapterWindow.open.1 locked False open True");
     seedReturningMember("Ann");
@@ -6947,7 +6971,7 @@ TEST_F(GameRoad, ABossIsFacedSideAgainstSideAndItsTeamCardsExchangeWindowComesBa
     // left for the road, the road's view is back and the background gone.
     EXPECT_TRUE(said("probe: road view at BattleLineupWindow.open.1 shown False, background bg_common hidden False shown True")) << lines;
     EXPECT_TRUE(said("probe: road view at MissionMainWindow.open.2 shown True, background bg_common hidden True")) << lines;
-    EXPECT_TRUE(said("probe: road free 5 mission 1005 point 3 done True")) << lines;
+    EXPECT_TRUE(said("probe: road free 4 mission 1005 point 3 done True")) << lines;
     const std::string served = game->stop();
     EXPECT_NE(served.find("BATTLE mission 1005 "), std::string::npos) << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
@@ -7365,11 +7389,10 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
     EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
 }
 
-// The same member leaves the beast's road after its reward step, by the
-// road's back button, its box's Leave and the way to town; the mission stays in progress on
-// the server, so the mission control leads straight back onto its road,
-// where the figure stands at the point it left and the reward is not run
-// again.
+// The same member leaves the beast's road before its first go, by the
+// road's back button, its box's Leave and the way to town; the mission
+// stays in progress on the server, so the mission control leads straight
+// back onto its road, where the figure stands at the point it left.
 TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
 {
     const std::vector<ChainTap> taps = {
@@ -7380,13 +7403,12 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
         // The road's window is free once its road is (road.free.1): while its
         // scene loads it may still hold the lock when its frames are up.
         {"MissionJoinWindow.settled.1", 170, 220, nullptr},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 50, 30, "MessageWindow"},
+        {"road.free.1", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         {"MainMenuWindow.settled.2", 35, 390, nullptr},
     };
-    Walk walk = TapChain(taps, "road.free.3");
+    Walk walk = TapChain(taps, "road.free.2");
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
     writeRunBundle();
@@ -7396,25 +7418,26 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
-    EXPECT_TRUE(said("probe: road free 3 mission 1003 point 1 done False")) << lines;
+    EXPECT_TRUE(said("probe: road free 2 mission 1003 point 1 done False")) << lines;
     const std::vector<std::string> back = LinesStartingWith(lines, "probe: settled MissionMainWindow.open.2 locked ");
     ASSERT_EQ(back.size(), 1u) << lines;
     EXPECT_NE(back.front().find("open True"), std::string::npos) << back.front();
-    // The start and the reward's event, then the way back in: the mission
-    // in progress named, its details and its list; no second start.
+    // The start, then the way back in: the mission in progress named, its
+    // details and its list, and its visitors again (the road never went
+    // on); no second start.
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
         if (c.rfind("mission_", 0) == 0)
             road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_event", "mission_info",
-                                              "mission_detail", "mission_list"}))
+    EXPECT_EQ(road, (std::vector<std::string>{"mission_info", "mission_start", "mission_players", "mission_info", "mission_detail",
+                                              "mission_list", "mission_players"}))
         << ::testing::PrintToString(road);
 }
 
-// The same member goes back to town from the beast's road after its reward
-// step by the road's town button: its first tap only finishes the guide's
-// town step (reported to the server), the second loads the main scene with
-// the mission kept in progress on the server.
+// The same member goes back to town from the beast's road by the road's
+// town button: its first tap only finishes the guide's town step (reported
+// to the server), the second loads the main scene with the mission kept in
+// progress on the server.
 TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
 {
     const std::vector<ChainTap> taps = {
@@ -7422,10 +7445,9 @@ TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
-    walk.timeline += TapAt("road.free.2", 20, 295, 200) + TapAt("road.free.2", 60, 295, 200);
+    walk.timeline += TapAt("road.free.1", 20, 295, 200) + TapAt("road.free.1", 60, 295, 200);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
     writeRunBundle();
@@ -7605,12 +7627,11 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // The guided mission, then the team's start under the pointer.
         {"guide.pointer.6002000", 160, 180, "TeamPrepareWindow"},
         {"guide.pointer.6003000", 105, 370, "MissionMainWindow"},
-        // The first reward, then on to the end step and its talk.
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "TalkWindow"},
+        // One go: the first reward, then on to the end step and its talk.
+        {"road.free.1", 260, 450, "TalkWindow"},
         {"talk.typed.4", 160, 430, nullptr},
         // The done road's back button, its box's Leave and the way to town.
-        {"road.free.3", 50, 30, "MessageWindow"},
+        {"road.free.2", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
         // The first draw: the menu's lucky draw, then under the pointer the
@@ -7644,17 +7665,18 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // then show the guide's narration and, once it has faded in and
         // gone, the third mission under the pointer; the mission window's
         // close leads back to the menu.
-        {"talk.typed.5", 160, 430, nullptr},
+        // Its first page is turned by a tap over the menu's Missions beneath
+        // the talk: the talk takes it.
+        {"talk.typed.5", 35, 390, nullptr},
         {"talk.typed.6", 160, 430, nullptr},
         {"MainMenuWindow.settled.6", 35, 390, nullptr},
         // The third mission under the pointer, the team's start, its road
         // walked to its word and the way back to town.
         {"guide.pointer.13001000", 160, 180, nullptr},
         {"guide.pointer.13002000", 105, 370, nullptr},
-        {"road.free.4", 260, 450, nullptr},
-        {"road.free.5", 260, 450, nullptr},
+        {"road.free.3", 260, 450, nullptr},
         {"talk.typed.7", 160, 430, nullptr},
-        {"road.free.6", 50, 30, nullptr},
+        {"road.free.4", 50, 30, nullptr},
         {"MessageWindow.settled.2", 205, 270, nullptr},
         {"MissionLeaveWindow.settled.2", 160, 270, nullptr},
         // The beast on the menu: the fourth group, its beasts, the beasts'
@@ -7674,7 +7696,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         // the menu.
         {"guide.pointer.101007000", 35, 390, "GuideOverWindow"},
         {"GuideOverWindow.settled.1", 160, 385, nullptr},
-        {"touch.rest.47", 160, 385, nullptr},
+        {"touch.rest.45", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.9");
@@ -7700,7 +7722,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         EXPECT_TRUE(said(step)) << step << "\n" << lines;
     EXPECT_TRUE(said("probe: talk 10 page typed: Welcome, traveller. The forest road starts here.")) << lines;
     EXPECT_TRUE(said("probe: talk 10 page typed: Then I will walk it.")) << lines;
-    EXPECT_TRUE(said("probe: road free 3 mission 41001 point 4 done True")) << lines;
+    EXPECT_TRUE(said("probe: road free 2 mission 41001 point 4 done True")) << lines;
     // The new player before the battle: the money it started with (the
     // first clear's award comes by mail).
     EXPECT_TRUE(said("probe: shown Money \"1000\" in MainMenuWindow.open.3")) << lines;
@@ -7922,15 +7944,14 @@ TEST_F(GameRoad, ALevelReachedInABattleOpensTheLevelGuideOnTheWayBackToTheMenu)
         {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
         {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, "BattleHudWindow"},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
         // The mission is not cleared yet: the HUD's skip takes the battle
         // to its end.
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         {"FubenAwardWindow.settled.1", 160, 295, nullptr},
-        {"road.free.3", 260, 450, "TalkWindow"},
+        {"road.free.2", 260, 450, "TalkWindow"},
         {"TalkWindow.settled.1", 160, 430, nullptr},
-        {"road.free.4", 50, 30, "MessageWindow"},
+        {"road.free.3", 50, 30, "MessageWindow"},
         {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
         {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
     };
@@ -10418,6 +10439,73 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
     for (int i = 3; i <= 10; i++)
         EXPECT_EQ(record.find("uid => <<\"" + std::to_string(i) + "\">>"), std::string::npos) << i << "\n" << record;
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
+}
+
+// An activity chapter's mission shut to the member (the gold cave's first
+// opens at level 10, the member is at 5): its preparation's Start says why
+// on the line, by taps from the menu, and starts nothing.
+TEST_F(GameRoad, AShutActivityMissionsStartSaysWhyItCannotBeFought)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "MessageLineWindow"},
+    };
+    Walk walk = TapChain(taps, "MessageLineWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"This mission opens at level 10.\" in MessageLineWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "activity_fight"), 0) << ::testing::PrintToString(commands);
+}
+
+// A member without material-category cards strengthens an archer with what
+// he holds, by taps: the strengthening refused without a material says so;
+// its Add lists his two spare archers (not "No card fits.") and takes the
+// first; its Auto, with money for no second material, says so and adds
+// none; the chosen material tapped in its place goes off again, and the
+// strengthening, refused again, says why. Nothing reaches the server.
+TEST_F(GameRoad, TheStrengtheningOffersTheHeldMaterialsAndSaysWhyItCannotGo)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) + TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        // Strengthen with no material, then Add, the first archer and Confirm.
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 166, 440) + TapAt("MessageLineWindow.settled.1", 20, 260, 440) +
+        TapAt("IntensifyCardChooseWindow.settled.2", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.2", 60, 160, 405) +
+        // Auto, then the chosen material's place, then Strengthen again.
+        TapAt("IntensifyCardChooseWindow.left.2", 20, 235, 400) + TapAt("MessageLineWindow.settled.2", 20, 140, 220) +
+        TapAt("MessageLineWindow.settled.2", 60, 166, 440);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{money => 1500, team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, #{uid => <<\"3\">>, sid => 102, exp => 0, equips => []},"
+                     " #{uid => <<\"4\">>, sid => 102, exp => 0, equips => []}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.settled.3", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.settled.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.1")) << lines;
+    // The material list offers the two spare archers, and its empty line
+    // stays hidden.
+    EXPECT_TRUE(said("probe: settled IntensifyCardChooseWindow.open.2 locked False open True")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Name \"Archer\" in IntensifyCardChooseWindow.open.2").size(), 2u) << lines;
+    EXPECT_FALSE(said("probe: label Empty \"@strengthen_choose_empty\" active True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Your money pays for no more materials: each costs 1000, and you have 1500.\" in MessageLineWindow.open.2"))
+        << lines;
+    // The material went off again, so the strengthening has none.
+    EXPECT_TRUE(said("probe: shown Text \"Add material cards first.\" in MessageLineWindow.open.3")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "intensify_card"), 0) << ::testing::PrintToString(commands);
 }
 
 // A level-21 member without a guild looks at the wardens' information from

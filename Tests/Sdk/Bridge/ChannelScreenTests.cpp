@@ -590,6 +590,13 @@ TEST_F(ChannelScreens, RegistrationsSignInAndLeaveWhatTheNextLoginScreenShows)
     KTUtil::setIsAutoLogin(true);
     auto* byName = dynamic_cast<KTNikeNameRegisterVC*>(methodScreen(true));
     ASSERT_NE(byName, nullptr);
+    // A user name the check refuses (a digit first) is answered with what
+    // the field asks.
+    type(byName->fieldUserName(), "1player");
+    type(byName->fieldPasssword(), "pass1234");
+    byName->btnRegist().sendAction();
+    EXPECT_TRUE(replied("用户名须为2-10位字母或数字，以字母开头"));
+    EXPECT_TRUE(byName->fieldUserName().isFirstResponder());
     // A password of the wrong length is answered with what the field asks.
     type(byName->fieldUserName(), "player1");
     type(byName->fieldPasssword(), "abc");

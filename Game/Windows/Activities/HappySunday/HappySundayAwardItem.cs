@@ -64,6 +64,9 @@ public class HappySundayAwardItem : MonoBehaviour
         WeekdayRewardManager awards = WeekdayRewardManager.GetInstance();
         bool claimed = awards.IsTaken(record.sid);
         claimButton.SetDisabled(IsClaimDisabled(claimed, awards.serverValue, HappySundayWindow.TargetOf(record)));
+        // A tap on the shut claim says why it is shut.
+        claimButton.offText = TextTableManager.GetInstance().GetText(claimed ? ProtocolLiterals.HappySundayLimitTextId
+                                                                             : ProtocolLiterals.HappySundayNotReachedTextId);
         if (claimed && claimLabel != null) claimLabel.text = TextTableManager.GetInstance().GetText(ClaimedTextKey);
     }
 

@@ -249,8 +249,25 @@ public class MissionRoadTests
         MissionSceneController.roadMode = mode;
         Assert.AreEqual(goesOn, e.ShouldAutoContinue());
         Assert.AreEqual(modeAfter, MissionSceneController.roadMode);
+    }
+
+    // The start's reward waits for the player's go; once that go has run it,
+    // the road walks on without a second go.
+    [Test]
+    public void TheFirstEventWaitsForItsGoAndThenWalksOn()
+    {
+        Mission m = Current(41);
+        MissionEvent first = m.events[0];
+        first.subEventIds = new[] { "2" };
+        first.cursor = 1;
         MissionSceneController.roadMode = 0;
-        Assert.IsFalse(m.events[0].ShouldAutoContinue(), "the first event never goes on by itself");
+        Assert.IsFalse(first.ShouldAutoContinue(), "the start's step left: it waits for the go");
+        first.NextSubEvent();
+        MissionSceneController.roadMode = 3;
+        Assert.IsTrue(first.ShouldAutoContinue(), "the start's step run: on to the next point");
+        MissionSceneController.roadMode = 1;
+        Assert.IsFalse(first.ShouldAutoContinue(), "entering the road goes nowhere by itself");
+        MissionSceneController.roadMode = 0;
     }
 
     [Test]

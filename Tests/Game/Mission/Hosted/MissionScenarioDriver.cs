@@ -190,11 +190,22 @@ public class MissionScenarioDriver : ActivityPageDriver
             "the visitor's name shows over its figure (label " + (seen != null && seen.nameLabel != null) + ", text " + (seen == null || seen.nameText == null ? "none" : seen.nameText.text)
             + ", shown " + (seen != null && seen.nameLabel != null && seen.nameLabel.activeSelf) + ", view " + (c.viewRoot != null && c.viewRoot.activeInHierarchy) + ")");
 
-        // The reward step: the event request, then its number at the figure;
-        // the first event does not go on by itself.
-        c.ContinueRoad();
+        // One go with the mission window's go button: the reward step, its
+        // event request and then its number at the figure; the step done,
+        // the road goes on by one point through the server's progress reply
+        // (which also names the scene decoration of the next entry).
+        // Arriving runs the battle point at once: it costs 2 stamina the
+        // player lacks, so the team state is asked and the stamina window
+        // shows; the road is switched off.
+        Player me = PlayerManager.GetInstance().player;
+        me.stamina = 0;
+        MissionMainWindow goWindow = windows.FindWindow<MissionMainWindow>();
+        Transform go = goWindow == null ? null : goWindow.transform.FindChild("Content/" + MissionMainWindow.GoName);
+        ButtonBase goButton = go == null ? null : go.GetComponent<ButtonBase>();
+        Check(goButton != null && go.gameObject.activeSelf, "the mission window has its go button");
+        if (goButton != null) goButton.OnClick();
         foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count > 0, 10f)) yield return w_;
-        Check(c.lastEventKind == 2 && c.shownNumbers.Count == 1 && c.shownNumbers[0] == 30 && MissionSceneController.roadMode == 3,
+        Check(c.lastEventKind == 2 && c.shownNumbers.Count == 1 && c.shownNumbers[0] == 30,
             "the reward step runs through the server and shows its number");
         FloatingNumberLabel floating = FindNumber();
         Vector3 start = floating == null ? Vector3.zero : floating.transform.localPosition;
@@ -205,12 +216,25 @@ public class MissionScenarioDriver : ActivityPageDriver
             "half-way through its second the number has risen part of its 50 units");
         foreach (object w_ in UntilInPlace(() => FindNumber() == null, 3f)) yield return w_;
         Check(FindNumber() == null, "the number removes itself when its float ends");
-        foreach (object w_ in HoldInPlace(0.5f)) yield return w_;
-        Check(c.figurePoint == 1 && Unlocked(), "the first event waits for the player, unlocked");
         foreach (object w_ in UntilInPlace(() => c.gainIconsMade >= 10 && FindGainIcon() == null, 6f)) yield return w_;
         Check(c.gainIconsMade == 10 && FindGainIcon() == null && PlayerManager.GetInstance().player.countGain == 0,
             "the reward of 30 flies ten gain icons, which go as they land, and the gain count is shown (" + c.gainIconsMade + ")");
-        // The frame after the reward: its icon gone from the first point.
+        foreach (object w_ in UntilInPlace(() => c.figurePoint == 2, 10f)) yield return w_;
+        Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
+            && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
+            "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
+        Check(!mission.finished && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0 && Unlocked(),
+            "the step reply moves the mission on as not finished, its decoration index and final-stretch count are taken and the screen is unlocked");
+        foreach (object w_ in UntilInPlace(() => windows.FindPopup<TiliMessageWindow>() != null, 10f)) yield return w_;
+        TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
+        Check(stamina != null && stamina.potionNeed == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
+            "lacking stamina asks the team state, shows the stamina window and turns the road off ("
+            + (stamina == null ? "no window" : "amount " + stamina.potionNeed) + ", controller " + (GameController.instance != null)
+            + ", view " + (GameController.instance != null && GameController.instance.alternateView) + ", unlocked " + Unlocked() + ")");
+        if (stamina != null) stamina.CloseWindow();
+        if (GameController.instance != null) GameController.instance.SetAlternateView(true);
+        // The frame after the reward and the walk: the reward's icon gone from
+        // the first point, the figure at the battle's.
         c.visitorsContainer.gameObject.SetActive(false);
         foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
         foreach (object w_ in UntilInPlace(() => FigureStill(c), 6f)) yield return w_;
@@ -254,7 +278,7 @@ public class MissionScenarioDriver : ActivityPageDriver
         mission.NotifyOutcome(1);
         bool waited = pvp.pending;
         foreach (object w_ in UntilInPlace(() => !pvp.pending, 10f)) yield return w_;
-        Check(waited && !pvp.pending && mission.stepIndex == 0, "a PvP outcome without an opponent asks for the PvP record and waits for it");
+        Check(waited && !pvp.pending && mission.stepIndex == 1, "a PvP outcome without an opponent asks for the PvP record and waits for it");
 
         // The boss view of the mission window: its text names the boss, and
         // it is busy until it goes.
@@ -285,34 +309,6 @@ public class MissionScenarioDriver : ActivityPageDriver
             && teamRoad.IsOpen && Unlocked(), 10f)) yield return w_;
         Check(windows.FindWindow<TeamAlternateWindow>() == null && teamRoad != null && teamRoad.IsOpen && OnRoad() && Unlocked(),
             "its leave came back to the road, the screen free");
-
-        // On by one point with the mission window's go button: the server's
-        // progress reply (which also names the scene decoration of the next
-        // entry). Arriving runs the battle point at once: it costs 2 stamina
-        // the player lacks, so the team state is asked and the stamina
-        // window shows; the road is switched off.
-        Player me = PlayerManager.GetInstance().player;
-        me.stamina = 0;
-        MissionMainWindow goWindow = windows.FindWindow<MissionMainWindow>();
-        Transform go = goWindow == null ? null : goWindow.transform.FindChild("Content/" + MissionMainWindow.GoName);
-        ButtonBase goButton = go == null ? null : go.GetComponent<ButtonBase>();
-        Check(goButton != null && go.gameObject.activeSelf, "the mission window has its go button");
-        if (goButton != null) goButton.OnClick();
-        foreach (object w_ in UntilInPlace(() => c.figurePoint == 2, 10f)) yield return w_;
-        Check(c.figurePoint == 2 && mission.stepIndex == 1 && Near(c.figureController.position, PointAt(c, 2)) && points[0].icon != null
-            && !points[0].icon.gameObject.activeSelf && IconOf(points[1]) == 3,
-            "the finished event moves the mission on, the figure walks to the next point and the passed point's icon is hidden");
-        Check(!mission.finished && MissionSceneController.decorationIndex == 2 && MissionSceneController.finalStretchCount == 0 && Unlocked(),
-            "the step reply moves the mission on as not finished, its decoration index and final-stretch count are taken and the screen is unlocked");
-        foreach (object w_ in UntilInPlace(() => windows.FindPopup<TiliMessageWindow>() != null, 10f)) yield return w_;
-        TiliMessageWindow stamina = windows.FindPopup<TiliMessageWindow>();
-        Check(stamina != null && stamina.potionNeed == 2 && GameController.instance != null && !GameController.instance.alternateView && Unlocked(),
-            "lacking stamina asks the team state, shows the stamina window and turns the road off ("
-            + (stamina == null ? "no window" : "amount " + stamina.potionNeed) + ", controller " + (GameController.instance != null)
-            + ", view " + (GameController.instance != null && GameController.instance.alternateView) + ", unlocked " + Unlocked() + ")");
-        if (stamina != null) stamina.CloseWindow();
-        if (GameController.instance != null) GameController.instance.SetAlternateView(true);
-
 
         // With stamina: confirmed with the formations, then its event; the
         // cost counts in the mission; the server's report plays in scene 3

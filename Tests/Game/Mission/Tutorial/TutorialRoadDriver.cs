@@ -85,7 +85,8 @@ public class TutorialRoadDriver : ActivityPageDriver
     }
 
     // Starts a mission by the chapter flow's request, walks its road point by
-    // point (every step after the first goes on by itself) and ends its talk.
+    // point (one go, every step after the first going on by itself) and ends
+    // its talk.
     private IEnumerator PlayMission(int missionId, int points, int stepAfter, int valueAfter)
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -103,11 +104,7 @@ public class TutorialRoadDriver : ActivityPageDriver
         if (!OnRoad(missionId)) yield break;
         foreach (object w_ in UntilInPlace(Unlocked, 5f)) yield return w_;
 
-        // The first step waits for the player; the rest run one after another.
-        c.ContinueRoad();
-        foreach (object w_ in UntilInPlace(() => c.shownNumbers.Count > 0 && Unlocked(), 10f)) yield return w_;
-        foreach (object w_ in HoldInPlace(0.3f)) yield return w_;
-        Check(c.shownNumbers.Count == 1 && mission.stepIndex == 0 && c.figurePoint == 1, "mission " + missionId + "'s first step shows its reward and waits");
+        // One go runs the first step, and the rest follow one after another.
         c.ContinueRoad();
         foreach (object w_ in UntilInPlace(() => OpenTalk() != null, 30f)) yield return w_;
         TalkWindow talk = OpenTalk();

@@ -38,14 +38,18 @@ public class ActivityAwardPortTests
         TextTableManager texts = TextTableManager.GetInstance();
         texts.SetText(ProtocolLiterals.HappySundayLimitTextId, "claimed already");
         texts.SetText(ProtocolLiterals.RefusedTextId, "refused");
+        texts.SetText(ProtocolLiterals.HappySundayNotReachedTextId, "not reached");
         HappySundayClaimPort port = new HappySundayClaimPort();
         int calls = 0;
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
         foreach (ErlKVMessage r in new[] { PortSession.Status(ProtocolLiterals.SuccessStatus), Value(S(ProtocolLiterals.SuccessStatus)),
-            PortSession.Status(ProtocolLiterals.ClaimLimitStatus), PortSession.Status(ProtocolLiterals.CardGoneStatus), PortSession.Status("odd") })
+            PortSession.Status(ProtocolLiterals.ClaimLimitStatus), PortSession.Status(ProtocolLiterals.NotReachedStatus),
+            PortSession.Status(ProtocolLiterals.CardGoneStatus), PortSession.Status("odd") })
             port.ReadReply(r);
-        Assert.AreEqual(1, calls, "a value that is no atom does nothing");
-        CollectionAssert.AreEqual(new[] { "claimed already", "refused" }, TestWorld.Lines());
+        Assert.AreEqual(1, calls, "only the success atom claims");
+        // Every other answer is said: a success that is no atom, an unknown
+        // status and a lost card in the general words.
+        CollectionAssert.AreEqual(new[] { "refused", "claimed already", "not reached", "refused", "refused" }, TestWorld.Lines());
     }
 
     [Test]

@@ -84,6 +84,10 @@ public class CardUpgradePortTests
         card.ReadReply(Result("r3"));
         CollectionAssert.AreEqual(new[] { "r1", "r2" }, got, "a failure shows the server's status in the game's words and drops the callback");
         CollectionAssert.AreEqual(new[] { "You do not have enough money." }, PortSession.Windows());
+        // A strengthening failure is said in its own words, not as its code.
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.IntensifyFail5TextId, "A material card stands in a team.");
+        card.ReadReply(Status(ProtocolLiterals.IntensifyFail5));
+        CollectionAssert.AreEqual(new[] { "You do not have enough money.", "A material card stands in a team." }, PortSession.Windows());
 
         IntensifyCountPort count = PortRegistry.get_Instance().GetPort<IntensifyCountPort>();
         PortSession.SetField(count, "callback", (Action<string>)got.Add);
@@ -93,7 +97,7 @@ public class CardUpgradePortTests
         PortSession.SetField(extra, "callback", (Action<string>)got.Add);
         extra.ReadReply(Status(ProtocolLiterals.IntensifyFail1));
         Assert.AreEqual(3, got.Count);
-        Assert.AreEqual(1, PortSession.Windows().Count, "extra failures are silent");
+        Assert.AreEqual(2, PortSession.Windows().Count, "extra failures are silent");
     }
 
     [Test]

@@ -85,6 +85,33 @@ public class CardPanelRulesTests
         Assert.AreEqual("3000", CardPanelOwner.CostText(3000, 3000, "3000"));
     }
 
+    // The automatic fill takes what the money pays for at 1000 a material,
+    // beside those chosen; none when a thousand is not left.
+    [TestCase(10100, 0, 10)]
+    [TestCase(2500, 0, 2)]
+    [TestCase(2500, 2, 0)]
+    [TestCase(999, 0, 0)]
+    [TestCase(0, 3, 0)]
+    public void TheAutomaticFillTakesWhatTheMoneyPaysFor(long money, int chosen, int more)
+    {
+        Assert.AreEqual(more, CardIntensifyPanel.AffordableMaterials(money, chosen));
+    }
+
+    // A strengthening without materials, or dearer than the money, says
+    // why in words that name the price and the money.
+    [Test]
+    public void AStrengtheningThatCannotGoSaysWhy()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(CardIntensifyPanel.NoMaterialChosenKey, "Add material cards first.");
+        texts.SetText(CardIntensifyPanel.NoMoneyKey, "The strengthening costs %1 money, and you have %2.");
+        List<Card> two = new List<Card> { Own("m1", 102), Own("m2", 102) };
+        Assert.AreEqual("Add material cards first.", CardIntensifyPanel.RefusalOf(new List<Card>(), 5000));
+        Assert.AreEqual("Add material cards first.", CardIntensifyPanel.RefusalOf(null, 5000));
+        Assert.AreEqual("The strengthening costs 2000 money, and you have 1999.", CardIntensifyPanel.RefusalOf(two, 1999));
+        Assert.IsNull(CardIntensifyPanel.RefusalOf(two, 2000));
+    }
+
     [Test]
     public void MaterialSlotsFillFromTheMiddleOutwards()
     {

@@ -27,6 +27,19 @@ public class RoleAndSettingsTests
         Assert.AreEqual(refusal, RoleNameWindow.CheckName(name));
     }
 
+    // The name row's lower edge at -392 (Create's): a keyboard whose top is
+    // 560 of 960 pixels down (at -80 in the window's units) lifts it 328,
+    // to 16 over the keyboard; on a screen of half the pixels the same;
+    // a low keyboard that clears it, or none, lifts nothing.
+    [TestCase(560f, 400f, 960f, 328f)]
+    [TestCase(280f, 200f, 480f, 328f)]
+    [TestCase(900f, 60f, 960f, 0f)]
+    [TestCase(0f, 0f, 960f, 0f)]
+    public void TheNameRowClearsTheKeyboard(float top, float height, float screen, float lift)
+    {
+        Assert.AreEqual(lift, RoleNameWindow.KeyboardLift(top, height, screen, -392f), 0.01f);
+    }
+
     // A refused name opens its one-button message and sends nothing (no
     // port is registered here, so a send would throw).
     [Test]

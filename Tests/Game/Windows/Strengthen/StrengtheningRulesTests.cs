@@ -56,8 +56,9 @@ public class StrengtheningRulesTests
         Own("plain", 102).exp = 50;
         InTeam("main", "team");
 
-        // Strengthening: only the material category, every equipped and
-        // locked card out, the team's card out.
+        // Strengthening: the material category and the spare plain cards
+        // (not the invested one), every equipped and locked card out, the
+        // team's card out.
         m.SetSelectedCard(work);
         Assert.AreEqual("free1,free2", Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
         // The inheritance keeps team cards; its materials are the invested
@@ -71,12 +72,31 @@ public class StrengtheningRulesTests
         InTeam("main", "team", "teamPlain", "teamFresh");
         Assert.AreEqual("fresh", Uids(IntensifyCardChooseWindow.ListFor(2, 2)), "and leave every other kind");
 
-        // The card being worked on is never its own material.
+        // The card being worked on is never its own material; the plain
+        // cards the automatic fill would take are offered too.
         m.SetSelectedCard(s.GetCard("free1"));
-        Assert.AreEqual("free2", Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
+        Assert.AreEqual("work,free2,fresh", Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
         Assert.IsFalse(IntensifyCardChooseWindow.IsListEmpty(4, 2));
         m.SetSelectedCard(s.GetCard("free2"));
-        Assert.AreEqual("free1", Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
+        Assert.AreEqual("work,free1,fresh", Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
+    }
+
+    // A player without material-category cards: the list offers the spare
+    // cards the automatic fill takes, and says it is empty only when the
+    // fill has none either.
+    [Test]
+    public void TheStrengtheningListOffersWhatTheAutomaticFillTakes()
+    {
+        Card work = Own("main", 101);
+        Own("spare1", 102);
+        Own("spare2", 101);
+        InTeam("main");
+        m.SetSelectedCard(work);
+        Assert.AreEqual("spare1,spare2", Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
+        Assert.AreEqual(Uids(m.GetMaterialCandidates()), Uids(IntensifyCardChooseWindow.ListFor(4, 2)));
+        InTeam("main", "spare1", "spare2");
+        Assert.IsTrue(IntensifyCardChooseWindow.IsListEmpty(4, 2));
+        CollectionAssert.IsEmpty(m.GetMaterialCandidates());
     }
 
     [Test]

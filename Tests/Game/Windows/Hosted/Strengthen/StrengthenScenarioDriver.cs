@@ -211,7 +211,7 @@ public class StrengthenScenarioDriver : ServedMenuDriver
             "three corners and the banner come from their bundles: " + string.Join(" ", art));
         // A level-5 player may inherit but not yet advance.
         Check(window.advanceTab.IsDisabled() && !window.inheritTab.IsDisabled(), "at level 5 the advance tab is off and the inherit tab on");
-        Check(window.actionButton.IsDisabled(), "without a card and materials the action is off");
+        Check(!window.actionButton.IsDisabled(), "without a card and materials the action stays on, to say why it cannot go");
         Check(Mathf.Abs(window.actionButton.transform.localPosition.x - IntensifyCardWindow.StrengthenActionX) < 0.01f, "the action stands at its strengthen place");
 
         // The card list: tapping the archer chooses it.
@@ -239,18 +239,18 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         }
         Check(Manager.GetSelectedCard() != null && Manager.GetSelectedCard().uid == "2", "a list closed without confirming keeps the earlier choice");
 
-        // The material list: the eight training spirits, never the archer
-        // itself nor the team's main card.
+        // The material list: the eight training spirits and the archer's
+        // duplicate, never the archer itself nor the team's main card.
         yield return StartCoroutine(OpenList(window, "addMaterial", l => list = l));
         List<string> shown = list == null ? new List<string>() : Uids(list.shownCards);
-        Check(list != null && list.mode == 2 && shown.Count == 8 && !shown.Contains("2") && !shown.Contains("1"),
-            "the material list holds the eight spirits: " + string.Join(",", shown.ToArray()));
+        Check(list != null && list.mode == 2 && shown.Count == 9 && shown.Contains("3") && !shown.Contains("2") && !shown.Contains("1"),
+            "the material list holds the eight spirits and the duplicate: " + string.Join(",", shown.ToArray()));
         if (list == null) { Finish(); yield break; }
 
-        // The filter: a quality none of the spirits has sifts them all out;
-        // taken back, the filter brings the eight back.
-        int quality = list.shownCards[0].GetQuality();
-        int other = quality % 6 + 1;
+        // The filter: a quality none of the listed cards has sifts them all
+        // out; taken back, the filter brings the nine back.
+        int other = 1;
+        while (other < 6 && list.shownCards.Exists(c => c.GetQuality() == other)) other++;
         SiftCardWindow sift = null;
         yield return StartCoroutine(OpenSift(list, s => sift = s));
         Check(sift != null && sift.owner == list && sift.windowType == 11 && sift.qualityToggles.Length == 6
@@ -263,15 +263,17 @@ public class StrengthenScenarioDriver : ServedMenuDriver
         SortCondition kept = SortConditionManager.GetInstance().GetCondition(IntensifyCardChooseWindow.ListKind);
         Check(list.shownCards.Count == 0 && list.buttons.Count == 0 && kept.siftConditions.Length == 2
               && kept.siftConditions[1].values.Count == 1 && kept.siftConditions[1].values[0] == other,
-            "a quality the spirits lack leaves the list empty: " + list.shownCards.Count);
+            "a quality the listed cards lack leaves the list empty: " + list.shownCards.Count);
         yield return StartCoroutine(OpenSift(list, s => sift = s));
         Check(sift != null && sift.qualityToggles[other - 1].value, "the filter opens again with the stored quality checked");
         if (sift == null) { Finish(); yield break; }
         TapPath(sift, "Content/Qualities/Quality_" + other);
         TapPath(sift, "Content/Confirm");
         yield return StartCoroutine(SiftClosed(list));
-        Check(Uids(list.shownCards).Count == 8 && list.buttons.Count == 8, "the quality taken back brings the eight spirits back: " + list.shownCards.Count);
-        shown = Uids(list.shownCards);
+        Check(Uids(list.shownCards).Count == 9 && list.buttons.Count == 9, "the quality taken back brings the nine back: " + list.shownCards.Count);
+        // The eight spirits are chosen; the duplicate is left for the
+        // automatic fill below.
+        shown = Uids(list.shownCards).FindAll(u => u != "3");
 
         foreach (string uid in shown) Tap(Portrait(list, uid));
         Check(Manager.IsMaterialListFull(), "eight taps choose eight materials");
