@@ -24,7 +24,7 @@ public class ServeBeastSummonTests
             ServeSession.Port<BeastSummonCountPort>().Access(301, delegate { Assert.Fail("a refused summon called back"); });
             s.PumpServed(served, 1, "the second summon");
             Assert.AreEqual(kept, server.RecordText("p1001"));
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED beast_summon_count a beast of that sample is held"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED beast_summon_count a beast of that sample is held"), server.Output);
         }
     }
 }

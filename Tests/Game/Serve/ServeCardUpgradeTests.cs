@@ -66,7 +66,7 @@ public class ServeCardUpgradeTests
             Send(kind, delegate { Assert.Fail("a refused strengthening called back"); });
             s.PumpServed(served, 1, "the refusal");
             Assert.AreEqual(kept, server.RecordText(Uid), "the refusal changes nothing");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED " + kind + " not enough money"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED " + kind + " not enough money"), server.Output);
             Assert.IsNotNull(StorageManager.GetInstance().GetCard("2"));
         }
     }
@@ -93,7 +93,7 @@ public class ServeCardUpgradeTests
             ServeSession.Port<CardSurmountPort>().AccessThird(storage.GetCard("1"), storage.GetCard("3"), 1, null);
             s.PumpServed(served, 1, "the refusal");
             Assert.AreEqual(kept, server.RecordText(Uid));
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED surmount_third a spare of another card"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED surmount_third a spare of another card"), server.Output);
         }
     }
 
@@ -117,7 +117,7 @@ public class ServeCardUpgradeTests
             ServeSession.Port<TextPairCommandPort>().Access("1", "1", 0, 0, delegate { Assert.Fail("a refused inheritance called back"); });
             s.PumpServed(served, 1, "the refusal");
             Assert.AreEqual(kept, server.RecordText(Uid));
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED card_pair a card is its own source"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED card_pair a card is its own source"), server.Output);
         }
     }
 
@@ -152,7 +152,7 @@ public class ServeCardUpgradeTests
             ServeSession.Port<CardEquipChangePort>().Access("1", 1, ProtocolLiterals.EquipTakeOffUid, 0, null);
             s.PumpServed(served, 1, "the refusal");
             Assert.AreEqual(kept, server.RecordText(Uid));
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED card_equip_change the part is empty"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED card_equip_change the part is empty"), server.Output);
         }
     }
 }

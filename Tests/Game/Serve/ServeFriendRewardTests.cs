@@ -53,7 +53,7 @@ public class ServeFriendRewardTests
             port.ClaimSummary(delegate { Assert.Fail("a refused summary called back"); });
             s.PumpServed(served, 1, "the second summary");
             Assert.AreEqual(kept, server.RecordText("p1001"));
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED pf_summary_claim no gift received since the last summary"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED pf_summary_claim no gift received since the last summary"), server.Output);
         }
     }
 }

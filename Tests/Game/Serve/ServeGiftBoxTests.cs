@@ -68,7 +68,7 @@ public class ServeGiftBoxTests
             for (int i = 0; i < cases.GetLength(0); i++)
             {
                 Assert.IsFalse(Open(s, cases[i, 0]), cases[i, 0]);
-                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED gift_box_open " + cases[i, 1]), server.Output);
+                Assert.IsNotEmpty(server.LinesLogged("REFUSED gift_box_open " + cases[i, 1]), server.Output);
             }
             Assert.AreEqual(kept, server.RecordText(Uid), "the refusals change nothing");
         }

@@ -174,7 +174,7 @@ public class ServeInviteTests
                     ServeSession.Port<InviteSendPort>().Access(c[0], delegate { Assert.Fail("a refused code called back"); }, 0, 0);
                     s.PumpServed(served, 1, "the refusal of '" + c[0] + "'");
                     Assert.AreEqual(kept, server.RecordText("p1002"));
-                    Assert.IsNotEmpty(server.LinesStartingWith("REFUSED invite_send " + c[1]), server.Output);
+                    Assert.IsNotEmpty(server.LinesLogged("REFUSED invite_send " + c[1]), server.Output);
                 }
             }
         }

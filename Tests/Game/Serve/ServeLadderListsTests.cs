@@ -74,7 +74,7 @@ public class ServeLadderListsTests
                 ServeSession.Port<LadderBuyTimesPort>().Access(c.Key, delegate(bool b) { ok = b; });
                 s.Pump(delegate { return ok.HasValue; }, "the purchase of " + c.Key);
                 Assert.IsFalse(ok.Value);
-                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED ladder_buy " + c.Value), server.Output);
+                Assert.IsNotEmpty(server.LinesLogged("REFUSED ladder_buy " + c.Value), server.Output);
             }
             Assert.AreEqual(kept, server.RecordText("p1001"), "the refusals change nothing");
 
@@ -90,7 +90,7 @@ public class ServeLadderListsTests
             served = s.Served;
             ServeSession.Port<LadderTargetPort>().Access(12, null);
             s.PumpServed(served, 1, "a target beyond the seats");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED ladder_target no such ladder seat"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED ladder_target no such ladder seat"), server.Output);
         }
     }
 

@@ -32,7 +32,7 @@ public class ServeLevelInfoClaimTests
             string kept = server.RecordText("p1001");
             Assert.AreEqual(0, Claim(s), "a claim before its time draws nothing");
             Assert.AreEqual(kept, server.RecordText("p1001"));
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED level_info_claim the claim's wait is not over"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED level_info_claim the claim's wait is not over"), server.Output);
         }
     }
 }

@@ -29,8 +29,8 @@ public class ServeLevelRewardBuyTests
                 s.PumpServed(served, 1, "the refusal of " + count);
                 Assert.AreEqual(kept, server.RecordText("p1001"), "the refusal changes nothing");
             }
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED level_reward_buy no paid draw of that count"), server.Output);
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED level_reward_buy gems 50 short"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED level_reward_buy no paid draw of that count"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED level_reward_buy gems 50 short"), server.Output);
         }
     }
 }

@@ -34,8 +34,8 @@ public class ServeMineRecallTests
                 s.PumpServed(served, 1, "the recall of " + id);
                 Assert.AreEqual(kept, server.RecordText("p1001"));
             }
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED mine_recall the mine's time is over"), server.Output);
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED mine_recall no such mine of the player"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED mine_recall the mine's time is over"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED mine_recall no such mine of the player"), server.Output);
         }
     }
 
@@ -59,7 +59,7 @@ public class ServeMineRecallTests
             int served = s.Served;
             ServeSession.Port<MineOpenPort>().Access("p1001-m9", null, null);
             s.PumpServed(served, 1, "a mine not the player's");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED mine_open no such mine of the player"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED mine_open no such mine of the player"), server.Output);
         }
     }
 }

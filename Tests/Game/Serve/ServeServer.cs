@@ -136,6 +136,14 @@ public sealed class ServeServer : IDisposable
         return LinesStartingWith(prefix).Count;
     }
 
+    // The lines starting with prefix once one has come (the server's output
+    // is read on its own thread, so a reply can come before its log line).
+    public List<string> LinesLogged(string prefix)
+    {
+        CountOnceAtLeast(prefix, 1);
+        return LinesStartingWith(prefix);
+    }
+
     public List<string> LinesStartingWith(string prefix)
     {
         return Lines.FindAll(delegate(string l) { return l.StartsWith(prefix, StringComparison.Ordinal); });

@@ -34,7 +34,7 @@ public class ServeStorageExpandTests
                 string kept = server.RecordText(Uid);
                 Assert.AreEqual(9999, Expand(s), "a storage at its most opens nothing");
                 Assert.AreEqual(kept, server.RecordText(Uid), "the refusal changes nothing");
-                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED storage_expand the storage has its most places"), server.Output);
+                Assert.IsNotEmpty(server.LinesLogged("REFUSED storage_expand the storage has its most places"), server.Output);
             }
             using (ServeSession again = ServeSession.Enter(server, "expander"))
                 Assert.AreEqual(9999, StorageManager.GetInstance().props.capacity, "the places after a new login");
@@ -50,7 +50,7 @@ public class ServeStorageExpandTests
             string kept = server.RecordText(Uid);
             Assert.AreEqual(99, Expand(s), "no place opened");
             Assert.AreEqual(kept, server.RecordText(Uid), "the refusal changes nothing");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED storage_expand gems 1 short"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED storage_expand gems 1 short"), server.Output);
         }
     }
 }

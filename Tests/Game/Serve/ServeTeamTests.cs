@@ -64,7 +64,7 @@ public class ServeTeamTests
                     Save(s, new Army(1, 1, refusedBeast[i], refused[i], refusedBack[i], 1));
                     Assert.AreEqual(kept, server.RecordText(Uid), "refusal " + i + " changes nothing");
                 }
-                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_info a beast the player lacks"), server.Output);
+                Assert.IsNotEmpty(server.LinesLogged("REFUSED army_info a beast the player lacks"), server.Output);
             }
             using (ServeSession again = ServeSession.Enter(server, "teamer"))
             {
@@ -104,7 +104,7 @@ public class ServeTeamTests
                 ServeSession.Port<ArmySendPort>().Access(new Army(1, 2, "", new[] { "99", "-", "-", "-", "-" }, null, 1));
                 s.PumpServed(served, 1, "the refusal");
                 Assert.AreEqual(before, server.RecordText(Uid), "a card the role lacks changes nothing");
-                Assert.IsNotEmpty(server.LinesStartingWith("REFUSED army_send a card the player lacks"), server.Output);
+                Assert.IsNotEmpty(server.LinesLogged("REFUSED army_send a card the player lacks"), server.Output);
                 Assert.IsTrue(TestWorld.sink.lines.Exists(l => l.Contains("army sent: bad_team")), "the refusal's reason is logged");
             }
             using (ServeSession again = ServeSession.Enter(server, "sender"))
@@ -147,7 +147,7 @@ public class ServeTeamTests
                     s.PumpServed(served, 1, "refusal " + i);
                     Assert.IsNull(kept, "refusal " + i + " is not answered as made");
                     Assert.AreEqual(swapped, server.RecordText(Uid), "refusal " + i + " changes nothing");
-                    Assert.IsNotEmpty(server.LinesStartingWith("REFUSED mission_team " + reasons[i]), server.Output);
+                    Assert.IsNotEmpty(server.LinesLogged("REFUSED mission_team " + reasons[i]), server.Output);
                 }
             }
             using (ServeSession again = ServeSession.Enter(server, "missioner"))

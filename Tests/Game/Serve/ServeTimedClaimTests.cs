@@ -50,7 +50,7 @@ public class ServeTimedClaimTests
             string kept = server.RecordText(Uid);
             Assert.IsFalse(Claim(s), "a second claim in the window");
             Assert.AreEqual(kept, server.RecordText(Uid), "the refusal grants nothing");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED timed_claim claimed in this window"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED timed_claim claimed in this window"), server.Output);
         }
     }
 
@@ -66,7 +66,7 @@ public class ServeTimedClaimTests
             string kept = server.RecordText(Uid);
             Assert.IsFalse(Claim(s), "a claim outside every window");
             Assert.AreEqual(kept, server.RecordText(Uid), "the refusal grants nothing");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED timed_claim no claim window is open"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED timed_claim no claim window is open"), server.Output);
         }
     }
 }

@@ -24,7 +24,7 @@ public class ServeVipGiftListTests
             int served = s.Served;
             ServeSession.Port<VipGiftPort>().AccessList(delegate { Assert.Fail("a refused list called back"); });
             s.PumpServed(served, 1, "the refusal");
-            Assert.IsNotEmpty(server.LinesStartingWith("REFUSED vip_gift_list no VIP gift claimed"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED vip_gift_list no VIP gift claimed"), server.Output);
         }
     }
 }

@@ -30,7 +30,7 @@ public class ServeWeekdayRewardTests
         ServeSession.Port<HappySundayClaimPort>().Access(id, delegate { Assert.Fail("a refused claim called back"); });
         s.PumpServed(served, 1, "the claim of " + id);
         Assert.AreEqual(kept, server.RecordText("p1001"), "the refusal changes nothing");
-        Assert.IsNotEmpty(server.LinesStartingWith("REFUSED weekend_claim " + why), server.Output);
+        Assert.IsNotEmpty(server.LinesLogged("REFUSED weekend_claim " + why), server.Output);
     }
 
     [Test]
