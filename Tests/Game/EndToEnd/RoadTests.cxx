@@ -2567,10 +2567,11 @@ TEST_F(GameRoad, ACupFightThatRaisesTheCardsLevelPopsTheLevelOverIt)
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
         {"CupEnter", "Panel2", 160, 290, "PvpCupBracketWindow", -2, -2, false, {}, 0, 0, nullptr, true},
         {"CupFight", "Panel2", 250, 450, "PvpCupFightWindow", -2, -2, false},
-        {"CupAttack", "Panel2", 160, 375, "PvpResultWindow", -2, -2, false},
+        {"CupAttack", "Panel2", 160, 375, "BattleLineupWindow", -2, -2, false},
     };
     Walk walk = WalkTheMenu(steps);
-    walk.timeline += TapAt("BattleHudWindow.settled.1", 20, 205, 450);
+    // The two lineups come before the attack: their Fight starts it.
+    walk.timeline += TapAt("BattleLineupWindow.settled.1", 20, 220, 405) + TapAt("BattleHudWindow.settled.1", 20, 205, 450);
     walk.end = "PvpResultWindow.settled.1";
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
@@ -6989,11 +6990,11 @@ TEST_F(GameRoad, TheBossCardShowsTheMissionsCardAndItsFightLeadsToTheLineups)
         {"MissionWindow.settled.1", 270, 125, nullptr},
         {"MissionChapterWindow.settled.1", 120, 295, "MissionJoinWindow"},
         {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One Go walks the road on to its boss.
         {"road.free.1", 260, 450, nullptr},
-        {"road.free.2", 260, 450, nullptr},
         // The boss view's boss card; its details and their close, which
         // shows the card again; then the card's close.
-        {"road.free.3", 85, 265, "BattleCardInfoWindow"},
+        {"road.free.2", 85, 265, "BattleCardInfoWindow"},
         {"BattleCardInfoWindow.settled.1", 160, 425, "CardBookWindow"},
         {"CardBookWindow.settled.1", 160, 440, nullptr},
         {"BattleCardInfoWindow.settled.2", 250, 425, nullptr},
