@@ -6439,7 +6439,7 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_NE(firstBanner, std::string::npos) << output;
     EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
     EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
-    EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
+    EXPECT_TRUE(said("probe: stage banner shows \"Stage: Forest heart\" active True")) << lines;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
