@@ -6634,7 +6634,7 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_NE(firstBanner, std::string::npos) << output;
     EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
     EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
-    EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
+    EXPECT_TRUE(said("probe: stage banner shows \"Stage: Forest heart\" active True")) << lines;
     // The battle's point is announced over the road before the battle
     // scene takes it, and the intro's timer starts the battle.
     EXPECT_TRUE(said("probe: battle intro \"Enemies ahead: the battle begins!\" over the road")) << lines;

@@ -1073,7 +1073,14 @@ public partial class RoadProbe : MonoBehaviour
     {
         WindowManager shown = WindowManager.get_Instance();
         MissionMainWindow hud = shown == null ? null : shown.FindWindow<MissionMainWindow>();
-        if (hud != null && !hud.isDestroyed && hud.stageBannerShown) lastBannerFrame = frame;
+        if (hud != null && !hud.isDestroyed && hud.stageBannerShown)
+        {
+            // What the banner says once it stands, whether the window came
+            // before it or with it.
+            if (lastBannerFrame != frame - 1 && hud.stageBannerLabel != null)
+                Debug.Log("probe: stage banner shows \"" + hud.stageBannerLabel.text + "\" active " + hud.stageBannerLabel.gameObject.activeInHierarchy);
+            lastBannerFrame = frame;
+        }
         for (int i = settling.Count - 1; i >= 0; i--)
         {
             string name = settling[i].Key;
