@@ -61,6 +61,10 @@ public class HostlessPiecesDriver : MonoBehaviour
         root = login.transform.parent.gameObject;
         layer = labelModel.gameObject.layer;
         login.gameObject.SetActive(false);
+        // A server clock of a real day (no login gave one), inside the
+        // game's notices' schedules, so their spans read as the game shows
+        // them.
+        GameUtil.SetServerTime(1735689600000L, 0);
 
         List<Piece> pieces = Pieces();
         foreach (string[] row in WindowRows(Environment.GetEnvironmentVariable("NUVRA_HOSTLESS_WINDOWS")))
