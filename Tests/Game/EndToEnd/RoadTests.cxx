@@ -6182,6 +6182,12 @@ TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
+    // The hallows' row is the beasts' level way (type 1007): the beast can
+    // be levelled past its tutorial step, so its red mark is up; its
+    // description and go caption are shown beside its name.
+    EXPECT_TRUE(said("probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Go\" in IncreaseWayWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::vector<std::string> commands = gameCommands();
