@@ -1,7 +1,8 @@
 // The ways to grow stronger: a row for each way whose tutorial step is
 // passed and which the increase manager finds open, in the way table's
-// order, under a row that names the next level milestone. A row's click
-// closes the window and opens its way. While shown the window is the
+// order, under a row that names the next level milestone. Each row is a way
+// item (its name, description, go caption and red mark); its go closes the
+// window and opens its way. While shown the window is the
 // increase manager's, which refreshes it after each reset of its counters.
 using System;
 using System.Collections.Generic;
@@ -13,6 +14,8 @@ public class IncreaseWayWindow : WindowBase
     public const string MilestoneName = "milestone";
     public const string WayNamePrefix = "way_";
     public const string RowTextPrefix = "increase_way_";
+    public const string DescriptionTextPrefix = "increase_way_about_";
+    public const string GoTextKey = "increase_way_go";
     public const string BeastLevelTextKey = "increase_way_beast_level";
     public const string MissionRunningTextKey = "increase_way_mission_running";
     public const string MilestoneSeparator = "  ";
@@ -72,7 +75,21 @@ public class IncreaseWayWindow : WindowBase
         new Way(0, 0, 21, m => m.HasUsableGrowthProp()),
     };
 
+    // The ways that carry a way type of the typed list, by case: the
+    // astrolabe, the main card's surmount and the beasts' level.
+    public static int WayTypeOf(int c)
+    {
+        switch (c)
+        {
+            case 12: return IncreaseWayItem.AstrolabeWay;
+            case 7: return IncreaseWayItem.SurmountWay;
+            case 11: return IncreaseWayItem.BeastLevelWay;
+        }
+        return 0;
+    }
+
     public ButtonBase[] wayRows = new ButtonBase[0];
+    public IncreaseWayItem[] wayItems = new IncreaseWayItem[0];
     public ButtonBase milestoneRow;
     // The rows' drag scroller, back at its start after each fill.
     public UIDragScroller scrollView;
@@ -164,11 +181,32 @@ public class IncreaseWayWindow : WindowBase
             if (row == null) continue;
             row.gameObject.SetActive(true);
             row.gameObject.name = WayNamePrefix + shownCases[i];
-            SetRowText(row, RowText(shownCases[i], FuBenManager.GetInstance().GetActivityChapter()));
+            IncreaseWayItem item = i < wayItems.Length ? wayItems[i] : null;
+            if (item == null)
+            {
+                SetRowText(row, RowText(shownCases[i], FuBenManager.GetInstance().GetActivityChapter()));
+                continue;
+            }
+            item.SetOwner(this);
+            item.Init(WayOf(shownCases[i], FuBenManager.GetInstance().GetActivityChapter()), false);
         }
         for (int i = shownCases.Count; i < wayRows.Length; i++)
             if (wayRows[i] != null) wayRows[i].gameObject.SetActive(false);
         if (scrollView != null) scrollView.ResetPosition();
+    }
+
+    // The way a row shows: its name, its description, the go caption, its
+    // way type and its case.
+    public static IncreaseWay WayOf(int c, ChapterRecord activity)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        IncreaseWay way = new IncreaseWay();
+        way.nameText = RowText(c, activity);
+        way.descriptionText = texts.GetText(DescriptionTextPrefix + c);
+        way.buttonText = texts.GetText(GoTextKey);
+        way.wayType = WayTypeOf(c);
+        way.caseNumber = c;
+        return way;
     }
 
     // A way's row text; the activity dungeon's names its times.
@@ -265,6 +303,26 @@ public class IncreaseWayWindow : WindowBase
             case MilestoneCase:
                 windows.ShowMessage(IncreaseMilestoneTable.GetInstance().GetCurrentMessage(), null);
                 return;
+        }
+        // A row with its way item goes by the item's go, after this handler.
+        if (c >= 0 && HasItemFor(name)) return;
+        GoWay(c);
+    }
+
+    private bool HasItemFor(string name)
+    {
+        foreach (IncreaseWayItem item in wayItems)
+            if (item != null && item.goButton != null && item.goButton.gameObject.name == name) return true;
+        return false;
+    }
+
+    // Opens the way of a case: the beasts' evolution below its level says
+    // so in a box; otherwise this window closes and the way opens.
+    public void GoWay(int c)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        switch (c)
+        {
             case 5:
                 if (PlayerManager.GetInstance().player.level < BeastEvolutionLevel)
                 {

@@ -48,6 +48,24 @@ public class StageItemButton : ButtonBase
     }
 
     public int GetIndex() { return index; }
+    // The row of a stage given by its id, numbered by its place in its list
+    // (the row's name); stage 0, or an id no mission has, leaves the row
+    // empty.
+    public void Init(int stageId)
+    {
+        int place = TypedListView.RowIndex(name) + 1;
+        Mission shown = stageId == 0 ? null : MissionManager.GetInstance().CreateMission(stageId);
+        if (shown == null)
+        {
+            stage = null;
+            SetText(numberLabel, "");
+            SetText(requirementLabel, "");
+            Show(currentMark, false);
+            return;
+        }
+        SetStage(shown, place);
+    }
+
 
     public Vector2 GetLocalPosition2D() { Vector3 p = transform.localPosition; return new Vector2(p.x, p.y); }
 

@@ -14,8 +14,9 @@ public class LuckyActivtyDrawWindow : WindowBase
     // The kind-40 panel's template.
     public GameObject drawPanelPrefab;
     public GameObject awardPanelPrefab;
-    // The lucky-draw panel made for a kind-17 activity.
-    [NonSerialized] public LuckyDrawActivityPanel panel;
+    // The lucky-draw panel made for a kind-17 activity: its two counters,
+    // its guaranteed prizes and its ranking's ticker.
+    [NonSerialized] public LuckyDrawPanel panel;
     // The entry panel made for a kind-40 activity.
     [NonSerialized] public LuckyDrawEntryPanel entryPanel;
     [NonSerialized] public int shownKind;
@@ -26,7 +27,7 @@ public class LuckyActivtyDrawWindow : WindowBase
         switch (shownKind)
         {
             case AwardPanelKind:
-                LuckyDrawActivityPanel made = MakeAwardPanel();
+                LuckyDrawPanel made = MakeAwardPanel();
                 if (made != null) made.Init(notice, this);
                 return;
             case DrawPanelKind:
@@ -39,13 +40,13 @@ public class LuckyActivtyDrawWindow : WindowBase
     }
 
     // The kind-17 panel, made once under the panel place from its template.
-    public LuckyDrawActivityPanel MakeAwardPanel()
+    public LuckyDrawPanel MakeAwardPanel()
     {
         if (panel != null) return panel;
         if (panelParent == null || awardPanelPrefab == null) return null;
         GameObject made = UIToolkitUtil.AddChild(panelParent, awardPanelPrefab);
         made.SetActive(true);
-        panel = made.GetComponent<LuckyDrawActivityPanel>();
+        panel = made.GetComponent<LuckyDrawPanel>();
         return panel;
     }
 

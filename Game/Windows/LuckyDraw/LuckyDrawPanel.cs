@@ -71,9 +71,17 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         if (secondCountLabel != null) secondCountLabel.text = LuckyDrawEntryPanel.SecondCountText(firstCount, secondCount);
         if (guaranteeLabel != null && draw != null)
             guaranteeLabel.text = GuaranteeText(draw.GetSample().labels, draw.GetDrawsDone(), draw.GetDescription());
-        if (openConditionLabel != null)
-            openConditionLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(OpenConditionTextKey,
-                FunctionOpenManager.GetInstance().GetRowValue(NoticeWindow.LuckyDrawKind).ToString());
+        ShowOpenCondition(openConditionLabel, FunctionOpenManager.GetInstance().GetRowValue(NoticeWindow.LuckyDrawKind));
+    }
+
+    // The level the draws open at; a function without an open level (0 or
+    // less) has no condition to tell, so the line is hidden rather than
+    // reading "Opens at level 0".
+    public static void ShowOpenCondition(UITextLabel label, int level)
+    {
+        if (label == null) return;
+        label.gameObject.SetActive(level > 0);
+        label.text = level > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(OpenConditionTextKey, level.ToString()) : "";
     }
 
     protected override void Cleanup()

@@ -13,6 +13,7 @@ public class LuckyDrawResultPageView : PagedItemView
     public const string ClosingTag = "[-]";
     public const string Separator1 = ":";
     public const string Separator2 = "/";
+    public const string CountPrefix = " x";
     public const string CardsOwnedKey = "lucky_result_cards_owned";
     public const string MoneyOwnedKey = "lucky_result_money_owned";
     public const string GemsOwnedKey = "lucky_result_gems_owned";
@@ -92,9 +93,13 @@ public class LuckyDrawResultPageView : PagedItemView
         return StorageManager.GetInstance().GetEquip(e.uid) ?? EquipManager.CreateEquip("", e.sid, 0, 0, 0);
     }
 
+    // The prop an entry names; none for a sample the tables do not know.
     private static Prop PropOf(LuckyDrawShowItem e)
     {
-        return StorageManager.GetInstance().GetProp(e.sid) ?? PropManager.GetInstance().CreatePropBySidCount(e.sid, 1);
+        Prop held = StorageManager.GetInstance().GetProp(e.sid);
+        if (held != null) return held;
+        PropSampleManager samples = PropSampleManager.GetInstance();
+        return samples.IsSampleCreated(e.sid) || !samples.IsRowMissing(e.sid) ? PropManager.GetInstance().CreatePropBySidCount(e.sid, 1) : null;
     }
 
     public void ShowResultItem(LuckyDrawResultItem item, LuckyDrawShowItem e)
@@ -117,6 +122,15 @@ public class LuckyDrawResultPageView : PagedItemView
                 SetLabel(item.nameLabel, equip.GetName());
                 break;
             default:
+                // Coins and gems are no prop of the bag: the award's own name
+                // and picture show them.
+                if (e.awardType == LuckyDrawResult.MoneyType || e.awardType == LuckyDrawResult.CurrencyType)
+                {
+                    PrizeSample award = PrizeSample.ConstructFromTypeName(e.awardType, e.sid, e.count);
+                    if (resources != null && item.iconWidget != null) resources.LoadBundle(award.GetIconPath(), item.iconWidget);
+                    SetLabel(item.nameLabel, award.GetName() + CountPrefix + e.count);
+                    break;
+                }
                 Prop prop = PropOf(e);
                 if (prop == null) return;
                 if (resources != null && item.iconWidget != null) resources.LoadBundle(GoodsIconPrefix + prop.GetIconId(), item.iconWidget);

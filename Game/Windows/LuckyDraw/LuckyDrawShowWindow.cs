@@ -3,17 +3,18 @@
 // sound of the best quality drawn and the hero-road hint; the prizes that
 // are not cards then show in the gift window. The screen stays locked until
 // the last stage. Its close reopens the draw (close mode 0) or only closes
-// (close mode 1). One line per shown item lists everything drawn.
+// (close mode 1). Below the panel the drawn entries show one a page, with
+// what the player now holds of the entry in view.
 using System;
 using System.Collections;
 using System.Collections.Generic;
-using System.Text;
 using NuvraEngine;
 
 public class LuckyDrawShowWindow : WindowBase
 {
     public const string CloseName = "close";
-    public const string LineSeparator = " x";
+    public const string ResultPreviousName = "resultPrevious";
+    public const string ResultNextName = "resultNext";
     public const string SlotPrefix = "Card";
     public const int GuideStepOfDraw = 7004000;
     public const int GuideStepOfClose = 7005000;
@@ -38,7 +39,12 @@ public class LuckyDrawShowWindow : WindowBase
     public const float HintFrom = 0.2f;
     public const float HintTime = 0.3f;
 
-    public UITextLabel resultsLabel;
+    // The drawn entries one a page, with the arrows and the line of what the
+    // player holds of the entry in view, which stand beside the moving pages.
+    public LuckyDrawResultPageView resultPages;
+    public GameObject resultPrevious;
+    public GameObject resultNext;
+    public UITextLabel resultDetail;
     public GameObject closeGroup;
     public GameObject heroRoadHint;
     public GameObject endGroup;
@@ -78,7 +84,7 @@ public class LuckyDrawShowWindow : WindowBase
         mode = showMode;
         activity = extra;
         PrepareResults();
-        ShowLines();
+        ShowResultPages();
         PlaceCards();
         if (HasObject) StartCoroutine(SceneLoader.DelayCall(ShowOverflowNotice, OverflowDelay));
     }
@@ -120,16 +126,15 @@ public class LuckyDrawShowWindow : WindowBase
         cards.AddRange(collected);
     }
 
-    private void ShowLines()
+    private void ShowResultPages()
     {
-        StringBuilder s = new StringBuilder();
-        if (results != null)
-            foreach (LuckyDrawShowItem item in results.GetShowList())
-            {
-                if (s.Length > 0) s.Append('\n');
-                s.Append(item.awardType).Append(LineSeparator).Append(item.count);
-            }
-        if (resultsLabel != null) resultsLabel.text = s.ToString();
+        if (resultPages == null) return;
+        resultPages.prevArrow = resultPrevious;
+        resultPages.nextArrow = resultNext;
+        resultPages.detailLabel = resultDetail;
+        resultPages.ownerWindow = this;
+        resultPages.SetResults(results);
+        if (resultPages.shown.Count > 0) resultPages.ShowPage(1);
     }
 
     // The layout for the card count (the last one for more cards than
@@ -357,6 +362,13 @@ public class LuckyDrawShowWindow : WindowBase
 
     public override void ButtonClicked(string buttonName)
     {
+        if (resultPages != null && (buttonName == ResultNextName || buttonName == ResultPreviousName))
+        {
+            if (buttonName == ResultNextName) resultPages.NextPage();
+            else resultPages.PreviousPage();
+            MaskWindow.Unlock();
+            return;
+        }
         if (buttonName != CloseName)
         {
             MaskWindow.Unlock();

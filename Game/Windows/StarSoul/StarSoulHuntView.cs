@@ -55,6 +55,8 @@ public class StarSoulHuntView : BehaviourBase
     public UIPanel rowPanel;
     public GameObject rowContainer;
     public GameObject resultHolder;
+    // The finds' slots, on the holder.
+    public StarSoulSlotList slotList;
 
     [NonSerialized] public WindowBase owner;
     [NonSerialized] public readonly LinkedList<Transform> nodes = new LinkedList<Transform>();
@@ -139,6 +141,13 @@ public class StarSoulHuntView : BehaviourBase
             foreach (TabButton t in tabBar.tabs) if (t != null) t.SetOwnerWindow(owner);
         }
         SetLabel(pointsLabel, GetText(PointsTextKey, StarSoulManager.GetInstance().GetPoints()));
+        if (slotList != null)
+        {
+            slotList.ownerWindow = owner;
+            if (slotList.itemPrefab == null) slotList.itemPrefab = resultIconPrefab;
+            if (slotList.target == null) slotList.target = rowContainer;
+            slotList.afterTake = delegate(int gained) { OnCollectReply(gained, null, null); };
+        }
         Refresh();
     }
 
@@ -313,7 +322,7 @@ public class StarSoulHuntView : BehaviourBase
             MaskWindow.Unlock();
             return;
         }
-        if (busy) { MaskWindow.Unlock(); return; }
+        if (busy || (slotList != null && slotList.busy)) { MaskWindow.Unlock(); return; }
         StarSoulHuntPort port = PortRegistry.get_Instance().GetPort<StarSoulHuntPort>();
         if (batch)
         {
@@ -341,16 +350,14 @@ public class StarSoulHuntView : BehaviourBase
         if (gained > 0) WindowManager.get_Instance().ShowMessageLine(GetText(GainedTextKey, gained), false);
         RefreshLabels();
         PlaySound(mode == 0 ? SoundHunt0 : batchPending ? SoundBatch1 : SoundHunt1);
+        if (slotList != null) slotList.subMode = batchPending ? 1 : 0;
         RebuildResults();
         batchPending = false;
-        // The finds are revealed on the next frame under the hunt effect;
-        // the row turns to the new hunter while it plays.
+        // The finds fly in from the hunters on the next frame; the row turns
+        // to the new hunter while they fly, and the flight frees the lock.
         yield return null;
-        MaskWindow.Lock();
-        yield return new WaitForSeconds(0.6f);
-        if (this != null) ShowMode();
-        yield return new WaitForSeconds(1.4f);
-        MaskWindow.Unlock();
+        if (slotList == null) yield break;
+        slotList.FlyIn(slotList.ShownIcons(), delegate { if (this != null) ShowMode(); }, MaskWindow.Unlock);
     }
 
     // The grid shows the holding area: each star soul an icon, at most as
@@ -360,13 +367,6 @@ public class StarSoulHuntView : BehaviourBase
         StorageManager storage = StorageManager.GetInstance();
         resultStorageVersion = storage.generalChangeCount;
         if (resultHolder == null) return;
-        Transform holder = resultHolder.transform;
-        for (int i = holder.childCount - 1; i >= 0; i--)
-        {
-            GameObject child = holder.GetChild(i).gameObject;
-            child.transform.parent = null;
-            Destroy(child);
-        }
         iconCount = 0;
         busy = false;
         List<StarSoul> souls = HeldStarSouls();
@@ -374,18 +374,12 @@ public class StarSoulHuntView : BehaviourBase
         droppedResults = souls.Count - slots;
         if (droppedResults > 0)
             EngineLog.LogWarning("star soul hunt: " + droppedResults + " results beyond the grid's " + slots + " places are not shown");
-        for (int k = 0; k < slots && resultIconPrefab != null; k++)
+        if (slotList != null)
         {
-            GameObject icon = UIToolkitUtil.AddChild(resultHolder, resultIconPrefab);
-            icon.name = k.ToString();
-            icon.transform.localScale = Vector3.one;
-            icon.transform.localPosition = ResultPosition(k);
-            icon.SetActive(true);
-            StarSoulIconButton b = icon.GetComponent<StarSoulIconButton>();
-            b.Init(souls[k]);
-            b.click = delegate(StarSoulIconButton c) { StarSoulIconButton.OpenAttributes(c.starSoul); };
-            b.longPress = CollectOne;
-            iconCount++;
+            slotList.mode = mode;
+            slotList.Show(souls.GetRange(0, slots));
+            slotList.LayOutNow();
+            iconCount = slots;
         }
         if (collectButton != null) collectButton.SetDisabled(iconCount == 0);
         MaskWindow.Unlock();
@@ -405,35 +399,6 @@ public class StarSoulHuntView : BehaviourBase
             if (s != null) list.Add(s);
         }
         return list;
-    }
-
-    // A long press collects that star soul alone: a special one needs room
-    // in the bag, any other of quality 4 or more is confirmed first.
-    public void CollectOne(StarSoulIconButton icon)
-    {
-        StarSoul soul = icon.starSoul;
-        if (soul == null) return;
-        StorageManager storage = StorageManager.GetInstance();
-        if (KindOf(soul) == SpecialKind && !storage.starSouls.HasRoom(1))
-        {
-            WindowManager.get_Instance().ShowMessageLine(GetText(BagFullTextKey));
-            return;
-        }
-        if (KindOf(soul) != SpecialKind && StarSoulIconButton.QualityOf(soul) >= 4)
-        {
-            MessageWindow.ShowConfirm(GetText(CollectRareTextKey), delegate(MessageHandle h)
-            {
-                if (h != null && h.resultCode == 1) SendCollect(soul.uid);
-            });
-            return;
-        }
-        SendCollect(soul.uid);
-    }
-
-    private void SendCollect(string uids)
-    {
-        busy = true;
-        PortRegistry.get_Instance().GetPort<StarSoulCollectPort>().Access(uids, OnCollectReply);
     }
 
     public void CollectAll()

@@ -3640,6 +3640,41 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
+// A returning member opens the lucky draw's tab of the notices (kind 17, a
+// counted draw the server defines beside its featured wheel): the
+// lucky-draw window opens over them with the counting panel, its two
+// counters from the served reply, its guarantee line and the ranking's
+// ticker; its close shows the notices again.
+TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
+{
+    const std::string rules =
+        "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {"
+        "{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"3\"}, {x, 0}, "
+        "{draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Spin the wheel for a card\"}}, "
+        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 500}]}]}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
+        "{1, {362, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"4\"}, {x, 0}, "
+        "{draw, {\"card#1,103,0#1,104,0#1,105,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Draw for a card\"}}, "
+        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 300}]}]}, {thresholds, []}, {kind, \"counted\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
+        "{'$b', prize_a}, {'$b', prize_b}}}]}}.\n";
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 160, 445);
+    seedReturningMember("Ann");
+    startServers("", rules);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The thirteenth tab names the draw; its window shows the counting panel.
+    EXPECT_TRUE(said("probe: shown Label \"Lucky draw\" in NoticeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled LuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
+                              "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw_entry_info"), 1) << ::testing::PrintToString(commands);
+}
+
 // A returning member spins the lucky wheel from its row in the notices: the
 // row opens the wheel on the server's featured draw; one draw (10 of
 // the member's 20 gems) plays on the wheel and reveals the card the server
@@ -6452,6 +6487,12 @@ TEST_F(GameRoad, TheWaysToGrowStrongerListTheHallowsAtLevelFifteen)
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled IncreaseWayWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("\"Strengthen the hallows\" in IncreaseWayWindow.open.1")) << lines;
+    // The hallows' row is the beasts' level way (type 1007): the beast can
+    // be levelled past its tutorial step, so its red mark is up; its
+    // description and go caption are shown beside its name.
+    EXPECT_TRUE(said("probe: way way_11 type 1007 mark True in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown About \"The hallows can grow\" in IncreaseWayWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"Go\" in IncreaseWayWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: settled IntensifyHallowsWindow.open.1 locked False open True")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.3")) << lines;
     const std::vector<std::string> commands = gameCommands();

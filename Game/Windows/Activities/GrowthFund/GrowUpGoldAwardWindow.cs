@@ -1,10 +1,10 @@
 // Two uses of one window. Opened on a growth fund option it previews that
 // option's awards: its price as the heading and one row per award step with
 // the step's prizes. Opened on the bought fund (ShowFund) it asks the fund
-// activity's state first, then lists the awards still to claim, each with a
-// claim button once the player's level has reached it; a claim is asked
-// first, and only a yes closes the window and claims. Only the close button
-// closes it otherwise.
+// activity's state first, then lists the awards still to claim in its level
+// reward list, each with a claim button once the player's level has
+// reached it; a claim is asked first, and only a yes closes the window and
+// claims. Only the close button closes it otherwise.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -20,14 +20,16 @@ public class GrowUpGoldAwardWindow : WindowBase
     public UITextLabel headingLabel;
     public GameObject rowGrid;
     public GameObject rowPrefab;
+    // The bought fund's awards still to claim, a level reward each.
+    public LevelAwardList fundList;
     [NonSerialized] public GrowthFundOption option;
     // The bought fund's use: the notice window whose page shows the fund,
-    // the state the fund activity's value request answered, the rows made
-    // and the claim being asked.
+    // the state the fund activity's value request answered, the awards
+    // listed and the claim being asked.
     [NonSerialized] public NoticeWindow ownerNotice;
     [NonSerialized] public int fundState = -1;
     [NonSerialized] public int stateReplies;
-    [NonSerialized] public readonly List<GrowUpGoldAwardRow> rows = new List<GrowUpGoldAwardRow>();
+    [NonSerialized] public readonly List<GrowupAwardSample> fundAwards = new List<GrowupAwardSample>();
     [NonSerialized] public GrowupAwardSample asked;
 
     // The fund's table over the notice window that shows the fund.
@@ -52,36 +54,38 @@ public class GrowUpGoldAwardWindow : WindowBase
         });
     }
 
-    // One row per award still to claim, its level as the step; the grid is
-    // emptied first (its template stays), so a second fill lists each once.
+    // One level reward per award still to claim: its level, its prize and
+    // its claim; the preview's rows give way to the list.
     public void FillFund()
     {
-        rows.Clear();
-        if (rowGrid != null)
-        {
-            Transform t = rowGrid.transform;
-            for (int i = t.childCount - 1; i >= 0; i--)
-                if (t.GetChild(i).gameObject != rowPrefab) Destroy(t.GetChild(i).gameObject);
-        }
         GrowUpAwardManager fund = GrowUpAwardManager.GetInstance();
         if (headingLabel != null) headingLabel.text = fund.fundAmount.ToString();
-        if (rowGrid != null && rowPrefab != null)
+        if (rowGrid != null) rowGrid.SetActive(false);
+        fundAwards.Clear();
+        fundAwards.AddRange(fund.GetAvailableAwards());
+        if (fundList != null)
         {
-            List<GrowupAwardSample> awards = fund.GetAvailableAwards();
-            for (int i = 0; i < awards.Count; i++)
-            {
-                GameObject made = UIToolkitUtil.AddChild(rowGrid, rowPrefab);
-                made.name = i.ToString("00");
-                made.transform.localScale = Vector3.one;
-                made.SetActive(true);
-                GrowUpGoldAwardRow row = made.GetComponent<GrowUpGoldAwardRow>();
-                row.InitClaim(this, awards[i]);
-                rows.Add(row);
-            }
-            UIChildLayout layout = rowGrid.GetComponent<UIChildLayout>();
-            if (layout != null) layout.Reposition();
+            fundList.gameObject.SetActive(true);
+            fundList.ownerWindow = this;
+            fundList.SetEntries(FundEntries(fundAwards));
         }
         MaskWindow.Unlock();
+    }
+
+    public static List<LevelAwardEntry> FundEntries(List<GrowupAwardSample> awards)
+    {
+        List<LevelAwardEntry> entries = new List<LevelAwardEntry>();
+        foreach (GrowupAwardSample a in awards) entries.Add(new LevelAwardEntry { award = a.prize, level = a.Level.ToString() });
+        return entries;
+    }
+
+    // The listed award a claim button's row stands for, by its index.
+    public GrowupAwardSample AwardOfRow(LevelAwardRow row)
+    {
+        object index;
+        if (row == null || !row.claimData.TryGetValue(LevelAwardRow.IndexKey, out index) || !(index is int)) return null;
+        int i = (int)index;
+        return i >= 0 && i < fundAwards.Count ? fundAwards[i] : null;
     }
 
     // The window's own checks, then the question: a fund not bought or a
@@ -172,10 +176,11 @@ public class GrowUpGoldAwardWindow : WindowBase
     {
         if (button != null && button.name == ClaimName)
         {
-            GrowUpGoldAwardRow row = button.transform.parent == null ? null : button.transform.parent.GetComponent<GrowUpGoldAwardRow>();
-            if (row != null && row.sample != null)
+            LevelAwardRow row = button.transform.parent == null ? null : button.transform.parent.GetComponent<LevelAwardRow>();
+            GrowupAwardSample award = AwardOfRow(row);
+            if (award != null)
             {
-                ConfirmClaim(row.sample);
+                ConfirmClaim(award);
                 return;
             }
         }
@@ -195,27 +200,8 @@ public class GrowUpGoldAwardRow : BehaviourBase
     public GameObject iconGrid;
     public GameObject iconPrefab;
     public GameObject nameLabelPrefab;
-    // Shown on the bought fund's rows only.
-    public ButtonBase claimButton;
     [NonSerialized] public GrowthFundAward award;
-    [NonSerialized] public GrowupAwardSample sample;
     [NonSerialized] public GrowUpGoldAwardWindow owner;
-
-    // A row of the bought fund: the award's level and its prize, with the
-    // claim button taking taps once the player's level has reached it.
-    public void InitClaim(GrowUpGoldAwardWindow window, GrowupAwardSample shown)
-    {
-        owner = window;
-        sample = shown;
-        award = null;
-        if (shown == null) return;
-        if (stepLabel != null) stepLabel.text = shown.Level.ToString();
-        GrowthFundIcons.Fill(iconGrid, iconPrefab, nameLabelPrefab, shown.prize == null ? new PrizeSample[0] : new[] { shown.prize }, 0.95f, 42f, window);
-        if (claimButton == null) return;
-        claimButton.gameObject.SetActive(true);
-        claimButton.SetOwnerWindow(window);
-        claimButton.SetDisabled(PlayerManager.GetInstance().player.level < shown.Level);
-    }
 
     public void Init(GrowUpGoldAwardWindow window, GrowthFundAward shown)
     {

@@ -1139,6 +1139,7 @@ public partial class RoadProbe : MonoBehaviour
                         Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
                 }
                 Places(w);
+                WayRows(w as IncreaseWayWindow, name);
                 TipsPlace(w as NormalTips, name);
                 if (!string.IsNullOrEmpty(legibility))
                 {
@@ -1237,6 +1238,17 @@ public partial class RoadProbe : MonoBehaviour
     // left, so a timeline knows where to tap.
     // A tips panel's place on the screen: its left edge and top (the
     // panel's origin), and its background's size.
+    // The ways window's shown rows: each row's way type and whether its red
+    // mark is up.
+    private static void WayRows(IncreaseWayWindow ways, string name)
+    {
+        if (ways == null) return;
+        foreach (IncreaseWayItem item in ways.wayItems)
+            if (item != null && item.gameObject.activeInHierarchy && item.way != null)
+                Debug.Log("probe: way " + item.gameObject.name + " type " + item.way.wayType + " mark "
+                          + (item.redMark != null && item.redMark.activeSelf) + " in " + name);
+    }
+
     private static void TipsPlace(NormalTips tips, string name)
     {
         if (tips == null || tips.background == null) return;

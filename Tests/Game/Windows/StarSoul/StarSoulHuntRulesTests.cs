@@ -4,7 +4,8 @@ using NuvraEngine;
 
 // The hunt page's rules: the hunter row wraps one hunter a frame and shrinks
 // and lifts hunters away from its centre; a gem batch is never below 2; the
-// result grid has five columns; a tab's name gives its mode.
+// result grid has five columns; a tab's name gives its mode; a long press
+// on a find asks, takes or refuses by its kind, and its take's sound.
 [TestFixture]
 public class StarSoulHuntRulesTests
 {
@@ -85,6 +86,30 @@ public class StarSoulHuntRulesTests
     public void TheGridHoldsNoMoreThanTheHoldingArea(int results, int capacity, int slots)
     {
         Assert.AreEqual(slots, StarSoulHuntView.SlotCount(results, capacity));
+    }
+
+    // A long press on a find: a fed star soul (kind 0) of quality 4 or more
+    // asks first, one of quality 3 goes at once whatever the bag holds; a
+    // worn kind needs room in the bag.
+    [TestCase(0, 4, true, StarSoulSlotList.AskFirst)]
+    [TestCase(0, 5, false, StarSoulSlotList.AskFirst)]
+    [TestCase(0, 3, false, StarSoulSlotList.TakeAtOnce)]
+    [TestCase(2, 5, true, StarSoulSlotList.TakeAtOnce)]
+    [TestCase(2, 1, false, StarSoulSlotList.BagFull)]
+    [TestCase(-1, 4, false, StarSoulSlotList.BagFull)]
+    public void ALongPressOnAFindAsksTakesOrSaysTheBagIsFull(int kind, int quality, bool room, int rule)
+    {
+        Assert.AreEqual(rule, StarSoulSlotList.TakeRule(kind, quality, room));
+    }
+
+    // The take's sound by the hunt's mode and sub-mode.
+    [TestCase(0, 0, 600042)]
+    [TestCase(0, 1, 600042)]
+    [TestCase(1, 0, 600043)]
+    [TestCase(1, 1, 600038)]
+    public void ATakesSoundFollowsTheHuntsMode(int mode, int subMode, int sound)
+    {
+        Assert.AreEqual(sound, StarSoulSlotList.SoundOf(mode, subMode));
     }
 
     [TestCase("Attack+120", "Attack", "+120")]

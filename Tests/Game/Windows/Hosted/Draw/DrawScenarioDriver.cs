@@ -162,6 +162,20 @@ public class DrawScenarioDriver : ServedMenuDriver
         LuckyDrawShowGiftWindow gifts = null;
         foreach (object step in UntilInPlace(() => Settled(gifts = Windows.FindPopup<LuckyDrawShowGiftWindow>()), Patience)) yield return step;
         Check(gifts != null && gifts.icons.Count == 3, "the gift window shows the three money prizes");
+        // Under the panel the ten entries drawn, one a page: the best card
+        // (the quality-6 Sage of Dawn) first, in its quality's colour, and
+        // how many cards the player now holds of the storage's room; only
+        // the forward arrow.
+        LuckyDrawResultPageView pages = shown.resultPages;
+        Transform firstPage = pages == null ? null : pages.transform.Find("001");
+        LuckyDrawResultItem first = firstPage == null ? null : firstPage.GetComponent<LuckyDrawResultItem>();
+        Check(pages != null && pages.shown.Count == 10 && pages.currentPage == 1 && first != null
+              && first.nameLabel.text == QualityManager.GetQualityColorTag(6) + "Sage of Dawn[-]",
+            "the drawn entries are paged, the best card first: " + (first == null ? "none" : first.nameLabel.text) + " of "
+            + string.Join(", ", shown.cards.ConvertAll(c => c.GetName() + " " + c.GetQuality()).ToArray()));
+        Check(shown.resultDetail.text == "Cards:" + storage.cards.items.Count + "/" + storage.GetCardCapacity(),
+            "with the cards held of the storage's room: " + shown.resultDetail.text);
+        Check(shown.resultNext.activeSelf && !shown.resultPrevious.activeSelf, "page 1 has only its forward arrow");
         // The reveal's last stage under its gift window: the frame of its
         // golden.
         // Pictures from their bundles are in before the frame.
@@ -174,6 +188,11 @@ public class DrawScenarioDriver : ServedMenuDriver
             + shown.glow.transform.localScale.x);
         KeptFrames.Capture("draw-reveal.png");
         yield return null;
+        // The forward arrow turns to the second entry.
+        TapPath(shown, "Content/Panel/Results/resultNext");
+        foreach (object step in UntilInPlace(() => pages.currentPage == 2 && Free(), Patience)) yield return step;
+        Check(pages.currentPage == 2 && shown.resultPrevious.activeSelf && shown.resultNext.activeSelf,
+            "the forward arrow turns to page 2, both arrows shown: " + pages.currentPage);
         if (ring != null) ring.enabled = true;
         foreach (object step in UntilInPlace(() => p.currency1 == 10100 - 900 + 200, Patience)) yield return step;
         Check(p.currency1 == 9400, "the draw's price went and its money prizes came: " + p.currency1);

@@ -25,13 +25,22 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         return string.Join(" | ", shown.ToArray());
     }
 
-    // The fund table's rows: each award's level, and "+" for a claim that
-    // takes taps, "-" for one that does not.
+    // The fund table's level rewards, in their list's order: each award's
+    // level, and "+" for a claim that takes taps, "-" for one that does not.
+    private static List<LevelAwardRow> TableRowList(GrowUpGoldAwardWindow table)
+    {
+        List<LevelAwardRow> rows = new List<LevelAwardRow>();
+        if (table.fundList == null || table.fundList.items == null) return rows;
+        foreach (GameObject item in table.fundList.items)
+            if (item != null && item.activeSelf) rows.Add(item.GetComponent<LevelAwardRow>());
+        return rows;
+    }
+
     private static string TableRows(GrowUpGoldAwardWindow table)
     {
         List<string> shown = new List<string>();
-        foreach (GrowUpGoldAwardRow r in table.rows)
-            shown.Add(r.stepLabel.text + " " + (r.claimButton.gameObject.activeSelf && !r.claimButton.disabled ? "+" : "-"));
+        foreach (LevelAwardRow r in TableRowList(table))
+            shown.Add(r.levelLabel.text + " " + (r.claimButton.gameObject.activeSelf && !r.claimButton.disabled ? "+" : "-"));
         return string.Join(" | ", shown.ToArray());
     }
 
@@ -104,27 +113,28 @@ public class GrowUpAwardsScenarioDriver : ActivityPageDriver
         // button takes taps up to the player's level.
         Tap(panel.button);
         yield return StartCoroutine(Until(() => windows.FindPopup<GrowUpGoldAwardWindow>() != null && windows.FindPopup<GrowUpGoldAwardWindow>().IsOpen
-            && windows.FindPopup<GrowUpGoldAwardWindow>().stateReplies > 0 && Free(), 8f));
+            && windows.FindPopup<GrowUpGoldAwardWindow>().stateReplies > 0 && !windows.FindPopup<GrowUpGoldAwardWindow>().fundList.IsReloadPending
+            && TableRowList(windows.FindPopup<GrowUpGoldAwardWindow>()).Count > 0 && Free(), 8f));
         GrowUpGoldAwardWindow fundTable = windows.FindPopup<GrowUpGoldAwardWindow>();
         Check(fundTable != null, "the panel's button opens the fund's award table");
         if (fundTable == null) { Finish(); yield break; }
         Check(TableRows(fundTable) == "10 + | 20 + | 30 - | 40 - | 50 -" && fundTable.fundState == 0 && fundTable.headingLabel.text == "500",
             "the table lists the five awards with a claim up to level 20, after the activity's value 0: " + TableRows(fundTable) + " " + fundTable.fundState);
         string lineBefore = LastLine();
-        Tap(fundTable.rows[2].claimButton);
+        Tap(TableRowList(fundTable)[2].claimButton);
         yield return null;
         Check(windows.FindPopup<MessageWindow>() == null && Free(), "a claim above the player's level asks nothing");
-        Tap(fundTable.rows[0].claimButton);
+        Tap(TableRowList(fundTable)[0].claimButton);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         MessageWindow ask = windows.FindPopup<MessageWindow>();
         Check(ask != null && ask.messageLabel.text == "Claim the award of level 10 now?", "the claim is asked first: " + (ask == null ? "no box" : ask.messageLabel.text));
         if (ask == null) { Finish(); yield break; }
         Tap(ask.dismissButton);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() == null && Free(), 5f));
-        Check(windows.FindPopup<GrowUpGoldAwardWindow>() == fundTable && fundTable.IsOpen && fundTable.rows.Count == 5 && LastLine() == lineBefore
+        Check(windows.FindPopup<GrowUpGoldAwardWindow>() == fundTable && fundTable.IsOpen && TableRowList(fundTable).Count == 5 && LastLine() == lineBefore
             && GrowUpAwardManager.GetInstance().claimedIds.Length == 0,
             "a no leaves the table open and claims nothing");
-        Tap(fundTable.rows[0].claimButton);
+        Tap(TableRowList(fundTable)[0].claimButton);
         yield return StartCoroutine(Until(() => windows.FindPopup<MessageWindow>() != null && windows.FindPopup<MessageWindow>().IsOpen && Free(), 5f));
         ask = windows.FindPopup<MessageWindow>();
         if (ask == null) { Check(false, "the claim is asked again"); Finish(); yield break; }

@@ -1,12 +1,12 @@
-// Plays the lucky-draw activity panel in its window in the running game on
-// its prefab, against the loopback game server: the standing and the
-// ranking drawn, the draw buttons open only while the activity runs, a
-// ten-draw the player cannot pay refused with its message box and nothing
-// sent, a ten-draw paid and shown in the result window, and the panel
-// back with its standing asked for anew once that window has gone; the
-// featured card in its slot, the price icons, the activity's awards pushed
-// at login shown once the standing is in, and the broadcasts window. It
-// logs one line per check and a summary.
+// Plays the kind-17 lucky-draw panel in its window in the running game on
+// its prefab, against the loopback game server: the two counters, the open
+// condition, the guarantee line and the ranking's ticker drawn, the draw
+// buttons open only while the activity runs, a ten-draw paid and shown in
+// the result window, a ten-draw the player cannot pay refused with its
+// message box and nothing sent; the price icons and the activity's awards
+// pushed at login shown once the counters are in. Then the notice window's
+// variant of the score-and-rank panel, and a server's draw handed to the
+// lucky-draw window. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -30,6 +30,7 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         // Room for the draws' cards and items.
         StorageManager.GetInstance().cards.SetCapacity(100);
         StorageManager.GetInstance().tempItems.SetCapacity(100);
+        StorageManager.GetInstance().equips.SetCapacity(100);
         LuckyDrawManager draws = LuckyDrawManager.GetInstance();
         draws.InitDraws();
         LuckyDraw draw = draws.GetDrawBySid(DrawSid);
@@ -42,62 +43,41 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         {
             w.MakeAwardPanel().InitDraw(draw, null, w, Activity, now - 60, now + 3600);
         });
-        // The awards the login brought wait for the panel's standing, then
+        // The awards the login brought wait for the panel's counters, then
         // show over its window.
         yield return StartCoroutine(Until(() => windows.FindWindow<AllAwardViewWindow>() != null && windows.FindWindow<AllAwardViewWindow>().IsOpen, 8f));
         AllAwardViewWindow pending = windows.FindWindow<AllAwardViewWindow>();
         Check(pending != null && pending.awards != null && pending.awards.Length == 1 && pending.awards[0].sid == 71001 && pending.awards[0].num == 3
-            && pending.tip == "The lucky draw's awards", "the awards pushed at login show once the panel has its standing");
+            && pending.tip == "The lucky draw's awards", "the awards pushed at login show once the panel has its counters");
         Check(AwardMailboxes.GetMailbox(ProtocolLiterals.LuckyDrawAwardSource).PeekAll() == null, "and wait no longer");
         if (pending != null) pending.CloseWindow();
         yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen
             && windows.FindWindow<LuckyActivtyDrawWindow>().panel.wired && Free(), 5f));
         LuckyActivtyDrawWindow host = windows.FindWindow<LuckyActivtyDrawWindow>();
-        LuckyDrawActivityPanel panel = host == null ? null : host.panel;
-        Check(panel != null && panel.wired && panel.score == 120 && panel.rank == 2, "the panel shows the player's standing");
+        LuckyDrawPanel panel = host == null ? null : host.panel;
+        Check(panel != null && panel.wired && panel.firstCount == 20 && panel.secondCount == -1, "the kind-17 panel has the activity's two counters");
         if (panel == null) { Finish(); yield break; }
-        Check(panel.scoreLabel.text == "120" && panel.rankLabel.text == "2" && panel.rankLabel.gameObject.activeSelf, "score and rank: "
-            + panel.scoreLabel.text + " " + panel.rankLabel.text);
-        yield return StartCoroutine(Until(() => panel.rankList.items != null && panel.rankList.items.Count == 3 && panel.rankList.items[2] != null, 3f));
-        Check(panel.rankList.items != null && panel.rankList.items.Count == 3, "the ranking lists its three rows");
-        RankRowView second = panel.rankList.items != null && panel.rankList.items.Count > 1 ? panel.rankList.items[1].GetComponent<RankRowView>() : null;
-        Check(second != null && second.cellLabels[1].text.Contains("tester"), "the player's row is second: " + (second == null ? "none" : second.cellLabels[1].text));
-        Check(panel.rankList.transform.Find("RowTemplate") != null, "the row template stays under the list");
+        // A negative second counter has no limit.
+        Check(panel.firstCountLabel.text == "20" && panel.secondCountLabel.text == "----", "the counters read 20 and no limit: "
+            + panel.firstCountLabel.text + " " + panel.secondCountLabel.text);
+        // The lucky draws open with no level of their own: no condition to tell.
+        Check(!panel.openConditionLabel.gameObject.activeSelf, "no open level, no open condition line: " + panel.openConditionLabel.text);
+        // The ticker of the ranking: the activity's first rows, one a line.
+        Check(panel.rankTicker.shownLines == 2 && panel.rankTicker.lineParent.transform.Find("01").GetComponent<UITextLabel>().text == "1. Alda  300"
+            && panel.rankTicker.lineParent.transform.Find("02").GetComponent<UITextLabel>().text == "2. tester  120",
+            "the ranking's ticker shows its two rows: " + panel.rankTicker.shownLines);
         int left = now + 3600 - GameUtil.GetServerTimeSeconds();
         Check(!panel.tenButton.disabled && panel.countdownLabel.gameObject.activeSelf
-            && (panel.countdownLabel.text == TimeKit.FormatClock(left * 1000.0) || panel.countdownLabel.text == TimeKit.FormatClock((left + 1) * 1000.0)),
-            "while the activity runs the draws are open, with the time left: " + panel.countdownLabel.text);
+            && (panel.countdownLabel.text == "Ends in " + TimeKit.FormatClock(left * 1000.0) || panel.countdownLabel.text == "Ends in " + TimeKit.FormatClock((left + 1) * 1000.0)),
+            "while the activity runs the draws are open, with the time to the end: " + panel.countdownLabel.text);
         Check(panel.timer != null && panel.timer.IsRunning, "its countdown ticks every second");
-        // The bonus every 4 draws is the nearest to the first draw (3 away).
-        Check(panel.hintLabel.text == "4 more draws to Star chest", "the hint names the nearest bonus: " + panel.hintLabel.text);
-
-        // The featured card: the draw's first showcase card, in the slot
-        // made from its template, framed by its quality.
-        Transform slot = panel.cardSlot.childCount > 0 ? panel.cardSlot.GetChild(0) : null;
-        RoleView featured = slot == null ? null : slot.GetComponent<RoleView>();
-        Check(featured != null && featured.card != null && featured.card.sid == draw.GetShowcaseCardSid() && featured.detailMode == 11 && !featured.suppressInTeamMark,
-            "the featured card sits in its slot: " + (featured == null || featured.card == null ? "none" : featured.card.sid.ToString()));
-        Check(slot != null && slot.GetComponent<UIAtlasSprite>().spriteName == "quality_s_" + featured.card.GetQuality() && !slot.GetChild(0).gameObject.activeSelf,
-            "framed by its quality, its mark hidden: " + (slot == null ? "none" : slot.GetComponent<UIAtlasSprite>().spriteName));
+        // The draw's guarantee table is off: its description stands in.
+        Check(panel.guaranteeLabel.text == draw.GetDescription() && panel.guaranteeLabel.text != "", "the guarantee line: " + panel.guaranteeLabel.text);
         // The first price is in coins, so all three icons show coins.
         Check(Array.TrueForAll(panel.priceIcons, i => i.spriteName == "currency_gold"), "the price icons show the first price's currency: "
             + string.Join(",", Array.ConvertAll(panel.priceIcons, i => i.spriteName)));
-
-        // One broadcast came with the standing: the button opens its list.
-        Check(!panel.broadcastButton.disabled, "the broadcast button works while there are broadcasts");
-        Tap(panel.broadcastButton);
-        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() != null && windows.FindPopup<LuckyRadioWindow>().IsOpen && Free(), 5f));
-        LuckyRadioWindow radio = windows.FindPopup<LuckyRadioWindow>();
-        // The line "Alda drew a star card,5,2": the name, the count 5 and
-        // card 2, Brann, in its quality's colour.
-        RadioLineView line = radio == null || radio.lineGrid.transform.childCount != 1 ? null : radio.lineGrid.transform.GetChild(0).GetComponent<RadioLineView>();
-        Check(radio != null && radio.shownLines == 1 && radio.titleLabel.text == "Lucky draw broadcasts" && line != null && line.gameObject.activeSelf,
-            "the broadcasts window lists them under its title, a row each: " + (radio == null ? "none" : radio.shownLines + " " + radio.titleLabel.text));
-        Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "5"
-              && line.itemLabel.text.StartsWith("won ") && line.itemLabel.text.EndsWith("Brann[-]"),
-            "the row names the player, the count and the card: " + (line == null ? "none" : line.nameLabel.text + " / " + line.itemLabel.text));
-        if (radio != null) Tap(radio.transform.Find("Content/close"));
-        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
+        // No broadcast of its channel came: the radio waits.
+        Check(panel.broadcastButton.disabled, "without broadcasts of its channel the radio button is off");
 
         // Ten draws cost 900 gems; with 1000 they go out and their results
         // show in the result window over the panel's window.
@@ -112,31 +92,20 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Check(shown != null && shown.results != null && shown.results.GetShowList().Count == 10 && shown.draw == draw && shown.activity == Activity,
             "the ten results are shown");
         if (shown == null) { Finish(); yield break; }
-        Check(shown.resultsLabel.text.Split('\n').Length == 10, "one line each");
         Check(player.currency1 == 1400 && draw.options[1].GetBoughtPulls() == boughtBefore + 10, "the coins are added and the ten draws counted: "
             + player.currency1 + " " + draw.options[1].GetBoughtPulls());
-        Check(!host.gameObject.activeInHierarchy || host.GetState() != (int)WindowState.Open, "the panel's window steps aside");
-
-        // The coins drawn show in the gift window over the reveal.
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowGiftWindow>() != null && windows.FindPopup<LuckyDrawShowGiftWindow>().IsOpen
             && !windows.FindPopup<LuckyDrawShowGiftWindow>().IsOpenPending() && Free(), 10f));
         Check(windows.FindPopup<LuckyDrawShowGiftWindow>() != null && windows.FindPopup<LuckyDrawShowGiftWindow>().icons.Count == 10, "the ten coin prizes show as gifts");
-
-        // The result window gone, the panel's window is back and asks for
-        // its standing again.
         Tap(shown.transform.Find("Content/End/close"));
-        yield return StartCoroutine(Until(() => panel.score == 130 && host.IsOpen && Free(), 6f));
-        Check(panel.score == 130 && panel.rank == 1 && panel.rankLabel.text == "1", "back, with the new standing: " + panel.score + " " + panel.rank);
-        // Eleven draws on, both bonuses are one away: the higher priority wins.
-        Check(panel.hintLabel.text == "2 more draws to Gold chest", "at a tie the bonus of higher priority is named: " + panel.hintLabel.text);
-        yield return StartCoroutine(Until(() => panel.rankList.items != null && panel.rankList.items.Count == 2 && panel.rankList.items[1] != null, 3f));
-        Check(panel.rankList.items != null && panel.rankList.items.Count == 2, "and the new ranking of two rows");
-        // The panel with its ranking, its countdown over for a steady
-        // frame: the frame of its golden.
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowWindow>() == null && host.IsOpen && Free(), 6f));
+        Check(host.IsOpen && host.panel == panel, "the result window gone, the panel's window is there");
+        // The panel with its counters and ticker, its countdown over for a
+        // steady frame: the frame of its golden.
         int end = panel.end;
         panel.end = GameUtil.GetServerTimeSeconds() - 10;
         panel.UpdateCountdown();
-        // Pictures from their bundles are in before the frame.
+        Check(panel.tenButton.disabled && !panel.countdownLabel.gameObject.activeSelf, "an activity over closes the draws and hides its countdown");
         yield return StartCoroutine(Until(() => BundleLoader.loadsPending == 0, 10f));
         yield return StartCoroutine(Until(KeptFrames.Settled, 0.5f));
         yield return new WaitForEndOfFrame();
@@ -146,8 +115,8 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         panel.end = end;
         panel.UpdateCountdown();
 
-        // With 100 gems ten draws are refused: the window closes for the
-        // message box and nothing is sent.
+        // With 100 gems ten draws are refused with the message box, and
+        // nothing is sent; the panel's window stays.
         player.currency2 = 100;
         Timer own = panel.timer;
         Tap(panel.tenButton);
@@ -155,12 +124,14 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         MessageWindow box = windows.FindPopup<MessageWindow>();
         Check(box != null && box.messageLabel.text == "Gems: not enough for this draw.", "a draw the player cannot pay names its price: "
             + (box == null ? "none" : box.messageLabel.text));
-        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() == null && panel == null, 5f));
-        Check(windows.FindWindow<LuckyActivtyDrawWindow>() == null, "a draw priced in gems closes the panel's window");
+        Check(windows.FindWindow<LuckyActivtyDrawWindow>() == host && host.IsOpen, "and leaves the panel's window open");
+        if (box != null) box.CloseWindow();
+        yield return StartCoroutine(Until(() => (box == null || !box.IsOpen) && Free(), 5f));
+        Tap(host.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() == null && panel == null && Free(), 5f));
+        Check(windows.FindWindow<LuckyActivtyDrawWindow>() == null, "its close closes the window");
         Check(own != null && !own.IsRunning && !TimerManager.get_Instance().Holds(own), "and the panel's timer went with it");
-        Check(RankManager.GetInstance().luckyActivityRows.Count == 0, "as did its ranking");
-        string[] left2 = RadioManager.GetInstance().GetAll(LuckyDrawActivityPanel.RadioKind);
-        Check(left2 == null || left2.Length == 0, "and its broadcasts");
+        Check(RankManager.GetInstance().luckyEntryRows.Count == 0, "as did its ranking");
 
         // An activity of a kind without a panel here (the shake draw, kind
         // 12) leaves the lucky-draw window empty; its close leads back.
@@ -196,6 +167,21 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         Transform altSlot = alt.cardSlot.childCount > 0 ? alt.cardSlot.GetChild(0) : null;
         Check(altSlot != null && altSlot.GetComponent<UIAtlasSprite>().spriteName == "frame_white" && altSlot.GetChild(0).gameObject.activeSelf,
             "its card slot keeps its frame and mark");
+        // One broadcast came with its standing: the button opens its list.
+        Check(!alt.broadcastButton.disabled, "the broadcast button works while there are broadcasts");
+        Tap(alt.broadcastButton);
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() != null && windows.FindPopup<LuckyRadioWindow>().IsOpen && Free(), 5f));
+        LuckyRadioWindow radio = windows.FindPopup<LuckyRadioWindow>();
+        // The line "Alda drew a star card,5,2": the name, the count 5 and
+        // card 2, Brann, in its quality's colour.
+        RadioLineView line = radio == null || radio.lineGrid.transform.childCount != 1 ? null : radio.lineGrid.transform.GetChild(0).GetComponent<RadioLineView>();
+        Check(radio != null && radio.shownLines == 1 && radio.titleLabel.text == "Lucky draw broadcasts" && line != null && line.gameObject.activeSelf,
+            "the broadcasts window lists them under its title, a row each: " + (radio == null ? "none" : radio.shownLines + " " + radio.titleLabel.text));
+        Check(line != null && line.nameLabel.text == "Alda drew a star card" && line.countRoot.activeSelf && line.countLabel.text == "5"
+              && line.itemLabel.text.StartsWith("won ") && line.itemLabel.text.EndsWith("Brann[-]"),
+            "the row names the player, the count and the card: " + (line == null ? "none" : line.nameLabel.text + " / " + line.itemLabel.text));
+        if (radio != null) Tap(radio.transform.Find("Content/close"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyRadioWindow>() == null && Free(), 5f));
         // Ten draws it cannot pay: the message box, its window stays.
         player.currency2 = 100;
         Tap(alt.tenButton);
@@ -218,11 +204,12 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         yield return StartCoroutine(Until(() => windows.FindWindow<LuckyActivtyDrawWindow>() != null && windows.FindWindow<LuckyActivtyDrawWindow>().IsOpen
             && windows.FindWindow<LuckyActivtyDrawWindow>().panel.wired && Free(), 8f));
         LuckyActivtyDrawWindow served = windows.FindWindow<LuckyActivtyDrawWindow>();
-        LuckyDrawActivityPanel servedPanel = served == null ? null : served.panel;
+        LuckyDrawPanel servedPanel = served == null ? null : served.panel;
         Check(servedPanel != null && servedPanel.draw != null && servedPanel.draw.sid == 300 && servedPanel.notice == server
-            && servedPanel.activityId == ServerLuckyNotice && servedPanel.score == 40 && servedPanel.rank == 3,
-            "the lucky-draw window plays it, bound to its draw, with its standing: "
-            + (servedPanel == null || servedPanel.draw == null ? "none" : servedPanel.draw.sid + " " + servedPanel.score));
+            && servedPanel.activityId == ServerLuckyNotice && servedPanel.firstCount == 0,
+            "the lucky-draw window plays it, bound to its draw, with its counters: "
+            + (servedPanel == null || servedPanel.draw == null ? "none" : servedPanel.draw.sid + " " + servedPanel.firstCount));
+        Check(servedPanel != null && servedPanel.secondCountLabel.text == "Sold out", "none left: sold out");
         Finish();
     }
 }

@@ -64,9 +64,9 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
         Transform holder = page.resultHolder.transform;
         Check(holder.childCount == 2 && storage.starSouls2.Count == 2, "the two finds wait in the holding area and the grid");
         if (holder.childCount < 2) { Finish(); yield break; }
-        StarSoulIconButton second = holder.Find("1").GetComponent<StarSoulIconButton>();
-        Check(holder.Find("0").localPosition == Vector3.zero && second.transform.localPosition == new Vector3(110, 0, 0),
-            "the icons are named by index and stand 110 apart");
+        StarSoulIconButton second = holder.Find("02").GetComponent<StarSoulIconButton>();
+        Check(holder.Find("01").localPosition == Vector3.zero && second.transform.localPosition == new Vector3(110, 0, 0),
+            "the slots are named by their place from 01 and stand 110 apart, each find flown in to its slot");
         // A full holding area, twenty finds in four rows of five, stands
         // inside the frame and clear of Collect all, which stands clear of
         // the window's tabs, and the tabs stand inside the frame.
@@ -136,7 +136,7 @@ public class StarSoulHuntScenarioDriver : ActivityPageDriver
 
         // A long press collects one star soul alone; a reply that moves
         // nothing leaves it held and the page free to hunt again.
-        StarSoulIconButton found = holder.Find("0").GetComponent<StarSoulIconButton>();
+        StarSoulIconButton found = holder.Find("01").GetComponent<StarSoulIconButton>();
         found.OnLongPress();
         yield return StartCoroutine(Until(() => !page.busy && Free(), 5f));
         Check(!page.busy && storage.starSouls2.Count == 1 && holder.childCount == 1, "a collect that moves nothing leaves the find held and the page not busy");
