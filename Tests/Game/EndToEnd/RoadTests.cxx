@@ -6294,6 +6294,12 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_EQ(output.find(banner, firstBanner + 1), std::string::npos) << output;
     EXPECT_TRUE(said("mission road: stage banner Forest heart")) << output;
     EXPECT_TRUE(said("probe: label Label \"Stage: Forest heart\" active True")) << lines;
+    // Each step redraws the window's counters and plays their glows; the
+    // reward step, which gives its value and no props, leaves the window's
+    // row of step rewards empty; the road's close plays under the window.
+    for (const char* step : {"mission road: counter effects 0 0", "mission road: step rewards 0",
+                             "mission road: scene prefab Effect/missionRoadClose"})
+        EXPECT_TRUE(said(step)) << step << "\n" << output;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
