@@ -2924,6 +2924,7 @@ map_exit_award(Id, St = #{config := C}) ->
                     io:format("MAP EXIT award mission ~b~n", [Id]),
                     Entries = [{atom(St, 'AwardMoneyName'), maps:get(money, R2)} || lists:member({currency, money}, Gains)] ++
                               [{atom(St, 'AwardGemName'), maps:get(gems, R2)} || lists:member({currency, gems}, Gains)] ++
+                              [{atom(St, 'AwardExpName'), maps:get(exp, R2)} || lists:member({currency, exp}, Gains)] ++
                               [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains],
                     %% The push itself stores the items and sets the amounts.
                     [{push, 'ItemGainPush', [{'KindKey', {'$atom', 'MissionAwardSource'}},

@@ -6726,6 +6726,9 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
         {"ItemGivenWindow.settled.1", 160, 240, nullptr},
         {"ItemGivenWindow.settled.2", 160, 240, nullptr},
+        // The experience shows in the experience award, whose continue
+        // goes on to the props.
+        {"PlayerExpAwardWindow.settled.1", 110, 300, "ItemGivenWindow"},
         {"ItemGivenWindow.settled.3", 160, 240, nullptr},
         {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
     };
@@ -6738,7 +6741,8 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
                      " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
                      " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
-                     "{opponent, 1006, [{101, 1, 30}]}.\n");
+                     "{opponent, 1006, [{101, 1, 30}]}.\n"
+                     "{map_exit_award, 1006, [{1, 0, 100}, {2, 0, 5}, {17, 0, 40}, {3, 71001, 2}]}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
@@ -6747,9 +6751,11 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // The popups in their order, each alone on the screen and each after
-    // the last had closed.
+    // the last had closed: the experience in the experience award, with
+    // the money it came with.
     const std::vector<std::string> popups = {"probe: shown Amount \"+100\" in ItemGivenWindow.open.1",
                                              "probe: shown Amount \"+5\" in ItemGivenWindow.open.2",
+                                             "probe: shown AmountB \"EXP +40\" in PlayerExpAwardWindow.open.1",
                                              "probe: shown Amount \" x2\" in ItemGivenWindow.open.3"};
     size_t at = 0;
     for (const std::string& popup : popups)
@@ -6788,6 +6794,8 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     // draughts by 2.
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_TRUE(said("probe: shown AmountA \"Money +100\" in PlayerExpAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in PlayerExpAwardWindow.open.1")) << lines;
     for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
         EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
     EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
