@@ -2844,6 +2844,66 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
     EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
 }
 
+// A sweep the player leaves running to look in on the cup: the progress
+// window's close and the mission windows' closes lead to the menu, the
+// arena's cup door and its bracket, whose close shows the sweep again; its
+// stop, confirmed, shows the result, whose awards open in the cup sweep's
+// award window while the cup the player came into runs: the prizes, the
+// cup's countdown, and its collect, asked first since the cup is on, ends
+// the sweep and leads to the menu.
+TEST_F(GameRoad, ASweepThePlayerLeftForTheCupShowsItsAwardsWithTheCup)
+{
+    const std::vector<ChainTap> toTheMenu = {
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
+        {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
+        // The progress window's close: the sweep runs on, the menu shows.
+        {"SweepMainWindow.settled.1", 235, 380, nullptr},
+    };
+    const std::vector<ChainTap> fromTheCup = {
+        {"PvpCupEntryWindow.settled.1", 160, 290, "PvpCupBracketWindow"},
+        // The bracket's close shows the sweep again; its stop, confirmed.
+        {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
+        {"SweepMainWindow.settled.2", 85, 380, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
+        {"SweepResultWindow.settled.1", 225, 430, "CupSweepAwardWindow"},
+        // The collect, asked first while the cup runs, and confirmed.
+        {"CupSweepAwardWindow.settled.1", 70, 385, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+        {"CupSweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
+    };
+    Walk walk = TapChain(toTheMenu, "GameSettingWindow.settled.1");
+    // The battle group's arena, the cup's door.
+    walk.timeline += TapAt("MainMenuWindow.settled.3", 20, 85, 450) + TapAt("MainMenuWindow.settled.3", 60, 35, 390);
+    const Walk rest = TapChain(fromTheCup, walk.end);
+    walk.timeline += rest.timeline;
+    walk.expected.insert(walk.expected.end(), rest.expected.begin(), rest.expected.end());
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The award window shows the cup's points caption, the awards waiting
+    // and the phase's time left, counted on the cup's clock; its collect
+    // asked first and ended the sweep on the server.
+    EXPECT_TRUE(said("probe: shown PointsText \"Cup points: 0\" in CupSweepAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The cup is still on or awards are waiting. Collect now and end the sweep?\" in MessageWindow.open.2"))
+        << lines;
+    EXPECT_TRUE(said("cup sweep award: collected")) << output;
+    const std::string served = game->stop();
+    for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP confirmed"})
+        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
+}
+
 // A tap at window points, `offset` frames after the mark (defined below).
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
