@@ -791,10 +791,10 @@ public partial class MissionSceneController : BehaviourBase
                 MaskWindow.Unlock();
                 return;
             case 1:
-                // A PvP opponent: the PvP flow that follows keeps the lock
-                // unless it is idle and the mission has finished.
-                Mission pvpMission = MissionManager.GetInstance().currentMission;
-                if (!PvpInfoManager.GetInstance().busy && pvpMission != null && pvpMission.finished) MaskWindow.Unlock();
+                // A PvP point: a running cup is announced over the road
+                // before the road goes on; the lock stays until then.
+                RefreshCurrentPointIcon();
+                PvpInfoManager.GetInstance().AnnounceCupOnRoad();
                 return;
             default:
                 // A battle's report follows from the server; the lock stays

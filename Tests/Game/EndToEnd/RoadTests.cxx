@@ -7064,6 +7064,67 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
 // the server, so the mission control leads straight back onto its road,
 // where the figure stands at the point it left and the reward is not run
 // again.
+// A road's PvP point while the cup runs: the go button runs the point,
+// the cup is asked for and its notice shows over the road; it goes by
+// itself after its three seconds, and the road walks on to its end step,
+// whose treasure cut-in and talk follow. Tapped early, the notice leads
+// into the cup's bracket instead, whose close leads to the town, the road
+// kept for the mission control.
+TEST_F(GameRoad, ARoadsPvpPointAnnouncesTheRunningCupAndTheRoadGoesOn)
+{
+    const std::vector<ChainTap> taps = {
+        // The mission in progress: the mission control enters its road.
+        {"MainMenuWindow.settled.1", 35, 390, nullptr},
+        {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
+    };
+    Walk walk = TapChain(taps, "TalkWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"The PvP cup has begun!\" in PvpCupNoticeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled PvpCupNoticeWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("pvp cup: notice over the road, seconds left ")) << output;
+    // The point's event, the cup, then the step on and the end's event.
+    std::vector<std::string> asked;
+    for (const std::string& c : gameCommands())
+        if (c == "mission_event" || c == "pvp_info" || c == "mission_step")
+            asked.push_back(c);
+    EXPECT_EQ(asked, (std::vector<std::string>{"mission_event", "pvp_info", "mission_step", "mission_event"}))
+        << ::testing::PrintToString(asked);
+}
+
+TEST_F(GameRoad, ACupNoticeTappedEarlyLeadsIntoTheCupsBracket)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, nullptr},
+        {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
+        {"PvpCupNoticeWindow.settled.1", 160, 240, "PvpCupBracketWindow"},
+        {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.PvpCupBracketWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.1")) << lines;
+    // The road did not step on: its mission waits in the role's record.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_step"), 0) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("mission => 1902"), std::string::npos) << record;
+}
+
 TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
 {
     const std::vector<ChainTap> taps = {
