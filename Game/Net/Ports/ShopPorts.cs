@@ -112,6 +112,10 @@ public class ShopListPort : PortBase
         ErlAtom status = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey) as ErlAtom;
         if (status == null || status.value != ProtocolLiterals.SuccessStatus) return;
         ShopManager.GetInstance().UpdateShops(ReplyTerms.Optional(message, ProtocolLiterals.ListKey) as ErlArray);
+        // The merit points the merit shop spends come with the list.
+        ErlTerm merit = ReplyTerms.Optional(message, ProtocolLiterals.MeritKey);
+        Player me = PlayerManager.GetInstance().player;
+        if (merit != null && me != null) me.meritPoints = Math.Max(0, ReplyTerms.Int(merit, ProtocolLiterals.MeritKey));
         Action call = callback;
         callback = null;
         if (call != null) call();

@@ -2341,6 +2341,32 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
 
+// The merit shop from the cup's door: the merit the role holds, as the
+// shop's list reply gives it, over the shop's goods; its close leads back
+// to the menu.
+TEST_F(GameRoad, TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit)
+{
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {}, 0, 0, nullptr, true},
+    };
+    Walk walk = WalkTheMenu(steps);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{merit => 120}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Merit \"120\" in MeritShopWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Star dust\" in MeritShopWindow.open.1")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "shop_list"), commands.end()) << ::testing::PrintToString(commands);
+}
+
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
@@ -2379,6 +2405,9 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
     EXPECT_TRUE(said("battle: experience shown for 1 +35")) << output;
     EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"1=35"}) << served;
+    // The won fight earned the role its merit, kept in its record.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("merit => 10"), std::string::npos) << record;
     // The fight was served, and the result asked for the cup once more
     // after it.
     const std::vector<std::string> commands = gameCommands();
