@@ -72,7 +72,7 @@ public class PlayerExpAwardWindow : WindowBase
             expBar.SetLevelUpCallback(OnLevelUp);
             if (part != null && part.levelChange != null) expBar.SetExp(part.levelChange);
         }
-        if (toNextLabel != null) toNextLabel.text = Texts.GetText(ToNextKey) + ToNextLevel(player).ToString(CultureInfo.InvariantCulture);
+        if (toNextLabel != null) toNextLabel.text = Texts.GetTextWithOneArg(ToNextKey, ToNextLevel(player).ToString(CultureInfo.InvariantCulture));
         MaskWindow.Unlock();
     }
 

@@ -6885,6 +6885,7 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
     EXPECT_TRUE(said("probe: shown AmountA \"Money +100\" in PlayerExpAwardWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Ann\" in PlayerExpAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown ToNext \"To the next level: ")) << lines;
     for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
         EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
     EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
