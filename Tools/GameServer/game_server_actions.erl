@@ -888,7 +888,12 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
         R4 = R3#{bought => lists:keystore(GoodsId, 1, maps:get(bought, R3, []), {GoodsId, Bought + Count})},
         {{item_pairs(Gains), R4}, R4}
     end),
-    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+    %% Goods paid in merit push the merit left, as the currencies are.
+    Merit = case maps:get(cost_type, Goods) of
+                4 -> [{push, 'GameEventPush', [{'AwardMeritName', maps:get(merit, R2, 0)}]}];
+                _ -> []
+            end,
+    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2) ++ Merit, St};
 
 %% The activity shops' notice data: for each asked notice the rules list
 %% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
@@ -3241,6 +3246,11 @@ spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
 spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
+%% Merit, which the cup's fights earn and the merit shop takes.
+spend(4, Amount, R, St) ->
+    Have = maps:get(merit, R, 0),
+    Have >= Amount orelse throw({refuse, status(St, no_merit), io_lib:format("merit ~b short", [Amount - Have])}),
+    R#{merit => Have - Amount};
 spend(Type, Amount, R, St) ->
     Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
     Have = maps:get(Field, R),

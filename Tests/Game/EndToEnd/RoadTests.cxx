@@ -2346,11 +2346,20 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
 // to the menu.
 TEST_F(GameRoad, TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit)
 {
+    // The first visit buys one star dust (30 merit) by the row's buy, the
+    // box's buy and the told purchase's OK; the second finds the merit
+    // left, and the star crystal (500) refused in words by the box, which
+    // its close leaves.
     const std::vector<WalkStep> steps = {
         {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
-        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {}, 0, 0, nullptr, true},
+        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true},
     };
     Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                     TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+                     TapAt("MessageWindow.left.2", 20, 220, 360);
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{new_role_with, #{merit => 120}}.\n");
@@ -2363,8 +2372,20 @@ TEST_F(GameRoad, TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Merit \"120\" in MeritShopWindow.open.1")) << lines;
     EXPECT_TRUE(said("Star dust\" in MeritShopWindow.open.1")) << lines;
+    // The box prices the dust in merit; the purchase is told, and the shop
+    // shown again holds the merit left.
+    EXPECT_TRUE(said("probe: shown Name \"Star dust\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"30\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Merit \"90\" in MeritShopWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"500\" in BuyWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Not enough merit.\" in MessageWindow.open.2")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "shop_list"), commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("merit => 90"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71150"), std::string::npos) << record;
 }
 
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
