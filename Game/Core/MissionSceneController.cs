@@ -794,10 +794,10 @@ public partial class MissionSceneController : BehaviourBase
                 MaskWindow.Unlock();
                 return;
             case 1:
-                // A PvP opponent: the PvP flow that follows keeps the lock
-                // unless it is idle and the mission has finished.
-                Mission pvpMission = MissionManager.GetInstance().currentMission;
-                if (!PvpInfoManager.GetInstance().busy && pvpMission != null && pvpMission.finished) MaskWindow.Unlock();
+                // A PvP point: a running cup is announced over the road
+                // before the road goes on; the lock stays until then.
+                RefreshCurrentPointIcon();
+                PvpInfoManager.GetInstance().AnnounceCupOnRoad();
                 return;
             default:
                 // A battle's report follows from the server; the lock stays
@@ -956,6 +956,40 @@ public partial class MissionSceneController : BehaviourBase
         ShowResultText(sub.ResultValue);
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission != null) mission.AddChallengeCount(sub.ResultValue);
+        ShowStepRewardsOnWindow(null);
+    }
+
+    // A step's end on the road window: its head-up values drawn again and
+    // the counters' glows at the figure.
+    public void ShowStepOnWindow()
+    {
+        MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        if (main == null || main.isDestroyed) return;
+        main.OnSecondTick();
+        main.ShowCounterEffects();
+    }
+
+    // A reward step's props (none for a step that gave only its value) in
+    // the window's row, with the counters' glows over it.
+    public void ShowStepRewardsOnWindow(AwardRecord[] records)
+    {
+        MissionMainWindow main = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        if (main == null || main.isDestroyed) return;
+        main.SetStepRewards(StepRewardProps(records));
+        main.ShowStepRewards();
+    }
+
+    // The props of a step's award groups, in the order they came.
+    public static List<int> StepRewardProps(AwardRecord[] records)
+    {
+        List<int> sids = new List<int>();
+        if (records == null) return sids;
+        foreach (AwardRecord r in records)
+        {
+            if (r == null || r.tag != StepAwardTag) continue;
+            foreach (PropAward p in r.props) if (p != null && p.count > 0) sids.Add(p.sid);
+        }
+        return sids;
     }
 
     // The step's amounts float at the figure: money, experience and the
@@ -970,6 +1004,7 @@ public partial class MissionSceneController : BehaviourBase
             for (int i = 0; i < amounts.Length; i++)
                 if (amounts[i] > 0) ShowFloating(AwardAmountNames[i], amounts[i]);
         }
+        ShowStepRewardsOnWindow(records);
     }
 
     public int lastEventKind;
@@ -1063,6 +1098,8 @@ public partial class MissionSceneController : BehaviourBase
     public void PlayCompletion()
     {
         MaskWindow.Lock();
+        MissionMainWindow window = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+        if (window != null && !window.isDestroyed) window.PlayScenePrefab();
         SoundManager.GetInstance().PlaySound(CompletionSoundId);
         if (completionEffect != null) completionEffect.SetActive(true);
         completed = true;
@@ -1212,6 +1249,7 @@ public partial class MissionSceneController : BehaviourBase
     public void MoveFigureToCurrentPoint(bool missionFinished)
     {
         if (instance != this) return;
+        ShowStepOnWindow();
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission == null || roadView == null || figureController == null)
         {

@@ -31,6 +31,9 @@ public class SweepManager
     public int mainTotal, mainDone, mainStart, mainEnd;
     public int activityTotal, activityDone, activityStart, activityEnd;
     public int mode;
+    // 0 a mission's sweep, 1 a sweep the cup came into (its award window
+    // sets it).
+    public int sweepType;
 
     // What the sweep windows are showing; while a PvP cup is watched from
     // them a closed cup sets the flag so they know the cup went.

@@ -122,6 +122,31 @@ public class PvpInfoManager
 
     public void ApplySnapshotResult(bool open) { cupOpenAtLogin = open; }
 
+    public const string CupNoticeLine = "pvp cup: notice over the road, seconds left ";
+    public const string NoCupLine = "pvp cup: no cup running, the road goes on";
+
+    // A PvP point on the road: the cup is asked for, and a cup that runs is
+    // announced by its notice over the road, whose end lets the road go on
+    // (a tap on it leads into the cup); without a running cup the road goes
+    // on at once.
+    public void AnnounceCupOnRoad()
+    {
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok)
+        {
+            MissionSceneController road = MissionSceneController.instance;
+            int left = GetRemainingSeconds();
+            if (ok && cupInfo != null && left > 0 && road != null)
+            {
+                Log.Debug(CupNoticeLine + left);
+                WindowManager.get_Instance().OpenPopup<PvpCupNoticeWindow>();
+                return;
+            }
+            Log.Debug(NoCupLine);
+            if (road != null) road.Continue();
+            else MaskWindow.Unlock();
+        });
+    }
+
     public int GetRemainingSeconds()
     {
         return cupInfo == null ? 0 : cupInfo.endTime - GameUtil.GetServerTimeSeconds();

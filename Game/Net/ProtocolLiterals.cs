@@ -486,6 +486,8 @@ public static class ProtocolLiterals
     public const string AwardStarSoulName = "starsoul";
     public const string AwardHonorName = "honor";
     public const string AwardMeritName = "merit";
+    // The player's merit points in the plain shops' list reply.
+    public const string MeritKey = "merit";
     public const string AwardGiftName = "gift";
     public const string AwardContributionName = "contribution";
     public const string StarSoul2Kind = "starsoul2";

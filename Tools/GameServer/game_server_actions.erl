@@ -60,6 +60,8 @@
 -define(CUP_FIGHT_MODE, 3).
 %% The experience each team card gains from a won cup fight.
 -define(CUP_CARD_EXP, 40).
+%% The merit a won cup fight earns ({cup_merit, N} in the rules).
+-define(CUP_MERIT, 10).
 -define(PVP_POINTS_START, 5).
 -define(PVP_POINTS_MAX, 10).
 %% One PvP point comes back each half hour, as the client counts them.
@@ -654,7 +656,12 @@ action(pvp_battle, Pairs, St) ->
                                    pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
                                    friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}, Gain),
         %% A bag too full for a prize keeps the win and loses no points.
-        {W, RecW} = try grant(WinPrizes, Rec1, St) catch throw:{refuse, _, _} -> {[], Rec1} end,
+        Merit = case Won andalso Cost > 0 of
+                    true -> maps:get(cup_merit, maps:get(config, St, #{}), ?CUP_MERIT);
+                    false -> 0
+                end,
+        Rec1M = Rec1#{merit => maps:get(merit, Rec1, 0) + Merit},
+        {W, RecW} = try grant(WinPrizes, Rec1M, St) catch throw:{refuse, _, _} -> {[], Rec1M} end,
         {G, Rec2} = try grant(Prizes, RecW, St) catch throw:{refuse, _, _} -> {[], RecW} end,
         {{G, prize_entries(W, RecW, St), Rec2}, Rec2}
     end),
@@ -843,7 +850,12 @@ action(shop_buy, Pairs, St = #{tables := T}) ->
         R4 = R3#{bought => lists:keystore(GoodsId, 1, maps:get(bought, R3, []), {GoodsId, Bought + Count})},
         {{item_pairs(Gains), R4}, R4}
     end),
-    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
+    %% Goods paid in merit push the merit left, as the currencies are.
+    Merit = case maps:get(cost_type, Goods) of
+                4 -> [{push, 'GameEventPush', [{'AwardMeritName', maps:get(merit, R2, 0)}]}];
+                _ -> []
+            end,
+    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2) ++ Merit, St};
 
 %% The activity shops' notice data: for each asked notice the rules list
 %% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
@@ -904,7 +916,8 @@ action(guild_exchange_counts, _, St) ->
 %% The plain shops' bought counts: one {goods id, count, 0} each, which the
 %% client reads as a pair or as the general shop's triple.
 action(shop_list, _, St) ->
-    {ok, #{bought => list_to_tuple([{Id, N, 0} || {Id, N} <- maps:get(bought, record(St), [])])}, [], St};
+    R = record(St),
+    {ok, #{bought => list_to_tuple([{Id, N, 0} || {Id, N} <- maps:get(bought, R, [])]), merit => maps:get(merit, R, 0)}, [], St};
 
 %% The level shop: its goods (those of shop kind 2, by id), what the player
 %% bought of them, the day's renewals and the next renewal's price.
@@ -2757,14 +2770,17 @@ team_gains_exp(R, Gain) ->
 %% experience, then the entries of the fight's own prizes.
 cup_award(R, Prizes, #{lit := L}) ->
     Name = binary_to_list(lit(L, 'AwardCardExpName')),
+    %% The role's merit after the fight, which the merit shop spends.
+    Merit = {binary_to_list(lit(L, 'AwardMeritName')), maps:get(merit, R, 0)},
     {"win", {{"pvp", list_to_tuple([{Name, binary_to_list(maps:get(uid, X)), maps:get(exp, X, 0)} || X <- team_cards(R)]
-                                   ++ Prizes)}}}.
+                                   ++ [Merit] ++ Prizes)}}}.
 
 %% The award entries of what a grant gave, as an award part carries them:
 %% the currencies' new amounts in the record, then the items.
 prize_entries(Gains, R, St) ->
     [{atom(St, 'AwardMoneyName'), maps:get(money, R)} || lists:member({currency, money}, Gains)] ++
     [{atom(St, 'AwardGemName'), maps:get(gems, R)} || lists:member({currency, gems}, Gains)] ++
+    [{atom(St, 'AwardExpName'), maps:get(exp, R)} || lists:member({currency, exp}, Gains)] ++
     [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
     [{atom(St, 'AwardGiftName'), game_server_gift_boxes:record(B)} || {item, gift, B} <- Gains].
 
@@ -3148,6 +3164,11 @@ spend(_, 0, R, _) -> R;
 spend(18, Amount, R, St) -> game_server_cross:spend_points(Amount, R, St);
 spend(11, Amount, R, St) -> game_server_guilds:spend_contribution(Amount, R, St);
 spend(19, Amount, R, St) -> game_server_expedition:spend_coins(Amount, R, St);
+%% Merit, which the cup's fights earn and the merit shop takes.
+spend(4, Amount, R, St) ->
+    Have = maps:get(merit, R, 0),
+    Have >= Amount orelse throw({refuse, status(St, no_merit), io_lib:format("merit ~b short", [Amount - Have])}),
+    R#{merit => Have - Amount};
 spend(Type, Amount, R, St) ->
     Field = case Type of 1 -> money; 2 -> gems; _ -> throw({refuse, status(St, no_currency), "an unknown currency"}) end,
     Have = maps:get(Field, R),

@@ -165,6 +165,11 @@ public class AwardPopupChain : BehaviourBase
             int shown = step;
             // A battle's second amount stands for the third as well.
             step += current.tag == BattleKind && shown == 2 ? 2 : 1;
+            if (shown == 3 && current.levelChange != null)
+            {
+                OpenExpAward();
+                return;
+            }
             OpenPopup(delegate(ItemGivenWindow w) { w.ShowAmount(this, PopupKindOf(shown), amount); });
             return;
         }
@@ -203,6 +208,16 @@ public class AwardPopupChain : BehaviourBase
         popupsShown++;
         Log.Debug(ShownLine + popupsShown);
         WindowManager.get_Instance().OpenPopupWithCallback<ItemGivenWindow>(filler);
+    }
+
+    // The player's experience of a part that says how it changed shows in
+    // the experience award, its bar filling through the levels passed.
+    public virtual void OpenExpAward()
+    {
+        popupsShown++;
+        Log.Debug(ShownLine + popupsShown);
+        AwardPopupChain self = this;
+        WindowManager.get_Instance().OpenPopupWithCallback<PlayerExpAwardWindow>(delegate(PlayerExpAwardWindow w) { w.Init(self); });
     }
 
     public const string GuildFightWindowLine = "award chain: the guild fight's award window, parts ";

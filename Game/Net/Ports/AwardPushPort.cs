@@ -169,6 +169,16 @@ public class AwardPushPort : PortBase
                     long amount = GameUtil.ParseLong(Text(e, 1));
                     steps.Add(delegate { r.longAmount = amount; });
                     break;
+                case ProtocolLiterals.AwardExpName:
+                    // The player's experience after the award.
+                    long exp = GameUtil.ParseLong(Text(e, 1));
+                    steps.Add(delegate { r.SetExp(exp); });
+                    break;
+                case ProtocolLiterals.AwardMeritName:
+                    // The player's merit points after the award.
+                    int merit = Int(e, 1);
+                    steps.Add(delegate { PlayerManager.GetInstance().player.meritPoints = Math.Max(0, merit); });
+                    break;
                 case ProtocolLiterals.AwardMoneyName:
                     int money = Int(e, 1);
                     steps.Add(delegate { r.SetMoney(money); });

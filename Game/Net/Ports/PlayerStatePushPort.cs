@@ -32,6 +32,14 @@ public class PlayerStatePushPort : PortBase
             TavrekShopWindow rotating = WindowManager.get_Instance().FindPopup<TavrekShopWindow>();
             if (rotating != null && rotating.contentView != null) rotating.contentView.RefreshCurrencies();
         }
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardMeritName)) != null)
+        {
+            // The merit left after a purchase: the open merit shop shows it.
+            Player p = PlayerManager.GetInstance().player;
+            if (p != null) p.meritPoints = System.Math.Max(0, PushValues.Int(v));
+            MeritShopWindow merit = WindowManager.get_Instance().FindWindow<MeritShopWindow>();
+            if (merit != null && !merit.isDestroyed) merit.UpdateMerit();
+        }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.ThirdCounterKey)) != null)
             PlayerManager.GetInstance().player.thirdCounter = PushValues.Int(v);
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.GuildValueKey)) != null)

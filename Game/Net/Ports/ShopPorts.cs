@@ -35,7 +35,7 @@ public class BuyCountPort : PortBase
         callback = null;
         if (items == null)
         {
-            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+            WindowManager.get_Instance().ShowMessageLine(RefusalText(ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey)));
             return;
         }
         StorageManager.GetInstance().AddItemsFromReply(items);
@@ -46,6 +46,15 @@ public class BuyCountPort : PortBase
             souls.SetPoints(souls.GetPoints() - new Goods(goodsId).GetUnitPrice() * count);
         }
         if (call != null) call(goodsId, count);
+    }
+
+    // A refused purchase in the words of its reason when the texts know it
+    // (too little of what pays, the limit reached), else the failure's.
+    public static string RefusalText(ErlTerm status)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        string reason = status == null ? null : status.GetValueText();
+        return !string.IsNullOrEmpty(reason) && texts.HasText(reason) ? texts.GetText(reason) : texts.GetText(ProtocolLiterals.PurchaseFailedTextId);
     }
 }
 
@@ -112,6 +121,10 @@ public class ShopListPort : PortBase
         ErlAtom status = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey) as ErlAtom;
         if (status == null || status.value != ProtocolLiterals.SuccessStatus) return;
         ShopManager.GetInstance().UpdateShops(ReplyTerms.Optional(message, ProtocolLiterals.ListKey) as ErlArray);
+        // The merit points the merit shop spends come with the list.
+        ErlTerm merit = ReplyTerms.Optional(message, ProtocolLiterals.MeritKey);
+        Player me = PlayerManager.GetInstance().player;
+        if (merit != null && me != null) me.meritPoints = Math.Max(0, ReplyTerms.Int(merit, ProtocolLiterals.MeritKey));
         Action call = callback;
         callback = null;
         if (call != null) call();

@@ -274,6 +274,8 @@ public class GoodsShopRow : ItemControl
         currencyIcon.spriteName = goods != null && goods.GetCostType() == BuyWindow.FirstCurrency ? MoneySprite : GemSprite;
         // Goods paid in exchange points show the points' own mark.
         if (goods != null && goods.GetCostType() == BuyWindow.CrossFightCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.CrossFightCurrency)[2];
+        // Goods paid in merit show the merit's mark.
+        if (goods != null && goods.GetCostType() == BuyWindow.MeritCurrency) currencyIcon.spriteName = (string)BuyWindow.CurrencyRow(BuyWindow.MeritCurrency)[2];
         // Goods paid in a prop show that prop's mark.
         if (goods != null && goods.GetCostType() == TavrekBuyWindow.PropCost)
             currencyIcon.spriteName = TavrekBuyWindow.CurrencySprite(TavrekBuyWindow.PropCost, goods.GetSample().number8);

@@ -10,6 +10,8 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     public const string EnterName = "enter";
     public const string InfoName = "info";
     public const string RankName = "rank";
+    // The merit the cup's fights earn is spent in the merit shop.
+    public const string MeritShopName = "meritShop";
     public const string NotOpenKey = "pvp_cup_not_open";
     public const string PhaseOverKey = "pvp_cup_phase_over";
     // The ranking the own place is read from, and the ranking window's
@@ -26,6 +28,7 @@ public class PvpCupEntryWindow : PvpCountdownWindow
     private static Action enterAction;
     private static Action infoAction;
     private static Action rankAction;
+    private static Action meritShopAction;
     private static Action<RankWindow> rankInit;
 
     public override void PlayOpenSound()
@@ -99,6 +102,10 @@ public class PvpCupEntryWindow : PvpCountdownWindow
             case InfoName:
                 if (infoAction == null) infoAction = delegate { WindowManager.get_Instance().OpenWindow<PvpCupInfoWindow>(); };
                 onClosedCallbacks.Add(infoAction);
+                break;
+            case MeritShopName:
+                if (meritShopAction == null) meritShopAction = delegate { WindowManager.get_Instance().OpenWindow<MeritShopWindow>(); };
+                onClosedCallbacks.Add(meritShopAction);
                 break;
             case RankName:
                 if (rankInit == null) rankInit = delegate(RankWindow w) { w.firstTab = CupRankTab; };

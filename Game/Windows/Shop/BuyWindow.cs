@@ -28,6 +28,8 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     public const int FirstCurrency = 1;
     public const int PremiumCurrency = 2;
     public const int NoCurrency = 3;
+    // The merit points the cup's fights earn, which the merit shop takes.
+    public const int MeritCurrency = 4;
     public const int GuildCurrency = 11;
     public const int ThirdCurrency = 13;
     public const int StarSoulPoints = 14;
@@ -76,6 +78,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
     {
         new object[] { FirstCurrency, "buy_currency_1", "sym_coin" },
         new object[] { PremiumCurrency, "buy_currency_2", "sym_gem" },
+        new object[] { MeritCurrency, "buy_currency_4", "sym_shield" },
         new object[] { GuildCurrency, "buy_currency_11", "sym_coin" },
         new object[] { ThirdCurrency, "buy_currency_13", "sym_coin" },
         new object[] { StarSoulPoints, "buy_currency_14", "sym_star" },
@@ -216,6 +219,7 @@ public class BuyWindow : WindowBase, IStepRepeatTarget
         {
             case FirstCurrency: return p == null ? 0 : p.currency1;
             case PremiumCurrency: return p == null ? 0 : p.currency2;
+            case MeritCurrency: return p == null ? 0 : p.meritPoints;
             case GuildCurrency:
                 Guild g = GuildManager.GetInstance().guild;
                 return g == null ? 0 : g.contribution;

@@ -285,6 +285,14 @@ public class SweepResultWindow : WindowBase
             return;
         }
         AwardRecord record = result;
+        // A sweep the cup came into shows its awards with the cup's points
+        // and time, and the way back into the cup.
+        if (PvpInfoManager.GetInstance().GetRemainingSeconds() > 0)
+        {
+            SweepManager.GetInstance().awardRecord = record;
+            WindowManager.get_Instance().OpenWindow<CupSweepAwardWindow>();
+            return;
+        }
         WindowManager.get_Instance().OpenWindowWithCallback<SweepAwardWindow>(delegate(SweepAwardWindow w)
         {
             w.SetAward(record);

@@ -2511,6 +2511,53 @@ TEST_F(GameRoad, TheMenusOtherControlsChangeItInPlaceOrSayWhyNot)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << LogLines();
 }
 
+// The merit shop from the cup's door: the merit the role holds, as the
+// shop's list reply gives it, over the shop's goods; its close leads back
+// to the menu.
+TEST_F(GameRoad, TheCupsDoorLeadsToTheMeritShopWithTheRolesMerit)
+{
+    // The first visit buys one star dust (30 merit) by the row's buy, the
+    // box's buy and the told purchase's OK; the second finds the merit
+    // left, and the star crystal (500) refused in words by the box, which
+    // its close leaves.
+    const std::vector<WalkStep> steps = {
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 165}}, 0, 0, "MessageWindow.left.1", true},
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", -2, -2, false},
+        {"CupMeritShop", "Panel2", 160, 410, "MeritShopWindow", 160, 405, false, {{245, 202}}, 0, 0, "BuyWindow.left.2", true},
+    };
+    Walk walk = WalkTheMenu(steps);
+    walk.timeline += TapAt("BuyWindow.settled.1", 20, 100, 360) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+                     TapAt("BuyWindow.settled.2", 20, 100, 360) + TapAt("MessageWindow.settled.2", 20, 160, 267) +
+                     TapAt("MessageWindow.left.2", 20, 220, 360);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{merit => 120}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Merit \"120\" in MeritShopWindow.open.1")) << lines;
+    EXPECT_TRUE(said("Star dust\" in MeritShopWindow.open.1")) << lines;
+    // The box prices the dust in merit; the purchase is told, and the shop
+    // shown again holds the merit left.
+    EXPECT_TRUE(said("probe: shown Name \"Star dust\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"30\" in BuyWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Bought Star dust x1.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Merit \"90\" in MeritShopWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Price \"500\" in BuyWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Not enough merit.\" in MessageWindow.open.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "shop_list"), commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "shop_buy"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("merit => 90"), std::string::npos) << record;
+    EXPECT_NE(record.find("sid => 71150"), std::string::npos) << record;
+}
+
 TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
 {
     const std::vector<WalkStep> steps = {
@@ -2551,6 +2598,9 @@ TEST_F(GameRoad, ACupFightIsFoughtByTapsAndComesBackToItsResultOverTheBracket)
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
     EXPECT_TRUE(said("battle: experience shown for 1 +35")) << output;
     EXPECT_EQ(LinesStartingWith(served, "CARD EXP "), std::vector<std::string>{"1=35"}) << served;
+    // The won fight earned the role its merit, kept in its record.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("merit => 10"), std::string::npos) << record;
     // The fight was served, and the result asked for the cup once more
     // after it.
     const std::vector<std::string> commands = gameCommands();
@@ -3051,6 +3101,66 @@ TEST_F(GameRoad, AClearedMissionIsSweptByTapsFromTheMenuAndBack)
         EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
     EXPECT_EQ(served.find("REFUSED sweep"), std::string::npos) << served;
     // The confirmation ended the sweep: the role's record holds none.
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
+}
+
+// A sweep the player leaves running to look in on the cup: the progress
+// window's close and the mission windows' closes lead to the menu, the
+// arena's cup door and its bracket, whose close shows the sweep again; its
+// stop, confirmed, shows the result, whose awards open in the cup sweep's
+// award window while the cup the player came into runs: the prizes, the
+// cup's countdown, and its collect, asked first since the cup is on, ends
+// the sweep and leads to the menu.
+TEST_F(GameRoad, ASweepThePlayerLeftForTheCupShowsItsAwardsWithTheCup)
+{
+    const std::vector<ChainTap> toTheMenu = {
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 160, 400, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 250, 220, "SweepNumberWindow"},
+        {"SweepNumberWindow.settled.1", 110, 360, "SweepMainWindow"},
+        // The progress window's close: the sweep runs on, the menu shows.
+        {"SweepMainWindow.settled.1", 235, 380, nullptr},
+    };
+    const std::vector<ChainTap> fromTheCup = {
+        {"PvpCupEntryWindow.settled.1", 160, 290, "PvpCupBracketWindow"},
+        // The bracket's close shows the sweep again; its stop, confirmed.
+        {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
+        {"SweepMainWindow.settled.2", 85, 380, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "SweepResultWindow"},
+        {"SweepResultWindow.settled.1", 225, 430, "CupSweepAwardWindow"},
+        // The collect, asked first while the cup runs, and confirmed.
+        {"CupSweepAwardWindow.settled.1", 70, 385, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+        {"CupSweepAwardWindow.left.1", 235, 50, "GameSettingWindow"},
+    };
+    Walk walk = TapChain(toTheMenu, "GameSettingWindow.settled.1");
+    // The battle group's arena, the cup's door.
+    walk.timeline += TapAt("MainMenuWindow.settled.3", 20, 85, 450) + TapAt("MainMenuWindow.settled.3", 60, 35, 390);
+    const Walk rest = TapChain(fromTheCup, walk.end);
+    walk.timeline += rest.timeline;
+    walk.expected.insert(walk.expected.end(), rest.expected.begin(), rest.expected.end());
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, stamina => 30, level_info => 2, missions => [#{id => 1001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The award window shows the cup's points caption, the awards waiting
+    // and the phase's time left, counted on the cup's clock; its collect
+    // asked first and ended the sweep on the server.
+    EXPECT_TRUE(said("probe: shown PointsText \"Cup points: 0\" in CupSweepAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"The cup is still on or awards are waiting. Collect now and end the sweep?\" in MessageWindow.open.2"))
+        << lines;
+    EXPECT_TRUE(said("cup sweep award: collected")) << output;
+    const std::string served = game->stop();
+    for (const char* line : {"SWEEP started 1001 x1", "SWEEP stopped after 0", "SWEEP confirmed"})
+        EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_EQ(record.find("sweep =>"), std::string::npos) << record;
 }
@@ -6693,6 +6803,12 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // started with, for what later sets it.
     for (const char* camera : {"probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60"})
         EXPECT_TRUE(said(camera)) << camera << "\n" << LinesStartingWith(lines, "probe: camera ").size();
+    // Each step redraws the window's counters and plays their glows; the
+    // reward step, which gives its value and no props, leaves the window's
+    // row of step rewards empty; the road's close plays under the window.
+    for (const char* step : {"mission road: counter effects 0 0", "mission road: step rewards 0",
+                             "mission road: scene prefab Effect/missionRoadClose"})
+        EXPECT_TRUE(said(step)) << step << "\n" << output;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
@@ -7166,6 +7282,9 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         {"FubenAwardWindow.settled.3", 160, 295, "ItemGivenWindow"},
         {"ItemGivenWindow.settled.1", 160, 240, nullptr},
         {"ItemGivenWindow.settled.2", 160, 240, nullptr},
+        // The experience shows in the experience award, whose continue
+        // goes on to the props.
+        {"PlayerExpAwardWindow.settled.1", 110, 300, "ItemGivenWindow"},
         {"ItemGivenWindow.settled.3", 160, 240, nullptr},
         {"MissionLeaveWindow.settled.1", 160, 270, "MissionLeaveWindow"},
     };
@@ -7178,7 +7297,8 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     startServers("", "{new_role_with, #{stamina => 60, team => [<<\"1\">>, <<\"2\">>],"
                      " missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3},"
                      " #{id => 1004, stars => 3}, #{id => 1005, stars => 3}]}}.\n"
-                     "{opponent, 1006, [{101, 1, 30}]}.\n");
+                     "{opponent, 1006, [{101, 1, 30}]}.\n"
+                     "{map_exit_award, 1006, [{1, 0, 100}, {2, 0, 5}, {17, 0, 40}, {3, 71001, 2}]}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
     ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
@@ -7187,9 +7307,11 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     // The popups in their order, each alone on the screen and each after
-    // the last had closed.
+    // the last had closed: the experience in the experience award, with
+    // the money it came with.
     const std::vector<std::string> popups = {"probe: shown Amount \"+100\" in ItemGivenWindow.open.1",
                                              "probe: shown Amount \"+5\" in ItemGivenWindow.open.2",
+                                             "probe: shown AmountB \"EXP +40\" in PlayerExpAwardWindow.open.1",
                                              "probe: shown Amount \" x2\" in ItemGivenWindow.open.3"};
     size_t at = 0;
     for (const std::string& popup : popups)
@@ -7228,6 +7350,9 @@ TEST_F(GameRoad, ARoadsEndPaysItsMapExitAwardOnePopupAtATimeAndLeavesTheMap)
     // draughts by 2.
     std::string record = ReadText(root / "run/roles/p1001.terms");
     record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_TRUE(said("probe: shown AmountA \"Money +100\" in PlayerExpAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Ann\" in PlayerExpAwardWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown ToNext \"To the next level: ")) << lines;
     for (const char* held : {"money=>10600,", "gems=>25,", "#{count=>5,sid=>71001}"})
         EXPECT_NE(record.find(held), std::string::npos) << held << "\n" << record;
     EXPECT_NE(record.find("#{id=>1006,stars=>"), std::string::npos) << record;
@@ -7429,6 +7554,67 @@ TEST_F(GameRoad, ADungeonFightsResultGoesStraightToTownByItsSecondButton)
     const std::vector<std::string> fought = LinesStartingWith(served, "BATTLE mission 3001 ");
     ASSERT_EQ(fought.size(), 1u) << served;
     EXPECT_NE(fought[0].find(" won stars "), std::string::npos) << served;
+}
+
+// A road's PvP point while the cup runs: the go button runs the point,
+// the cup is asked for and its notice shows over the road; it goes by
+// itself after its three seconds, and the road walks on to its end step,
+// whose treasure cut-in and talk follow. Tapped early, the notice leads
+// into the cup's bracket instead, whose close leads to the town, the road
+// kept for the mission control.
+TEST_F(GameRoad, ARoadsPvpPointAnnouncesTheRunningCupAndTheRoadGoesOn)
+{
+    const std::vector<ChainTap> taps = {
+        // The mission in progress: the mission control enters its road.
+        {"MainMenuWindow.settled.1", 35, 390, nullptr},
+        {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
+    };
+    Walk walk = TapChain(taps, "TalkWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Caption \"The PvP cup has begun!\" in PvpCupNoticeWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled PvpCupNoticeWindow.gone.1 locked False")) << lines;
+    EXPECT_TRUE(said("pvp cup: notice over the road, seconds left ")) << output;
+    // The point's event, the cup, then the step on and the end's event.
+    std::vector<std::string> asked;
+    for (const std::string& c : gameCommands())
+        if (c == "mission_event" || c == "pvp_info" || c == "mission_step")
+            asked.push_back(c);
+    EXPECT_EQ(asked, (std::vector<std::string>{"mission_event", "pvp_info", "mission_step", "mission_event"}))
+        << ::testing::PrintToString(asked);
+}
+
+TEST_F(GameRoad, ACupNoticeTappedEarlyLeadsIntoTheCupsBracket)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, nullptr},
+        {"road.free.1", 260, 450, "PvpCupNoticeWindow"},
+        {"PvpCupNoticeWindow.settled.1", 160, 240, "PvpCupBracketWindow"},
+        {"PvpCupBracketWindow.settled.1", 295, 20, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.PvpCupBracketWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{current => #{mission => 1902, step => 1, event => 0, cursor => 1, stars => 3, fought => false}}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.1")) << lines;
+    // The road did not step on: its mission waits in the role's record.
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_step"), 0) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("mission => 1902"), std::string::npos) << record;
 }
 
 // The same member leaves the beast's road before its first go, by the

@@ -64,6 +64,35 @@ public class ServeStateTests
         }
     }
 
+    // Goods 501, star dust for 30 merit: bought with 40, the merit left is
+    // pushed; with 10 left the server refuses in the merit's words and the
+    // record stays as it was.
+    [Test]
+    public void AMeritPurchaseTakesTheMeritAndOneItDoesNotPayForIsRefusedInWords()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("merit => 40"))
+        using (ServeSession s = Enter(server))
+        {
+            TextTableManager.GetInstance().SetText("not_enough_merit", "You do not have enough merit.");
+            s.Me.meritPoints = 40;
+            int got = 0;
+            ServeSession.Port<BuyCountPort>().Access(501, 1, delegate { got++; });
+            s.Pump(delegate { return got == 1 && s.Me.meritPoints == 10; }, "the purchase and the merit's push");
+            Assert.AreEqual("10", Field(server, "merit"));
+            Assert.AreEqual(1, StorageManager.GetInstance().GetPropCount(71150));
+
+            string before = server.RecordText(Uid);
+            int served = s.Served;
+            ServeSession.Port<BuyCountPort>().Access(501, 1, delegate { got++; });
+            s.PumpServed(served, 1, "the refused purchase");
+            Assert.AreEqual(1, got, "a refused purchase calls nothing back");
+            Assert.AreEqual(1, server.LinesOnceOneCame("REFUSED shop_buy merit 20 short").Count, server.Output);
+            Assert.AreEqual(before, server.RecordText(Uid));
+            CollectionAssert.Contains(TestWorld.Lines(), "You do not have enough merit.");
+            Assert.AreEqual(new[] { 10, 1 }, new[] { s.Me.meritPoints, StorageManager.GetInstance().GetPropCount(71150) });
+        }
+    }
+
     [Test]
     public void AWonMissionSpendsItsStaminaRecordsItsStarsAndItsFirstClearMailIsTaken()
     {

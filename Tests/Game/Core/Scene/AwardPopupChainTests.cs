@@ -49,6 +49,13 @@ public class AwardPopupChainTests
         public override void MissionAwardsDone() { ending += "mission done;"; }
         public override void ChapterAwardsDone() { ending += "chapter done;"; }
         public override void OpenWholeAward(string kind) { ending += "whole " + kind + " " + parts.Length + ";"; }
+
+        // The experience award closes at once too and moves the walk on.
+        public override void OpenExpAward()
+        {
+            popups.Add("exp award " + current.expGain);
+            ShowNext();
+        }
     }
 
     // A popup out of the window stack: its close only counts.
@@ -101,6 +108,24 @@ public class AwardPopupChainTests
         chain.ShowNext();
         Assert.AreEqual(expected, string.Join("|", chain.popups.ToArray()));
         Assert.AreEqual(ending, chain.ending);
+    }
+
+    // A part that says how the player's experience changed shows its
+    // experience in the experience award, in the item popup's place and
+    // turn; a battle's part, whose second amount stands for the third,
+    // still shows none.
+    [TestCase("map_exit", "money 100|exp award 50|prop 1")]
+    [TestCase("pvp", "money 100|exp award 50|prop 1")]
+    [TestCase("battle", "money 100|gem 20|prop 1")]
+    public void ThePlayersExperienceShowsInTheExperienceAward(string kind, string expected)
+    {
+        Walk chain = new Walk();
+        AwardRecord part = Part(kind, 100, kind == "battle" ? 20 : 0, 50, 1, 0, 0);
+        part.levelChange = new LevelChangeInfo { oldLevel = 5, newLevel = 6, oldExp = 980, newExp = 1030 };
+        chain.parts = new[] { part };
+        chain.Select(kind);
+        chain.ShowNext();
+        Assert.AreEqual(expected, string.Join("|", chain.popups.ToArray()));
     }
 
     // The mission's reply is shown whole, all its parts in one window; its

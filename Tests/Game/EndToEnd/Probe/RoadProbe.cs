@@ -2227,8 +2227,9 @@ public partial class RoadProbe : MonoBehaviour
         MissionSceneController road = MissionSceneController.instance;
         WindowManager windows = WindowManager.get_Instance();
         MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        // The cup's notice over the road takes the taps until it goes.
         if (road == null || !road.entered || road.busy || Locked() || hud == null || !hud.IsOpen
-            || (road.roadView != null && road.roadView.walking))
+            || (road.roadView != null && road.roadView.walking) || windows.FindPopup<PvpCupNoticeWindow>() != null)
             return;
         Mission mission = MissionManager.GetInstance().currentMission;
         MissionEvent at = mission == null ? null : mission.GetCurrentEvent();
@@ -2427,6 +2428,7 @@ public partial class RoadProbe : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         if (windows == null) return "no windows yet";
         if (windows.loadingWindow != null && !windows.loadingWindow.isDestroyed) return "the loading window shows";
+        if (windows.FindPopup<PvpCupNoticeWindow>() != null) return "the cup's notice counts down";
         // A countdown the game shows ends by its clock alone, and what it
         // brings is what a road may wait on.
         MainMenuWindow menu = windows.mainMenuWindow;

@@ -65,7 +65,7 @@ public class BuyWindowRuleTests
     [Test]
     public void CurrenciesItKnows()
     {
-        foreach (int kind in new[] { 1, 2, 11, 13, 14, 18, 20 }) Assert.IsTrue(BuyWindow.KnowsCurrency(kind), kind.ToString());
+        foreach (int kind in new[] { 1, 2, 4, 11, 13, 14, 18, 20 }) Assert.IsTrue(BuyWindow.KnowsCurrency(kind), kind.ToString());
         Assert.IsFalse(BuyWindow.KnowsCurrency(7), "an unlisted kind");
         Assert.IsFalse(BuyWindow.KnowsCurrency(-1));
     }
