@@ -102,7 +102,7 @@ public class WindowGalleryDriver : MonoBehaviour
         if (login != null) login.gameObject.SetActive(false);
         yield return null;
         yield return new WaitForEndOfFrame();
-        Texture2D bareShot = Shot();
+        Texture2D bareShot = ScreenShots.Shot();
         Color32[] backdrop = bareShot.GetPixels32();
         DestroyEngineObject(bareShot);
         List<string> bareNames = new List<string>();
@@ -157,8 +157,8 @@ public class WindowGalleryDriver : MonoBehaviour
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
-            Texture2D shot = Shot();
-            bool onlyBackdrop = SamePixels(shot.GetPixels32(), backdrop);
+            Texture2D shot = ScreenShots.Shot();
+            bool onlyBackdrop = ScreenShots.SamePixels(shot.GetPixels32(), backdrop);
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             DestroyEngineObject(shot);
@@ -666,22 +666,6 @@ public class WindowGalleryDriver : MonoBehaviour
     {
         if (errors.Count == 0) return "";
         return " (errors: " + string.Join(" | ", errors.ToArray()).Replace('\n', ' ') + ")";
-    }
-
-    private static Texture2D Shot()
-    {
-        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
-        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
-        shot.Apply();
-        return shot;
-    }
-
-    private static bool SamePixels(Color32[] a, Color32[] b)
-    {
-        if (a.Length != b.Length) return false;
-        for (int i = 0; i < a.Length; i++)
-            if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
-        return true;
     }
 
     private static void DestroyEngineObject(NuvraEngine.Object o) { NuvraEngine.Object.Destroy(o); }

@@ -90,7 +90,7 @@ public class HostlessPiecesDriver : MonoBehaviour
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
-            Texture2D bare = Shot();
+            Texture2D bare = ScreenShots.Shot();
             Color32[] headingOnly = bare.GetPixels32();
             NuvraEngine.Object.Destroy(bare);
             errors.Clear();
@@ -112,8 +112,8 @@ public class HostlessPiecesDriver : MonoBehaviour
             yield return null;
             yield return null;
             yield return new WaitForEndOfFrame();
-            Texture2D shot = Shot();
-            bool same = SamePixels(shot.GetPixels32(), headingOnly);
+            Texture2D shot = ScreenShots.Shot();
+            bool same = ScreenShots.SamePixels(shot.GetPixels32(), headingOnly);
             File.WriteAllBytes(Path.Combine(folder, piece.name + ".png"), shot.EncodeToPNG());
             Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
             NuvraEngine.Object.Destroy(shot);
@@ -573,22 +573,6 @@ public class HostlessPiecesDriver : MonoBehaviour
     {
         if (errors.Count == 0) return "";
         return " (errors: " + string.Join(" | ", errors.ToArray()).Replace('\n', ' ') + ")";
-    }
-
-    private static Texture2D Shot()
-    {
-        Texture2D shot = new Texture2D(Screen.width, Screen.height, TextureFormat.RGB24, false);
-        shot.ReadPixels(new Rect(0, 0, Screen.width, Screen.height), 0, 0);
-        shot.Apply();
-        return shot;
-    }
-
-    private static bool SamePixels(Color32[] a, Color32[] b)
-    {
-        if (a.Length != b.Length) return false;
-        for (int i = 0; i < a.Length; i++)
-            if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
-        return true;
     }
 
     // The picture shrunk into its tile of the sheet (a box average).

@@ -236,6 +236,8 @@ public class MissionScenarioDriver : ActivityPageDriver
         // The frame after the reward and the walk: the reward's icon gone from
         // the first point, the figure at the battle's.
         c.visitorsContainer.gameObject.SetActive(false);
+        // The stamina window's close has ended and it is gone.
+        foreach (object w_ in UntilInPlace(() => { TiliMessageWindow w = windows.FindPopup<TiliMessageWindow>(); return w == null || w.isDestroyed; }, 10f)) yield return w_;
         foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
         foreach (object w_ in UntilInPlace(() => FigureStill(c), 6f)) yield return w_;
         yield return null;
