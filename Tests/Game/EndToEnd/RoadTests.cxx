@@ -135,11 +135,15 @@ public:
         // Made before the capture swaps descriptors 1 and 2 for its files:
         // the watch writes to the one ctest reads.
         m_Stderr = dup(STDERR_FILENO);
+        s_Active = this;
+        static const bool registered = std::atexit(ExitDuringTheRoad) == 0;
+        (void)registered;
         m_Thread = std::thread([this] { Watch(); });
     }
 
     ~RoadWatch()
     {
+        s_Active = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Done = true;
@@ -163,12 +167,30 @@ public:
     }
 
 private:
+    // The watched road's process ends from inside the player (an exit with
+    // the capture still on): what it wrote is kept and said as for a run
+    // past its limit.
+    static void ExitDuringTheRoad()
+    {
+        RoadWatch* watch = s_Active;
+        s_Active = nullptr;
+        if (watch != nullptr)
+            watch->Report("the player ended the process during the road without returning to it");
+    }
+
     void Watch()
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
         if (m_Wake.wait_for(lock, std::chrono::duration<double>(m_Seconds), [this] { return m_Done; }))
             return;
         lock.unlock();
+        s_Active = nullptr;
+        Report("the road ran past its limit of " + std::to_string(static_cast<int>(m_Seconds)) + " s of wall time without ending");
+        _exit(1);
+    }
+
+    void Report(const std::string& what)
+    {
         std::error_code ec;
         fs::remove_all(m_Kept, ec);
         fs::create_directories(m_Kept.parent_path(), ec);
@@ -187,14 +209,12 @@ private:
         std::ofstream(m_Kept / "player-output.txt") << out << err;
         const fs::path stacks = m_Kept / "stacks.txt";
         WriteStacks(stacks);
-        const std::string said = "the road ran past its limit of " + std::to_string(static_cast<int>(m_Seconds)) +
-                                 " s of wall time without ending: the run, the player's output so far and every thread's stack are kept in " +
+        const std::string said = what + ": the run, the player's output so far and every thread's stack are kept in " +
                                  m_Kept.string() + "\nthe standard output's last lines:\n" + Tail(out, 40) +
                                  "\nthe standard error's last lines:\n" + Tail(err, 20) +
                                  "\nthe stacks:\n" + Slurp(stacks) + "\n";
         if (write(m_Stderr, said.data(), said.size()) < 0)
             std::perror("the road's watch");
-        _exit(1);
     }
 
     // Every thread's stack, by the debugger attached to this process (a
@@ -242,6 +262,7 @@ private:
         return text.substr(at);
     }
 
+    static RoadWatch* s_Active;
     fs::path m_Root, m_Kept;
     double m_Seconds;
     int m_Stderr = -1;
@@ -250,6 +271,8 @@ private:
     bool m_Done = false;
     std::thread m_Thread;
 };
+
+RoadWatch* RoadWatch::s_Active = nullptr;
 
 namespace RoadGoldens
 {

@@ -173,11 +173,13 @@ public class MissionScenarioDriver : ActivityPageDriver
         MissionVisitorManager visitors = MissionVisitorManager.GetInstance();
         // The plan comes with the visitors' reply and the first group is
         // placed once the road goes on after its stage banner: both are
-        // waited for, in whichever order the machine brings them.
+        // waited for, in whichever order the machine brings them. A placed
+        // visitor may already have walked on (state 2) by its own chance
+        // when the frames ran ahead of the wall clock.
         foreach (object w_ in UntilInPlace(() => visitors.plan != null && visitors.visitors != null && visitors.visitors.Count > 0
-                                                 && visitors.visitors[0].state == 1, 10f)) yield return w_;
+                                                 && visitors.visitors[0].state >= 1, 10f)) yield return w_;
         Check(visitors.visitors != null && visitors.visitors.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
-            && visitors.visitors[0].state == 1 && visitors.visitors[0].eventIndex >= 0 && visitors.visitors[0].eventIndex < 2 && visitors.visitors[1].state == -1,
+            && visitors.visitors[0].state >= 1 && visitors.visitors[0].eventIndex >= 0 && visitors.visitors[0].eventIndex < 2 && visitors.visitors[1].state == -1,
             "the road's visitors come from the server and the first group stands near the player");
         foreach (object w_ in UntilInPlace(() => visitors.spawnedCount > 0, 5f)) yield return w_;
         MissionVisitorFigure seen = visitors.visitors[0].figure as MissionVisitorFigure;
