@@ -1473,8 +1473,10 @@ public partial class RoadProbe : MonoBehaviour
             rotatingFrame = rotatingFrame < 0 ? frame : rotatingFrame;
         if (rotatingFrame >= 0 && frame - rotatingFrame == 2) Keep("shop-rotating");
         // The beast page at rest, before its summon (tapped at +20): the
-        // picture strip on its card, the stage column, the small cards.
-        if (FramesSince("BeastAttrWindow.settled.1") == BeastPageFrames) Keep("beast-page");
+        // picture strip on its card, the stage column, the small cards, its
+        // power rolled to its figure.
+        BeastAttrWindow beastPage = WindowManager.get_Instance() == null ? null : WindowManager.get_Instance().FindWindow<BeastAttrWindow>();
+        if (FramesSince("BeastAttrWindow.settled.1") >= BeastPageFrames && beastPage != null && !beastPage.powerRolling) Keep("beast-page");
         // The ladder's hub at rest: its seats with their heads' pictures
         // in, its chests and standing.
         if (FramesSince("LaddersWindow.settled.1") >= LadderFrames && !kept.Contains("ladders") && SeatHeadsIn()) headsInFrame = headsInFrame < 0 ? frame : headsInFrame;
