@@ -174,12 +174,13 @@ public class MissionScenarioDriver : ActivityPageDriver
         // The plan comes with the visitors' reply and the first group is
         // placed once the road goes on after its stage banner: both are
         // waited for, in whichever order the machine brings them. A placed
-        // visitor may already have walked on (state 2) by its own chance
-        // when the frames ran ahead of the wall clock.
+        // visitor may already have walked on (state 2) to a later point by
+        // its own chance when the frames ran ahead of the wall clock.
         foreach (object w_ in UntilInPlace(() => visitors.plan != null && visitors.visitors != null && visitors.visitors.Count > 0
                                                  && visitors.visitors[0].state >= 1, 10f)) yield return w_;
         Check(visitors.visitors != null && visitors.visitors.Count == 2 && visitors.plan != null && visitors.plan.Count == 1
-            && visitors.visitors[0].state >= 1 && visitors.visitors[0].eventIndex >= 0 && visitors.visitors[0].eventIndex < 2 && visitors.visitors[1].state == -1,
+            && visitors.visitors[0].state >= 1 && visitors.visitors[0].eventIndex >= 0
+            && (visitors.visitors[0].eventIndex < 2 || visitors.visitors[0].state == 2) && visitors.visitors[1].state == -1,
             "the road's visitors come from the server and the first group stands near the player");
         foreach (object w_ in UntilInPlace(() => visitors.spawnedCount > 0, 5f)) yield return w_;
         MissionVisitorFigure seen = visitors.visitors[0].figure as MissionVisitorFigure;
@@ -242,8 +243,13 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(() => { TiliMessageWindow w = windows.FindPopup<TiliMessageWindow>(); return w == null || w.isDestroyed; }, 10f)) yield return w_;
         foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
         foreach (object w_ in UntilInPlace(() => FigureStill(c), 6f)) yield return w_;
+        // Without the walk's footprints, which fall by the walk's clock ticks
+        // and so a pixel or two apart from run to run.
+        Transform prints = c.FootprintParent();
+        if (prints != null) prints.gameObject.SetActive(false);
         yield return null;
         KeptFrames.Capture("mission-reward.png");
+        if (prints != null) prints.gameObject.SetActive(true);
         yield return null;
         yield return null;
         c.visitorsContainer.gameObject.SetActive(true);
