@@ -22,9 +22,6 @@ public class CupSweepAwardWindow : WindowBase
     public const string BackgroundImage = "bg_pvp_cup";
     public const string CupAwardKey = "cup_sweep";
     public const long TickMs = 1000;
-    public const int PerRow = 4;
-    public const float CellWidth = 110f;
-    public const float CellHeight = 120f;
     public const int CupContinueRoute = 2;
     public const int CupSweepType = 1;
     public const string CollectedLine = "cup sweep award: collected";
@@ -86,28 +83,7 @@ public class CupSweepAwardWindow : WindowBase
 
     public GameObject FillPrizeItem(GameObject item, int index)
     {
-        if (item == null)
-        {
-            if (prizeIconPrefab == null || prizeContent == null) return null;
-            item = (GameObject)NuvraEngine.Object.Instantiate(prizeIconPrefab);
-            item.transform.parent = prizeContent;
-            item.transform.localScale = Vector3.one;
-            item.SetActive(true);
-            icons.Add(item);
-        }
-        item.name = "prize_" + index;
-        int column = index % PerRow, row = index / PerRow;
-        item.transform.localPosition = new Vector3((column - (PerRow - 1) / 2f) * CellWidth, -row * CellHeight, 0);
-        GoodsIconButton button = item.GetComponent<GoodsIconButton>();
-        if (button != null)
-        {
-            button.SetOwnerWindow(this);
-            button.SetPrize(prizes[index]);
-        }
-        Transform count = item.transform.Find(MissionJoinWindow.CountChild);
-        UITextLabel label = count == null ? null : count.GetComponent<UITextLabel>();
-        if (label != null) label.text = MissionAwardRow.PrizeText(prizes[index]);
-        return item;
+        return SweepAwardWindow.PlacePrizeIcon(this, item, index, prizeIconPrefab, prizeContent, icons, prizes);
     }
 
     // The points are asked for first when the player holds none yet.

@@ -77,11 +77,21 @@ public class SweepAwardWindow : WindowBase
     // is none yet, at its cell.
     public GameObject FillPrizeItem(GameObject item, int index)
     {
+        return PlacePrizeIcon(this, item, index, prizeIconPrefab, prizeContent, icons, prizes);
+    }
+
+    // A sweep's prize icon: made from prefab under content when item is none
+    // (and kept in icons), named, placed in its cell of the four-wide grid,
+    // and showing prize index with its count. The cup's sweep award lays its
+    // prizes the same way.
+    public static GameObject PlacePrizeIcon(WindowBase owner, GameObject item, int index, GameObject prefab, Transform content,
+                                            List<GameObject> icons, List<PrizeSample> prizes)
+    {
         if (item == null)
         {
-            if (prizeIconPrefab == null || prizeContent == null) return null;
-            item = (GameObject)NuvraEngine.Object.Instantiate(prizeIconPrefab);
-            item.transform.parent = prizeContent;
+            if (prefab == null || content == null) return null;
+            item = (GameObject)NuvraEngine.Object.Instantiate(prefab);
+            item.transform.parent = content;
             item.transform.localScale = Vector3.one;
             item.SetActive(true);
             icons.Add(item);
@@ -92,7 +102,7 @@ public class SweepAwardWindow : WindowBase
         GoodsIconButton button = item.GetComponent<GoodsIconButton>();
         if (button != null)
         {
-            button.SetOwnerWindow(this);
+            button.SetOwnerWindow(owner);
             button.SetPrize(prizes[index]);
         }
         Transform count = item.transform.Find(MissionJoinWindow.CountChild);
