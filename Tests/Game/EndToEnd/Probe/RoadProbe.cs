@@ -182,6 +182,7 @@ public partial class RoadProbe : MonoBehaviour
         // The main menu's golden was kept on the last frame: now quit.
         if (quitWhy != null)
         {
+            if (!Answered()) return;
             Quit(quitWhy);
             return;
         }
@@ -334,7 +335,22 @@ public partial class RoadProbe : MonoBehaviour
             quitWhy = why;
             return;
         }
+        if (!Answered())
+        {
+            quitWhy = why;
+            return;
+        }
         Quit(why);
+    }
+
+    // The requests the road's last screen sent have their replies before the
+    // road quits: a connection closed with replies unread is reset, and the
+    // server may then drop a request it had not read yet (the road's list of
+    // requests would miss it). A reply that never comes ends by the request's
+    // own time-out, or the road's limit.
+    private bool Answered()
+    {
+        return RequestDispatcher.Instance.PendingCount == 0 || sinceStart.Elapsed.TotalSeconds >= limitSeconds;
     }
 
     // The menu's stamina and energy timers count down on the game clock
