@@ -244,14 +244,22 @@ public class MissionScenarioDriver : ActivityPageDriver
         foreach (object w_ in UntilInPlace(KeptFrames.NothingAwaited, 10f)) yield return w_;
         foreach (object w_ in UntilInPlace(() => FigureStill(c), 6f)) yield return w_;
         // Without the walk's footprints, which fall by the walk's clock ticks
-        // and so a pixel or two apart from run to run.
+        // and so a pixel or two apart from run to run; hidden until the
+        // capture, which reads the frame drawn after it is asked for, is taken.
         Transform prints = c.FootprintParent();
-        if (prints != null) prints.gameObject.SetActive(false);
+        System.Collections.Generic.List<GameObject> hidden = new System.Collections.Generic.List<GameObject>();
+        if (prints != null)
+            foreach (Transform t in prints)
+                if (t.gameObject.activeSelf && t.name.StartsWith("Footprint"))
+                {
+                    t.gameObject.SetActive(false);
+                    hidden.Add(t.gameObject);
+                }
         yield return null;
         KeptFrames.Capture("mission-reward.png");
-        if (prints != null) prints.gameObject.SetActive(true);
         yield return null;
         yield return null;
+        foreach (GameObject print in hidden) print.SetActive(true);
         c.visitorsContainer.gameObject.SetActive(true);
         Check(points[0].icon == null || !points[0].icon.gameObject.activeSelf, "the reward's icon leaves the first point once the step is done");
 
