@@ -316,8 +316,8 @@ public partial class CardBookWindow : WindowBase
         }
         else
         {
-            StorageManager storage = StorageManager.GetInstance();
-            foreach (string uid in uids) if (!string.IsNullOrEmpty(uid)) worn.Add(storage.GetEquip(uid));
+            // Another player's card wears the pieces of its record.
+            foreach (string uid in uids) if (!string.IsNullOrEmpty(uid)) worn.Add(card.FindWornEquip(uid));
         }
         foreach (CardEquipSlotButton slot in equipSlots)
         {
