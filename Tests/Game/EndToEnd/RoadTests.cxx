@@ -7543,6 +7543,39 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
 }
 
+// The scout's trail is a timed chapter of the dungeon map too: its first
+// mission costs 10 stamina, which a member holding 3 cannot pay; the
+// preparation's start opens the stamina box instead of the fight, and
+// nothing is sent.
+TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"},
+    };
+    Walk walk = TapChain(taps, "TiliMessageWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 3}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("BATTLE mission 6101"), std::string::npos) << served;
+    for (const char* shown : {"Name \"Scout's trail\" in FuBenChapterListWindow.open.1", "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
+                              "Name \"Scout's trail\" in TeamPrepareWindow.open.1", "Title \"Stamina\" in TiliMessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
+}
+
 // The same fight's result left by its second button: straight to the
 // main scene and the menu, free, instead of back to the preparation; the
 // server kept the won fight.
