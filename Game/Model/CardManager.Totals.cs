@@ -281,10 +281,13 @@ public partial class CardManager
         return Card.rules == null ? null : Card.rules.RuleAttr(card);
     }
 
+    // The player's main card, or a main card shown from another player's
+    // record (each player has one, so its owner's), gains its surmount.
     private static CardAttr Surmount(Card card)
     {
-        if (Card.rules == null || card.uid != PlayerManager.GetInstance().player.mainCardUid) return null;
-        return Card.rules.SurmountAttr(card);
+        if (Card.rules == null) return null;
+        bool main = card.foreign ? card.IsMainCard() : card.uid == PlayerManager.GetInstance().player.mainCardUid;
+        return main ? Card.rules.SurmountAttr(card) : null;
     }
 
     private static CardAttr Guild()

@@ -1,15 +1,16 @@
 %% A card's combat power as its owner's card book works it out, so that a
 %% card shown to another player (in chat, or from the owner's profile)
 %% carries the figure its owner reads: the kind's values at the card's
-%% level, what its third-kind skills, its worn equipment, the sets those
-%% pieces make, its star souls, the bonds its owner's team makes and its
-%% breakthrough add (values, then percents), each weighted by the card
-%% type's weight and scaled by its first- and second-kind skills, plus 31 a
-%% skill level and each star soul's own worth at its level.
+%% level (with the owner's honour bonus on a card of the first category),
+%% what its third-kind skills, its worn equipment, the sets those pieces
+%% make, its star souls, the bonds its owner's team makes, its breakthrough
+%% and, on the owner's main card, its surmount add (values, then percents),
+%% each weighted by the card type's weight and scaled by its first- and
+%% second-kind skills, plus 31 a skill level and each star soul's own worth
+%% at its level.
 %%
-%% Left out, as the book counts them only for the player's own cards: the
-%% main card's surmount and the player-wide bonuses (beasts, guild,
-%% astrolabe, titles, honour).
+%% Left out: the player-wide bonuses the book adds to the player's own
+%% cards of the first category (beasts, guild, astrolabe, ladder titles).
 -module(game_server_card_power).
 -export([tables/1, power/4, worn_souls/2]).
 
@@ -36,7 +37,10 @@ tables(Dir) ->
       fetters => maps:from_list([{int(Id), #{members => ints(maps:get(<<"memberSids">>, F, <<>>)),
                                              bonuses => bonuses(maps:get(<<"bonuses">>, F, <<>>))}}
                                  || {Id, F} <- Records("fetters.rec")]),
-      rules => maps:from_list(rule_rows(game_server_tables:lines(Dir, "card_rule.rec")))}.
+      rules => maps:from_list(rule_rows(game_server_tables:lines(Dir, "card_rule.rec"))),
+      surmounts => maps:from_list(rule_rows(game_server_tables:lines(Dir, "surmount.rec"))),
+      categories => maps:from_list([{int(Id), Get(F, <<"category">>, <<"0">>)} || {Id, F} <- Records("card.rec")]),
+      honours => maps:from_list([{int(Id), ints(maps:get(<<"bonuses">>, F, <<>>))} || {Id, F} <- Records("honor.rec")])}.
 
 %% A card's power: C the card (its skills filled in), R its owner's record
 %% (#{} for a card known only by its kind), Level the card's level, T the
@@ -45,9 +49,11 @@ power(C, R, Level, T) ->
     P = maps:get(card_power, T, #{}),
     Kind = game_server_tables:card(T, maps:get(sid, C)),
     K = fun(Key) -> maps:get(Key, Kind, 0) end,
-    Grown = [K(hp) + K(hp_growth) * (Level - 1), K(attack) + K(attack_growth) * (Level - 1),
-             K(defence) + K(defence_growth) * (Level - 1), K(magic) + K(magic_growth) * (Level - 1),
-             K(agility) + K(agility_growth) * (Level - 1)],
+    Grown = [G + H || {G, H} <- lists:zip(
+        [K(hp) + K(hp_growth) * (Level - 1), K(attack) + K(attack_growth) * (Level - 1),
+         K(defence) + K(defence_growth) * (Level - 1), K(magic) + K(magic_growth) * (Level - 1),
+         K(agility) + K(agility_growth) * (Level - 1)],
+        honour_bonus(C, R, P))],
     Skills = maps:get(skill_powers, T, #{}),
     Skill = fun(Sid) -> maps:get(Sid, Skills, #{quality => 1, effects => []}) end,
     SkillEffects = [{Key, effect_at(Rest, 1)} || {Sid, _} <- maps:get(skills, C, []), [Key | Rest] <- maps:get(effects, Skill(Sid))],
@@ -56,7 +62,7 @@ power(C, R, Level, T) ->
     SoulEffects = [{Key, effect_at(Rest, soul_level(W, P, T))}
                    || W = {_, S} <- Souls, #{effects := Es} <- [soul(S, P)], [Key | Rest] <- first_of_each_key(Es)],
     Effects = SkillEffects ++ piece_effects(Pieces, T) ++ set_effects(Pieces, P) ++ SoulEffects
-              ++ bond_effects(C, R, P) ++ rule_effects(C, Level, P, Kind),
+              ++ bond_effects(C, R, P) ++ rule_effects(C, Level, P, Kind) ++ surmount_effects(C, R, Level, P, Kind),
     Add = fun(Names) -> [lists:sum([V || {N, V} <- Effects, N =:= Name]) || Name <- Names] end,
     Values = [trunc((G + A) * (Pct + 100) / 100) || {G, A, Pct} <- lists:zip3(Grown, Add(?KEYS), Add(?PCT_KEYS))],
     Weights = maps:get(maps:get(card_type, Kind, 1), maps:get(power_weights, T, #{}), [0, 0, 0, 0, 0]),
@@ -143,12 +149,31 @@ first_bonus(Key, Bs) ->
 %% The breakthrough step the card's advance reached: its rule's effects for
 %% that step, at the card's level.
 rule_effects(C, Level, P, Kind) ->
-    Advance = maps:get(advance, C, 0),
-    Steps = maps:get(maps:get(group, Kind, 0), maps:get(rules, P, #{}), []),
-    case maps:get(group, Kind, 0) =/= 0 andalso Advance > 0 andalso Advance =< length(Steps) of
-        true -> [{Key, effect_at(Rest, Level)} || [Key | Rest] <- lists:nth(Advance, Steps)];
+    step_effects(maps:get(advance, C, 0), maps:get(group, Kind, 0) =/= 0, maps:get(group, Kind, 0), rules, Level, P).
+
+%% The surmount step the owner's main card reached, at its level.
+surmount_effects(C, R, Level, P, Kind) ->
+    Main = maps:is_key(uid, C) andalso maps:get(uid, C) =:= maps:get(main_card, R, none),
+    step_effects(maps:get(surmount, C, 0), Main, maps:get(group, Kind, 0), surmounts, Level, P).
+
+step_effects(Step, true, Group, Table, Level, P) ->
+    Steps = maps:get(Group, maps:get(Table, P, #{}), []),
+    case Step > 0 andalso Step =< length(Steps) of
+        true -> [{Key, effect_at(Rest, Level)} || [Key | Rest] <- lists:nth(Step, Steps)];
         false -> []
-    end.
+    end;
+step_effects(_, false, _, _, _, _) -> [].
+
+%% A card of the first category gains its owner's honour level's bonus, in
+%% key order; a card known only by its kind has no owner to take it from.
+honour_bonus(C, R, P) ->
+    Bonus = case maps:get(maps:get(sid, C), maps:get(categories, P, #{}), 0) of
+                1 when R =/= #{} ->
+                    {Level, _} = game_server_honour:honour(R, #{}),
+                    maps:get(Level, maps:get(honours, P, #{}), []);
+                _ -> []
+            end,
+    case length(Bonus) of 5 -> Bonus; _ -> [0, 0, 0, 0, 0] end.
 
 %% --- the records ---------------------------------------------------------------------------
 
