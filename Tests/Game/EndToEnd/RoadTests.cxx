@@ -6034,9 +6034,10 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
 // A grown card shared into the world chat shows in the chat's place the
 // combat power the player's own book shows for it, as the server worked it
 // out from the card it relayed: its level's values, its rated skills, the
-// two pieces of a set it wears and the set's bonus, the bond its team makes
-// and its first breakthrough. The chat's book shows the pieces the card was
-// shared with and the same totals.
+// two pieces of a set it wears and the set's bonus, its star soul (the
+// owner's book asks for the star-soul storage to count it), the bond its
+// team makes and its first breakthrough. The chat's book shows the pieces
+// the card was shared with and the same totals.
 TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
@@ -6045,7 +6046,8 @@ TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
                      "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
-                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 3000, advance => 1, equips => [<<\"e1\">>, <<\"e2\">>]},\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 3000, advance => 1, equips => [<<\"e1\">>, <<\"e2\">>], souls => [{1, <<\"s1\">>}]},\n"
                      "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
