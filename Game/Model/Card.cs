@@ -31,6 +31,9 @@ public class Card : StorageItem
     public string[] attachedCardUids;
     public Dictionary<int, object> starSoulMap;
     public bool foreign;
+    // The pieces a card from another player's record wears, as the record
+    // carries them; null for a card whose pieces are in the storage.
+    public List<Equip> carriedEquips;
     public long exp;
     public int state;
     public int level;
@@ -594,6 +597,14 @@ public class Card : StorageItem
         for (int i = 0; i < a.Length; i++)
             if (a[i] != b[i]) changes.Add(new AttrChange(AttrKeys.All[i], a[i] - b[i]));
         return changes;
+    }
+
+    // A piece the card wears: one its record carries, else the stored one;
+    // null for neither.
+    public Equip FindWornEquip(string uid)
+    {
+        if (carriedEquips != null) return carriedEquips.Find(e => e != null && e.uid == uid);
+        return StorageManager.GetInstance().equips.Get(uid);
     }
 
     public bool IsEquipWorn(string uid)

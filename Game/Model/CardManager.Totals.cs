@@ -226,16 +226,16 @@ public partial class CardManager
             if (s != null) add(total, s.GetAttrBonus());
     }
 
-    // Empty slots are skipped; a uid the storage does not hold is logged.
+    // Empty slots are skipped; a uid naming no piece the card wears (in its
+    // record or the storage) is logged.
     private static CardAttr Equipment(Card card)
     {
         CardAttr t = new CardAttr();
         if (card.equipUids == null) return t;
-        Storage<Equip> storage = StorageManager.GetInstance().equips;
         foreach (string uid in card.equipUids)
         {
             if (uid == null || uid == ConfigMarkers.None) continue;
-            Equip e = storage.Get(uid);
+            Equip e = card.FindWornEquip(uid);
             if (e == null)
             {
                 EngineLog.Log(ModelTexts.MissingEquipText + card.sid);
@@ -268,12 +268,12 @@ public partial class CardManager
 
     private static CardAttr SuitValues(Card card)
     {
-        return EquipSuitManager.GetInstance().GetValueBonus(card.equipUids);
+        return EquipSuitManager.GetInstance().GetValueBonus(card);
     }
 
     private static CardAttr SuitPercents(Card card)
     {
-        return EquipSuitManager.GetInstance().GetPercentBonus(card.equipUids);
+        return EquipSuitManager.GetInstance().GetPercentBonus(card);
     }
 
     private static CardAttr Rule(Card card)
@@ -281,10 +281,13 @@ public partial class CardManager
         return Card.rules == null ? null : Card.rules.RuleAttr(card);
     }
 
+    // The player's main card, or a main card shown from another player's
+    // record (each player has one, so its owner's), gains its surmount.
     private static CardAttr Surmount(Card card)
     {
-        if (Card.rules == null || card.uid != PlayerManager.GetInstance().player.mainCardUid) return null;
-        return Card.rules.SurmountAttr(card);
+        if (Card.rules == null) return null;
+        bool main = card.foreign ? card.IsMainCard() : card.uid == PlayerManager.GetInstance().player.mainCardUid;
+        return main ? Card.rules.SurmountAttr(card) : null;
     }
 
     private static CardAttr Guild()

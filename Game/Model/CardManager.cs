@@ -106,6 +106,8 @@ public partial class CardManager
             Int(v, 13), Int(v, 14), Int(v, 15), Int(v, 16), Int(v, 17), Int(v, 18), true);
         card.combatPower = Int(v, 3);
         card.extraValue = Int(v, 19);
+        // The card wears what its record carries, never the viewer's pieces.
+        card.carriedEquips = equips == null ? new List<Equip>() : (List<Equip>)equips[1];
         ErlArray related = v[20] as ErlArray;
         if (related != null && related.value.Length > 0)
         {

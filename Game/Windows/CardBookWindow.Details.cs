@@ -232,13 +232,25 @@ public partial class CardBookWindow
     private void RefreshStarSouls(Card card)
     {
         foreach (GameObject holder in starSoulContainers) if (holder != null) SceneLoader.DestroyChildren(holder);
-        List<KeyValuePair<int, string>> places = StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length);
+        List<KeyValuePair<int, StarSoul>> places = new List<KeyValuePair<int, StarSoul>>();
+        if (card.foreign)
+        {
+            // Another player's card shows the souls its record carries.
+            foreach (KeyValuePair<int, object> worn in card.GetStarSoulMap())
+                if (worn.Key >= 1 && worn.Key <= starSoulContainers.Length && worn.Value is StarSoul)
+                    places.Add(new KeyValuePair<int, StarSoul>(worn.Key - 1, (StarSoul)worn.Value));
+        }
+        else
+        {
+            StorageManager storage = StorageManager.GetInstance();
+            foreach (KeyValuePair<int, string> place in StarSoulPlaces(card.GetStarSoulSlots(), starSoulContainers.Length))
+                places.Add(new KeyValuePair<int, StarSoul>(place.Key, storage.GetStarSoul(place.Value)));
+        }
         ResourcesManager resources = places.Count == 0 ? null : ResourcesManager.get_Instance();
         if (resources == null) return;
-        StorageManager storage = StorageManager.GetInstance();
-        foreach (KeyValuePair<int, string> place in places)
+        foreach (KeyValuePair<int, StarSoul> place in places)
         {
-            StarSoul soul = storage.GetStarSoul(place.Value);
+            StarSoul soul = place.Value;
             GameObject holder = starSoulContainers[place.Key];
             if (soul == null || soul.GetSample() == null || holder == null) continue;
             resources.LoadBundleEx(GoodsIconButton.StarSoulPrefix + soul.GetIconId() + QualityManager.GetQualityText(soul.GetQuality()), holder.transform,

@@ -171,8 +171,29 @@ public partial class CardBookWindow : WindowBase
 
     public void RefreshCard()
     {
+        AskForStarSouls(CurrentCard());
         RefreshDetails();
         RefreshEquipment();
+    }
+
+    // A card of the player's own counts the star souls it wears from the
+    // star-soul storage, which comes only when asked for: the book asks for
+    // it once, and shows its card again when it has come.
+    [NonSerialized] public bool starSoulsAsked;
+
+    private void AskForStarSouls(Card card)
+    {
+        StarSoulManager souls = StarSoulManager.GetInstance();
+        if (starSoulsAsked || souls.bagFetched || card == null || card.foreign) return;
+        List<StarSoulSlot> worn = card.GetStarSoulSlots();
+        if (worn == null || worn.Count == 0) return;
+        starSoulsAsked = true;
+        CardBookWindow self = this;
+        PortRegistry.get_Instance().GetPort<StorageQueryPort>().Access(StorageManager.StarSoulKind, delegate
+        {
+            souls.bagFetched = true;
+            if (self != null && !self.isDestroyed) self.RefreshCard();
+        });
     }
 
     // The current card's picture, name, stars, level, attributes and combat
@@ -316,8 +337,8 @@ public partial class CardBookWindow : WindowBase
         }
         else
         {
-            StorageManager storage = StorageManager.GetInstance();
-            foreach (string uid in uids) if (!string.IsNullOrEmpty(uid)) worn.Add(storage.GetEquip(uid));
+            // Another player's card wears the pieces of its record.
+            foreach (string uid in uids) if (!string.IsNullOrEmpty(uid)) worn.Add(card.FindWornEquip(uid));
         }
         foreach (CardEquipSlotButton slot in equipSlots)
         {

@@ -721,7 +721,7 @@ send_frame(S, Frame) ->
                         "game_server_realms", "game_server_mines", "game_server_cross", "game_server_hero_roads",
                         "game_server_honour", "game_server_divine", "game_server_ladder", "game_server_online",
                         "game_server_expedition", "game_server_invites",
-                        "game_server_astrolabe", "game_server_chat", "game_server_alchemy",
+                        "game_server_astrolabe", "game_server_chat", "game_server_card_power", "game_server_alchemy",
                         "game_server_gift_boxes", "game_server_friend_rewards",
                         "game_server_weekday_rewards", "game_server_platform_friends"]).
 %% A request inflated beyond this is refused: the client's own requests are

@@ -2178,59 +2178,19 @@ cup_card_uid(Uid, Place) -> client(Uid) ++ "_" ++ integer_to_list(Place).
 %% power, the five attribute values, the three skill lists ({sid, level},
 %% in the order the bag's record has them), the worn equipment's records,
 %% state, advance, surmount, the three slot counts, an extra value, the
-%% related cards, the star souls (none here) and the talents opened. Skills
+%% related cards, the star souls it wears by slot and the talents opened. Skills
 %% keep no level here, so each shows at level 1.
 shared_card(C, R, T) ->
     A = fun(K) -> maps:get(K, C, 0) end,
     Skills = fun(K) -> list_to_tuple([{Sid, 1} || {Sid, _} <- maps:get(K, C, [])]) end,
     Worn = [equip_record(E) || U <- maps:get(equips, C, []), E <- [find(uid, U, maps:get(equips, R, []), none)], E =/= none],
     Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C, 0)), shared_card_power(C, Level, T),
+    Souls = list_to_tuple([{Slot, soul_record(S)} || {Slot, S} <- game_server_card_power:worn_souls(C, R)]),
+    {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C, 0)),
+     game_server_card_power:power(card_skills(C, T), R, Level, T),
      A(t1), A(t2), A(t4), A(t3), A(t5), Skills(skills), Skills(skills1), Skills(skills2),
-     list_to_tuple(Worn), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1), 0, {}, {},
+     list_to_tuple(Worn), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1), 0, {}, Souls,
      shown_talents(C, T)}.
-
-%% A shared card's combat power, worked out as the player's own card book
-%% works it out from what the record shows: its kind's values at its level
-%% with what its third-kind skills add (values, then percents), each
-%% weighted by its card type's weight, scaled by its first- and
-%% second-kind skills' quality and level, plus 31 a skill level. The
-%% skills count at level 1, as the record shows them; a card known only by
-%% its kind (a cup player's) counts its kind's skills.
-shared_card_power(C0, Level, T) ->
-    C = card_skills(C0, T),
-    Kind = game_server_tables:card(T, maps:get(sid, C)),
-    K = fun(Key) -> maps:get(Key, Kind, 0) end,
-    Grown = [K(hp) + K(hp_growth) * (Level - 1), K(attack) + K(attack_growth) * (Level - 1),
-             K(defence) + K(defence_growth) * (Level - 1), K(magic) + K(magic_growth) * (Level - 1),
-             K(agility) + K(agility_growth) * (Level - 1)],
-    Skills = maps:get(skill_powers, T, #{}),
-    Skill = fun(Sid) -> maps:get(Sid, Skills, #{quality => 1, effects => []}) end,
-    Keys = [<<"hp">>, <<"attack">>, <<"defence">>, <<"magic">>, <<"agility">>],
-    Pct = [<<Key/binary, "_pct">> || Key <- Keys],
-    Effects = [{Key, skill_effect_at(Rest, 1)} || {Sid, _} <- maps:get(skills, C, []),
-                                                  [Key | Rest] <- maps:get(effects, Skill(Sid))],
-    Add = fun(Names) -> [lists:sum([V || {N, V} <- Effects, N =:= Name]) || Name <- Names] end,
-    Values = [trunc((G + A) * (P + 100) / 100) || {G, A, P} <- lists:zip3(Grown, Add(Keys), Add(Pct))],
-    Weights = maps:get(maps:get(card_type, Kind, 1), maps:get(power_weights, T, #{}), [0, 0, 0, 0, 0]),
-    Rated = [{Sid, 1} || K2 <- [skills2, skills1], {Sid, _} <- maps:get(K2, C, [])],
-    Sum = lists:sum([0.036 * maps:get(quality, Skill(Sid)) + 0.0017 * L + 0.5 || {Sid, L} <- Rated]),
-    Scale = case Sum > 0 of true -> math:pow(Sum, 0.43); false -> 0.0 end,
-    lists:sum([trunc(Scale * trunc(V * W) / 100) || {V, W} <- lists:zip(Values, Weights)])
-        + 31 * lists:sum([L || {_, L} <- Rated]).
-
-%% An effect's value at a level: "base,step" grows by step a level; a
-%% list of values is read by level, its key standing at level 1. A value
-%% that is no number counts 0.
-skill_effect_at([Base, Step], L) -> effect_number(Base) + (L - 1) * effect_number(Step);
-skill_effect_at(Values, L) when L >= 2, L - 1 =< length(Values) -> effect_number(lists:nth(L - 1, Values));
-skill_effect_at(_, _) -> 0.
-
-effect_number(B) ->
-    case string:to_integer(string:trim(B)) of
-        {N, <<>>} -> N;
-        _ -> 0
-    end.
 
 %% Another player's card has opened the talents of its group's rule whose
 %% awakening its advance has reached.

@@ -17,6 +17,7 @@
 -export([astrolabe_stars/1]).
 -export([setting/2]).
 -export([gift_box/2, ladder_rank_prizes/1, level_infos/1, friend_rewards/1, weekday_awards/1]).
+-export([records/2, lines/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
          equip_quality/2, learn_costs/1, prices/2, training/3, equip_star_step/3]).
@@ -118,6 +119,8 @@ load(Dir) ->
       %% What a card's combat power is worked out from: the five attribute
       %% weights of each card type (hp, attack, defence, magic, agility), and
       %% each skill's quality and attribute effects.
+      %% The rest of what a shown card's power is worked out from.
+      card_power => game_server_card_power:tables(Dir),
       power_weights => rows(Dir, "combat_power.rec", fun([Type, Hp, A, D, M, Ag | _]) -> {int(Type), [int(X) || X <- [Hp, A, D, M, Ag]]} end),
       skill_powers => maps:from_list([{int(Id), #{quality => int(maps:get(<<"quality">>, F, <<"1">>)),
                                                   effects => [binary:split(E, <<",">>, [global])

@@ -715,8 +715,10 @@ public class StorageManager
     }
 
     // The star souls a card wears, in slot order; null when it wears none.
+    // Another player's card wears those its record carries.
     public List<StarSoul> GetStarSoulsOf(Card card)
     {
+        if (card != null && card.foreign) return CarriedStarSouls(card);
         if (card == null || card.starSoulSlots == null || card.starSoulSlots.Count == 0) return null;
         List<StarSoul> list = new List<StarSoul>();
         foreach (StarSoulSlot slot in card.starSoulSlots)
@@ -725,5 +727,19 @@ public class StorageManager
             if (s != null) list.Add(s);
         }
         return list;
+    }
+
+    private static List<StarSoul> CarriedStarSouls(Card card)
+    {
+        if (card.starSoulMap == null || card.starSoulMap.Count == 0) return null;
+        List<int> slots = new List<int>(card.starSoulMap.Keys);
+        slots.Sort();
+        List<StarSoul> list = new List<StarSoul>();
+        foreach (int slot in slots)
+        {
+            StarSoul s = card.starSoulMap[slot] as StarSoul;
+            if (s != null) list.Add(s);
+        }
+        return list.Count == 0 ? null : list;
     }
 }

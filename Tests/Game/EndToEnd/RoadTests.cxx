@@ -6032,23 +6032,30 @@ TEST_F(GameRoad, ACardSharedIntoTheWorldChatIsOpenedFromItsLine)
 }
 
 // A grown card shared into the world chat shows in the chat's place the
-// combat power the player's own book shows for it: its level's values,
-// what its third-kind skill adds and its rated skills, as the server worked
-// them out from the card it relayed.
+// combat power the player's own book shows for it, as the server worked it
+// out from the card it relayed: its level's values, its rated skills, the
+// two pieces of a set it wears and the set's bonus, its star soul (the
+// owner's book asks for the star-soul storage to count it), the bond its
+// team makes and its first breakthrough. The chat's book shows the pieces
+// the card was shared with and the same totals.
 TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 260, 440) +
                            TapAt("MessageLineWindow.settled.1", 60, 160, 440) + TapAt("MainMenuWindow.settled.2", 20, 175, 450) +
                            TapAt("ChatWindow.settled.1", 20, 274, 97) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
     seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>], cards => [#{uid => <<\"1\">>, sid => 104, exp => 3000, equips => []}]}}.\n"
+    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>],\n"
+                     "  equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}],\n"
+                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 3000, advance => 1, equips => [<<\"e1\">>, <<\"e2\">>], souls => [{1, <<\"s1\">>}]},\n"
+                     "            #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}]}}.\n"
                      "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.3", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled CardBookWindow.open.2 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"Sorceress\" in CardBookWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.2")) << lines;
     const auto shown = [&](const std::string& what, const std::string& window) {
         const std::string head = "probe: shown " + what + " \"";
         for (const std::string& line : LinesStartingWith(lines, head))
@@ -6061,6 +6068,8 @@ TEST_F(GameRoad, ASharedCardsPowerInChatIsThePowerItsOwnBookShows)
     EXPECT_EQ(shown("Power", "CardBookWindow.open.2"), own) << lines;
     EXPECT_EQ(shown("Level", "CardBookWindow.open.2"), shown("Level", "CardBookWindow.open.1")) << lines;
     EXPECT_NE(shown("Level", "CardBookWindow.open.1"), "Lv.1") << lines;
+    for (const char* total : {"A1", "A2", "A3", "A4", "A5"})
+        EXPECT_EQ(shown(total, "CardBookWindow.open.2"), shown(total, "CardBookWindow.open.1")) << total << "\n" << lines;
 }
 
 // A piece shown into the world chat from the chat's own share menu: the
@@ -7534,6 +7543,39 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     // then went back.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
+}
+
+// The scout's trail is a timed chapter of the dungeon map too: its first
+// mission costs 10 stamina, which a member holding 3 cannot pay; the
+// preparation's start opens the stamina box instead of the fight, and
+// nothing is sent.
+TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
+        {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"},
+    };
+    Walk walk = TapChain(taps, "TiliMessageWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 3}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_EQ(served.find("BATTLE mission 6101"), std::string::npos) << served;
+    for (const char* shown : {"Name \"Scout's trail\" in FuBenChapterListWindow.open.1", "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
+                              "Name \"Scout's trail\" in TeamPrepareWindow.open.1", "Title \"Stamina\" in TiliMessageWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
 }
 
 // The same fight's result left by its second button: straight to the

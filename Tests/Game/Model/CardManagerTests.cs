@@ -114,6 +114,41 @@ public class CardManagerTests
         Assert.IsTrue(c.foreign);
     }
 
+    // Another player's card counts the pieces and star souls its record
+    // carries, even where the viewer holds other things under the same uids
+    // or nothing at all; a card the viewer owns counts his stored ones.
+    [Test]
+    public void ASharedCardsTotalsCountWhatItsRecordCarries()
+    {
+        ConfigFixture.Write(EquipSetSampleManager.TableName, "9|Pair|0|502,504|2*agility,7,0$hp_pct,10,0*two|0|0");
+        ConfigFixture.Write(EquipSampleManager.TableName, string.Join("\n", new[]
+        {
+            EquipRow(502, 1, new[] { 10, 20, 30, 0, 5 }, null, F(7, 9)),
+            EquipRow(504, 2, new[] { 11, 20, 30, 0, 5 }, null, F(7, 9)),
+            EquipRow(505, 1, new[] { 500, 0, 0, 0, 0 }, null, null),
+        }));
+        CardManager m = CardManager.GetInstance();
+        Card bare = m.CreateCard("x", 101, 0, 350);
+        // The viewer's own piece under the shared uid "e1" is another one.
+        StorageManager.GetInstance().equips.Hold(EquipManager.CreateEquip("e1", 505, 0, 1, 0));
+        ErlArray equips = A(A(S("e1"), N(502), N(0), N(1), N(0)), A(S("e2"), N(504), N(0), N(1), N(0)));
+        ErlArray souls = A(A(N(1), A(S("s1"), N(801), N(0), N(1))));
+        Card shared = m.ParseCardList(A(Shared("u1", equips, A(), souls))).card;
+        shared.skills3 = null;
+        bare.skills3 = null;
+        CardAttr plain = m.GetTotalAttr(bare);
+        CardAttr total = m.GetTotalAttr(shared);
+        // hp: 10 + 11 pieces + 1 soul, then the pair's 10 percent; agility:
+        // 5 + 5 pieces + 7 the pair.
+        Assert.AreEqual((plain.hp + 10 + 11 + 1) * 110 / 100, total.GetHp());
+        Assert.AreEqual(plain.attack + 40, total.GetAttack());
+        Assert.AreEqual(plain.agile + 17, total.GetAgile());
+        Assert.AreEqual(new[] { "s1" }, StorageManager.GetInstance().GetStarSoulsOf(shared).ConvertAll(x => x.uid).ToArray());
+        // The viewer's own card with the same uids wears his stored piece.
+        bare.equipUids = new[] { "e1" };
+        Assert.AreEqual(plain.hp + 500, m.GetTotalAttr(bare).GetHp());
+    }
+
     [Test]
     public void SharedCardListsKeepWireOrderAndShortRecordsFail()
     {

@@ -34,6 +34,35 @@ public class ServeChatTests
         p.Ask(what, delegate(Action done) { ServeSession.Port<ChatSendPort>().Access(channel, text, "0", "0", done); });
     }
 
+    // The main card shared into chat reaches the other role with the two
+    // pieces and the star soul it wears, and the power its record carries is
+    // the one his book works out from what the record carries: with the
+    // honour bonus, the breakthrough and the surmount.
+    [Test]
+    public void ASharedCardCarriesWhatItWearsAndThePowerTheBookWorksOut()
+    {
+        const string role = "team => [<<\"1\">>], equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, "
+                            + "#{uid => <<\"e2\">>, sid => 2002, exp => 0, state => 1}], star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}], "
+                            + "cards => [#{uid => <<\"1\">>, sid => 1, exp => 3000, advance => 1, surmount => 1, equips => [<<\"e1\">>, <<\"e2\">>], souls => [{1, <<\"s1\">>}]}]";
+        using (ServeGuildTests.TwoPlayers p = new ServeGuildTests.TwoPlayers(20, 1000, role))
+        {
+            p.Ask("the card's share", delegate(Action done) { ServeSession.Port<ChatCardSharePort>().SendToChannel(1, "1", ProtocolLiterals.AwardCardName, done); });
+            CardShowRecord shared = CardManager.GetInstance().ParseCardList(BeasLines(p, 1)[0].attachment);
+            Card card = shared.card;
+            Assert.AreEqual(new[] { "e1", "e2" }, card.equipUids);
+            Assert.AreEqual(new[] { 2001, 2002 }, shared.equips.ConvertAll(e => e.sid).ToArray());
+            Assert.AreEqual("s1", ((StarSoul)card.starSoulMap[1]).uid);
+            int bare = CombatPowerManager.GetInstance().GetCardCombatPower(CardManager.GetInstance().CreateCard("x", 1, 0, 3000));
+            Assert.Greater(card.combatPower, bare, "the pieces, the set and the soul count");
+            // The breakthrough's and the surmount's bonuses, as the game's
+            // start sets their rules.
+            ICardRules kept = Card.rules;
+            Card.rules = new CardStageRules();
+            try { Assert.AreEqual(CombatPowerManager.GetInstance().GetCardCombatPower(card), card.combatPower); }
+            finally { Card.rules = kept; }
+        }
+    }
+
     // A world line reaches Bea and comes back to Ann as her own; a card's
     // share reaches her carrying the card, and a piece's carrying the piece;
     // the private line Ann sends after them, naming Bea as its target, is
