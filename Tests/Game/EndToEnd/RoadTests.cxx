@@ -7633,6 +7633,9 @@ TEST_F(GameRoad, ACupNoticeTappedEarlyLeadsIntoTheCupsBracket)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.1")) << lines;
+    // The leave banner swept over the road before the bracket came.
+    EXPECT_TRUE(said("probe: pvp leave banner \"Off to the PvP cup!\" in over the road")) << lines;
+    EXPECT_LT(output.find("probe: pvp leave banner "), output.find("probe: mark PvpCupBracketWindow.open.1")) << lines;
     // The road did not step on: its mission waits in the role's record.
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_step"), 0) << ::testing::PrintToString(commands);
@@ -10498,7 +10501,9 @@ TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
 }
 
 // A won cup fight whose server gives it prizes: after the result the
-// fight's PvP part pops up piece by piece, the money and then the item. The
+// fight's award banner sweeps through and takes the battle's controls with
+// it, then the fight's PvP part pops up piece by piece, the money and then
+// the item. The
 // first popup is tapped well before its time and the chain moves on once;
 // the second is left to close by itself; then the battle goes back to the
 // result over the bracket, and the menu follows with the screen free.
@@ -10530,6 +10535,16 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    // The banner stood in view; its end closed the controls before the
+    // first popup was asked for, and they went.
+    EXPECT_TRUE(said("probe: pvp award banner \"Cup fight won: your prizes!\" in")) << lines;
+    const size_t bannerIn = output.find("probe: pvp award banner ");
+    const size_t bannerDone = output.find("pvp award banner: through, its window closes");
+    const size_t firstPopup = output.find("award chain: popup 1");
+    ASSERT_NE(bannerDone, std::string::npos) << output;
+    EXPECT_LT(bannerIn, bannerDone) << lines;
+    EXPECT_LT(bannerDone, firstPopup) << output;
+    EXPECT_TRUE(said("probe: mark BattleHudWindow.left.1")) << lines;
     // The money, then the item, each in its own popup; no third one.
     EXPECT_TRUE(said("probe: shown Amount \"+50\" in ItemGivenWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Duel Token\" in ItemGivenWindow.open.2")) << lines;
