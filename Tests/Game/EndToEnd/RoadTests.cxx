@@ -5681,6 +5681,44 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
 }
 
+// The VIP exchange shop from the VIP window: each entry of the exchange
+// table a row with its name and its gem price. A VIP 2 player with 200
+// gems is told in words that the vault (300 gems) is beyond them; the
+// purse's tap asks first, and its Exchange gives 50 gems for 5000 gold,
+// kept by the server.
+TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
+        {"VipWindow.settled.1", 55, 440, "VipExchangeShopWindow"},
+        {"VipExchangeShopWindow.settled.1", 160, 245, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 267, nullptr},
+        {"MessageWindow.left.1", 160, 135, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "touch.rest.6");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The three rows, each its name and its price.
+    for (const char* shown : {"Name \"A purse of gold\"", "Price \"50\"", "Name \"A chest of gold\"", "Price \"100\"",
+                              "Name \"A vault of gold\"", "Price \"300\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in VipExchangeShopWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You do not have enough gems for this exchange.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Give 50 gems for 5000 gold?\" in MessageWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Balance \"200\" in VipExchangeShopWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
+}
+
 // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
 // the boots' remake offer as the notices' last tab: the offer's window
 // shows the boots beside the Gale Boots they become; its remake asks how
