@@ -2186,20 +2186,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
         {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
         // The map's entries, each over the map and closed back to it: the
-        // gold cave's missions (the team editor over them and back, its
-        // mission's preparation and back), the timed chapters with the
-        // trial halls' missions and its mission's preparation, the summit's
-        // preparation and the hero roads.
+        // gold cave's missions (the team editor over them and back; its
+        // mission needs level 10, so its row's tap opens nothing), the
+        // timed chapters with the trial halls' missions and its mission's
+        // preparation, the summit's preparation and the hero roads.
         {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
         {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
         {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
-        {"EliteMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
-        {"ElitePrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
-        // The gold cave's challenges over its missions: its mission's
-        // preparation from the challenge list and back, and the list's close.
+        {"EliteMissionLocked", nullptr, 160, 115, ""},
+        // The gold cave's challenges over its missions: the same locked
+        // mission's row, and the list's close.
         {"EliteChallenges", nullptr, 160, 405, "ChapterChallengeWindow", -2, -2, false},
-        {"ChallengeMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
-        {"ChallengePrepareClose", nullptr, 215, 370, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengeMissionLocked", nullptr, 160, 115, ""},
         {"ChallengesClose", nullptr, 220, 415, "FuBenMissionListWindow", -2, -2, false},
         {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
         {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
@@ -2419,18 +2417,24 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.6")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << LogLines();
+    // Each mission's row: the hall's stamina cost (none) by the stamina
+    // icon; the cave's mission, above the member's level, the level it
+    // needs instead.
+    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.5")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.2")) << LogLines();
+    EXPECT_FALSE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.2")) << LogLines();
     // The trial hall's times are its own row's, not a kind's: its missions
     // offer no challenge list, the gold cave's do.
-    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.6")) << LogLines();
+    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
     // The gold cave's challenges: none of its one mission won yet, and that
-    // mission as the list's row, there again when its preparation closed.
+    // mission as the list's row, locked to the member's level.
     EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The cave's three a day and the one that VIP 1 adds, none used.
     EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The summit's mission is prepared on its chapter's strip, as its card,
     // with the special chapter's challenges.
     EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
@@ -7572,6 +7576,50 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     // then went back.
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("equips => [<<"), std::string::npos) << record;
+}
+
+// A member of level 15 who has used the gold cave's four challenges of
+// the day (its three and the one VIP 1 adds) taps the cave's mission on its dungeon list: the row, its
+// mission unlocked at this level, shows its stamina cost; its start
+// checks stop at the challenges left and say so in a box over the list
+// instead of opening the mission's preparation, and nothing is started on
+// the server.
+TEST_F(GameRoad, ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPreparation)
+{
+    // Above level 6 the login ends in the notices' window: its close first.
+    const std::vector<ChainTap> taps = {
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
+    };
+    Walk walk = TapChain(taps, "MessageWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 4}]}}.\n"
+                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The row: the cave's mission by its name and its stamina cost, none,
+    // and no level it needs.
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Lock ")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
+    // The list's frame: the row's icon, name and cost by the stamina icon.
+    ExpectTheGoldens({"dungeon-missions"});
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
 }
 
 // The same fight's result left by its second button: straight to the
