@@ -26,7 +26,8 @@ public class ChapterChallengeListView : MissionListView
     protected override void Bind(GameObject item, int i)
     {
         MissionStageButton control = OwnedControl<MissionStageButton>(item);
-        if (control != null) control.Refresh(MissionAt(i), null);
+        ChapterChallengeWindow owner = ownerWindow as ChapterChallengeWindow;
+        if (control != null) control.Refresh(MissionAt(i), owner == null ? null : owner.Record());
     }
 }
 
@@ -90,7 +91,8 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartH
     // The chapter kind whose record the window shows, set by its opener.
     public void Init(int chapterKind) { this.chapterKind = chapterKind; }
 
-    private ChapterRecord Record() { return FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind); }
+    // The record that counts the chapter's challenges, its rows' too.
+    public ChapterRecord Record() { return FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind); }
 
     // --- showing -----------------------------------------------------------------
 
