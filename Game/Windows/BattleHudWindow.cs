@@ -158,6 +158,30 @@ public partial class BattleHudWindow : WindowBase
         else rightTarget = t;
     }
 
+    // A won cup fight's banner, which sweeps through before the fight's
+    // prizes pop up and takes this window with it.
+    public PvpAwardBanner awardBanner;
+    public const string PvpAwardBannerKey = "pvp_award_banner";
+    public const string PvpAwardBannerLine = "battle hud: the cup fight's award banner";
+
+    // The cup fight's part, when it has a piece to pop up, is announced by
+    // the banner: its end hands the parts back to the chain, closes this
+    // window and shows the first popup. False when there is no banner to
+    // show (another kind, nothing to pop up, no HUD).
+    public static bool ShowPvpAwardBanner(AwardPopupChain chain)
+    {
+        if (chain == null || chain.current == null || chain.current.tag != AwardPopupChain.PvpKind || !chain.HasPieceToShow()) return false;
+        BattleHudWindow hud = Current();
+        if (hud == null || !hud.HasObject || hud.isDestroyed || hud.awardBanner == null) return false;
+        Log.Debug(PvpAwardBannerLine);
+        PvpAwardBanner banner = hud.awardBanner;
+        banner.window = hud;
+        banner.gameObject.SetActive(true);
+        MaskWindow.Lock();
+        banner.Show(TextTableManager.GetInstance().GetText(PvpAwardBannerKey), chain.parts);
+        return true;
+    }
+
     public void HideResultDisplays()
     {
         if (emblem != null) emblem.gameObject.SetActive(false);

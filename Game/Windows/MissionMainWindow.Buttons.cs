@@ -170,15 +170,32 @@ public partial class MissionMainWindow
         });
     }
 
-    // A cup fight starts while the road is the window on top: the cup's
-    // window takes over, and the mission's step starts afresh when the
-    // road comes back.
+    // A cup fight starts while the road is the window on top: the leave
+    // banner sweeps over the road and the cup's window takes over, and the
+    // mission's step starts afresh when the road comes back.
     public void OnPvpCupStart()
     {
         SoundManager sound = SoundManager.GetInstance();
         if (sound != null) sound.PlaySound(PvpCupStartSound);
-        PvpInfoManager.GetInstance().OpenCupWindow(null);
+        if (!SweepLeaveBanner()) PvpInfoManager.GetInstance().OpenCupWindow(null);
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission != null) mission.flag = 1;
+    }
+
+    // The banner that takes the player from the road into the cup: once it
+    // has swept through, the road's view is put away and the cup's window
+    // of its state opens. The screen stays held while it sweeps. False when
+    // the window has no banner: the caller opens the cup itself.
+    public PvpLeaveBanner leaveBanner;
+    public const string LeaveBannerLine = "mission road: the leave banner for the cup";
+
+    public bool SweepLeaveBanner()
+    {
+        if (leaveBanner == null || isDestroyed || !HasObject) return false;
+        Log.Debug(LeaveBannerLine);
+        MaskWindow.Lock();
+        leaveBanner.gameObject.SetActive(false);
+        leaveBanner.gameObject.SetActive(true);
+        return true;
     }
 }

@@ -349,6 +349,8 @@ public partial class BattleSceneController
         }
         if (chain != null && !chain.gone && chain.current != null)
         {
+            // A won cup fight's prizes come after its award banner.
+            if (BattleHudWindow.ShowPvpAwardBanner(chain)) return;
             chain.ShowNext();
             return;
         }

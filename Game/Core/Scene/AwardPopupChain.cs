@@ -139,6 +139,16 @@ public class AwardPopupChain : BehaviourBase
         Advance();
     }
 
+    // Whether the selected part has a piece to pop up: an amount its kind
+    // shows, or an entry of its lists.
+    public bool HasPieceToShow()
+    {
+        if (current == null || current.IsEmpty()) return false;
+        for (int s = 1; s <= 3; s++)
+            if (AmountOf(current, s) > 0 && RuleOf(current.tag, s) == AmountRule.Show) return true;
+        return current.props.Count + current.equips.Count + current.cards.Count > 0;
+    }
+
     public void Advance()
     {
         if (current == null || current.IsEmpty())

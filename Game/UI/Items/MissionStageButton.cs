@@ -34,6 +34,15 @@ public class MissionLockLabel : MonoBehaviour
     }
 }
 
+// A window whose mission rows start their missions through a preparation
+// of its own: the row's start, once its checks let it through, is handed
+// to the window, which opens the team's preparation of the mission there
+// (the dungeon's lists, whose fights come back to that preparation).
+public interface IMissionStartHost
+{
+    void PrepareStart(Mission mission, int repetitions);
+}
+
 public class MissionStageButton : ButtonBase
 {
     public const string IconPrefix = "mission_icon/";
@@ -68,6 +77,8 @@ public class MissionStageButton : ButtonBase
     [NonSerialized] public Mission mission;
     [NonSerialized] public ChapterRecord stageInfo;
     public MissionStageButton extraButton;
+    // The mission's name, on the rows of the lists that show it.
+    public UITextLabel nameLabel;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
@@ -133,6 +144,7 @@ public class MissionStageButton : ButtonBase
     {
         mission = value;
         stageInfo = record;
+        if (nameLabel != null) nameLabel.text = value == null ? "" : value.GetName();
         if (value == null) return;
         StageSample stage = StageOf(value);
         int kind = stage == null ? -1 : stage.kind;
@@ -149,7 +161,11 @@ public class MissionStageButton : ButtonBase
             else if (extraButton.HasObject) extraButton.gameObject.SetActive(false);
         }
         if (icon != null) Load(IconPrefix + IconName(value), icon);
-        if (IsLevelLocked(value))
+        // A locked row names the level it needs where its cost would stand.
+        bool locked = IsLevelLocked(value);
+        if (costView != null) costView.gameObject.SetActive(!locked);
+        if (lockLabel != null && !locked) lockLabel.gameObject.SetActive(false);
+        if (locked)
         {
             if (lockLabel != null)
             {
@@ -276,6 +292,12 @@ public class MissionStageButton : ButtonBase
     {
         if (mission == null || mission.sid == 0) throw new InvalidOperationException(NoMissionText);
         int sid = mission.sid;
+        IMissionStartHost host = ownerWindow as IMissionStartHost;
+        if (host != null)
+        {
+            host.PrepareStart(mission, repetitions);
+            return;
+        }
         if (StageKind(mission) == HeroRoadKind)
         {
             StartHeroRoad(sid, repetitions);

@@ -10,6 +10,7 @@ public class PvpAwardBanner : MonoBehaviour
     public const float RestSpan = 1.5f;
     public const string OnSlideUpdateName = "OnSlideUpdate";
     public const string OnSlideOutDoneName = "OnSlideOutDone";
+    public const string DoneLine = "pvp award banner: through, its window closes";
 
     public UITextLabel label;
     [System.NonSerialized] public AwardRecord[] awardParts;
@@ -36,6 +37,7 @@ public class PvpAwardBanner : MonoBehaviour
     // show: the window still closes and the screen is freed.
     public void OnSlideOutDone()
     {
+        Log.Debug(DoneLine);
         gameObject.SetActive(false);
         PvpInfoManager.GetInstance().awardBannerDone = true;
         BattleSceneController board = BattleSceneController.get_Instance();

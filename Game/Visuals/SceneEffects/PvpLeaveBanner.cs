@@ -8,8 +8,24 @@ public class PvpLeaveBanner : MonoBehaviour
 {
     public const float RestSpan = 1.0f;
 
+    private bool started;
+
     public void Start()
     {
+        started = true;
+        Sweep();
+    }
+
+    // The banner runs once each time it is shown: a second showing of the
+    // same banner sweeps again.
+    public void OnEnable()
+    {
+        if (started) Sweep();
+    }
+
+    private void Sweep()
+    {
+        transform.localPosition = new Vector3(PvpAwardBanner.Edge, transform.localPosition.y, transform.localPosition.z);
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", PvpAwardBanner.Edge, "target", 0f, "span", PvpAwardBanner.SweepSpan,
             "curve", MotionTween.EaseKind.CubicInOut, "onstep", PvpAwardBanner.OnSlideUpdateName, "ondone", ""));
         MotionTween.TweenValue(gameObject, MotionTween.MakeArgs("origin", 0f, "target", -PvpAwardBanner.Edge, "wait", RestSpan,

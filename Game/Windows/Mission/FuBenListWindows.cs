@@ -1,6 +1,7 @@
 // The dungeon's two small lists: the timed chapters, one row each with the
-// times left, and the missions of the chapter chosen, from which the team
-// is edited or a mission prepared.
+// times left, and the missions of the chapter chosen, each a mission stage
+// row (its icon, its stamina cost, the level it needs while locked), from
+// which the team is edited or a mission, its start checks passed, prepared.
 using System;
 using NuvraEngine;
 
@@ -107,32 +108,6 @@ public class FuBenChapterListWindow : WindowBase, IItemListOwner
     }
 }
 
-// A mission of the chosen chapter; a tap prepares the team for it over the
-// list, which shows again when the preparation closes.
-public class FuBenMissionItem : ItemControl
-{
-    // The preparation of one chosen mission, with its awards.
-    public const int FightMode = 3;
-    [NonSerialized] public Mission mission;
-
-    public void Set(Mission value)
-    {
-        mission = value;
-        ShowName(value == null ? "" : value.GetName());
-    }
-
-    public override void DoClickCallback()
-    {
-        if (mission == null)
-        {
-            MaskWindow.Unlock();
-            return;
-        }
-        Mission chosen = mission;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.InitWithMission(chosen, FightMode); });
-    }
-}
-
 // The chosen chapter's missions; it keeps the chapter it was given.
 public class ChapterMissionListView : MissionListView
 {
@@ -149,17 +124,33 @@ public class ChapterMissionListView : MissionListView
 
     protected override void Bind(GameObject item, int i)
     {
-        FuBenMissionItem control = OwnedControl<FuBenMissionItem>(item);
-        if (control != null) control.Set(MissionAt(i));
+        MissionStageButton control = OwnedControl<MissionStageButton>(item);
+        if (control != null) control.Refresh(MissionAt(i), chapter);
     }
 }
 
-public class FuBenMissionListWindow : WindowBase, IItemListOwner
+public class FuBenMissionListWindow : WindowBase, IItemListOwner, IMissionStartHost
 {
     public const string CloseName = "close";
     public const string TeamName = "team";
     public const string TimesName = "times";
     public const int TeamEditMode = 3;
+    // The preparation of one chosen mission, with its awards.
+    public const int FightMode = 3;
+
+    // A row's start, its checks passed: the team's preparation of the
+    // mission over the list, which shows again when the preparation closes.
+    public void PrepareStart(Mission mission, int repetitions) { OpenPreparation(mission); }
+
+    public static void OpenPreparation(Mission mission)
+    {
+        if (mission == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.InitWithMission(mission, FightMode); });
+    }
 
     public ChapterMissionListView missionList;
     public UITextLabel headingLabel;
@@ -196,12 +187,20 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner
         return r != null && r.stageSid == chapter ? stage.kind : -1;
     }
 
+    // The record that counts the stage's challenges for its rows: the timed
+    // chapter's own, else its kind's; none for a stage neither counts.
+    public ChapterRecord StageRecord()
+    {
+        if (chapterInfo != null) return chapterInfo;
+        return timesKind >= 0 ? FuBenManager.GetInstance().GetChapterRecordOfKind(timesKind) : null;
+    }
+
     public override void OnBegin()
     {
         if (missionList != null)
         {
             missionList.ownerWindow = this;
-            missionList.SetMissions(missionIds, chapterInfo);
+            missionList.SetMissions(missionIds, StageRecord());
         }
         MaskWindow.Unlock();
     }

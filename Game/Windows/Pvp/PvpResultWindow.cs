@@ -333,7 +333,9 @@ public class PvpCupNoticeWindow : WindowBase
         {
             StopTimer();
             CloseWindow();
-            PvpInfoManager.GetInstance().OpenCupWindowByState();
+            // Over the road, its leave banner leads into the cup.
+            MissionMainWindow road = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+            if (road == null || !road.SweepLeaveBanner()) PvpInfoManager.GetInstance().OpenCupWindowByState();
             return;
         }
         if (buttonName == CloseName)

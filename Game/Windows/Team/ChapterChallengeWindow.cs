@@ -5,8 +5,8 @@
 using System;
 using NuvraEngine;
 
-// The chapter's missions, one row each; a row's tap prepares the team for
-// its mission over the list. The progress is the count of its missions
+// The chapter's missions, one mission stage row each; a row's tap, its
+// start checks passed, prepares the team for its mission over the list. The progress is the count of its missions
 // already won.
 public class ChapterChallengeListView : MissionListView
 {
@@ -25,12 +25,13 @@ public class ChapterChallengeListView : MissionListView
 
     protected override void Bind(GameObject item, int i)
     {
-        FuBenMissionItem control = OwnedControl<FuBenMissionItem>(item);
-        if (control != null) control.Set(MissionAt(i));
+        MissionStageButton control = OwnedControl<MissionStageButton>(item);
+        ChapterChallengeWindow owner = ownerWindow as ChapterChallengeWindow;
+        if (control != null) control.Refresh(MissionAt(i), owner == null ? null : owner.Record());
     }
 }
 
-public class ChapterChallengeWindow : WindowBase, IItemListOwner
+public class ChapterChallengeWindow : WindowBase, IItemListOwner, IMissionStartHost
 {
     public const string CloseName = "close";
     public const string BuyName = "buyTimes";
@@ -47,6 +48,10 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner
     public const string NoMoreBuysKey = "chapter_no_more_buys";
     public const string NoGemsKey = TiliMessageWindow.NoGemsKey;
     public const string BoughtKey = "chapter_times_bought";
+
+    // A row's start, its checks passed: the mission's preparation over the
+    // list, as the dungeon's mission list prepares its own.
+    public void PrepareStart(Mission mission, int repetitions) { FuBenMissionListWindow.OpenPreparation(mission); }
 
     public const int SpringStrength = 5;
 
@@ -86,7 +91,8 @@ public class ChapterChallengeWindow : WindowBase, IItemListOwner
     // The chapter kind whose record the window shows, set by its opener.
     public void Init(int chapterKind) { this.chapterKind = chapterKind; }
 
-    private ChapterRecord Record() { return FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind); }
+    // The record that counts the chapter's challenges, its rows' too.
+    public ChapterRecord Record() { return FuBenManager.GetInstance().GetChapterRecordOfKind(chapterKind); }
 
     // --- showing -----------------------------------------------------------------
 

@@ -6,23 +6,17 @@
 using System;
 using NuvraEngine;
 
-// One entry of the shop: its name and price, and the button named after
-// the entry's id, so that its tap reaches the shop with the id.
-public class ExchangeEntryItem : MonoBehaviour
+// One entry of the shop: a titled, counted row, its title the entry's
+// name and its count the gem price, whose button is named after the
+// entry's id, so that its tap reaches the shop with the id.
+public class ExchangeEntryItem : TitledCountRow
 {
-    public UITextLabel nameLabel;
-    public UITextLabel priceLabel;
-    public ButtonBase button;
     [NonSerialized] public int entryId;
 
     public void Init(int id, string nameKey, int price, WindowBase owner, int buttonId)
     {
         entryId = id;
-        if (nameLabel != null) nameLabel.text = TextTableManager.GetInstance().GetText(nameKey);
-        if (priceLabel != null) priceLabel.text = price.ToString();
-        if (button == null) return;
-        button.SetOwnerWindow(owner);
-        button.gameObject.name = buttonId.ToString();
+        Set(id, nameKey, price, owner, buttonId);
     }
 }
 
@@ -74,6 +68,20 @@ public class VipExchangeShopWindow : WindowBase
         if (layout != null) layout.Reposition();
     }
 
+    public const string NeedsVipKey = "vip_exchange_needs_vip";
+    public const string NeedsGemsKey = "vip_exchange_needs_gems";
+
+    // Why the entry cannot be exchanged now, in words; null when it can.
+    public string RefusalOf(VipExchangeEntry entry)
+    {
+        Player p = PlayerManager.GetInstance().player;
+        int least = VipExchangeConfig.GetInstance().minVipLevel;
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (p.vipLevel < least) return texts.GetTextWithOneArg(NeedsVipKey, least.ToString());
+        if (entry.price > p.currency2) return texts.GetText(NeedsGemsKey);
+        return null;
+    }
+
     public bool CanExchange(VipExchangeEntry entry)
     {
         Player p = PlayerManager.GetInstance().player;
@@ -83,9 +91,17 @@ public class VipExchangeShopWindow : WindowBase
     public override void ButtonClicked(GameObject clicked)
     {
         VipExchangeEntry entry = clicked == null ? null : VipExchangeConfig.GetInstance().GetEntry(GameUtil.ParseInt(clicked.name));
-        if (entry == null || !CanExchange(entry))
+        if (entry == null)
         {
             MaskWindow.Unlock();
+            return;
+        }
+        // An entry the player cannot take yet says why.
+        string refusal = RefusalOf(entry);
+        if (refusal != null)
+        {
+            MaskWindow.Unlock();
+            MessageWindow.Show(refusal);
             return;
         }
         selectedEntryId = entry.id;

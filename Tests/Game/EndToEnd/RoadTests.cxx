@@ -2186,20 +2186,18 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         {"Stages", nullptr, 60, 90, "ChapterSelectWindow", -2, -2, false},
         {"StageNode", nullptr, 100, 140, "MissionAwardWindow", 160, 390, true},
         // The map's entries, each over the map and closed back to it: the
-        // gold cave's missions (the team editor over them and back, its
-        // mission's preparation and back), the timed chapters with the
-        // trial halls' missions and its mission's preparation, the summit's
-        // preparation and the hero roads.
+        // gold cave's missions (the team editor over them and back; its
+        // mission needs level 10, so its row's tap opens nothing), the
+        // timed chapters with the trial halls' missions and its mission's
+        // preparation, the summit's preparation and the hero roads.
         {"StagesElite", nullptr, 52, 410, "FuBenMissionListWindow", -2, -2, false},
         {"EliteTeam", nullptr, 100, 405, "TeamEditWindow", -2, -2, false},
         {"EliteTeamClose", nullptr, 295, 105, "FuBenMissionListWindow", -2, -2, false},
-        {"EliteMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
-        {"ElitePrepareClose", nullptr, 215, 370, "FuBenMissionListWindow", -2, -2, false},
-        // The gold cave's challenges over its missions: its mission's
-        // preparation from the challenge list and back, and the list's close.
+        {"EliteMissionLocked", nullptr, 160, 115, ""},
+        // The gold cave's challenges over its missions: the same locked
+        // mission's row, and the list's close.
         {"EliteChallenges", nullptr, 160, 405, "ChapterChallengeWindow", -2, -2, false},
-        {"ChallengeMission", nullptr, 160, 115, "TeamPrepareWindow", -2, -2, false},
-        {"ChallengePrepareClose", nullptr, 215, 370, "ChapterChallengeWindow", -2, -2, false},
+        {"ChallengeMissionLocked", nullptr, 160, 115, ""},
         {"ChallengesClose", nullptr, 220, 415, "FuBenMissionListWindow", -2, -2, false},
         {"EliteClose", nullptr, 220, 405, "ChapterSelectWindow", -2, -2, false},
         {"StagesTrials", nullptr, 124, 410, "FuBenChapterListWindow", -2, -2, false},
@@ -2419,18 +2417,24 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.2")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in FuBenChapterListWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Times \"2/2\" in FuBenChapterListWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.6")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Name \"Echo hall\" in FuBenMissionListWindow.open.5")) << LogLines();
+    // Each mission's row: the hall's stamina cost (none) by the stamina
+    // icon; the cave's mission, above the member's level, the level it
+    // needs instead.
+    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.5")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.2")) << LogLines();
+    EXPECT_FALSE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.2")) << LogLines();
     // The trial hall's times are its own row's, not a kind's: its missions
     // offer no challenge list, the gold cave's do.
-    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.6")) << LogLines();
+    EXPECT_FALSE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.5")) << LogLines();
     EXPECT_TRUE(said("probe: shown Label \"Challenges\" in FuBenMissionListWindow.open.2")) << LogLines();
     // The gold cave's challenges: none of its one mission won yet, and that
-    // mission as the list's row, there again when its preparation closed.
+    // mission as the list's row, locked to the member's level.
     EXPECT_TRUE(said("probe: shown Count \"0/1\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The cave's three a day and the one that VIP 1 adds, none used.
     EXPECT_TRUE(said("probe: shown Times \"4/4\" in ChapterChallengeWindow.open.1")) << LogLines();
     EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in ChapterChallengeWindow.open.2")) << LogLines();
+    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in ChapterChallengeWindow.open.1")) << LogLines();
     // The summit's mission is prepared on its chapter's strip, as its card,
     // with the special chapter's challenges.
     EXPECT_TRUE(said("probe: shown Times \"Challenges left: 3/3\" in TeamPrepareWindow")) << LogLines();
@@ -5681,6 +5685,44 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
     EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
 }
 
+// The VIP exchange shop from the VIP window: each entry of the exchange
+// table a row with its name and its gem price. A VIP 2 player with 200
+// gems is told in words that the vault (300 gems) is beyond them; the
+// purse's tap asks first, and its Exchange gives 50 gems for 5000 gold,
+// kept by the server.
+TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 295, 50, "VipWindow"},
+        {"VipWindow.settled.1", 55, 440, "VipExchangeShopWindow"},
+        {"VipExchangeShopWindow.settled.1", 160, 245, "MessageWindow"},
+        {"MessageWindow.settled.1", 160, 267, nullptr},
+        {"MessageWindow.left.1", 160, 135, nullptr},
+        {"MessageWindow.settled.2", 205, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "touch.rest.6");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{vip_exp => 100, gems => 200}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The three rows, each its name and its price.
+    for (const char* shown : {"Name \"A purse of gold\"", "Price \"50\"", "Name \"A chest of gold\"", "Price \"100\"",
+                              "Name \"A vault of gold\"", "Price \"300\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in VipExchangeShopWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: shown Text \"You do not have enough gems for this exchange.\" in MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Give 50 gems for 5000 gold?\" in MessageWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Balance \"200\" in VipExchangeShopWindow.open.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "VIP EXCHANGE "), std::vector<std::string>{"1"}) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 150"), std::string::npos) << record;
+}
+
 // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
 // the boots' remake offer as the notices' last tab: the offer's window
 // shows the boots beside the Gale Boots they become; its remake asks how
@@ -7578,6 +7620,50 @@ TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
 }
 
+// A member of level 15 who has used the gold cave's four challenges of
+// the day (its three and the one VIP 1 adds) taps the cave's mission on its dungeon list: the row, its
+// mission unlocked at this level, shows its stamina cost; its start
+// checks stop at the challenges left and say so in a box over the list
+// instead of opening the mission's preparation, and nothing is started on
+// the server.
+TEST_F(GameRoad, ADungeonMissionsRowWithNoChallengesLeftSaysSoInsteadOfItsPreparation)
+{
+    // Above level 6 the login ends in the notices' window: its close first.
+    const std::vector<ChainTap> taps = {
+        {"NoticeWindow.settled.1", 160, 445, nullptr},
+        {"NoticeWindow.left.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
+    };
+    Walk walk = TapChain(taps, "MessageWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 10500, day => <<\"" + ServersDay() +
+                         "\">>, missions => [#{id => 5001, stars => 3}], starts => [{5001, 4}]}}.\n"
+                         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    const int status = runPlayer(walk.timeline);
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    ASSERT_EQ(status, 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The row: the cave's mission by its name and its stamina cost, none,
+    // and no level it needs.
+    EXPECT_TRUE(said("probe: shown Name \"Coin hall\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Stamina \"0\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown Lock ")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"No challenges are left on this stage today.\" in MessageWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
+    // The list's frame: the row's icon, name and cost by the stamina icon.
+    ExpectTheGoldens({"dungeon-missions"});
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_start"), 0) << ::testing::PrintToString(commands);
+}
+
 // The same fight's result left by its second button: straight to the
 // main scene and the menu, free, instead of back to the preparation; the
 // server kept the won fight.
@@ -7675,6 +7761,9 @@ TEST_F(GameRoad, ACupNoticeTappedEarlyLeadsIntoTheCupsBracket)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Brannoc\" in PvpCupBracketWindow.open.1")) << lines;
+    // The leave banner swept over the road before the bracket came.
+    EXPECT_TRUE(said("probe: pvp leave banner \"Off to the PvP cup!\" in over the road")) << lines;
+    EXPECT_LT(output.find("probe: pvp leave banner "), output.find("probe: mark PvpCupBracketWindow.open.1")) << lines;
     // The road did not step on: its mission waits in the role's record.
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "mission_step"), 0) << ::testing::PrintToString(commands);
@@ -10540,7 +10629,9 @@ TEST_F(GameRoad, AViceLeaderExpelsAPlainMemberByTaps)
 }
 
 // A won cup fight whose server gives it prizes: after the result the
-// fight's PvP part pops up piece by piece, the money and then the item. The
+// fight's award banner sweeps through and takes the battle's controls with
+// it, then the fight's PvP part pops up piece by piece, the money and then
+// the item. The
 // first popup is tapped well before its time and the chain moves on once;
 // the second is left to close by itself; then the battle goes back to the
 // result over the bracket, and the menu follows with the screen free.
@@ -10572,6 +10663,16 @@ TEST_F(GameRoad, ACupFightsPrizesPopUpOneByOneTheFirstTappedTheSecondLeftToClose
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     const std::string served = game->stop();
     ASSERT_FALSE(LinesStartingWith(served, "BATTLE pvp won").empty()) << served;
+    // The banner stood in view; its end closed the controls before the
+    // first popup was asked for, and they went.
+    EXPECT_TRUE(said("probe: pvp award banner \"Cup fight won: your prizes!\" in")) << lines;
+    const size_t bannerIn = output.find("probe: pvp award banner ");
+    const size_t bannerDone = output.find("pvp award banner: through, its window closes");
+    const size_t firstPopup = output.find("award chain: popup 1");
+    ASSERT_NE(bannerDone, std::string::npos) << output;
+    EXPECT_LT(bannerIn, bannerDone) << lines;
+    EXPECT_LT(bannerDone, firstPopup) << output;
+    EXPECT_TRUE(said("probe: mark BattleHudWindow.left.1")) << lines;
     // The money, then the item, each in its own popup; no third one.
     EXPECT_TRUE(said("probe: shown Amount \"+50\" in ItemGivenWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Duel Token\" in ItemGivenWindow.open.2")) << lines;

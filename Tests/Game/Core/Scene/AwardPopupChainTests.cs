@@ -110,6 +110,25 @@ public class AwardPopupChainTests
         Assert.AreEqual(ending, chain.ending);
     }
 
+    // Whether a part has a piece to pop up (the cup fight's award banner
+    // shows only then) agrees with its walk: a PvP part whose only amount
+    // is the second, which PvP passes, has none.
+    [TestCase("pvp", 0, 20, 0, 0, 0, 0, false)]
+    [TestCase("pvp", 0, 20, 30, 0, 0, 0, true)]
+    [TestCase("pvp", 0, 0, 0, 1, 0, 0, true)]
+    [TestCase("pvp", 0, 0, 0, 0, 0, 1, true)]
+    [TestCase("battle", 0, 20, 0, 0, 0, 0, true)]
+    [TestCase("battle", 0, 0, 0, 0, 0, 0, false)]
+    public void APartHasAPieceToShowExactlyWhenItsWalkPopsOneUp(string kind, int first, int second, int third,
+        int props, int equips, int cards, bool expected)
+    {
+        Walk chain = new Walk { parts = new[] { Part(kind, first, second, third, props, equips, cards) } };
+        chain.Select(kind);
+        Assert.AreEqual(expected, chain.HasPieceToShow());
+        chain.ShowNext();
+        Assert.AreEqual(expected, chain.popups.Count > 0, string.Join("|", chain.popups.ToArray()));
+    }
+
     // A part that says how the player's experience changed shows its
     // experience in the experience award, in the item popup's place and
     // turn; a battle's part, whose second amount stands for the third,
@@ -205,6 +224,7 @@ public class AwardPopupChainTests
         AwardRecord empty = new AwardRecord { tag = "battle", moneyGain = 100, currency2Gain = 5 };
         Walk chain = new Walk { parts = new[] { empty } };
         chain.Select("battle");
+        Assert.IsFalse(chain.HasPieceToShow());
         chain.ShowNext();
         Assert.AreEqual(0, chain.popups.Count);
         Assert.AreEqual("destroyed;returned;", chain.ending);

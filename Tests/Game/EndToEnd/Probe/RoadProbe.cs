@@ -96,6 +96,7 @@ public partial class RoadProbe : MonoBehaviour
     private const int TaskAwardsFrames = 10;
     private const int EquipDetailFrames = 10;
     private const int CupBracketFrames = 10;
+    private const int DungeonMissionsFrames = 10;
     private const int FinalsFrames = 10;
     private const int StarSoulCardsFrames = 45;
     private const int StarSoulShopFrames = 60;
@@ -1567,6 +1568,9 @@ public partial class RoadProbe : MonoBehaviour
         // A piece's detail with its picture in its frame (its close is
         // tapped at +20).
         if (FramesSince("EquipAttrWindow.settled.1") == EquipDetailFrames) Keep("equip-detail");
+        // The dungeon's mission list with its rows drawn (a row is tapped at
+        // +20).
+        if (FramesSince("FuBenMissionListWindow.settled.1") == DungeonMissionsFrames) Keep("dungeon-missions");
         // The cup's bracket in its semi-finals, with the first round's
         // winners joined (its cross is tapped at +20).
         PvpCupBracketWindow bracket = windows == null ? null : windows.FindWindow<PvpCupBracketWindow>();

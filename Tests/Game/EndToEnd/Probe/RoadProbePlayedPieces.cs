@@ -285,6 +285,15 @@ public partial class RoadProbe
             if (x < -1f) SayPiece("battle intro coming in from the left");
             else if (Mathf.Abs(x) < 0.01f && piecesSaid.Contains("battle intro coming in from the left")) SayPiece("battle intro in place");
         }
+        // The cup's banners once they stand inside the screen: "pvp leave
+        // banner "<text>" in over the road", "pvp award banner "<text>" in".
+        if (road != null && road.leaveBanner != null && road.leaveBanner.gameObject.activeInHierarchy &&
+            Mathf.Abs(road.leaveBanner.transform.localPosition.x) < 1f)
+            SayPiece("pvp leave banner \"" + BannerText(road.leaveBanner.gameObject) + "\" in over the road");
+        BattleHudWindow hud = w as BattleHudWindow;
+        if (hud != null && hud.awardBanner != null && hud.awardBanner.gameObject.activeInHierarchy &&
+            Mathf.Abs(hud.awardBanner.transform.localPosition.x) < 1f)
+            SayPiece("pvp award banner \"" + BannerText(hud.awardBanner.gameObject) + "\" in");
         BeastSummonShowWindow evolution = w as BeastSummonShowWindow;
         if (evolution != null && evolution.evolvedBanner != null) WatchEvolvedBanner(evolution.evolvedBanner);
         LaddersWindow ladders = w as LaddersWindow;
