@@ -7588,9 +7588,9 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 }
 
 // The scout's trail is a timed chapter of the dungeon map too: its first
-// mission costs 10 stamina, which a member holding 3 cannot pay; the
-// preparation's start opens the stamina box instead of the fight, and
-// nothing is sent.
+// mission costs 10 stamina, which a member holding 3 cannot pay; its row
+// asks whether to go on all the same, and the preparation's start then
+// opens the stamina box instead of the fight, and nothing is sent.
 TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
 {
     const std::vector<ChainTap> taps = {
@@ -7598,7 +7598,8 @@ TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
         {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
         {"ChapterSelectWindow.settled.1", 124, 410, "FuBenChapterListWindow"},
         {"FuBenChapterListWindow.settled.1", 160, 225, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "TeamPrepareWindow"},
         {"TeamPrepareWindow.settled.1", 105, 370, "TiliMessageWindow"},
     };
     Walk walk = TapChain(taps, "TiliMessageWindow.settled.1");
@@ -7616,7 +7617,8 @@ TEST_F(GameRoad, ADungeonMissionWhoseStaminaIsShortOpensTheStaminaBoxAtItsStart)
     const std::string served = game->stop();
     EXPECT_EQ(served.find("BATTLE mission 6101"), std::string::npos) << served;
     for (const char* shown : {"Name \"Scout's trail\" in FuBenChapterListWindow.open.1", "Name \"Scout's first trail\" in FuBenMissionListWindow.open.1",
-                              "Name \"Scout's trail\" in TeamPrepareWindow.open.1", "Title \"Stamina\" in TiliMessageWindow.open.1"})
+                              "Name \"Scout's trail\" in TeamPrepareWindow.open.1", "Title \"Stamina\" in TiliMessageWindow.open.1",
+                              "Text \"This mission costs 10 stamina. Start it anyway?\" in MessageWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
 }
 
