@@ -1664,11 +1664,16 @@ struct Walk
     std::string end;
 };
 
-Walk WalkTheMenu(const std::vector<WalkStep>& steps)
+// The walk starts on the free menu at the mark `from`, after the windows
+// `before` counts have each come (and, but for the menu, gone): a walk
+// after the tutorial counts on from the tutorial's windows.
+Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "MainMenuWindow.settled.1",
+                 const std::map<std::string, int>& before = {{"MainMenuWindow", 1}})
 {
     Walk walk;
-    std::map<std::string, int> arrivals = {{"MainMenuWindow", 1}}, departures;
-    std::string wait = "MainMenuWindow.settled.1";
+    std::map<std::string, int> arrivals = before, departures = before;
+    departures.erase("MainMenuWindow");
+    std::string wait = from;
     std::string group;  // the group that stands in now, "" for the default
     // Whether the menu is the screen tapped on: group buttons are tapped
     // only there. The menu comes back on the group its control was on.
@@ -7843,34 +7848,12 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }
 
-// The tutorial's first road. With the tutorial served, a new member
-// registers, creates the role and meets the guide: the login leads through
-// the loading window to the mission window with the first mission shown
-// first and the welcome talk over it, typed page by page and turned by
-// taps. The guide then points at the mission; its tap and the team's start
-// open the first road, walked by taps to its end, whose talk completes the
-// mission and moves the guide on; the road's way back leads to the main
-// menu. There the team row opens the team editor, where the bag's two
-// cards go into the empty places; its close leads back to the menu, where
-// the features the tutorial has not reached stay shut, and whose missions
-// show the second mission first. Its tap opens the team's preparation with
-// the guide pointing at the start, which fights the first battle at once,
-// played in the battle scene to its end with its award, and comes back to
-// the menu, now open, where the battle's talk is said. The menu's missions
-// then show the guide's narration, which fades in, goes by itself and
-// leads to the third mission under the pointer. Its tap and the team's
-// start under the pointer open the third road, walked to its word; its way
-// back leads to the menu and the beast: the pointer leads through the
-// menu's fourth group and its beasts to the summon, taken by the server,
-// and to the beasts' close; back on the menu a narration, the guide-over
-// talk and a second narration go by; the pointer on the menu's missions
-// then leads to the guide-over window, whose two pages' Next end the
-// tutorial, and the mission window's close leads back to the menu with
-// the tutorial over. The server keeps every guide step the game
-// reported, in order.
-TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
+// The tutorial played by taps from the role's creation to the menu with
+// the tutorial over (MainMenuWindow.settled.9), each step through the
+// guide's pointer where it shows one.
+std::vector<ChainTap> TheTutorialsTaps()
 {
-    const std::vector<ChainTap> taps = {
+    return {
         // The welcome talk: two pages of the elder, one of the hero.
         {"talk.typed.1", 160, 430, nullptr},
         {"talk.typed.2", 160, 430, nullptr},
@@ -7950,6 +7933,36 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"touch.rest.45", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
+}
+
+// The tutorial's first road. With the tutorial served, a new member
+// registers, creates the role and meets the guide: the login leads through
+// the loading window to the mission window with the first mission shown
+// first and the welcome talk over it, typed page by page and turned by
+// taps. The guide then points at the mission; its tap and the team's start
+// open the first road, walked by taps to its end, whose talk completes the
+// mission and moves the guide on; the road's way back leads to the main
+// menu. There the team row opens the team editor, where the bag's two
+// cards go into the empty places; its close leads back to the menu, where
+// the features the tutorial has not reached stay shut, and whose missions
+// show the second mission first. Its tap opens the team's preparation with
+// the guide pointing at the start, which fights the first battle at once,
+// played in the battle scene to its end with its award, and comes back to
+// the menu, now open, where the battle's talk is said. The menu's missions
+// then show the guide's narration, which fades in, goes by itself and
+// leads to the third mission under the pointer. Its tap and the team's
+// start under the pointer open the third road, walked to its word; its way
+// back leads to the menu and the beast: the pointer leads through the
+// menu's fourth group and its beasts to the summon, taken by the server,
+// and to the beasts' close; back on the menu a narration, the guide-over
+// talk and a second narration go by; the pointer on the menu's missions
+// then leads to the guide-over window, whose two pages' Next end the
+// tutorial, and the mission window's close leads back to the menu with
+// the tutorial over. The server keeps every guide step the game
+// reported, in order.
+TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
+{
+    const std::vector<ChainTap> taps = TheTutorialsTaps();
     Walk walk = TapChain(taps, "MainMenuWindow.settled.9");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
@@ -8136,6 +8149,124 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << LogLines();
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
                       "tutorial-guide-over", "tutorial-over"});
+}
+
+// The menu walk as a player starts it: a new member registers, creates
+// the role and plays the tutorial through by the guide's pointers; then
+// every control of every group of the menu is tapped in turn, each opening
+// what its caption names, whose own close leads back to the menu, or
+// saying in words why it cannot open yet.
+TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryControl)
+{
+    const std::vector<WalkStep> steps = {
+        // The header: the player's information, the power's level ranges,
+        // the options and the VIP window.
+        {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true},
+        {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
+        // The bar's mail and chat (a new player has no holiday and no
+        // level-up rewards on the bar).
+        {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
+        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
+        // The menu's own group: the missions, the team, the exchange, the
+        // lucky draws, the stamina, the tasks and the army's first card.
+        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", 285, 80, false},
+        {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
+        {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false},
+        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
+        // The more group: friends, sharing, the card storage, the equipment.
+        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
+        {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+        {"CardStore", "More", 210, 350, "CardStoreWindow", 270, 145, false},
+        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
+        // The shop group.
+        {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
+        {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+        {"MainFromShop", "Panel1", 285, 350, ""},
+        // The battle group.
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", 295, 20, false},
+        {"Ladder", "Panel2", 85, 390, "LaddersWindow", 280, 455, false},
+        {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+        {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
+        {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
+        // The expedition opens at level 5: a box says so.
+        {"Expedition", "Panel2", 35, 365, "MessageWindow", 160, 267, true},
+        {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+        {"MainFromBattle", "Panel2", 285, 365, ""},
+        // The extras.
+        {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
+        {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
+        {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
+        {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
+        {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+        {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
+        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
+        {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
+        // The bar's guild, last: the window of a player without a guild.
+        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
+        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
+    };
+    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.9");
+    // The windows the tutorial opened and closed, which the walk counts on
+    // from.
+    const std::map<std::string, int> before = {
+        {"MainMenuWindow", 9}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
+        {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}};
+    Walk walk = WalkTheMenu(steps, tutorial.end, before);
+    startServers("", "{new_roles, tutorial}.\n");
+    writeRunBundle();
+    const char* end = getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline),
+              0)
+        << LogLines();
+    const std::string lines = LogLines();
+    for (const std::string& line : tutorial.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Each step of the tutorial that waits for a tap was reached by its
+    // pointer on what it names, and the tutorial was over before the walk.
+    for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
+                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
+                                "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
+                                "at TeamEdit in MainMenuWindow step 8001000", "at Mission in MainMenuWindow step 8009000",
+                                "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
+                                "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
+                                "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
+                                "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
+                                "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
+        EXPECT_TRUE(said(std::string("probe: guide pointer ") + pointer)) << pointer << "\n" << lines;
+    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
+    // What the new player's menu cannot open yet says why, in words.
+    for (const char* refusal : {"\"This function is not open yet.\" in MessageLineWindow.open.3",
+                                "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
+                                "\"The expedition opens at level 5.\" in MessageWindow.open.4",
+                                "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.4",
+                                "\"Opens at level 15.\" in MessageLineWindow.open.5"})
+        EXPECT_TRUE(said(std::string("probe: shown Text ") + refusal)) << refusal << "\n" << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    ExpectNoSecretIn(output, {"secret12"});
+    // The windows the walk reached, in order, for the record.
+    for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
+        if (line.find(".open.") != std::string::npos)
+            std::printf("walk from registration: %s\n", line.c_str());
 }
 
 // A returning player whose role stopped in the first draw's list (the
