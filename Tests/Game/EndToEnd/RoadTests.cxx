@@ -8178,12 +8178,18 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
         {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
         {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false},
         {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
+        // The team's fourth place, empty, says where it is filled; the
+        // power toggle shows the main cards' power and again the team's.
+        {"EmptySlot", nullptr, 220, 140, "MessageLineWindow", -1, -1, true},
+        {"PowerMode", nullptr, 175, 51, ""},
+        {"PowerModeAgain", nullptr, 175, 51, ""},
         // The more group: friends, sharing, the card storage, the equipment.
         {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
         {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
         {"CardStore", "More", 210, 350, "CardStoreWindow", 270, 145, false},
         {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
-        // The shop group.
+        // The shop group (its switch-four entry shows only while its timed
+        // feature is on, which a new player's server has not).
         {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
         {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
         {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
@@ -8255,11 +8261,12 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
         EXPECT_TRUE(said(std::string("probe: guide pointer ") + pointer)) << pointer << "\n" << lines;
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
     // What the new player's menu cannot open yet says why, in words.
-    for (const char* refusal : {"\"This function is not open yet.\" in MessageLineWindow.open.3",
+    for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
+                                "\"This function is not open yet.\" in MessageLineWindow.open.4",
                                 "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
                                 "\"The expedition opens at level 5.\" in MessageWindow.open.4",
-                                "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.4",
-                                "\"Opens at level 15.\" in MessageLineWindow.open.5"})
+                                "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.5",
+                                "\"Opens at level 15.\" in MessageLineWindow.open.6"})
         EXPECT_TRUE(said(std::string("probe: shown Text ") + refusal)) << refusal << "\n" << lines;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
     ExpectNoSecretIn(output, {"secret12"});
