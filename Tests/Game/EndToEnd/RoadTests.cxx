@@ -7690,6 +7690,54 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
         << ::testing::PrintToString(road);
 }
 
+// The same member leaves the beast's road after its battle, by the road's
+// back button, its box's Leave and the way to town; the server keeps where
+// the road stands, so the mission control leads back onto the road with the
+// figure at the battle's point, and its go walks on to the end step.
+TEST_F(GameRoad, ARoadLeftAfterItsBattleIsEnteredAgainWithItsFigureAtTheBattlesPoint)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One go: the reward step, then the battle, skipped to its end, and
+        // its award's OK back to the road.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        // Back on the road at the battle's point: left for town.
+        {"road.free.2", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        // The mission control leads back onto the road; its go walks on to
+        // the end step and its talk.
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+        {"road.free.3", 260, 450, "TalkWindow"},
+    };
+    Walk walk = TapChain(taps, "TalkWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Free at the battle's point after the battle, at the same point once
+    // entered again, and not done before the end step.
+    for (const char* road : {"probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 2 done False"})
+        EXPECT_TRUE(said(road)) << road << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled BattleWindow.open.1 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark BattleWindow.open.2")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    // One battle, fought once: the road entered again fought none.
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE ").size(), 1u) << served;
+}
+
 // The same member goes back to town from the beast's road by the road's
 // town button: its first tap only finishes the guide's town step (reported
 // to the server), the second loads the main scene with the mission kept in
