@@ -8324,6 +8324,98 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
             std::printf("walk from registration: %s\n", line.c_str());
 }
 
+// The play session as a player starts it, with the tutorial on: a new
+// member registers, creates the role and plays the tutorial through (its
+// three missions, the first draw and the beast) by the guide's pointers;
+// then takes a first clear's mail, says a line in the world chat, joins the
+// server's guild and buys the coin pouch in the store, and quits. Started
+// again he signs in with his password and finds the role as he left it.
+TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas)
+{
+    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.9");
+    std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") + TapTheServerEntry("servers") +
+                           CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline;
+    // The mail, its first mail and its take, the mail window's close.
+    timeline += TapAt("MainMenuWindow.settled.9", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
+                TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
+    // The chat: a line typed into the world's input and sent, the close.
+    timeline += TapAt("MainMenuWindow.settled.10", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+                "at mark ChatWindow.settled.1 +30 text \"Hello, forest\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
+                TapAt("ChatWindow.settled.1", 100, 285, 80);
+    // The guild: the window of a player without one, its join, the
+    // server's guild's row, its apply (a member at once), its close and the
+    // list's.
+    timeline += TapAt("MainMenuWindow.settled.11", 20, 205, 450) + TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                TapAt("GuildSeeMainWindow.settled.1", 80, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
+    // The store from the shop group (the join went through a menu, the
+    // twelfth, that gave way to the list at once): the coin pouch's buy,
+    // the buy box's buy, the OK of the box that tells it, the store's close.
+    timeline += TapAt("MainMenuWindow.settled.13", 20, 55, 450) + TapAt("MainMenuWindow.settled.13", 60, 35, 390) +
+                TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                TapAt("MessageWindow.settled.3", 20, 160, 267) + TapAt("MessageWindow.left.3", 20, 160, 350);
+    startServers("", "{new_roles, tutorial}.\n");
+    writeRunBundle();
+    const char* end = getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.14", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
+    const std::string first = LogLines();
+    const std::string firstOutput = output;
+    for (const std::string& line : tutorial.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << first;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.14")) << first;
+    for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
+                                "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
+                                "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
+                                "MainMenuWindow.open.14"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
+    // The tutorial over; the first clear's mail taken, its 5 gems in the
+    // header; the guild joined; the pouch bought for 20 of the 25 gems.
+    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << first;
+    for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.10",
+                              "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
+                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << first;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << firstOutput;
+    // The world's chat keeps the line said.
+    EXPECT_NE(ReadText(root / "run/shared/chat-world.terms").find("Hello, forest"), std::string::npos)
+        << ReadText(root / "run/shared/chat-world.terms");
+
+    // The second start on the same device: the password, the saved server
+    // entered at once, the menu as the first start left it, and the bar's
+    // guild opening the member's guild screen.
+    std::ofstream(root / "second-start.timeline")
+        << TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 205, 450);
+    setenv("NUVRA_ROAD_END", "GuildMainWindow.settled.1", 1);
+    setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
+    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"
+                                " > '" + (root / "second-start.gtest").string() + "' 2>&1";
+    const int secondStatus = std::system(command.c_str());
+    unsetenv("NUVRA_PLAY_SESSION_ROOT");
+    output = ReadText(root / "second-start.output");
+    ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
+    const std::string again = LogLines();
+    EXPECT_TRUE(said("login: back to the saved server")) << again;
+    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
+    EXPECT_TRUE(said("probe: quit at end GuildMainWindow.settled.1")) << again;
+    for (const char* shown : {"Name \"Rhea\" in MainMenuWindow.open.1", "Gems \"5\" in MainMenuWindow.open.1",
+                              "Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << again;
+    // The tutorial stays over: no talk or pointer of it on the way back.
+    EXPECT_FALSE(said("probe: mark TalkWindow.open")) << again;
+    EXPECT_FALSE(said("probe: guide pointer")) << again;
+    // The game server saw the session in order.
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy")
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy", "login"}))
+        << ::testing::PrintToString(road);
+    for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
+        EXPECT_EQ(text->find("secret12"), std::string::npos);
+}
+
 // A returning player whose role stopped in the first draw's list (the
 // ticket still held) starts again at the first road's word: the login's
 // mission window, whose close leads to the menu, whose lucky draw leads
