@@ -8328,7 +8328,8 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
 // member registers, creates the role and plays the tutorial through (its
 // three missions, the first draw and the beast) by the guide's pointers;
 // then takes a first clear's mail, says a line in the world chat, joins the
-// server's guild and buys the coin pouch in the store, and quits. Started
+// server's guild, buys the coin pouch in the store and strengthens a card,
+// and quits. Started
 // again he signs in with his password and finds the role as he left it.
 TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas)
 {
@@ -8354,27 +8355,38 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
     timeline += TapAt("MainMenuWindow.settled.13", 20, 55, 450) + TapAt("MainMenuWindow.settled.13", 60, 35, 390) +
                 TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.3", 20, 160, 267) + TapAt("MessageWindow.left.3", 20, 160, 350);
+    // The strengthening from the shop group the store was opened from: the
+    // card choice, the first card and its confirm, Auto, Strengthen, the
+    // success box's close and the strengthening's.
+    timeline += TapAt("MainMenuWindow.settled.14", 20, 85, 350) + TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) +
+                TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+                TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) + TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) +
+                TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) + TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.14", 1);
+    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.15", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
     const std::string first = LogLines();
     const std::string firstOutput = output;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << first;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.14")) << first;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.15")) << first;
     for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
                                 "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
                                 "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
-                                "MainMenuWindow.open.14"})
+                                "MainMenuWindow.open.14", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
+                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.15"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The tutorial over; the first clear's mail taken, its 5 gems in the
-    // header; the guild joined; the pouch bought for 20 of the 25 gems.
+    // header; the guild joined; the pouch bought for 20 of the 25 gems; the
+    // first card strengthened with the one spare card Auto chose, for 1000
+    // of the 1100 money.
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << first;
     for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.10",
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
-                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14"})
+                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14",
+                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.15"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << first;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << firstOutput;
     // The world's chat keeps the line said.
@@ -8408,9 +8420,11 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
     // The game server saw the session in order.
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
-        if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy")
+        if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||
+            c == "intensify_card")
             road.push_back(c);
-    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy", "login"}))
+    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy",
+                                              "intensify_card", "login"}))
         << ::testing::PrintToString(road);
     for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
         EXPECT_EQ(text->find("secret12"), std::string::npos);
