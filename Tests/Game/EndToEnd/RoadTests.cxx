@@ -8328,8 +8328,8 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
 // member registers, creates the role and plays the tutorial through (its
 // three missions, the first draw and the beast) by the guide's pointers;
 // then takes a first clear's mail, says a line in the world chat, joins the
-// server's guild, buys the coin pouch in the store and strengthens a card,
-// and quits. Started
+// server's guild, buys the coin pouch in the store, strengthens a card,
+// enters the arena's auditions, wins a ladder fight, and quits. Started
 // again he signs in with his password and finds the role as he left it.
 TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas)
 {
@@ -8362,21 +8362,35 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
                 TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
                 TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) + TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) +
                 TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) + TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
+    // The battle group: the hall's arena tile, "Enter now", the silver
+    // group and its confirmation, and the auditions' back to the menu.
+    timeline += TapAt("MainMenuWindow.settled.15", 20, 85, 450) + TapAt("MainMenuWindow.settled.15", 60, 185, 365) +
+                TapAt("arena.hall.enter", 20, 160, 115) + TapAt("arena.register.shown", 20, 160, 300) +
+                TapAt("MessageWindow.settled.4", 20, 205, 270) + TapAt("arena.opponents.1", 20, 100, 438);
+    // The ladder from the battle group the hall was opened from: its first
+    // seat fought, the battle skipped by its HUD, the result's close over
+    // the ladder (the battle came back through a menu, the seventeenth,
+    // that gave way to the ladder at once), the ladder's close.
+    timeline += TapAt("MainMenuWindow.settled.16", 20, 85, 390) + TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+                TapAt("BattleHudWindow.settled.2", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                TapAt("LadderAwardWindow.left.1", 20, 280, 455);
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.15", 1);
+    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.18", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
     const std::string first = LogLines();
     const std::string firstOutput = output;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << first;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.15")) << first;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.18")) << first;
     for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
                                 "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
                                 "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
                                 "MainMenuWindow.open.14", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
-                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.15"})
+                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.15", "ArenaHallWindow.open.1",
+                                "ArenaAuditionsWindow.open.1", "MainMenuWindow.open.16", "LaddersWindow.open.1", "BattleWindow.open.2",
+                                "LadderAwardWindow.open.1", "MainMenuWindow.open.18"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The tutorial over; the first clear's mail taken, its 5 gems in the
     // header; the guild joined; the pouch bought for 20 of the 25 gems; the
@@ -8386,7 +8400,12 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
     for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.10",
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
                               "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14",
-                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.15"})
+                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.15",
+                              // The arena entered as a new player, in the group he chose; a ladder guard
+                              // beaten, the rank up from 500 to 490.
+                              "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",
+                              "Group \"Silver group, place 1\" in arena.opponents.1", "Title \"Victory\" in LadderAwardWindow.open.1",
+                              "Rank \"Rank: 490\" in LaddersWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << first;
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << firstOutput;
     // The world's chat keeps the line said.
@@ -8421,10 +8440,10 @@ TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItW
     std::vector<std::string> road;
     for (const std::string& c : gameCommands())
         if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||
-            c == "intensify_card")
+            c == "intensify_card" || c == "ladder_fight")
             road.push_back(c);
     EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy",
-                                              "intensify_card", "login"}))
+                                              "intensify_card", "ladder_fight", "login"}))
         << ::testing::PrintToString(road);
     for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
         EXPECT_EQ(text->find("secret12"), std::string::npos);
