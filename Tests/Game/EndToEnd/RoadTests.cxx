@@ -921,7 +921,7 @@ protected:
 
     // Each kept frame matches its golden, drawn with the fonts named in
     // Golden/fonts.txt.
-    void ExpectTheGoldens(std::initializer_list<const char*> names)
+    void ExpectTheGoldens(const std::vector<const char*>& names)
     {
         ASSERT_EQ(ReadText(NUVRA_SOURCE_DIR "/Tests/Game/EndToEnd/Golden/fonts.txt"),
                   ReadText(RoadBundle() / "Data/Fonts/font-packages.txt"))
@@ -3506,28 +3506,6 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     ExpectTheGoldens({"store-suits"});
 }
 
-// The card storage's collection button opens the collection of every card
-// met, a tab a category, over the hidden storage; its close shows the
-// storage again, whose close leads to the menu.
-TEST_F(GameRoad, TheCardStoragesCollectionOpensByTapsAndClosesBackToTheStorage)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                                 TapAt("CardStoreWindow.settled.1", 20, 160, 170) + TapAt("CardCollectionWindow.settled.1", 20, 220, 405) +
-                                 TapAt("CardStoreWindow.settled.2", 20, 270, 145);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ExpectTheGoldens({"card-collection"});
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "CardCollectionWindow.open.1", "CardStoreWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Cards\" in CardCollectionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
@@ -3676,42 +3654,7 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     ExpectTheGoldens({"star-soul-cards"});
 }
 
-// The star souls' shop tab lists its goods from the list's top edge down:
-// the first row stands whole below it.
-TEST_F(GameRoad, TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    ExpectTheGoldens({"star-soul-shop"});
-}
 
-// A worn star soul of no experience opens its strengthening from its
-// popup: the bar stands empty at 0 of the 500 its next level needs.
-TEST_F(GameRoad, AFreshStarSoulsStrengtheningBarStartsEmpty)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
-                                 TapAt("StarSoulAWindow.settled.1", 20, 160, 290);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>],\n"
-                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
-                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StarSoulStoreStrengWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled StarSoulStoreStrengWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: star soul bar at 0.00")) << lines;
-}
 
 // A returning member changes the star soul his team's first card wears for
 // a stored one by taps: the cards tab, the worn slot's icon, its change
@@ -6336,29 +6279,6 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
     EXPECT_NE(cards.find("souls=>[],uid=><<\"2\">>"), std::string::npos) << record;
 }
 
-// The team editor's book shows the advance on the scout, the player's own
-// main card, and the strengthen on the archer a drag turns to; the
-// strengthen opens the card strengthening on the archer, whose close leads
-// back to the editor and the editor's to the menu.
-TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
-                           TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Advance\" in CardBookWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Strengthen\" in CardBookWindow.open.1")) << lines;
-    // The strengthening opens on its inheriting tab.
-    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
 
 // The strengthening opened from the team editor's book on the archer shows
 // the archer's info: its head, and its power and attributes now and at its
@@ -6654,29 +6574,6 @@ TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
 }
 
-// A member with one sign-in whose ladder stage for it is not yet claimed
-// finds the ladder's notice over the menu at the login: it names the count;
-// its button opens the login awards over it, whose close shows the notice
-// again, and its cross leads back to the menu. The notice comes once: the
-// menu shown again after it does not bring it back.
-TEST_F(GameRoad, TheLoginLaddersNoticeComesAtTheLoginAndLeadsToTheLoginAwards)
-{
-    std::string timeline = TapAt("TimeActivityTipWindow.settled.1", 20, 160, 325) + TapAt("TotalLoginWindow.settled.1", 20, 285, 68) +
-                           TapAt("TimeActivityTipWindow.settled.2", 20, 275, 140);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The notice, the awards over it, the notice again after their close,
-    // and the menu after the notice's cross.
-    for (const char* settled : {"TimeActivityTipWindow.open.1", "TotalLoginWindow.open.1", "TimeActivityTipWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_FALSE(said("TimeActivityTipWindow.open.3")) << lines;
-}
 
 // The book's equip-best puts the bag's best free pieces on the scout on the
 // server (the blade and the first pair of boots) and tells it on a line;
@@ -10691,30 +10588,6 @@ TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLead
     EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
 }
 
-// A member of VIP 8 signs in: the login's notice window lists the market's
-// discount days after the realm's news; the row's tap opens the notice's
-// detail with its title, its body and its period, and no jump, since the
-// notice links to nothing; the detail's close shows the list again.
-TEST_F(GameRoad, ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 250) + TapAt("DiscountSeverNoticeGuideWindow.settled.1", 20, 280, 140);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "DiscountSeverNoticeGuideWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown 04/Name \"Market discount days\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Market discount days\" in DiscountSeverNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Body \"Every shop in the realm sells for less while the festival lasts.")) << lines;
-    // The period runs over the table's activity week, as the list's row
-    // gives it.
-    EXPECT_TRUE(said("probe: shown Period \"2023-11-08 ")) << lines;
-    EXPECT_TRUE(said(" - 2023-11-15 ")) << lines;
-    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end DiscountSeverNoticeGuideWindow.gone.1")) << lines;
-}
 
 // A member of level 20 who took the level-ten reward opens the level-up
 // rewards from the menu (the notices shown at the login closed first): the
@@ -11345,26 +11218,6 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
 }
 
-// The book on the player's own main card, from the menu's first army slot:
-// its training strengthens the main card in the main card's own window (the
-// card in its place, no tabs), whose close leads back to the menu.
-TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 306) +
-                           TapAt("MaincardStrengWindow.settled.1", 20, 295, 35);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MaincardStrengWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Title \"Strengthen the main card\"", "Name \"Scout\"", "Level \"Lv.1\"", "Balance \"10100\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in MaincardStrengWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
 
 // A member of level 10 and VIP 9 signs in: the login's notices carry the
 // alchemy's tab, the last of the strip, open to VIP 9 and above. Its page
@@ -11433,3 +11286,140 @@ TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "alchemy"), 1) << ::testing::PrintToString(commands);
 }
+
+// A returning member's road by taps through windows that read what they
+// show: each row its timeline, the rules its server serves, the mark that
+// ends it, the lines the run shows and those it must not, and the frames it
+// keeps against their goldens.
+struct WindowRoadRow
+{
+    const char* name;
+    std::string timeline;
+    std::string rules;
+    const char* end;
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+    std::vector<const char*> goldens;
+};
+
+void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
+
+class WindowRoad : public GameRoad, public ::testing::WithParamInterface<WindowRoadRow>
+{
+};
+
+TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
+{
+    const WindowRoadRow& row = GetParam();
+    seedReturningMember("Ann");
+    startServers("", row.rules);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", row.end, 1);
+    if (!row.goldens.empty())
+        setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(row.timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const std::string& line : row.shown)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    for (const std::string& line : row.notShown)
+        EXPECT_FALSE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said(std::string("probe: quit at end ") + row.end)) << lines;
+    if (!row.goldens.empty())
+        ExpectTheGoldens(row.goldens);
+}
+
+// The probe's line of a window settled with the screen free.
+std::string Settled(const std::string& window) { return "probe: settled " + window + " locked False open True"; }
+
+std::vector<WindowRoadRow> WindowRoads()
+{
+    return {
+        // The star souls' shop tab lists its goods from the list's top edge
+        // down: the first row stands whole below it.
+        {"TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20),
+         "", "MainMenuWindow.settled.2", {}, {}, {"star-soul-shop"}},
+        // A worn star soul of no experience opens its strengthening from its
+        // popup: the bar stands empty at 0 of the 500 its next level needs.
+        {"AFreshStarSoulsStrengtheningBarStartsEmpty",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+             TapAt("StarSoulAWindow.settled.1", 20, 160, 290),
+         "{new_role_with, #{team => [<<\"1\">>],\n"
+         "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+         "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
+         "StarSoulStoreStrengWindow.settled.1",
+         {Settled("StarSoulStoreStrengWindow.open.1"), "probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1",
+          "probe: star soul bar at 0.00"}},
+        // The book on the player's own main card, from the menu's first army
+        // slot: its training strengthens the main card in the main card's
+        // own window (the card in its place, no tabs), whose close leads
+        // back to the menu.
+        {"TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 306) +
+             TapAt("MaincardStrengWindow.settled.1", 20, 295, 35),
+         "", "MainMenuWindow.settled.2",
+         {"probe: shown Name \"Scout\" in CardBookWindow.open.1", Settled("MaincardStrengWindow.open.1"),
+          "probe: shown Title \"Strengthen the main card\" in MaincardStrengWindow.open.1",
+          "probe: shown Name \"Scout\" in MaincardStrengWindow.open.1", "probe: shown Level \"Lv.1\" in MaincardStrengWindow.open.1",
+          "probe: shown Balance \"10100\" in MaincardStrengWindow.open.1"},
+         {"probe: mark IntensifyCardWindow.open.1"}},
+        // The card storage's collection button opens the collection of every
+        // card met, a tab a category, over the hidden storage; its close
+        // shows the storage again, whose close leads to the menu.
+        {"TheCardStoragesCollectionOpensByTapsAndClosesBackToTheStorage",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             TapAt("CardStoreWindow.settled.1", 20, 160, 170) + TapAt("CardCollectionWindow.settled.1", 20, 220, 405) +
+             TapAt("CardStoreWindow.settled.2", 20, 270, 145),
+         "", "MainMenuWindow.settled.2",
+         {Settled("CardStoreWindow.open.1"), Settled("CardCollectionWindow.open.1"), Settled("CardStoreWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Label \"Cards\" in CardCollectionWindow.open.1"},
+         {}, {"card-collection"}},
+        // A member of VIP 8 signs in: the login's notice window lists the
+        // market's discount days after the realm's news; the row's tap opens
+        // the notice's detail with its title, its body and its period (over
+        // the table's activity week, as the list's row gives it), and no
+        // jump, since the notice links to nothing; the detail's close shows
+        // the list again.
+        {"ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod",
+         TapAt("NoticeWindow.settled.1", 20, 160, 250) + TapAt("DiscountSeverNoticeGuideWindow.settled.1", 20, 280, 140),
+         "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n", "DiscountSeverNoticeGuideWindow.gone.1",
+         {"probe: shown 04/Name \"Market discount days\" in notice.page.0.2", Settled("DiscountSeverNoticeGuideWindow.open.1"),
+          "probe: shown Title \"Market discount days\" in DiscountSeverNoticeGuideWindow.open.1",
+          "probe: shown Body \"Every shop in the realm sells for less while the festival lasts.", "probe: shown Period \"2023-11-08 ",
+          " - 2023-11-15 ", "probe: settled DiscountSeverNoticeGuideWindow.gone.1 locked False"}},
+        // A member with one sign-in whose ladder stage for it is not yet
+        // claimed finds the ladder's notice over the menu at the login: it
+        // names the count; its button opens the login awards over it, whose
+        // close shows the notice again, and its cross leads back to the
+        // menu. The notice comes once: the menu shown again after it does
+        // not bring it back.
+        {"TheLoginLaddersNoticeComesAtTheLoginAndLeadsToTheLoginAwards",
+         TapAt("TimeActivityTipWindow.settled.1", 20, 160, 325) + TapAt("TotalLoginWindow.settled.1", 20, 285, 68) +
+             TapAt("TimeActivityTipWindow.settled.2", 20, 275, 140),
+         "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("TimeActivityTipWindow.open.1"), Settled("TotalLoginWindow.open.1"), Settled("TimeActivityTipWindow.open.2"),
+          Settled("MainMenuWindow.open.2"),
+          "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1"},
+         {"TimeActivityTipWindow.open.3"}},
+        // The team editor's book shows the advance on the scout, the
+        // player's own main card, and the strengthen on the archer a drag
+        // turns to; the strengthen opens the card strengthening on the
+        // archer, on its inheriting tab, whose close leads back to the
+        // editor and the editor's to the menu.
+        {"TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+             SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105),
+         "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("IntensifyCardWindow.open.1"), Settled("TeamEditWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Label \"Advance\" in CardBookWindow.open.1",
+          "\"Inherit\" in IntensifyCardWindow.open.1"},
+         {"probe: shown Label \"Strengthen\" in CardBookWindow.open.1"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(WindowRoads()),
+                         [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });
