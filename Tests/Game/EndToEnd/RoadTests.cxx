@@ -3596,30 +3596,6 @@ TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
     EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
 }
 
-// A returning member sets the star souls' collection by taps: the hunt's
-// choose button opens the setting with every star soul kept (nothing was
-// stored); the third choice (quality 3 and up) confirmed is what the
-// setting shows when it is opened again, whose close leaves the hunt.
-TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("StarSoulWindow.settled.1", 20, 260, 285) + TapAt("StarSoulGetChooseWindow.settled.1", 20, 160, 240) +
-                           TapAt("StarSoulGetChooseWindow.settled.1", 50, 215, 350) + TapAt("StarSoulGetChooseWindow.left.1", 20, 260, 285) +
-                           TapAt("StarSoulGetChooseWindow.settled.2", 30, 105, 350);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StarSoulGetChooseWindow.left.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StarSoulWindow.open.1", "StarSoulGetChooseWindow.open.1", "StarSoulGetChooseWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end StarSoulGetChooseWindow.left.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1")) << LogLines();
-    // The third choice checked when the setting shows again.
-    ExpectTheGoldens({"star-soul-choice"});
-}
 
 // A returning member opens the star souls from the menu: the window asks
 // for the star-soul state and the bag once, and its cards', bag's and
@@ -3797,31 +3773,6 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     ExpectTheGoldens({"lucky-wheel"});
 }
 
-// A wheel without award rows has no ranking: its points move to the
-// unranked marker's line, whose words stand clear of the hint and the
-// other texts; the draw's awards are still reached.
-TEST_F(GameRoad, AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                                 SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
-                                 TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27);
-    seedReturningMember("Ann");
-    startServers(
-        "", "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
-        "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
-        "\"Spin the wheel for a card\"}},\n"
-        "     {numbered, []}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, {'$b', prize_a}, {'$b', prize_b}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
-    ExpectTheGoldens({"lucky-wheel-unranked"});
-}
 
 // A returning member with 100 gems draws ten at once on the lucky wheel: the
 // ten cards the server drew in its wheel's turn are revealed together in the
@@ -4033,35 +3984,6 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
     ExpectTheGoldens({"book-slots", "equip-rows"});
 }
 
-// A returning member strengthens a piece from the store's equipment tab:
-// each row shows the piece with its Upgrade button. A tap on the first row
-// shows the blade's detail, whose close shows the store's equipment again;
-// the row's Upgrade opens the strengthening window on the blade, whose
-// close shows the store again, and the store's close leads to the menu.
-TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 250, 220) +
-                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 298, 220) +
-                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.3", 20, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "EquipChangeWindow.open.1", "StoreWindow.open.3",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    // The first row is the blade's (the sort puts weapons first); the
-    // store's detail offers its upgrade.
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1")) << LogLines();
-    // The equipment tab's rows with their Upgrade buttons.
-    ExpectTheGoldens({"store-equips"});
-}
 
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
@@ -6280,34 +6202,6 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
 }
 
 
-// The strengthening opened from the team editor's book on the archer shows
-// the archer's info: its head, and its power and attributes now and at its
-// level cap with the gain. Its confirm keeps the archer as the card being
-// strengthened and goes back to the strengthening; the second info's close
-// leaves for the main menu.
-TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
-                           TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
-                           TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"IntensifyCardWindow.open.1", "IntensifyTargetWindow.open.1", "IntensifyTargetWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_FALSE(said("probe: settled IntensifyCardWindow.open.2")) << lines;
-    // The archer is at level 1 of 40; each of its 39 levels to the cap adds
-    // 25 hp, 4 attack and 2 defence.
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1")) << lines;
-}
 
 // A level-6 member's strengthening opens its advance tab; the archer is
 // chosen from the card list, and the advance panel's Material opens the
@@ -7669,30 +7563,6 @@ TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
     EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
 }
 
-// From the beast's road its PvP button opens the cup's door; the door's
-// ranking, closed, leads back to the door, as the road's PvP button would.
-TEST_F(GameRoad, TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 25, 200, "PvpCupEntryWindow"},
-        {"PvpCupEntryWindow.settled.1", 230, 365, "RankWindow"},
-        {"RankWindow.settled.1", 160, 440, nullptr},
-    };
-    Walk walk = TapChain(taps, "PvpCupEntryWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled PvpCupEntryWindow.open.2 locked False open True")) << lines;
-}
 
 // The team editor by taps against the game server's serve mode (the team
 // editing block): the menu's team row opens the editor on the served first
@@ -9405,84 +9275,8 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
 }
 
 
-// The beasts' collection shows its chains again as the ring of beasts: the
-// central one's name and growth under it, the counts above; its forward
-// button goes on to the beast page.
-TEST_F(GameRoad, TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 115, 450) +          // the group with the beasts
-        TapAt("MainMenuWindow.settled.1", 60, 285, 390) +          // the beasts
-        TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +         // their collection
-        TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +   // the ring
-        TapAt("BeastCarouselWindow.settled.1", 40, 100, 430);      // forward
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled BeastCollectionWindow.open.1 locked False open True",
-                             "probe: settled BeastCarouselWindow.open.1 locked False open True",
-                             "probe: settled BeastAttrWindow.open.2 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1")) << lines;
-    // The ring centres the first chain: a new role owns none of its beasts.
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1")) << lines;
-}
 
-// A star box of the forest road holds more prizes than its row shows: the
-// row's All opens the award slots over the chapter's awards with each of
-// them, and their close leaves the awards as they were.
-TEST_F(GameRoad, AStarBoxWithMorePrizesThanItsRowShowsThemAllInTheAwardSlots)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
-        TapAt("MissionWindow.settled.1", 20, 60, 90) +            // Stages
-        TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) +    // the forest road's node: its awards
-        TapAt("MissionAwardWindow.settled.1", 20, 205, 215) +     // the second box's All
-        TapAt("AwardSlotsWindow.settled.1", 20, 160, 300);        // the slots' close
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "AwardSlotsWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The second box's row shows two of its three prizes and its All; the
-    // slots show all three: 20 gems, two draughts, 300 money.
-    for (const char* line : {"probe: shown Label \"All\" in MissionAwardWindow.open.1",
-                             "probe: settled AwardSlotsWindow.open.1 locked False open True",
-                             "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
-                             "probe: shown Count \"x300\" in AwardSlotsWindow.open.1", "probe: quit at end AwardSlotsWindow.left.1"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-}
 
-// A gift pack in the bag shows what it holds in place of its detail: the
-// pack named with the count held, its draughts, coins and gems as award
-// icons; its confirm leads back to the store.
-TEST_F(GameRoad, AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
-        TapAt("MainMenuWindow.settled.1", 60, 35, 390) +          // the store, on the bag
-        TapAt("StoreWindow.settled.1", 20, 200, 222) +            // the pack's row in the bag
-        TapAt("GiftPackContentWindow.settled.1", 20, 160, 305);   // its confirm
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled GiftPackContentWindow.open.1 locked False open True",
-                             "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1",
-                             "probe: settled StoreWindow.open.2 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The pack's three draughts, 500 money and 10 gems.
-    for (const char* count : {"x3", "x500", "x10"})
-        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in GiftPackContentWindow.open.1")) << count << "\n" << lines;
-    EXPECT_FALSE(said("probe: settled PropAttrWindow.open.1")) << lines;
-}
 
 // A new role that never entered the arena enters it by taps during the
 // auditions: the hall's arena tile calls her in, the auditions offer the
@@ -10191,33 +9985,6 @@ TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
 }
 
-// A member of level 10 and VIP 6 signs in: the login's notice window lists
-// the gold cave's guide, a notice of the game's own table for VIP 5 and
-// above. Its row opens the guide over the notices, the cross leads back to
-// the list, and tapped again, the guide's Go closes it and takes the player
-// to the gold cave's chapters.
-TEST_F(GameRoad, AConfiguredGuideNoticeOpensFromItsRowAndItsGoLeadsToItsChapters)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.1", 20, 280, 130) +
-                           TapAt("TextNoticeGuideWindow.left.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.2", 20, 160, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 900}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ChapterWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The guide heads the activities, before those of every VIP level.
-    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: shown 02/Name \"Sunday offers\" in notice.page.0.2")) << lines;
-    // It opens from its row alone: no tab of the strip names it.
-    EXPECT_FALSE(said("probe: shown Label \"Gold cave rush\" in NoticeWindow.open.1")) << lines;
-    for (const char* settled : {"TextNoticeGuideWindow.open.1", "TextNoticeGuideWindow.open.2", "ChapterWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Gold cave rush\" in TextNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"To the cave\" in TextNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Special chapters\" in ChapterWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end ChapterWindow.settled.1")) << lines;
-}
 
 // A returning member who used the gold cave's three challenges of the day
 // buys one more from the cave's challenge list, reached by taps from the
@@ -10556,37 +10323,6 @@ TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
     EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
 }
 
-// A member of level 10 and VIP 8 signs in: the login's notice window lists
-// the gift hours, a banner notice of the game's table for VIP 8 and above,
-// as its picture alone, marked takeable while the day's window is open on
-// the server; and the realm's news, a notice with nothing but its text. A
-// tap on the banner leads the guide on (it is over) and frees the screen.
-// The news's row shows its text and its entry, whose tap records the
-// notice as opened and, since the news has no page, says so over the list,
-// which stays.
-TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLeadsToItsPage)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 180) + TapAt("NoticeWindow.settled.1", 60, 160, 215) +
-                           TapAt("NoticeWindow.settled.1", 100, 230, 215);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "notice.page.2.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The gift hours' row, second after the guide of VIP 5, is its picture
-    // alone: no name or period, only the server's open window marked.
-    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
-    EXPECT_FALSE(said("probe: shown 02/Name")) << lines;
-    EXPECT_FALSE(said("probe: shown 02/Time")) << lines;
-    EXPECT_TRUE(said("probe: shown Claimable/Text \"Gift ready!\" in notice.page.0.")) << lines;
-    EXPECT_TRUE(said("probe: shown 03/Name \"Realm news\" in notice.page.0.2")) << lines;
-    // The banner's tap frees the screen: the news's row takes the next tap
-    // and shows its text, and its entry leads to the news's page.
-    EXPECT_TRUE(said("probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4")) << lines;
-    EXPECT_TRUE(said("probe: shown act/Label \"Take part\" in notice.page.2.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
-}
 
 
 // A member of level 20 who took the level-ten reward opens the level-up
@@ -11418,6 +11154,166 @@ std::vector<WindowRoadRow> WindowRoads()
           Settled("MainMenuWindow.open.2"), "probe: shown Label \"Advance\" in CardBookWindow.open.1",
           "\"Inherit\" in IntensifyCardWindow.open.1"},
          {"probe: shown Label \"Strengthen\" in CardBookWindow.open.1"}},
+        // A member of level 10 and VIP 6 signs in: the login's notice window lists
+        // the gold cave's guide, a notice of the game's own table for VIP 5 and
+        // above. Its row opens the guide over the notices, the cross leads back to
+        // the list, and tapped again, the guide's Go closes it and takes the player
+        // to the gold cave's chapters.
+        {"AConfiguredGuideNoticeOpensFromItsRowAndItsGoLeadsToItsChapters",
+         TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.1", 20, 280, 130) +
+             TapAt("TextNoticeGuideWindow.left.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.2", 20, 160, 335),
+         "{new_role_with, #{exp => 4500, vip_exp => 900}}.\n", "ChapterWindow.settled.1",
+         // The guide heads the activities, before those of every VIP level;
+         // it opens from its row alone: no tab of the strip names it.
+         {"probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2", "probe: shown 02/Name \"Sunday offers\" in notice.page.0.2",
+          Settled("TextNoticeGuideWindow.open.1"), Settled("TextNoticeGuideWindow.open.2"), Settled("ChapterWindow.open.1"),
+          "probe: shown Title \"Gold cave rush\" in TextNoticeGuideWindow.open.1",
+          "probe: shown Label \"To the cave\" in TextNoticeGuideWindow.open.1", "probe: shown Title \"Special chapters\" in ChapterWindow.open.1"},
+         {"probe: shown Label \"Gold cave rush\" in NoticeWindow.open.1"}},
+        // A gift pack in the bag shows what it holds in place of its detail: the
+        // pack named with the count held, its draughts, coins and gems as award
+        // icons; its confirm leads back to the store.
+        {"AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) +      // the store, on the bag
+             TapAt("StoreWindow.settled.1", 20, 200, 222) +        // the pack's row in the bag
+             TapAt("GiftPackContentWindow.settled.1", 20, 160, 305), // its confirm
+         "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n", "StoreWindow.settled.2",
+         // The pack's three draughts, 500 money and 10 gems.
+         {Settled("GiftPackContentWindow.open.1"),
+          "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
+          "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"x10\" in GiftPackContentWindow.open.1"},
+         {"probe: settled PropAttrWindow.open.1"}},
+        // A star box of the forest road holds more prizes than its row shows: the
+        // row's All opens the award slots over the chapter's awards with each of
+        // them, and their close leaves the awards as they were.
+        {"AStarBoxWithMorePrizesThanItsRowShowsThemAllInTheAwardSlots",
+         TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
+             TapAt("MissionWindow.settled.1", 20, 60, 90) +        // Stages
+             TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) + // the forest road's node: its awards
+             TapAt("MissionAwardWindow.settled.1", 20, 205, 215) + // the second box's All
+             TapAt("AwardSlotsWindow.settled.1", 20, 160, 300),    // the slots' close
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "AwardSlotsWindow.left.1",
+         // The second box's row shows two of its three prizes and its All;
+         // the slots show all three: 20 gems, two draughts, 300 money.
+         {"probe: shown Label \"All\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
+          "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
+          "probe: shown Count \"x300\" in AwardSlotsWindow.open.1"}},
+        // A wheel without award rows has no ranking: its points move to the
+        // unranked marker's line, whose words stand clear of the hint and the
+        // other texts; the draw's awards are still reached.
+        {"AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+             SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+             TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27),
+         "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
+         "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
+         "\"Spin the wheel for a card\"}},\n"
+         "     {numbered, []}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, {'$b', prize_a}, {'$b', prize_b}}}]}}.\n",
+         "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         {Settled("NewLuckyActivtyDrawWindow.open.1"), "probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1",
+          "probe: wheel at rest, texts over one another: none"},
+         {}, {"lucky-wheel-unranked"}},
+        // From the beast's road its PvP button opens the cup's door; the door's
+        // ranking, closed, leads back to the door, as the road's PvP button would.
+        {"TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor",
+         TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 390) +
+             TapAt("MissionChapterWindow.settled.1", 20, 114, 295) + TapAt("MissionJoinWindow.settled.1", 20, 170, 220) +
+             TapAt("road.free.1", 20, 25, 200) + TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +
+             TapAt("RankWindow.settled.1", 20, 160, 440),
+         "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n", "PvpCupEntryWindow.settled.2",
+         {Settled("MissionWindow.open.1"), Settled("MissionChapterWindow.open.1"), Settled("MissionJoinWindow.open.1"),
+          Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
+          Settled("PvpCupEntryWindow.open.2")}},
+        // The beasts' collection shows its chains again as the ring of beasts: the
+        // central one's name and growth under it, the counts above; its forward
+        // button goes on to the beast page.
+        {"TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) +         // the group with the beasts
+             TapAt("MainMenuWindow.settled.1", 60, 285, 390) +     // the beasts
+             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +    // their collection
+             TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) + // the ring
+             TapAt("BeastCarouselWindow.settled.1", 40, 100, 430), // forward
+         "", "BeastAttrWindow.settled.2",
+         // The ring centres the first chain: a new role owns none of its
+         // beasts.
+         {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
+          "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
+          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"}},
+        // A member of level 10 and VIP 8 signs in: the login's notice window lists
+        // the gift hours, a banner notice of the game's table for VIP 8 and above,
+        // as its picture alone, marked takeable while the day's window is open on
+        // the server; and the realm's news, a notice with nothing but its text. A
+        // tap on the banner leads the guide on (it is over) and frees the screen.
+        // The news's row shows its text and its entry, whose tap records the
+        // notice as opened and, since the news has no page, says so over the list,
+        // which stays.
+        {"TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLeadsToItsPage",
+         TapAt("NoticeWindow.settled.1", 20, 160, 180) + TapAt("NoticeWindow.settled.1", 60, 160, 215) +
+             TapAt("NoticeWindow.settled.1", 100, 230, 215),
+         "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n", "notice.page.2.1",
+         // The gift hours' row, second after the guide of VIP 5, is its
+         // picture alone: no name or period, only the server's open window
+         // marked. The banner's tap frees the screen: the news's row takes
+         // the next tap and shows its text, and its entry leads to the
+         // news's page.
+         {"probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2", "probe: shown Claimable/Text \"Gift ready!\" in notice.page.0.",
+          "probe: shown 03/Name \"Realm news\" in notice.page.0.2",
+          "probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4",
+          "probe: shown act/Label \"Take part\" in notice.page.2.1"},
+         {"probe: shown 02/Name", "probe: shown 02/Time"}},
+        // The strengthening opened from the team editor's book on the archer shows
+        // the archer's info: its head, and its power and attributes now and at its
+        // level cap with the gain. Its confirm keeps the archer as the card being
+        // strengthened and goes back to the strengthening; the second info's close
+        // leaves for the main menu.
+        {"TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+             SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
+             TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110),
+         "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", "MainMenuWindow.settled.2",
+         // The archer is at level 1 of 40; each of its 39 levels to the cap
+         // adds 25 hp, 4 attack and 2 defence.
+         {Settled("IntensifyCardWindow.open.1"), Settled("IntensifyTargetWindow.open.1"), Settled("IntensifyTargetWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1",
+          "probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1", "probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1",
+          "probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1"},
+         {"probe: settled IntensifyCardWindow.open.2"}},
+        // A returning member sets the star souls' collection by taps: the hunt's
+        // choose button opens the setting with every star soul kept (nothing was
+        // stored); the third choice (quality 3 and up) confirmed is what the
+        // setting shows when it is opened again, whose close leaves the hunt.
+        {"TheStarSoulCollectionSettingIsChosenAndKeptByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 260, 285) + TapAt("StarSoulGetChooseWindow.settled.1", 20, 160, 240) +
+             TapAt("StarSoulGetChooseWindow.settled.1", 50, 215, 350) + TapAt("StarSoulGetChooseWindow.left.1", 20, 260, 285) +
+             TapAt("StarSoulGetChooseWindow.settled.2", 30, 105, 350),
+         "", "StarSoulGetChooseWindow.left.2",
+         // The third choice checked when the setting shows again (the
+         // golden).
+         {Settled("StarSoulWindow.open.1"), Settled("StarSoulGetChooseWindow.open.1"), Settled("StarSoulGetChooseWindow.open.2"),
+          "probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1"},
+         {}, {"star-soul-choice"}},
+        // A returning member strengthens a piece from the store's equipment tab:
+        // each row shows the piece with its Upgrade button. A tap on the first row
+        // shows the blade's detail, whose close shows the store's equipment again;
+        // the row's Upgrade opens the strengthening window on the blade, whose
+        // close shows the store again, and the store's close leads to the menu.
+        {"TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 250, 220) +
+             TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 298, 220) +
+             TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.3", 20, 160, 350),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MainMenuWindow.settled.2",
+         // The first row is the blade's (the sort puts weapons first); the
+         // store's detail offers its upgrade. The golden: the equipment
+         // tab's rows with their Upgrade buttons.
+         {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
+          Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1"},
+         {}, {"store-equips"}},
     };
 }
 
