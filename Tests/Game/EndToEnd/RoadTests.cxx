@@ -3506,7 +3506,6 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     ExpectTheGoldens({"store-suits"});
 }
 
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
 // The card storage lists the member's eleven cards, two rows and a bit:
@@ -3596,7 +3595,6 @@ TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
     EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
 }
 
-
 // A returning member opens the star souls from the menu: the window asks
 // for the star-soul state and the bag once, and its cards', bag's and
 // hunt's tabs show what it holds without asking the server again; its
@@ -3629,8 +3627,6 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     EXPECT_TRUE(said("probe: star souls' cards, sprites off the screen: none")) << lines;
     ExpectTheGoldens({"star-soul-cards"});
 }
-
-
 
 // A returning member changes the star soul his team's first card wears for
 // a stored one by taps: the cards tab, the worn slot's icon, its change
@@ -3772,7 +3768,6 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
     ExpectTheGoldens({"lucky-wheel"});
 }
-
 
 // A returning member with 100 gems draws ten at once on the lucky wheel: the
 // ten cards the server drew in its wheel's turn are revealed together in the
@@ -3983,7 +3978,6 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
     // frame, name, level, attribute and the Wear button).
     ExpectTheGoldens({"book-slots", "equip-rows"});
 }
-
 
 // The game server answers a returning member's player record with a value
 // the client cannot read: the failure goes up to the dispatcher, and the
@@ -6201,8 +6195,6 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
     EXPECT_NE(cards.find("souls=>[],uid=><<\"2\">>"), std::string::npos) << record;
 }
 
-
-
 // A level-6 member's strengthening opens its advance tab; the archer is
 // chosen from the card list, and the advance panel's Material opens the
 // choice of what the advance takes. Its props name the one stone the
@@ -6467,7 +6459,6 @@ TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
 }
-
 
 // The book's equip-best puts the bag's best free pieces on the scout on the
 // server (the blade and the first pair of boots) and tells it on a line;
@@ -7562,7 +7553,6 @@ TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
         if (c == "mission_exit") road.push_back(c);
     EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
 }
-
 
 // The team editor by taps against the game server's serve mode (the team
 // editing block): the menu's team row opens the editor on the served first
@@ -9274,10 +9264,6 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
     EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
 }
 
-
-
-
-
 // A new role that never entered the arena enters it by taps during the
 // auditions: the hall's arena tile calls her in, the auditions offer the
 // three groups in place of opponents, the silver one asks her to confirm,
@@ -9767,7 +9753,6 @@ TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersRepl
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
 }
 
-
 // A returning member whose team holds the scout and the archer opens the
 // book from the menu's first army slot and its evolution button: the scout
 // shows at its five stages, levels 1 to 100, each named. Its close leads
@@ -9923,7 +9908,6 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
     EXPECT_NE(record.find("prize_claims => [910102]"), std::string::npos) << record;
 }
 
-
 // The same member closes the login's notices and opens them again from the
 // menu, on the list of the activities open every day: the hunters' prizes
 // count the two he has still to take on their row's badge.
@@ -9984,7 +9968,6 @@ TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
 }
-
 
 // A returning member who used the gold cave's three challenges of the day
 // buys one more from the cave's challenge list, reached by taps from the
@@ -10322,8 +10305,6 @@ TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
     const std::string gus = ReadText(root / "run/roles/p1003.terms");
     EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
 }
-
-
 
 // A member of level 20 who took the level-ten reward opens the level-up
 // rewards from the menu (the notices shown at the login closed first): the
@@ -10953,7 +10934,6 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
     EXPECT_TRUE(said("probe: shown Status \"[ffe0a0]Locked[-]\" in CardTrainingWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
 }
-
 
 // A member of level 10 and VIP 9 signs in: the login's notices carry the
 // alchemy's tab, the last of the strip, open to VIP 9 and above. Its page
