@@ -9753,6 +9753,7 @@ TEST_F(GameRoad, TheChatViewsComposerSendsAWorldMessageAndClosesOnTheServersRepl
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "chat_send"), 1) << ::testing::PrintToString(commands);
 }
 
+
 // A returning member whose team holds the scout and the archer opens the
 // book from the menu's first army slot and its evolution button: the scout
 // shows at its five stages, levels 1 to 100, each named. Its close leads
@@ -9907,6 +9908,7 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("prize_claims => [910102]"), std::string::npos) << record;
 }
+
 
 // The same member closes the login's notices and opens them again from the
 // menu, on the list of the activities open every day: the hunters' prizes
