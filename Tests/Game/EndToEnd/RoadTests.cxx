@@ -3508,30 +3508,6 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
-// The card storage lists the member's eleven cards, two rows and a bit:
-// the third row stands below the list's clip. A drag up the list, begun
-// between two portraits, brings it into view, and its first card, tapped
-// where the drag left it, opens in the card book.
-TEST_F(GameRoad, TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBook)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           SwipeUpAt("CardStoreWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.3", 5, 77, 295);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.1")) << lines;
-    // Before the drag the ninth portrait stands at 730, under the clip's
-    // foot; at rest after it, inside the clip, where the tap finds it.
-    EXPECT_TRUE(said("probe: place 09 at 154,730 of 640x960")) << lines;
-    EXPECT_TRUE(said("probe: place 09 at 154,581 of 640x960")) << lines;
-    // The spare card is held at the main card's level: no mark that it can
-    // grow.
-    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
-}
-
 // A returning member breaks a card down from the card storage by taps: the
 // menu's more group opens the storage, whose resolve button opens the
 // resolve window; the first card offered is ticked and broken
@@ -5512,39 +5488,6 @@ TEST_F(GameRoad, FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons)
 // owned, with no summon.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
-// The menu's more group opens the whole equipment bag to browse: the
-// blade the scout wears and both boots; a row's tap opens the piece's
-// detail to look at, whose close leads back to the list and the list's to
-// the menu.
-TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 260, 350) +
-                           TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
-                           TapAt("EquipShowWindow.settled.2", 20, 105, 400);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
-                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
-                     " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"EquipShowWindow.open.1", "EquipAttrWindow.open.1", "EquipShowWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // Each row: the name in its quality's colour, the level, the main
-    // attribute and, for the worn blade, who wears it.
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in EquipShowWindow.open.1")) << lines;
-    // Browsed from the menu, each row's button shows the piece in the chat.
-    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
-}
-
 // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
 // the boots' remake offer as the notices' last tab: the offer's window
 // shows the boots beside the Gale Boots they become; its remake asks how
@@ -6052,38 +5995,6 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     const std::string record = ReadText(root / "run/roles/p1001.terms");
     EXPECT_NE(record.find("uid => <<\"2\">>"), std::string::npos) << record;
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
-}
-
-// A member whose scout wears an evolved sword of the highest quality opens
-// its weapon slot from the card book: the evolution detail shows the sword
-// at tier 2 with the bonus its 23 evolution steps add to its attack, and
-// the chain of sets it passes through, the dawn set and the tide set it
-// evolves into. Its evolve button below level 60 says so in a one-button
-// box and leaves the detail open; the detail's close goes back to the book,
-// the book's to the menu.
-TEST_F(GameRoad, AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
-                           TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
-                     " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"
-                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "EquipEvoAttrWindow.open.1", "MessageWindow.open.1", "CardBookWindow.open.2",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Tier 2\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Bonus \"Evolution bonus +46\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pieces \"Dawn Blade, Dawn Mail\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pieces \"Tidecaller Sword, Stormward Plate\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Equipment evolves from level 60.\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: settled EquipChangeWindow.open.1")) << lines;
 }
 
 // A drag from one point to another over three frames from the mark's
@@ -11296,6 +11207,63 @@ std::vector<WindowRoadRow> WindowRoads()
           Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
           "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1"},
          {}, {"store-equips"}},
+        // The card storage lists the member's eleven cards, two rows and a bit:
+        // the third row stands below the list's clip. A drag up the list, begun
+        // between two portraits, brings it into view, and its first card, tapped
+        // where the drag left it, opens in the card book.
+        {"TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBook",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             SwipeUpAt("CardStoreWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.3", 5, 77, 295),
+         "", "CardBookWindow.settled.1",
+         // Before the drag the ninth portrait stands at 730, under the
+         // clip's foot; at rest after it, inside the clip, where the tap
+         // finds it. The spare card is held at the main card's level: no
+         // mark that it can grow.
+         {"probe: place 09 at 154,730 of 640x960", "probe: place 09 at 154,581 of 640x960"},
+         {"probe: shown Upgrade \"!\" in CardBookWindow.open.1"}},
+        // A member whose scout wears an evolved sword of the highest quality opens
+        // its weapon slot from the card book: the evolution detail shows the sword
+        // at tier 2 with the bonus its 23 evolution steps add to its attack, and
+        // the chain of sets it passes through, the dawn set and the tide set it
+        // evolves into. Its evolve button below level 60 says so in a one-button
+        // box and leaves the detail open; the detail's close goes back to the book,
+        // the book's to the menu.
+        {"AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
+             TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+             TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+         "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
+         " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"
+         " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("EquipEvoAttrWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("CardBookWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Label \"Tier 2\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Bonus \"Evolution bonus +46\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Pieces \"Dawn Blade, Dawn Mail\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Pieces \"Tidecaller Sword, Stormward Plate\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Text \"Equipment evolves from level 60.\" in MessageWindow.open.1"},
+         {"probe: settled EquipChangeWindow.open.1"}},
+        // The menu's more group opens the whole equipment bag to browse: the
+        // blade the scout wears and both boots; a row's tap opens the piece's
+        // detail to look at, whose close leads back to the list and the list's to
+        // the menu.
+        {"TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 260, 350) +
+             TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
+             TapAt("EquipShowWindow.settled.2", 20, 105, 400),
+         "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
+         " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+         " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n",
+         "MainMenuWindow.settled.2",
+         // Each row: the name in its quality's colour, the level, the main
+         // attribute and, for the worn blade, who wears it; browsed from the
+         // menu, each row's button shows the piece in the chat.
+         {Settled("EquipShowWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipShowWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1",
+          "probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1", "probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1",
+          "probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1", "probe: shown Level \"Lv.1\" in EquipShowWindow.open.1",
+          "probe: shown Label \"Show\" in EquipShowWindow.open.1", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1",
+          "probe: shown Value \"40\" in EquipAttrWindow.open.1"}},
     };
 }
 
