@@ -431,6 +431,26 @@ public class Mission
 
     public void SetDetails(List<MissionDetail> records) { details = records; }
 
+    // The detail record of the road's progress: the event the road stands
+    // at (from 0) and the next sub-event of that event (from 1).
+    public const int RoadProgressKey = -1;
+    public const string BadRoadProgressLine = "mission: the road's progress names no event of the mission: ";
+
+    // Puts the road at the event and sub-event its progress record names;
+    // a record naming no event of this mission changes nothing.
+    public void RestoreRoadProgress()
+    {
+        MissionDetail progress = FindDetail(RoadProgressKey);
+        if (progress == null) return;
+        if (events == null || progress.b < 0 || progress.b >= events.Length || progress.c < 0)
+        {
+            Log.Error(BadRoadProgressLine + sid + " " + progress.b + " " + progress.c, null);
+            return;
+        }
+        stepIndex = progress.b;
+        SetStepCursor(progress.b, progress.c);
+    }
+
     // The first detail record whose first value is a.
     public MissionDetail FindDetail(int a)
     {

@@ -51,6 +51,9 @@ public class MissionDetailPort : PortBase
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission == null) throw new ReplyFormatException("mission details without a current mission");
         mission.SetDetails(records);
+        // Asked before a road entered again loads its scene: the road stands
+        // where the server keeps it. A road already walking keeps its own.
+        if (MissionSceneController.instance == null) mission.RestoreRoadProgress();
         // The same tuples are the mission's information entries (key, first
         // and second value); an empty list leaves it without any.
         MissionInfoEntry[] entries = new MissionInfoEntry[records.Count];

@@ -921,7 +921,7 @@ protected:
 
     // Each kept frame matches its golden, drawn with the fonts named in
     // Golden/fonts.txt.
-    void ExpectTheGoldens(std::initializer_list<const char*> names)
+    void ExpectTheGoldens(const std::vector<const char*>& names)
     {
         ASSERT_EQ(ReadText(NUVRA_SOURCE_DIR "/Tests/Game/EndToEnd/Golden/fonts.txt"),
                   ReadText(RoadBundle() / "Data/Fonts/font-packages.txt"))
@@ -1664,11 +1664,16 @@ struct Walk
     std::string end;
 };
 
-Walk WalkTheMenu(const std::vector<WalkStep>& steps)
+// The walk starts on the free menu at the mark `from`, after the windows
+// `before` counts have each come (and, but for the menu, gone): a walk
+// after the tutorial counts on from the tutorial's windows.
+Walk WalkTheMenu(const std::vector<WalkStep>& steps, const std::string& from = "MainMenuWindow.settled.1",
+                 const std::map<std::string, int>& before = {{"MainMenuWindow", 1}})
 {
     Walk walk;
-    std::map<std::string, int> arrivals = {{"MainMenuWindow", 1}}, departures;
-    std::string wait = "MainMenuWindow.settled.1";
+    std::map<std::string, int> arrivals = before, departures = before;
+    departures.erase("MainMenuWindow");
+    std::string wait = from;
     std::string group;  // the group that stands in now, "" for the default
     // Whether the menu is the screen tapped on: group buttons are tapped
     // only there. The menu comes back on the group its control was on.
@@ -3505,54 +3510,7 @@ TEST_F(GameRoad, ASuitPieceIsExchangedFromTheStorehouseByTaps)
     ExpectTheGoldens({"store-suits"});
 }
 
-// The card storage's collection button opens the collection of every card
-// met, a tab a category, over the hidden storage; its close shows the
-// storage again, whose close leads to the menu.
-TEST_F(GameRoad, TheCardStoragesCollectionOpensByTapsAndClosesBackToTheStorage)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                                 TapAt("CardStoreWindow.settled.1", 20, 160, 170) + TapAt("CardCollectionWindow.settled.1", 20, 220, 405) +
-                                 TapAt("CardStoreWindow.settled.2", 20, 270, 145);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    ExpectTheGoldens({"card-collection"});
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardStoreWindow.open.1", "CardCollectionWindow.open.1", "CardStoreWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Cards\" in CardCollectionWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
-
-// The card storage lists the member's eleven cards, two rows and a bit:
-// the third row stands below the list's clip. A drag up the list, begun
-// between two portraits, brings it into view, and its first card, tapped
-// where the drag left it, opens in the card book.
-TEST_F(GameRoad, TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBook)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
-                           SwipeUpAt("CardStoreWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.3", 5, 77, 295);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "CardBookWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: quit at end CardBookWindow.settled.1")) << lines;
-    // Before the drag the ninth portrait stands at 730, under the clip's
-    // foot; at rest after it, inside the clip, where the tap finds it.
-    EXPECT_TRUE(said("probe: place 09 at 154,730 of 640x960")) << lines;
-    EXPECT_TRUE(said("probe: place 09 at 154,581 of 640x960")) << lines;
-    // The spare card is held at the main card's level: no mark that it can
-    // grow.
-    EXPECT_FALSE(said("probe: shown Upgrade \"!\" in CardBookWindow.open.1")) << lines;
-}
 
 // A returning member breaks a card down from the card storage by taps: the
 // menu's more group opens the storage, whose resolve button opens the
@@ -3617,31 +3575,6 @@ TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
     EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
 }
 
-// A returning member sets the star souls' collection by taps: the hunt's
-// choose button opens the setting with every star soul kept (nothing was
-// stored); the third choice (quality 3 and up) confirmed is what the
-// setting shows when it is opened again, whose close leaves the hunt.
-TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                           TapAt("StarSoulWindow.settled.1", 20, 260, 285) + TapAt("StarSoulGetChooseWindow.settled.1", 20, 160, 240) +
-                           TapAt("StarSoulGetChooseWindow.settled.1", 50, 215, 350) + TapAt("StarSoulGetChooseWindow.left.1", 20, 260, 285) +
-                           TapAt("StarSoulGetChooseWindow.settled.2", 30, 105, 350);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StarSoulGetChooseWindow.left.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StarSoulWindow.open.1", "StarSoulGetChooseWindow.open.1", "StarSoulGetChooseWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end StarSoulGetChooseWindow.left.2")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1")) << LogLines();
-    // The third choice checked when the setting shows again.
-    ExpectTheGoldens({"star-soul-choice"});
-}
-
 // A returning member opens the star souls from the menu: the window asks
 // for the star-soul state and the bag once, and its cards', bag's and
 // hunt's tabs show what it holds without asking the server again; its
@@ -3673,43 +3606,6 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     // The cards' tab: the team's first card and its slots, all on the screen.
     EXPECT_TRUE(said("probe: star souls' cards, sprites off the screen: none")) << lines;
     ExpectTheGoldens({"star-soul-cards"});
-}
-
-// The star souls' shop tab lists its goods from the list's top edge down:
-// the first row stands whole below it.
-TEST_F(GameRoad, TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20);
-    seedReturningMember("Ann");
-    startServers("", "");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    ExpectTheGoldens({"star-soul-shop"});
-}
-
-// A worn star soul of no experience opens its strengthening from its
-// popup: the bar stands empty at 0 of the 500 its next level needs.
-TEST_F(GameRoad, AFreshStarSoulsStrengtheningBarStartsEmpty)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
-                                 TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
-                                 TapAt("StarSoulAWindow.settled.1", 20, 160, 290);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>],\n"
-                     "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
-                     "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StarSoulStoreStrengWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled StarSoulStoreStrengWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: star soul bar at 0.00")) << lines;
 }
 
 // A returning member changes the star soul his team's first card wears for
@@ -3851,32 +3747,6 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
     EXPECT_NE(record.find("lucky_points => #{361 => 10}"), std::string::npos) << record;
     ExpectTheGoldens({"lucky-wheel"});
-}
-
-// A wheel without award rows has no ranking: its points move to the
-// unranked marker's line, whose words stand clear of the hint and the
-// other texts; the draw's awards are still reached.
-TEST_F(GameRoad, AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint)
-{
-    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                                 SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
-                                 TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27);
-    seedReturningMember("Ann");
-    startServers(
-        "", "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
-        "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
-        "\"Spin the wheel for a card\"}},\n"
-        "     {numbered, []}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, {'$b', prize_a}, {'$b', prize_b}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: settled NewLuckyActivtyDrawWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: wheel at rest, texts over one another: none")) << lines;
-    ExpectTheGoldens({"lucky-wheel-unranked"});
 }
 
 // A returning member with 100 gems draws ten at once on the lucky wheel: the
@@ -4087,36 +3957,6 @@ TEST_F(GameRoad, AnEquipmentRowsWearButtonPutsThePieceOnFromTheCardBooksSlot)
     // marker over the slot) and the list's rows (icon below its quality
     // frame, name, level, attribute and the Wear button).
     ExpectTheGoldens({"book-slots", "equip-rows"});
-}
-
-// A returning member strengthens a piece from the store's equipment tab:
-// each row shows the piece with its Upgrade button. A tap on the first row
-// shows the blade's detail, whose close shows the store's equipment again;
-// the row's Upgrade opens the strengthening window on the blade, whose
-// close shows the store again, and the store's close leads to the menu.
-TEST_F(GameRoad, TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
-                           TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 250, 220) +
-                           TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 298, 220) +
-                           TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.3", 20, 160, 350);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    setenv("NUVRA_ROAD_GOLDENS", "1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    unsetenv("NUVRA_ROAD_GOLDENS");
-    for (const char* settled : {"StoreWindow.open.1", "EquipAttrWindow.open.1", "StoreWindow.open.2", "EquipChangeWindow.open.1", "StoreWindow.open.3",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << LogLines();
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << LogLines();
-    // The first row is the blade's (the sort puts weapons first); the
-    // store's detail offers its upgrade.
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << LogLines();
-    EXPECT_TRUE(said("probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1")) << LogLines();
-    // The equipment tab's rows with their Upgrade buttons.
-    ExpectTheGoldens({"store-equips"});
 }
 
 // The game server answers a returning member's player record with a value
@@ -5652,39 +5492,6 @@ TEST_F(GameRoad, FriendRequestsAreAcceptedAndRefusedByTheirRowsButtons)
 // owned, with no summon.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y);
 
-// The menu's more group opens the whole equipment bag to browse: the
-// blade the scout wears and both boots; a row's tap opens the piece's
-// detail to look at, whose close leads back to the list and the list's to
-// the menu.
-TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 260, 350) +
-                           TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
-                           TapAt("EquipShowWindow.settled.2", 20, 105, 400);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
-                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
-                     " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"EquipShowWindow.open.1", "EquipAttrWindow.open.1", "EquipShowWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    // Each row: the name in its quality's colour, the level, the main
-    // attribute and, for the worn blade, who wears it.
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1\" in EquipShowWindow.open.1")) << lines;
-    // Browsed from the menu, each row's button shows the piece in the chat.
-    EXPECT_TRUE(said("probe: shown Label \"Show\" in EquipShowWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Value \"40\" in EquipAttrWindow.open.1")) << lines;
-}
-
 // The VIP exchange shop from the VIP window: each entry of the exchange
 // table a row with its name and its gem price. A VIP 2 player with 200
 // gems is told in words that the vault (300 gems) is beyond them; the
@@ -6241,38 +6048,6 @@ TEST_F(GameRoad, TheCardBookFlipsItsCardsShowsTheBondsAndChangesTheEquipmentByTa
     EXPECT_EQ(record.find("equips => [<<\"e1\">>"), std::string::npos) << record;
 }
 
-// A member whose scout wears an evolved sword of the highest quality opens
-// its weapon slot from the card book: the evolution detail shows the sword
-// at tier 2 with the bonus its 23 evolution steps add to its attack, and
-// the chain of sets it passes through, the dawn set and the tide set it
-// evolves into. Its evolve button below level 60 says so in a one-button
-// box and leaves the detail open; the detail's close goes back to the book,
-// the book's to the menu.
-TEST_F(GameRoad, AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
-                           TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
-                           TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
-                     " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"
-                     " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "EquipEvoAttrWindow.open.1", "MessageWindow.open.1", "CardBookWindow.open.2",
-                                "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Tier 2\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Bonus \"Evolution bonus +46\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pieces \"Dawn Blade, Dawn Mail\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Pieces \"Tidecaller Sword, Stormward Plate\" in EquipEvoAttrWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Equipment evolves from level 60.\" in MessageWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: settled EquipChangeWindow.open.1")) << lines;
-}
-
 // A drag from one point to another over three frames from the mark's
 // frame plus the offset.
 std::string SwipeAt(const std::string& mark, int offset, double fromX, double toX, double y)
@@ -6380,59 +6155,6 @@ TEST_F(GameRoad, AReplacedTeamCardsStarSoulsMoveToTheNewCardWhenThePlayerSaysYes
     cards.erase(std::remove_if(cards.begin(), cards.end(), [](unsigned char c) { return std::isspace(c) != 0; }), cards.end());
     EXPECT_NE(cards.find("souls=>[{1,<<\"s1\">>}],uid=><<\"4\">>"), std::string::npos) << record;
     EXPECT_NE(cards.find("souls=>[],uid=><<\"2\">>"), std::string::npos) << record;
-}
-
-// The team editor's book shows the advance on the scout, the player's own
-// main card, and the strengthen on the archer a drag turns to; the
-// strengthen opens the card strengthening on the archer, whose close leads
-// back to the editor and the editor's to the menu.
-TEST_F(GameRoad, TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
-                           TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"CardBookWindow.open.1", "IntensifyCardWindow.open.1", "TeamEditWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Advance\" in CardBookWindow.open.1")) << lines;
-    EXPECT_FALSE(said("probe: shown Label \"Strengthen\" in CardBookWindow.open.1")) << lines;
-    // The strengthening opens on its inheriting tab.
-    EXPECT_TRUE(said("\"Inherit\" in IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
-// The strengthening opened from the team editor's book on the archer shows
-// the archer's info: its head, and its power and attributes now and at its
-// level cap with the gain. Its confirm keeps the archer as the card being
-// strengthened and goes back to the strengthening; the second info's close
-// leaves for the main menu.
-TEST_F(GameRoad, TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
-                           SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
-                           TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
-                           TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* settled : {"IntensifyCardWindow.open.1", "IntensifyTargetWindow.open.1", "IntensifyTargetWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_FALSE(said("probe: settled IntensifyCardWindow.open.2")) << lines;
-    // The archer is at level 1 of 40; each of its 39 levels to the cap adds
-    // 25 hp, 4 attack and 2 defence.
-    EXPECT_TRUE(said("probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1")) << lines;
 }
 
 // A level-6 member's strengthening opens its advance tab; the archer is
@@ -6698,30 +6420,6 @@ TEST_F(GameRoad, TheHallowsEntryOfALowerRoleSaysTheLevelItOpensAt)
     EXPECT_FALSE(said("probe: settled IntensifyHallowsWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "beast_hallows"), 0) << ::testing::PrintToString(commands);
-}
-
-// A member with one sign-in whose ladder stage for it is not yet claimed
-// finds the ladder's notice over the menu at the login: it names the count;
-// its button opens the login awards over it, whose close shows the notice
-// again, and its cross leads back to the menu. The notice comes once: the
-// menu shown again after it does not bring it back.
-TEST_F(GameRoad, TheLoginLaddersNoticeComesAtTheLoginAndLeadsToTheLoginAwards)
-{
-    std::string timeline = TapAt("TimeActivityTipWindow.settled.1", 20, 160, 325) + TapAt("TotalLoginWindow.settled.1", 20, 285, 68) +
-                           TapAt("TimeActivityTipWindow.settled.2", 20, 275, 140);
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The notice, the awards over it, the notice again after their close,
-    // and the menu after the notice's cross.
-    for (const char* settled : {"TimeActivityTipWindow.open.1", "TotalLoginWindow.open.1", "TimeActivityTipWindow.open.2", "MainMenuWindow.open.2"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-    EXPECT_FALSE(said("TimeActivityTipWindow.open.3")) << lines;
 }
 
 // The book's equip-best puts the bag's best free pieces on the scout on the
@@ -7818,6 +7516,54 @@ TEST_F(GameRoad, ARoadLeftHalfwayIsEnteredAgainFromTheMissionControl)
         << ::testing::PrintToString(road);
 }
 
+// The same member leaves the beast's road after its battle, by the road's
+// back button, its box's Leave and the way to town; the server keeps where
+// the road stands, so the mission control leads back onto the road with the
+// figure at the battle's point, and its go walks on to the end step.
+TEST_F(GameRoad, ARoadLeftAfterItsBattleIsEnteredAgainWithItsFigureAtTheBattlesPoint)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        // One go: the reward step, then the battle, skipped to its end, and
+        // its award's OK back to the road.
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"BattleHudWindow.settled.1", 275, 450, nullptr},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        // Back on the road at the battle's point: left for town.
+        {"road.free.2", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+        // The mission control leads back onto the road; its go walks on to
+        // the end step and its talk.
+        {"MainMenuWindow.settled.2", 35, 390, nullptr},
+        {"road.free.3", 260, 450, "TalkWindow"},
+    };
+    Walk walk = TapChain(taps, "TalkWindow.settled.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Free at the battle's point after the battle, at the same point once
+    // entered again, and not done before the end step.
+    for (const char* road : {"probe: road free 2 mission 1003 point 2 done False", "probe: road free 3 mission 1003 point 2 done False"})
+        EXPECT_TRUE(said(road)) << road << "\n" << lines;
+    EXPECT_TRUE(said("probe: settled BattleWindow.open.1 locked False open True")) << lines;
+    EXPECT_FALSE(said("probe: mark BattleWindow.open.2")) << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    // One battle, fought once: the road entered again fought none.
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "BATTLE ").size(), 1u) << served;
+}
+
 // The same member goes back to town from the beast's road by the road's
 // town button: its first tap only finishes the guide's town step (reported
 // to the server), the second loads the main scene with the mission kept in
@@ -7850,31 +7596,6 @@ TEST_F(GameRoad, TheRoadsTownButtonGoesBackToTownWithTheMissionKept)
     for (const std::string& c : gameCommands())
         if (c == "mission_exit") road.push_back(c);
     EXPECT_TRUE(road.empty()) << "the town button leaves the mission on the server";
-}
-
-// From the beast's road its PvP button opens the cup's door; the door's
-// ranking, closed, leads back to the door, as the road's PvP button would.
-TEST_F(GameRoad, TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor)
-{
-    const std::vector<ChainTap> taps = {
-        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
-        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
-        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
-        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
-        {"road.free.1", 25, 200, "PvpCupEntryWindow"},
-        {"PvpCupEntryWindow.settled.1", 230, 365, "RankWindow"},
-        {"RankWindow.settled.1", 160, 440, nullptr},
-    };
-    Walk walk = TapChain(taps, "PvpCupEntryWindow.settled.2");
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
-    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const std::string& line : walk.expected)
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: settled PvpCupEntryWindow.open.2 locked False open True")) << lines;
 }
 
 // The team editor by taps against the game server's serve mode (the team
@@ -7976,34 +7697,12 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "army_info"), 1) << ::testing::PrintToString(commands);
 }
 
-// The tutorial's first road. With the tutorial served, a new member
-// registers, creates the role and meets the guide: the login leads through
-// the loading window to the mission window with the first mission shown
-// first and the welcome talk over it, typed page by page and turned by
-// taps. The guide then points at the mission; its tap and the team's start
-// open the first road, walked by taps to its end, whose talk completes the
-// mission and moves the guide on; the road's way back leads to the main
-// menu. There the team row opens the team editor, where the bag's two
-// cards go into the empty places; its close leads back to the menu, where
-// the features the tutorial has not reached stay shut, and whose missions
-// show the second mission first. Its tap opens the team's preparation with
-// the guide pointing at the start, which fights the first battle at once,
-// played in the battle scene to its end with its award, and comes back to
-// the menu, now open, where the battle's talk is said. The menu's missions
-// then show the guide's narration, which fades in, goes by itself and
-// leads to the third mission under the pointer. Its tap and the team's
-// start under the pointer open the third road, walked to its word; its way
-// back leads to the menu and the beast: the pointer leads through the
-// menu's fourth group and its beasts to the summon, taken by the server,
-// and to the beasts' close; back on the menu a narration, the guide-over
-// talk and a second narration go by; the pointer on the menu's missions
-// then leads to the guide-over window, whose two pages' Next end the
-// tutorial, and the mission window's close leads back to the menu with
-// the tutorial over. The server keeps every guide step the game
-// reported, in order.
-TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
+// The tutorial played by taps from the role's creation to the menu with
+// the tutorial over (MainMenuWindow.settled.9), each step through the
+// guide's pointer where it shows one.
+std::vector<ChainTap> TheTutorialsTaps()
 {
-    const std::vector<ChainTap> taps = {
+    return {
         // The welcome talk: two pages of the elder, one of the hero.
         {"talk.typed.1", 160, 430, nullptr},
         {"talk.typed.2", 160, 430, nullptr},
@@ -8083,6 +7782,36 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         {"touch.rest.45", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
+}
+
+// The tutorial's first road. With the tutorial served, a new member
+// registers, creates the role and meets the guide: the login leads through
+// the loading window to the mission window with the first mission shown
+// first and the welcome talk over it, typed page by page and turned by
+// taps. The guide then points at the mission; its tap and the team's start
+// open the first road, walked by taps to its end, whose talk completes the
+// mission and moves the guide on; the road's way back leads to the main
+// menu. There the team row opens the team editor, where the bag's two
+// cards go into the empty places; its close leads back to the menu, where
+// the features the tutorial has not reached stay shut, and whose missions
+// show the second mission first. Its tap opens the team's preparation with
+// the guide pointing at the start, which fights the first battle at once,
+// played in the battle scene to its end with its award, and comes back to
+// the menu, now open, where the battle's talk is said. The menu's missions
+// then show the guide's narration, which fades in, goes by itself and
+// leads to the third mission under the pointer. Its tap and the team's
+// start under the pointer open the third road, walked to its word; its way
+// back leads to the menu and the beast: the pointer leads through the
+// menu's fourth group and its beasts to the summon, taken by the server,
+// and to the beasts' close; back on the menu a narration, the guide-over
+// talk and a second narration go by; the pointer on the menu's missions
+// then leads to the guide-over window, whose two pages' Next end the
+// tutorial, and the mission window's close leads back to the menu with
+// the tutorial over. The server keeps every guide step the game
+// reported, in order.
+TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
+{
+    const std::vector<ChainTap> taps = TheTutorialsTaps();
     Walk walk = TapChain(taps, "MainMenuWindow.settled.9");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
@@ -8269,6 +7998,256 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << LogLines();
     ExpectTheGoldens({"tutorial-welcome", "tutorial-mission", "tutorial-pointer", "tutorial-draw-pointer", "tutorial-battle",
                       "tutorial-guide-over", "tutorial-over"});
+}
+
+// The menu walk as a player starts it: a new member registers, creates
+// the role and plays the tutorial through by the guide's pointers; then
+// every control of every group of the menu is tapped in turn, each opening
+// what its caption names, whose own close leads back to the menu, or
+// saying in words why it cannot open yet.
+TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryControl)
+{
+    const std::vector<WalkStep> steps = {
+        // The header: the player's information, the power's level ranges,
+        // the options and the VIP window.
+        {"PlayerInfo", nullptr, 30, 30, "PlayerInfoWindow", 285, 80, false},
+        {"PowerIcon", nullptr, 210, 50, "LevelRangeListWindow", 160, 425, false},
+        {"Settings", nullptr, 235, 50, "GameSettingWindow", 265, 150, true},
+        {"Vip", nullptr, 295, 50, "VipWindow", 160, 440, false},
+        // The bar's mail and chat (a new player has no holiday and no
+        // level-up rewards on the bar).
+        {"Mail", nullptr, 145, 450, "MailWindow", 290, 30, false},
+        {"Chat", nullptr, 175, 450, "ChatWindow", 285, 80, false},
+        // The menu's own group: the missions, the team, the exchange, the
+        // lucky draws, the stamina, the tasks and the army's first card.
+        {"Mission", nullptr, 35, 390, "MissionWindow", 285, 90, false},
+        {"TeamEdit", nullptr, 85, 390, "TeamEditWindow", 295, 105, false},
+        {"Exchange", nullptr, 135, 390, "ExChangeWindow", 295, 20, false},
+        {"LuckyDraw", nullptr, 185, 390, "LuckyDrawListWindow", 285, 80, false},
+        {"Stamina", nullptr, 235, 390, "TiliMessageWindow", 285, 80, true},
+        {"Tasks", nullptr, 285, 390, "TaskAwardWindow", 295, 20, false},
+        {"ArmySlot", nullptr, 40, 140, "CardBookWindow", 160, 440, false},
+        // The team's fourth place, empty, says where it is filled; the
+        // power toggle shows the main cards' power and again the team's.
+        {"EmptySlot", nullptr, 220, 140, "MessageLineWindow", -1, -1, true},
+        {"PowerMode", nullptr, 175, 51, ""},
+        {"PowerModeAgain", nullptr, 175, 51, ""},
+        // The more group: friends, sharing, the card storage, the equipment.
+        {"Friends", "More", 110, 350, "FriendsWindow", 260, 440, false},
+        {"Share", "More", 160, 350, "FriendsShareWindow", 215, 340, false},
+        {"CardStore", "More", 210, 350, "CardStoreWindow", 270, 145, false},
+        {"Equips", "More", 260, 350, "EquipShowWindow", 105, 400, false},
+        // The shop group (its switch-four entry shows only while its timed
+        // feature is on, which a new player's server has not).
+        {"Store", "Panel1", 35, 390, "StoreWindow", 160, 350, false},
+        {"StarSoul", "Panel1", 85, 390, "StarSoulWindow", 295, 20, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false},
+        {"Locked", "Panel1", 185, 390, "MessageLineWindow", -1, -1, true},
+        {"IncreaseHelp", "Panel1", 285, 390, "MessageWindow", 160, 267, true},
+        {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", 295, 35, false},
+        {"Shops", "Panel1", 135, 350, "ShopWindow", 160, 405, false},
+        {"MainFromShop", "Panel1", 285, 350, ""},
+        // The battle group.
+        {"Arena", "Panel2", 35, 390, "PvpCupEntryWindow", 295, 20, false},
+        {"Ladder", "Panel2", 85, 390, "LaddersWindow", 280, 455, false},
+        {"Honour", "Panel2", 135, 390, "HonorWindow", 285, 80, false},
+        {"Back1", "Panel2", 185, 390, "TeamPrepareWindow", 215, 370, false},
+        {"Back2", "Panel2", 235, 390, "ChapterWindow", 295, 20, false},
+        {"Back3", "Panel2", 285, 390, "ChapterWindow", 295, 20, false},
+        // The expedition opens at level 5: a box says so.
+        {"Expedition", "Panel2", 35, 365, "MessageWindow", 160, 267, true},
+        {"Mine", "Panel2", 85, 365, "MineWindow", 285, 50, false},
+        {"Divine", "Panel2", 135, 365, "DivineDrawWindow", 270, 100, true},
+        {"Hall", "Panel2", 185, 365, "ArenaHallWindow", 100, 430, false},
+        {"MainFromBattle", "Panel2", 285, 365, ""},
+        // The extras.
+        {"OnlineAward", "Panel4", 35, 390, "OnlineAwardWindow", 285, 80, false},
+        {"Guide", "Panel4", 85, 390, "MessageLineWindow", -1, -1, true},
+        {"Increase", "Panel4", 185, 390, "IncreaseWayWindow", 285, 35, false},
+        {"Bulletin", "Panel4", 235, 390, "BulletinWindow", 285, 80, false},
+        {"Beast", "Panel4", 285, 390, "BeastAttrWindow", 295, 20, false},
+        {"Hallows", "Panel4", 35, 350, "MessageLineWindow", -1, -1, true},
+        {"CrossServer", "Panel4", 85, 350, "InterServiceFightWindow", 285, 50, false},
+        {"ActivityCentre", "Panel4", 135, 350, "ActivityCentreWindow", 285, 80, false},
+        {"LoginAwards", "Panel4", 185, 350, "TotalLoginWindow", 285, 68, false},
+        {"Home2", "Panel4", 135, 390, "MenuRefresh", -2, -2, true},
+        // The bar's guild, last: the window of a player without a guild.
+        {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
+        {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
+    };
+    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.9");
+    // The windows the tutorial opened and closed, which the walk counts on
+    // from.
+    const std::map<std::string, int> before = {
+        {"MainMenuWindow", 9}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
+        {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}};
+    Walk walk = WalkTheMenu(steps, tutorial.end, before);
+    startServers("", "{new_roles, tutorial}.\n");
+    writeRunBundle();
+    const char* end = getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", end ? end : walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline + walk.timeline),
+              0)
+        << LogLines();
+    const std::string lines = LogLines();
+    for (const std::string& line : tutorial.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // Each step of the tutorial that waits for a tap was reached by its
+    // pointer on what it names, and the tutorial was over before the walk.
+    for (const char* pointer : {"at Mission1 in MissionWindow step 6002000", "at start in TeamPrepareWindow step 6003000",
+                                "at LuckyDraw in MainMenuWindow step 6004000", "at 0 in LuckyDrawListWindow step 7001000",
+                                "at single in LuckyDrawDetailWindow step 7004000", "at close in LuckyDrawShowWindow step 7005000",
+                                "at TeamEdit in MainMenuWindow step 8001000", "at Mission in MainMenuWindow step 8009000",
+                                "at Mission1 in MissionWindow step 9001000", "at start in TeamPrepareWindow step 9003000",
+                                "at Mission1 in MissionWindow step 13001000", "at start in TeamPrepareWindow step 13002000",
+                                "at Panel4 in MainMenuWindow step 16001000", "at Beast in MainMenuWindow step 16002000",
+                                "at summon in BeastAttrWindow step 16004000", "at summonBeast in BeastSummonWindow step 16005000",
+                                "at Close in BeastAttrWindow step 16007000", "at Mission in MainMenuWindow step 101007000"})
+        EXPECT_TRUE(said(std::string("probe: guide pointer ") + pointer)) << pointer << "\n" << lines;
+    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << lines;
+    // What the new player's menu cannot open yet says why, in words.
+    for (const char* refusal : {"\"This place of the team is empty: Team fills it.\" in MessageLineWindow.open.3",
+                                "\"This function is not open yet.\" in MessageLineWindow.open.4",
+                                "\"At level 10 your team takes a fifth card.\" in MessageWindow.open.3",
+                                "\"The expedition opens at level 5.\" in MessageWindow.open.4",
+                                "\"No guide is waiting for you now: a new one comes with the functions you open.\" in MessageLineWindow.open.5",
+                                "\"Opens at level 15.\" in MessageLineWindow.open.6"})
+        EXPECT_TRUE(said(std::string("probe: shown Text ") + refusal)) << refusal << "\n" << lines;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+    ExpectNoSecretIn(output, {"secret12"});
+    // The windows the walk reached, in order, for the record.
+    for (const std::string& line : LinesStartingWith(lines, "probe: settled "))
+        if (line.find(".open.") != std::string::npos)
+            std::printf("walk from registration: %s\n", line.c_str());
+}
+
+// The play session as a player starts it, with the tutorial on: a new
+// member registers, creates the role and plays the tutorial through (its
+// three missions, the first draw and the beast) by the guide's pointers;
+// then takes a first clear's mail, says a line in the world chat, joins the
+// server's guild, buys the coin pouch in the store, strengthens a card,
+// enters the arena's auditions, wins a ladder fight, and quits. Started
+// again he signs in with his password and finds the role as he left it.
+TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas)
+{
+    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.9");
+    std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") + TapTheServerEntry("servers") +
+                           CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline;
+    // The mail, its first mail and its take, the mail window's close.
+    timeline += TapAt("MainMenuWindow.settled.9", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
+                TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
+    // The chat: a line typed into the world's input and sent, the close.
+    timeline += TapAt("MainMenuWindow.settled.10", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+                "at mark ChatWindow.settled.1 +30 text \"Hello, forest\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
+                TapAt("ChatWindow.settled.1", 100, 285, 80);
+    // The guild: the window of a player without one, its join, the
+    // server's guild's row, its apply (a member at once), its close and the
+    // list's.
+    timeline += TapAt("MainMenuWindow.settled.11", 20, 205, 450) + TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+                TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
+                TapAt("GuildSeeMainWindow.settled.1", 80, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
+    // The store from the shop group (the join went through a menu, the
+    // twelfth, that gave way to the list at once): the coin pouch's buy,
+    // the buy box's buy, the OK of the box that tells it, the store's close.
+    timeline += TapAt("MainMenuWindow.settled.13", 20, 55, 450) + TapAt("MainMenuWindow.settled.13", 60, 35, 390) +
+                TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
+                TapAt("MessageWindow.settled.3", 20, 160, 267) + TapAt("MessageWindow.left.3", 20, 160, 350);
+    // The strengthening from the shop group the store was opened from: the
+    // card choice, the first card and its confirm, Auto, Strengthen, the
+    // success box's close and the strengthening's.
+    timeline += TapAt("MainMenuWindow.settled.14", 20, 85, 350) + TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) +
+                TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+                TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) + TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) +
+                TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) + TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
+    // The battle group: the hall's arena tile, "Enter now", the silver
+    // group and its confirmation, and the auditions' back to the menu.
+    timeline += TapAt("MainMenuWindow.settled.15", 20, 85, 450) + TapAt("MainMenuWindow.settled.15", 60, 185, 365) +
+                TapAt("arena.hall.enter", 20, 160, 115) + TapAt("arena.register.shown", 20, 160, 300) +
+                TapAt("MessageWindow.settled.4", 20, 205, 270) + TapAt("arena.opponents.1", 20, 100, 438);
+    // The ladder from the battle group the hall was opened from: its first
+    // seat fought, the battle skipped by its HUD, the result's close over
+    // the ladder (the battle came back through a menu, the seventeenth,
+    // that gave way to the ladder at once), the ladder's close.
+    timeline += TapAt("MainMenuWindow.settled.16", 20, 85, 390) + TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+                TapAt("BattleHudWindow.settled.2", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
+                TapAt("LadderAwardWindow.left.1", 20, 280, 455);
+    startServers("", "{new_roles, tutorial}.\n");
+    writeRunBundle();
+    const char* end = getenv("NUVRA_WALK_END");
+    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.18", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
+    const std::string first = LogLines();
+    const std::string firstOutput = output;
+    for (const std::string& line : tutorial.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << first;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.18")) << first;
+    for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
+                                "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
+                                "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
+                                "MainMenuWindow.open.14", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
+                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.15", "ArenaHallWindow.open.1",
+                                "ArenaAuditionsWindow.open.1", "MainMenuWindow.open.16", "LaddersWindow.open.1", "BattleWindow.open.2",
+                                "LadderAwardWindow.open.1", "MainMenuWindow.open.18"})
+        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
+    // The tutorial over; the first clear's mail taken, its 5 gems in the
+    // header; the guild joined; the pouch bought for 20 of the 25 gems; the
+    // first card strengthened with the one spare card Auto chose, for 1000
+    // of the 1100 money.
+    EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << first;
+    for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.10",
+                              "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
+                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14",
+                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.15",
+                              // The arena entered as a new player, in the group he chose; a ladder guard
+                              // beaten, the rank up from 500 to 490.
+                              "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",
+                              "Group \"Silver group, place 1\" in arena.opponents.1", "Title \"Victory\" in LadderAwardWindow.open.1",
+                              "Rank \"Rank: 490\" in LaddersWindow.open.2"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << first;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << firstOutput;
+    // The world's chat keeps the line said.
+    EXPECT_NE(ReadText(root / "run/shared/chat-world.terms").find("Hello, forest"), std::string::npos)
+        << ReadText(root / "run/shared/chat-world.terms");
+
+    // The second start on the same device: the password, the saved server
+    // entered at once, the menu as the first start left it, and the bar's
+    // guild opening the member's guild screen.
+    std::ofstream(root / "second-start.timeline")
+        << TypeThePassword("GameLoginWindow.open", "secret12") + TapAt("MainMenuWindow.settled.1", 20, 205, 450);
+    setenv("NUVRA_ROAD_END", "GuildMainWindow.settled.1", 1);
+    setenv("NUVRA_PLAY_SESSION_ROOT", root.c_str(), 1);
+    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_also_run_disabled_tests --gtest_filter=GameRoad.DISABLED_ThePlaySessionsSecondStart"
+                                " > '" + (root / "second-start.gtest").string() + "' 2>&1";
+    const int secondStatus = std::system(command.c_str());
+    unsetenv("NUVRA_PLAY_SESSION_ROOT");
+    output = ReadText(root / "second-start.output");
+    ASSERT_EQ(secondStatus, 0) << ReadText(root / "second-start.gtest");
+    const std::string again = LogLines();
+    EXPECT_TRUE(said("login: back to the saved server")) << again;
+    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << again;
+    EXPECT_TRUE(said("probe: quit at end GuildMainWindow.settled.1")) << again;
+    for (const char* shown : {"Name \"Rhea\" in MainMenuWindow.open.1", "Gems \"5\" in MainMenuWindow.open.1",
+                              "Notice \"Welcome to the wardens.\" in GuildMainWindow.open.1"})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << again;
+    // The tutorial stays over: no talk or pointer of it on the way back.
+    EXPECT_FALSE(said("probe: mark TalkWindow.open")) << again;
+    EXPECT_FALSE(said("probe: guide pointer")) << again;
+    // The game server saw the session in order.
+    std::vector<std::string> road;
+    for (const std::string& c : gameCommands())
+        if (c == "login" || c == "role_create" || c == "mail_take" || c == "chat_send" || c == "guild.apply" || c == "shop_buy" ||
+            c == "intensify_card" || c == "ladder_fight")
+            road.push_back(c);
+    EXPECT_EQ(road, (std::vector<std::string>{"login", "role_create", "mail_take", "chat_send", "guild.apply", "shop_buy",
+                                              "intensify_card", "ladder_fight", "login"}))
+        << ::testing::PrintToString(road);
+    for (const std::string* text : std::vector<const std::string*>{&firstOutput, &output})
+        EXPECT_EQ(text->find("secret12"), std::string::npos);
 }
 
 // A returning player whose role stopped in the first draw's list (the
@@ -9329,86 +9308,6 @@ TEST_F(GameRoad, TheFirstAstrolabeStarIsLitFromTheWaysToGrowByTaps)
     EXPECT_NE(ann.find("astrolabe_lit => [1]"), std::string::npos) << ann;
 }
 
-
-// The beasts' collection shows its chains again as the ring of beasts: the
-// central one's name and growth under it, the counts above; its forward
-// button goes on to the beast page.
-TEST_F(GameRoad, TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 115, 450) +          // the group with the beasts
-        TapAt("MainMenuWindow.settled.1", 60, 285, 390) +          // the beasts
-        TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +         // their collection
-        TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) +   // the ring
-        TapAt("BeastCarouselWindow.settled.1", 40, 100, 430);      // forward
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "BeastAttrWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled BeastCollectionWindow.open.1 locked False open True",
-                             "probe: settled BeastCarouselWindow.open.1 locked False open True",
-                             "probe: settled BeastAttrWindow.open.2 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1")) << lines;
-    // The ring centres the first chain: a new role owns none of its beasts.
-    EXPECT_TRUE(said("probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1")) << lines;
-}
-
-// A star box of the forest road holds more prizes than its row shows: the
-// row's All opens the award slots over the chapter's awards with each of
-// them, and their close leaves the awards as they were.
-TEST_F(GameRoad, AStarBoxWithMorePrizesThanItsRowShowsThemAllInTheAwardSlots)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
-        TapAt("MissionWindow.settled.1", 20, 60, 90) +            // Stages
-        TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) +    // the forest road's node: its awards
-        TapAt("MissionAwardWindow.settled.1", 20, 205, 215) +     // the second box's All
-        TapAt("AwardSlotsWindow.settled.1", 20, 160, 300);        // the slots' close
-    seedReturningMember("Ann");
-    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "AwardSlotsWindow.left.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The second box's row shows two of its three prizes and its All; the
-    // slots show all three: 20 gems, two draughts, 300 money.
-    for (const char* line : {"probe: shown Label \"All\" in MissionAwardWindow.open.1",
-                             "probe: settled AwardSlotsWindow.open.1 locked False open True",
-                             "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
-                             "probe: shown Count \"x300\" in AwardSlotsWindow.open.1", "probe: quit at end AwardSlotsWindow.left.1"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-}
-
-// A gift pack in the bag shows what it holds in place of its detail: the
-// pack named with the count held, its draughts, coins and gems as award
-// icons; its confirm leads back to the store.
-TEST_F(GameRoad, AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore)
-{
-    const std::string timeline =
-        TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
-        TapAt("MainMenuWindow.settled.1", 60, 35, 390) +          // the store, on the bag
-        TapAt("StoreWindow.settled.1", 20, 200, 222) +            // the pack's row in the bag
-        TapAt("GiftPackContentWindow.settled.1", 20, 160, 305);   // its confirm
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "StoreWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    for (const char* line : {"probe: settled GiftPackContentWindow.open.1 locked False open True",
-                             "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1",
-                             "probe: settled StoreWindow.open.2 locked False open True"})
-        EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    // The pack's three draughts, 500 money and 10 gems.
-    for (const char* count : {"x3", "x500", "x10"})
-        EXPECT_TRUE(said(std::string("probe: shown Count \"") + count + "\" in GiftPackContentWindow.open.1")) << count << "\n" << lines;
-    EXPECT_FALSE(said("probe: settled PropAttrWindow.open.1")) << lines;
-}
-
 // A new role that never entered the arena enters it by taps during the
 // auditions: the hall's arena tile calls her in, the auditions offer the
 // three groups in place of opponents, the silver one asks her to confirm,
@@ -10116,34 +10015,6 @@ TEST_F(GameRoad, AServersGuideNoticeOpensFromItsRowAndItsGoLeadsToItsFunction)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "notice_records"), 1) << ::testing::PrintToString(commands);
 }
 
-// A member of level 10 and VIP 6 signs in: the login's notice window lists
-// the gold cave's guide, a notice of the game's own table for VIP 5 and
-// above. Its row opens the guide over the notices, the cross leads back to
-// the list, and tapped again, the guide's Go closes it and takes the player
-// to the gold cave's chapters.
-TEST_F(GameRoad, AConfiguredGuideNoticeOpensFromItsRowAndItsGoLeadsToItsChapters)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.1", 20, 280, 130) +
-                           TapAt("TextNoticeGuideWindow.left.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.2", 20, 160, 335);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 900}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "ChapterWindow.settled.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The guide heads the activities, before those of every VIP level.
-    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: shown 02/Name \"Sunday offers\" in notice.page.0.2")) << lines;
-    // It opens from its row alone: no tab of the strip names it.
-    EXPECT_FALSE(said("probe: shown Label \"Gold cave rush\" in NoticeWindow.open.1")) << lines;
-    for (const char* settled : {"TextNoticeGuideWindow.open.1", "TextNoticeGuideWindow.open.2", "ChapterWindow.open.1"})
-        EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Gold cave rush\" in TextNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Label \"To the cave\" in TextNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Special chapters\" in ChapterWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end ChapterWindow.settled.1")) << lines;
-}
-
 // A returning member who used the gold cave's three challenges of the day
 // buys one more from the cave's challenge list, reached by taps from the
 // dungeon map: the list names the cave's mission, none of it won, and its
@@ -10479,63 +10350,6 @@ TEST_F(GameRoad, AGuildLeaderFindsAPlayerByNameAndInvitesHimByTaps)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.invite"), 1) << ::testing::PrintToString(commands);
     const std::string gus = ReadText(root / "run/roles/p1003.terms");
     EXPECT_NE(gus.find("guild_invitations => [<<\"g1\">>]"), std::string::npos) << gus;
-}
-
-// A member of level 10 and VIP 8 signs in: the login's notice window lists
-// the gift hours, a banner notice of the game's table for VIP 8 and above,
-// as its picture alone, marked takeable while the day's window is open on
-// the server; and the realm's news, a notice with nothing but its text. A
-// tap on the banner leads the guide on (it is over) and frees the screen.
-// The news's row shows its text and its entry, whose tap records the
-// notice as opened and, since the news has no page, says so over the list,
-// which stays.
-TEST_F(GameRoad, TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLeadsToItsPage)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 180) + TapAt("NoticeWindow.settled.1", 60, 160, 215) +
-                           TapAt("NoticeWindow.settled.1", 100, 230, 215);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "notice.page.2.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    // The gift hours' row, second after the guide of VIP 5, is its picture
-    // alone: no name or period, only the server's open window marked.
-    EXPECT_TRUE(said("probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2")) << lines;
-    EXPECT_FALSE(said("probe: shown 02/Name")) << lines;
-    EXPECT_FALSE(said("probe: shown 02/Time")) << lines;
-    EXPECT_TRUE(said("probe: shown Claimable/Text \"Gift ready!\" in notice.page.0.")) << lines;
-    EXPECT_TRUE(said("probe: shown 03/Name \"Realm news\" in notice.page.0.2")) << lines;
-    // The banner's tap frees the screen: the news's row takes the next tap
-    // and shows its text, and its entry leads to the news's page.
-    EXPECT_TRUE(said("probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4")) << lines;
-    EXPECT_TRUE(said("probe: shown act/Label \"Take part\" in notice.page.2.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end notice.page.2.1")) << lines;
-}
-
-// A member of VIP 8 signs in: the login's notice window lists the market's
-// discount days after the realm's news; the row's tap opens the notice's
-// detail with its title, its body and its period, and no jump, since the
-// notice links to nothing; the detail's close shows the list again.
-TEST_F(GameRoad, ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod)
-{
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 250) + TapAt("DiscountSeverNoticeGuideWindow.settled.1", 20, 280, 140);
-    seedReturningMember("Ann");
-    startServers("", "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n");
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "DiscountSeverNoticeGuideWindow.gone.1", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown 04/Name \"Market discount days\" in notice.page.0.2")) << lines;
-    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.open.1 locked False open True")) << lines;
-    EXPECT_TRUE(said("probe: shown Title \"Market discount days\" in DiscountSeverNoticeGuideWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: shown Body \"Every shop in the realm sells for less while the festival lasts.")) << lines;
-    // The period runs over the table's activity week, as the list's row
-    // gives it.
-    EXPECT_TRUE(said("probe: shown Period \"2023-11-08 ")) << lines;
-    EXPECT_TRUE(said(" - 2023-11-15 ")) << lines;
-    EXPECT_TRUE(said("probe: settled DiscountSeverNoticeGuideWindow.gone.1 locked False")) << lines;
-    EXPECT_TRUE(said("probe: quit at end DiscountSeverNoticeGuideWindow.gone.1")) << lines;
 }
 
 // A member of level 20 who took the level-ten reward opens the level-up
@@ -11179,27 +10993,6 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.after.CardTrainingWindow.gone.1")) << lines;
 }
 
-// The book on the player's own main card, from the menu's first army slot:
-// its training strengthens the main card in the main card's own window (the
-// card in its place, no tabs), whose close leads back to the menu.
-TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps)
-{
-    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 306) +
-                           TapAt("MaincardStrengWindow.settled.1", 20, 295, 35);
-    seedReturningMember("Ann");
-    startServers();
-    writeRunBundle();
-    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
-    ASSERT_EQ(runPlayer(timeline), 0) << output;
-    const std::string lines = LogLines();
-    EXPECT_TRUE(said("probe: shown Name \"Scout\" in CardBookWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: settled MaincardStrengWindow.open.1 locked False open True")) << lines;
-    for (const char* shown : {"Title \"Strengthen the main card\"", "Name \"Scout\"", "Level \"Lv.1\"", "Balance \"10100\""})
-        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in MaincardStrengWindow.open.1")) << shown << "\n" << lines;
-    EXPECT_FALSE(said("probe: mark IntensifyCardWindow.open.1")) << lines;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
-}
-
 // A member of level 10 and VIP 9 signs in: the login's notices carry the
 // alchemy's tab, the last of the strip, open to VIP 9 and above. Its page
 // prices the first use and ten from the day's count (none yet) less the
@@ -11267,3 +11060,357 @@ TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "alchemy"), 1) << ::testing::PrintToString(commands);
 }
+
+// A returning member's road by taps through windows that read what they
+// show: each row its timeline, the rules its server serves, the mark that
+// ends it, the lines the run shows and those it must not, and the frames it
+// keeps against their goldens.
+struct WindowRoadRow
+{
+    const char* name;
+    std::string timeline;
+    std::string rules;
+    const char* end;
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+    std::vector<const char*> goldens;
+};
+
+void PrintTo(const WindowRoadRow& row, std::ostream* os) { *os << row.name; }
+
+class WindowRoad : public GameRoad, public ::testing::WithParamInterface<WindowRoadRow>
+{
+};
+
+TEST_P(WindowRoad, ShowsWhatItsWindowsRead)
+{
+    const WindowRoadRow& row = GetParam();
+    seedReturningMember("Ann");
+    startServers("", row.rules);
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", row.end, 1);
+    if (!row.goldens.empty())
+        setenv("NUVRA_ROAD_GOLDENS", "1", 1);
+    ASSERT_EQ(runPlayer(row.timeline), 0) << output;
+    unsetenv("NUVRA_ROAD_GOLDENS");
+    const std::string lines = LogLines();
+    for (const std::string& line : row.shown)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    for (const std::string& line : row.notShown)
+        EXPECT_FALSE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said(std::string("probe: quit at end ") + row.end)) << lines;
+    if (!row.goldens.empty())
+        ExpectTheGoldens(row.goldens);
+}
+
+// The probe's line of a window settled with the screen free.
+std::string Settled(const std::string& window) { return "probe: settled " + window + " locked False open True"; }
+
+std::vector<WindowRoadRow> WindowRoads()
+{
+    return {
+        // The star souls' shop tab lists its goods from the list's top edge
+        // down: the first row stands whole below it.
+        {"TheStarSoulsShopShowsItsFirstRowWholeBelowTheListsTop",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 272, 465) + TapAt("StarSoulWindow.settled.1", 80, 295, 20),
+         "", "MainMenuWindow.settled.2", {}, {}, {"star-soul-shop"}},
+        // A worn star soul of no experience opens its strengthening from its
+        // popup: the bar stands empty at 0 of the 500 its next level needs.
+        {"AFreshStarSoulsStrengtheningBarStartsEmpty",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 122, 465) + TapAt("StarSoulWindow.settled.1", 50, 35, 165) +
+             TapAt("StarSoulAWindow.settled.1", 20, 160, 290),
+         "{new_role_with, #{team => [<<\"1\">>],\n"
+         "  star_souls => [#{uid => <<\"s1\">>, sid => 301, exp => 0, state => 1}],\n"
+         "  cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], souls => [{1, <<\"s1\">>}]}]}}.\n",
+         "StarSoulStoreStrengWindow.settled.1",
+         {Settled("StarSoulStoreStrengWindow.open.1"), "probe: shown Exp \"0/500\" in StarSoulStoreStrengWindow.open.1",
+          "probe: star soul bar at 0.00"}},
+        // The book on the player's own main card, from the menu's first army
+        // slot: its training strengthens the main card in the main card's
+        // own window (the card in its place, no tabs), whose close leads
+        // back to the menu.
+        {"TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 80, 306) +
+             TapAt("MaincardStrengWindow.settled.1", 20, 295, 35),
+         "", "MainMenuWindow.settled.2",
+         {"probe: shown Name \"Scout\" in CardBookWindow.open.1", Settled("MaincardStrengWindow.open.1"),
+          "probe: shown Title \"Strengthen the main card\" in MaincardStrengWindow.open.1",
+          "probe: shown Name \"Scout\" in MaincardStrengWindow.open.1", "probe: shown Level \"Lv.1\" in MaincardStrengWindow.open.1",
+          "probe: shown Balance \"10100\" in MaincardStrengWindow.open.1"},
+         {"probe: mark IntensifyCardWindow.open.1"}},
+        // The card storage's collection button opens the collection of every
+        // card met, a tab a category, over the hidden storage; its close
+        // shows the storage again, whose close leads to the menu.
+        {"TheCardStoragesCollectionOpensByTapsAndClosesBackToTheStorage",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             TapAt("CardStoreWindow.settled.1", 20, 160, 170) + TapAt("CardCollectionWindow.settled.1", 20, 220, 405) +
+             TapAt("CardStoreWindow.settled.2", 20, 270, 145),
+         "", "MainMenuWindow.settled.2",
+         {Settled("CardStoreWindow.open.1"), Settled("CardCollectionWindow.open.1"), Settled("CardStoreWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Label \"Cards\" in CardCollectionWindow.open.1"},
+         {}, {"card-collection"}},
+        // A member of VIP 8 signs in: the login's notice window lists the
+        // market's discount days after the realm's news; the row's tap opens
+        // the notice's detail with its title, its body and its period (over
+        // the table's activity week, as the list's row gives it), and no
+        // jump, since the notice links to nothing; the detail's close shows
+        // the list again.
+        {"ADiscountNoticesRowOpensItsDetailWithTheBodyAndThePeriod",
+         TapAt("NoticeWindow.settled.1", 20, 160, 250) + TapAt("DiscountSeverNoticeGuideWindow.settled.1", 20, 280, 140),
+         "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n", "DiscountSeverNoticeGuideWindow.gone.1",
+         {"probe: shown 04/Name \"Market discount days\" in notice.page.0.2", Settled("DiscountSeverNoticeGuideWindow.open.1"),
+          "probe: shown Title \"Market discount days\" in DiscountSeverNoticeGuideWindow.open.1",
+          "probe: shown Body \"Every shop in the realm sells for less while the festival lasts.", "probe: shown Period \"2023-11-08 ",
+          " - 2023-11-15 ", "probe: settled DiscountSeverNoticeGuideWindow.gone.1 locked False"}},
+        // A member with one sign-in whose ladder stage for it is not yet
+        // claimed finds the ladder's notice over the menu at the login: it
+        // names the count; its button opens the login awards over it, whose
+        // close shows the notice again, and its cross leads back to the
+        // menu. The notice comes once: the menu shown again after it does
+        // not bring it back.
+        {"TheLoginLaddersNoticeComesAtTheLoginAndLeadsToTheLoginAwards",
+         TapAt("TimeActivityTipWindow.settled.1", 20, 160, 325) + TapAt("TotalLoginWindow.settled.1", 20, 285, 68) +
+             TapAt("TimeActivityTipWindow.settled.2", 20, 275, 140),
+         "{rule, 'TimeActivityListCommand', [], {reply, [{'CommonReplyKey', {\"0\", {1, []}}}]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("TimeActivityTipWindow.open.1"), Settled("TotalLoginWindow.open.1"), Settled("TimeActivityTipWindow.open.2"),
+          Settled("MainMenuWindow.open.2"),
+          "probe: shown Text \"Sign-ins so far: 1. A reward of the login ladder awaits you.\" in TimeActivityTipWindow.open.1"},
+         {"TimeActivityTipWindow.open.3"}},
+        // The team editor's book shows the advance on the scout, the
+        // player's own main card, and the strengthen on the archer a drag
+        // turns to; the strengthen opens the card strengthening on the
+        // archer, on its inheriting tab, whose close leads back to the
+        // editor and the editor's to the menu.
+        {"TheCardBooksStrengthenOpensTheStrengtheningOnItsCardByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+             SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 295, 35) + TapAt("TeamEditWindow.settled.2", 20, 295, 105),
+         "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", "MainMenuWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("IntensifyCardWindow.open.1"), Settled("TeamEditWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Label \"Advance\" in CardBookWindow.open.1",
+          "\"Inherit\" in IntensifyCardWindow.open.1"},
+         {"probe: shown Label \"Strengthen\" in CardBookWindow.open.1"}},
+        // A member of level 10 and VIP 6 signs in: the login's notice window lists
+        // the gold cave's guide, a notice of the game's own table for VIP 5 and
+        // above. Its row opens the guide over the notices, the cross leads back to
+        // the list, and tapped again, the guide's Go closes it and takes the player
+        // to the gold cave's chapters.
+        {"AConfiguredGuideNoticeOpensFromItsRowAndItsGoLeadsToItsChapters",
+         TapAt("NoticeWindow.settled.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.1", 20, 280, 130) +
+             TapAt("TextNoticeGuideWindow.left.1", 20, 160, 145) + TapAt("TextNoticeGuideWindow.settled.2", 20, 160, 335),
+         "{new_role_with, #{exp => 4500, vip_exp => 900}}.\n", "ChapterWindow.settled.1",
+         // The guide heads the activities, before those of every VIP level;
+         // it opens from its row alone: no tab of the strip names it.
+         {"probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2", "probe: shown 02/Name \"Sunday offers\" in notice.page.0.2",
+          Settled("TextNoticeGuideWindow.open.1"), Settled("TextNoticeGuideWindow.open.2"), Settled("ChapterWindow.open.1"),
+          "probe: shown Title \"Gold cave rush\" in TextNoticeGuideWindow.open.1",
+          "probe: shown Label \"To the cave\" in TextNoticeGuideWindow.open.1", "probe: shown Title \"Special chapters\" in ChapterWindow.open.1"},
+         {"probe: shown Label \"Gold cave rush\" in NoticeWindow.open.1"}},
+        // A gift pack in the bag shows what it holds in place of its detail: the
+        // pack named with the count held, its draughts, coins and gems as award
+        // icons; its confirm leads back to the store.
+        {"AGiftPackInTheBagShowsWhatItHoldsAndLeadsBackToTheStore",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) +          // the group with the store
+             TapAt("MainMenuWindow.settled.1", 60, 35, 390) +      // the store, on the bag
+             TapAt("StoreWindow.settled.1", 20, 200, 222) +        // the pack's row in the bag
+             TapAt("GiftPackContentWindow.settled.1", 20, 160, 305), // its confirm
+         "{new_role_with, #{props => [#{sid => 71430, count => 2}]}}.\n", "StoreWindow.settled.2",
+         // The pack's three draughts, 500 money and 10 gems.
+         {Settled("GiftPackContentWindow.open.1"),
+          "probe: shown Title \"Traveller's Pack: what it holds (2)\" in GiftPackContentWindow.open.1", Settled("StoreWindow.open.2"),
+          "probe: shown Count \"x3\" in GiftPackContentWindow.open.1", "probe: shown Count \"x500\" in GiftPackContentWindow.open.1",
+          "probe: shown Count \"x10\" in GiftPackContentWindow.open.1"},
+         {"probe: settled PropAttrWindow.open.1"}},
+        // A star box of the forest road holds more prizes than its row shows: the
+        // row's All opens the award slots over the chapter's awards with each of
+        // them, and their close leaves the awards as they were.
+        {"AStarBoxWithMorePrizesThanItsRowShowsThemAllInTheAwardSlots",
+         TapAt("MainMenuWindow.settled.1", 20, 35, 390) +          // Mission
+             TapAt("MissionWindow.settled.1", 20, 60, 90) +        // Stages
+             TapAt("ChapterSelectWindow.settled.1", 20, 100, 140) + // the forest road's node: its awards
+             TapAt("MissionAwardWindow.settled.1", 20, 205, 215) + // the second box's All
+             TapAt("AwardSlotsWindow.settled.1", 20, 160, 300),    // the slots' close
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "AwardSlotsWindow.left.1",
+         // The second box's row shows two of its three prizes and its All;
+         // the slots show all three: 20 gems, two draughts, 300 money.
+         {"probe: shown Label \"All\" in MissionAwardWindow.open.1", Settled("AwardSlotsWindow.open.1"),
+          "probe: shown Count \"x20\" in AwardSlotsWindow.open.1", "probe: shown Count \"x2\" in AwardSlotsWindow.open.1",
+          "probe: shown Count \"x300\" in AwardSlotsWindow.open.1"}},
+        // A wheel without award rows has no ranking: its points move to the
+        // unranked marker's line, whose words stand clear of the hint and the
+        // other texts; the draw's awards are still reached.
+        {"AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
+             SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+             TapAt("NewLuckyActivtyDrawWindow.settled.1", 40, 285, 27),
+         "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'},\n"
+         "    [{content, \"3\"}, {x, 0}, {draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", "
+         "\"Spin the wheel for a card\"}},\n"
+         "     {numbered, []}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, {'$b', prize_a}, {'$b', prize_b}}}]}}.\n",
+         "NoticeWindow.settled.after.NewLuckyActivtyDrawWindow.gone.1",
+         {Settled("NewLuckyActivtyDrawWindow.open.1"), "probe: shown Label \"Unranked\" in NewLuckyActivtyDrawWindow.open.1",
+          "probe: wheel at rest, texts over one another: none"},
+         {}, {"lucky-wheel-unranked"}},
+        // From the beast's road its PvP button opens the cup's door; the door's
+        // ranking, closed, leads back to the door, as the road's PvP button would.
+        {"TheCupsRankingOpenedFromTheRoadClosesBackToTheCupsDoor",
+         TapAt("MainMenuWindow.settled.1", 20, 35, 390) + TapAt("MissionWindow.settled.1", 20, 160, 390) +
+             TapAt("MissionChapterWindow.settled.1", 20, 114, 295) + TapAt("MissionJoinWindow.settled.1", 20, 170, 220) +
+             TapAt("road.free.1", 20, 25, 200) + TapAt("PvpCupEntryWindow.settled.1", 20, 230, 365) +
+             TapAt("RankWindow.settled.1", 20, 160, 440),
+         "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n", "PvpCupEntryWindow.settled.2",
+         {Settled("MissionWindow.open.1"), Settled("MissionChapterWindow.open.1"), Settled("MissionJoinWindow.open.1"),
+          Settled("MissionMainWindow.open.1"), Settled("PvpCupEntryWindow.open.1"), Settled("RankWindow.open.1"),
+          Settled("PvpCupEntryWindow.open.2")}},
+        // The beasts' collection shows its chains again as the ring of beasts: the
+        // central one's name and growth under it, the counts above; its forward
+        // button goes on to the beast page.
+        {"TheBeastCollectionsRingOpensAndLeadsOnToTheBeastPage",
+         TapAt("MainMenuWindow.settled.1", 20, 115, 450) +         // the group with the beasts
+             TapAt("MainMenuWindow.settled.1", 60, 285, 390) +     // the beasts
+             TapAt("BeastAttrWindow.settled.1", 20, 260, 426) +    // their collection
+             TapAt("BeastCollectionWindow.settled.1", 20, 260, 430) + // the ring
+             TapAt("BeastCarouselWindow.settled.1", 40, 100, 430), // forward
+         "", "BeastAttrWindow.settled.2",
+         // The ring centres the first chain: a new role owns none of its
+         // beasts.
+         {Settled("BeastCollectionWindow.open.1"), Settled("BeastCarouselWindow.open.1"), Settled("BeastAttrWindow.open.2"),
+          "probe: shown Label \"Beast ring\" in BeastCollectionWindow.open.1", "probe: shown Name \"Ember Cub\" in BeastCarouselWindow.open.1",
+          "probe: shown Info \"Not owned yet\" in BeastCarouselWindow.open.1"}},
+        // A member of level 10 and VIP 8 signs in: the login's notice window lists
+        // the gift hours, a banner notice of the game's table for VIP 8 and above,
+        // as its picture alone, marked takeable while the day's window is open on
+        // the server; and the realm's news, a notice with nothing but its text. A
+        // tap on the banner leads the guide on (it is over) and frees the screen.
+        // The news's row shows its text and its entry, whose tap records the
+        // notice as opened and, since the news has no page, says so over the list,
+        // which stays.
+        {"TheNoticeListShowsABannerNoticeAsItsPictureAndANoticesEntryLeadsToItsPage",
+         TapAt("NoticeWindow.settled.1", 20, 160, 180) + TapAt("NoticeWindow.settled.1", 60, 160, 215) +
+             TapAt("NoticeWindow.settled.1", 100, 230, 215),
+         "{new_role_with, #{exp => 4500, vip_exp => 1540}}.\n", "notice.page.2.1",
+         // The gift hours' row, second after the guide of VIP 5, is its
+         // picture alone: no name or period, only the server's open window
+         // marked. The banner's tap frees the screen: the news's row takes
+         // the next tap and shows its text, and its entry leads to the
+         // news's page.
+         {"probe: shown 01/Name \"Gold cave rush\" in notice.page.0.2", "probe: shown Claimable/Text \"Gift ready!\" in notice.page.0.",
+          "probe: shown 03/Name \"Realm news\" in notice.page.0.2",
+          "probe: shown Detail/Text \"The bridges of the east are open again.\" in notice.page.0.4",
+          "probe: shown act/Label \"Take part\" in notice.page.2.1"},
+         {"probe: shown 02/Name", "probe: shown 02/Time"}},
+        // The strengthening opened from the team editor's book on the archer shows
+        // the archer's info: its head, and its power and attributes now and at its
+        // level cap with the gain. Its confirm keeps the archer as the card being
+        // strengthened and goes back to the strengthening; the second info's close
+        // leaves for the main menu.
+        {"TheStrengtheningsInfoShowsTheCardAtItsLevelCapAndItsCloseLeadsToTheMenu",
+         TapAt("MainMenuWindow.settled.1", 20, 85, 390) + TapAt("TeamEditWindow.settled.1", 20, 50, 165) +
+             SwipeAt("CardBookWindow.settled.1", 20, 140, 60, 45) + TapAt("CardBookWindow.settled.1", 50, 160, 306) +
+             TapAt("IntensifyCardWindow.settled.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.1", 20, 160, 365) +
+             TapAt("IntensifyTargetWindow.left.1", 20, 160, 400) + TapAt("IntensifyTargetWindow.settled.2", 20, 270, 110),
+         "{new_role_with, #{team => [<<\"1\">>, <<\"2\">>]}}.\n", "MainMenuWindow.settled.2",
+         // The archer is at level 1 of 40; each of its 39 levels to the cap
+         // adds 25 hp, 4 attack and 2 defence.
+         {Settled("IntensifyCardWindow.open.1"), Settled("IntensifyTargetWindow.open.1"), Settled("IntensifyTargetWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Level \"Lv.1/40\" in IntensifyTargetWindow.open.1",
+          "probe: shown Gain \"+975\" in IntensifyTargetWindow.open.1", "probe: shown Gain \"+156\" in IntensifyTargetWindow.open.1",
+          "probe: shown Gain \"+78\" in IntensifyTargetWindow.open.1"},
+         {"probe: settled IntensifyCardWindow.open.2"}},
+        // A returning member sets the star souls' collection by taps: the hunt's
+        // choose button opens the setting with every star soul kept (nothing was
+        // stored); the third choice (quality 3 and up) confirmed is what the
+        // setting shows when it is opened again, whose close leaves the hunt.
+        {"TheStarSoulCollectionSettingIsChosenAndKeptByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+             TapAt("StarSoulWindow.settled.1", 20, 260, 285) + TapAt("StarSoulGetChooseWindow.settled.1", 20, 160, 240) +
+             TapAt("StarSoulGetChooseWindow.settled.1", 50, 215, 350) + TapAt("StarSoulGetChooseWindow.left.1", 20, 260, 285) +
+             TapAt("StarSoulGetChooseWindow.settled.2", 30, 105, 350),
+         "", "StarSoulGetChooseWindow.left.2",
+         // The third choice checked when the setting shows again (the
+         // golden).
+         {Settled("StarSoulWindow.open.1"), Settled("StarSoulGetChooseWindow.open.1"), Settled("StarSoulGetChooseWindow.open.2"),
+          "probe: shown Label \"Keep quality 3 and up\" in StarSoulGetChooseWindow.open.1"},
+         {}, {"star-soul-choice"}},
+        // A returning member strengthens a piece from the store's equipment tab:
+        // each row shows the piece with its Upgrade button. A tap on the first row
+        // shows the blade's detail, whose close shows the store's equipment again;
+        // the row's Upgrade opens the strengthening window on the blade, whose
+        // close shows the store again, and the store's close leads to the menu.
+        {"TheStoresEquipmentRowsUpgradeButtonOpensTheStrengtheningOnItsPiece",
+         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+             TapAt("StoreWindow.settled.1", 20, 195, 130) + TapAt("StoreWindow.settled.1", 60, 250, 220) +
+             TapAt("EquipAttrWindow.settled.1", 20, 285, 40) + TapAt("StoreWindow.settled.2", 20, 298, 220) +
+             TapAt("EquipChangeWindow.settled.1", 20, 270, 35) + TapAt("StoreWindow.settled.3", 20, 160, 350),
+         "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n", "MainMenuWindow.settled.2",
+         // The first row is the blade's (the sort puts weapons first); the
+         // store's detail offers its upgrade. The golden: the equipment
+         // tab's rows with their Upgrade buttons.
+         {Settled("StoreWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("StoreWindow.open.2"),
+          Settled("EquipChangeWindow.open.1"), Settled("StoreWindow.open.3"), Settled("MainMenuWindow.open.2"),
+          "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1", "probe: shown Equip \"Dawn Blade\" in EquipChangeWindow.open.1"},
+         {}, {"store-equips"}},
+        // The card storage lists the member's eleven cards, two rows and a bit:
+        // the third row stands below the list's clip. A drag up the list, begun
+        // between two portraits, brings it into view, and its first card, tapped
+        // where the drag left it, opens in the card book.
+        {"TheCardStoragesListIsDraggedToItsThirdRowWhoseCardOpensInTheBook",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 210, 350) +
+             SwipeUpAt("CardStoreWindow.settled.1", 20, 160, 290, 170) + TapAt("touch.rest.3", 5, 77, 295),
+         "", "CardBookWindow.settled.1",
+         // Before the drag the ninth portrait stands at 730, under the
+         // clip's foot; at rest after it, inside the clip, where the tap
+         // finds it. The spare card is held at the main card's level: no
+         // mark that it can grow.
+         {"probe: place 09 at 154,730 of 640x960", "probe: place 09 at 154,581 of 640x960"},
+         {"probe: shown Upgrade \"!\" in CardBookWindow.open.1"}},
+        // A member whose scout wears an evolved sword of the highest quality opens
+        // its weapon slot from the card book: the evolution detail shows the sword
+        // at tier 2 with the bonus its 23 evolution steps add to its attack, and
+        // the chain of sets it passes through, the dawn set and the tide set it
+        // evolves into. Its evolve button below level 60 says so in a one-button
+        // box and leaves the detail open; the detail's close goes back to the book,
+        // the book's to the menu.
+        {"AnEvolvedSwordsDetailShowsItsTierBonusAndSetChainFromTheCardBook",
+         TapAt("MainMenuWindow.settled.1", 20, 40, 140) + TapAt("CardBookWindow.settled.1", 20, 50, 180) +
+             TapAt("EquipEvoAttrWindow.settled.1", 20, 245, 251) + TapAt("MessageWindow.settled.1", 20, 160, 267) +
+             TapAt("MessageWindow.left.1", 20, 285, 40) + TapAt("CardBookWindow.settled.2", 20, 160, 440),
+         "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e9\">>]},"
+         " #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}],"
+         " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0}, #{uid => <<\"e9\">>, sid => 5001, exp => 0, state => 1, star => 23}]}}.\n",
+         "MainMenuWindow.settled.2",
+         {Settled("CardBookWindow.open.1"), Settled("EquipEvoAttrWindow.open.1"), Settled("MessageWindow.open.1"),
+          Settled("CardBookWindow.open.2"), Settled("MainMenuWindow.open.2"), "probe: shown Label \"Tier 2\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Bonus \"Evolution bonus +46\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Pieces \"Dawn Blade, Dawn Mail\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Pieces \"Tidecaller Sword, Stormward Plate\" in EquipEvoAttrWindow.open.1",
+          "probe: shown Text \"Equipment evolves from level 60.\" in MessageWindow.open.1"},
+         {"probe: settled EquipChangeWindow.open.1"}},
+        // The menu's more group opens the whole equipment bag to browse: the
+        // blade the scout wears and both boots; a row's tap opens the piece's
+        // detail to look at, whose close leads back to the list and the list's to
+        // the menu.
+        {"TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps",
+         TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 260, 350) +
+             TapAt("EquipShowWindow.settled.1", 20, 160, 115) + TapAt("EquipAttrWindow.settled.1", 20, 285, 40) +
+             TapAt("EquipShowWindow.settled.2", 20, 105, 400),
+         "{new_role_with, #{cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [<<\"e1\">>]}],"
+         " equips => [#{uid => <<\"e1\">>, sid => 2001, exp => 0, state => 1}, #{uid => <<\"e2\">>, sid => 2003, exp => 0},"
+         " #{uid => <<\"e3\">>, sid => 2003, exp => 0}]}}.\n",
+         "MainMenuWindow.settled.2",
+         // Each row: the name in its quality's colour, the level, the main
+         // attribute and, for the worn blade, who wears it; browsed from the
+         // menu, each row's button shows the piece in the chat.
+         {Settled("EquipShowWindow.open.1"), Settled("EquipAttrWindow.open.1"), Settled("EquipShowWindow.open.2"),
+          Settled("MainMenuWindow.open.2"), "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipShowWindow.open.1",
+          "probe: shown Attr \"Attack+40\" in EquipShowWindow.open.1", "probe: shown InUse \"Worn by [ffffff]Scout\" in EquipShowWindow.open.1",
+          "probe: shown Name \"[ffffff]Traveller's Boots\" in EquipShowWindow.open.1", "probe: shown Level \"Lv.1\" in EquipShowWindow.open.1",
+          "probe: shown Label \"Show\" in EquipShowWindow.open.1", "probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1",
+          "probe: shown Value \"40\" in EquipAttrWindow.open.1"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowRoad, testing::ValuesIn(WindowRoads()),
+                         [](const testing::TestParamInfo<WindowRoadRow>& info) { return std::string(info.param.name); });

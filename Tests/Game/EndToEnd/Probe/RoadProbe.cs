@@ -370,6 +370,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchMarquee();
         WatchRest();
         WatchGuildMembersTab();
+        if (!quitting) WatchGuidePointer();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
         if (FramesSince("servers.settled") == ServerEntryFrames) Keep("server-entry");
@@ -2635,6 +2636,22 @@ public partial class RoadProbe : MonoBehaviour
         finally { guide.guideOverShown = shown; }
     }
 
+    // Each step's pointer once it is drawn over its target, where it stands
+    // and how large the hole is, in any run: a road taps what the pointer
+    // shows on its mark.
+    private void WatchGuidePointer()
+    {
+        GuideView view = WindowManager.get_Instance().FindGuideView();
+        if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep != 0 && view.target != null
+            && !marks.Contains("guide.pointer." + view.shownStep))
+        {
+            Mark("guide.pointer." + view.shownStep);
+            WindowBase owner = view.target.GetComponentInParent<WindowBase>();
+            Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
+                + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
+        }
+    }
+
     private void WatchTutorialGoldens()
     {
         BattleSceneController board = BattleSceneController.get_Instance();
@@ -2652,23 +2669,13 @@ public partial class RoadProbe : MonoBehaviour
         // frame count does not fix).
         bool pictures = BundleLoader.loadsPending == 0;
         if (FramesSince("talk.typed.1") >= TalkFrames && pictures && typedTalk != null && typedTalk.talkId == WelcomeTalk) Keep("tutorial-welcome");
-        // Each step's pointer once it is drawn over its target, where it
-        // stands and how large the hole is. The arrow's pulse follows wall
-        // time: a kept frame draws it whole.
+        // The arrow's pulse follows wall time: a kept frame draws it whole.
         GuideView view = WindowManager.get_Instance().FindGuideView();
         if (FramesSince("guide.6002000") >= 0 && FramesSince("MissionWindow.settled.after.TalkWindow.gone.1") >= TutorialMissionFrames && pictures
             && !kept.Contains("tutorial-mission"))
         {
             if (view != null && view.arrow != null) view.arrow.alpha = 1f;
             Keep("tutorial-mission");
-        }
-        if (view != null && view.pointer != null && view.pointer.activeInHierarchy && view.shownStep != 0 && view.target != null
-            && !marks.Contains("guide.pointer." + view.shownStep))
-        {
-            Mark("guide.pointer." + view.shownStep);
-            WindowBase owner = view.target.GetComponentInParent<WindowBase>();
-            Debug.Log("probe: guide pointer at " + view.target.name + " in " + (owner == null ? "none" : owner.GetType().Name) + " step "
-                + view.shownStep + " hole " + view.hole.width + "x" + view.hole.height);
         }
         if (FramesSince("guide.pointer." + GuidedMissionStep) >= PointerFrames && pictures && !kept.Contains("tutorial-pointer"))
         {

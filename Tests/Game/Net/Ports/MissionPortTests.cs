@@ -553,6 +553,27 @@ public class MissionPortTests
         });
     }
 
+    // A road entered again stands where the server keeps it: at the event
+    // and sub-event its progress record names; a record naming no event of
+    // the mission, or no sub-event, changes nothing.
+    [Test]
+    public void TheDetailsProgressRecordPutsAReenteredRoadAtItsEvent()
+    {
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 9101, textList7 = new[] { "1,0,0,40001", "2,0,0,40002,40003", "3,0,0" } });
+        MissionDetailPort details = PortRegistry.get_Instance().GetPort<MissionDetailPort>();
+        MissionManager.GetInstance().SetCurrentMission(9101, 1);
+        details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(N(-1), N(1), N(2)))));
+        Mission mission = MissionManager.GetInstance().currentMission;
+        Assert.AreEqual(new[] { 1, 2 }, new[] { mission.stepIndex, mission.GetCurrentEvent().cursor }, "the second event's second sub-event");
+        foreach (int[] bad in new[] { new[] { 3, 1 }, new[] { -2, 1 }, new[] { 1, -1 } })
+        {
+            MissionManager.GetInstance().SetCurrentMission(9101, 1);
+            details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(N(-1), N(bad[0]), N(bad[1])))));
+            Mission fresh = MissionManager.GetInstance().currentMission;
+            Assert.AreEqual(new[] { 0, 1 }, new[] { fresh.stepIndex, fresh.GetCurrentEvent().cursor }, "event " + bad[0] + " cursor " + bad[1]);
+        }
+    }
+
     [Test]
     public void DungeonTeamAndChallengeOverTheServer()
     {
