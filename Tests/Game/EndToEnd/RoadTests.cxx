@@ -3773,26 +3773,21 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
-// A returning member opens the lucky draw's tab of the notices (kind 17, a
-// counted draw the server defines beside its featured wheel): the
+// A returning member opens the lucky draw's tab of the notices (kind 17, the
+// counted draw the server serves beside its featured wheel): the
 // lucky-draw window opens over them with the counting panel, its two
 // counters from the served reply, its guarantee line and the ranking's
-// ticker; its close shows the notices again.
+// ticker. One draw (10 of the member's 20 gems) shows its prize, the
+// draw's first, 500 gold, in the gift window straight away, without a
+// reveal; the gift window's tap leads back to the panel, and its close
+// shows the notices again.
 TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
 {
-    const std::string rules =
-        "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {"
-        "{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"3\"}, {x, 0}, "
-        "{draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Spin the wheel for a card\"}}, "
-        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 500}]}]}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
-        "{1, {362, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"4\"}, {x, 0}, "
-        "{draw, {\"card#1,103,0#1,104,0#1,105,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Draw for a card\"}}, "
-        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 300}]}]}, {thresholds, []}, {kind, \"counted\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
-        "{'$b', prize_a}, {'$b', prize_b}}}]}}.\n";
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 160, 445);
+                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
+                           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445);
     seedReturningMember("Ann");
-    startServers("", rules);
+    startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3803,9 +3798,17 @@ TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
     for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
                               "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
+    // The draw's prize in the gift window, and no reveal.
+    EXPECT_TRUE(said("probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1")) << lines;
+    EXPECT_FALSE(said("LuckyDrawShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw_entry_info"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
 // A returning member spins the lucky wheel from its row in the notices: the
@@ -3820,7 +3823,7 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     // the wheel's row opens the wheel. Each tap after the notices waits on
     // the rest after the touch before it.
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
                            TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
                            TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
     seedReturningMember("Ann");
@@ -3883,7 +3886,7 @@ TEST_F(GameRoad, AnUnrankedLuckyWheelsMarkerStandsClearOfItsHint)
 TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
                            TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) +
                            TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
     seedReturningMember("Ann");
@@ -5682,7 +5685,7 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
 }
 
 // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
-// the boots' remake offer as the notices' last tab: the offer's window
+// the boots' remake offer as the notices' tab before the lucky draw's: the offer's window
 // shows the boots beside the Gale Boots they become; its remake asks how
 // many embers to spend, each saving 1000 of the 2500 gold, and the most,
 // two, leaves 500 to pay. The server turns the first pair into the Gale
@@ -5691,7 +5694,7 @@ TEST_F(GameRoad, TheEquipmentBagIsBrowsedFromTheMenuAndAPiecesDetailOpenedByTaps
 TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
                            TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
@@ -5723,7 +5726,7 @@ TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
                            TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
@@ -5748,7 +5751,7 @@ TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
 TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
                            TapAt("MessageWindow.settled.1", 20, 160, 267);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, equips => []}}.\n");
@@ -9923,31 +9926,35 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
 
 
 // The same member closes the login's notices and opens them again from the
-// menu, on the list of the activities open every day: the hunters' prizes
+// menu, on the list of the activities open every day: the hunters' prizes,
+// below the list's fold after the lucky draws, are dragged into view and
 // count the two he has still to take on their row's badge.
 TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
 {
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
                            TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390);
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390) +
+                           SwipeUpAt("notice.pictured.2", 5, 160, 300, 100);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 43500}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "notice.pictured.2", 1);
+    setenv("NUVRA_ROAD_END", "touch.rest.4", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled NoticeWindow.open.2 locked False open True")) << lines;
+    // Each row shows its kind's icon (the drag waits until all have theirs).
+    EXPECT_TRUE(said("probe: row picture 01/Icon notice_icon_")) << lines;
     // The hunters' row, after the activities of the game's table, reads
     // its caption and counts the coins and the stones.
-    EXPECT_TRUE(said("probe: shown 10/Name \"Prizes\" in notice.page.0.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.4")) << lines;
-    // Each row shows its kind's icon (the road ends once all have theirs).
-    EXPECT_TRUE(said("probe: row picture 01/Icon notice_icon_")) << lines;
-    // The table's activities have nothing to take: the one badge shown.
-    size_t badges = 0;
-    for (size_t at = lines.find("Badge/Count \""); at != std::string::npos; at = lines.find("Badge/Count \"", at + 1)) badges++;
-    EXPECT_EQ(badges, 1u) << lines;
-    EXPECT_TRUE(said("probe: quit at end notice.pictured.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 11/Name \"Prizes\" in notice.page.0.")) << lines;
+    EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.")) << lines;
+    // The table's activities have nothing to take: the badges are the two
+    // prize notices', the hunters' 2 and, dragged into view below them, the
+    // festival's 1.
+    EXPECT_TRUE(said("probe: shown 12/Name \"Festival\" in notice.page.0.")) << lines;
+    for (const std::string& line : LinesStartingWith(lines, "probe: shown Badge/Count \""))
+        EXPECT_TRUE(line.rfind("2\" in ", 0) == 0 || line.rfind("1\" in ", 0) == 0) << line;
+    EXPECT_TRUE(said("probe: quit at end touch.rest.4")) << lines;
 }
 
 // A member of level 10 whose server keeps one notice of its own, a guide to
@@ -10983,7 +10990,7 @@ TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
 TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
 {
     const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                                 TapAt("NoticeWindow.settled.1", 20, 197, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+                                 TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
                                  TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
                                  TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
     seedReturningMember("Ann");
@@ -11056,7 +11063,7 @@ TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningBy
 }
 
 // A member of level 10 and VIP 9 signs in: the login's notices carry the
-// alchemy's tab, the last of the strip, open to VIP 9 and above. Its page
+// alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
 // prices the first use and ten from the day's count (none yet) less the
 // VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
 // back from the server with its multipliers, and the results window lists
@@ -11067,7 +11074,7 @@ TEST_F(GameRoad, TheMainCardsTrainingFromItsBookOpensTheMainCardsStrengtheningBy
 // close leads back to the menu with the screen free.
 TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
 {
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 295, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
                            TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
                            TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
                            TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445);
