@@ -3638,8 +3638,41 @@ TEST_F(GameRoad, TheStarSoulCollectionSettingIsChosenAndKeptByTaps)
     ExpectTheGoldens({"star-soul-choice"});
 }
 
+// A returning member of level 10 hunts a star soul by taps: the star
+// souls' window brings the hunt's holding area with its twenty places, so
+// the hunt's gold button sends a hunt (2000 of his 10100 gold). The found
+// star soul flies into the hunt's first slot, and Collect all moves it
+// into the bag, leaving the slots empty.
+TEST_F(GameRoad, AHuntedStarSoulStandsInTheHuntsSlotsAndIsCollectedByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+                           TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 160, 434);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "hunt.slots.0.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
+    // The served hunt's first find, the first star soul of its table.
+    EXPECT_TRUE(said("probe: hunt slot 01 301 Soul of Valour at 0,0")) << lines;
+    EXPECT_TRUE(said("probe: quit at end hunt.slots.0.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_obtain"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_collect"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("COLLECT 1 star souls kept"), std::string::npos) << served;
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
+    EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
+}
+
 // A returning member opens the star souls from the menu: the window asks
-// for the star-soul state and the bag once, and its cards', bag's and
+// for the star-soul state, the bag and the hunt's holding area once, and
+// its cards', bag's and
 // hunt's tabs show what it holds without asking the server again; its
 // cross leads back.
 TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
@@ -3661,7 +3694,7 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
     ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_info"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 2) << ::testing::PrintToString(commands);
     // After the state nothing is asked but what the menu asks when it
     // shows again.
     for (auto c = info + 1; c != commands.end(); ++c)
