@@ -1925,29 +1925,29 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // player on the menu.
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
-        // The notices open on the announcements' tab (the first of twelve),
+        // The notices open on the announcements' tab (the first of thirteen),
         // the list of activities; the growth-fund tab (the second) shows the
         // fund's page, the announcements' tab the list again, then the close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{47, 60}, {22, 60}}},
-        // Again, the market stall's tab (the eighth of twelve) shows its
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{49, 60}, {22, 60}}},
+        // Again, the market stall's tab (the eighth of thirteen) shows its
         // offers; the heading's right arrow steps on to the scholar's quiz's
         // tab (the ninth): its page asks for the quiz's state, and its start
         // shows the first question; the VIP
         // prizes' tab (the eleventh) asks for their claim's state; the star
-        // draw's tab (the last) opens the lucky-draw window over the
+        // draw's tab (the twelfth) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
         // sixth) shows their page, whose goods come from the server, and the
         // notices' close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
-        {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
+        {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         // The shake draw's tab (the seventh): its goddess selection, whose
         // awards button shows the cards the draw gives over the notices;
         // their close brings the notices and the selection back, and the
         // selection's close leaves the notices.
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{172, 60}}},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{160, 60}}},
         {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
         {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
-        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {147, 60}}, 0, 0, "notice.page.315.1"},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {138, 60}}, 0, 0, "notice.page.315.1"},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -2249,9 +2249,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The exchange's card tab, which has no offers for the member, says so.
     EXPECT_TRUE(said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
         << LogLines();
-    // The draw list's three rows stand below its gem balance and inside its
+    // The draw list's four rows (the table's three and the served counted
+    // draw, its notice open) stand below its gem balance and inside its
     // frame; the skill learning's hint beside its one listed card is clear.
-    EXPECT_TRUE(said("probe: draw column 3 rows inside")) << LogLines();
+    EXPECT_TRUE(said("probe: draw column 4 rows inside")) << LogLines();
     EXPECT_TRUE(said("probe: learn hint clear")) << LogLines();
     for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
         EXPECT_EQ(LogLines().find(fault), std::string::npos) << fault;
@@ -7476,7 +7477,8 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
-        {"LuckyDrawListWindow.settled.1", 160, 265, "LuckyDrawDetailWindow"},
+        // The card draw, the third of the list's four rows.
+        {"LuckyDrawListWindow.settled.1", 160, 305, "LuckyDrawDetailWindow"},
         // Ten draws for 900 coins; the reveal's close once it rests, the
         // draw's close and the list's.
         {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
