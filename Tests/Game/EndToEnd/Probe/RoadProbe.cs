@@ -1605,7 +1605,8 @@ public partial class RoadProbe : MonoBehaviour
     // The star-soul hunt's slots each time their number changed, once the
     // window has settled, the finds have flown in and the screen is free:
     // "hunt.slots.<count>.<n>" (n counting the visits of that count), with
-    // each slot's star soul and place.
+    // each slot's star soul and place and the places of the window's
+    // tappable objects.
     private void WatchHuntSlots()
     {
         WindowManager windows = WindowManager.get_Instance();
@@ -1624,6 +1625,7 @@ public partial class RoadProbe : MonoBehaviour
             Debug.Log("probe: hunt slot " + slot.name + " " + (icon == null || icon.starSoul == null ? "empty" : icon.starSoul.sid + " " + icon.starSoul.GetName())
                 + " at " + at.x + "," + at.y);
         }
+        Places(souls);
         int visits;
         huntSlotsVisits.TryGetValue(huntSlotsShown, out visits);
         huntSlotsVisits[huntSlotsShown] = ++visits;
