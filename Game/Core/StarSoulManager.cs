@@ -19,8 +19,10 @@ public class StarSoulManager
 
     public StarSoulState state;
     public Card selectedCard;
-    // Set once the bag's star souls came from the server this session.
+    // Set once the bag's star souls, and the hunt's holding area with its
+    // places, came from the server this session.
     public bool bagFetched;
+    public bool heldFetched;
     public int selectedSlot = -1;
 
     // What a hunt of the second kind gave and what collecting gave, as the

@@ -64,7 +64,7 @@ public class StarSoulWindow : WindowBase
         LoadThenStart(false, false);
     }
 
-    private void LoadThenStart(bool stateAsked, bool bagAsked)
+    private void LoadThenStart(bool stateAsked, bool bagAsked, bool heldAsked = false)
     {
         StarSoulManager souls = StarSoulManager.GetInstance();
         PortRegistry ports = PortRegistry.get_Instance();
@@ -78,7 +78,18 @@ public class StarSoulWindow : WindowBase
             ports.GetPort<StorageQueryPort>().Access(StorageManager.StarSoulKind, delegate
             {
                 souls.bagFetched = true;
-                if (this != null && !isDestroyed) LoadThenStart(true, true);
+                if (this != null && !isDestroyed) LoadThenStart(true, true, heldAsked);
+            });
+            return;
+        }
+        // The hunt's holding area: what waits there from before and the
+        // places a hunt may fill.
+        if (!souls.heldFetched && !heldAsked)
+        {
+            ports.GetPort<StorageQueryPort>().Access(StorageManager.StarSoul2Kind, delegate
+            {
+                souls.heldFetched = true;
+                if (this != null && !isDestroyed) LoadThenStart(true, true, true);
             });
             return;
         }

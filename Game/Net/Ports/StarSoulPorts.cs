@@ -181,21 +181,34 @@ public class StorageQueryPort : PortBase
         if (callback != null) callback();
     }
 
-    // {kind, items}; every item is read before the storage is replaced. The
-    // login snapshot reads its storages through this too.
+    // {kind, items} replaces the storage's items and keeps its places;
+    // {kind, {places, items}}, the storage as the inventories come, builds
+    // the storage anew with its places. Every item is read before the
+    // storage is replaced. The login snapshot reads its storages through
+    // this too.
     public static void ReadStorageList(ErlKVMessage message)
     {
         ErlTerm[] e = ReplyTerms.Tuple(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), 2, "storage");
         string kind = e[0].GetValueText();
         StorageManager storage = StorageManager.GetInstance();
         Storage target = storage.GetStorage(kind);
-        if (target != null)
+        if (target != null && IsInventory(e[1])) storage.InitStorage(kind, e[1]);
+        else if (target != null)
         {
             List<StorageItem> items = new List<StorageItem>();
             foreach (ErlTerm t in ReplyTerms.Elements(e[1], "storage items"))
                 items.Add(StorageManager.ReadItem(target, StarSoulReplies.Record(t, 1, "storage item")));
             storage.ReplaceStorage(kind, items);
         }
+    }
+
+    // A pair of a number of places and a sequence of records; a list of
+    // items never starts with a number.
+    public static bool IsInventory(ErlTerm t)
+    {
+        ErlArray pair = t as ErlArray;
+        return pair != null && pair.value != null && pair.value.Length == 2 && ReplyTerms.IsInteger(pair.value[0])
+            && ReplyTerms.IsSequence(pair.value[1]);
     }
 }
 

@@ -80,11 +80,14 @@ public class LuckyDrawActivityPanel : BehaviourBase
 
     // ---- rules ----
 
-    public enum Window { Before, Running, After }
+    public enum Window { Before, Running, After, Throughout }
 
-    // Drawing is open from the start second through the end second.
+    // Drawing is open from the start second through the end second. A
+    // notice without a window of time (start and end both 0) is open
+    // throughout, not over since the clock's origin.
     public static Window WindowAt(int start, int end, int now)
     {
+        if (start == 0 && end == 0) return Window.Throughout;
         if (now < start) return Window.Before;
         return now > end ? Window.After : Window.Running;
     }
@@ -357,8 +360,9 @@ public class LuckyDrawActivityPanel : BehaviourBase
         }
         int now = GameUtil.GetServerTimeSeconds();
         Window w = WindowAt(start, end, now);
-        SetDrawButtons(w == Window.Running);
-        countdownLabel.gameObject.SetActive(w != Window.After);
+        SetDrawButtons(w == Window.Running || w == Window.Throughout);
+        // Open throughout, there is no time to count down to.
+        countdownLabel.gameObject.SetActive(w == Window.Before || w == Window.Running);
         if (w == Window.Running)
             countdownLabel.text = Alt ? GetText(EndsInTextKey).Replace(Placeholder, TimeKit.FormatClock((end - now) * 1000.0))
                 : TimeKit.FormatClock((end - now) * 1000.0);

@@ -4,7 +4,8 @@
 // table, the open condition, the prices or free draws, the countdown, the
 // broadcasts of its channel and the ranking of its kind. It draws, checks
 // the storages and shows waiting awards as the activity panel does; the
-// equipment storage is checked too, and a shortage is only told.
+// equipment storage is checked too, a shortage is only told, and a draw's
+// prizes show in the gift window without a reveal.
 using System;
 using NuvraEngine;
 
@@ -82,6 +83,19 @@ public class LuckyDrawPanel : LuckyDrawActivityPanel
         if (label == null) return;
         label.gameObject.SetActive(level > 0);
         label.text = level > 0 ? TextTableManager.GetInstance().GetTextWithOneArg(OpenConditionTextKey, level.ToString()) : "";
+    }
+
+    // A draw here counts at once and shows its prizes in the gift window,
+    // without the reveal; the panel stays under it.
+    protected override void ShowDrawResults(LuckyDrawResults results)
+    {
+        if (lastOption >= 0 && draw != null) draw.RecordPurchase(lastOption);
+        LuckyDraw drawn = draw;
+        int activity = activityId;
+        WindowManager.get_Instance().OpenPopupWithCallback<LuckyDrawShowGiftWindow>(delegate(LuckyDrawShowGiftWindow w)
+        {
+            w.ShowResult(results, drawn, 1, activity);
+        });
     }
 
     protected override void Cleanup()

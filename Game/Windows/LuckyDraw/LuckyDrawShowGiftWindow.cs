@@ -1,6 +1,7 @@
-// The prizes of a lucky draw that are not cards, one icon each in a grid;
-// any touch closes it. Prizes past the grid's places are logged and left
-// out.
+// The prizes of a lucky draw, one icon each in a grid: those of the
+// reveal that are not cards, or every prize of a draw shown without a
+// reveal; any touch closes it. Prizes past the grid's places are logged
+// and left out.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -40,6 +41,29 @@ public class LuckyDrawShowGiftWindow : WindowBase
             icon.SetPrize(prizes[i]);
             icons.Add(icon);
         }
+    }
+
+    public const string HeroRoadTextKey = LuckyDrawShowWindow.HeroRoadTextKey;
+
+    // The gifts of one draw without its reveal: every prize of the reply,
+    // cards one icon each as the reveal counts them. Cards that move the
+    // hero road on say so in a line.
+    public void ShowResult(LuckyDrawResults results, LuckyDraw draw, int mode, int noticeId)
+    {
+        List<PrizeSample> prizes = Prizes(results);
+        if (prizes.Count > 0 && HeroRoadManager.GetInstance().AddCardAwards(prizes.ToArray()))
+            WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(HeroRoadTextKey));
+        Init(prizes);
+    }
+
+    public static List<PrizeSample> Prizes(LuckyDrawResults results)
+    {
+        List<PrizeSample> prizes = new List<PrizeSample>();
+        if (results == null) return prizes;
+        PrizeSample parser = new PrizeSample();
+        foreach (LuckyDrawShowItem item in results.GetShowList())
+            prizes.Add(PrizeSample.ConstructFromValues(parser.ParseType(item.awardType), item.sid, item.count));
+        return prizes;
     }
 
     public override void OnBegin() { MaskWindow.Unlock(); }

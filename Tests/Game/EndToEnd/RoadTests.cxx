@@ -1930,29 +1930,29 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
         // player on the menu.
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", 205, 270, true, {}, 0, 27},
         {"Escape", "Panel1", -1, -1, "QuitConfirmWindow", -1, -1, true, {}, 13, 27},
-        // The notices open on the announcements' tab (the first of twelve),
+        // The notices open on the announcements' tab (the first of thirteen),
         // the list of activities; the growth-fund tab (the second) shows the
         // fund's page, the announcements' tab the list again, then the close.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{47, 60}, {22, 60}}},
-        // Again, the market stall's tab (the eighth of twelve) shows its
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", 160, 445, false, {{49, 60}, {22, 60}}},
+        // Again, the market stall's tab (the eighth of thirteen) shows its
         // offers; the heading's right arrow steps on to the scholar's quiz's
         // tab (the ninth): its page asks for the quiz's state, and its start
         // shows the first question; the VIP
         // prizes' tab (the eleventh) asks for their claim's state; the star
-        // draw's tab (the last) opens the lucky-draw window over the
+        // draw's tab (the twelfth) opens the lucky-draw window over the
         // notices, whose close shows them again. The Sunday offers' tab (the
         // sixth) shows their page, whose goods come from the server, and the
         // notices' close leads back to the menu.
-        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{197, 60}, {285, 35}, {160, 315}, {272, 60}}},
-        {"StarDraw", "Panel1", 297, 60, "LuckyActivtyDrawWindow", -2, -2, false},
+        {"Notices", "Panel1", 135, 390, "NoticeWindow", -2, -2, false, {{182, 60}, {285, 35}, {160, 315}, {249, 60}}},
+        {"StarDraw", "Panel1", 271, 60, "LuckyActivtyDrawWindow", -2, -2, false},
         // The shake draw's tab (the seventh): its goddess selection, whose
         // awards button shows the cards the draw gives over the notices;
         // their close brings the notices and the selection back, and the
         // selection's close leaves the notices.
-        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{172, 60}}},
+        {"StarDrawClose", "Panel1", 160, 445, "NoticeWindow", -2, -2, false, {{160, 60}}},
         {"Goddess", "Panel1", 260, 365, "GoddessSelectWindow", -2, -2, false},
         {"GoddessAwards", "Panel1", 160, 284, "AllAwardViewWindow", -2, -2, false},
-        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {147, 60}}, 0, 0, "notice.page.315.1"},
+        {"GoddessAwardsClose", "Panel1", 160, 315, "NoticeWindow", 160, 445, false, {{208, 315}, {138, 60}}, 0, 0, "notice.page.315.1"},
         // The card strengthening, on its strengthen tab; its card list,
         // closed by its own close; then the strengthening's close.
         {"Intensify", "Panel1", 85, 350, "IntensifyCardWindow", -2, -2, false},
@@ -2252,9 +2252,10 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
     // The exchange's card tab, which has no offers for the member, says so.
     EXPECT_TRUE(said("probe: shown EmptyHint \"No card can be exchanged here yet. New offers come with the activities.\" in ExChangeWindow.open.1"))
         << LogLines();
-    // The draw list's three rows stand below its gem balance and inside its
+    // The draw list's four rows (the table's three and the served counted
+    // draw, its notice open) stand below its gem balance and inside its
     // frame; the skill learning's hint beside its one listed card is clear.
-    EXPECT_TRUE(said("probe: draw column 3 rows inside")) << LogLines();
+    EXPECT_TRUE(said("probe: draw column 4 rows inside")) << LogLines();
     EXPECT_TRUE(said("probe: learn hint clear")) << LogLines();
     for (const char* fault : {" over the gems", " below the frame", "learn hint under a card"})
         EXPECT_EQ(LogLines().find(fault), std::string::npos) << fault;
@@ -3575,8 +3576,41 @@ TEST_F(GameRoad, AResolveThatWouldReachTheCapIsRefusedBeforeAnythingIsSent)
     EXPECT_NE(record.find("count => 999995"), std::string::npos) << record;
 }
 
+// A returning member of level 10 hunts a star soul by taps: the star
+// souls' window brings the hunt's holding area with its twenty places, so
+// the hunt's gold button sends a hunt (2000 of his 10100 gold). The found
+// star soul flies into the hunt's first slot, and Collect all moves it
+// into the bag, leaving the slots empty.
+TEST_F(GameRoad, AHuntedStarSoulStandsInTheHuntsSlotsAndIsCollectedByTaps)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+                           TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 160, 434);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "hunt.slots.0.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled StarSoulWindow.open.1 locked False open True")) << lines;
+    // The served hunt's first find, the first star soul of its table.
+    EXPECT_TRUE(said("probe: hunt slot 01 301 Soul of Valour at 0,0")) << lines;
+    EXPECT_TRUE(said("probe: quit at end hunt.slots.0.2")) << lines;
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_obtain"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_collect"), 1) << ::testing::PrintToString(commands);
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("COLLECT 1 star souls kept"), std::string::npos) << served;
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
+    EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
+}
+
 // A returning member opens the star souls from the menu: the window asks
-// for the star-soul state and the bag once, and its cards', bag's and
+// for the star-soul state, the bag and the hunt's holding area once, and
+// its cards', bag's and
 // hunt's tabs show what it holds without asking the server again; its
 // cross leads back.
 TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
@@ -3598,7 +3632,7 @@ TEST_F(GameRoad, TheStarSoulsTabsSwitchWithoutAskingTheServerAgain)
     const auto info = std::find(commands.begin(), commands.end(), "star_soul_info");
     ASSERT_NE(info, commands.end()) << ::testing::PrintToString(commands);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "star_soul_info"), 1) << ::testing::PrintToString(commands);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "storage_query"), 2) << ::testing::PrintToString(commands);
     // After the state nothing is asked but what the menu asks when it
     // shows again.
     for (auto c = info + 1; c != commands.end(); ++c)
@@ -3673,26 +3707,21 @@ TEST_F(GameRoad, AnApplicationToAGuildIsWithdrawnFromItsScreenByTaps)
 
 std::string SwipeUpAt(const std::string& mark, int offset, double x, double fromY, double toY);
 
-// A returning member opens the lucky draw's tab of the notices (kind 17, a
-// counted draw the server defines beside its featured wheel): the
+// A returning member opens the lucky draw's tab of the notices (kind 17, the
+// counted draw the server serves beside its featured wheel): the
 // lucky-draw window opens over them with the counting panel, its two
 // counters from the served reply, its guarantee line and the ranking's
-// ticker; its close shows the notices again.
+// ticker. One draw (10 of the member's 20 gems) shows its prize, the
+// draw's first, 500 gold, in the gift window straight away, without a
+// reveal; the gift window's tap leads back to the panel, and its close
+// shows the notices again.
 TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
 {
-    const std::string rules =
-        "{rule, 'NoticeUpdateCommand', [], {act, notice_update, [{'CommonReplyKey', {"
-        "{1, {361, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"3\"}, {x, 0}, "
-        "{draw, {\"card#1,103,0#1,104,0#1,105,0#1,106,0#1,101,0#1,102,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Spin the wheel for a card\"}}, "
-        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 500}]}]}, {thresholds, []}, {kind, \"featured\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
-        "{1, {362, 0, 0, {{'$lit', 'ServerNoticeLuckyDraw'}, [{content, \"4\"}, {x, 0}, "
-        "{draw, {\"card#1,103,0#1,104,0#1,105,0\", \"1*1*2*0*1*10#2*10*2*0*1*90\", \"Draw for a card\"}}, "
-        "{numbered, [{1, [{{'$atom', 'AwardMoneyName'}, 0, 300}]}]}, {thresholds, []}, {kind, \"counted\"}, {options, []}]}}, {0, 5, {1, 2}}}, "
-        "{'$b', prize_a}, {'$b', prize_b}}}]}}.\n";
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 160, 445);
+                           TapAt("NoticeWindow.settled.1", 20, 292, 63) + TapAt("LuckyActivtyDrawWindow.settled.1", 20, 100, 179) +
+                           TapAt("LuckyDrawShowGiftWindow.settled.1", 20, 50, 385) + TapAt("LuckyDrawShowGiftWindow.gone.1", 20, 160, 445);
     seedReturningMember("Ann");
-    startServers("", rules);
+    startServers("", "");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
@@ -3703,9 +3732,17 @@ TEST_F(GameRoad, TheLuckyDrawsTabOpensTheCountingPanelInTheLuckyDrawWindow)
     for (const char* shown : {"Title \"Lucky draw\"", "Caption \"Draws left\"", "Count \"20\"", "Caption \"Prizes left\"", "Guarantee \"Draw for a card\"",
                               "Label \"Draw 1\"", "Label \"Draw 10\"", "01 \"1. Ann  120\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LuckyActivtyDrawWindow.open.1")) << shown << "\n" << lines;
+    // The draw's prize in the gift window, and no reveal.
+    EXPECT_TRUE(said("probe: settled LuckyDrawShowGiftWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"x500\" in LuckyDrawShowGiftWindow.open.1")) << lines;
+    EXPECT_FALSE(said("LuckyDrawShowWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: quit at end NoticeWindow.settled.after.LuckyActivtyDrawWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw_entry_info"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "lucky_draw"), 1) << ::testing::PrintToString(commands);
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("gems => 10"), std::string::npos) << record;
+    EXPECT_NE(record.find("money => 10600"), std::string::npos) << record;
 }
 
 // A returning member spins the lucky wheel from its row in the notices: the
@@ -3720,7 +3757,7 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
     // the wheel's row opens the wheel. Each tap after the notices waits on
     // the rest after the touch before it.
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
                            TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 100, 315) +
                            TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
     seedReturningMember("Ann");
@@ -3757,7 +3794,7 @@ TEST_F(GameRoad, TheLuckyWheelIsSpunFromItsActivityRowAndFilledAgainByContinue)
 TEST_F(GameRoad, ATenfoldDrawOnTheLuckyWheelRevealsItsTenCardsInTheLastLayout)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 330) +
+                           SwipeUpAt("NoticeWindow.settled.1", 20, 160, 300, 100) + TapAt("touch.rest.3", 5, 160, 290) +
                            TapAt("NewLuckyActivtyDrawWindow.settled.1", 20, 220, 315) +
                            TapAt("LuckyWheel.revealed.1", 5, 160, 315) + TapAt("touch.rest.6", 5, 285, 27);
     seedReturningMember("Ann");
@@ -5531,7 +5568,7 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
 }
 
 // A VIP 2 player holding two Traveller's Boots and two Forge Embers finds
-// the boots' remake offer as the notices' last tab: the offer's window
+// the boots' remake offer as the notices' tab before the lucky draw's: the offer's window
 // shows the boots beside the Gale Boots they become; its remake asks how
 // many embers to spend, each saving 1000 of the 2500 gold, and the most,
 // two, leaves 500 to pay. The server turns the first pair into the Gale
@@ -5540,7 +5577,7 @@ TEST_F(GameRoad, TheVipExchangeShopsRowsNameTheirPriceAndOneIsExchangedByTaps)
 TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
                            TapAt("RemakeBuyWindow.settled.1", 20, 260, 208) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
@@ -5572,7 +5609,7 @@ TEST_F(GameRoad, BootsAreRemadeIntoTheOffersPieceFromItsNoticeByTaps)
 TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
+                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 230, 355) +
                            TapAt("RemakeBuyWindow.settled.1", 20, 160, 265) + TapAt("RemakeBuyWindow.settled.1", 50, 105, 335);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, props => [#{sid => 71420, count => 2}]}}.\n");
@@ -5597,7 +5634,7 @@ TEST_F(GameRoad, TheRemakesSliderSpendsOneOfTwoEmbersByTaps)
 TEST_F(GameRoad, AnOffersPieceIsClaimedByMailWithoutTheSourceByTaps)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                           TapAt("NoticeWindow.settled.1", 20, 296, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
+                           TapAt("NoticeWindow.settled.1", 20, 271, 60) + TapAt("EquipRemakeWindow.settled.1", 20, 90, 355) +
                            TapAt("MessageWindow.settled.1", 20, 160, 267);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{vip_exp => 100, equips => []}}.\n");
@@ -7189,7 +7226,8 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 185, 390, "LuckyDrawListWindow"},
-        {"LuckyDrawListWindow.settled.1", 160, 265, "LuckyDrawDetailWindow"},
+        // The card draw, the third of the list's four rows.
+        {"LuckyDrawListWindow.settled.1", 160, 305, "LuckyDrawDetailWindow"},
         // Ten draws for 900 coins; the reveal's close once it rests, the
         // draw's close and the list's.
         {"LuckyDrawDetailWindow.settled.1", 230, 370, nullptr},
@@ -9955,31 +9993,35 @@ TEST_F(GameRoad, TheHuntersStonesAreTakenFromTheirPrizeNoticeByTaps)
 
 
 // The same member closes the login's notices and opens them again from the
-// menu, on the list of the activities open every day: the hunters' prizes
+// menu, on the list of the activities open every day: the hunters' prizes,
+// below the list's fold after the lucky draws, are dragged into view and
 // count the two he has still to take on their row's badge.
 TEST_F(GameRoad, ThePrizeNoticesRowsCountThePrizesStillToTake)
 {
     std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
                            TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
-                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390);
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 135, 390) +
+                           SwipeUpAt("notice.pictured.2", 5, 160, 300, 100);
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 43500}}.\n");
     writeRunBundle();
-    setenv("NUVRA_ROAD_END", "notice.pictured.2", 1);
+    setenv("NUVRA_ROAD_END", "touch.rest.4", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << output;
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled NoticeWindow.open.2 locked False open True")) << lines;
+    // Each row shows its kind's icon (the drag waits until all have theirs).
+    EXPECT_TRUE(said("probe: row picture 01/Icon notice_icon_")) << lines;
     // The hunters' row, after the activities of the game's table, reads
     // its caption and counts the coins and the stones.
-    EXPECT_TRUE(said("probe: shown 10/Name \"Prizes\" in notice.page.0.4")) << lines;
-    EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.4")) << lines;
-    // Each row shows its kind's icon (the road ends once all have theirs).
-    EXPECT_TRUE(said("probe: row picture 01/Icon notice_icon_")) << lines;
-    // The table's activities have nothing to take: the one badge shown.
-    size_t badges = 0;
-    for (size_t at = lines.find("Badge/Count \""); at != std::string::npos; at = lines.find("Badge/Count \"", at + 1)) badges++;
-    EXPECT_EQ(badges, 1u) << lines;
-    EXPECT_TRUE(said("probe: quit at end notice.pictured.2")) << lines;
+    EXPECT_TRUE(said("probe: shown 11/Name \"Prizes\" in notice.page.0.")) << lines;
+    EXPECT_TRUE(said("probe: shown Badge/Count \"2\" in notice.page.0.")) << lines;
+    // The table's activities have nothing to take: the badges are the two
+    // prize notices', the hunters' 2 and, dragged into view below them, the
+    // festival's 1.
+    EXPECT_TRUE(said("probe: shown 12/Name \"Festival\" in notice.page.0.")) << lines;
+    for (const std::string& line : LinesStartingWith(lines, "probe: shown Badge/Count \""))
+        EXPECT_TRUE(line.rfind("2\" in ", 0) == 0 || line.rfind("1\" in ", 0) == 0) << line;
+    EXPECT_TRUE(said("probe: quit at end touch.rest.4")) << lines;
 }
 
 // A member of level 10 whose server keeps one notice of its own, a guide to
@@ -10942,7 +10984,7 @@ TEST_F(GameRoad, TheStrengtheningsAddSlotChoosesAMaterialFromTheEquipmentList)
 TEST_F(GameRoad, AnExchangeOffersUnmetConditionOpensTheOffersDetailByTaps)
 {
     const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 135, 390) +
-                                 TapAt("NoticeWindow.settled.1", 20, 197, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
+                                 TapAt("NoticeWindow.settled.1", 20, 182, 60) + TapAt("notice.page.321.2", 20, 212, 305) +
                                  TapAt("ExchangeDetailWindow.settled.1", 20, 160, 198) + TapAt("PropAttrWindow.settled.1", 20, 160, 240) +
                                  TapAt("PropAttrWindow.gone.1", 20, 285, 145) + TapAt("ExchangeDetailWindow.gone.1", 20, 160, 445);
     seedReturningMember("Ann");
@@ -10994,7 +11036,7 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
 }
 
 // A member of level 10 and VIP 9 signs in: the login's notices carry the
-// alchemy's tab, the last of the strip, open to VIP 9 and above. Its page
+// alchemy's tab, the last but the lucky draw's, open to VIP 9 and above. Its page
 // prices the first use and ten from the day's count (none yet) less the
 // VIP 9 discount of 14 gems a use. Ten uses, asked and confirmed, come
 // back from the server with its multipliers, and the results window lists
@@ -11005,7 +11047,7 @@ TEST_F(GameRoad, TheIdleTrainingSlotsAreOpenedFromTheWaysToGrowByTaps)
 // close leads back to the menu with the screen free.
 TEST_F(GameRoad, TheAlchemyTabsTenUsesShowTheirResultsAndCountOnceClosed)
 {
-    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 295, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 281, 63) + TapAt("notice.page.4.1", 20, 220, 330) +
                            TapAt("AlchemyBuyTipWindow.settled.1", 20, 105, 295) + TapAt("AlchemyContentAddWindow.settled.1", 20, 160, 350) +
                            TapAt("AlchemyContentAddWindow.gone.1", 20, 220, 330) + TapAt("AlchemyBuyTipWindow.settled.2", 20, 215, 295) +
                            TapAt("AlchemyBuyTipWindow.gone.2", 20, 160, 445);

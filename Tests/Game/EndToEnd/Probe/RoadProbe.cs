@@ -247,6 +247,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
+        WatchHuntSlots();
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
@@ -1618,6 +1619,39 @@ public partial class RoadProbe : MonoBehaviour
 
     private const int GuildWindowFrames = 10;
     private const int MineTeamLastFrame = 55;
+
+    private int huntSlotsShown = -1;
+    private readonly Dictionary<int, int> huntSlotsVisits = new Dictionary<int, int>();
+
+    // The star-soul hunt's slots each time their number changed, once the
+    // window has settled, the finds have flown in and the screen is free:
+    // "hunt.slots.<count>.<n>" (n counting the visits of that count), with
+    // each slot's star soul and place and the places of the window's
+    // tappable objects.
+    private void WatchHuntSlots()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        StarSoulWindow souls = windows == null ? null : windows.FindWindow<StarSoulWindow>();
+        StarSoulHuntView hunt = souls == null || !souls.IsOpen || !settledOpen.Contains(souls) ? null : souls.huntView;
+        if (hunt == null || hunt.resultHolder == null || !hunt.resultHolder.activeInHierarchy || hunt.busy
+            || (hunt.slotList != null && hunt.slotList.busy) || Locked() || RepliesAwaited()) return;
+        Transform holder = hunt.resultHolder.transform;
+        if (holder.childCount == huntSlotsShown) return;
+        huntSlotsShown = holder.childCount;
+        for (int i = 0; i < holder.childCount; i++)
+        {
+            Transform slot = holder.GetChild(i);
+            StarSoulIconButton icon = slot.GetComponent<StarSoulIconButton>();
+            Vector3 at = slot.localPosition;
+            Debug.Log("probe: hunt slot " + slot.name + " " + (icon == null || icon.starSoul == null ? "empty" : icon.starSoul.sid + " " + icon.starSoul.GetName())
+                + " at " + at.x + "," + at.y);
+        }
+        Places(souls);
+        int visits;
+        huntSlotsVisits.TryGetValue(huntSlotsShown, out visits);
+        huntSlotsVisits[huntSlotsShown] = ++visits;
+        Mark("hunt.slots." + huntSlotsShown + "." + visits);
+    }
 
     // The guild home's members tab once its lines have come and the
     // screen is free: "guild.members.shown".

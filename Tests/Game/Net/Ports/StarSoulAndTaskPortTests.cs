@@ -100,6 +100,29 @@ public class StarSoulAndTaskPortTests
         Assert.AreEqual(new[] { 0, 2 }, new[] { s.starSouls.Count, calls }, "the callback stays");
     }
 
+    // A storage sent as the inventories come, {places, items}, is built anew
+    // with its places, so a hunt knows the holding area's room; a reply of
+    // items alone keeps the places it had.
+    [Test]
+    public void StorageQueryOfAWholeInventoryTakesItsPlaces()
+    {
+        StorageManager s = StorageManager.GetInstance();
+        StorageQueryPort port = PortRegistry.get_Instance().GetPort<StorageQueryPort>();
+        ErlAtom held = new ErlAtom(ProtocolLiterals.StarSoul2Kind);
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(held, A(N(20), A(Soul("h1"))))));
+        Assert.AreEqual(new[] { "h1" }, s.starSouls2.items.ConvertAll(x => x.uid).ToArray());
+        Assert.AreEqual(20, s.GetSecondStarSoulCapacity());
+        Assert.IsFalse(s.SecondStarSoulStorageLacksRoom(19));
+        Assert.IsTrue(s.SecondStarSoulStorageLacksRoom(20));
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(held, A())));
+        Assert.AreEqual(new[] { 0, 20 }, new[] { s.starSouls2.Count, s.GetSecondStarSoulCapacity() });
+        Assert.Throws<ReplyFormatException>(delegate
+        {
+            port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(held, A(N(20), A(Soul("h2"), N(5))))));
+        });
+        Assert.AreEqual(0, s.starSouls2.Count, "a bad record replaces nothing");
+    }
+
     [Test]
     public void TaskListAndClaims()
     {

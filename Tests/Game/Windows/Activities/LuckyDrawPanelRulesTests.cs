@@ -75,6 +75,14 @@ public class LuckyDrawPanelRulesTests
         Assert.AreEqual(expected, LuckyDrawActivityPanel.WindowAt(100, 200, now));
     }
 
+    // A notice without a window of time reads 0 to 0: its draws never close.
+    [TestCase(0)]
+    [TestCase(1735689600)]
+    public void DrawsOfANoticeWithoutWindowAreOpenThroughout(int now)
+    {
+        Assert.AreEqual(LuckyDrawActivityPanel.Window.Throughout, LuckyDrawActivityPanel.WindowAt(0, 0, now));
+    }
+
     // The counted panel's hint comes from the draw's own table: element 0
     // switches it, then (id, period, name) triplets; the next draw is the
     // ordinal 1 + draws done.

@@ -79,27 +79,23 @@ public class LuckyDrawScenarioDriver : ActivityPageDriver
         // No broadcast of its channel came: the radio waits.
         Check(panel.broadcastButton.disabled, "without broadcasts of its channel the radio button is off");
 
-        // Ten draws cost 900 gems; with 1000 they go out and their results
-        // show in the result window over the panel's window.
+        // Ten draws cost 900 gems; with 1000 they go out and their prizes
+        // show in the gift window over the panel's window, with no reveal.
         player.currency2 = 1000;
         int boughtBefore = draw.options[1].GetBoughtPulls();
         Tap(panel.tenButton);
-        // The reveal plays its stages with the screen locked; its close
-        // shows once the last has come.
-        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowWindow>() != null && windows.FindPopup<LuckyDrawShowWindow>().IsOpen
-            && windows.FindPopup<LuckyDrawShowWindow>().IsShowDone() && Free(), 10f));
-        LuckyDrawShowWindow shown = windows.FindPopup<LuckyDrawShowWindow>();
-        Check(shown != null && shown.results != null && shown.results.GetShowList().Count == 10 && shown.draw == draw && shown.activity == Activity,
-            "the ten results are shown");
-        if (shown == null) { Finish(); yield break; }
-        Check(player.currency1 == 1400 && draw.options[1].GetBoughtPulls() == boughtBefore + 10, "the coins are added and the ten draws counted: "
-            + player.currency1 + " " + draw.options[1].GetBoughtPulls());
         yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowGiftWindow>() != null && windows.FindPopup<LuckyDrawShowGiftWindow>().IsOpen
             && !windows.FindPopup<LuckyDrawShowGiftWindow>().IsOpenPending() && Free(), 10f));
-        Check(windows.FindPopup<LuckyDrawShowGiftWindow>() != null && windows.FindPopup<LuckyDrawShowGiftWindow>().icons.Count == 10, "the ten coin prizes show as gifts");
-        Tap(shown.transform.Find("Content/End/close"));
-        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowWindow>() == null && host.IsOpen && Free(), 6f));
-        Check(host.IsOpen && host.panel == panel, "the result window gone, the panel's window is there");
+        LuckyDrawShowGiftWindow gift = windows.FindPopup<LuckyDrawShowGiftWindow>();
+        Check(gift != null && gift.icons.Count == 10 && gift.icons.TrueForAll(i => i.prize != null && i.count > 0), "the ten coin prizes show as gifts: "
+            + (gift == null ? "none" : gift.icons.Count.ToString()));
+        Check(windows.FindPopup<LuckyDrawShowWindow>() == null, "the draw opens no reveal");
+        if (gift == null) { Finish(); yield break; }
+        Check(player.currency1 == 1400 && draw.options[1].GetBoughtPulls() == boughtBefore + 10, "the coins are added and the ten draws counted: "
+            + player.currency1 + " " + draw.options[1].GetBoughtPulls());
+        Tap(gift.transform.Find("Content/Frame"));
+        yield return StartCoroutine(Until(() => windows.FindPopup<LuckyDrawShowGiftWindow>() == null && host.IsOpen && Free(), 6f));
+        Check(host.IsOpen && host.panel == panel, "the gift window gone, the panel's window is there");
         // The panel with its counters and ticker, its countdown over for a
         // steady frame: the frame of its golden.
         int end = panel.end;
