@@ -29,16 +29,13 @@
 -export([starred_record/1]).
 %% Another role's profile, as the profile and guild-member lookups answer it.
 -export([role_profile/2]).
-
-%% A card's five attribute values.
--define(ATTRS, [t1, t2, t3, t4, t5]).
+%% What the feature modules share with these.
+-export([atom/2, card_group/2, card_pushes/3, local_day/1, now_ms/0, prop_pushes/2, pvp_points/1, pvp_regen/2, quality_price/3, stamina_gain/2, take_props/3, take_props/4, worn_souls/1]).
 %% The exchange table's category of the guild's exchanges.
 -define(GUILD_EXCHANGES, 8).
 %% The clock the player's data gives the client (its server time in ms when
 %% the player's data was read, new_player.terms).
 -define(CLIENT_CLOCK_MS, 1700000000000).
-%% The training choices' hours, one a time choice.
--define(TRAINING_HOURS, [1, 4, 8, 24]).
 %% The props a card broken down yields, in the order of its sample's values.
 -define(RESOLVE_PROPS, [71150, 71151, 71232]).
 %% The strengthening stone pieces of equipment break down into.
@@ -48,8 +45,6 @@
 -import(game_server_rules, [arg/3, arg_int/3, arg_text/3, lit/2, status/2]).
 
 -define(STAMINA_POINT_MS, 450000).
-%% The longest role name the client's role window sends.
--define(ROLE_NAME_MAX, 6).
 -define(FIRST_ELAPSED_MS, 449000).
 -define(FRIEND_LIMIT, 20).
 -define(RECOMMENDED, 10).
@@ -90,517 +85,7 @@ act(Name, Pairs, St) ->
             {refused, status(St, server_error), "the action failed", St}
     end.
 
-%% --- login and the role --------------------------------------------------------
-
-%% A channel login names the member and the token the local services issued
-%% for him. A development login names an account and no token: only the
-%% test modes take one (a served role held in memory, a port test's
-%% reply), never a served run folder, where anyone on the port could
-%% otherwise play any account.
-action(channel_login, Pairs, St) ->
-    Get = fun(K) -> case arg_text(Pairs, K, St) of {ok, V} -> V; _ -> undefined end end,
-    User = case {Get('ChannelUserKey'), Get('AccountKey')} of
-               {undefined, undefined} -> {refused, "a login that names no member"};
-               {undefined, Account} ->
-                   case development_logins(St) of
-                       true -> {account, Account};
-                       false -> {refused, "a login without a channel token"}
-                   end;
-               {Member, _} -> case token_issued(Member, Get('ChannelTokenKey'), St) of
-                                  true -> {member, Member};
-                                  false -> {refused, "the token was not issued to the member"}
-                              end
-           end,
-    case User of
-        {refused, Why} -> {refused, atom(St, 'LoginStatus9'), Why, St};
-        _ -> enter(User, 'LoginStatus1', St#{user => User})
-    end;
-
-%% The login again after a reconnect names the saved account. A served run
-%% folder enters only the role of the member whose token the request
-%% carries; the test modes also take a development account.
-action(relogin, Pairs, St) ->
-    Account = need_text(Pairs, 'AccountKey', St),
-    Token = case arg_text(Pairs, 'ChannelTokenKey', St) of {ok, T} -> T; _ -> undefined end,
-    User = case token_issued(Account, Token, St) of
-               true -> {member, Account};
-               false ->
-                   development_logins(St) orelse
-                       throw({refuse, atom(St, 'LoginStatus9'), "a login again without the member's token"}),
-                   case game_server_roles:login({account, Account}) of
-                       none -> {member, Account};
-                       _ -> {account, Account}
-                   end
-           end,
-    case game_server_roles:login(User) of
-        none -> {refused, atom(St, 'LoginStatus9'), "a login again to no role", St};
-        _ -> enter(User, 'LoginStatus7', St#{user => User})
-    end;
-
-action(logout, _, St = #{uid := _}) ->
-    game_server_roles:left(self()),
-    io:format("LOGOUT~n"),
-    {ok, #{}, [], maps:without([uid, role], St)};
-action(logout, _, St) -> {ok, #{}, [], St};
-
-action(create_role, Pairs, St) ->
-    Name = case arg_text(Pairs, 'RoleNameKey', St) of
-               {ok, N} -> N;
-               {bad, _} -> throw({refuse, atom(St, 'RoleStatus3'), "a name that is not UTF-8"});
-               Missing -> throw(Missing)
-           end,
-    case {St, game_server_rules:name_problem(Name, ?ROLE_NAME_MAX)} of
-        {#{user := _}, {length, Long}} -> throw({refuse, atom(St, 'RoleStatus6'), Long});
-        {#{user := _}, {characters, Odd}} -> throw({refuse, atom(St, 'RoleStatus3'), Odd});
-        _ -> ok
-    end,
-    case St of
-        #{user := User} when byte_size(Name) > 0 ->
-            case game_server_roles:create(User, Name) of
-                {ok, Uid} ->
-                    io:format("ROLE created~n"),
-                    {ok, #{status => atom(St, 'RoleStatus1')}, [], St#{role => Name, uid => Uid}};
-                {refused, role_exists} -> {refused, atom(St, 'RoleStatus2'), "the member has a role", St};
-                {refused, name_taken} -> {refused, atom(St, 'RoleStatus5'), "the name is taken", St};
-                {refused, Why} -> {refused, atom(St, 'RoleStatus8'), io_lib:format("~p", [Why]), St}
-            end;
-        #{user := _} -> {refused, atom(St, 'RoleStatus6'), "an empty name", St};
-        _ -> {refused, atom(St, 'LoginStatus9'), "no login", St}
-    end;
-
-%% --- the player's data ---------------------------------------------------------
-
-%% The player's record: stamina grown to now, and the time since its last
-%% point. A role's first login finds its stamina a second before its next
-%% point, as the new player's data always had it.
-action(player_info, _, St) ->
-    Now = now_ms(),
-    {Elapsed, PvpPoints, PvpElapsed} =
-        update(St, fun(R) ->
-                           R1 = pvp_regen(regen(R, Now), Now),
-                           {{Now - maps:get(stamina_at, R1), pvp_points(R1), pvp_elapsed(R1, Now)}, R1}
-                   end),
-    %% The client's server clock runs from here (a sweep's times use it),
-    %% from the role's own clock_ms when its record has one.
-    Clock = maps:get(clock_ms, record(St), ?CLIENT_CLOCK_MS),
-    {ok, #{clock => integer_to_list(Clock), stamina_elapsed => Elapsed, pvp_points => PvpPoints, pvp_points_max => ?PVP_POINTS_MAX,
-           pvp_points_elapsed => PvpElapsed,
-           hero_challenges => element(1, game_server_hero_roads:challenges(record(St), St)),
-           hero_challenges_elapsed => element(2, game_server_hero_roads:challenges(record(St), St)),
-           honor_level => element(1, game_server_honour:honour(St)), honor_points => element(2, game_server_honour:honour(St))},
-     [], St#{clock_at => Now, clock_ms => Clock}};
-
-%% --- equipment -------------------------------------------------------------------
-
-%% Wearing or taking off a piece: the reply names the card and what it now
-%% wears in that part; a piece another card wore leaves that card.
-action(equip_wear, Pairs, St) ->
-    CardUid = need_text(Pairs, 'CardUidKey', St),
-    EquipUid = need_text(Pairs, 'EquipWearEquipKey', St),
-    Part = need_int(Pairs, 'EquipWearPartKey', St),
-    {Worn, _} = wear(CardUid, EquipUid, Part, lit(maps:get(lit, St), 'EquipTakeOffUid'), St),
-    {ok, #{card => client(CardUid), worn => client(Worn)}, [], St};
-
-%% A card's equipment change: the card under the surmount key puts on the
-%% piece under the slot key in the part the change names, or takes off that
-%% part's piece for the take-off mark. The reply names the card, what it now
-%% wears there and what it wore there before (the mark for none); a part
-%% already empty has nothing to take off.
-action(card_equip_change, Pairs, St = #{lit := L}) ->
-    CardUid = need_text(Pairs, 'SurmountKey', St),
-    TakeOff = lit(L, 'EquipTakeOffUid'),
-    EquipUid = case need_text(Pairs, 'EquipSlotKey', St) of <<>> -> TakeOff; U -> U end,
-    Part = need_int(Pairs, 'EquipChangeKey', St),
-    {Now, Before} = wear(CardUid, EquipUid, Part, TakeOff, St),
-    {Now, Before} =/= {TakeOff, TakeOff} orelse throw({refuse, status(St, equip_part_empty), "the part is empty"}),
-    {ok, #{change => client({CardUid, Now, Before})}, [], St};
-
-%% A card's worn pieces.
-action(card_equips, Pairs, St) ->
-    Uid = need_text(Pairs, 'CardEquipKey', St),
-    Card = find(uid, Uid, maps:get(cards, record(St)), {refuse, "no_card", "no such card"}),
-    {ok, #{card => client(Uid), equips => client(maps:get(equips, Card, []))}, [], St};
-
-%% A piece strengthened by other pieces the player holds: the materials
-%% leave the bag (a worn piece or the piece itself is no material) and
-%% their experience, 100 each and what each had gathered, goes to it, for
-%% the strengthening price of each material's quality.
-action(equip_intensify, Pairs, St = #{lit := L, tables := T}) ->
-    Main = need_text(Pairs, 'UpgradeResultKey', St),
-    Materials = [U || U <- binary:split(need_text(Pairs, 'SurmountOtherKey', St), lit(L, 'ListSeparator'), [global]), U =/= <<>>],
-    Fail = atom(St, 'EquipFail1'),
-    Materials =/= [] orelse throw({refuse, Fail, "no materials"}),
-    lists:member(Main, Materials) andalso throw({refuse, Fail, "the piece is its own material"}),
-    {Piece, R2} = update(St, fun(R) ->
-        Equips = maps:get(equips, R),
-        E = find(uid, Main, Equips, {refuse, Fail, "no such piece"}),
-        Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
-        Used = [find(uid, U, Equips, {refuse, Fail, "a material the player lacks"}) || U <- Materials],
-        [throw({refuse, Fail, "a worn material"}) || U <- Materials, lists:member(U, Worn)],
-        Cost = lists:sum([quality_price(T, 3, game_server_tables:equip_quality(T, maps:get(sid, M))) || M <- Used]),
-        maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'EquipFail3'), "not enough money"}),
-        E2 = E#{exp => maps:get(exp, E, 0) + lists:sum([100 + maps:get(exp, M, 0) || M <- Used])},
-        Kept = [case maps:get(uid, X) of Main -> E2; _ -> X end || X <- Equips, not lists:member(maps:get(uid, X), Materials)],
-        R1 = R#{equips => Kept, money => maps:get(money, R) - Cost},
-        {{E2, R1}, R1}
-    end),
-    {ok, #{equip => client(Main)},
-     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Materials)}}},
-                                   {'StorageChangePush', {{"equip", starred_record(Piece)}}}]}] ++ currency_pushes([money], R2), St};
-
-%% A piece raised one star level; the reply's result is its new level. It
-%% takes the star table's material and money for the piece's star level:
-%% strengthening stones from the bag, or plain pieces of the material's
-%% sample (no experience, no stars, worn by no card, not the piece itself).
-action(equip_star_up, Pairs, St = #{tables := T}) ->
-    Uid = need_text(Pairs, 'EquipStarUpKey', St),
-    Fail = atom(St, 'EquipFail1'),
-    {Piece, Mat, R2} = update(St, fun(R) ->
-        Equips = maps:get(equips, R),
-        E = find(uid, Uid, Equips, {refuse, Fail, "no such piece"}),
-        Star = maps:get(star, E, 0),
-        {Mat, Count, Money} = case game_server_tables:equip_star_step(T, maps:get(sid, E), Star) of
-            none -> throw({refuse, Fail, "the piece is at its last star level"});
-            Step -> Step
-        end,
-        maps:get(money, R) >= Money orelse throw({refuse, atom(St, 'EquipFail3'), "not enough money"}),
-        R0 = R#{money => maps:get(money, R) - Money},
-        {Used, R1} = case game_server_tables:equip_part(T, Mat) of
-            0 -> {[], take_props(Mat, Count, R0, St)};
-            _ ->
-                Worn = lists:append([maps:get(equips, C, []) || C <- maps:get(cards, R)]),
-                Plain = [U || X = #{uid := U, sid := S} <- Equips, S =:= Mat, U =/= Uid, not lists:member(U, Worn),
-                              maps:get(exp, X, 0) =:= 0, maps:get(star, X, 0) =:= 0],
-                length(Plain) >= Count orelse throw({refuse, Fail, "fewer plain pieces held than needed"}),
-                Pieces = lists:sublist(Plain, Count),
-                {Pieces, R0#{equips => [X || X <- Equips, not lists:member(maps:get(uid, X), Pieces)]}}
-        end,
-        E2 = E#{star => Star + 1},
-        R2 = R1#{equips => replace(uid, Uid, E2, maps:get(equips, R1))},
-        {{E2, {Mat, Used}, R2}, R2}
-    end),
-    Taken = case Mat of
-        {MatSid, []} -> prop_pushes(MatSid, R2);
-        {_, Pieces} -> [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"equip", client(Pieces)}}}]}]
-    end,
-    {ok, #{star => maps:get(star, Piece)},
-     [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", starred_record(Piece)}}}]}]
-     ++ Taken ++ currency_pushes([money], R2), St};
-
-%% --- the team ------------------------------------------------------------------
-
-%% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
-%% first one's two rows become the team, position by position ("-" keeps an
-%% empty place), each card one the player holds, with its beast (none when
-%% empty or "-"); the fights take the team's cards in position order.
-action(army_save, Pairs, St = #{lit := L}) ->
-    Text = need_text(Pairs, 'ArmyKey', St),
-    Sep = lit(L, 'ListSeparator'),
-    First = hd(binary:split(Text, <<";">>) ++ [<<>>]),
-    case binary:split(First, <<"|">>, [global]) of
-        [_Id, Formation, Beast, Main | Rest] ->
-            Subs = case Rest of [S | _] -> army_row(S, Sep); [] -> [] end,
-            F = try binary_to_integer(Formation) catch _:_ -> keep end,
-            save_team(F, Beast, army_row(Main, Sep), Subs, St);
-        _ -> throw({refuse, bad_team, "an army text that does not read"})
-    end;
-
-%% The one army sent whole: its formation under the value key, its beast
-%% and its two rows as the list separator joins them, kept as a saved army
-%% is.
-action(army_send, Pairs, St = #{lit := L}) ->
-    Formation = need_int(Pairs, 'ValueKey', St),
-    Sep = lit(L, 'ListSeparator'),
-    Beast = case arg_text(Pairs, 'ArmyNoteKey', St) of {ok, B} -> B; _ -> <<>> end,
-    Main = army_row(need_text(Pairs, 'ArmyCardsKey', St), Sep),
-    Subs = case arg_text(Pairs, 'ArmySubstitutesKey', St) of {ok, S} -> army_row(S, Sep); _ -> [] end,
-    save_team(Formation, Beast, Main, Subs, St);
-
-%% The mission team: the card uids the list separator joins, each a card
-%% the player holds and none twice, kept in the record in the order sent. A
-%% swap sends the team in its new order and is kept the same way.
-action(Cmd, Pairs, St = #{lit := L}) when Cmd =:= mission_team; Cmd =:= mission_team_swap ->
-    Text = need_text(Pairs, 'UidListKey', St),
-    Uids = [U || U <- binary:split(Text, lit(L, 'ListSeparator'), [global]), U =/= <<>>],
-    Uids =/= [] orelse throw({refuse, status(St, bad_request), "a mission team without cards"}),
-    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, status(St, bad_request), "a card twice in the mission team"}),
-    update(St, fun(R) ->
-        Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
-        [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, status(St, no_card), "a card the player lacks"}),
-        {ok, R#{mission_team => Uids}}
-    end),
-    {ok, #{}, [], St};
-
-%% More places in the item storage: the rules' step of places for its price
-%% in gems, never above the storage's most; the reply is the places opened.
-%% A storage at its most, or gems short of the price, is refused and pays
-%% nothing.
-action(storage_expand, _, St = #{config := C}) ->
-    Step = maps:get(storage_expand_places, C, 10),
-    Price = maps:get(storage_expand_gems, C, 20),
-    Most = maps:get(storage_most_places, C, 9999),
-    {Opened, R} = update(St, fun(R0) ->
-        Places = maps:get(prop_places, R0, 99),
-        N = min(Step, Most - Places),
-        N > 0 orelse throw({refuse, status(St, limit_reached), "the storage has its most places"}),
-        R1 = (spend(2, Price, R0, St))#{prop_places => Places + N},
-        {{N, R1}, R1}
-    end),
-    {ok, #{opened => Opened}, currency_pushes([gems], R), St};
-
-%% The timed claims: each day's windows (seconds of the day on the role's
-%% clock) and what a claim inside one grants. The window is the one the
-%% role's clock stands in, else the next one, as [number, start, end,
-%% claims made in it]; a claim outside every window, or a second one in the
-%% same window, is refused and grants nothing.
-action(timed_claim_info, _, St = #{config := C}) ->
-    {N, Start, End, _} = timed_window(maps:get(timed_claims, C, []), client_time(erlang:system_time(second), St)),
-    Claims = case Start > 0 andalso maps:get(timed_claimed, record(St), 0) =:= Start of
-                 true -> 1;
-                 false -> 0
-             end,
-    {ok, #{window => [N, Start, End, Claims]}, [], St};
-
-action(timed_claim, _, St = #{config := C}) ->
-    Now = client_time(erlang:system_time(second), St),
-    {_, Start, End, Prizes} = timed_window(maps:get(timed_claims, C, []), Now),
-    Start < Now andalso Now < End orelse throw({refuse, status(St, not_open), "no claim window is open"}),
-    {Gains, R} = update(St, fun(R0) ->
-        maps:get(timed_claimed, R0, 0) =/= Start orelse throw({refuse, status(St, limit_reached), "claimed in this window"}),
-        {G, R1} = grant(Prizes, R0#{timed_claimed => Start}, St),
-        {{G, R1}, R1}
-    end),
-    {ok, #{}, gain_pushes(Gains, R) ++ stamina_gain(Gains, R), St};
-
-%% --- card training ------------------------------------------------------------
-
-%% A card trained in a slot (1 to 3, the client's slots reversed) for a time
-%% choice (1-based): it gains the base EXP of the player's level times the
-%% choice's multiplier, twice when doubled, and the slot is busy until its
-%% end, which the reply gives with the slot.
-action(card_training, Pairs, St = #{tables := T}) ->
-    Doubled = need_int(Pairs, 'TrainingKeyA', St) =:= 1,
-    Uid = need_text(Pairs, 'TrainingKeyB', St),
-    Slot = need_int(Pairs, 'TrainingModeKey', St),
-    Choice = need_int(Pairs, 'TrainingSlotKey', St),
-    Closed = atom(St, 'TrainingStatus5'),
-    lists:member(Slot, [1, 2, 3]) orelse throw({refuse, Closed, "no such slot"}),
-    (Choice >= 1 andalso Choice =< length(?TRAINING_HOURS)) orelse throw({refuse, Closed, "no such time"}),
-    Now = client_seconds(St),
-    {Card, End, R2} = update(St, fun(R) ->
-        Ends = maps:get(trainings, R, #{}),
-        maps:get(Slot, Ends, 0) > Now andalso throw({refuse, atom(St, 'TrainingStatus2'), "the slot is busy"}),
-        C = find(uid, Uid, maps:get(cards, R), {refuse, Closed, "no such card"}),
-        [throw({refuse, atom(St, 'TrainingStatus2'), "the card trains already"})
-         || {S, E} <- maps:to_list(Ends), E > Now, maps:get({training_card, S}, R, none) =:= Uid],
-        {Base, Mult} = game_server_tables:training(T, maps:get(level, R), Choice),
-        Gain = Base * Mult * case Doubled of true -> 2; false -> 1 end,
-        E1 = Now + 3600 * lists:nth(Choice, ?TRAINING_HOURS),
-        C2 = C#{exp => maps:get(exp, C, 0) + Gain},
-        R1 = R#{cards => replace(uid, Uid, C2, maps:get(cards, R)), trainings => Ends#{Slot => E1}, {training_card, Slot} => Uid},
-        {{C2, E1, R1}, R1}
-    end),
-    {ok, #{slot => Slot, 'end' => End}, card_pushes(Card, [], R2), St};
-
-%% The slots' training ends (0 when idle), by the server's slot numbers.
-action(card_training_list, _, St) ->
-    Ends = maps:get(trainings, record(St), #{}),
-    {ok, #{list => [{S, maps:get(S, Ends, 0)} || S <- [1, 2, 3]]}, [], St};
-
 %% --- card strengthening ------------------------------------------------------
-
-%% A card's five attributes strengthened by material cards: each material's
-%% attribute values are added to the card's, for 1000 money a material.
-action(intensify_card, Pairs, St) ->
-    strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
-
-%% The other strengthening requests strengthen the same way: the plain one
-%% names its card under the summon key, the extra one may add one more
-%% material under its own key; the counted one's three numbers change
-%% nothing of it.
-action(intensify_plain, Pairs, St) ->
-    strengthen(need_text(Pairs, 'SummonKey', St), need_text(Pairs, 'MaterialsKey', St), St);
-action(Cmd, Pairs, St) when Cmd =:= intensify_guided; Cmd =:= intensify_count ->
-    strengthen(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'MaterialsKey', St), St);
-action(intensify_extra, Pairs, St = #{lit := L}) ->
-    Materials = need_text(Pairs, 'MaterialsKey', St),
-    Extra = case arg_text(Pairs, 'ExtraMaterialKey', St) of {ok, E} when E =/= <<>> -> E; _ -> <<>> end,
-    All = case Extra of <<>> -> Materials; _ -> <<Materials/binary, (lit(L, 'ListSeparator'))/binary, Extra/binary>> end,
-    strengthen(need_text(Pairs, 'MainCardKey', St), All, St);
-
-%% A card fed with material cards: 100 and half of each one's experience go
-%% to it, for the strengthening price of each material's quality.
-action(card_feed, Pairs, St = #{tables := T}) ->
-    Main = need_text(Pairs, 'MainCardKey', St),
-    {Card, Gone, R2} = update(St, fun(R) ->
-        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
-        {Uids, Used} = card_materials(Main, need_text(Pairs, 'MaterialsKey', St), R, St),
-        R1 = pay(lists:sum([feed_price(T, M) || M <- Used]), R, St),
-        C2 = C#{exp => maps:get(exp, C, 0) + lists:sum([100 + maps:get(exp, M, 0) div 2 || M <- Used])},
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
-    end),
-    {ok, #{}, card_pushes(Card, Gone, R2), St};
-
-%% A source card hands its experience and attribute values to a target and
-%% leaves the bag; the options add its surmounts (at most 10 in all) and
-%% swap the two cards' equipment. It costs 50 L^2 money and L div 10
-%% inheritance stones (L the source's level).
-action(card_inherit, Pairs, St) ->
-    inherit(need_text(Pairs, 'MainCardKey', St), need_text(Pairs, 'InheritSourceKey', St),
-            need_int(Pairs, 'InheritEquipKey', St) =:= 1, need_int(Pairs, 'InheritSurmountKey', St) =:= 1, St);
-
-%% The two-card control's request is the same inheritance: the target and
-%% the source under its two card keys, the equipment swap and the surmounts
-%% added as its two options.
-action(text_pair, Pairs, St) ->
-    inherit(need_text(Pairs, 'TextPairKeyA', St), need_text(Pairs, 'TextPairKeyB', St),
-            need_int(Pairs, 'MijingEventName', St) =:= 1, need_int(Pairs, 'TextPairKeyD', St) =:= 1, St);
-
-%% A card raised one surmount step: by a spare card of the same sample
-%% (kind other than 2) or, with kind 2, by the props its group's rule names
-%% for the card's next step (refused when the rule names none); each step
-%% costs 1000 money.
-action(card_surmount, Pairs, St) ->
-    surmount(need_text(Pairs, 'SurmountKey', St), need_text(Pairs, 'SurmountOtherKey', St),
-             need_int(Pairs, 'SurmountMaterialKindKey', St), St);
-
-%% The surmount window's own request is the same step: the card under the
-%% result key, the spare (or the none mark) under the other key and the
-%% material kind under the index key.
-action(surmount_third, Pairs, St) ->
-    surmount(need_text(Pairs, 'UpgradeResultKey', St), need_text(Pairs, 'SurmountOtherKey', St),
-             need_int(Pairs, 'IndexKey', St), St);
-
-%% The skill choice of two cards combined: the first card keeps the chosen
-%% skills, pairs "uid:sid" joined by "," that each name one of the two cards
-%% and a skill sample, every sample once; the second card leaves the bag.
-%% Both must be the player's and apart, the second neither the main card nor
-%% in the team, and at least one skill chosen, no more than the first card's
-%% third-list slots. The kept skills are the first card's third skill list
-%% from then on (at no EXP); the reply names it.
-action(card_skill_choose, Pairs, St) ->
-    First = need_text(Pairs, 'MainCardKey', St),
-    Second = need_text(Pairs, 'SkillChooseOtherKey', St),
-    Fail = atom(St, 'SkillChooseRefusedStatus'),
-    First =/= Second orelse throw({refuse, Fail, "a card is its own material"}),
-    Chosen = skill_choice(need_text(Pairs, 'SkillChooseListKey', St), [First, Second], Fail),
-    {Card, R2} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        C = find(uid, First, Cards, {refuse, Fail, "no such card"}),
-        _ = find(uid, Second, Cards, {refuse, Fail, "a material the player lacks"}),
-        Second =/= maps:get(main_card, R, none) orelse throw({refuse, Fail, "the main card is no material"}),
-        lists:member(Second, maps:get(team, R, [])) andalso throw({refuse, Fail, "the material stands in the team"}),
-        length(Chosen) =< maps:get(skill_slots, C, 0) orelse throw({refuse, Fail, "more skills than the card's slots"}),
-        C2 = C#{skills => [{Sid, 0} || Sid <- Chosen]},
-        R1 = consume(C2, [Second], R),
-        {{C2, R1}, R1}
-    end),
-    io:format("SKILLS ~s keeps ~w~n", [First, Chosen]),
-    {ok, #{card => First}, card_pushes(Card, [Second], R2), St};
-
-%% A skill learned from another card into one slot of a card: the giving
-%% card gives up the skill of the kind (1, 2 or 3) and the learning card
-%% takes it in the slot's place, or at the list's end for an empty slot (0).
-%% Both are the player's and apart; the giver is neither the main card nor
-%% in the team and owns the skill; the learner does not own it already and
-%% has the named slot skill. The money is the learning cost of the giver's
-%% quality. The reply names the learning card; both cards are pushed.
-action(card_skill_learn, Pairs, St = #{tables := T}) ->
-    Target = need_text(Pairs, 'SkillLearnTargetKey', St),
-    Source = need_text(Pairs, 'SkillLearnSourceKey', St),
-    Kind = need_int(Pairs, 'SkillLearnKindKey', St),
-    Skill = need_int(Pairs, 'SkillLearnSkillKey', St),
-    Slot = need_int(Pairs, 'SkillLearnSlotKey', St),
-    Fail = atom(St, 'SkillLearnRefusedStatus'),
-    Key = case Kind of 1 -> skills1; 2 -> skills2; 3 -> skills; _ -> throw({refuse, Fail, "no such skill kind"}) end,
-    Target =/= Source orelse throw({refuse, Fail, "a card learns from itself"}),
-    {Learner, Giver, R2} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        C = find(uid, Target, Cards, {refuse, Fail, "no such card"}),
-        G = find(uid, Source, Cards, {refuse, Fail, "a giver the player lacks"}),
-        Source =/= maps:get(main_card, R, none) orelse throw({refuse, Fail, "the main card gives no skill"}),
-        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, Fail, "the giver stands in the team"}),
-        Given = maps:get(Key, G, []),
-        Owned = maps:get(Key, C, []),
-        lists:keymember(Skill, 1, Given) orelse throw({refuse, Fail, "the giver lacks the skill"}),
-        lists:keymember(Skill, 1, Owned) andalso throw({refuse, Fail, "the card has the skill already"}),
-        Slot =:= 0 orelse lists:keymember(Slot, 1, Owned) orelse throw({refuse, Fail, "the card has no such slot skill"}),
-        Cost = learn_cost(T, maps:get(quality, game_server_tables:card(T, maps:get(sid, G)), 1)),
-        maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'SkillLearnMoneyStatus'), "not enough money"}),
-        R0 = R#{money => maps:get(money, R) - Cost},
-        Entry = lists:keyfind(Skill, 1, Given),
-        Learned = case Slot of
-                      0 -> Owned ++ [Entry];
-                      _ -> lists:keyreplace(Slot, 1, Owned, Entry)
-                  end,
-        C2 = C#{Key => Learned},
-        G2 = G#{Key => lists:keydelete(Skill, 1, Given)},
-        R1 = R0#{cards => [replace_card(replace_card(X, C2), G2) || X <- maps:get(cards, R0)]},
-        {{C2, G2, R1}, R1}
-    end),
-    io:format("LEARN ~s takes ~w from ~s~n", [Target, Skill, Source]),
-    {ok, #{card => Target}, card_pushes(Giver, [], R2) ++ card_pushes(Learner, [], R2), St};
-
-%% The main card's advance (one step of its card group's rule) and its
-%% surmount (one stage of its main-card steps), each for the step's money
-%% and items: the advance asks for the rule's card and player levels, the
-%% surmount for the advance steps of its stage. Money short answers the
-%% surmount redirect status; the card's new record is pushed.
-action(main_card_advance, Pairs, St = #{tables := T}) ->
-    Uid = need_text(Pairs, 'SurmountKey', St),
-    Fail = atom(St, 'SurmountATextId'),
-    {Card, Needs, R2} = update(St, fun(R) ->
-        C = main_card(Uid, R, Fail),
-        Rule = case game_server_tables:card_rule(T, card_group(T, C)) of undefined -> throw({refuse, Fail, "the card has no advance rule"}); Ru -> Ru end,
-        Step = maps:get(advance, C, 0),
-        Step < maps:get(steps, Rule) orelse throw({refuse, Fail, "the card is at its last advance"}),
-        game_server_tables:level_of(T, 2, maps:get(exp, C, 0)) >= nth0(Step, maps:get(card_levels, Rule))
-            orelse throw({refuse, Fail, "the card's level is too low"}),
-        game_server_tables:level_of(T, 1, maps:get(exp, R, 0)) >= nth0(Step, maps:get(player_levels, Rule))
-            orelse throw({refuse, Fail, "the player's level is too low"}),
-        Needs = nth_list(Step, maps:get(needs, Rule)),
-        R1 = take_needs(Needs, short_pay(step_cost(Step, maps:get(costs, Rule)), R, St), St),
-        C2 = C#{advance => Step + 1},
-        R3 = R1#{cards => [replace_card(X, C2) || X <- maps:get(cards, R1)]},
-        {{C2, Needs, R3}, R3}
-    end),
-    {ok, #{}, card_pushes(Card, [], R2) ++ need_pushes(Needs, R2), St};
-action(main_card_surmount, Pairs, St = #{tables := T}) ->
-    Uid = need_text(Pairs, 'SurmountKey', St),
-    Fail = atom(St, 'SurmountBTextId'),
-    {Card, Needs, R2} = update(St, fun(R) ->
-        C = main_card(Uid, R, Fail),
-        Steps = case game_server_tables:surmount(T, card_group(T, C)) of undefined -> throw({refuse, Fail, "the card has no surmount steps"}); Su -> Su end,
-        Stage = maps:get(surmount, C, 0),
-        Stage < maps:get(max, Steps) orelse throw({refuse, Fail, "the card is at its last surmount"}),
-        maps:get(advance, C, 0) >= nth0(Stage, maps:get(required, Steps)) orelse throw({refuse, Fail, "the card's advance is too low"}),
-        Needs = nth_list(Stage, maps:get(needs, Steps)),
-        R1 = take_needs(Needs, short_pay(step_cost(Stage, maps:get(costs, Steps)), R, St), St),
-        C2 = C#{surmount => Stage + 1},
-        R3 = R1#{cards => [replace_card(X, C2) || X <- maps:get(cards, R1)]},
-        {{C2, Needs, R3}, R3}
-    end),
-    {ok, #{}, card_pushes(Card, [], R2) ++ need_pushes(Needs, R2), St};
-
-%% The hallows: their experience on curve 4, and the day's free uses of a
-%% base limit of two. A strengthening of type 1 uses one free use, else one
-%% material prop (71041, 71042, 71043 in turn, worth 100, 300 and 1000); type
-%% 2 does so up to ten times. Nothing left, or the last level, is refused.
-action(hallows_state, _Pairs, St) ->
-    {ok, hallows_binds(hallows_today(record(St))), [], St};
-action(hallows_strengthen, Pairs, St = #{tables := T}) ->
-    Times = case need_int(Pairs, 'LevelKey', St) of 2 -> 10; _ -> 1 end,
-    Fail = atom(St, 'PropExhaustedStatus'),
-    {Used, R2} = update(St, fun(R) ->
-        R0 = hallows_today(R),
-        Top = lists:last([0 | game_server_tables:curve(T, 4)]),
-        maps:get(hallows_exp, R0, 0) < Top orelse throw({refuse, Fail, "the hallows are at their last level"}),
-        {R1, Sids} = hallows_uses(Times, R0, [], {Top, hallows_limit(R0, T)}, St),
-        Sids =/= [none_left] orelse throw({refuse, Fail, "no free use and no material left"}),
-        {{Sids, R1}, R1}
-    end),
-    {ok, hallows_binds(R2), lists:append([prop_pushes(Sid, R2) || Sid <- lists:usort(Used), Sid =/= free]), St};
 
 %% A fight against another player (the ladder, the cup, a friend): the
 %% player's team against this server's opponent team, or, when the ladder's
@@ -799,34 +284,6 @@ action(mail_take_all, _, St) ->
         {{[maps:get(id, M) || M <- With], G, R1}, R1}
     end),
     {ok, #{ids => client(list_to_tuple(Ids))}, gain_pushes(Gains, R2), St};
-
-%% --- the card book's automatic equipping ---------------------------------------------
-
-%% Each part the card leaves empty takes the free piece of that part of the
-%% highest quality (the first uid among equals); no other card wears a free
-%% piece. The reply is the card, the kind (1 something was put on, 3
-%% nothing better was free) and what the card now wears.
-action(auto_equip, Pairs, St) ->
-    CardUid = need_text(Pairs, 'CardUidKey', St),
-    Tables = maps:get(tables, St),
-    {Kind, Worn} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
-        Pieces = maps:get(equips, R),
-        PartOf = fun(E) -> game_server_tables:equip_part(Tables, maps:get(sid, E)) end,
-        Taken = lists:append([maps:get(equips, C, []) || C <- Cards]),
-        Own = maps:get(equips, Card, []),
-        Filled = [PartOf(E) || E <- Pieces, lists:member(maps:get(uid, E), Own)],
-        Free = [E || E <- Pieces, not lists:member(maps:get(uid, E), Taken)],
-        Rank = fun(E) -> {-game_server_tables:equip_quality(Tables, maps:get(sid, E)), maps:get(uid, E)} end,
-        Picks = [maps:get(uid, hd(lists:sort(fun(A, B) -> Rank(A) =< Rank(B) end, Fit)))
-                 || P <- [1, 2, 3, 4, 5], not lists:member(P, Filled),
-                    Fit <- [[E || E <- Free, PartOf(E) =:= P]], Fit =/= []],
-        New = Own ++ Picks,
-        K = case Picks of [] -> 3; _ -> 1 end,
-        {{K, New}, R#{cards => replace(uid, CardUid, Card#{equips => New}, Cards)}}
-    end),
-    {ok, #{card => client(CardUid), kind => Kind, worn => client(list_to_tuple(Worn))}, [], St};
 
 %% --- the shops -----------------------------------------------------------------------
 
@@ -1516,110 +973,7 @@ action(star_soul_feed, Pairs, St) ->
     end),
     {ok, #{data => {client(Id), integer_to_list(Exp)}}, [], St};
 
-%% --- the bag -----------------------------------------------------------------------------
-
-%% Reviving the fallen cards of a mission's team, or healing its wounded
-%% ones, between its fights: a use spends one prop of its kind (the rules'
-%% revive_prop and heal_prop) whatever the number of cards it is used on,
-%% and every card it names must be the role's own. A use without the prop,
-%% or on a card the role lacks, is refused with the text the player reads,
-%% and nothing is spent. The prop's stack is pushed.
-action(card_revive, Pairs, St = #{config := C}) ->
-    card_restore(maps:get(revive_prop, C, 71008), "revived", Pairs, St);
-action(card_heal, Pairs, St = #{config := C}) ->
-    card_restore(maps:get(heal_prop, C, 71009), "healed", Pairs, St);
-
-%% Using props from the bag: the count leaves the stack and each use gives
-%% what the prop gives ({prop_use, Sid, Prizes} of the rules). A prop with
-%% no use is refused; fewer held than used is exhausted.
-action(prop_use, Pairs, St = #{config := C}) ->
-    Sid = case arg_int(Pairs, 'ItemUsePropKey', St) of {ok, S} -> S; _ -> need_int(Pairs, 'IdKey', St) end,
-    Count = need_int(Pairs, 'CountKey', St),
-    Count >= 1 orelse throw({refuse, atom(St, 'PropRefusedStatus'), "a count below 1"}),
-    Gives = case maps:find({prop_use, Sid}, C) of
-                {ok, Prizes} -> Prizes;
-                error -> throw({refuse, atom(St, 'PropRefusedStatus'), "the prop has no use"})
-            end,
-    {Gains, Left, R2} = update(St, fun(R) ->
-        Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
-        Held >= Count orelse throw({refuse, atom(St, 'PropExhaustedStatus'), "fewer props held than used"}),
-        Props = case Held - Count of
-                    0 -> [P || P <- maps:get(props, R), maps:get(sid, P) =/= Sid];
-                    N -> replace(sid, Sid, #{sid => Sid, count => N}, maps:get(props, R))
-                end,
-        {G, R1} = grant(lists:append(lists:duplicate(Count, Gives)), R#{props => Props}, St),
-        {{G, Held - Count, R1}, R1}
-    end),
-    Stack = case Left of
-                0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]};
-                _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, Left}}}}]}
-            end,
-    io:format("PROP used ~b x~b~n", [Sid, Count]),
-    Stamina = lists:sum([N || {10, _, N} <- lists:append(lists:duplicate(Count, Gives))]),
-    {ok, #{used => Count, gained => Stamina}, [Stack | gain_pushes(Gains, R2)] ++ stamina_gain(Gains, R2), St};
-
-%% Opening boxes from the bag ({prop_box, Sid, KeySid, Prizes} of the rules;
-%% a KeySid of 0 needs no key): the boxes leave their stack, a box with a
-%% key spends one key a box, and what each box holds goes into the role's
-%% storages. The reply is the award groups of what the boxes held; the
-%% stacks' changes and the currencies are pushed. Missing boxes are
-%% exhausted, missing keys refused with their own status.
-action(prop_box_open, Pairs, St = #{config := C}) ->
-    Sid = need_int(Pairs, 'IdKey', St),
-    Count = need_int(Pairs, 'CountKey', St),
-    Count >= 1 orelse throw({refuse, atom(St, 'PropRefusedStatus'), "a count below 1"}),
-    {Key, Holds} = case maps:find({prop_box, Sid}, C) of
-                       {ok, Box} -> Box;
-                       error -> throw({refuse, atom(St, 'PropRefusedStatus'), "the prop is no box"})
-                   end,
-    {Gains, Stacks, R2} = update(St, fun(R) ->
-        Held = fun(S, Rec) -> case find(sid, S, maps:get(props, Rec), none) of none -> 0; P -> maps:get(count, P) end end,
-        Held(Sid, R) >= Count orelse throw({refuse, atom(St, 'PropExhaustedStatus'), "fewer boxes held than opened"}),
-        Key =:= 0 orelse Held(Key, R) >= Count
-            orelse throw({refuse, atom(St, 'BoxKeyMissingStatus'), "fewer keys held than boxes opened"}),
-        Spent = [{Sid, Count} | [{Key, Count} || Key =/= 0]],
-        R1 = lists:foldl(fun({S, N}, Acc) -> take_props(S, N, Acc) end, R, Spent),
-        {G, R3} = grant(lists:append(lists:duplicate(Count, Holds)), R1, St),
-        {{G, [{S, Held(S, R3)} || {S, _} <- Spent], R3}, R3}
-    end),
-    StackPushes = [case Left of
-                       0 -> {push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(S)}}}]};
-                       _ -> {push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {S, Left}}}}]}
-                   end || {S, Left} <- Stacks],
-    Entries = prize_entries(Gains, R2, St),
-    io:format("BOX opened ~b x~b~n", [Sid, Count]),
-    {ok, #{awards => {{"box", list_to_tuple(Entries)}}}, StackPushes ++ stamina_gain(Gains, R2), St};
-
 %% --- the team, stamina and the expedition ----------------------------------------
-
-%% A stamina purchase: four a day, priced from the first entry of the
-%% price list on; the stamina bought is the role's maximum.
-action(stamina_buy, _, St) ->
-    Costs = [5, 5, 5, 5, 10, 10, 20, 20, 40, 40],
-    Now = now_ms(),
-    {Gain, R2} = update(St, fun(R0) ->
-        R = regen(R0, Now),
-        Bought = maps:get(stamina_bought, R, 0),
-        %% The server's VIP records keep no privileges: above VIP 0 the
-        %% client's limit is the one shown, and this one stays at four.
-        Bought < 4 orelse throw({refuse, status(St, limit_reached), "no stamina purchases left today"}),
-        R1 = spend(2, lists:nth(min(Bought + 1, length(Costs)), Costs), R, St),
-        Max = maps:get(stamina_max, R1, 60),
-        R3 = R1#{stamina => maps:get(stamina, R1) + Max, stamina_bought => Bought + 1},
-        {{Max, R3}, R3}
-    end),
-    {ok, #{stamina => Gain}, currency_pushes([gems], R2) ++ stamina_pushes(R2, Now), St};
-
-%% Moving the star souls of one card onto another (a card that takes a
-%% team place from another takes its star souls, and gives its own back):
-%% both cards the role's, their slots exchanged whole.
-action(star_soul_transfer, Pairs, St) ->
-    soul_transfer(need_text(Pairs, 'StarSoulFromKey', St), need_text(Pairs, 'StarSoulToKey', St), St);
-
-%% The team editor's confirmation of the same move, the card leaving the
-%% place first and the card taking it second.
-action(team_edit, Pairs, St) ->
-    soul_transfer(need_text(Pairs, 'TeamEditKeyA', St), need_text(Pairs, 'TeamEditKeyB', St), St);
 
 %% The expedition's day (game_server_expedition keeps its state and its
 %% opponent): the box of every stage won reached (box K beside stage K, from
@@ -1954,8 +1308,6 @@ action(equip_remake, Pairs, St = #{tables := T}) ->
     {ok, #{}, [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", equip_record(Piece)}}}]}]
               ++ [P || Count > 0, P <- prop_pushes(Prop, R2)] ++ currency_pushes([money], R2), St};
 
-%% The features' own actions (game_server_features), which also refuse an
-%% action no module knows.
 %% The first two prize notices (prize_notices: #{notice, kind, text,
 %% prizes}, each prize {entry id, type, sid, count}) for the notice update,
 %% bound as prize_a and prize_b: to a role of prize_notice_level and up a
@@ -1992,7 +1344,60 @@ action(prize_notice_claim, Pairs, St = #{config := C}) ->
     io:format("PRIZE NOTICE claimed ~b~n", [Id]),
     {ok, #{}, gain_pushes(Gains, R2), St};
 
-action(Name, Pairs, St) -> game_server_features:action(Name, Pairs, St).
+
+%% --- the dispatch --------------------------------------------------------------
+%% Each action is answered by its feature's module; one this table does not
+%% name is the features' (game_server_features), which hands it on by its
+%% name and refuses an action no module knows.
+action(Name, Pairs, St) ->
+    Module = feature(Name),
+    Module:action(Name, Pairs, St).
+
+feature(channel_login) -> game_server_login;
+feature(relogin) -> game_server_login;
+feature(logout) -> game_server_login;
+feature(create_role) -> game_server_login;
+feature(player_info) -> game_server_login;
+feature(equip_wear) -> game_server_equipment;
+feature(card_equip_change) -> game_server_equipment;
+feature(card_equips) -> game_server_equipment;
+feature(equip_intensify) -> game_server_equipment;
+feature(equip_star_up) -> game_server_equipment;
+feature(auto_equip) -> game_server_equipment;
+feature(army_save) -> game_server_team;
+feature(army_send) -> game_server_team;
+feature(mission_team) -> game_server_team;
+feature(mission_team_swap) -> game_server_team;
+feature(star_soul_transfer) -> game_server_team;
+feature(team_edit) -> game_server_team;
+feature(storage_expand) -> game_server_bag;
+feature(card_revive) -> game_server_bag;
+feature(card_heal) -> game_server_bag;
+feature(prop_use) -> game_server_bag;
+feature(prop_box_open) -> game_server_bag;
+feature(timed_claim_info) -> game_server_stamina;
+feature(timed_claim) -> game_server_stamina;
+feature(stamina_buy) -> game_server_stamina;
+feature(card_training) -> game_server_training;
+feature(card_training_list) -> game_server_training;
+feature(intensify_card) -> game_server_card_growth;
+feature(intensify_plain) -> game_server_card_growth;
+feature(intensify_guided) -> game_server_card_growth;
+feature(intensify_count) -> game_server_card_growth;
+feature(intensify_extra) -> game_server_card_growth;
+feature(card_feed) -> game_server_card_growth;
+feature(card_inherit) -> game_server_card_growth;
+feature(text_pair) -> game_server_card_growth;
+feature(card_surmount) -> game_server_card_growth;
+feature(surmount_third) -> game_server_card_growth;
+feature(card_skill_choose) -> game_server_card_growth;
+feature(card_skill_learn) -> game_server_card_growth;
+feature(main_card_advance) -> game_server_card_growth;
+feature(main_card_surmount) -> game_server_card_growth;
+feature(hallows_state) -> game_server_hallows;
+feature(hallows_strengthen) -> game_server_hallows;
+feature(_) -> game_server_features.
+
 
 remake_offer(Notice, St = #{config := C}) ->
     case [O || O = #{notice := N} <- maps:get(remake_offers, C, []), N =:= Notice] of
@@ -2918,41 +2323,6 @@ award_name(5) -> "card";
 award_name(17) -> "exp";
 award_name(_) -> "item".
 
-%% A row of the army text: its places in order, "-" for an empty one (an
-%% empty text is one too).
-army_row(Row, Sep) ->
-    [case U of <<>> -> <<"-">>; _ -> U end || U <- binary:split(Row, Sep, [global]), Row =/= <<>>].
-
-%% The team's rows, beast and formation ('keep' leaves the role's own): at
-%% least one card in the main row, no card in two places, each card the
-%% role's, and the beast one of the role's beasts or none ("-").
-save_team(Formation, Beast0, Places, Subs, St) ->
-    Beast = case Beast0 of <<>> -> <<"-">>; _ -> Beast0 end,
-    Uids = [U || U <- Places ++ Subs, U =/= <<"-">>],
-    [U || U <- Places, U =/= <<"-">>] =/= [] orelse throw({refuse, bad_team, "a team without cards"}),
-    length(lists:usort(Uids)) =:= length(Uids) orelse throw({refuse, bad_team, "a card in two places"}),
-    update(St, fun(R) ->
-        Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
-        [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
-        Beast =:= <<"-">> orelse lists:member(Beast, [maps:get(uid, B) || B <- maps:get(beasts, R, [])])
-            orelse throw({refuse, bad_team, "a beast the player lacks"}),
-        F = case Formation of keep -> maps:get(formation, R, 1); _ -> Formation end,
-        {ok, R#{team => Places, team_subs => Subs, formation => F, team_beast => Beast}}
-    end),
-    {ok, #{}, [], St}.
-
-soul_transfer(From, To, St) ->
-    update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        A = find(uid, From, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
-        B = find(uid, To, Cards, {refuse, status(St, no_card), "a card the player lacks"}),
-        From =/= To orelse throw({refuse, status(St, no_card), "a card moved onto itself"}),
-        Cards1 = replace(uid, From, A#{souls => maps:get(souls, B, [])}, Cards),
-        Cards2 = replace(uid, To, B#{souls => maps:get(souls, A, [])}, Cards1),
-        {ok, worn_souls(R#{cards => Cards2})}
-    end),
-    {ok, #{}, [], St}.
-
 %% The player's team as fighters.
 own_team(R, St) -> side_team(R, 1, St).
 
@@ -3041,67 +2411,10 @@ pvp_regen(R, Now) ->
                 end,
     maps:remove(pvp_points_elapsed, R#{pvp_points => P2, pvp_points_at => At2}).
 
-%% The time since the last PvP point came, as the player's data gives it:
-%% none at the maximum.
-pvp_elapsed(R, Now) ->
-    case pvp_points(R) >= ?PVP_POINTS_MAX of
-        true -> 0;
-        false -> Now - maps:get(pvp_points_at, R, Now)
-    end.
-
 %% The fight of a record's team against a mission's opponent with a seed,
 %% as text.
 battle_text(Record, Mission, Seed, St) ->
     game_server_battle:rounds_text(game_server_battle:fight(own_team(Record, St), opponent(Mission, St), Seed)).
-
-%% --- entering the game ---------------------------------------------------------
-
-%% A known user's role is entered, and a session that played it before is
-%% told it was taken over and closed; a user without one is offered the
-%% random names.
-enter(User, Status, St) ->
-    case game_server_roles:login(User) of
-        none ->
-            io:format("LOGIN no role~n"),
-            {ok, #{status => atom(St, 'LoginStatus6'), names => name_lists(St)}, [], St};
-        {Uid, Name} ->
-            io:format("LOGIN role~n"),
-            case game_server_roles:take_over(Uid, self()) of
-                none -> ok;
-                Previous ->
-                    io:format("TAKEOVER the role's earlier session is closed~n"),
-                    Previous ! taken_over
-            end,
-            %% The alchemy's uses count from the login, as the game's do; a
-            %% login again after a reconnect keeps the game's count and so
-            %% this one.
-            Status =:= 'LoginStatus1' andalso
-                update_role(Uid, fun(R) -> {ok, R#{alchemy_uses => 0}} end),
-            {ok, #{status => atom(St, Status)}, [], St#{role => Name, uid => Uid}}
-    end.
-
-name_lists(#{config := C}) ->
-    case maps:find(name_lists, C) of
-        {ok, {First, Second}} -> {First, Second};
-        error -> {["Ann"], ["Lee"]}
-    end.
-
-%% Development logins (an account, no token) are the test modes' only: a
-%% served run folder takes them only when started to develop.
-development_logins(#{mode := serve, run := _} = St) -> maps:get(development_logins, St, false) =:= true;
-development_logins(_) -> true.
-
-%% Whether the hand-over file has the line "<member> <token>": both whole
-%% words, neither empty.
-token_issued(Member, Token, #{run := Run}) when is_binary(Member), Member =/= <<>>, is_binary(Token), Token =/= <<>>,
-                                                is_list(Run) orelse is_binary(Run) ->
-    case file:read_file(filename:join(Run, "channel-tokens")) of
-        {ok, Text} ->
-            Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
-            lists:any(fun(Line) -> binary:split(string:trim(Line), <<" ">>) =:= [Member, Token] end, Lines);
-        {error, _} -> false
-    end;
-token_issued(_, _, _) -> false.
 
 %% --- live sessions -------------------------------------------------------------
 
@@ -3352,126 +2665,6 @@ item_pairs(Gains) ->
          {gift, B} -> {"gift", game_server_gift_boxes:record(B)}
      end || {item, K, V} <- Gains, I <- [{K, V}]].
 
-%% The material cards named in the request: held, not the card itself, in
-%% no team; they leave the bag.
-card_materials(Main, Text, R, St) ->
-    Fail = atom(St, 'IntensifyFail3'),
-    Uids = [U || U <- binary:split(Text, lit(maps:get(lit, St), 'ListSeparator'), [global]), U =/= <<>>],
-    Uids =/= [] orelse throw({refuse, Fail, "no materials"}),
-    lists:member(Main, Uids) andalso throw({refuse, Fail, "the card is its own material"}),
-    [throw({refuse, atom(St, 'IntensifyFail5'), "a material stands in the team"}) || U <- Uids, lists:member(U, maps:get(team, R, []))],
-    {Uids, [find(uid, U, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}) || U <- Uids]}.
-
-%% A card's five attributes strengthened by material cards: each material's
-%% attribute values and 100 are added to the card's, for 1000 money a
-%% material; the materials leave the bag.
-strengthen(Main, MaterialsText, St) ->
-    {Card, Gone, R2} = update(St, fun(R) ->
-        C = find(uid, Main, maps:get(cards, R), {refuse, atom(St, 'IntensifyFail3'), "no such card"}),
-        {Uids, Used} = card_materials(Main, MaterialsText, R, St),
-        R1 = pay(1000 * length(Used), R, St),
-        C2 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + lists:sum([maps:get(K, M, 0) + 100 || M <- Used])} end, C, ?ATTRS),
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, R2}, R2}
-    end),
-    {ok, #{levels => length(Gone)}, card_pushes(Card, Gone, R2), St}.
-
-%% A card puts on a piece in its part, or takes off the part's piece when
-%% the piece is TakeOff: {what it now wears there, what it wore there
-%% before} (TakeOff for none). The piece is one the player holds, of that
-%% part; another card that wore it lets it go.
-wear(CardUid, EquipUid, Part, TakeOff, St) ->
-    Tables = maps:get(tables, St),
-    update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        Card = find(uid, CardUid, Cards, {refuse, status(St, no_card), "no such card"}),
-        PartOf = fun(U) -> case find(uid, U, maps:get(equips, R), none) of
-                               none -> none;
-                               E -> game_server_tables:equip_part(Tables, maps:get(sid, E))
-                           end end,
-        Kept = [U || U <- maps:get(equips, Card, []), PartOf(U) =/= Part, U =/= EquipUid],
-        {New, Now} = case EquipUid of
-                         TakeOff -> {Kept, TakeOff};
-                         _ ->
-                             find(uid, EquipUid, maps:get(equips, R), {refuse, status(St, no_equip), "no such piece"}),
-                             PartOf(EquipUid) =:= Part orelse throw({refuse, status(St, no_equip), "the piece is of another part"}),
-                             {Kept ++ [EquipUid], EquipUid}
-                     end,
-        Others = [C#{equips => [U || U <- maps:get(equips, C, []), U =/= EquipUid]} || C <- Cards],
-        Cards2 = replace(uid, CardUid, Card#{equips => New}, Others),
-        %% The pieces keep their worn bit, which the next login's bag tells.
-        Worn2 = lists:append([maps:get(equips, C, []) || C <- Cards2]),
-        Equips2 = [E#{state => case lists:member(U, Worn2) of
-                                   true -> maps:get(state, E, 0) bor 1;
-                                   false -> maps:get(state, E, 0) band (bnot 1)
-                               end} || E = #{uid := U} <- maps:get(equips, R)],
-        Before = case [U || U <- maps:get(equips, Card, []), PartOf(U) =:= Part] of [B | _] -> B; [] -> TakeOff end,
-        {{Now, Before}, R#{cards => Cards2, equips => Equips2}}
-    end).
-
-%% A card raised one surmount step by a spare of its sample or, with kind
-%% 2, by its group rule's props, for 1000 money.
-surmount(Uid, Other, Kind, St = #{tables := T}) ->
-    Fail = atom(St, 'IntensifyFail3'),
-    {Card, Gone, Prop, R2} = update(St, fun(R) ->
-        C = find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}),
-        maps:get(surmount, C, 0) < 10 orelse throw({refuse, atom(St, 'IntensifyFail1'), "the card is at its last surmount"}),
-        R0 = pay(1000, R, St),
-        {Uids, PropSid, R1} = case Kind of
-            2 ->
-                {Sid, Count} = surmount_prop(T, C, Fail),
-                {[], Sid, take_props(Sid, Count, R0, St)};
-            _ ->
-                Other =/= Uid orelse throw({refuse, Fail, "the card is its own material"}),
-                M = find(uid, Other, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}),
-                maps:get(sid, M) =:= maps:get(sid, C) orelse throw({refuse, Fail, "a spare of another card"}),
-                lists:member(Other, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the spare stands in the team"}),
-                {[Other], 71150, R0}
-        end,
-        C2 = C#{surmount => maps:get(surmount, C, 0) + 1},
-        R2 = consume(C2, Uids, R1),
-        {{C2, Uids, PropSid, R2}, R2}
-    end),
-    io:format("SURMOUNT ~s step ~w by ~s~n", [Uid, maps:get(surmount, Card), case Kind of 2 -> "props"; _ -> Other end]),
-    {ok, #{}, card_pushes(Card, Gone, R2) ++ prop_pushes(Prop, R2), St}.
-
-%% A source card's experience and attribute values handed to a target,
-%% with its surmounts (at most 10 in all) and the two cards' equipment
-%% swapped as asked; the source leaves the bag.
-inherit(Target, Source, Swap, AddSurmount, St = #{tables := T}) ->
-    Fail = atom(St, 'IntensifyFail3'),
-    Target =/= Source orelse throw({refuse, Fail, "a card is its own source"}),
-    {Card, R2} = update(St, fun(R) ->
-        Cards = maps:get(cards, R),
-        C = find(uid, Target, Cards, {refuse, Fail, "no such target"}),
-        S = find(uid, Source, Cards, {refuse, Fail, "no such source"}),
-        lists:member(Source, maps:get(team, R, [])) andalso throw({refuse, atom(St, 'IntensifyFail5'), "the source stands in the team"}),
-        L = game_server_tables:level_of(T, 2, maps:get(exp, S, 0)),
-        R1 = take_props(71130, L div 10, pay(50 * L * L, R, St), St),
-        C1 = lists:foldl(fun(K, Acc) -> Acc#{K => maps:get(K, Acc, 0) + maps:get(K, S, 0)} end,
-                         C#{exp => maps:get(exp, C, 0) + maps:get(exp, S, 0)}, ?ATTRS),
-        C2 = case AddSurmount of
-                 true -> C1#{surmount => min(10, maps:get(surmount, C1, 0) + maps:get(surmount, S, 0))};
-                 false -> C1
-             end,
-        C3 = case Swap of true -> C2#{equips => maps:get(equips, S, [])}; false -> C2 end,
-        R2 = consume(C3, [Source], R1),
-        {{C3, R2}, R2}
-    end),
-    {ok, #{}, card_pushes(Card, [Source], R2) ++ prop_pushes(71130, R2), St}.
-
-%% The money a strengthening costs is paid, or it is refused.
-pay(Cost, R, St) ->
-    maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'IntensifyFail2'), "not enough money"}),
-    R#{money => maps:get(money, R) - Cost}.
-
-%% The bag without the consumed cards, the strengthened one in its place.
-consume(Card, Uids, R) ->
-    %% A material that stood in the team leaves its place empty.
-    Empty = fun(Row) -> [case lists:member(U, Uids) of true -> <<"-">>; false -> U end || U <- Row] end,
-    R#{cards => [replace_card(X, Card) || X <- maps:get(cards, R), not lists:member(maps:get(uid, X), Uids)],
-       team => Empty(maps:get(team, R, [])), team_subs => Empty(maps:get(team_subs, R, []))}.
-
 card_pushes(Card, Gone, R) ->
     [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"card", client(Gone)}}} || Gone =/= []]
                                  ++ [{'StorageChangePush', {{"card", card_record(Card)}}}]}]
@@ -3482,37 +2675,8 @@ card_pushes(Card, Gone, R) ->
 client_seconds(St) ->
     (maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) + now_ms() - maps:get(clock_at, St, now_ms())) div 1000.
 
-%% A moment of this server's clock (seconds) on the client's clock, which
-%% the player's data set and which has run on since. Worked in milliseconds
-%% and rounded down once: the clocks' offset is no whole second, and div
-%% rounds a negative one toward zero, a second late.
-%% The timed claim window of the day the second falls in that holds it or
-%% comes next (the next day's first once the day's last has ended):
-%% {number (1-based), start, end, prizes}; none at all is {0, 0, 0, []}.
-timed_window([], _) -> {0, 0, 0, []};
-timed_window(Windows, Now) ->
-    Day = Now div 86400 * 86400,
-    Numbered = lists:zip(lists:seq(1, length(Windows)), Windows),
-    Today = [{N, Day + S, Day + E, P} || {N, {S, E, P}} <- Numbered],
-    case [W || W = {_, _, E, _} <- Today, Now < E] of
-        [W | _] -> W;
-        [] -> {1, S1, E1, P1} = hd(Today), {1, S1 + 86400, E1 + 86400, P1}
-    end.
-
 client_time(Seconds, St) ->
     (Seconds * 1000 + maps:get(clock_ms, St, ?CLIENT_CLOCK_MS) - maps:get(clock_at, St, now_ms())) div 1000.
-
-%% N props of a sample leave the bag, or the request is refused.
-%% The prop (sid and count) a card's group rule names for the card's next
-%% surmount step: the step's first item need.
-surmount_prop(T, C, Fail) ->
-    Rule = case game_server_tables:card_rule(T, card_group(T, C)) of undefined -> throw({refuse, Fail, "the card has no advance rule"}); Ru -> Ru end,
-    Step = maps:get(surmount, C, 0),
-    Step < maps:get(steps, Rule) orelse throw({refuse, Fail, "the rule names no further step"}),
-    case [{Sid, N} || {3, Sid, N} <- nth_list(Step, maps:get(needs, Rule)), N > 0] of
-        [Prop | _] -> Prop;
-        [] -> throw({refuse, Fail, "the rule's step takes no props"})
-    end.
 
 take_props(_, 0, R, _) -> R;
 take_props(Sid, N, R, St) ->
@@ -3523,51 +2687,11 @@ take_props(Sid, N, R, St) ->
                     Left -> replace(sid, Sid, #{sid => Sid, count => Left}, maps:get(props, R))
                 end}.
 
-card_restore(Sid, Done, Pairs, St) ->
-    Uids = [U || U <- binary:split(need_text(Pairs, 'CardUidListKey', St), <<",">>, [global]), U =/= <<>>],
-    Uids =/= [] orelse throw({refuse, "No card to use it on.", "no card named"}),
-    R2 = update(St, fun(R) ->
-        Own = [maps:get(uid, X) || X <- maps:get(cards, R, [])],
-        [lists:member(U, Own) orelse throw({refuse, "That card is not in your team.", "no such card"}) || U <- Uids],
-        Held = case find(sid, Sid, maps:get(props, R), none) of none -> 0; P -> maps:get(count, P) end,
-        Held >= 1 orelse throw({refuse, "You have none of this prop left.", "the prop is not held"}),
-        R1 = restored(Done, Uids, take_props(Sid, 1, R)),
-        {R1, R1}
-    end),
-    io:format("CARDS ~s ~s with ~b~n", [Done, lists:join(",", Uids), Sid]),
-    {ok, #{}, prop_pushes(Sid, R2), St}.
-
-%% The named cards of the mission's team back at their full hit points:
-%% a revive raises the fallen ones, a healing the wounded ones still
-%% standing.
-restored(Done, Uids, R) ->
-    case maps:get(current, R, #{}) of
-        Cur = #{wounds := Wounds} ->
-            Restores = fun(Left, Max) -> case Done of "revived" -> Left =:= 0; _ -> Left > 0 andalso Left < Max end end,
-            R#{current => Cur#{wounds => [case lists:member(U, Uids) andalso Restores(Left, Max) of
-                                              true -> {U, Max, Max};
-                                              false -> W
-                                          end || W = {U, Max, Left} <- Wounds]}};
-        _ -> R
-    end.
-
 %% The stack of a prop sample as it now is (gone when none is left).
 prop_pushes(Sid, R) ->
     case find(sid, Sid, maps:get(props, R), none) of
         none -> [{push, 'StorageChangePush', [{'StorageRemoveKey', {{"prop", integer_to_list(Sid)}}}]}];
         P -> [{push, 'StorageChangePush', [{'StorageChangePush', {{"prop", {Sid, maps:get(count, P)}}}}]}]
-    end.
-
-%% The strengthening price of a material card's quality (the price table's
-%% card row, element quality - 1) and of an equipment piece's.
-feed_price(T, Card) -> quality_price(T, 2, maps:get(quality, game_server_tables:card(T, maps:get(sid, Card)), 1)).
-%% The money a card of the quality costs as a skill's giver: its entry of
-%% the learning costs (row 6 of the card-quality values), the list's ends
-%% for a quality outside it.
-learn_cost(T, Quality) ->
-    case game_server_tables:learn_costs(T) of
-        [] -> 0;
-        Costs -> lists:nth(max(1, min(length(Costs), Quality)), Costs)
     end.
 
 quality_price(T, Row, Quality) ->
@@ -3576,23 +2700,6 @@ quality_price(T, Row, Quality) ->
         true -> lists:nth(Quality, Prices);
         false -> 0
     end.
-
-%% The skill samples of a choice "uid:sid,...": each pair names one of the
-%% cards and a sample above 0, no sample twice, at least one pair.
-skill_choice(Text, Cards, Fail) ->
-    Pairs = [P || P <- binary:split(Text, <<",">>, [global]), P =/= <<>>],
-    Pairs =/= [] orelse throw({refuse, Fail, "no skill chosen"}),
-    Sids = [case binary:split(P, <<":">>) of
-                [U, S] ->
-                    lists:member(U, Cards) orelse throw({refuse, Fail, "a skill of another card"}),
-                    case string:to_integer(S) of
-                        {N, <<>>} when N > 0 -> N;
-                        _ -> throw({refuse, Fail, "a skill that is no sample"})
-                    end;
-                _ -> throw({refuse, Fail, "a pair that does not read"})
-            end || P <- Pairs],
-    length(lists:usort(Sids)) =:= length(Sids) orelse throw({refuse, Fail, "a skill chosen twice"}),
-    Sids.
 
 %% The five attribute values go in the record's order t1, t2, t4, t3, t5;
 %% after the star souls come the attached cards (none) and the main card's
@@ -3613,82 +2720,7 @@ starred_record(E) -> erlang:append_element(equip_record(E), maps:get(star, E, 0)
 
 %% --- helpers -------------------------------------------------------------------
 
--define(HALLOWS_FREE, 2).
-%% The VIP privilege that adds free hallows uses, as the client reads it.
--define(HALLOWS_VIP_PRIVILEGE, 9).
-
-%% The day's free uses: the base limit and the VIP level's bonus.
-hallows_limit(R, T) ->
-    Bonus = case game_server_tables:vip(T, level(R, {vip, T})) of
-                #{privileges := P} when length(P) > ?HALLOWS_VIP_PRIVILEGE -> lists:nth(?HALLOWS_VIP_PRIVILEGE + 1, P);
-                _ -> 0
-            end,
-    ?HALLOWS_FREE + Bonus.
--define(HALLOWS_PROPS, [{71041, 100}, {71042, 300}, {71043, 1000}]).
-
-hallows_today(R) ->
-    Today = local_day(erlang:system_time(second)),
-    case maps:get(hallows_day, R, undefined) of
-        Today -> R;
-        _ -> R#{hallows_day => Today, hallows_used => 0}
-    end.
-
-hallows_binds(R) ->
-    #{hallows => {maps:get(hallows_exp, R, 0), {maps:get(hallows_used, R, 0), ?HALLOWS_FREE}}}.
-
-%% Up to N uses, each a free use or the first material held, until the
-%% experience reaches Top; the first use must be possible ([none_left]).
-hallows_uses(0, R, Sids, _, _) -> {R, Sids};
-hallows_uses(N, R, Sids, {Top, Limit}, St) ->
-    Exp = maps:get(hallows_exp, R, 0),
-    Next = case maps:get(hallows_used, R, 0) < Limit of
-               true -> {free, 100};
-               false -> case [P || P = {Sid, _} <- ?HALLOWS_PROPS, find(sid, Sid, maps:get(props, R), none) =/= none] of
-                            [P | _] -> P;
-                            [] -> none
-                        end
-           end,
-    case Next of
-        _ when Exp >= Top -> {R, Sids};
-        none when Sids =:= [] -> {R, [none_left]};
-        none -> {R, Sids};
-        {free, Gain} -> hallows_uses(N - 1, R#{hallows_used => maps:get(hallows_used, R, 0) + 1, hallows_exp => min(Top, Exp + Gain)}, [free | Sids], {Top, Limit}, St);
-        {Sid, Gain} -> hallows_uses(N - 1, (take_props(Sid, 1, R, St))#{hallows_exp => min(Top, Exp + Gain)}, [Sid | Sids], {Top, Limit}, St)
-    end.
-
-%% The role's own main card by its uid; any other is refused.
-main_card(Uid, R, Fail) ->
-    Uid =:= maps:get(main_card, R) orelse throw({refuse, Fail, "not the main card"}),
-    find(uid, Uid, maps:get(cards, R), {refuse, Fail, "no such card"}).
-
 card_group(T, C) -> maps:get(group, game_server_tables:card(T, maps:get(sid, C)), 0).
-
-%% Step s of cumulative costs costs its own less the step before.
-step_cost(S, Costs) -> nth0(S, Costs) - case S of 0 -> 0; _ -> nth0(S - 1, Costs) end.
-
-nth0(I, L) when I >= 0, I < length(L) -> lists:nth(I + 1, L);
-nth0(_, _) -> 0.
-
-nth_list(I, L) when I >= 0, I < length(L) -> lists:nth(I + 1, L);
-nth_list(_, _) -> [].
-
-short_pay(Cost, R, St) ->
-    maps:get(money, R) >= Cost orelse throw({refuse, atom(St, 'SurmountRedirectStatus'), "not enough money"}),
-    R#{money => maps:get(money, R) - Cost}.
-
-%% A step's needs: money (kind 1) and items (kind 3); all are checked
-%% before any is taken, as take_props refuses without a change.
-take_needs(Needs, R, St) ->
-    lists:foldl(fun({1, _, N}, Acc) -> short_pay(N, Acc, St);
-                   ({3, Sid, N}, Acc) -> take_props(Sid, N, Acc, St);
-                   (_, Acc) -> Acc
-                end, R, Needs).
-
-%% The stacks of the items a step took.
-need_pushes(Needs, R) -> lists:append([prop_pushes(Sid, R) || {3, Sid, _} <- Needs]).
-
-replace_card(X, C) ->
-    case maps:get(uid, X) =:= maps:get(uid, C) of true -> C; false -> X end.
 
 find(Key, Value, List, Otherwise) ->
     case [E || E <- List, maps:get(Key, E, undefined) =:= Value] of
