@@ -30,9 +30,7 @@
 %% Another role's profile, as the profile and guild-member lookups answer it.
 -export([role_profile/2]).
 %% What the feature modules share with these.
--export([atom/2, card_group/2, card_pushes/3, local_day/1, now_ms/0, prop_pushes/2, pvp_points/1, pvp_regen/2, quality_price/3, stamina_gain/2, take_props/3, take_props/4, worn_souls/1]).
-%% The exchange table's category of the guild's exchanges.
--define(GUILD_EXCHANGES, 8).
+-export([atom/2, attachment/1, card_group/2, card_pushes/3, cup_card_uid/2, cup_player/1, currency_pushes/1, equip_record/1, item_pairs/1, local_day/1, mail_pairs/1, now_ms/0, own_cup_player/2, own_team/2, pick_goods/3, prop_pushes/2, pvp_points/1, pvp_regen/2, quality_price/3, stamina_gain/2, take_props/3, take_props/4, team_places/1, turn/1, worn_souls/1]).
 %% The clock the player's data gives the client (its server time in ms when
 %% the player's data was read, new_player.terms).
 -define(CLIENT_CLOCK_MS, 1700000000000).
@@ -50,21 +48,10 @@
 -define(RECOMMENDED, 10).
 %% Shares a player may send a day.
 -define(SHARE_LIMIT, 50).
-%% The cup's fights (their mode), and the PvP points: a new role's, and
-%% their maximum.
--define(CUP_FIGHT_MODE, 3).
-%% The experience each team card gains from a won cup fight.
--define(CUP_CARD_EXP, 40).
-%% The merit a won cup fight earns ({cup_merit, N} in the rules).
--define(CUP_MERIT, 10).
 -define(PVP_POINTS_START, 5).
 -define(PVP_POINTS_MAX, 10).
 %% One PvP point comes back each half hour, as the client counts them.
 -define(PVP_POINT_MS, 1800000).
-%% The prop a rotating shop's renewal takes before it costs gems.
--define(REFRESH_TOKEN, 71131).
-%% The level shop's goods are those of this shop kind.
--define(LEVEL_SHOP, 2).
 %% A sweep's most runs; the server clock the player record gives at login
 %% (the player data's thirtieth element in new_player.terms).
 -define(SWEEP_MOST, 5).
@@ -84,436 +71,6 @@ act(Name, Pairs, St) ->
             io:format("FAIL action ~p: ~p at ~p~n", [Name, Reason, lists:sublist(Stack, 2)]),
             {refused, status(St, server_error), "the action failed", St}
     end.
-
-%% --- card strengthening ------------------------------------------------------
-
-%% A fight against another player (the ladder, the cup, a friend): the
-%% player's team against this server's opponent team, or, when the ladder's
-%% opponent is one of the player's friends, against that friend's own team
-%% from the friend's record; reported as any battle. The role keeps its
-%% count of such fights and wins, and of the day's friend fights.
-action(pvp_battle, Pairs, St) ->
-    %% A cup fight takes its points first: one for a normal attack, three
-    %% for a full one; short of them nothing is fought.
-    Cost = case arg_int(Pairs, 'PvpModeKey', St) of
-               {ok, ?CUP_FIGHT_MODE} -> cup_fight_cost(need_int(Pairs, 'KindKey', St), St);
-               _ -> 0
-           end,
-    Cost > 0 andalso update(St, fun(R) ->
-        R0 = pvp_regen(R, now_ms()),
-        Points = pvp_points(R0),
-        Points >= Cost orelse throw({refuse, status(St, no_pvp_points), io_lib:format("~b PvP points of ~b", [Points, Cost])}),
-        {ok, R0#{pvp_points => Points - Cost}}
-    end),
-    R = record(St),
-    Fights = maps:get(pvp_fights, R, 0),
-    Friend = case arg_text(Pairs, 'LadderOpponentKey', St) of
-                 {ok, Opp} -> case lists:member(Opp, maps:get(friends, R, [])) of true -> Opp; false -> none end;
-                 _ -> none
-             end,
-    Enemy = case Friend of
-                none -> opponent(pvp, St);
-                _ -> side_team(game_server_roles:record(Friend), 2, St)
-            end,
-    Fight = game_server_battle:fight(own_team(R, St), Enemy, erlang:phash2({maps:get(uid, R), Friend, Fights})),
-    Won = maps:get(result, Fight) =:= won,
-    %% A won cup fight gives each card of the team its experience, kept in
-    %% the role's record and told with the report as the cards' award.
-    Gain = case Won andalso Cost > 0 of
-               true -> maps:get(cup_card_exp, maps:get(config, St, #{}), ?CUP_CARD_EXP);
-               false -> 0
-           end,
-    %% A won cup fight in the final makes the player the champion, who
-    %% takes the cup's prizes.
-    {Phase, _} = maps:get(pvp_cup_phase, maps:get(config, St, #{}), {1, 1800}),
-    Prizes = case Won andalso Cost > 0 andalso Phase =:= 3 of
-                 true -> maps:get(pvp_cup_champion, maps:get(config, St, #{}), []);
-                 false -> []
-             end,
-    %% A won cup fight's own prizes (none unless the server is given some)
-    %% go with the cards' experience in the fight's PvP part.
-    WinPrizes = case Won andalso Cost > 0 of
-                    true -> maps:get(pvp_win_prizes, maps:get(config, St, #{}), []);
-                    false -> []
-                end,
-    {Won2, WonOwn, R2} = update(St, fun(Rec) ->
-        Rec1 = team_gains_exp(Rec#{pvp_fights => Fights + 1,
-                                   pvp_wins => maps:get(pvp_wins, Rec, 0) + case Won of true -> 1; false -> 0 end,
-                                   friend_fights => maps:get(friend_fights, Rec, 0) + case Friend of none -> 0; _ -> 1 end}, Gain),
-        %% A bag too full for a prize keeps the win and loses no points.
-        Merit = case Won andalso Cost > 0 of
-                    true -> maps:get(cup_merit, maps:get(config, St, #{}), ?CUP_MERIT);
-                    false -> 0
-                end,
-        Rec1M = Rec1#{merit => maps:get(merit, Rec1, 0) + Merit},
-        {W, RecW} = try grant(WinPrizes, Rec1M, St) catch throw:{refuse, _, _} -> {[], Rec1M} end,
-        {G, Rec2} = try grant(Prizes, RecW, St) catch throw:{refuse, _, _} -> {[], RecW} end,
-        {{G, prize_entries(W, RecW, St), Rec2}, Rec2}
-    end),
-    io:format("BATTLE ~s ~p~n", [case Friend of none -> "pvp"; _ -> "friend" end, maps:get(result, Fight)]),
-    Report = report_push(Fight, St),
-    case Gain > 0 of
-        true ->
-            {push, Push, ReportPairs} = Report,
-            io:format("CARD EXP ~s~n", [lists:join(" ", [[maps:get(uid, X), "=", integer_to_list(maps:get(exp, X, 0))] || X <- team_cards(R2)])]),
-            Awards = case Won2 of
-                         [] -> cup_award(R2, WonOwn, St);
-                         _ ->
-                             io:format("CUP champion~n"),
-                             [cup_award(R2, WonOwn, St), champion_award(Won2, R2, St)]
-                     end,
-            {ok, #{}, [{push, Push, ReportPairs ++ [{'ItemGainPush', Awards}]}], St};
-        false -> {ok, #{}, [Report], St}
-    end;
-
-%% --- lucky draws ------------------------------------------------------------------
-
-%% The draws' state: for each draw of the table the pulls bought with each
-%% of its options, no free pulls and no free timer.
-action(lucky_draw_list, _, St = #{config := C}) ->
-    Bought = maps:get(lucky_bought, record(St), #{}),
-    States = [{Id, 0, [{O, maps:get({Id, O}, Bought, 0)} || {O, _, _, _} <- Options], -1}
-              || {Id, Options, _} <- maps:get(lucky_draws, C, [])],
-    {ok, #{states => list_to_tuple(States)}, [], St};
-
-%% A draw: kind 1 is Count single pulls of the draw's first option (a
-%% reduced multi draw is several), kind 2 one pull of its multi option.
-%% Each pull is priced as the client prices it (rule 1 a fixed price, rule
-%% 2 a price rising with the pulls bought), paid in its currency, and gives
-%% the next prizes of the draw's pool; a draw priced in a prop takes it from
-%% the bag. Too little money, too few props or a full card bag refuses the
-%% draw and changes nothing.
-action(lucky_draw, Pairs, St = #{config := C}) ->
-    Count = need_int(Pairs, 'LuckyDrawKeyA', St),
-    Id = need_int(Pairs, 'LuckyDrawKeyB', St),
-    Kind = need_int(Pairs, 'LuckyDrawKeyC', St),
-    {Options, Pool} = case lists:keyfind(Id, 1, maps:get(lucky_draws, C, []) ++ maps:get(lucky_wheel_draws, C, [])) of
-                          {Id, O, P} -> {O, P};
-                          false -> throw({refuse, status(St, no_draw), "no such draw"})
-                      end,
-    {Option, Pulls} = case Kind of
-                          1 when Count >= 1, Count =< 10 -> {lists:nth(1, Options), Count};
-                          2 when length(Options) >= 2 -> {lists:nth(2, Options), 1};
-                          _ -> throw({refuse, status(St, no_draw), "a draw kind or count that does not read"})
-                      end,
-    {OptionId, PerPull, Currency, Rule} = Option,
-    {Drew, Results} = update(St, fun(R) ->
-        Bought = maps:get(lucky_bought, R, #{}),
-        Before = maps:get({Id, OptionId}, Bought, 0),
-        Prices = [lucky_price(Rule, (Before + K * PerPull) div PerPull + 1) || K <- lists:seq(0, Pulls - 1)],
-        Paid = case Currency of
-                   {prop, Ticket} -> take_props(Ticket, lists:sum(Prices), R, St);
-                   _ -> spend(Currency, lists:sum(Prices), R, St)
-               end,
-        Drawn = maps:get({Id, drawn}, Bought, 0),
-        Prizes = [lists:nth((Drawn + K) rem length(Pool) + 1, Pool) || K <- lists:seq(0, Pulls * PerPull - 1)],
-        {Gains, R2} = grant([lucky_prize(P) || P <- Prizes], Paid, St),
-        Bought2 = Bought#{{Id, OptionId} => Before + Pulls * PerPull, {Id, drawn} => Drawn + Pulls * PerPull},
-        {{Prizes, lucky_results(Prizes, Gains)}, lucky_score(Pairs, length(Prizes), R2#{lucky_bought => Bought2}, St)}
-    end),
-    io:format("LUCKY DRAW ~b ~b ~b~n", [Id, Kind, length(Results)]),
-    Spent = case Currency of {prop, Sid} -> prop_pushes(Sid, record(St)); _ -> [] end,
-    {ok, #{results => Results, id => Id}, currency_pushes(record(St)) ++ Spent ++ rare_card_broadcasts(Id, Drew, St), St};
-
-%% A lucky activity's standing: the role's points in it and its place among
-%% the roles that scored there (-1 before it scored), with the activity's
-%% ranking rows, best first.
-action(lucky_activity_standing, Pairs, St) ->
-    Activity = need_int(Pairs, 'ActivityKindKey', St),
-    #{uid := Uid} = St,
-    Scores = lists:reverse(lists:sort([{maps:get(Activity, maps:get(lucky_points, game_server_roles:record(U), #{}), 0), U}
-                                       || U <- game_server_roles:uids()])),
-    Scored = [{P, U} || {P, U} <- Scores, P > 0],
-    Points = maps:get(Activity, maps:get(lucky_points, record(St), #{}), 0),
-    Place = case [N || {N, {_, U}} <- lists:zip(lists:seq(1, length(Scored)), Scored), U =:= Uid] of
-                [N | _] -> N;
-                [] -> -1
-            end,
-    Rows = [{client(U), P, client(maps:get(name, game_server_roles:record(U), <<>>)), N, 0}
-            || {N, {P, U}} <- lists:zip(lists:seq(1, length(Scored)), Scored)],
-    {ok, #{standing => {Points, Place}, rows => Rows}, [], St};
-
-%% --- mail ----------------------------------------------------------------------
-
-%% A read mail is marked read (state 1).
-action(mail_read, Pairs, St) ->
-    Id = need_text(Pairs, 'IdKey', St),
-    update(St, fun(R) ->
-        Mail = find(id, Id, maps:get(mails, R), {refuse, status(St, no_mail), "no such mail"}),
-        {ok, R#{mails => replace(id, Id, Mail#{state => max(1, maps:get(state, Mail, 0))}, maps:get(mails, R))}}
-    end),
-    {ok, #{}, [], St};
-
-action(mail_delete, Pairs, St) ->
-    Id = need_text(Pairs, 'IdKey', St),
-    update(St, fun(R) ->
-        find(id, Id, maps:get(mails, R), {refuse, status(St, no_mail), "no such mail"}),
-        {ok, R#{mails => [M || M <- maps:get(mails, R), maps:get(id, M) =/= Id]}}
-    end),
-    {ok, #{}, [{push, 'MailPush', [{'MailRemovalKey', [client(Id)]}]}], St};
-
-action(mail_delete_all, _, St) ->
-    Gone = update(St, fun(R) ->
-        case maps:get(mails, R) of
-            [] -> throw({refuse, atom(St, 'MailboxEmptyStatus'), "the mailbox is empty"});
-            Mails -> {[maps:get(id, M) || M <- Mails], R#{mails => []}}
-        end
-    end),
-    {ok, #{}, [{push, 'MailPush', [{'MailRemovalKey', client(Gone)}]}], St};
-
-%% A taken mail leaves the box and its attachments arrive: the currencies and
-%% the items, each as the push its port reads.
-action(mail_take, Pairs, St) ->
-    Id = need_text(Pairs, 'IdKey', St),
-    {Gains, R2} = update(St, fun(R) ->
-        Mail = find(id, Id, maps:get(mails, R), {refuse, status(St, no_mail), "no such mail"}),
-        case maps:get(attachments, Mail, []) of
-            [] -> throw({refuse, status(St, nothing_attached), "nothing attached"});
-            Attached ->
-                {G, R1} = grant([prize_of(A) || A <- Attached], R#{mails => [M || M <- maps:get(mails, R), maps:get(id, M) =/= Id]}, St),
-                {{G, R1}, R1}
-        end
-    end),
-    {ok, #{}, [{push, 'MailPush', [{'MailRemovalKey', [client(Id)]}]} | gain_pushes(Gains, R2)], St};
-
-%% Every mail with attachments is taken; the reply names them.
-action(mail_take_all, _, St) ->
-    {Ids, Gains, R2} = update(St, fun(R) ->
-        {With, Without} = lists:partition(fun(M) -> maps:get(attachments, M, []) =/= [] end, maps:get(mails, R)),
-        {G, R1} = grant([prize_of(A) || M <- With, A <- maps:get(attachments, M)], R#{mails => Without}, St),
-        {{[maps:get(id, M) || M <- With], G, R1}, R1}
-    end),
-    {ok, #{ids => client(list_to_tuple(Ids))}, gain_pushes(Gains, R2), St};
-
-%% --- the shops -----------------------------------------------------------------------
-
-%% A purchase spends its price and puts the goods in the bag; not enough
-%% money or a full bag is refused and changes nothing.
-action(shop_buy, Pairs, St = #{tables := T}) ->
-    GoodsId = need_int(Pairs, 'GoodsKey', St),
-    Count = need_int(Pairs, 'CountKey', St),
-    Count >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
-    Goods = case game_server_tables:goods(T, GoodsId) of
-                undefined -> throw({refuse, status(St, no_goods), "no such goods"});
-                G -> G
-            end,
-    {Items, R2} = update(St, fun(R) ->
-        Bought = proplists:get_value(GoodsId, maps:get(bought, R, []), 0),
-        Limit = maps:get(limit, Goods),
-        (Limit =:= 0 orelse Bought + Count =< Limit) orelse throw({refuse, status(St, limit_reached), "over the goods' limit"}),
-        R1 = spend(maps:get(cost_type, Goods), maps:get(price, Goods) * Count, R, St),
-        Prize = {maps:get(type, Goods), maps:get(sid, Goods), maps:get(count, Goods) * Count},
-        {Gains, R3} = grant([Prize], R1, St),
-        R4 = R3#{bought => lists:keystore(GoodsId, 1, maps:get(bought, R3, []), {GoodsId, Bought + Count})},
-        {{item_pairs(Gains), R4}, R4}
-    end),
-    %% Goods paid in merit push the merit left, as the currencies are.
-    Merit = case maps:get(cost_type, Goods) of
-                4 -> [{push, 'GameEventPush', [{'AwardMeritName', maps:get(merit, R2, 0)}]}];
-                _ -> []
-            end,
-    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2) ++ Merit, St};
-
-%% The activity shops' notice data: for each asked notice the rules list
-%% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
-%% of each of its goods, as a shop record {notice, 1, {{{goods, count}...}}};
-%% other notices have no data here.
-action(notice_data, Pairs, St = #{config := C}) ->
-    Asked = case arg_text(Pairs, 'NoticeIdKey', St) of
-                {ok, Text} -> [list_to_integer(I) || I <- string:tokens(binary_to_list(Text), ","), lists:all(fun(Ch) -> Ch >= $0 andalso Ch =< $9 end, I)];
-                _ -> []
-            end,
-    Bought = maps:get(bought, record(St), []),
-    Shops = [{N, 1, {list_to_tuple([{G, proplists:get_value(G, Bought, 0)} || G <- Goods])}}
-             || N <- Asked, #{notice := N0, goods := Goods} <- maps:get(notice_shops, C, []), N0 =:= N],
-    {ok, #{data => list_to_tuple(Shops)}, [], St};
-
-%% The notices the server defines by a record, as the role's record keeps
-%% them (notice_records, a list of records of {key, value} pairs); a role
-%% without any has none. A kept entry that is no list of pairs is left out
-%% with a line, so one bad record keeps the others listed.
-action(notice_records, _Pairs, St) ->
-    Kept = case maps:get(notice_records, record(St), []) of L when is_list(L) -> L; _ -> [] end,
-    Records = [R || R <- Kept, is_notice_record(R)],
-    length(Records) =:= length(Kept)
-        orelse io:format("NOTICE RECORDS: ~b kept records left out~n", [length(Kept) - length(Records)]),
-    {ok, #{records => list_to_tuple(Records)}, [], St};
-
-%% A guild exchange (the exchange table's category 8) taken by a member, as
-%% many times as asked, up to its limit for him: its costs paid (guild
-%% contribution, cost type 11, or money and gems), its item granted; the
-%% member's record keeps the times under his guild's exchanged. The guild's
-%% exchange counts are those times.
-action(guild_exchange, Pairs, St = #{tables := T}) ->
-    Id = need_int(Pairs, 'IdKey', St),
-    N = need_int(Pairs, 'GuildCountKey', St),
-    N >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
-    Offer = case game_server_tables:exchange(T, Id) of
-                O = #{category := ?GUILD_EXCHANGES} -> O;
-                _ -> throw({refuse, status(St, no_exchange), "no such guild exchange"})
-            end,
-    {Items, R2} = update(St, fun(R) ->
-        M = game_server_guilds:membership(R, St),
-        Taken = proplists:get_value(Id, maps:get(exchanged, M, []), 0),
-        Limit = maps:get(limit, Offer),
-        (Limit < 1 orelse Taken + N =< Limit) orelse throw({refuse, status(St, limit_reached), "the exchange's limit"}),
-        R1 = lists:foldl(fun({Type, _, Num}, Acc) -> spend(Type, Num * N, Acc, St) end, R, maps:get(costs, Offer)),
-        M1 = maps:get(guild, R1),
-        R3 = R1#{guild => M1#{exchanged => lists:keystore(Id, 1, maps:get(exchanged, M1, []), {Id, Taken + N})}},
-        {Gains, R4} = grant([{maps:get(kind, Offer), maps:get(sid, Offer), N}], R3, St),
-        {{item_pairs(Gains), R4}, R4}
-    end),
-    io:format("GUILD exchange ~b x~b~n", [Id, N]),
-    {ok, #{items => list_to_tuple(Items)}, currency_pushes(R2), St};
-action(guild_exchange_counts, _, St) ->
-    R = record(St),
-    M = game_server_guilds:membership(R, St),
-    {ok, #{counts => [{Id, Times} || {Id, Times} <- maps:get(exchanged, M, [])]}, [], St};
-
-%% The plain shops' bought counts: one {goods id, count, 0} each, which the
-%% client reads as a pair or as the general shop's triple.
-action(shop_list, _, St) ->
-    R = record(St),
-    {ok, #{bought => list_to_tuple([{Id, N, 0} || {Id, N} <- maps:get(bought, R, [])]), merit => maps:get(merit, R, 0)}, [], St};
-
-%% The level shop: its goods (those of shop kind 2, by id), what the player
-%% bought of them, the day's renewals and the next renewal's price.
-action(level_shop, _, St = #{tables := T, config := C}) ->
-    R = record(St),
-    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, ?LEVEL_SHOP)],
-    Renewals = maps:get(renewals, R, 0),
-    Prices = maps:get(level_shop_prices, C, [20]),
-    {ok, #{goods => Ids, bought => [{Id, N} || {Id, N} <- maps:get(bought, R, []), lists:member(Id, Ids)],
-           renewals => Renewals, price => lists:nth(min(Renewals + 1, length(Prices)), Prices)}, [], St};
-
-%% A renewal of the level shop: the day's next price in gems is paid and the
-%% goods' purchases count again; the reply is the shop as the level shop
-%% command answers it.
-action(level_shop_refresh, Pairs, St = #{tables := T, config := C}) ->
-    Ids = [maps:get(id, G) || G <- game_server_tables:goods_of_shop(T, ?LEVEL_SHOP)],
-    Prices = maps:get(level_shop_prices, C, [20]),
-    R2 = update(St, fun(R) ->
-        Renewals = maps:get(renewals, R, 0),
-        R1 = spend(2, lists:nth(min(Renewals + 1, length(Prices)), Prices), R, St),
-        Bought = [{Id, N} || {Id, N} <- maps:get(bought, R1, []), not lists:member(Id, Ids)],
-        R3 = R1#{renewals => Renewals + 1, bought => Bought},
-        {R3, R3}
-    end),
-    io:format("LEVEL SHOP renewed ~b~n", [maps:get(renewals, R2)]),
-    {ok, Reply, _, _} = action(level_shop, Pairs, St),
-    {ok, Reply, currency_pushes(R2), St};
-
-%% --- PvP cup ------------------------------------------------------------------
-
-%% The cup's state: the running phase (1 first round, 2 semi-final, 3 final)
-%% and its end, the configured length from now, and its players in bracket
-%% order: the player first, then the cup's drawn players of the rules
-%% ({pvp_cup_players, [{Uid, Name, Exp, Power, [{CardSid, Place}]}]}).
-%% While the cup takes its entries ({pvp_cup_state, sign_up}) the players
-%% are its first three drawn ones, the opponents the player may pick from.
-action(pvp_cup, _, St = #{config := C, lit := L}) ->
-    {Phase, Seconds} = maps:get(pvp_cup_phase, C, {1, 1800}),
-    Drawn = maps:get(pvp_cup_players, C, []),
-    {State, Players} =
-        case {maps:get(pvp_cup_state, C, knockout), Drawn} of
-            {_, []} -> {'PvpKnockoutState', []};
-            {sign_up, _} -> {'PvpSignUpState', [cup_player(P) || P <- lists:sublist(Drawn, 3)]};
-            _ ->
-                %% After a round each player says whether he won his last
-                %% match: the rules may name the winners' places
-                %% ({pvp_cup_advancing, [Index]}); by default the player and
-                %% the first of each pair won the first round, and the
-                %% player and the fifth won the semi-finals.
-                Won = maps:get(pvp_cup_advancing, C, case Phase of 2 -> [0, 2, 4, 6]; 3 -> [0, 4]; _ -> [] end),
-                All = [own_cup_player(record(St), St) | [cup_player(P) || P <- Drawn]],
-                {'PvpKnockoutState', [erlang:append_element(P, case lists:member(I, Won) of true -> 1; false -> 0 end)
-                                      || {I, P} <- lists:zip(lists:seq(0, length(All) - 1), All)]}
-        end,
-    %% The end is on the role's clock, which the client counts down from.
-    {ok, #{ends => client_time(erlang:system_time(second) + Seconds, St), phase => Phase, players => Players,
-           state => binary_to_list(game_server_rules:lit(L, State))}, [], St};
-
-%% The rankings of kinds 1, 2, 3, 6 and 7, each the cup's drawn players
-%% ({Uid, Name, Level, Power}) by power, strongest first, renewed ten
-%% minutes from now; the player himself stands in none of them. Kind 4 is
-%% the ladder's ranking of this server's roles, kind 5 the guilds' ranking.
-action(rank_list, _, St = #{config := C, tables := T}) ->
-    Drawn = lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))),
-    Rows = [{Uid, Name, game_server_tables:level_of(T, 1, Exp), Power} || {Uid, Name, Exp, Power, _} <- Drawn],
-    Renewed = client_time(erlang:system_time(second) + 600, St),
-    V = game_server_guilds:view(),
-    Ladder = {4, Renewed, ladder_rows([{U, V({role, U})} || U <- V(uids)], T)},
-    Guilds = {5, Renewed, game_server_guilds:ranking(St)},
-    {ok, #{rankings => [{Kind, Renewed, Rows} || Kind <- [1, 2, 3, 6, 7]] ++ [Ladder, Guilds]}, [], St};
-
-%% The cup's ranking of players: the cup's drawn players by power,
-%% strongest first, at most 50, each with his place, his power and his
-%% level. The list goes out last place first: the client keeps it the other
-%% way round. The player himself stands in none of it.
-action(pvp_rank, _, St = #{config := C, tables := T}) ->
-    Drawn = lists:sublist(lists:reverse(lists:keysort(4, maps:get(pvp_cup_players, C, []))), 50),
-    Entries = [{Place, Power, game_server_tables:level_of(T, 1, Exp), cup_player(P)}
-               || {Place, P = {_, _, Exp, Power, _}} <- lists:zip(lists:seq(1, length(Drawn)), Drawn)],
-    {ok, #{ranking => lists:reverse(Entries)}, [], St};
-
-%% Another player's profile by his id: one of the cup's drawn players, with
-%% his cards at their places; an id the server does not know is refused.
-action(player_profile, Pairs, St = #{config := C}) ->
-    Uid = need_text(Pairs, 'PlayerKey', St),
-    case [P || P = {U, _, _, _, _} <- maps:get(pvp_cup_players, C, []), unicode:characters_to_binary(U) =:= Uid] of
-        [P | _] ->
-            Profile = setelement(3, cup_player(P), "Ready for the cup."),
-            {ok, #{profile => Profile}, [], St};
-        [] -> role_profile(Uid, St)
-    end;
-
-%% One card of another player, as the card book shows it: a card a role of
-%% this server holds in his own record, or a cup player's card at its
-%% place; a card its owner does not hold is gone.
-action(card_view, Pairs, St = #{config := C, tables := T}) ->
-    Owner = need_text(Pairs, 'PlayerKey', St),
-    CardUid = need_text(Pairs, 'CardUidKey', St),
-    Gone = {refuse, status(St, 'CardGoneStatus'), "no such card"},
-    V = game_server_guilds:view(),
-    Shared = case lists:member(Owner, V(uids)) of
-                 true ->
-                     R = V({role, Owner}),
-                     shared_card(find(uid, CardUid, maps:get(cards, R, []), Gone), R, T);
-                 false ->
-                     Cup = [Cards || {U, _, _, _, Cards} <- maps:get(pvp_cup_players, C, []), unicode:characters_to_binary(U) =:= Owner],
-                     case [Sid || Cards <- Cup, {Sid, Place} <- Cards,
-                                  unicode:characters_to_binary(cup_card_uid(Owner, Place)) =:= CardUid] of
-                         [Sid | _] -> shared_card(#{uid => CardUid, sid => Sid, exp => 0}, #{}, T);
-                         [] -> throw(Gone)
-                     end
-             end,
-    {ok, #{card => {Shared}}, [], St};
-
-%% --- VIP -------------------------------------------------------------------------
-
-%% A VIP level's gift, once, from that level on; the reply names the gift.
-action(vip_gift, Pairs, St = #{tables := T}) ->
-    Level = need_int(Pairs, 'LevelKey', St),
-    Gift = case game_server_tables:vip(T, Level) of
-               undefined -> throw({refuse, status(St, no_gift), "no such VIP level"});
-               V -> V
-           end,
-    {Gains, R2} = update(St, fun(R) ->
-        level(R, {vip, T}) >= Level orelse throw({refuse, status(St, vip_too_low), "below the VIP level"}),
-        Claimed = maps:get(vip_claimed, R, []),
-        lists:member(Level, Claimed) andalso throw({refuse, status(St, claimed), "claimed before"}),
-        {G, R1} = grant(maps:get(gift, Gift), R#{vip_claimed => lists:sort([Level | Claimed])}, St),
-        {{G, R1}, R1}
-    end),
-    {ok, #{gift => maps:get(id, Gift)}, gain_pushes(Gains, R2), St};
-
-%% The VIP gifts the role has claimed, as the claim answers one: the gift
-%% of the highest VIP level claimed; none claimed is refused.
-action(vip_gift_list, _, St = #{tables := T}) ->
-    Ids = [maps:get(id, V) || L <- lists:reverse(maps:get(vip_claimed, record(St), [])),
-                              V <- [game_server_tables:vip(T, L)], V =/= undefined],
-    Ids =/= [] orelse throw({refuse, status(St, vip_gift_none), "no VIP gift claimed"}),
-    {ok, #{gift => hd(Ids)}, [], St};
 
 %% --- missions ---------------------------------------------------------------------
 
@@ -1198,152 +755,6 @@ action(sweep_confirm, _, St) ->
 
 %% --- the rotating shops -------------------------------------------------------------------
 
-%% A rotating shop's goods on offer with what was bought of each since its
-%% last renewal, and the marks: the renewals done and the goods' count.
-action(rshop_info, Pairs, St) ->
-    Shop = rotating_shop(Pairs, St),
-    R = ensure_offer(Shop, St),
-    Offer = offer(Shop, R),
-    {ok, #{info => {integer_to_list(maps:get(renewals, Offer)), integer_to_list(length(maps:get(goods, Offer))), offer_list(Offer)}},
-     [], St};
-
-action(rshop_refresh_count, Pairs, St) ->
-    Shop = rotating_shop(Pairs, St),
-    {ok, #{count => maps:get(renewals, offer(Shop, ensure_offer(Shop, St)))}, [], St};
-
-%% A renewal spends the shop's number of refresh tokens (the table's
-%% number of the shop, 1 when it has none) when the player holds that many,
-%% else the gems of the day's next renewal (the last price repeats); the
-%% goods change and their purchases count again from none.
-action(rshop_refresh, Pairs, St = #{tables := T}) ->
-    Shop = rotating_shop(Pairs, St),
-    ensure_offer(Shop, St),
-    Tokens = case maps:get(numbers, game_server_tables:shop_refresh(T), []) of
-                 Ns when length(Ns) > Shop -> max(1, lists:nth(Shop + 1, Ns));
-                 _ -> 1
-             end,
-    R2 = update(St, fun(R) ->
-        Offer = offer(Shop, R),
-        Done = maps:get(renewals, Offer),
-        R1 = case find(sid, ?REFRESH_TOKEN, maps:get(props, R), none) of
-                 #{count := N} when N > Tokens -> R#{props => replace(sid, ?REFRESH_TOKEN, #{sid => ?REFRESH_TOKEN, count => N - Tokens}, maps:get(props, R))};
-                 #{count := Tokens} -> R#{props => [P || P <- maps:get(props, R), maps:get(sid, P) =/= ?REFRESH_TOKEN]};
-                 _ ->
-                     Prices = lists:nth(Shop + 1, maps:get(prices, game_server_tables:shop_refresh(T))),
-                     spend(2, lists:nth(min(Done + 1, length(Prices)), Prices), R, St)
-             end,
-        Turn = turn(Offer) + 1,
-        R3 = set_offer(Shop, Offer#{renewals => Done + 1, turn => Turn, goods => pick_goods(Shop, Turn, St), bought => []}, R1),
-        {R3, R3}
-    end),
-    {ok, #{goods => offer_list(offer(Shop, R2))}, currency_pushes([gems], R2), St};
-
-%% A purchase of goods on offer, within its limit since the last renewal.
-action(rshop_buy, Pairs, St = #{tables := T}) ->
-    Shop = rotating_shop(Pairs, St),
-    GoodsId = need_int(Pairs, 'GoodsKey', St),
-    Count = need_int(Pairs, 'CountKey', St),
-    Count >= 1 orelse throw({refuse, status(St, bad_count), "a count below 1"}),
-    ensure_offer(Shop, St),
-    {Gains, R2} = update(St, fun(R) ->
-        Offer = offer(Shop, R),
-        lists:member(GoodsId, maps:get(goods, Offer)) orelse throw({refuse, status(St, no_goods), "the goods are not on offer"}),
-        Goods = game_server_tables:goods(T, GoodsId),
-        Bought = proplists:get_value(GoodsId, maps:get(bought, Offer), 0),
-        Limit = maps:get(limit, Goods),
-        (Limit =:= 0 orelse Bought + Count =< Limit) orelse throw({refuse, status(St, limit_reached), "over the goods' limit since the renewal"}),
-        R1 = spend_goods(Goods, Count, R, St),
-        {G, R3} = grant([{maps:get(type, Goods), maps:get(sid, Goods), maps:get(count, Goods) * Count}], R1, St),
-        R4 = set_offer(Shop, Offer#{bought => lists:keystore(GoodsId, 1, maps:get(bought, Offer), {GoodsId, Bought + Count})}, R3),
-        {{G, R4}, R4}
-    end),
-    {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St};
-
-%% The remake offers come from the rules ({remake_offers, [#{notice, source,
-%% target, claim_vip, remake_vip, prop, unit, price}]}). The record keeps
-%% remakes_claimed => #{notice => true}: the offers whose target was claimed. A
-%% claim, once an offer and only by a player of its VIP level with room in
-%% the equipment bag, sends the target piece by mail.
-action(equip_remake_claim, Pairs, St = #{tables := T}) ->
-    Offer = remake_offer(need_int(Pairs, 'RemakeOfferKey', St), St),
-    Notice = maps:get(notice, Offer),
-    {Mail, _} = update(St, fun(R) ->
-        Claimed = maps:get(remakes_claimed, R, #{}),
-        maps:is_key(Notice, Claimed) andalso throw({refuse, status(St, remake_claim_refused), "claimed before"}),
-        level(R, {vip, T}) >= maps:get(claim_vip, Offer) orelse throw({refuse, status(St, remake_claim_refused), "below the claim's VIP level"}),
-        length(maps:get(equips, R)) < maps:get(equip_places, R, 30) orelse throw({refuse, status(St, bag_full), "the equipment bag is full"}),
-        {MailId, R1} = new_uid("m", R),
-        M = #{id => MailId, title => <<"Remake">>, text => <<"The piece you claimed from the remake offer.">>,
-              time => erlang:system_time(second), state => 0, attachments => [attachment({4, maps:get(target, Offer), 1})]},
-        R2 = R1#{mails => maps:get(mails, R1) ++ [M], remakes_claimed => Claimed#{Notice => true}},
-        {{M, R2}, R2}
-    end),
-    io:format("REMAKE CLAIM ~b~n", [Notice]),
-    {ok, #{}, [{push, 'MailPush', [{'MailArrivalKey', mail_pairs(Mail)}]}], St};
-
-%% A remake turns the first held piece of the offer's source into its
-%% target in place (its uid and experience kept), spending Count of the
-%% offer's material, each in place of its unit of money, and the money
-%% still owed: no more material than the cost needs, by a player of the
-%% remake's VIP level. A refusal changes nothing.
-action(equip_remake, Pairs, St = #{tables := T}) ->
-    Offer = remake_offer(need_int(Pairs, 'RemakeOfferKey', St), St),
-    Count = need_int(Pairs, 'CountKey', St),
-    #{source := Source, target := Target, prop := Prop, unit := Unit, price := Price} = Offer,
-    Refuse = fun(Why) -> throw({refuse, status(St, remake_refused), Why}) end,
-    {Piece, R2} = update(St, fun(R) ->
-        level(R, {vip, T}) >= maps:get(remake_vip, Offer) orelse Refuse("below the remake's VIP level"),
-        Count >= 0 orelse Refuse("a count below 0"),
-        Count * Unit =< Price orelse Refuse("more material than the cost needs"),
-        E = case [X || X <- maps:get(equips, R), maps:get(sid, X) =:= Source] of
-                [X0 | _] -> X0;
-                [] -> Refuse("no source piece held")
-            end,
-        R0 = spend(1, max(Price - Count * Unit, 0), take_props(Prop, Count, R, St), St),
-        E2 = E#{sid => Target},
-        R1 = R0#{equips => replace(uid, maps:get(uid, E), E2, maps:get(equips, R0))},
-        {{E2, R1}, R1}
-    end),
-    io:format("REMAKE ~s into ~b with ~b~n", [maps:get(uid, Piece), Target, Count]),
-    {ok, #{}, [{push, 'StorageChangePush', [{'StorageChangePush', {{"equip", equip_record(Piece)}}}]}]
-              ++ [P || Count > 0, P <- prop_pushes(Prop, R2)] ++ currency_pushes([money], R2), St};
-
-%% The first two prize notices (prize_notices: #{notice, kind, text,
-%% prizes}, each prize {entry id, type, sid, count}) for the notice update,
-%% bound as prize_a and prize_b: to a role of prize_notice_level and up a
-%% first-family group each, whose record holds the text in fields 1 and 2
-%% and the prizes in fields 4 and 5 (where the client's two kinds read
-%% them), a prize as {entry id, type, sid, count, 1 when the role took it};
-%% to a role below it, or with no such notice, an empty group, which the
-%% client passes over.
-action(notice_update, _, St = #{config := C, tables := T}) ->
-    R = record(St),
-    Taken = maps:get(prize_claims, R, []),
-    Groups = case level(R, {player, T}) >= maps:get(prize_notice_level, C, 1) of
-                 true -> [prize_notice_group(N, Taken) || N <- maps:get(prize_notices, C, [])];
-                 false -> []
-             end,
-    [A, B | _] = Groups ++ [{}, {}],
-    {ok, #{prize_a => A, prize_b => B}, [], St};
-
-%% A prize of a prize notice taken by the role, once: granted and kept
-%% among its claims. An entry of no prize notice answers the notice
-%% closed; one already taken is refused.
-action(prize_notice_claim, Pairs, St = #{config := C}) ->
-    Id = need_int(Pairs, 'NoticeIdKey', St),
-    Prize = case [{Ty, S, N} || #{prizes := Ps} <- maps:get(prize_notices, C, []), {I, Ty, S, N} <- Ps, I =:= Id] of
-                [P | _] -> P;
-                [] -> throw({refuse, status(St, notice_closed), "no prize notice holds the entry"})
-            end,
-    {Gains, R2} = update(St, fun(R) ->
-        Taken = maps:get(prize_claims, R, []),
-        lists:member(Id, Taken) andalso throw({refuse, status(St, prize_taken), "the prize was taken"}),
-        {G, R1} = grant([Prize], R#{prize_claims => [Id | Taken]}, St),
-        {{G, R1}, R1}
-    end),
-    io:format("PRIZE NOTICE claimed ~b~n", [Id]),
-    {ok, #{}, gain_pushes(Gains, R2), St};
-
 
 %% --- the dispatch --------------------------------------------------------------
 %% Each action is answered by its feature's module; one this table does not
@@ -1396,14 +807,40 @@ feature(main_card_advance) -> game_server_card_growth;
 feature(main_card_surmount) -> game_server_card_growth;
 feature(hallows_state) -> game_server_hallows;
 feature(hallows_strengthen) -> game_server_hallows;
+feature(pvp_battle) -> game_server_pvp;
+feature(pvp_cup) -> game_server_pvp;
+feature(rank_list) -> game_server_pvp;
+feature(pvp_rank) -> game_server_pvp;
+feature(player_profile) -> game_server_pvp;
+feature(card_view) -> game_server_pvp;
+feature(lucky_draw_list) -> game_server_lucky_draws;
+feature(lucky_draw) -> game_server_lucky_draws;
+feature(lucky_activity_standing) -> game_server_lucky_draws;
+feature(mail_read) -> game_server_mail;
+feature(mail_delete) -> game_server_mail;
+feature(mail_delete_all) -> game_server_mail;
+feature(mail_take) -> game_server_mail;
+feature(mail_take_all) -> game_server_mail;
+feature(shop_buy) -> game_server_shops;
+feature(guild_exchange) -> game_server_shops;
+feature(guild_exchange_counts) -> game_server_shops;
+feature(shop_list) -> game_server_shops;
+feature(level_shop) -> game_server_shops;
+feature(level_shop_refresh) -> game_server_shops;
+feature(rshop_info) -> game_server_shops;
+feature(rshop_refresh_count) -> game_server_shops;
+feature(rshop_refresh) -> game_server_shops;
+feature(rshop_buy) -> game_server_shops;
+feature(notice_data) -> game_server_notices;
+feature(notice_records) -> game_server_notices;
+feature(equip_remake_claim) -> game_server_notices;
+feature(equip_remake) -> game_server_notices;
+feature(notice_update) -> game_server_notices;
+feature(prize_notice_claim) -> game_server_notices;
+feature(vip_gift) -> game_server_vip;
+feature(vip_gift_list) -> game_server_vip;
 feature(_) -> game_server_features.
 
-
-remake_offer(Notice, St = #{config := C}) ->
-    case [O || O = #{notice := N} <- maps:get(remake_offers, C, []), N =:= Notice] of
-        [O | _] -> O;
-        [] -> throw({refuse, status(St, remake_refused), "no remake offer of that notice"})
-    end.
 
 %% --- the day's renewals -------------------------------------------------------------
 
@@ -1644,21 +1081,6 @@ shown_talents(C, T) ->
         undefined -> 0;
         Rule -> length([V || V <- maps:get(talent_steps, Rule, []), V =< maps:get(advance, C, 0)])
     end.
-
-%% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:
-%% by rank (1 the first), then by honour, most first; a role with no team
-%% shows no card.
-ladder_rows(Roles, T) ->
-    Keyed = [{maps:get(rank, L), -maps:get(honour, L), Uid, R}
-             || {Uid, R} <- Roles, L <- [game_server_ladder:standing(R)]],
-    [begin
-         {CardName, CardUid} = case team_places(R) of
-                                   [{Sid, _, CU} | _] -> {client(maps:get(name, game_server_tables:card(T, Sid), <<"">>)), CU};
-                                   [] -> {"", ""}
-                               end,
-         {client(Uid), client(maps:get(name, R, <<"Role">>)), CardName ++ "+" ++ integer_to_list(-Honour), CardUid,
-          game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))}
-     end || {_, Honour, Uid, R} <- lists:sort(Keyed)].
 
 %% --- star-soul helpers --------------------------------------------------------------------
 
@@ -1937,45 +1359,6 @@ sweep_entry({item, card, X}) -> {"card", card_record(X)}.
 
 %% --- rotating-shop helpers ------------------------------------------------------------------
 
-%% A rotating shop's goods cost their alternative price when they have one
-%% (above 0), else their unit price; cost type 3 pays with the goods' cost
-%% prop, which the role must hold enough of.
-spend_goods(Goods = #{cost_type := 3}, Count, R, St) ->
-    Sid = maps:get(cost_prop, Goods, 0),
-    Amount = goods_price(Goods) * Count,
-    Held = case find(sid, Sid, maps:get(props, R), none) of #{count := N} -> N; none -> 0 end,
-    Held >= Amount orelse throw({refuse, status(St, no_props), io_lib:format("~b of prop ~b short", [Amount - Held, Sid])}),
-    take_props(Sid, Amount, R);
-spend_goods(Goods, Count, R, St) ->
-    spend(maps:get(cost_type, Goods), goods_price(Goods) * Count, R, St).
-
-goods_price(#{alt_price := A}) when A > 0 -> A;
-goods_price(Goods) -> maps:get(price, Goods).
-
-%% The shop's index (0..2) from the name the request gives.
-rotating_shop(Pairs, St = #{lit := L}) ->
-    Name = need_text(Pairs, 'ShopKey', St),
-    case [I || I <- [0, 1, 2], lit(L, list_to_atom("RefreshShopName" ++ integer_to_list(I))) =:= Name] of
-        [I] -> I;
-        [] -> throw({refuse, status(St, no_shop), "no such shop"})
-    end.
-
-offer(Shop, R) -> maps:get(Shop, maps:get(rotating, R, #{}), #{renewals => 0, goods => [], bought => []}).
-
-set_offer(Shop, Offer, R) -> R#{rotating => (maps:get(rotating, R, #{}))#{Shop => Offer}}.
-
-%% The record with the shop's first goods on offer, set at its first visit.
-ensure_offer(Shop, St) ->
-    update(St, fun(R) ->
-        case maps:is_key(Shop, maps:get(rotating, R, #{})) of
-            true -> {R, R};
-            false ->
-                Offer = #{renewals => 0, turn => 0, goods => pick_goods(Shop, 0, St), bought => [],
-                          renewed_at => erlang:system_time(second)},
-                R1 = set_offer(Shop, Offer, R), {R1, R1}
-        end
-    end).
-
 %% The shop's goods for a renewal: its number of goods, taken in turn from
 %% the goods of its shop kind ({rotating_shops, Kinds} of the rules).
 pick_goods(Shop, Renewal, #{tables := T, config := C}) ->
@@ -1994,9 +1377,6 @@ pick_goods(Shop, Renewal, #{tables := T, config := C}) ->
 %% The goods' place in the shop's turn of goods: one more at each renewal,
 %% by hand or at its hour.
 turn(Offer) -> maps:get(turn, Offer, maps:get(renewals, Offer, 0)).
-
-offer_list(Offer) ->
-    [{G, proplists:get_value(G, maps:get(bought, Offer), 0)} || G <- maps:get(goods, Offer)].
 
 %% --- mission helpers -------------------------------------------------------------
 
@@ -2157,29 +1537,6 @@ fight_wounds(Full, Fought, Wounds, Left) ->
              end} || F <- Full, Uid <- [maps:get(key, F)]],
     Team ++ [W || W = {Uid, _, _} <- Wounds, not lists:keymember(Uid, 1, Team)].
 
-%% A fight's report as a fight between players is pushed, with no awards.
-%% The team's cards, in the team's order.
-team_cards(R) ->
-    Cards = maps:get(cards, R),
-    [X || U <- maps:get(team, R), X <- Cards, maps:get(uid, X) =:= U].
-
-team_gains_exp(R, 0) -> R;
-team_gains_exp(R, Gain) ->
-    Team = maps:get(team, R),
-    R#{cards => [case lists:member(maps:get(uid, X), Team) of
-                     true -> X#{exp => maps:get(exp, X, 0) + Gain};
-                     false -> X
-                 end || X <- maps:get(cards, R)]}.
-
-%% A won cup fight's award payload: one PvP part with each team card's new
-%% experience, then the entries of the fight's own prizes.
-cup_award(R, Prizes, #{lit := L}) ->
-    Name = binary_to_list(lit(L, 'AwardCardExpName')),
-    %% The role's merit after the fight, which the merit shop spends.
-    Merit = {binary_to_list(lit(L, 'AwardMeritName')), maps:get(merit, R, 0)},
-    {"win", {{"pvp", list_to_tuple([{Name, binary_to_list(maps:get(uid, X)), maps:get(exp, X, 0)} || X <- team_cards(R)]
-                                   ++ [Merit] ++ Prizes)}}}.
-
 %% The award entries of what a grant gave, as an award part carries them:
 %% the currencies' new amounts in the record, then the items.
 prize_entries(Gains, R, St) ->
@@ -2188,10 +1545,6 @@ prize_entries(Gains, R, St) ->
     [{atom(St, 'AwardExpName'), maps:get(exp, R)} || lists:member({currency, exp}, Gains)] ++
     [{atom(St, 'AwardItemName'), S, N} || {item, prop, {S, N}} <- Gains] ++
     [{atom(St, 'AwardGiftName'), game_server_gift_boxes:record(B)} || {item, gift, B} <- Gains].
-
-%% The champion's prizes, under the cup's own award source.
-champion_award(Gains, R, St) ->
-    {"pvp", {{"cup", list_to_tuple(prize_entries(Gains, R, St))}}}.
 
 report_push(Fight, St = #{lit := L}) ->
     report_push(Fight, {binary_to_list(lit(L, 'BattleKind8')), 1, 0, 0}, St).
@@ -2293,18 +1646,6 @@ attachment({2, _, N}) -> {<<"gem">>, N};
 attachment({17, _, N}) -> {<<"exp">>, N};
 attachment({Type, Sid, N}) -> {<<"prop">>, {list_to_binary(award_name(Type)), Sid, N}}.
 
-%% The prize of a mail's attachment.
-prize_of({<<"money">>, N}) -> {1, 0, N};
-prize_of({<<"gem">>, N}) -> {2, 0, N};
-prize_of({<<"exp">>, N}) -> {17, 0, N};
-prize_of({<<"prop">>, {Name, Sid, N}}) -> {award_type(Name), Sid, N};
-prize_of(_) -> {0, 0, 0}.
-
-award_type(Name) ->
-    case iolist_to_binary(Name) of
-        <<"money">> -> 1; <<"gem">> -> 2; <<"equipment">> -> 4; <<"equip">> -> 4; <<"card">> -> 5; _ -> 3
-    end.
-
 %% A mail as its nine pairs.
 mail_pairs(M) ->
     client({{k0, maps:get(id, M)}, {k1, 1}, {k2, 2}, {k3, maps:get(time, M, 0)}, {k4, 604800},
@@ -2384,11 +1725,6 @@ scaled(Card, Percent) ->
 stamina_pushes(R, Now) ->
     R1 = regen(R, Now),
     [{push, 'PlayerAttrPush', [{'Resource1AmountKey', maps:get(stamina, R1)}, {'Resource1ElapsedKey', Now - maps:get(stamina_at, R1)}]}].
-
-%% The cup's fight kinds and their points.
-cup_fight_cost(1, _) -> 1;
-cup_fight_cost(2, _) -> 3;
-cup_fight_cost(_, St) -> throw({refuse, status(St, no_pvp_points), "a cup fight of no kind"}).
 
 %% The role's PvP points: a record from before they were kept starts with
 %% the new player's five.
@@ -2749,56 +2085,3 @@ client(B) when is_binary(B) -> game_server_rules:wire_text(B);
 client(L) when is_list(L) -> [client(E) || E <- L];
 client(T) when is_tuple(T) -> list_to_tuple([client(E) || E <- tuple_to_list(T)]);
 client(X) -> X.
-
-%% A pull's price by its rule: {1, P} fixed; {2, [P0, Step, Rise, Cap]} the
-%% Nth pull costs P0 + Rise * (N div Step), at most Cap.
-lucky_price({1, P}, _) -> P;
-lucky_price({2, [P0, Step, Rise, Cap]}, N) when Step > 0 -> min(Cap, P0 + Rise * (N div Step)).
-
-%% A draw for a lucky activity scores ten points a prize there.
-lucky_score(Pairs, Prizes, R, St) ->
-    case arg_int(Pairs, 'ActivityKindKey', St) of
-        {ok, Activity} ->
-            Points = maps:get(lucky_points, R, #{}),
-            R#{lucky_points => Points#{Activity => maps:get(Activity, Points, 0) + 10 * Prizes}};
-        _ -> R
-    end.
-
-lucky_prize({card, Sid}) -> {5, Sid, 1};
-lucky_prize({money, N}) -> {1, 0, N}.
-
-%% The reply's results, one a prize in pool order: a card with its new
-%% record, money with its amount.
-%% A card of the broadcast quality or above won from a draw of the draw
-%% table is told to every role online, the winner too, as a broadcast line:
-%% "<name> won <card>", the words of the card broadcasts. The wheels reveal
-%% their cards themselves and broadcast nothing.
-rare_card_broadcasts(Id, Prizes, St = #{config := C, tables := T}) ->
-    case {lists:keymember(Id, 1, maps:get(lucky_draws, C, [])), maps:get(broadcast_card_quality, C, none)} of
-        {true, Q} when is_integer(Q) ->
-            Name = maps:get(name, record(St), <<>>),
-            Rare = [maps:get(name, Card, integer_to_binary(Sid))
-                    || {card, Sid} <- Prizes, Card <- [game_server_tables:card(T, Sid)], maps:get(quality, Card, 1) >= Q],
-            Lines = [{push, 'ChatMessagePush', [{'ChatMessagePush', game_server_rules:wire_text(iolist_to_binary([Name, <<" won ">>, Card]))}]}
-                     || Card <- Rare],
-            Rare =/= [] andalso io:format("BROADCAST ~b rare cards won~n", [length(Rare)]),
-            [tell(U, Lines) || Lines =/= [], U <- game_server_roles:uids()],
-            Lines;
-        _ -> []
-    end.
-
-lucky_results(Prizes, Gains) ->
-    Cards = [C || {item, card, C} <- Gains],
-    {Out, _} = lists:foldl(fun({card, _}, {Acc, [C | Rest]}) -> {Acc ++ [{"card", card_record(C)}], Rest};
-                              ({money, N}, {Acc, Rest}) -> {Acc ++ [{"money", N}], Rest}
-                           end, {[], Cards}, Prizes),
-    Out.
-
-%% A notice record is a list of {key, value} pairs.
-is_notice_record(R) when is_list(R) -> lists:all(fun(P) -> is_tuple(P) andalso tuple_size(P) =:= 2 end, R);
-is_notice_record(_) -> false.
-
-prize_notice_group(#{notice := Sid, kind := Kind, text := Text, prizes := Prizes}, Taken) ->
-    Entries = list_to_tuple([{I, Ty, S, N, case lists:member(I, Taken) of true -> 1; false -> 0 end} || {I, Ty, S, N} <- Prizes]),
-    Record = [{0, Text}, {1, Text}, {2, Text}, {3, 0}, {4, Entries}, {5, Entries}],
-    {1, {Sid, 0, 0, {Kind, Record}}, {0, 0, {}}}.
