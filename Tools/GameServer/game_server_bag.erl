@@ -8,8 +8,6 @@
 -import(game_server_rules, [arg_int/3, status/2]).
 -import(game_server_actions, [atom/2, currency_pushes/2, find/4, gain_pushes/2, grant/3, need_int/3, need_text/3, prize_entries/3, prop_pushes/2, replace/4, spend/4, stamina_gain/2, take_props/3, update/2]).
 
-%% --- the team ------------------------------------------------------------------
-
 %% More places in the item storage: the rules' step of places for its price
 %% in gems, never above the storage's most; the reply is the places opened.
 %% A storage at its most, or gems short of the price, is refused and pays
@@ -27,7 +25,7 @@ action(storage_expand, _, St = #{config := C}) ->
     end),
     {ok, #{opened => Opened}, currency_pushes([gems], R), St};
 
-%% --- the bag -----------------------------------------------------------------------------
+%% --- props and cards used ----------------------------------------------------
 
 %% Reviving the fallen cards of a mission's team, or healing its wounded
 %% ones, between its fights: a use spends one prop of its kind (the rules'
@@ -101,7 +99,7 @@ action(prop_box_open, Pairs, St = #{config := C}) ->
     io:format("BOX opened ~b x~b~n", [Sid, Count]),
     {ok, #{awards => {{"box", list_to_tuple(Entries)}}}, StackPushes ++ stamina_gain(Gains, R2), St}.
 
-%% --- the record --------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 card_restore(Sid, Done, Pairs, St) ->
     Uids = [U || U <- binary:split(need_text(Pairs, 'CardUidListKey', St), <<",">>, [global]), U =/= <<>>],

@@ -12,9 +12,6 @@
 %% A card's five attribute values.
 -define(ATTRS, [t1, t2, t3, t4, t5]).
 
-
-%% --- card strengthening ------------------------------------------------------
-
 %% A card's five attributes strengthened by material cards: each material's
 %% attribute values are added to the card's, for 1000 money a material.
 action(intensify_card, Pairs, St) ->
@@ -189,7 +186,7 @@ action(main_card_surmount, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, card_pushes(Card, [], R2) ++ need_pushes(Needs, R2), St}.
 
-%% --- the record --------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The material cards named in the request: held, not the card itself, in
 %% no team; they leave the bag.
@@ -318,8 +315,6 @@ skill_choice(Text, Cards, Fail) ->
             end || P <- Pairs],
     length(lists:usort(Sids)) =:= length(Sids) orelse throw({refuse, Fail, "a skill chosen twice"}),
     Sids.
-
-%% --- helpers -------------------------------------------------------------------
 
 %% The role's own main card by its uid; any other is refused.
 main_card(Uid, R, Fail) ->

@@ -8,7 +8,6 @@
 -import(game_server_rules, [lit/2, status/2]).
 -import(game_server_actions, [atom/2, client/1, currency_pushes/2, find/4, need_int/3, need_text/3, prop_pushes/2, quality_price/3, record/1, replace/4, starred_record/1, take_props/4, update/2]).
 
-
 %% --- equipment -------------------------------------------------------------------
 
 %% Wearing or taking off a piece: the reply names the card and what it now
@@ -134,7 +133,7 @@ action(auto_equip, Pairs, St) ->
     end),
     {ok, #{card => client(CardUid), kind => Kind, worn => client(list_to_tuple(Worn))}, [], St}.
 
-%% --- the record --------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% A card puts on a piece in its part, or takes off the part's piece when
 %% the piece is TakeOff: {what it now wears there, what it wore there

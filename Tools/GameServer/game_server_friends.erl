@@ -12,7 +12,6 @@
 %% Shares a player may send a day.
 -define(SHARE_LIMIT, 50).
 
-
 %% --- friends ------------------------------------------------------------------------
 
 %% The friend list with each friend's name and levels as his role has them
@@ -161,7 +160,7 @@ action(share_send_all, _, St = #{uid := Own, config := C}) ->
     io:format("SHARE sent ~b~n", [N]),
     {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St}.
 
-%% --- friend helpers -----------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The friends a share can go to today: those not sent one yet.
 share_targets(R) -> [U || U <- maps:get(friends, R, []), not lists:member(U, maps:get(shares_sent, R, []))].
@@ -192,8 +191,6 @@ befriend(Own, Other, St) ->
 %% The friend push of a kind about the player Uid, as his friend record.
 friend_push(Kind, Uid) ->
     {push, 'FriendPush', [{'KindKey', {'$atom', Kind}}, {'DataKey', list_to_tuple(friend_records([Uid]))}]}.
-
-%% --- the record --------------------------------------------------------------
 
 %% Two roles changed as one: both records written, or neither.
 update_roles(A, FunA, B, FunB) ->

@@ -12,8 +12,6 @@
 -define(HALLOWS_VIP_PRIVILEGE, 9).
 -define(HALLOWS_PROPS, [{71041, 100}, {71042, 300}, {71043, 1000}]).
 
-%% --- card strengthening ------------------------------------------------------
-
 %% The hallows: their experience on curve 4, and the day's free uses of a
 %% base limit of two. A strengthening of type 1 uses one free use, else one
 %% material prop (71041, 71042, 71043 in turn, worth 100, 300 and 1000); type
@@ -33,7 +31,7 @@ action(hallows_strengthen, Pairs, St = #{tables := T}) ->
     end),
     {ok, hallows_binds(R2), lists:append([prop_pushes(Sid, R2) || Sid <- lists:usort(Used), Sid =/= free]), St}.
 
-%% --- helpers -------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The day's free uses: the base limit and the VIP level's bonus.
 hallows_limit(R, T) ->

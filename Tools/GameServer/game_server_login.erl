@@ -16,7 +16,6 @@
 -define(ROLE_NAME_MAX, 6).
 -define(PVP_POINTS_MAX, 10).
 
-
 %% --- login and the role --------------------------------------------------------
 
 %% A channel login names the member and the token the local services issued
@@ -117,7 +116,7 @@ action(player_info, _, St) ->
            honor_level => element(1, game_server_honour:honour(St)), honor_points => element(2, game_server_honour:honour(St))},
      [], St#{clock_at => Now, clock_ms => Clock}}.
 
-%% --- mission helpers -------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The time since the last PvP point came, as the player's data gives it:
 %% none at the maximum.

@@ -8,9 +8,6 @@
 -import(game_server_rules, [arg_int/3, status/2]).
 -import(game_server_actions, [card_record/1, client/1, currency_pushes/1, grant/3, need_int/3, prop_pushes/2, record/1, spend/4, take_props/4, tell/2, update/2]).
 
-
-%% --- lucky draws ------------------------------------------------------------------
-
 %% The draws' state: for each draw of the table the pulls bought with each
 %% of its options, no free pulls and no free timer.
 action(lucky_draw_list, _, St = #{config := C}) ->
@@ -76,7 +73,7 @@ action(lucky_activity_standing, Pairs, St) ->
             || {N, {P, U}} <- lists:zip(lists:seq(1, length(Scored)), Scored)],
     {ok, #{standing => {Points, Place}, rows => Rows}, [], St}.
 
-%% --- helpers -------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% A pull's price by its rule: {1, P} fixed; {2, [P0, Step, Rise, Cap]} the
 %% Nth pull costs P0 + Rise * (N div Step), at most Cap.

@@ -8,9 +8,6 @@
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [atom/2, client/1, find/4, gain_pushes/2, grant/3, need_text/3, replace/4, update/2]).
 
-
-%% --- mail ----------------------------------------------------------------------
-
 %% A read mail is marked read (state 1).
 action(mail_read, Pairs, St) ->
     Id = need_text(Pairs, 'IdKey', St),
@@ -61,7 +58,7 @@ action(mail_take_all, _, St) ->
     end),
     {ok, #{ids => client(list_to_tuple(Ids))}, gain_pushes(Gains, R2), St}.
 
-%% --- mission helpers -------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The prize of a mail's attachment.
 prize_of({<<"money">>, N}) -> {1, 0, N};

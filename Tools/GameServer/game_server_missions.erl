@@ -11,7 +11,6 @@
 %% The chapter kind whose missions are fought as activities.
 -define(ACTIVITY_CHAPTER, 501).
 
-
 %% --- missions ---------------------------------------------------------------------
 
 %% Where the player stands: the mission in progress and its step, 0 and 0
@@ -160,7 +159,7 @@ action(chapter_award_claim, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R2), St}.
 
-%% --- mission helpers -------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The stars the role holds in a chapter: its cleared missions' best.
 chapter_stars(R, Missions) -> lists:sum([maps:get(stars, M) || M <- maps:get(missions, R), lists:member(maps:get(id, M), Missions)]).

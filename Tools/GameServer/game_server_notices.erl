@@ -9,8 +9,6 @@
 -import(game_server_rules, [arg_text/3, status/2]).
 -import(game_server_actions, [attachment/1, currency_pushes/2, equip_record/1, gain_pushes/2, grant/3, level/2, mail_pairs/1, need_int/3, new_uid/2, prop_pushes/2, record/1, replace/4, spend/4, take_props/4, update/2]).
 
-%% --- the shops -----------------------------------------------------------------------
-
 %% The activity shops' notice data: for each asked notice the rules list
 %% as a shop ({notice_shops, [#{notice, goods}]}), the role's bought count
 %% of each of its goods, as a shop record {notice, 1, {{{goods, count}...}}};
@@ -35,8 +33,6 @@ action(notice_records, _Pairs, St) ->
     length(Records) =:= length(Kept)
         orelse io:format("NOTICE RECORDS: ~b kept records left out~n", [length(Kept) - length(Records)]),
     {ok, #{records => list_to_tuple(Records)}, [], St};
-
-%% --- the rotating shops -------------------------------------------------------------------
 
 %% The remake offers come from the rules ({remake_offers, [#{notice, source,
 %% target, claim_vip, remake_vip, prop, unit, price}]}). The record keeps
@@ -129,7 +125,7 @@ remake_offer(Notice, St = #{config := C}) ->
         [] -> throw({refuse, status(St, remake_refused), "no remake offer of that notice"})
     end.
 
-%% --- helpers -------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% A notice record is a list of {key, value} pairs.
 is_notice_record(R) when is_list(R) -> lists:all(fun(P) -> is_tuple(P) andalso tuple_size(P) =:= 2 end, R);

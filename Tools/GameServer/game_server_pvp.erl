@@ -17,7 +17,7 @@
 %% The merit a won cup fight earns ({cup_merit, N} in the rules).
 -define(CUP_MERIT, 10).
 
-%% --- card strengthening ------------------------------------------------------
+%% --- fights against other players --------------------------------------------
 
 %% A fight against another player (the ladder, the cup, a friend): the
 %% player's team against this server's opponent team, or, when the ladder's
@@ -184,7 +184,7 @@ action(card_view, Pairs, St = #{config := C, tables := T}) ->
              end,
     {ok, #{card => {Shared}}, [], St}.
 
-%% --- PvP cup helpers ----------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The ladder's rows {uid, name, "card name+honour", card uid, VIP level}:
 %% by rank (1 the first), then by honour, most first; a role with no team
@@ -200,8 +200,6 @@ ladder_rows(Roles, T) ->
          {client(Uid), client(maps:get(name, R, <<"Role">>)), CardName ++ "+" ++ integer_to_list(-Honour), CardUid,
           game_server_tables:level_of(T, 3, maps:get(vip_exp, R, 0))}
      end || {_, Honour, Uid, R} <- lists:sort(Keyed)].
-
-%% --- mission helpers -------------------------------------------------------------
 
 %% A fight's report as a fight between players is pushed, with no awards.
 %% The team's cards, in the team's order.

@@ -15,7 +15,6 @@
 %% The level shop's goods are those of this shop kind.
 -define(LEVEL_SHOP, 2).
 
-
 %% --- the shops -----------------------------------------------------------------------
 
 %% A purchase spends its price and puts the goods in the bag; not enough
@@ -172,7 +171,7 @@ action(rshop_buy, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{}, currency_pushes(R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St}.
 
-%% --- rotating-shop helpers ------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% A rotating shop's goods cost their alternative price when they have one
 %% (above 0), else their unit price; cost type 3 pays with the goods' cost

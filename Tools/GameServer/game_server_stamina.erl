@@ -8,8 +8,6 @@
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [client_time/2, currency_pushes/2, gain_pushes/2, grant/3, now_ms/0, record/1, regen/2, spend/4, stamina_gain/2, stamina_pushes/2, update/2]).
 
-%% --- the team ------------------------------------------------------------------
-
 %% The timed claims: each day's windows (seconds of the day on the role's
 %% clock) and what a claim inside one grants. The window is the one the
 %% role's clock stands in, else the next one, as [number, start, end,
@@ -34,8 +32,6 @@ action(timed_claim, _, St = #{config := C}) ->
     end),
     {ok, #{}, gain_pushes(Gains, R) ++ stamina_gain(Gains, R), St};
 
-%% --- the team, stamina and the expedition ----------------------------------------
-
 %% A stamina purchase: four a day, priced from the first entry of the
 %% price list on; the stamina bought is the role's maximum.
 action(stamina_buy, _, St) ->
@@ -54,7 +50,7 @@ action(stamina_buy, _, St) ->
     end),
     {ok, #{stamina => Gain}, currency_pushes([gems], R2) ++ stamina_pushes(R2, Now), St}.
 
-%% --- the record --------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% A moment of this server's clock (seconds) on the client's clock, which
 %% the player's data set and which has run on since. Worked in milliseconds

@@ -13,9 +13,6 @@
 %% The strengthening stone pieces of equipment break down into.
 -define(EQUIP_STONE, 71196).
 
-
-%% --- star souls -----------------------------------------------------------------------
-
 %% A held star soul goes into a card's open slot (a slot opens at its player
 %% level): off any card that wore it, and the slot's old one comes off.
 action(star_soul_equip, Pairs, St = #{tables := T}) ->
@@ -181,7 +178,7 @@ action(star_soul_feed, Pairs, St) ->
     end),
     {ok, #{data => {client(Id), integer_to_list(Exp)}}, [], St}.
 
-%% --- star-soul helpers --------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The star-soul ids of a list the window joins with ",".
 soul_ids(Text) ->

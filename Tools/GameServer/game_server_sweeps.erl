@@ -13,9 +13,6 @@
 -define(SWEEP_MOST, 5).
 -define(LOGIN_CLOCK_MS, 1700000000000).
 
-
-%% --- sweeps ------------------------------------------------------------------------------
-
 %% A sweep repeats a cleared mission of the story (or the activity chapter)
 %% without its fights. The start pays every run's stamina and counts every
 %% run among the day's starts; each run takes the sweep table's seconds
@@ -148,7 +145,7 @@ action(sweep_confirm, _, St) ->
     io:format("SWEEP confirmed~n"),
     {ok, #{}, [], St}.
 
-%% --- sweep helpers -------------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% The story's chapters and the listed kinds sweep on the main track, paid
 %% with stamina; the activity chapter on its own; no other kind sweeps.

@@ -6,9 +6,6 @@
 
 -import(game_server_actions, [atom/2, gain_pushes/2, grant/3, level/2, need_int/3, record/1, update/2]).
 
-
-%% --- tasks -------------------------------------------------------------------------------
-
 %% The role's tasks: each task of the table at the step the role has
 %% reached (the first until a claim), {sid, step, {}, finished}; a task
 %% whose last step was claimed is finished.
@@ -42,7 +39,7 @@ action(task_claim, Pairs, St = #{tables := T}) ->
     end),
     {ok, #{task => Sid}, gain_pushes(Gains, R2), St}.
 
-%% --- helpers -------------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 task_entry(Sid, Step, #{targets := Targets}) ->
     Finished = case Step > length(Targets) of true -> 1; false -> 0 end,

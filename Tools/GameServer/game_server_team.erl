@@ -8,9 +8,6 @@
 -import(game_server_rules, [arg_text/3, lit/2, status/2]).
 -import(game_server_actions, [find/4, need_int/3, need_text/3, replace/4, update/2, worn_souls/1]).
 
-
-%% --- the team ------------------------------------------------------------------
-
 %% The armies as "id|formation|beast|cards|substitutes" joined by ";": the
 %% first one's two rows become the team, position by position ("-" keeps an
 %% empty place), each card one the player holds, with its beast (none when
@@ -53,8 +50,6 @@ action(Cmd, Pairs, St = #{lit := L}) when Cmd =:= mission_team; Cmd =:= mission_
     end),
     {ok, #{}, [], St};
 
-%% --- the team, stamina and the expedition ----------------------------------------
-
 %% Moving the star souls of one card onto another (a card that takes a
 %% team place from another takes its star souls, and gives its own back):
 %% both cards the role's, their slots exchanged whole.
@@ -66,7 +61,7 @@ action(star_soul_transfer, Pairs, St) ->
 action(team_edit, Pairs, St) ->
     soul_transfer(need_text(Pairs, 'TeamEditKeyA', St), need_text(Pairs, 'TeamEditKeyB', St), St).
 
-%% --- mission helpers -------------------------------------------------------------
+%% --- helpers -----------------------------------------------------------------
 
 %% A row of the army text: its places in order, "-" for an empty one (an
 %% empty text is one too).

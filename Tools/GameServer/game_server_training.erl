@@ -10,9 +10,6 @@
 %% The training choices' hours, one a time choice.
 -define(TRAINING_HOURS, [1, 4, 8, 24]).
 
-
-%% --- card training ------------------------------------------------------------
-
 %% A card trained in a slot (1 to 3, the client's slots reversed) for a time
 %% choice (1-based): it gains the base EXP of the player's level times the
 %% choice's multiplier, twice when doubled, and the slot is busy until its

@@ -7,9 +7,6 @@
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [need_int/3, update/2]).
 
-
-%% --- the tutorial ------------------------------------------------------------------
-
 %% A reached main step (kind 2) becomes the role's guide step, a finished
 %% side step (kind 3) joins its finished steps; the next login's extra data
 %% carries both. The report wants no answer, so a bad one is only logged.

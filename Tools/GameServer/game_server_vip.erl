@@ -8,9 +8,6 @@
 -import(game_server_rules, [status/2]).
 -import(game_server_actions, [gain_pushes/2, grant/3, level/2, need_int/3, record/1, update/2]).
 
-
-%% --- VIP -------------------------------------------------------------------------
-
 %% A VIP level's gift, once, from that level on; the reply names the gift.
 action(vip_gift, Pairs, St = #{tables := T}) ->
     Level = need_int(Pairs, 'LevelKey', St),
