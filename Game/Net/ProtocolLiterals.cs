@@ -1061,9 +1061,6 @@ public static class ProtocolLiterals
     public const string RealmFightPointCommand = "realm_fight_point";
     public const string RealmRankCommand = "realm_rank";
     public const string RealmAwardListCommand = "realm_awards";
-    public const string RealmAwardApplyCommand = "realm_award_apply";
-    public const string RealmPrizeKey = "realm_prize";
-    public const string RealmAwardFlagKey = "realm_award_flag";
     public const string RealmApplyFlag = "1";
     public const string RealmWithdrawFlag = "0";
     public const string RealmIdKey = "realm_id";

@@ -26,7 +26,7 @@
 -define(RESET_VIP_PRIVILEGE, 14).
 
 -import(game_server_rules, [status/2]).
--import(game_server_actions, [update/2, record/1, need_int/3]).
+-import(game_server_actions, [update/2, record/1, need_int/3, atom/2, currency_pushes/2, grant/3]).
 
 %% The supply costs of the expedition's settings row (timed switch 2):
 %% revive, heal one, heal all, the boosted challenge.
@@ -55,6 +55,29 @@ opponent(O) ->
      [{Sid, Uid, Lv, 0, 0, Hp, Pos} || {Sid, Uid, Lv, Hp, Pos} <- Cards],
      maps:get(card, O, 0), maps:get(name, O, <<>>), maps:get(level, O, 1), maps:get(head, O, 1),
      maps:get(badge, O, 0), maps:get(id, O, <<"expedition-foe">>)}.
+
+%% The expedition's day (game_server_expedition keeps its state and its
+%% opponent): the box of every stage won reached (box K beside stage K, from
+%% 1); a box opened stays claimed in the role's record.
+action(expedition_info, _, St) ->
+    R = record(St),
+    Claimed = maps:get(expedition_claimed, R, []),
+    Boxes = [{integer_to_list(K), case lists:member(K, Claimed) of true -> "claimed"; false -> "reached" end}
+             || K <- game_server_expedition:boxes_reached(R)],
+    {ok, maps:merge(game_server_expedition:info(St), #{boxes => Boxes}), [], St};
+
+%% A reached box opens once and gives 500 money.
+action(expedition_box, Pairs, St) ->
+    Key = need_int(Pairs, 'ValueKey', St),
+    lists:member(Key, game_server_expedition:boxes_reached(record(St)))
+        orelse throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box not reached"}),
+    R2 = update(St, fun(R) ->
+        Claimed = maps:get(expedition_claimed, R, []),
+        lists:member(Key, Claimed) andalso throw({refuse, atom(St, 'ExpeditionTeamListStatus'), "a box opened before"}),
+        {_, R1} = grant([{1, 0, 500}], R#{expedition_claimed => [Key | Claimed]}, St),
+        {R1, R1}
+    end),
+    {ok, #{money => maps:get(money, R2)}, currency_pushes([money], R2), St};
 
 %% A supply action: kind 1 heals one wounded card, kind 2 revives one
 %% fallen card (both name the card), kind 4 heals every wounded card that

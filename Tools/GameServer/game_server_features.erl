@@ -1,7 +1,7 @@
 %% The serve mode's actions of the features beside the road, the shops and
-%% the friends (game_server_actions holds those): each keeps its state in
-%% the role's record and refuses what the feature's rules forbid, changing
-%% nothing. Called by game_server_actions:act/3 for an action it does not
+%% the friends (the modules game_server_actions dispatches to hold those):
+%% each keeps its state in the role's record and refuses what the feature's
+%% rules forbid, changing nothing. Called by game_server_actions:act/3 for an action it does not
 %% know, under its catch, so a throw here is a refusal as there; the
 %% guilds' actions are game_server_guilds', the arena's game_server_arena's,
 %% the mines' game_server_mines'.

@@ -183,18 +183,18 @@ action(realm_awards, _, St = #{uid := Uid, tables := T}) ->
                       || {I, {_, _, Count}} <- lists:zip(lists:seq(1, length(maps:get(prizes, Row))), maps:get(prizes, Row))]},
      [], St};
 
-%% An application for a prize of the realm last looked into (RealmPrizeKey
-%% its leading number): RealmAwardFlagKey "1" joins the end of its queue,
+%% An application for a prize of the realm last looked into (GuildCountKey
+%% its leading number): GuildAllotKey "1" joins the end of its queue,
 %% leaving any other queue of the realm (a member stands in one queue at a
 %% time); "0" leaves this queue, refused when he is not in it. A refusal
 %% changes nothing.
 action(realm_award_apply, Pairs, St = #{uid := Uid}) ->
     Id = looked_into(St),
     Row = row(Id, St),
-    Prize = game_server_actions:need_int(Pairs, 'RealmPrizeKey', St),
+    Prize = game_server_actions:need_int(Pairs, 'GuildCountKey', St),
     (Prize >= 1 andalso Prize =< length(maps:get(prizes, Row)))
         orelse throw({refuse, status(St, realm_no_prize), "no such prize"}),
-    Join = case need_text(Pairs, 'RealmAwardFlagKey', St) of
+    Join = case need_text(Pairs, 'GuildAllotKey', St) of
                <<"1">> -> true;
                <<"0">> -> false;
                _ -> throw({refuse, status(St, realm_no_prize), "neither an application nor a withdrawal"})

@@ -16,6 +16,8 @@
 %%   '$role_name'                the role's name
 %%   {'$r', Field}               the record's field (a path of fields: a list)
 %%   {'$t', Field}               the same as a decimal text
+%%   {'$rclock', Field}          the record's field, a time in the server's
+%%                               seconds, on the role's clock
 %%   {'$each', Field, Pattern}   a list: Pattern for each element of a list
 %%                               field, where {'$e', F} / {'$et', F} are the
 %%                               element's field F (as it is / as a text) and
@@ -248,6 +250,7 @@ fill(Pattern, Pairs, Binds, St = #{lit := L}) ->
 %% Only a pattern that names the record's fields asks the keeper for it.
 reads_record({'$r', _}) -> true;
 reads_record({'$t', _}) -> true;
+reads_record({'$rclock', _}) -> true;
 reads_record({'$each', F, P}) -> not is_tuple(F) orelse element(1, F) =/= '$b' orelse reads_record(P);
 reads_record({'$each_tuple', F, P}) -> reads_record({'$each', F, P});
 reads_record(T) when is_tuple(T) -> lists:any(fun reads_record/1, tuple_to_list(T));
@@ -268,6 +271,7 @@ render('$refusal', #{binds := B}) -> maps:get('$refusal', B, refused);
 render('$e', #{item := E}) -> value(E);
 render({'$r', Path}, Ctx = #{record := R}) -> value(field(R, Path, Ctx));
 render({'$t', Path}, Ctx = #{record := R}) -> as_text(field(R, Path, Ctx));
+render({'$rclock', Path}, Ctx = #{record := R, clock := Clock}) -> Clock(field(R, Path, Ctx));
 render({'$e', F}, #{item := E}) -> value(item_field(E, F));
 render({'$et', F}, #{item := E}) -> as_text(item_field(E, F));
 render({'$eclock', F}, #{item := E, clock := Clock}) -> Clock(item_field(E, F));

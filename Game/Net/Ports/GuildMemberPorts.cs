@@ -4,6 +4,9 @@
 using System;
 using System.Collections.Generic;
 
+// A member's application for a prize of the secret realm, or his withdrawal
+// from its queue: s the apply or withdraw flag, n the prize's leading
+// number. Every answer goes to the debug log; a refusal is told as a line.
 public class GuildMijingAllotPort : GuildCommandPort
 {
     private const string LogPrefix = "guild allot ";

@@ -261,32 +261,3 @@ public class GuildMijingAwardListPort : PortBase
         if (callback != null) callback(awards);
     }
 }
-
-// Applies for a realm prize or withdraws from its queue; the success answer
-// runs the callback, any other answer is shown as a line.
-public class GuildRealmAwardApplyPort : PortBase
-{
-    private Action callback;
-
-    public void Access(int prizeLead, string flag, Action callback)
-    {
-        this.callback = callback;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RealmAwardApplyCommand);
-        m.Put(ProtocolLiterals.RealmAwardFlagKey, new ErlString(flag));
-        m.Put(ProtocolLiterals.RealmPrizeKey, new ErlString(prizeLead.ToString()));
-        Send(m);
-    }
-
-    public override void ReadReply(ErlKVMessage message)
-    {
-        ErlTerm value = ReplyValue(message);
-        Action call = callback;
-        callback = null;
-        if (!ArenaReplies.IsSuccess(value))
-        {
-            GuildMijingReplies.ShowLine(ArenaReplies.StatusText(value) ?? value.GetValueText());
-            return;
-        }
-        if (call != null) call();
-    }
-}

@@ -239,7 +239,6 @@ public static class GameTypeTable
         TypeFactory.Register<GuildMijingFightPointPort>();
         TypeFactory.Register<GuildMijingRankPort>();
         TypeFactory.Register<GuildMijingAwardListPort>();
-        TypeFactory.Register<GuildRealmAwardApplyPort>();
         TypeFactory.Register<ExpeditionArmyPort>();
         TypeFactory.Register<ExpeditionInfoPort>();
         TypeFactory.Register<ExpeditionTeamListPort>();

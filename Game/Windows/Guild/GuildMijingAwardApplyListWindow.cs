@@ -125,7 +125,7 @@ public class GuildMijingAwardApplyListWindow : WindowBase
     public void SendApply()
     {
         MaskWindow.Lock();
-        PortRegistry.get_Instance().GetPort<GuildRealmAwardApplyPort>().Access(prize.lead,
+        PortRegistry.get_Instance().GetPort<GuildMijingAllotPort>().Access(prize.lead,
             positionHere != 0 ? ProtocolLiterals.RealmWithdrawFlag : ProtocolLiterals.RealmApplyFlag, OnApplyDone);
     }
 

@@ -10339,7 +10339,7 @@ TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
     EXPECT_TRUE(said("probe: shown Text \"Leave this queue? You are number 1 in it.\" in MessageWindow.open.2")) << lines;
     EXPECT_TRUE(said("probe: quit at end GuildMijingWindow.left.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "realm_award_apply"), 3) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "guild.allot"), 3) << ::testing::PrintToString(commands);
     // The server's queues of the realm's two prizes hold nobody after the
     // withdrawal.
     const std::string guild = ReadText(root / "run/shared/guild-g1.terms");

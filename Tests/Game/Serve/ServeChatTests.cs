@@ -154,7 +154,10 @@ public class ServeChatTests
             for (int i = 1; i <= 11; i++) Send(p, "world line " + i, 1, "Line " + i);
             p.Ask("the private line", delegate(Action done) { ServeSession.Port<ChatSendPort>().AccessTo(Bea, "Ann", 3, "Just you", "0", "0", done); });
 
+            // Each line comes back to Ann after its reply: the fetch starts
+            // from an empty chat once the last of them is in.
             ChatManager chats = ChatManager.GetInstance();
+            p.ann.Pump(delegate { return chats.chats.Exists(c => c.content == "Just you"); }, "Ann's private line back to her");
             chats.chats.Clear();
             p.Ask("the fetch", delegate(Action done) { ServeSession.Port<ChatPort>().Access(done); });
             List<string> page = chats.chats.ConvertAll(c => c.content);

@@ -295,11 +295,13 @@ public class ServeFeatureStateTests
             Assert.AreEqual(10, levels.GetRecords().Length);
             StringAssert.IsMatch("gems=>0[,}]", Record(server));
             s.Pump(delegate { return StorageManager.GetInstance().cards.Count == held + 11 && s.Me.currency2 == 0; }, "the ten cards and the gems spent");
+            int nextFree = levels.GetClaimableAfter();
 
             AssertRefused(s, ProtocolLiterals.ShakePaidDrawCommand, 2,
                           delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(10, null); },
                           delegate { ServeSession.Port<ShakeDrawPort>().AccessPaid(7, null); });
             Assert.AreEqual(0, levels.GetRecords().Length, "a refused draw answers no results");
+            Assert.AreEqual(nextFree, levels.GetClaimableAfter(), "and the next free draw on the role's clock, as the paid draw told it");
             Assert.AreEqual(1, server.CountOnceAtLeast("REFUSED " + ProtocolLiterals.ShakeFreeDrawCommand, 1), server.Output);
         }
     }

@@ -135,7 +135,7 @@ public class ServeHostileTests
             Assert.IsFalse(server.HasExited, server.Output);
             Assert.IsFalse(File.Exists(Path.Combine(server.runDir, "erl_crash.dump")));
             // Half the descriptors, the rest left for the records and the log.
-            StringAssert.StartsWith("CONNECTIONS at most 48,", server.WaitForLine("CONNECTIONS", 0));
+            StringAssert.StartsWith("CONNECTIONS at most 48,", server.WaitForLine("CONNECTIONS", 60000));
             Assert.IsNotNull(server.WaitForLine("REFUSED connection: 48 connections already", 0), server.Output);
         }
     }
@@ -148,7 +148,7 @@ public class ServeHostileTests
     {
         using (ServeServer server = ServeServer.WithRules("{idle_seconds, 2}.\n"))
         {
-            StringAssert.EndsWith("idle 2 s", server.WaitForLine("CONNECTIONS", 0));
+            StringAssert.EndsWith("idle 2 s", server.WaitForLine("CONNECTIONS", 60000));
             using (TcpClient quiet = new TcpClient("127.0.0.1", server.port))
             {
                 Assert.IsNotNull(server.WaitForLine("CLOSE idle", 60000), server.Output);

@@ -154,6 +154,23 @@ public class ServeRealmTests
             // Each prize by its place in the realm's prize list, from 1, with its count.
             Assert.AreEqual(new[] { "1:2", "2:1" }, awards.Select(a => a.value1 + ":" + a.value2).ToArray());
 
+            // Ann applies for the second prize through the allotment; a
+            // withdrawal from the first, whose queue she is not in, and an
+            // application for a prize the realm lacks are refused.
+            p.Ask("the application", delegate(System.Action done)
+            {
+                ServeSession.Port<GuildMijingAllotPort>().Access(2, ProtocolLiterals.RealmApplyFlag, done);
+            });
+            p.Refused(ProtocolLiterals.GuildAllotCommand,
+                      delegate { ServeSession.Port<GuildMijingAllotPort>().Access(1, ProtocolLiterals.RealmWithdrawFlag, null); });
+            p.Refused(ProtocolLiterals.GuildAllotCommand,
+                      delegate { ServeSession.Port<GuildMijingAllotPort>().Access(3, ProtocolLiterals.RealmApplyFlag, null); });
+            p.Ask("the queues", delegate(System.Action done)
+            {
+                ServeSession.Port<GuildMijingAwardListPort>().Access(delegate(List<GuildMijingAwardData> a) { awards = a; done(); });
+            });
+            Assert.AreEqual(new[] { 0, 1 }, awards.Select(a => a.entries.Count).ToArray(), "Ann in the second prize's queue alone");
+
             realms = List(p);
             Assert.AreEqual(new[] { "1:True:1", "2:False:0" }, realms.Select(r => r.id + ":" + r.open + ":" + r.guildCostIndex).ToArray());
             StringAssert.Contains("allocations=>[{4,", SharedGuild(p.server));
