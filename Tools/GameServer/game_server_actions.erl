@@ -343,7 +343,7 @@ shared_card(C, R, T) ->
     Skills = fun(K) -> list_to_tuple([{Sid, 1} || {Sid, _} <- maps:get(K, C, [])]) end,
     Worn = [equip_record(E) || U <- maps:get(equips, C, []), E <- [find(uid, U, maps:get(equips, R, []), none)], E =/= none],
     Level = game_server_tables:level_of(T, 2, maps:get(exp, C, 0)),
-    Souls = list_to_tuple([{Slot, soul_record(S)} || {Slot, S} <- game_server_card_power:worn_souls(C, R)]),
+    Souls = list_to_tuple([{Slot, game_server_star_souls:soul_record(S)} || {Slot, S} <- game_server_card_power:worn_souls(C, R)]),
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C, 0)),
      game_server_card_power:power(card_skills(C, T), R, Level, T),
      A(t1), A(t2), A(t4), A(t3), A(t5), Skills(skills), Skills(skills1), Skills(skills2),

@@ -4,7 +4,7 @@
 %% Called by game_server_actions:act/3 under its catch, so a throw here is
 %% a refusal as there; a refused action leaves the record as it was.
 -module(game_server_star_souls).
--export([action/3]).
+-export([action/3, soul_record/1]).
 
 -import(game_server_rules, [arg/3, lit/2, status/2]).
 -import(game_server_actions, [record/1, client/1, currency_pushes/1, currency_pushes/2, find/4, gain_pushes/2, grant/3, level/2, need_int/3, need_text/3, new_uid/2, replace/4, spend/4, update/2, worn_souls/1]).
@@ -201,6 +201,7 @@ loose_souls(Ids, R, St) ->
          S -> maps:get(state, S, 0) band 1 =:= 0 orelse throw({refuse, status(St, star_soul_worn), "a card wears the star soul"}), S
      end || Id <- Ids].
 
+%% A star soul as a card's record carries it: its id, sample, experience, state.
 soul_record(S) -> {client(maps:get(uid, S)), maps:get(sid, S), integer_to_list(maps:get(exp, S, 0)), maps:get(state, S, 0)}.
 
 %% Stored star souls that no card wears are sold for money; the reply is the
