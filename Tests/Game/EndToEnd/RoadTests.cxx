@@ -6832,6 +6832,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     for (const char* step : {"mission road: counter effects 0 0", "mission road: step rewards 0",
                              "mission road: scene prefab Effect/missionRoadClose"})
         EXPECT_TRUE(said(step)) << step << "\n" << output;
+    // After a step the team's leader stands on the window: the portrait of
+    // the new player's card, which leads the first team.
+    EXPECT_TRUE(said("mission road: display model card_picture/")) << output;
+    EXPECT_TRUE(said("probe: road leader shows picture card_portrait_")) << lines;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.

@@ -242,6 +242,7 @@ public partial class RoadProbe : MonoBehaviour
         if (suspend) WatchSuspension();
         WatchReconnection();
         WatchRoad();
+        WatchRoadLeader();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2243,6 +2244,18 @@ public partial class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // The road window's portrait of the team's leader, once its picture
+    // has come ("road.leader").
+    private void WatchRoadLeader()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (hud == null || !hud.IsOpen || hud.displayModel == null || !hud.displayModel.activeInHierarchy) return;
+        UITextureImage picture = hud.displayModelPicture;
+        if (picture == null || picture.mainTexture == null || !Mark("road.leader")) return;
+        Debug.Log("probe: road leader shows picture " + picture.mainTexture.name + " " + picture.mainTexture.width + "x" + picture.mainTexture.height);
     }
 
     // Each time more of the road's visitors show their names on the free
