@@ -723,7 +723,8 @@ send_frame(S, Frame) ->
                         "game_server_expedition", "game_server_invites",
                         "game_server_astrolabe", "game_server_chat", "game_server_alchemy",
                         "game_server_gift_boxes", "game_server_friend_rewards",
-                        "game_server_weekday_rewards", "game_server_platform_friends"]).
+                        "game_server_weekday_rewards", "game_server_platform_friends",
+                        "game_server_practice"]).
 %% A request inflated beyond this is refused: the client's own requests are
 %% a few kilobytes at most.
 -define(MAX_REQUEST_BYTES, 1048576).

@@ -279,6 +279,23 @@ public class TeamPrepareWindow : WindowBase
         // The chapter strip places the chapter mode's awards itself.
         if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(StripShown ? null : awardIcons);
         ShowMissionPages();
+        ShowPracticeButton();
+    }
+
+    // A special chapter's mission is a practice run: its preparation lists
+    // the practice chapter's missions with the attempts left.
+    public const string PracticeName = "practice";
+    public GameObject practiceButton;
+
+    public bool PreparesPractice()
+    {
+        int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+        return id != 0 && StageKind(id) == SpecialKind;
+    }
+
+    private void ShowPracticeButton()
+    {
+        if (practiceButton != null) practiceButton.SetActive(PreparesPractice());
     }
 
     private void ShowPanelControl()
@@ -507,6 +524,8 @@ public class TeamPrepareWindow : WindowBase
             else missionPages.PreviousPage();
             MaskWindow.Unlock();
         }
+        else if (button != null && button.name == PracticeName && PreparesPractice())
+            WindowManager.get_Instance().OpenWindowHidePrevious<PracticeMissionWindow>();
         else if (button != null && button.name == FormationName)
         {
             int sid = missionId != 0 ? missionId : mission != null ? mission.sid : 0;

@@ -243,6 +243,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchReconnection();
         WatchRoad();
         WatchRoadLeader();
+        WatchPracticeAward();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2244,6 +2245,27 @@ public partial class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // A practice run's result once its close shows, its counts done
+    // ("practice.award.shown"): the two times and whether the stamp shows;
+    // then the road free again once it has gone ("practice.award.closed").
+    private void WatchPracticeAward()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        PracticeAwardWindow w = windows == null ? null : windows.FindPopup<PracticeAwardWindow>();
+        if (w == null && marks.Contains("practice.award.shown") && !Locked() && !Waiting())
+        {
+            MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+            MissionSceneController road = MissionSceneController.instance;
+            if (hud != null && hud.IsOpen && road != null && !road.busy) Mark("practice.award.closed");
+            return;
+        }
+        if (w == null || !w.IsOpen || w.finalObject == null || !w.finalObject.activeInHierarchy) return;
+        if (w.numberA == null || w.numberB == null || w.numberA.text != w.valueA.ToString() || w.numberB.text != w.valueB.ToString()) return;
+        if (!Mark("practice.award.shown")) return;
+        Debug.Log("probe: practice award best " + w.numberA.text + " run " + w.numberB.text + " record "
+            + (w.stampObject != null && w.stampObject.activeInHierarchy));
     }
 
     // The road window's portrait of the team's leader, once its picture
