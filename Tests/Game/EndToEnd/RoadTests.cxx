@@ -6932,6 +6932,40 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     ExpectTheGoldens({"mission-road", "talk-page"});
 }
 
+// A chapter mission's preparation steps through the chapter's missions
+// the player has reached: the mission screen's first mission opens it on
+// the forest's edge, its next arrow prepares the old bridge, and the close
+// leads back to the menu.
+TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
+        {"prepare.mission.1", 275, 265, nullptr},
+        {"prepare.mission.2", 215, 370, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::vector<std::string> prepared = LinesStartingWith(lines, "probe: prepare mission ");
+    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open"};
+    EXPECT_EQ(prepared, expected) << lines;
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new TeamPrepareWindow"))
+        ADD_FAILURE() << line;
+}
+
 // The special chapter's mission is a practice run: its preparation lists
 // the practice chapter's missions with the attempts left (three a day, none
 // used), closed back to it; its start enters the summit's road, whose

@@ -244,6 +244,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoad();
         WatchRoadLeader();
         WatchPracticeAward();
+        WatchPreparedMission();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2245,6 +2246,25 @@ public partial class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // The mission a chapter mission's preparation names, each time it
+    // changes on a settled window ("prepare.mission.<n>").
+    private string preparedName;
+    private int preparedNames;
+    private void WatchPreparedMission()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TeamPrepareWindow w = windows == null ? null : windows.FindWindow<TeamPrepareWindow>();
+        MissionPanel panel = w == null ? null : w.missionPanel;
+        if (w == null || !w.IsOpen || Locked() || panel == null || panel.switchRow == null || !panel.switchRow.activeInHierarchy
+            || panel.missionNameLabel == null || panel.missionNameLabel.text == preparedName)
+            return;
+        preparedName = panel.missionNameLabel.text;
+        Transform start = w.transform.Find(TeamPrepareWindow.StartPath);
+        ButtonBase fight = start == null ? null : start.GetComponent<ButtonBase>();
+        Debug.Log("probe: prepare mission \"" + preparedName + "\" fight " + (fight != null && !fight.disabled ? "open" : "locked"));
+        Mark("prepare.mission." + ++preparedNames);
     }
 
     // A practice run's result once its close shows, its counts done
