@@ -883,6 +883,23 @@ public partial class MissionSceneController : BehaviourBase
         Mission mission = MissionManager.GetInstance().currentMission;
         if (mission != null) mission.NotifyCompletion();
         ApplyRoadGuide(mission);
+        ShowPracticeResult(mission);
+    }
+
+    public const string PracticeResultLine = "mission road: practice result ";
+
+    // A practice run's end shows its time against the best before it once
+    // the road is the player's again; the window holds the screen until
+    // its close, which hands the road back.
+    private static void ShowPracticeResult(Mission mission)
+    {
+        FuBenManager dungeon = FuBenManager.GetInstance();
+        PracticeResult result = dungeon.practiceResult;
+        dungeon.practiceResult = null;
+        if (result == null || mission == null || mission.chapterKind != FuBenManager.SpecialKind) return;
+        Log.Debug(PracticeResultLine + result.first + " " + result.second);
+        MaskWindow.Lock();
+        WindowManager.get_Instance().OpenPopupWithCallback<PracticeAwardWindow>(delegate(PracticeAwardWindow w) { w.Init(result); });
     }
 
     private void ApplyRoadGuide(Mission mission)

@@ -89,6 +89,51 @@ public class FormationManager
         return i < 0 ? 0 : i;
     }
 
+    // The formation the player now fights with: the first team's, and the
+    // model that stands for it, its leader's portrait (the player's main
+    // card, or the team's first card when the main card is not in it).
+    public class CurrentFormation
+    {
+        public int formationSid;
+        // 0 when the team has no leader with a picture.
+        public int displayModelId;
+        public bool HasDisplayModel { get { return displayModelId > 0; } }
+    }
+
+    // Null before the first team reply.
+    public CurrentFormation GetCurrentFormation()
+    {
+        Army army = ArmyManager.GetInstance().FirstArmy();
+        if (army == null) return null;
+        CurrentFormation current = new CurrentFormation();
+        current.formationSid = army.formationSid;
+        Card leader = LeaderOf(army);
+        CardSample sample = leader == null ? null : SampleOf(leader.sid);
+        current.displayModelId = sample == null ? 0 : Math.Max(0, sample.pictureId);
+        return current;
+    }
+
+    private static Card LeaderOf(Army army)
+    {
+        Card main = PlayerManager.GetInstance().player.GetMainCard();
+        if (main != null && army.IndexOfUid(main.uid) >= 0) return main;
+        List<Card> cards = army.GetMainCards();
+        return cards.Count > 0 ? cards[0] : null;
+    }
+
+    private static CardSample SampleOf(int sid)
+    {
+        try
+        {
+            return CardSampleManager.GetInstance().GetSample(sid);
+        }
+        catch (ConfigException e)
+        {
+            Log.Warn("card " + sid + ": " + e.Message);
+            return null;
+        }
+    }
+
     public int GetMemberCount(int formationId)
     {
         FormationSample s = Sample(formationId);

@@ -22,6 +22,9 @@ public class FuBenManager
     public ChapterRecord activityChapter;
     public ActivityChapterRecord[] fuBenInfos;
     public ChapterRecord specialChapter;
+    // The result of the practice run that has just ended on the road, until
+    // its window shows it; null when none is waiting.
+    public PracticeResult practiceResult;
     public TimeActivity timedEvent;
     public FuBenEntrance[] entrances;
     public int timedEventValue;

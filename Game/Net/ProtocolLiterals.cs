@@ -174,6 +174,8 @@ public static class ProtocolLiterals
     public const string MissionDetailCommand = "mission_detail";
     public const string MissionEventCommand = "mission_event";
     public const string MissionEventYes = "event_yes";
+    // A practice run's end: the best time before the run and the run's own.
+    public const string PracticeKey = "practice";
     public const string MissionEventNo = "event_no";
     public const string MissionStepCommand = "mission_step";
     public const string MissionGoStatus = "go";

@@ -105,6 +105,11 @@ public partial class MissionMainWindow
     public const string CounterEffectsLine = "mission road: counter effects ";
     public const string StepRewardsLine = "mission road: step rewards ";
     public const string ScenePrefabLine = "mission road: scene prefab ";
+    public const string DisplayModelPrefix = MissionNodeMarker.ModelPrefix;
+    public const string DisplayModelLine = "mission road: display model ";
+
+    public GameObject displayModel;
+    public UITextureImage displayModelPicture;
 
     public GameObject stepRewardPrefab;
     public Transform sceneAnchor;
@@ -120,9 +125,25 @@ public partial class MissionMainWindow
         bool[] glows = CounterGlows(lastCounter1, lastCounter2);
         Log.Debug(CounterEffectsLine + lastCounter1 + " " + lastCounter2);
         GameObject at = GameObject.Find(CounterSceneObjectName);
-        if (at == null) return;
-        if (glows[1]) PlaceEffect(at.transform, SceneCounterEffect2, SceneCounter2Place);
-        if (glows[0]) PlaceEffect(at.transform, SceneCounterEffect1, SceneCounter1Place);
+        if (at != null)
+        {
+            if (glows[1]) PlaceEffect(at.transform, SceneCounterEffect2, SceneCounter2Place);
+            if (glows[0]) PlaceEffect(at.transform, SceneCounterEffect1, SceneCounter1Place);
+        }
+        ShowDisplayModel();
+    }
+
+    // The team's leader stands by the counters: its portrait, once the
+    // first team reply names one; without one the place stays as it was.
+    public void ShowDisplayModel()
+    {
+        FormationManager.CurrentFormation current = FormationManager.GetInstance().GetCurrentFormation();
+        if (current == null || !current.HasDisplayModel || displayModel == null) return;
+        string bundle = DisplayModelPrefix + current.displayModelId;
+        Log.Debug(DisplayModelLine + bundle);
+        displayModel.SetActive(true);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null && displayModelPicture != null) resources.LoadBundle(bundle, displayModelPicture);
     }
 
     private static void PlaceEffect(Transform parent, string name, Vector3 place)

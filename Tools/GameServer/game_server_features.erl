@@ -599,6 +599,7 @@ action(Name, Pairs, St) ->
         "friend_reward_" ++ _ -> game_server_friend_rewards:action(Name, Pairs, St);
         "weekday_reward_" ++ _ -> game_server_weekday_rewards:action(Name, Pairs, St);
         "star_soul_storage" -> game_server_star_souls:action(Name, Pairs, St);
+        "practice_" ++ _ -> game_server_practice:action(Name, Pairs, St);
         "pf_" ++ _ -> game_server_platform_friends:action(Name, Pairs, St);
         "mission_progress_" ++ _ -> game_server_mission_progress:action(Name, Pairs, St);
         _ -> game_server_guilds:action(Name, Pairs, St)

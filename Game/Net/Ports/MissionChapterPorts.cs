@@ -74,12 +74,35 @@ public class MissionEventPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MissionEventCommand));
     }
 
+    public const string BadPracticeText = "mission event: a practice result that is not two times: ";
+
     public override void ReadReply(ErlKVMessage message)
     {
         string status = ReplyTerms.Status(message);
+        ErlTerm practice = ReplyTerms.Optional(message, ProtocolLiterals.PracticeKey);
+        if (practice != null) FuBenManager.GetInstance().practiceResult = ReadPractice(practice);
         if (callback == null) return;
         if (status == ProtocolLiterals.MissionEventYes) callback(true);
         else if (status == ProtocolLiterals.MissionEventNo) callback(false);
+    }
+
+    // The best time before the run and the run's own, each whole seconds;
+    // another shape is logged and shows no result.
+    public static PracticeResult ReadPractice(ErlTerm term)
+    {
+        try
+        {
+            ErlTerm[] pair = ReplyTerms.Tuple(term, 2, ProtocolLiterals.PracticeKey);
+            int best = ReplyTerms.Int(pair[0], ProtocolLiterals.PracticeKey);
+            int run = ReplyTerms.Int(pair[1], ProtocolLiterals.PracticeKey);
+            if (best >= 0 && run >= 0) return new PracticeResult(best, run);
+            EngineLog.LogWarning(BadPracticeText + best + " " + run);
+        }
+        catch (ReplyFormatException e)
+        {
+            EngineLog.LogWarning(BadPracticeText + e.Message);
+        }
+        return null;
     }
 }
 

@@ -48,6 +48,48 @@ public class MissionPanel : MonoBehaviour
         }
     }
 
+    // A chapter mission's preparation (the window's mode 2) steps through
+    // the chapter's missions the player can reach: the row names the
+    // mission prepared, its arrows change it.
+    public const int SwitchMode = 2;
+    public const string PreviousName = "panelPrevious";
+    public const string NextName = "panelNext";
+    public GameObject switchRow;
+    public UITextLabel missionNameLabel;
+
+    public void ShowMission(Mission shown, IList<GameObject>[] groups)
+    {
+        ShowGroups(groups);
+        if (switchRow != null) switchRow.SetActive(true);
+        if (missionNameLabel != null) missionNameLabel.text = shown == null ? "" : shown.GetName();
+    }
+
+    public void HideSwitch()
+    {
+        if (switchRow != null) switchRow.SetActive(false);
+    }
+
+    // The index of the chapter's mission an arrow leads to from the one at
+    // index at; the ends stay where they are.
+    public static int Stepped(int at, int count, bool next)
+    {
+        if (at < 0 || count == 0) return -1;
+        return Math.Max(0, Math.Min(count - 1, at + (next ? 1 : -1)));
+    }
+
+    // An arrow's tap: the window prepares the chapter's mission beside the
+    // prepared one. False for any other tap.
+    public static bool OnClick(TeamPrepareWindow window, GameObject clicked, int missionSid)
+    {
+        if (window == null || clicked == null || (clicked.name != PreviousName && clicked.name != NextName)) return false;
+        List<Mission> missions = TeamPrepareWindow.ChapterMissions(window.GetMission());
+        int at = missions.FindIndex(m => m.sid == missionSid);
+        int to = Stepped(at, missions.Count, clicked.name == NextName);
+        if (to >= 0 && to != at) window.InitFromList(missions[to]);
+        MaskWindow.Unlock();
+        return true;
+    }
+
     public void PlaceAwards(IList<GameObject> awards)
     {
         if (awards == null || awardContainer == null) return;

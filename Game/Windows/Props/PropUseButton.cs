@@ -70,7 +70,7 @@ public class PropUseButton : ButtonBase
             case Use.CountBoxes:
                 GuideManager.GetInstance().ContinueSubGuide();
                 GuideManager.GetInstance().NextGuideStep();
-                AskCount(p, held, OnBoxCountChosen);
+                AskCount(p, held, OpenPurposeTextId, OnBoxCountChosen);
                 return;
             case Use.Stamina:
                 GuideManager.GetInstance().ContinueSubGuide();
@@ -79,7 +79,7 @@ public class PropUseButton : ButtonBase
             case Use.CountStamina:
                 GuideManager.GetInstance().ContinueSubGuide();
                 GuideManager.GetInstance().NextGuideStep();
-                AskCount(p, held, OnStaminaCountChosen);
+                AskCount(p, held, StaminaPurposeTextId, OnStaminaCountChosen);
                 return;
             default:
                 MaskWindow.Unlock();
@@ -101,21 +101,28 @@ public class PropUseButton : ButtonBase
         });
     }
 
-    private static void AskCount(Prop p, int held, Action<MessageHandle> chosen)
+    // What the count box's title says the use is for.
+    public const string OpenPurposeTextId = "prop_use_purpose_open";
+    public const string StaminaPurposeTextId = "prop_use_purpose_stamina";
+
+    // How many to use, between one and all held: a use is no purchase, so
+    // the prop count box asks, which checks the holding and takes no price.
+    private static void AskCount(Prop p, int held, string purposeId, Action<TwoUseprop> chosen)
     {
-        WindowManager.get_Instance().OpenPopupWithCallback<BuyWindow>(delegate(BuyWindow w) { w.Init(p, held, 1, -1, chosen); });
+        string purpose = Texts.GetText(purposeId);
+        WindowManager.get_Instance().OpenPopupWithCallback<PropCountWindow>(delegate(PropCountWindow w) { w.Init(p, held, purpose, 1, chosen); });
     }
 
-    private static bool Confirmed(MessageHandle h) { return h != null && h.dismissed != 1 && h.value >= 1; }
+    private static bool Confirmed(TwoUseprop chosen) { return chosen != null && chosen.count >= 1; }
 
-    public void OnBoxCountChosen(MessageHandle h)
+    public void OnBoxCountChosen(TwoUseprop chosen)
     {
-        if (Confirmed(h)) OpenBoxes(h.value);
+        if (Confirmed(chosen)) OpenBoxes(chosen.count);
     }
 
-    public void OnStaminaCountChosen(MessageHandle h)
+    public void OnStaminaCountChosen(TwoUseprop chosen)
     {
-        if (Confirmed(h)) PropManager.GetInstance().SendUseProp(prop, h.value, OnStaminaUsed);
+        if (Confirmed(chosen)) PropManager.GetInstance().SendUseProp(prop, chosen.count, OnStaminaUsed);
     }
 
     // The key-box window's confirm: the box and the count chosen there.

@@ -95,7 +95,19 @@ public class TeamPrepareWindow : WindowBase
         mission = chosen;
         missionId = chosen.sid;
         ShowModeAwards();
-        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(awardIcons);
+        if (mode == MissionPanel.SwitchMode) LockUnlessOpen(chosen);
+        if (missionPanel == null || mode < 0 || mode > 4) return;
+        if (mode == MissionPanel.SwitchMode) missionPanel.ShowMission(chosen, awardIcons);
+        else missionPanel.ShowGroups(awardIcons);
+    }
+
+    // A mission the player has not reached yet is shown with its fight
+    // locked, and why.
+    private void LockUnlessOpen(Mission shown)
+    {
+        bool open = shown != null && PlayerManager.GetInstance().player.level >= shown.GetRequiredLevel()
+            && FuBenManager.GetInstance().IsMissionUnlocked(shown.sid);
+        SetFightLocked(!open);
     }
 
     public Mission GetMission() { return mission; }
@@ -277,8 +289,30 @@ public class TeamPrepareWindow : WindowBase
         ShowDungeonPanel();
         if (awardIcons == null) ShowModeAwards();
         // The chapter strip places the chapter mode's awards itself.
-        if (missionPanel != null && mode >= 0 && mode <= 4) missionPanel.ShowGroups(StripShown ? null : awardIcons);
+        if (missionPanel != null && mode == MissionPanel.SwitchMode) missionPanel.ShowMission(mission, awardIcons);
+        else if (missionPanel != null && mode >= 0 && mode <= 4)
+        {
+            missionPanel.HideSwitch();
+            missionPanel.ShowGroups(StripShown ? null : awardIcons);
+        }
         ShowMissionPages();
+        ShowPracticeButton();
+    }
+
+    // A special chapter's mission is a practice run: its preparation lists
+    // the practice chapter's missions with the attempts left.
+    public const string PracticeName = "practice";
+    public GameObject practiceButton;
+
+    public bool PreparesPractice()
+    {
+        int id = missionId != 0 ? missionId : mission != null ? mission.sid : 0;
+        return id != 0 && StageKind(id) == SpecialKind;
+    }
+
+    private void ShowPracticeButton()
+    {
+        if (practiceButton != null) practiceButton.SetActive(PreparesPractice());
     }
 
     private void ShowPanelControl()
@@ -507,6 +541,9 @@ public class TeamPrepareWindow : WindowBase
             else missionPages.PreviousPage();
             MaskWindow.Unlock();
         }
+        else if (mode == MissionPanel.SwitchMode && MissionPanel.OnClick(this, button, shownId)) return;
+        else if (button != null && button.name == PracticeName && PreparesPractice())
+            WindowManager.get_Instance().OpenWindowHidePrevious<PracticeMissionWindow>();
         else if (button != null && button.name == FormationName)
         {
             int sid = missionId != 0 ? missionId : mission != null ? mission.sid : 0;

@@ -3282,6 +3282,38 @@ TEST_F(GameRoad, HealingDraughtsAreUsedFromTheChapterMapByTaps)
     EXPECT_FALSE(said("probe: settled MissionChapterWindow.gone.1")) << LogLines();
 }
 
+// The bag's use of a prop held more than once asks how many in the prop
+// count box: the store's healing draughts (three held) open it from their
+// use button with their name and what the use is for; its max makes it
+// three and its use spends all three on the server, whose stamina is told
+// in a line over the bag.
+TEST_F(GameRoad, TheBagsHealingDraughtsAskHowManyInThePropCountBoxAndAreUsed)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("MainMenuWindow.settled.1", 60, 35, 390) +
+                                 TapAt("StoreWindow.settled.1", 20, 281, 289) + TapAt("PropCountWindow.settled.1", 20, 255, 225) +
+                                 TapAt("PropCountWindow.settled.1", 40, 110, 300);
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_ROAD_END", "MessageLineWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: settled PropCountWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Use Healing Draught for stamina\" in PropCountWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Count \"1\" in PropCountWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled PropCountWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Stamina +30\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MessageLineWindow.left.1")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("PROP used 71001 x3"), std::string::npos) << served;
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new PropCountWindow"))
+        ADD_FAILURE() << line;
+}
+
 // A returning member sells his cheap cards by taps: the store's equipment
 // tab shows its sell button, which opens the sell screen on the equipment
 // tab; its card tab lists
@@ -6618,6 +6650,10 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     for (const char* step : {"mission road: counter effects 0 0", "mission road: step rewards 0",
                              "mission road: scene prefab Effect/missionRoadClose"})
         EXPECT_TRUE(said(step)) << step << "\n" << output;
+    // After a step the team's leader stands on the window: the portrait of
+    // the new player's card, which leads the first team.
+    EXPECT_TRUE(said("mission road: display model card_picture/")) << output;
+    EXPECT_TRUE(said("probe: road leader shows picture card_portrait_")) << lines;
     // The HUD opened over the battle with its skip, which was taken: the
     // battle went to its end, its result showed with the mission's stars,
     // and the HUD went with the battle.
@@ -6680,6 +6716,113 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     EXPECT_TRUE(said("probe: shown Stars \"7/9\" in MissionChapterWindow.open.2")) << lines;
     // The road as it is first free, and its end talk's first page.
     ExpectTheGoldens({"mission-road", "talk-page"});
+}
+
+// A chapter mission's preparation steps through the chapter's missions
+// the player has reached: the mission screen's first mission opens it on
+// the forest's edge, its next arrow prepares the old bridge, and the close
+// leads back to the menu.
+TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
+        {"prepare.mission.1", 275, 265, nullptr},
+        {"prepare.mission.2", 215, 370, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    seedReturningMember("Ann");
+    startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
+                     "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::vector<std::string> prepared = LinesStartingWith(lines, "probe: prepare mission ");
+    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open"};
+    EXPECT_EQ(prepared, expected) << lines;
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new TeamPrepareWindow"))
+        ADD_FAILURE() << line;
+}
+
+// The special chapter's mission is a practice run: its preparation lists
+// the practice chapter's missions with the attempts left (three a day, none
+// used), closed back to it; its start enters the summit's road, whose
+// reward, battle and end are walked by taps; the end's answer carries the
+// role's best time before the run and the run's own, and once the talk is
+// over the result shows them with the new-record stamp, as the run took
+// less than the best of an hour the role had; its close hands the road
+// back, which is left to the menu.
+TEST_F(GameRoad, APracticeRunShowsItsTimeAgainstTheBestAndItsChaptersMissions)
+{
+    // The summit's mission opens at level 10: above level 6 the login
+    // ends in the notices' window, closed first, then the menu under it.
+    const std::vector<ChainTap> taps = {
+        {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
+        {"ChapterSelectWindow.settled.1", 196, 410, "TeamPrepareWindow"},
+        {"TeamPrepareWindow.settled.1", 160, 400, "PracticeMissionWindow"},
+        {"PracticeMissionWindow.settled.1", 160, 375, nullptr},
+        // The start enters the road, whose fresh stage's window stands
+        // over it, closed to the road.
+        {"TeamPrepareWindow.settled.2", 105, 370, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 160, 400, nullptr},
+        {"road.free.1", 260, 450, "BattleHudWindow"},
+        {"FubenAwardWindow.settled.1", 160, 295, nullptr},
+        {"road.free.2", 260, 450, "TalkWindow"},
+        {"TalkWindow.settled.1", 160, 430, "PracticeAwardWindow"},
+        {"practice.award.shown", 160, 325, nullptr},
+        // The road back under the closed result, left by its back button.
+        {"practice.award.closed", 50, 30, "MessageWindow"},
+        {"MessageWindow.settled.1", 205, 270, "MissionLeaveWindow"},
+        {"MissionLeaveWindow.settled.1", 160, 270, nullptr},
+    };
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.3");
+    walk.timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) + TapAt("NoticeWindow.left.1", 60, 35, 390) + walk.timeline;
+    seedReturningMember("Ann");
+    // 5000 experience: level 10.
+    startServers("", "{new_role_with, #{exp => 5000, stamina => 60, practice_best => [{5201, 3600}]}}.\n"
+                     "{opponent, 5201, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The chapter's one mission under the attempts left of its three.
+    EXPECT_TRUE(said("probe: shown Title \"Practice 3/3\" in PracticeMissionWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Summit path\" in PracticeMissionWindow")) << lines;
+    EXPECT_TRUE(said("probe: settled PracticeMissionWindow.gone.1")) << lines;
+    // The road was the summit's; its end answered the times, and the
+    // result shows them, the stamp down.
+    EXPECT_TRUE(said("probe: road free 1 mission 5201 point 1")) << lines;
+    EXPECT_TRUE(said("mission road: practice result 3600 ")) << output;
+    const std::vector<std::string> award = LinesStartingWith(lines, "probe: practice award best 3600 run ");
+    ASSERT_EQ(award.size(), 1u) << lines;
+    EXPECT_NE(award[0].find(" record True"), std::string::npos) << award[0];
+    EXPECT_TRUE(said("probe: settled PracticeAwardWindow.gone.1")) << lines;
+    // The server kept the run's time, below the hour, as the mission's best.
+    const std::string served = ReadText(root / "game-server.txt");
+    EXPECT_NE(served.find("PRACTICE mission 5201 best 3600 run "), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    const size_t best = record.find("practice_best => [{5201,");
+    ASSERT_NE(best, std::string::npos) << record;
+    EXPECT_LT(std::stoi(record.substr(best + std::string("practice_best => [{5201,").size())), 3600) << record;
+    // The windows of the run read clear by the legibility check.
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
+        for (const char* window : {"TeamPrepareWindow", "PracticeMissionWindow", "PracticeAwardWindow", "MissionMainWindow"})
+            EXPECT_EQ(line.find(std::string("new ") + window + ":"), std::string::npos) << line;
 }
 
 // The chat from the mission road, by taps: the road's chat button shows the

@@ -134,4 +134,44 @@ public class FormationManagerTests
             FormationManager.AlternativeOtherSidePrefab, "Formation/OwnSide", FormationManager.AlternativeOtherSidePrefab },
             asked.FindAll(a => a.IndexOf('/') == a.LastIndexOf('/')));
     }
+
+    // The current formation is the first team's; its model is its leader's
+    // portrait: the main card when it stands in the team, else the team's
+    // first card; none without a card whose sample has a picture.
+    [Test]
+    public void TheCurrentFormationShowsItsLeadersPortrait()
+    {
+        FormationManager m = FormationManager.GetInstance();
+        Assert.IsNull(m.GetCurrentFormation(), "no team reply yet");
+        ModelWorld.Write(new[]
+        {
+            ModelWorld.CardRow(101, 0, ModelWorld.F(3, "11")), ModelWorld.CardRow(102, 0, ModelWorld.F(3, "12")),
+            ModelWorld.CardRow(103, 0, null),
+        }, null, null, null);
+        Storage<Card> cards = StorageManager.GetInstance().cards;
+        CardManager made = CardManager.GetInstance();
+        foreach (string[] c in new[] { new[] { "a", "101" }, new[] { "b", "102" }, new[] { "c", "103" } })
+            cards.Hold(made.CreateCard(c[0], int.Parse(c[1]), 0, 0));
+        Player player = PlayerManager.GetInstance().player;
+        // main card, team's main row, formation, expected model
+        object[][] table =
+        {
+            new object[] { "b", new[] { "a", "b" }, 5, 12 },
+            new object[] { "b", new[] { "a" }, 7, 11 },
+            new object[] { "", new[] { "b", "a" }, 2, 12 },
+            new object[] { "a", new[] { "c" }, 5, 0 },
+            new object[] { "", new[] { "-" }, 5, 0 },
+            new object[] { "a", new string[0], 9, 0 },
+        };
+        foreach (object[] c in table)
+        {
+            player.mainCardUid = (string)c[0];
+            ArmyManager.GetInstance().SetArmy(1, (int)c[2], "", (string[])c[1], new string[0], 1);
+            FormationManager.CurrentFormation current = m.GetCurrentFormation();
+            string what = c[0] + " leads " + string.Join(",", (string[])c[1]);
+            Assert.AreEqual((int)c[2], current.formationSid, what);
+            Assert.AreEqual((int)c[3], current.displayModelId, what);
+            Assert.AreEqual((int)c[3] > 0, current.HasDisplayModel, what);
+        }
+    }
 }

@@ -244,6 +244,9 @@ public partial class RoadProbe : MonoBehaviour
         if (suspend) WatchSuspension();
         WatchReconnection();
         WatchRoad();
+        WatchRoadLeader();
+        WatchPracticeAward();
+        WatchPreparedMission();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2298,6 +2301,58 @@ public partial class RoadProbe : MonoBehaviour
             + " done " + road.completed);
         Mark("road.free." + ++roadFrees);
         Places(hud);
+    }
+
+    // The mission a chapter mission's preparation names, each time it
+    // changes on a settled window ("prepare.mission.<n>").
+    private string preparedName;
+    private int preparedNames;
+    private void WatchPreparedMission()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TeamPrepareWindow w = windows == null ? null : windows.FindWindow<TeamPrepareWindow>();
+        MissionPanel panel = w == null ? null : w.missionPanel;
+        if (w == null || !w.IsOpen || Locked() || panel == null || panel.switchRow == null || !panel.switchRow.activeInHierarchy
+            || panel.missionNameLabel == null || panel.missionNameLabel.text == preparedName)
+            return;
+        preparedName = panel.missionNameLabel.text;
+        Transform start = w.transform.Find(TeamPrepareWindow.StartPath);
+        ButtonBase fight = start == null ? null : start.GetComponent<ButtonBase>();
+        Debug.Log("probe: prepare mission \"" + preparedName + "\" fight " + (fight != null && !fight.disabled ? "open" : "locked"));
+        Mark("prepare.mission." + ++preparedNames);
+    }
+
+    // A practice run's result once its close shows, its counts done
+    // ("practice.award.shown"): the two times and whether the stamp shows;
+    // then the road free again once it has gone ("practice.award.closed").
+    private void WatchPracticeAward()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        PracticeAwardWindow w = windows == null ? null : windows.FindPopup<PracticeAwardWindow>();
+        if (w == null && marks.Contains("practice.award.shown") && !Locked() && !Waiting())
+        {
+            MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+            MissionSceneController road = MissionSceneController.instance;
+            if (hud != null && hud.IsOpen && road != null && !road.busy) Mark("practice.award.closed");
+            return;
+        }
+        if (w == null || !w.IsOpen || w.finalObject == null || !w.finalObject.activeInHierarchy) return;
+        if (w.numberA == null || w.numberB == null || w.numberA.text != w.valueA.ToString() || w.numberB.text != w.valueB.ToString()) return;
+        if (!Mark("practice.award.shown")) return;
+        Debug.Log("probe: practice award best " + w.numberA.text + " run " + w.numberB.text + " record "
+            + (w.stampObject != null && w.stampObject.activeInHierarchy));
+    }
+
+    // The road window's portrait of the team's leader, once its picture
+    // has come ("road.leader").
+    private void WatchRoadLeader()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        MissionMainWindow hud = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+        if (hud == null || !hud.IsOpen || hud.displayModel == null || !hud.displayModel.activeInHierarchy) return;
+        UITextureImage picture = hud.displayModelPicture;
+        if (picture == null || picture.mainTexture == null || !Mark("road.leader")) return;
+        Debug.Log("probe: road leader shows picture " + picture.mainTexture.name + " " + picture.mainTexture.width + "x" + picture.mainTexture.height);
     }
 
     // Each time more of the road's visitors show their names on the free

@@ -249,6 +249,35 @@ public class MissionPortTests
         }
     }
 
+    // An event's answer may carry a practice run's two times, kept for the
+    // road's result window; another shape is left out and the event still
+    // answers.
+    [Test]
+    public void TheEventsPracticeTimesAreKeptWhenTwoWholeTimes()
+    {
+        MissionEventPort port = PortRegistry.get_Instance().GetPort<MissionEventPort>();
+        var cases = new[]
+        {
+            // practice sent, result kept (best, run) or none
+            new object[] { A(N(3600), N(4)), new[] { 3600, 4 } }, new object[] { A(N(0), N(0)), new[] { 0, 0 } },
+            new object[] { A(N(-1), N(4)), null }, new object[] { A(N(5)), null }, new object[] { S("fast"), null },
+        };
+        int n = 0;
+        foreach (object[] c in cases)
+        {
+            bool? answered = null;
+            PortSession.SetField(port, "callback", (Action<bool>)delegate(bool yes) { answered = yes; });
+            FuBenManager.GetInstance().practiceResult = null;
+            ErlKVMessage reply = PortSession.Status(ProtocolLiterals.MissionEventYes);
+            reply.Put(ProtocolLiterals.PracticeKey, (ErlTerm)c[0]);
+            port.ReadReply(reply);
+            PracticeResult kept = FuBenManager.GetInstance().practiceResult;
+            int[] expected = (int[])c[1];
+            Assert.AreEqual(expected, kept == null ? null : new[] { kept.first, kept.second }, "case " + ++n);
+            Assert.AreEqual(true, answered, "case " + n);
+        }
+    }
+
     [Test]
     public void BadProgressRepliesChangeNothing()
     {

@@ -42,4 +42,18 @@ public class TeamPrepareRuleTests
         window.OnReply(new MessageHandle { resultCode = 2 });
         Assert.IsNotNull(TestWorld.Popup<IncreaseWayWindow>(), "the second answer opens the ways to grow stronger");
     }
+
+    // The chapter mission's arrows: one mission on either way, the ends
+    // staying where they are; a mission not among the chapter's stays.
+    [TestCase(0, 3, true, 1)]
+    [TestCase(1, 3, false, 0)]
+    [TestCase(2, 3, true, 2)]
+    [TestCase(0, 3, false, 0)]
+    [TestCase(0, 1, true, 0)]
+    [TestCase(-1, 3, true, -1)]
+    [TestCase(0, 0, true, -1)]
+    public void TheChapterMissionsArrowsStepOneAndStopAtTheEnds(int at, int count, bool next, int expected)
+    {
+        Assert.AreEqual(expected, MissionPanel.Stepped(at, count, next));
+    }
 }
