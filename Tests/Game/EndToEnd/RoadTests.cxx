@@ -4951,6 +4951,9 @@ TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // The looked-up mine's page: Fin in the first place, the rest to join.
+    // Fin's line waits unread: the menu's chat entry shows its mark, which
+    // pulses.
+    EXPECT_TRUE(said("probe: menu chat badge shown, animation on")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown JoinMark \"Join\" in mine.pages.2.1")) << lines;
     EXPECT_FALSE(said("probe: shown EmptyMark \"Free\" in mine.pages.2.1")) << lines;
@@ -10426,6 +10429,12 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     // The entry after the one the server says was taken.
     EXPECT_TRUE(said("probe: shown Required \"20\" in LevelupRewardWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1")) << lines;
+    // Back on the menu, its entry shows the reward due: its level, its first
+    // prize (the draught's picture), the mark of a level reached, and the
+    // way the level-25 member came from the level-ten claim, (25 - 10) x
+    // 0.84 over the 10 levels to this one; no chat line waits.
+    EXPECT_TRUE(said("probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10")) << lines;
+    EXPECT_TRUE(said("probe: menu chat badge hidden, animation off")) << lines;
     EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
     EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();

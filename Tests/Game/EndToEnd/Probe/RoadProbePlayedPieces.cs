@@ -36,6 +36,8 @@ public partial class RoadProbe
             if (learning != null) WatchLearnHint(learning);
             LaddersWindow ladders = w as LaddersWindow;
             if (ladders != null) WatchLadderNews(ladders);
+            MainMenuWindow menu = w as MainMenuWindow;
+            if (menu != null) WatchMenuEntries(menu);
             WatchSceneEffects(w);
         }
         // The background stands apart from the windows' stack.
@@ -79,6 +81,31 @@ public partial class RoadProbe
             Color k = cut.trim.widgets[0].color;
             SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
         }
+    }
+
+    // The menu's chat entry and level-up reward entry as drawn: "menu chat
+    // badge shown|hidden, animation on|off" and, while a reward is due,
+    // "menu level-up entry Lv.<level> <prize> reached|not reached, progress
+    // <done>/<span>" (the prize the icon's picture shows).
+    private void WatchMenuEntries(MainMenuWindow menu)
+    {
+        BadgeButton chat = menu.chatButton;
+        if (chat != null && chat.badgeObject != null && chat.countEffect != null)
+            SayPiece("menu chat badge " + (chat.badgeObject.activeSelf ? "shown" : "hidden") + ", animation " + (chat.countEffect.enabled ? "on" : "off"));
+        LevelRewardItem row = menu.levelupRewardItem;
+        if (row == null || !row.gameObject.activeInHierarchy || row.rewardIcon == null || row.levelLabel == null) return;
+        UITextureImage picture = row.rewardIcon.pictureWidget as UITextureImage;
+        if (picture == null || picture.mainTexture == null || row.progressElement == null) return;
+        Transform mark = row.rewardIcon.transform.Find(GoodsIconButton.MarkChild);
+        SayPiece("menu level-up entry " + Caption(row.transform.Find("LevelCaption")) + row.levelLabel.text + " " + picture.mainTexture.name + " "
+                 + (mark != null && mark.gameObject.activeSelf ? "reached" : "not reached") + ", progress "
+                 + row.progressElement.done.ToString("0.##") + "/" + row.progressElement.span);
+    }
+
+    private static string Caption(Transform t)
+    {
+        UITextLabel label = t == null ? null : t.GetComponent<UITextLabel>();
+        return label == null ? "" : label.text;
     }
 
     // The ladder's ticker: each announcement once it runs inside the strip
