@@ -7502,7 +7502,8 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
         {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, "GearUpWindow"},
+        // The result is left once its coin has popped out.
+        {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
         {"GearUpWindow.settled.1", 110, 270, nullptr},
         // The preparation's close leads to the menu, and from there the
         // map opens again.
@@ -7522,6 +7523,8 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
+    // Over the money gained a coin pops up and arcs away.
+    EXPECT_TRUE(said("probe: drop sym_coin pops up in FubenAwardWindow")) << lines;
     // Put on closed the box: the preparation it stood over came back.
     const size_t gone = lines.find("probe: mark GearUpWindow.left.1");
     EXPECT_NE(gone, std::string::npos) << lines;

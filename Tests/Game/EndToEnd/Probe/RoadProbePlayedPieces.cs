@@ -38,6 +38,7 @@ public partial class RoadProbe
             if (ladders != null) WatchLadderNews(ladders);
             MainMenuWindow menu = w as MainMenuWindow;
             if (menu != null) WatchMenuEntries(menu);
+            WatchDropFlourishes(w);
             WatchSceneEffects(w);
         }
         // The background stands apart from the windows' stack.
@@ -81,6 +82,34 @@ public partial class RoadProbe
             Color k = cut.trim.widgets[0].color;
             SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
         }
+    }
+
+    // A window's drop flourishes: "drop <sprite> pops up in <window>" once
+    // its object shows and has moved up, the mark "drop.up.<window>" once
+    // that window has settled too, and "drop gone from <window>" once none
+    // is left where one was seen.
+    private readonly HashSet<string> dropsSeen = new HashSet<string>();
+
+    private void WatchDropFlourishes(WindowBase w)
+    {
+        string window = w.GetType().Name;
+        Component[] drops = w.gameObject.GetComponentsInChildren(typeof(FloatingDrop), true);
+        if (drops.Length == 0)
+        {
+            if (dropsSeen.Remove(window)) SayPiece("drop gone from " + window);
+            return;
+        }
+        foreach (Component c in drops)
+        {
+            FloatingDrop drop = (FloatingDrop)c;
+            if (drop.target == null || !drop.target.activeInHierarchy || drop.transform.localPosition.y <= 140f) continue;
+            UIAtlasSprite sprite = drop.target.GetComponent<UIAtlasSprite>();
+            SayPiece("drop " + (sprite == null ? drop.target.name : sprite.spriteName) + " pops up in " + window);
+            dropsSeen.Add(window);
+        }
+        // A road that taps on once the drop has popped up waits for the
+        // window's first settling too.
+        if (dropsSeen.Contains(window) && marks.Contains(window + ".settled.1")) Mark("drop.up." + window);
     }
 
     // The menu's chat entry and level-up reward entry as drawn: "menu chat
