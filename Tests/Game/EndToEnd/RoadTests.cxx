@@ -8631,6 +8631,9 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     // The standing before the first fight: ten fights, 90 honour, rank 500.
     for (const char* shown : {"Fights \"Fights 10/10\"", "Honour \"Honour: 90\"", "Rank \"Rank: 500\"", "Title \"Novice\"", "Name \"Guard\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersWindow.open.1")) << shown << "\n" << lines;
+    // The rewards' button is drawn in the ladder's pictures, its banner over
+    // its frame.
+    EXPECT_TRUE(said("probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Bronze chest\" in LaddersWindow.open.4")) << lines;
     EXPECT_TRUE(said("probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1")) << lines;

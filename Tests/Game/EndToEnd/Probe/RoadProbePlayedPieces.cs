@@ -39,6 +39,7 @@ public partial class RoadProbe
             MainMenuWindow menu = w as MainMenuWindow;
             if (menu != null) WatchMenuEntries(menu);
             WatchDropFlourishes(w);
+            WatchTwoPictureButtons(w);
             WatchSceneEffects(w);
         }
         // The background stands apart from the windows' stack.
@@ -81,6 +82,20 @@ public partial class RoadProbe
             if (cut == null || cut.trim == null || cut.trim.widgets == null || cut.trim.widgets.Length == 0 || cut.trim.widgets[0] == null) continue;
             Color k = cut.trim.widgets[0].color;
             SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
+        }
+    }
+
+    // A button drawn with two pictures, once both have come: "two-picture
+    // button <name> <first> over <second> in <window>".
+    private void WatchTwoPictureButtons(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(TwoPictureButton), false))
+        {
+            TwoPictureButton b = (TwoPictureButton)c;
+            Texture first = b.firstPicture == null ? null : b.firstPicture.mainTexture;
+            Texture second = b.secondPicture == null ? null : b.secondPicture.mainTexture;
+            if (first == null || second == null) continue;
+            SayPiece("two-picture button " + b.name + " " + second.name + " over " + first.name + " in " + w.GetType().Name);
         }
     }
 
