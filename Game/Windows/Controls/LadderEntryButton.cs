@@ -71,7 +71,9 @@ public class LadderEntryButton : ButtonBase
             windows.OpenPopupWithCallback<MessageWindow>(OnLevelMessageOpened);
             return;
         }
-        windows.OpenWindowWithCallback<LaddersWindow>(OnLadderWindowOpened);
+        // The hub opens as the competitions' hall opens it: its seats asked
+        // for first, a refusal said in words.
+        LaddersWindow.Enter(OnLadderWindowOpened);
     }
 
     public static void OnLevelMessageOpened(MessageWindow w)
@@ -84,7 +86,10 @@ public class LadderEntryButton : ButtonBase
     // closed season is told over it, and its close leaves the ladder shown.
     public void OnLadderWindowOpened(LaddersWindow w)
     {
-        if (ownerWindow != null) ownerWindow.CloseWindow();
+        // The window right below the hub is closed by the stack as the hub
+        // opens; closing it here as well would be a step back from the hub.
+        if (ownerWindow != null && ownerWindow != w && ownerWindow != w.previousWindow && !ownerWindow.isDestroyed && ownerWindow.IsOpen)
+            ownerWindow.CloseWindow();
         LadderSeason season = LadderManager.GetInstance().season;
         if (season != null && !season.IsRunningAt(GameUtil.GetServerTimeSeconds()))
             MessageWindow.Show(TextTableManager.GetInstance().GetText(SeasonClosedKey));

@@ -84,7 +84,10 @@ public class LaddersWindow : WindowBase
     // its state is asked for, and the hub opens on a state read whole. A
     // refused entry or a state that could not be read keeps the hub shut and
     // says why.
-    public static void Enter()
+    public static void Enter() { Enter(null); }
+
+    // The same, with what the opener does once the hub is open.
+    public static void Enter(Action<LaddersWindow> opened)
     {
         PortRegistry ports = PortRegistry.get_Instance();
         ports.GetPort<LadderEnterPort>().Access(delegate(string status)
@@ -102,7 +105,8 @@ public class LaddersWindow : WindowBase
                     Refused(info.FailureText());
                     return;
                 }
-                WindowManager.get_Instance().OpenWindow<LaddersWindow>();
+                if (opened == null) WindowManager.get_Instance().OpenWindow<LaddersWindow>();
+                else WindowManager.get_Instance().OpenWindowWithCallback<LaddersWindow>(opened);
             });
         });
     }
