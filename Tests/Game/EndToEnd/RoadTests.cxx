@@ -10878,6 +10878,8 @@ TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
     unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled GuildShopWindow.open.1 locked False open True")) << lines;
+    // The member's contribution stands by its caption.
+    EXPECT_TRUE(said("probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1")) << lines;
     ExpectTheGoldens({"shop-rows.GuildShopWindow"});
     EXPECT_EQ(LinesStartingWith(lines, "probe: shop row GuildShopWindow kind 3 "),
               (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",
