@@ -37,6 +37,10 @@ public class LadderEntryButton : ButtonBase
         unlocked = PlayerManager.GetInstance().player.level >= chapter;
         if (!unlocked) return;
         if (onLadderInfo == null) onLadderInfo = OnLadderInfo;
+        // A running season already kept is not asked for again each time
+        // the menu is built.
+        LadderSeason kept = LadderManager.GetInstance().season;
+        if (kept != null && GameUtil.GetServerTimeSeconds() <= kept.endSeconds) return;
         PortRegistry ports = PortRegistry.get_Instance();
         ports.GetPort<LadderSeasonPort>().Access(RunningSeasonPage, delegate
         {

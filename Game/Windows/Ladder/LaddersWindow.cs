@@ -68,6 +68,10 @@ public class LaddersWindow : WindowBase
     public UITextLabel cooldownLabel;
     public UITextureImage portrait;
     public UITextLabel nameLabel, levelLabel, rankLabel, powerLabel, fightsLabel, honourLabel, latestRecordLabel, titleLabel;
+    // Held, the title tells what it is: its name, the honour it starts at
+    // and its lines.
+    public HoldTipsButton titleTips;
+    public const string TitleFromTextKey = "ladder_title_from";
     public UIAtlasSprite vipSprite;
     public UITextLabel vipLabel;
     public UIAtlasSprite gradeSprite;
@@ -242,6 +246,11 @@ public class LaddersWindow : WindowBase
         Player player = PlayerManager.GetInstance().player;
         LadderTitleRow title = LadderManager.GetCurrentTitle();
         SetText(titleLabel, title != null ? title.name : Texts.GetText(NoTitleKey));
+        if (titleTips != null)
+        {
+            if (title == null) titleTips.InitShort(Texts.GetText(NoTitleKey), "", "");
+            else titleTips.InitShort(title.name, Texts.GetTextWithOneArg(TitleFromTextKey, title.threshold.ToString()), string.Join("\n", title.lines ?? new string[0]));
+        }
         LadderGradeRow grade = LadderGradeTable.get_Instance().FindById(ladder.gradeId);
         if (gradeSprite != null)
         {

@@ -472,7 +472,9 @@ private:
 // The road's requests to the game server from the login to the main menu's
 // last, for a member whose role the server keeps; the fourth inventory is
 // the beasts', the notice data the lucky wheel's featured notice asks for as
-// the notice refresh is read.
+// the notice refresh is read. The menu's ladder entry asks for the running
+// season once as it is ready, whenever that falls among the login's
+// replies: it is counted apart (TheLadderEntrysSeasonAsked).
 std::vector<std::string> TheRoadsRequests()
 {
     return {
@@ -481,6 +483,14 @@ std::vector<std::string> TheRoadsRequests()
         "fuben_info", "notice_refresh", "notice_data", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
         "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
+}
+
+// The requests without the ladder entry's season, which is asked once.
+std::vector<std::string> TheLadderEntrysSeasonAsked(std::vector<std::string> commands)
+{
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_season"), 1) << ::testing::PrintToString(commands);
+    commands.erase(std::remove(commands.begin(), commands.end(), "ladder_season"), commands.end());
+    return commands;
 }
 
 // The channel login screen's places in window points: the account field,
@@ -1177,7 +1187,7 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The login and refresh sequences, then the main menu's own requests.
-    EXPECT_EQ(gameCommands(), TheRoadsRequests());
+    EXPECT_EQ(TheLadderEntrysSeasonAsked(gameCommands()), TheRoadsRequests());
 }
 
 // The road waits on the game's own events, never on a time or frame count:
@@ -1263,7 +1273,7 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     for (std::string command; words >> command;)
         if (command != "ping")
             commands.push_back(command);
-    EXPECT_EQ(commands, TheRoadsRequests()) << text;
+    EXPECT_EQ(TheLadderEntrysSeasonAsked(commands), TheRoadsRequests()) << text;
 }
 
 // No phone receives the channel's codes on this machine: the services print
@@ -8421,6 +8431,29 @@ TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
     EXPECT_EQ(LinesStartingWith(lines, "probe: ladder news "), (std::vector<std::string>{"\"Ann holds rank 500 of the ladder.\" in strip"}))
         << lines;
     EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
+}
+
+// The ladder's title held on the hub tells what it is while the finger
+// stays: the title's name, the honour it starts at and its lines; the
+// panel goes as the finger lifts, and the hub's close leads to the menu.
+TEST_F(GameRoad, TheLaddersTitleHeldOnTheHubTellsWhatItIs)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
+                                 "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" +
+                                 TapAt("SkillTipsWindow.gone.1", 20, 280, 455);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Novice\" in LaddersWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled SkillTipsWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Name \"Novice\"", "Level \"From 0 honour\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in SkillTipsWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: mark SkillTipsWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
 }
 
 // The hub's latest fight record names its opponent as a link: a tap on
