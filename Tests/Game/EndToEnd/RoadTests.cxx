@@ -472,9 +472,7 @@ private:
 // The road's requests to the game server from the login to the main menu's
 // last, for a member whose role the server keeps; the fourth inventory is
 // the beasts', the notice data the lucky wheel's featured notice asks for as
-// the notice refresh is read. The menu's ladder entry asks for the running
-// season once as it is ready, whenever that falls among the login's
-// replies: it is counted apart (TheLadderEntrysSeasonAsked).
+// the notice refresh is read.
 std::vector<std::string> TheRoadsRequests()
 {
     return {
@@ -483,14 +481,6 @@ std::vector<std::string> TheRoadsRequests()
         "fuben_info", "notice_refresh", "notice_data", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
         "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
-}
-
-// The requests without the ladder entry's season, which is asked once.
-std::vector<std::string> TheLadderEntrysSeasonAsked(std::vector<std::string> commands)
-{
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "ladder_season"), 1) << ::testing::PrintToString(commands);
-    commands.erase(std::remove(commands.begin(), commands.end(), "ladder_season"), commands.end());
-    return commands;
 }
 
 // The channel login screen's places in window points: the account field,
@@ -1187,7 +1177,7 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     EXPECT_TRUE(said("locked False, connected True")) << output;
     // The login and refresh sequences, then the main menu's own requests.
-    EXPECT_EQ(TheLadderEntrysSeasonAsked(gameCommands()), TheRoadsRequests());
+    EXPECT_EQ(gameCommands(), TheRoadsRequests());
 }
 
 // The road waits on the game's own events, never on a time or frame count:
@@ -1273,7 +1263,7 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     for (std::string command; words >> command;)
         if (command != "ping")
             commands.push_back(command);
-    EXPECT_EQ(TheLadderEntrysSeasonAsked(commands), TheRoadsRequests()) << text;
+    EXPECT_EQ(commands, TheRoadsRequests()) << text;
 }
 
 // No phone receives the channel's codes on this machine: the services print
