@@ -90,8 +90,8 @@ public class HoldTipsButton : ButtonBase
 public class BadgeButton : ButtonBase
 {
     public GameObject badgeObject;
-    public Behaviour pressEffect;
-    public Behaviour countEffect;
+    public MonoBehaviour pressEffect;
+    public MonoBehaviour countEffect;
 
     public void SetCount(int n)
     {

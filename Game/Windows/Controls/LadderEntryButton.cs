@@ -37,6 +37,10 @@ public class LadderEntryButton : ButtonBase
         unlocked = PlayerManager.GetInstance().player.level >= chapter;
         if (!unlocked) return;
         if (onLadderInfo == null) onLadderInfo = OnLadderInfo;
+        // A running season already kept is not asked for again each time
+        // the menu is built.
+        LadderSeason kept = LadderManager.GetInstance().season;
+        if (kept != null && GameUtil.GetServerTimeSeconds() <= kept.endSeconds) return;
         PortRegistry ports = PortRegistry.get_Instance();
         ports.GetPort<LadderSeasonPort>().Access(RunningSeasonPage, delegate
         {
@@ -71,7 +75,9 @@ public class LadderEntryButton : ButtonBase
             windows.OpenPopupWithCallback<MessageWindow>(OnLevelMessageOpened);
             return;
         }
-        windows.OpenWindowWithCallback<LaddersWindow>(OnLadderWindowOpened);
+        // The hub opens as the competitions' hall opens it: its seats asked
+        // for first, a refusal said in words.
+        LaddersWindow.Enter(OnLadderWindowOpened);
     }
 
     public static void OnLevelMessageOpened(MessageWindow w)
@@ -84,7 +90,10 @@ public class LadderEntryButton : ButtonBase
     // closed season is told over it, and its close leaves the ladder shown.
     public void OnLadderWindowOpened(LaddersWindow w)
     {
-        if (ownerWindow != null) ownerWindow.CloseWindow();
+        // The window right below the hub is closed by the stack as the hub
+        // opens; closing it here as well would be a step back from the hub.
+        if (ownerWindow != null && ownerWindow != w && ownerWindow != w.previousWindow && !ownerWindow.isDestroyed && ownerWindow.IsOpen)
+            ownerWindow.CloseWindow();
         LadderSeason season = LadderManager.GetInstance().season;
         if (season != null && !season.IsRunningAt(GameUtil.GetServerTimeSeconds()))
             MessageWindow.Show(TextTableManager.GetInstance().GetText(SeasonClosedKey));

@@ -68,6 +68,10 @@ public class LaddersWindow : WindowBase
     public UITextLabel cooldownLabel;
     public UITextureImage portrait;
     public UITextLabel nameLabel, levelLabel, rankLabel, powerLabel, fightsLabel, honourLabel, latestRecordLabel, titleLabel;
+    // Held, the title tells what it is: its name, the honour it starts at
+    // and its lines.
+    public HoldTipsButton titleTips;
+    public const string TitleFromTextKey = "ladder_title_from";
     public UIAtlasSprite vipSprite;
     public UITextLabel vipLabel;
     public UIAtlasSprite gradeSprite;
@@ -84,7 +88,10 @@ public class LaddersWindow : WindowBase
     // its state is asked for, and the hub opens on a state read whole. A
     // refused entry or a state that could not be read keeps the hub shut and
     // says why.
-    public static void Enter()
+    public static void Enter() { Enter(null); }
+
+    // The same, with what the opener does once the hub is open.
+    public static void Enter(Action<LaddersWindow> opened)
     {
         PortRegistry ports = PortRegistry.get_Instance();
         ports.GetPort<LadderEnterPort>().Access(delegate(string status)
@@ -102,7 +109,8 @@ public class LaddersWindow : WindowBase
                     Refused(info.FailureText());
                     return;
                 }
-                WindowManager.get_Instance().OpenWindow<LaddersWindow>();
+                if (opened == null) WindowManager.get_Instance().OpenWindow<LaddersWindow>();
+                else WindowManager.get_Instance().OpenWindowWithCallback<LaddersWindow>(opened);
             });
         });
     }
@@ -238,6 +246,11 @@ public class LaddersWindow : WindowBase
         Player player = PlayerManager.GetInstance().player;
         LadderTitleRow title = LadderManager.GetCurrentTitle();
         SetText(titleLabel, title != null ? title.name : Texts.GetText(NoTitleKey));
+        if (titleTips != null)
+        {
+            if (title == null) titleTips.InitShort(Texts.GetText(NoTitleKey), "", "");
+            else titleTips.InitShort(title.name, Texts.GetTextWithOneArg(TitleFromTextKey, title.threshold.ToString()), string.Join("\n", title.lines ?? new string[0]));
+        }
         LadderGradeRow grade = LadderGradeTable.get_Instance().FindById(ladder.gradeId);
         if (gradeSprite != null)
         {

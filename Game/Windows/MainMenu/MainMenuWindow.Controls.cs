@@ -401,7 +401,7 @@ public partial class MainMenuWindow
             case LevelupRewardButton:
                 Ports.GetPort<LevelupRewardPort>().Access(delegate
                 {
-                    WindowManager.get_Instance().OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w) { w.Init(null); });
+                    WindowManager.get_Instance().OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w) { w.Init(delegate { if (!isDestroyed) RefreshLevelUpRewardEntry(); }); });
                 });
                 return;
             case OnlineAwardButton:

@@ -58,6 +58,7 @@ public partial class MainMenuWindow : WindowBase
     public GameObject mailBadge;
     public UITextLabel chatCountLabel;
     public GameObject chatBadge;
+    public BadgeButton chatButton;
     public UITextLabel heroRoadCountLabel;
     public UITextLabel friendCountLabel;
     public GameObject friendBadge;
@@ -81,6 +82,7 @@ public partial class MainMenuWindow : WindowBase
     public GameObject starSoulBadge;
     public OnlineAwardTip onlineAwardWidget;
     public GameObject levelupRewardEntry;
+    public LevelRewardItem levelupRewardItem;
     public GameObject importantBulletinEntry;
     public int subGuideId;
 
@@ -543,6 +545,14 @@ public partial class MainMenuWindow : WindowBase
         ChatManager chat = ChatManager.GetInstance();
         int unseen = chat.chats.Count - chatSeenCount;
         ApplyBadge("chat", MainMenuBadgeRules.Marked(unseen > 0), chatCountLabel, chatBadge);
+        if (chatButton != null) chatButton.SetCount(ChatBadgeState(chat.privateUnread, unseen));
+    }
+
+    // The chat entry's state: 2 while private messages are unread, 1 while
+    // other lines are, 0 otherwise.
+    public static int ChatBadgeState(int privateUnread, int otherUnseen)
+    {
+        return privateUnread > 0 ? 2 : otherUnseen > 0 ? 1 : 0;
     }
 
     public void RefreshMailBadge()
@@ -687,7 +697,13 @@ public partial class MainMenuWindow : WindowBase
 
     public void RefreshLevelUpRewardEntry()
     {
-        SetActive(levelupRewardEntry, LevelupClaimManager.GetInstance().CanClaimNext());
+        bool due = LevelupClaimManager.GetInstance().CanClaimNext();
+        SetActive(levelupRewardEntry, due);
+        if (!due || levelupRewardItem == null) return;
+        // The entry's row: the next reward's level and its first prize.
+        LevelupReward next = LevelupRewardWindow.NextEntry(LevelupClaimManager.GetInstance().lastClaimedId);
+        if (next == null) return;
+        levelupRewardItem.Init(next.requiredLevel, next.prizes.Count > 0 ? next.prizes[0] : null);
     }
 
     // The widget shows the next online award while there is one.

@@ -4864,6 +4864,9 @@ TEST_F(GameRoad, AMineNamedInTheChatIsJoinedFromItsLineByTaps)
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
     // The looked-up mine's page: Fin in the first place, the rest to join.
+    // Fin's line waits unread: the menu's chat entry shows its mark, which
+    // pulses.
+    EXPECT_TRUE(said("probe: menu chat badge shown, animation on")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fin\" in mine.pages.2.1")) << lines;
     EXPECT_TRUE(said("probe: shown JoinMark \"Join\" in mine.pages.2.1")) << lines;
     EXPECT_FALSE(said("probe: shown EmptyMark \"Free\" in mine.pages.2.1")) << lines;
@@ -7429,7 +7432,8 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
         {"TeamPrepareWindow.settled.1", 105, 370, "BattleHudWindow"},
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
-        {"FubenAwardWindow.settled.1", 160, 295, "GearUpWindow"},
+        // The result is left once its coin has popped out.
+        {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
         {"GearUpWindow.settled.1", 110, 270, nullptr},
         // The preparation's close leads to the menu, and from there the
         // map opens again.
@@ -7449,6 +7453,8 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
+    // Over the money gained a coin pops up and arcs away.
+    EXPECT_TRUE(said("probe: drop sym_coin pops up in FubenAwardWindow")) << lines;
     // Put on closed the box: the preparation it stood over came back.
     const size_t gone = lines.find("probe: mark GearUpWindow.left.1");
     EXPECT_NE(gone, std::string::npos) << lines;
@@ -8710,6 +8716,29 @@ TEST_F(GameRoad, TheLaddersAnnouncementRunsAlongTheHubsTop)
     EXPECT_TRUE(said("probe: quit at end ladder.news.shown")) << lines;
 }
 
+// The ladder's title held on the hub tells what it is while the finger
+// stays: the title's name, the honour it starts at and its lines; the
+// panel goes as the finger lifts, and the hub's close leads to the menu.
+TEST_F(GameRoad, TheLaddersTitleHeldOnTheHubTellsWhatItIs)
+{
+    const std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) + TapAt("MainMenuWindow.settled.1", 60, 85, 390) +
+                                 "at mark LaddersWindow.settled.1 +20 begin touch 1 at 95,70\n"
+                                 "at mark SkillTipsWindow.settled.1 +2 end touch 1\n" +
+                                 TapAt("SkillTipsWindow.gone.1", 20, 280, 455);
+    seedReturningMember("Ann");
+    startServers();
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Title \"Novice\" in LaddersWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled SkillTipsWindow.open.1 locked False open True")) << lines;
+    for (const char* shown : {"Name \"Novice\"", "Level \"From 0 honour\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in SkillTipsWindow.open.1")) << shown << "\n" << lines;
+    EXPECT_TRUE(said("probe: mark SkillTipsWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.2")) << lines;
+}
+
 // The hub's latest fight record names its opponent as a link: a tap on
 // Fin's name opens Fin's profile over the ladder, whose close leaves the
 // ladder as it was.
@@ -8918,6 +8947,9 @@ TEST_F(GameRoad, TheLaddersFirstColumnIsBeatenByTapsAndItsChestClaimed)
     // The standing before the first fight: ten fights, 90 honour, rank 500.
     for (const char* shown : {"Fights \"Fights 10/10\"", "Honour \"Honour: 90\"", "Rank \"Rank: 500\"", "Title \"Novice\"", "Name \"Guard\""})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in LaddersWindow.open.1")) << shown << "\n" << lines;
+    // The rewards' button is drawn in the ladder's pictures, its banner over
+    // its frame.
+    EXPECT_TRUE(said("probe: two-picture button rankReward ladder_reward_banner over ladder_reward_back in LaddersWindow")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Fighter\" in LaddersTitleWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"Bronze chest\" in LaddersWindow.open.4")) << lines;
     EXPECT_TRUE(said("probe: shown ChestName \"Bronze chest\" in LaddersChestsWindow.open.1")) << lines;
@@ -10558,6 +10590,12 @@ TEST_F(GameRoad, ALevelUpRewardsPrizeOpensItsDetailFromTheMenu)
     // The entry after the one the server says was taken.
     EXPECT_TRUE(said("probe: shown Required \"20\" in LevelupRewardWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown Name \"[ffffff]Healing Draught\" in PropAttrWindow.open.1")) << lines;
+    // Back on the menu, its entry shows the reward due: its level, its first
+    // prize (the draught's picture), the mark of a level reached, and the
+    // way the level-25 member came from the level-ten claim, (25 - 10) x
+    // 0.84 over the 10 levels to this one; no chat line waits.
+    EXPECT_TRUE(said("probe: menu level-up entry Lv.20 item_icon_71 reached, progress 12.6/10")) << lines;
+    EXPECT_TRUE(said("probe: menu chat badge hidden, animation off")) << lines;
     EXPECT_TRUE(said("probe: settled LevelupRewardWindow.gone.1 locked False")) << lines;
     EXPECT_TRUE(said("probe: quit at end LevelupRewardWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
@@ -11007,6 +11045,8 @@ TEST_F(GameRoad, TheGuildShopBuildingListsItsGoodsAsShopRows)
     unsetenv("NUVRA_ROAD_GOLDENS");
     const std::string lines = LogLines();
     EXPECT_TRUE(said("probe: settled GuildShopWindow.open.1 locked False open True")) << lines;
+    // The member's contribution stands by its caption.
+    EXPECT_TRUE(said("probe: shown ContributionCaption \"Guild contribution\" in GuildShopWindow.open.1")) << lines;
     ExpectTheGoldens({"shop-rows.GuildShopWindow"});
     EXPECT_EQ(LinesStartingWith(lines, "probe: shop row GuildShopWindow kind 3 "),
               (std::vector<std::string>{"01 [3fa9f5]Guild tonic | x1 | Price 100 | 0/5 | Buy on",

@@ -36,6 +36,10 @@ public partial class RoadProbe
             if (learning != null) WatchLearnHint(learning);
             LaddersWindow ladders = w as LaddersWindow;
             if (ladders != null) WatchLadderNews(ladders);
+            MainMenuWindow menu = w as MainMenuWindow;
+            if (menu != null) WatchMenuEntries(menu);
+            WatchDropFlourishes(w);
+            WatchTwoPictureButtons(w);
             WatchSceneEffects(w);
         }
         // The background stands apart from the windows' stack.
@@ -79,6 +83,73 @@ public partial class RoadProbe
             Color k = cut.trim.widgets[0].color;
             SayPiece("cast trim colour " + k.r.ToString("0.##") + " " + k.g.ToString("0.##") + " " + k.b.ToString("0.##"));
         }
+    }
+
+    // A button drawn with two pictures, once both have come: "two-picture
+    // button <name> <first> over <second> in <window>".
+    private void WatchTwoPictureButtons(WindowBase w)
+    {
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(TwoPictureButton), false))
+        {
+            TwoPictureButton b = (TwoPictureButton)c;
+            Texture first = b.firstPicture == null ? null : b.firstPicture.mainTexture;
+            Texture second = b.secondPicture == null ? null : b.secondPicture.mainTexture;
+            if (first == null || second == null) continue;
+            SayPiece("two-picture button " + b.name + " " + second.name + " over " + first.name + " in " + w.GetType().Name);
+        }
+    }
+
+    // A window's drop flourishes: "drop <sprite> pops up in <window>" once
+    // its object shows and has moved up, the mark "drop.up.<window>" once
+    // that window has settled too, and "drop gone from <window>" once none
+    // is left where one was seen.
+    private readonly HashSet<string> dropsSeen = new HashSet<string>();
+
+    private void WatchDropFlourishes(WindowBase w)
+    {
+        string window = w.GetType().Name;
+        Component[] drops = w.gameObject.GetComponentsInChildren(typeof(FloatingDrop), true);
+        if (drops.Length == 0)
+        {
+            if (dropsSeen.Remove(window)) SayPiece("drop gone from " + window);
+            return;
+        }
+        foreach (Component c in drops)
+        {
+            FloatingDrop drop = (FloatingDrop)c;
+            if (drop.target == null || !drop.target.activeInHierarchy || drop.transform.localPosition.y <= 140f) continue;
+            UIAtlasSprite sprite = drop.target.GetComponent<UIAtlasSprite>();
+            SayPiece("drop " + (sprite == null ? drop.target.name : sprite.spriteName) + " pops up in " + window);
+            dropsSeen.Add(window);
+        }
+        // A road that taps on once the drop has popped up waits for the
+        // window's first settling too.
+        if (dropsSeen.Contains(window) && marks.Contains(window + ".settled.1")) Mark("drop.up." + window);
+    }
+
+    // The menu's chat entry and level-up reward entry as drawn: "menu chat
+    // badge shown|hidden, animation on|off" and, while a reward is due,
+    // "menu level-up entry Lv.<level> <prize> reached|not reached, progress
+    // <done>/<span>" (the prize the icon's picture shows).
+    private void WatchMenuEntries(MainMenuWindow menu)
+    {
+        BadgeButton chat = menu.chatButton;
+        if (chat != null && chat.badgeObject != null && chat.countEffect != null)
+            SayPiece("menu chat badge " + (chat.badgeObject.activeSelf ? "shown" : "hidden") + ", animation " + (chat.countEffect.enabled ? "on" : "off"));
+        LevelRewardItem row = menu.levelupRewardItem;
+        if (row == null || !row.gameObject.activeInHierarchy || row.rewardIcon == null || row.levelLabel == null) return;
+        UITextureImage picture = row.rewardIcon.pictureWidget as UITextureImage;
+        if (picture == null || picture.mainTexture == null || row.progressElement == null) return;
+        Transform mark = row.rewardIcon.transform.Find(GoodsIconButton.MarkChild);
+        SayPiece("menu level-up entry " + Caption(row.transform.Find("LevelCaption")) + row.levelLabel.text + " " + picture.mainTexture.name + " "
+                 + (mark != null && mark.gameObject.activeSelf ? "reached" : "not reached") + ", progress "
+                 + row.progressElement.done.ToString("0.##") + "/" + row.progressElement.span);
+    }
+
+    private static string Caption(Transform t)
+    {
+        UITextLabel label = t == null ? null : t.GetComponent<UITextLabel>();
+        return label == null ? "" : label.text;
     }
 
     // The ladder's ticker: each announcement once it runs inside the strip

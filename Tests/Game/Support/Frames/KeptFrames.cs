@@ -2,7 +2,7 @@
 // ladder's announcements come on their two-second ticks from when their
 // screen began (the bar's a random tip every tenth), however long the
 // machine took to get there, so a frame kept for comparison leaves out the
-// ones passing.
+// ones passing, and the drop flourishes in flight.
 using NuvraEngine;
 
 public static class KeptFrames
@@ -15,6 +15,13 @@ public static class KeptFrames
         foreach (NewsTicker ticker in UIToolkitUtil.FindActiveComponents<NewsTicker>())
             foreach (UITextLabel item in ticker.active)
                 if (item != null) item.gameObject.SetActive(false);
+        // A drop flourish's place follows the frames it has run: it stops
+        // where it is, unseen.
+        foreach (FloatingDrop drop in UIToolkitUtil.FindActiveComponents<FloatingDrop>())
+        {
+            drop.enabled = false;
+            if (drop.target != null) drop.target.SetActive(false);
+        }
     }
 
     // No request's wait is up: a reply slower than the wait icon's delay

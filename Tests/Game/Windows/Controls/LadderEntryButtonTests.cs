@@ -1,3 +1,4 @@
+using System;
 using NUnit.Framework;
 
 // The ladder entry's tap by the player's level against the ladder's level
@@ -25,6 +26,25 @@ public class LadderEntryButtonTests
         return b;
     }
 
+    // Above the level the hub opens as the hall opens it: the server lets
+    // the player in and sends the ladder's information first.
+    private const string EnterSteps =
+        "{request, 'LadderEnterCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+        "{request, 'LadderInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {{{'$lit', 'LadderEntryC'}, 77}}}]}.\n";
+
+    private static void TappedIn(int level, LadderSeason season, Action<WindowBase> then)
+    {
+        PortSession.Run(EnterSteps, delegate(NetHarness net)
+        {
+            WindowBase owner;
+            Tapped(level, season, out owner);
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<LaddersWindow>() != null; }), "the hub opened");
+            then(owner);
+        });
+    }
+
     [Test]
     public void AtTheThresholdTheLevelRuleIsToldAndTheLadderStaysShut()
     {
@@ -42,23 +62,23 @@ public class LadderEntryButtonTests
     public void OneLevelAboveTheLadderOpensInPlaceOfTheButtonsWindow()
     {
         int now = GameUtil.GetServerTimeSeconds();
-        WindowBase owner;
-        Tapped(20, new LadderSeason { id = 1, endSeconds = now + 60 }, out owner);
-        Assert.IsNotNull(TestWorld.Popup<LaddersWindow>());
-        Assert.IsTrue(owner.closeRequested);
-        Assert.IsNull(TestWorld.Popup<MessageWindow>(), "the button's window went, and a running season tells nothing");
+        TappedIn(20, new LadderSeason { id = 1, endSeconds = now + 60 }, delegate(WindowBase owner)
+        {
+            Assert.IsTrue(owner.closeRequested);
+            Assert.IsNull(TestWorld.Popup<MessageWindow>(), "the button's window went, and a running season tells nothing");
+        });
     }
 
     [Test]
     public void AClosedSeasonIsToldOverTheLadder()
     {
         int now = GameUtil.GetServerTimeSeconds();
-        WindowBase owner;
-        Tapped(30, new LadderSeason { id = 1, endSeconds = now - 1 }, out owner);
-        Assert.IsNotNull(TestWorld.Popup<LaddersWindow>());
-        MessageWindow told = TestWorld.Popup<MessageWindow>();
-        Assert.AreNotSame(owner, told);
-        Assert.AreEqual(1, told.buttonCount);
+        TappedIn(30, new LadderSeason { id = 1, endSeconds = now - 1 }, delegate(WindowBase owner)
+        {
+            MessageWindow told = TestWorld.Popup<MessageWindow>();
+            Assert.AreNotSame(owner, told);
+            Assert.AreEqual(1, told.buttonCount);
+        });
     }
 
     // Ready at the ladder's level against the server: the running season
