@@ -153,6 +153,9 @@ public class WindowGalleryDriver : MonoBehaviour
                 if (BeforeTheRole.Contains(t.Name)) left.Add(t.Name);
             classes.RemoveAll(t => BeforeTheRole.Contains(t.Name));
             Debug.Log(tag + "left to the login screen's gallery: " + string.Join(", ", left.ToArray()));
+            IEnumerator finding = FindMenuOpeners(windows);
+            while (finding.MoveNext()) yield return finding.Current;
+            home = Home(windows) ?? home;
         }
         int rows = (classes.Count + Columns - 1) / Columns;
         int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
@@ -188,16 +191,42 @@ public class WindowGalleryDriver : MonoBehaviour
             Action<WindowBase> done = w => opened = w;
             Type callbackType = typeof(Action<>).MakeGenericType(type);
             Delegate callback = Delegate.CreateDelegate(callbackType, done.Target, done.Method);
-            try
+            string control;
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            if (onRole && menuOpeners.TryGetValue(type, out control))
             {
-                open.MakeGenericMethod(type).Invoke(windows, new object[] { callback, popup, false, onRole && !popup });
+                // The menu's own control, as a player's tap: the window comes
+                // with what its opener asked the server for first.
+                HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+                try
+                {
+                    // The menu stands again after each window's way back,
+                    // a new one where that way made it anew.
+                    ((MainMenuWindow)(Home(windows) ?? home)).ButtonClicked(control);
+                }
+                catch (Exception e)
+                {
+                    errors.Add((e.InnerException ?? e).Message);
+                }
+                for (int f = 0; StillWaiting(f, wall) && opened == null; f++)
+                {
+                    yield return null;
+                    foreach (WindowBase w in OpenWindows(windows))
+                        if (!before.Contains(w) && w.GetType() == type && w.IsOpen) opened = w;
+                }
             }
-            catch (Exception e)
+            else
             {
-                errors.Add((e.InnerException ?? e).Message);
+                try
+                {
+                    open.MakeGenericMethod(type).Invoke(windows, new object[] { callback, popup, false, onRole && !popup });
+                }
+                catch (Exception e)
+                {
+                    errors.Add((e.InnerException ?? e).Message);
+                }
             }
             // Made, then open: its opening animation has run.
-            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && (opened == null || !opened.IsOpen); f++) yield return null;
             if (opened == null || !opened.IsOpen)
             {
@@ -290,6 +319,68 @@ public class WindowGalleryDriver : MonoBehaviour
         foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
         if (finished != null) finished();
         else Application.Quit();
+    }
+
+    // The windows on the stack and the popups, live.
+    private static List<WindowBase> OpenWindows(WindowManager windows)
+    {
+        List<WindowBase> all = windows.StackedWindows();
+        all.AddRange(windows.popupWindows);
+        return all.FindAll(w => w != null && !w.isDestroyed);
+    }
+
+    // The menu's controls that change the menu in place, lead out of the
+    // game or start a guide: not pressed to find what they open.
+    private static readonly HashSet<string> ControlsNotPressed = new HashSet<string>
+    {
+        "HomeButton", "HomeButton2", "PanelButton1", "PanelButton2", "PanelButton4", "DefaultPanelButton", "MoreButton",
+        "PowerModeButton", "LockedButton", "SubGuideStartButton", "SubGuideStepButton", "BackButton1", "BackButton2",
+        "BackButton3", "SwitchFourButton",
+    };
+
+    // Each window a control of the menu opens, by the control's name.
+    private readonly Dictionary<Type, string> menuOpeners = new Dictionary<Type, string>();
+
+    // Presses each of the menu's controls once, from the menu, and keeps
+    // the window it opens (the first new one open once no reply is
+    // awaited); a control that opens nothing within a second of the
+    // virtual clock with nothing awaited is passed by.
+    private IEnumerator FindMenuOpeners(WindowManager windows)
+    {
+        foreach (FieldInfo field in typeof(MainMenuWindow).GetFields(BindingFlags.Public | BindingFlags.Static))
+        {
+            if (!field.IsLiteral || field.FieldType != typeof(string) || !field.Name.EndsWith("Button") || ControlsNotPressed.Contains(field.Name))
+                continue;
+            string control = (string)field.GetRawConstantValue();
+            MainMenuWindow menu = Home(windows) as MainMenuWindow;
+            if (menu == null) break;
+            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+            try
+            {
+                menu.ButtonClicked(control);
+            }
+            catch (Exception e)
+            {
+                Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
+            }
+            WindowBase found = null;
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
+            {
+                yield return null;
+                foreach (WindowBase w in OpenWindows(windows))
+                    if (found == null && !before.Contains(w) && !(w is MainMenuWindow) && w.IsOpen) found = w;
+                if (found != null && !Awaiting()) break;
+                quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+            }
+            if (found != null && !menuOpeners.ContainsKey(found.GetType()))
+            {
+                menuOpeners[found.GetType()] = control;
+                Debug.Log(tag + "the menu's " + control + " opens " + found.GetType().Name);
+            }
+            IEnumerator back = Restore(windows, null);
+            while (back.MoveNext()) yield return back.Current;
+        }
     }
 
     // A request whose reply has not come yet, or the screen's wait for one.
