@@ -243,6 +243,7 @@ public class WindowGalleryDriver : MonoBehaviour
             // The data the window shows in the game, where it needs some.
             Func<WindowBase, IEnumerator> fixture = null;
             bool fixed_ = !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
+            if (!fixed_ && onRole) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
             if (fixed_)
             {
                 IEnumerator steps = fixture(opened);
@@ -284,7 +285,7 @@ public class WindowGalleryDriver : MonoBehaviour
             string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
-            if (fixed_) Undo(type.Name);
+            if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
             if (!drew) blank++;
             if (errors.Count > 0) erred++;
@@ -694,6 +695,33 @@ public class WindowGalleryDriver : MonoBehaviour
             choice.ShowEntry(1);
         });
         return fixtures;
+    }
+
+    // On a role, the windows a row of another window opens on one of the
+    // role's own things, given it as that row's tap gives it: the first
+    // mail, piece of equipment and prop the server sent.
+    private static Dictionary<string, Func<WindowBase, IEnumerator>> roleFixtures;
+
+    private static Dictionary<string, Func<WindowBase, IEnumerator>> RoleFixtures()
+    {
+        if (roleFixtures != null) return roleFixtures;
+        roleFixtures = new Dictionary<string, Func<WindowBase, IEnumerator>>();
+        roleFixtures["MailInfoWindow"] = w => Once(delegate
+        {
+            List<Mail> mails = MailManager.GetInstance().GetMails();
+            if (mails.Count > 0) ((MailInfoWindow)w).Init(mails[0], mails[0].expiryTime);
+        });
+        roleFixtures["EquipAttrWindow"] = w => Once(delegate
+        {
+            IList<Equip> equips = StorageManager.GetInstance().equips.GetItems();
+            if (equips.Count > 0) ((EquipAttrWindow)w).Init(equips[0], EquipRemakeWindow.DetailMode, null);
+        });
+        roleFixtures["PropAttrWindow"] = w => Once(delegate
+        {
+            IList<Prop> props = StorageManager.GetInstance().props.GetItems();
+            if (props.Count > 0) ((PropAttrWindow)w).Init(props[0]);
+        });
+        return roleFixtures;
     }
 
     // The shared state a fixture set, put back once the picture is taken so
