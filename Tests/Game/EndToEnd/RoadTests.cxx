@@ -2480,6 +2480,12 @@ TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
         << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 4500, money => 0, gems => 0, stamina => 60,\n"
            "  cards => [#{uid => <<\"f1\">>, sid => 103, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
            "  missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
+    // The world's chat as the server keeps it: two of Fin's lines.
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/chat-world.terms")
+        << "{shared_record, 1, #{lines => [\n"
+           "  {2, {{\"p1002\", \"Fin\", 0, 1, 1699950060, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
+           "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
     startServers("", ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
     writeRunBundle();
     setenv("NUVRA_ROAD_GALLERY", "1", 1);
