@@ -632,7 +632,8 @@ namespace ArtRecipesDetail
     const ItemKind kItemKinds[] = { { "weapon", "sword", { 190, 190, 210, 255 } }, { "armour", "armour", { 120, 150, 190, 255 } },
         { "accessory", "ring", { 230, 190, 80, 255 } }, { "potion", "potion", { 220, 70, 90, 255 } },
         { "scroll", "scroll", { 220, 200, 150, 255 } }, { "material", "ore", { 140, 160, 170, 255 } },
-        { "chest", "chest", { 170, 110, 60, 255 } }, { "currency", "coin", { 240, 200, 60, 255 } } };
+        { "chest", "chest", { 170, 110, 60, 255 } }, { "currency", "coin", { 240, 200, 60, 255 } },
+        { "gem", "gem", { 80, 170, 240, 255 } } };
 
     // A figure (head and shoulders) on a background in the element's
     // colour, framed in the quality's colour, with the name on a band.
@@ -880,7 +881,7 @@ namespace ArtRecipesDetail
                     if (kind == k.kind)
                         found = &k;
                 if (found == nullptr)
-                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency)" };
+                    throw Failure{ "no item kind '" + kind + "' (weapon, armour, accessory, potion, scroll, material, chest, currency, gem)" };
                 const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
                 const int quality = ParseInt(Optional(p, "quality", "1"), 0, 6, "quality");
                 Frame(canvas, Scale(found->color, 35), QualityEdge(quality), std::max(1, std::min(w, h) / 16));

@@ -2473,6 +2473,71 @@ TEST_F(GameRoad, TheMenuWalkReachesEveryControlsWindowAndComesBack)
               (std::vector<std::string>{"time_activity_state", "mission_info"}));
 }
 
+// The window gallery on a returning member's role that holds something of
+// everything (Tests/Game/Gallery/seeded-role.terms), logged in to the local
+// servers: from the main menu every window of the game opens with the
+// role's data and the server's replies, and goes back to the menu. It fails
+// on a window that does not open, draws nothing or logs an error, and on a
+// fault of legibility off the known list; the pictures and the contact
+// sheet are kept in the build folder's gallery-role.
+TEST_F(GameRoad, TheGalleryOpensEveryWindowOnASeededRoleWithTheServersData)
+{
+    seedReturningMember("Ann");
+    // The member's friend, whose own record the server keeps.
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    fs::create_directories(root / "run/roles");
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 4500, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 103, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+           "  missions => [], team => [<<\"f1\">>], friends => [<<\"p1001\">>]}}.\n";
+    // The world's chat as the server keeps it: two of Fin's lines.
+    fs::create_directories(root / "run/shared");
+    std::ofstream(root / "run/shared/chat-world.terms")
+        << "{shared_record, 1, #{lines => [\n"
+           "  {2, {{\"p1002\", \"Fin\", 0, 1, 1699950060, 1, 0, \"Anyone for the tower tonight?\", {}}, {\"\", \"\", 0}}},\n"
+           "  {1, {{\"p1002\", \"Fin\", 0, 1, 1699950000, 1, 0, \"The wardens meet at the gate.\", {}}, {\"\", \"\", 0}}}]}}.\n";
+    startServers("", ReadText(NUVRA_SOURCE_DIR "/Tests/Game/Gallery/seeded-role.terms"));
+    writeRunBundle();
+    setenv("NUVRA_ROAD_GALLERY", "1", 1);
+    setenv("NUVRA_ROAD_END", "gallery.done", 1);
+    setenv("NUVRA_LEGIBILITY_CONTENT", NUVRA_SOURCE_DIR "/Content", 1);
+    setenv("NUVRA_LEGIBILITY_KNOWN", NUVRA_SOURCE_DIR "/Tests/Game/Gallery/known-legibility-faults.txt", 1);
+    const auto start = std::chrono::steady_clock::now();
+    const int status = runPlayer("");
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    unsetenv("NUVRA_ROAD_GALLERY");
+    unsetenv("NUVRA_LEGIBILITY_CONTENT");
+    unsetenv("NUVRA_LEGIBILITY_KNOWN");
+    const fs::path kept = fs::path(NUVRA_GRAPHICS_ACTUAL_DIR).parent_path() / "gallery-role";
+    std::error_code ec;
+    fs::remove_all(kept, ec);
+    fs::copy(root / "home/Documents/gallery", kept, fs::copy_options::recursive, ec);
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (const size_t at = line.find("gallery role: "); at != std::string::npos)
+                lines.push_back(line.substr(at + 14));
+    }
+    for (const std::string& line : lines)
+        std::printf("gallery role: %s\n", line.c_str());
+    std::printf("gallery role: the run took %lld s; the pictures are in %s\n", static_cast<long long>(seconds), kept.c_str());
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(said("probe: quit at end gallery.done")) << LogLines();
+    std::string summary, legibility;
+    for (const std::string& line : lines)
+    {
+        if (line.find(" windows, ") != std::string::npos && line.find(" drawn, ") != std::string::npos)
+            summary = line;
+        if (line.rfind("legibility: ", 0) == 0)
+            legibility = line;
+        EXPECT_NE(line.rfind("legibility new ", 0), 0u) << line;
+    }
+    EXPECT_NE(summary.find(", 0 did not open, 0 drew nothing, 0 logged errors"), std::string::npos) << summary;
+    EXPECT_NE(legibility.find(" 0 new"), std::string::npos) << legibility;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 std::string TapAt(const std::string& mark, int offset, double x, double y);
 
 // A cup fight by taps: the bracket's fight screen, its attack, the served

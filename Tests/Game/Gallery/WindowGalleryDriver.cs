@@ -13,6 +13,15 @@
 // one a line ("gallery: legibility <fault>"), after the check has caught
 // each kind of fault on a window planted with it. The contact sheet
 // writes each window's name under its picture.
+//
+// On a role (StartOnRole, which the road's probe calls once a member
+// logged in to the local servers stands at the main menu), each window is
+// opened from the menu as the menu's own controls open theirs (a popup
+// over it, any other window in its place), fills itself from the role's
+// data and the server's replies to what it asks, is pictured once no
+// reply is awaited, and the way back is the game's own return to the main
+// menu. Its lines are "gallery role: ..."; at the end the probe is told
+// in place of the player's quit.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -39,6 +48,21 @@ public class WindowGalleryDriver : MonoBehaviour
 
     private readonly List<string> errors = new List<string>();
     private bool listening;
+    private bool onRole;
+    private Action finished;
+    private string tag = Tag;
+
+    // The gallery on the role of the member standing at the main menu;
+    // `done` runs once the last window's picture and the contact sheet are
+    // kept.
+    public static WindowGalleryDriver StartOnRole(GameObject host, Action done)
+    {
+        WindowGalleryDriver driver = host.AddComponent<WindowGalleryDriver>();
+        driver.onRole = true;
+        driver.finished = done;
+        driver.tag = "gallery role: ";
+        return driver;
+    }
 
     void Awake()
     {
@@ -71,24 +95,68 @@ public class WindowGalleryDriver : MonoBehaviour
         return WindowManager.PrefabFolder + char.ToLowerInvariant(t.Name[0]) + t.Name.Substring(1);
     }
 
+    // The window the gallery comes back to between windows: the login
+    // window, or on a role the main menu; null until it stands open.
+    private WindowBase Home(WindowManager windows)
+    {
+        if (windows == null) return null;
+        WindowBase home = onRole ? (WindowBase)windows.mainMenuWindow : windows.FindWindow<GameLoginWindow>();
+        return home != null && !home.isDestroyed && home.IsOpen ? home : null;
+    }
+
+    // Windows whose fixture puts a made-up player's state in place of the
+    // role's own: on a role they show the role's from the server instead.
+    private static readonly HashSet<string> FixturesOverTheRole = new HashSet<string>
+    {
+        "ChatViewWindow", "GuildListWindow", "GuildWindow", "HonorWindow", "PvpSignUpWindow",
+    };
+
+    // Windows of the way in, before a role is logged in: opened on a role,
+    // the login window logs the member in again from the start. The login
+    // screen's gallery draws them.
+    private static readonly HashSet<string> BeforeTheRole = new HashSet<string> { "GameLoginWindow" };
+
     private IEnumerator Run()
     {
         WindowManager windows = WindowManager.get_Instance();
-        while (windows == null || windows.FindWindow<GameLoginWindow>() == null || !windows.FindWindow<GameLoginWindow>().IsOpen)
+        // A role's login may bring a page over the menu (the notices): the
+        // gallery starts from the menu alone.
+        if (onRole && windows != null)
+        {
+            IEnumerator toTheMenu = Restore(windows, null);
+            while (toTheMenu.MoveNext()) yield return toTheMenu.Current;
+        }
+        WindowBase home = Home(windows);
+        while (home == null)
         {
             yield return null;
             windows = WindowManager.get_Instance();
+            home = Home(windows);
         }
-        GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
         LegibilityCheck.LoadRecipes(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT"));
         LegibilityCheck.LoadKnown(Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_KNOWN"));
-        Debug.Log(Tag + "legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
-        IEnumerator planting = Planted(login);
-        while (planting.MoveNext()) yield return planting.Current;
-        GameObject captionHolder = MakeCaptionHolder(login);
+        Debug.Log(tag + "legibility reads " + LegibilityCheck.RecipeCount + " picture recipes");
+        // The check proves itself once, on the login screen's gallery.
+        if (!onRole)
+        {
+            IEnumerator planting = Planted(home);
+            while (planting.MoveNext()) yield return planting.Current;
+        }
+        GameObject captionHolder = MakeCaptionHolder(home);
         string folder = Path.Combine(Application.persistentDataPath, "gallery");
         Directory.CreateDirectory(folder);
         List<Type> classes = WindowClasses();
+        if (onRole)
+        {
+            List<string> left = new List<string>();
+            foreach (Type t in classes)
+                if (BeforeTheRole.Contains(t.Name)) left.Add(t.Name);
+            classes.RemoveAll(t => BeforeTheRole.Contains(t.Name));
+            Debug.Log(tag + "left to the login screen's gallery: " + string.Join(", ", left.ToArray()));
+            IEnumerator finding = FindMenuOpeners(windows);
+            while (finding.MoveNext()) yield return finding.Current;
+            home = Home(windows) ?? home;
+        }
         int rows = (classes.Count + Columns - 1) / Columns;
         int sheetWidth = TileWidth * Columns, sheetHeight = (TileHeight + CaptionHeight) * Math.Max(1, rows);
         Color32[] sheet = new Color32[sheetWidth * sheetHeight];
@@ -99,12 +167,13 @@ public class WindowGalleryDriver : MonoBehaviour
         // The screen with no window but the standing background on it: a
         // window whose picture is this shows nothing of its own (its form
         // has nothing in it yet; the background window itself is this).
-        if (login != null) login.gameObject.SetActive(false);
+        home.gameObject.SetActive(false);
         yield return null;
         yield return new WaitForEndOfFrame();
         Texture2D bareShot = ScreenShots.Shot();
         Color32[] backdrop = bareShot.GetPixels32();
         DestroyEngineObject(bareShot);
+        if (onRole) home.gameObject.SetActive(true);
         List<string> bareNames = new List<string>();
         MethodInfo open = typeof(WindowManager).GetMethod("OpenWindowCore");
         for (int n = 0; n < classes.Count; n++)
@@ -116,38 +185,75 @@ public class WindowGalleryDriver : MonoBehaviour
             WindowBase opened = null;
             errors.Clear();
             listening = true;
-            if (login != null && !login.isDestroyed) login.gameObject.SetActive(false);
+            // Over the login screen the window stands alone; from the menu a
+            // window takes the menu's place and a popup stands over it.
+            if (!onRole && home != null && !home.isDestroyed) home.gameObject.SetActive(false);
             Action<WindowBase> done = w => opened = w;
             Type callbackType = typeof(Action<>).MakeGenericType(type);
             Delegate callback = Delegate.CreateDelegate(callbackType, done.Target, done.Method);
-            try
+            string control;
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            if (onRole && menuOpeners.TryGetValue(type, out control))
             {
-                open.MakeGenericMethod(type).Invoke(windows, new object[] { callback, popup, false, false });
+                // The menu's own control, as a player's tap: the window comes
+                // with what its opener asked the server for first.
+                HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+                try
+                {
+                    // The menu stands again after each window's way back,
+                    // a new one where that way made it anew.
+                    ((MainMenuWindow)(Home(windows) ?? home)).ButtonClicked(control);
+                }
+                catch (Exception e)
+                {
+                    errors.Add((e.InnerException ?? e).Message);
+                }
+                for (int f = 0; StillWaiting(f, wall) && opened == null; f++)
+                {
+                    yield return null;
+                    foreach (WindowBase w in OpenWindows(windows))
+                        if (!before.Contains(w) && w.GetType() == type && w.IsOpen) opened = w;
+                }
             }
-            catch (Exception e)
+            else
             {
-                errors.Add((e.InnerException ?? e).Message);
+                try
+                {
+                    open.MakeGenericMethod(type).Invoke(windows, new object[] { callback, popup, false, onRole && !popup });
+                }
+                catch (Exception e)
+                {
+                    errors.Add((e.InnerException ?? e).Message);
+                }
             }
             // Made, then open: its opening animation has run.
-            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
             for (int f = 0; StillWaiting(f, wall) && (opened == null || !opened.IsOpen); f++) yield return null;
             if (opened == null || !opened.IsOpen)
             {
                 notOpened++;
                 listening = false;
-                Debug.Log(Tag + type.Name + " did not open" + Reasons());
-                if (opened != null && !opened.isDestroyed) opened.DestroyWindow();
-                login = Restore(windows, login);
+                Debug.Log(tag + type.Name + " did not open" + Reasons());
+                if (opened != null && !opened.isDestroyed && opened != home) opened.DestroyWindow();
+                IEnumerator back = Restore(windows, home);
+                while (back.MoveNext()) yield return back.Current;
+                home = Home(windows) ?? home;
                 continue;
             }
+            bool isHome = onRole && opened == home;
             // The data the window shows in the game, where it needs some.
-            Func<WindowBase, IEnumerator> fixture;
-            if (Fixtures().TryGetValue(type.Name, out fixture))
+            Func<WindowBase, IEnumerator> fixture = null;
+            bool fixed_ = !(onRole && FixturesOverTheRole.Contains(type.Name)) && Fixtures().TryGetValue(type.Name, out fixture);
+            if (!fixed_ && onRole) fixed_ = RoleFixtures().TryGetValue(type.Name, out fixture);
+            if (fixed_)
             {
                 IEnumerator steps = fixture(opened);
                 wall = System.Diagnostics.Stopwatch.StartNew();
                 for (int f = 0; StillWaiting(f, wall) && steps.MoveNext(); f++) yield return steps.Current;
             }
+            // On a role, what the window asked the server for as it opened
+            // has come back and is shown.
+            wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; onRole && StillWaiting(f, wall) && Awaiting(); f++) yield return null;
             // Widgets the window made as it opened (rows, tabs) join its
             // panel at their first update; the panel puts them in its draw
             // calls at its next late update, drawn in that frame: the
@@ -161,6 +267,10 @@ public class WindowGalleryDriver : MonoBehaviour
             bool onlyBackdrop = ScreenShots.SamePixels(shot.GetPixels32(), backdrop);
             File.WriteAllBytes(Path.Combine(folder, type.Name + ".png"), shot.EncodeToPNG());
             bool drew = Place(sheet, sheetWidth, shot, n % Columns, rows - 1 - n / Columns);
+            // Behind the menu no background stands: the bare screen is one
+            // colour, and a window that shows only it is named as showing
+            // only the backdrop.
+            if (onRole && onlyBackdrop) drew = true;
             DestroyEngineObject(shot);
             names.Add(type.Name);
             List<string> faults = LegibilityCheck.Check(opened.gameObject, type.Name);
@@ -168,14 +278,14 @@ public class WindowGalleryDriver : MonoBehaviour
             {
                 bool known = LegibilityCheck.IsKnown(fault);
                 if (!known) newFaults++;
-                Debug.Log(Tag + "legibility " + (known ? "known " : "new ") + fault);
+                Debug.Log(tag + "legibility " + (known ? "known " : "new ") + fault);
             }
             faultCount += faults.Count;
             if (faults.Count > 0) faultWindows++;
             string empty = onlyBackdrop ? "only the backdrop" : WindowFrame.OnlyFrame(opened, WindowFrame.PrefabTexts(prefab));
             string bar = CloseOutsideFrame(opened);
             if (bar != null) errors.Add(bar);
-            Undo(type.Name);
+            if (fixed_ && !onRole) Undo(type.Name);
             listening = false;
             if (!drew) blank++;
             if (errors.Count > 0) erred++;
@@ -187,26 +297,98 @@ public class WindowGalleryDriver : MonoBehaviour
             }
             if (drew && empty == null) full++;
             else if (drew) emptyNames.Add(type.Name + " (" + empty + ")");
-            Debug.Log(Tag + type.Name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") + (popup ? " (popup)" : "") + Reasons());
-            if (!opened.isDestroyed) opened.DestroyWindow();
-            login = Restore(windows, login);
+            Debug.Log(tag + type.Name + (!drew ? " drew nothing" : onlyBackdrop ? " drew only the backdrop" : empty != null ? " drew empty: " + empty : " drew full") + (popup ? " (popup)" : "") + Reasons());
+            if (!isHome && !opened.isDestroyed) opened.DestroyWindow();
+            IEnumerator restoring = Restore(windows, home);
+            while (restoring.MoveNext()) yield return restoring.Current;
+            home = Home(windows) ?? home;
             yield return null;
         }
-        IEnumerator captions = Caption(sheet, sheetWidth, rows, names, captionHolder, login);
+        IEnumerator captions = Caption(sheet, sheetWidth, rows, names, captionHolder, home);
         while (captions.MoveNext()) yield return captions.Current;
         Texture2D contact = new Texture2D(sheetWidth, sheetHeight, TextureFormat.RGB24, false);
         contact.SetPixels32(sheet);
         contact.Apply();
         File.WriteAllBytes(Path.Combine(folder, "contact-sheet.png"), contact.EncodeToPNG());
-        Debug.Log(Tag + classes.Count + " windows, " + drawn + " drawn, " + notOpened + " did not open, " + blank +
+        Debug.Log(tag + classes.Count + " windows, " + drawn + " drawn, " + notOpened + " did not open, " + blank +
                   " drew nothing, " + erred + " logged errors, " + bare + " only the backdrop" +
                   (bare > 0 ? " (" + string.Join(", ", bareNames.ToArray()) + ")" : "") + ", in frame " + Time.frameCount);
-        Debug.Log(Tag + "opened " + (classes.Count - notOpened) + ", drawn full " + full + ", empty " + emptyNames.Count +
+        Debug.Log(tag + "opened " + (classes.Count - notOpened) + ", drawn full " + full + ", empty " + emptyNames.Count +
                   " (each named above, \"drew empty\", with what it shows)");
-        Debug.Log(Tag + "legibility: " + faultCount + " faults in " + faultWindows + " windows, " + (faultCount - newFaults) +
+        Debug.Log(tag + "legibility: " + faultCount + " faults in " + faultWindows + " windows, " + (faultCount - newFaults) +
                   " known, " + newFaults + " new");
-        foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(Tag + "legibility known fault no longer seen: " + gone);
-        Application.Quit();
+        foreach (string gone in LegibilityCheck.KnownNotSeen()) Debug.Log(tag + "legibility known fault no longer seen: " + gone);
+        if (finished != null) finished();
+        else Application.Quit();
+    }
+
+    // The windows on the stack and the popups, live.
+    private static List<WindowBase> OpenWindows(WindowManager windows)
+    {
+        List<WindowBase> all = windows.StackedWindows();
+        all.AddRange(windows.popupWindows);
+        return all.FindAll(w => w != null && !w.isDestroyed);
+    }
+
+    // The menu's controls that change the menu in place, lead out of the
+    // game or start a guide: not pressed to find what they open.
+    private static readonly HashSet<string> ControlsNotPressed = new HashSet<string>
+    {
+        "HomeButton", "HomeButton2", "PanelButton1", "PanelButton2", "PanelButton4", "DefaultPanelButton", "MoreButton",
+        "PowerModeButton", "LockedButton", "SubGuideStartButton", "SubGuideStepButton", "BackButton1", "BackButton2",
+        "BackButton3", "SwitchFourButton",
+    };
+
+    // Each window a control of the menu opens, by the control's name.
+    private readonly Dictionary<Type, string> menuOpeners = new Dictionary<Type, string>();
+
+    // Presses each of the menu's controls once, from the menu, and keeps
+    // the window it opens (the first new one open once no reply is
+    // awaited); a control that opens nothing within a second of the
+    // virtual clock with nothing awaited is passed by.
+    private IEnumerator FindMenuOpeners(WindowManager windows)
+    {
+        foreach (FieldInfo field in typeof(MainMenuWindow).GetFields(BindingFlags.Public | BindingFlags.Static))
+        {
+            if (!field.IsLiteral || field.FieldType != typeof(string) || !field.Name.EndsWith("Button") || ControlsNotPressed.Contains(field.Name))
+                continue;
+            string control = (string)field.GetRawConstantValue();
+            MainMenuWindow menu = Home(windows) as MainMenuWindow;
+            if (menu == null) break;
+            HashSet<WindowBase> before = new HashSet<WindowBase>(OpenWindows(windows));
+            try
+            {
+                menu.ButtonClicked(control);
+            }
+            catch (Exception e)
+            {
+                Debug.Log(tag + "the menu's " + control + " failed: " + (e.InnerException ?? e).Message);
+            }
+            WindowBase found = null;
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0, quiet = 0; StillWaiting(f, wall) && quiet < 60; f++)
+            {
+                yield return null;
+                foreach (WindowBase w in OpenWindows(windows))
+                    if (found == null && !before.Contains(w) && !(w is MainMenuWindow) && w.IsOpen) found = w;
+                if (found != null && !Awaiting()) break;
+                quiet = Awaiting() || BundleLoader.loadsPending > 0 ? 0 : quiet + 1;
+            }
+            if (found != null && !menuOpeners.ContainsKey(found.GetType()))
+            {
+                menuOpeners[found.GetType()] = control;
+                Debug.Log(tag + "the menu's " + control + " opens " + found.GetType().Name);
+            }
+            IEnumerator back = Restore(windows, null);
+            while (back.MoveNext()) yield return back.Current;
+        }
+    }
+
+    // A request whose reply has not come yet, or the screen's wait for one.
+    private static bool Awaiting()
+    {
+        MaskWindow mask = MaskWindow.instance;
+        return RequestDispatcher.Instance.PendingCount > 0 || (mask != null && mask.IsWaiting);
     }
 
     // What a window shows when it shows nothing of its own but its frame:
@@ -229,13 +411,13 @@ public class WindowGalleryDriver : MonoBehaviour
         new[] { "PlantedNumberPicture", LegibilityCheck.NumberPicture, "" },
     };
 
-    private IEnumerator Planted(GameLoginWindow login)
+    private IEnumerator Planted(WindowBase login)
     {
         UITextLabel model = login == null ? null : login.GetComponentInChildren<UITextLabel>();
         UIAtlasSprite cover = login == null ? null : login.GetComponentInChildren<UIAtlasSprite>();
         if (model == null || cover == null)
         {
-            Debug.Log(Tag + "legibility planted: no label or sprite to copy on the login window");
+            Debug.Log(tag + "legibility planted: no label or sprite to copy on the login window");
             yield break;
         }
         LegibilityCheck.AddRecipe("planted_number 64x64 icon id=7 color=#606060");
@@ -316,11 +498,11 @@ public class WindowGalleryDriver : MonoBehaviour
             // A fault of the planted kind, and only of that kind.
             bool alone = faults.TrueForAll(x => x.Contains(": " + row[1]));
             if (found != null && alone) caught++;
-            Debug.Log(Tag + "legibility planted " + row[0] + " " + (found != null && alone ? "caught: " + found : "missed: " + string.Join(" | ", faults.ToArray())));
+            Debug.Log(tag + "legibility planted " + row[0] + " " + (found != null && alone ? "caught: " + found : "missed: " + string.Join(" | ", faults.ToArray())));
             DestroyEngineObject(window);
             yield return null;
         }
-        Debug.Log(Tag + "legibility planted: " + caught + " of " + PlantedFaults.Length + " caught");
+        Debug.Log(tag + "legibility planted: " + caught + " of " + PlantedFaults.Length + " caught");
     }
 
     // Each window's name in the strip under its picture: one label, copied
@@ -329,7 +511,7 @@ public class WindowGalleryDriver : MonoBehaviour
     // The caption's label, copied from the login window's first label at
     // the start (a later window may take the login window away), kept
     // hidden under the windows' root until the names are written.
-    private static GameObject MakeCaptionHolder(GameLoginWindow login)
+    private static GameObject MakeCaptionHolder(WindowBase login)
     {
         UITextLabel model = login == null ? null : login.GetComponentInChildren<UITextLabel>();
         if (model == null) return null;
@@ -357,11 +539,11 @@ public class WindowGalleryDriver : MonoBehaviour
         return holder;
     }
 
-    private IEnumerator Caption(Color32[] sheet, int sheetWidth, int rows, List<string> names, GameObject holder, GameLoginWindow login)
+    private IEnumerator Caption(Color32[] sheet, int sheetWidth, int rows, List<string> names, GameObject holder, WindowBase login)
     {
         if (holder == null)
         {
-            Debug.Log(Tag + "no label to write the contact sheet's names with");
+            Debug.Log(tag + "no label to write the contact sheet's names with");
             yield break;
         }
         holder.SetActive(true);
@@ -395,7 +577,7 @@ public class WindowGalleryDriver : MonoBehaviour
                     }
             if (x1 < 0)
             {
-                Debug.Log(Tag + "no caption drawn for " + names[n]);
+                Debug.Log(tag + "no caption drawn for " + names[n]);
                 continue;
             }
             int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
@@ -515,6 +697,33 @@ public class WindowGalleryDriver : MonoBehaviour
         return fixtures;
     }
 
+    // On a role, the windows a row of another window opens on one of the
+    // role's own things, given it as that row's tap gives it: the first
+    // mail, piece of equipment and prop the server sent.
+    private static Dictionary<string, Func<WindowBase, IEnumerator>> roleFixtures;
+
+    private static Dictionary<string, Func<WindowBase, IEnumerator>> RoleFixtures()
+    {
+        if (roleFixtures != null) return roleFixtures;
+        roleFixtures = new Dictionary<string, Func<WindowBase, IEnumerator>>();
+        roleFixtures["MailInfoWindow"] = w => Once(delegate
+        {
+            List<Mail> mails = MailManager.GetInstance().GetMails();
+            if (mails.Count > 0) ((MailInfoWindow)w).Init(mails[0], mails[0].expiryTime);
+        });
+        roleFixtures["EquipAttrWindow"] = w => Once(delegate
+        {
+            IList<Equip> equips = StorageManager.GetInstance().equips.GetItems();
+            if (equips.Count > 0) ((EquipAttrWindow)w).Init(equips[0], EquipRemakeWindow.DetailMode, null);
+        });
+        roleFixtures["PropAttrWindow"] = w => Once(delegate
+        {
+            IList<Prop> props = StorageManager.GetInstance().props.GetItems();
+            if (props.Count > 0) ((PropAttrWindow)w).Init(props[0]);
+        });
+        return roleFixtures;
+    }
+
     // The shared state a fixture set, put back once the picture is taken so
     // that the windows after it open on the login screen's state.
     private static void Undo(string window)
@@ -631,13 +840,21 @@ public class WindowGalleryDriver : MonoBehaviour
 
     // Back to the login window alone (a window such as the main menu
     // destroys the others when it opens); the login window, if it is still
-    // there, is shown again.
-    private static GameLoginWindow Restore(WindowManager windows, GameLoginWindow login)
+    // there, is shown again. On a role, back to the main menu by the game's
+    // own return to it, which puts every other window away, until the menu
+    // stands open again with no reply awaited.
+    private IEnumerator Restore(WindowManager windows, WindowBase home)
     {
-        bool alive = login != null && !login.isDestroyed;
-        windows.DestroyWindowsExcept(alive ? new WindowBase[] { login } : new WindowBase[0]);
-        if (alive) login.gameObject.SetActive(true);
-        return alive ? login : null;
+        if (onRole)
+        {
+            windows.OpenMainWindow();
+            System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+            for (int f = 0; StillWaiting(f, wall) && (Home(windows) == null || Awaiting()); f++) yield return null;
+            yield break;
+        }
+        bool alive = home != null && !home.isDestroyed;
+        windows.DestroyWindowsExcept(alive ? new WindowBase[] { home } : new WindowBase[0]);
+        if (alive) home.gameObject.SetActive(true);
     }
 
     // The shared title bar stands at the top of the screen: a window that

@@ -154,7 +154,9 @@ public partial class RoadProbe : MonoBehaviour
         standIns = Environment.GetEnvironmentVariable("NUVRA_ROAD_STAND_INS") ?? "";
         // With the content named, every settled window is read by the
         // legibility check.
-        legibility = Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT");
+        // The gallery on the role reads each window it opens itself.
+        legibility = string.IsNullOrEmpty(Environment.GetEnvironmentVariable("NUVRA_ROAD_GALLERY"))
+            ? Environment.GetEnvironmentVariable("NUVRA_LEGIBILITY_CONTENT") : null;
         if (!string.IsNullOrEmpty(legibility))
         {
             LegibilityCheck.LoadRecipes(legibility);
@@ -275,6 +277,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPlayedPieces();
         WatchArenaEntry();
         WatchListedPieces();
+        WatchGallery();
         // At the road's end the window gets a few frames to begin, and the
         // screen a few more to unlock.
         if (marks.Contains(end))
@@ -2611,6 +2614,8 @@ public partial class RoadProbe : MonoBehaviour
     // null.
     private string ProbeBusy()
     {
+        string gallery = GalleryBusy();
+        if (gallery != null) return gallery;
         if (goldens)
         {
             if (frame - lastMarkFrame < GoldenSettleFrames) return "a golden frame may still be kept";
