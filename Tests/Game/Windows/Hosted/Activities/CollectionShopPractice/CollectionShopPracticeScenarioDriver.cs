@@ -175,7 +175,7 @@ public partial class CollectionShopPracticeScenarioDriver : ServedMenuDriver
         foreach (object step in UntilInPlace(() => Settled(w = Windows.FindWindow<PracticeMissionWindow>()) && w.missionList.missions.Length == reachable, Patience)) yield return step;
         if (!Settled(w)) { Check(false, "the practice missions opened"); yield break; }
         string expected = "Practice " + (chapter == null ? 0 : Math.Max(0, chapter.GetRemainingTimes())) + "/" + (chapter == null ? 0 : chapter.GetMaxTimes());
-        Check(w.titleLabelText.text == expected && w.hintLabel.text == "Choose a mission to practise", "the title tells the attempts left: " + w.titleLabelText.text);
+        Check(w.titleLabelText.text == expected && w.hintLabel.text == "The practice missions open to you", "the title tells the attempts left: " + w.titleLabelText.text);
         Check(w.missionList.missions.Length == reachable, "the list shows the " + reachable + " reachable missions: " + w.missionList.missions.Length);
         TapPath(w, "Content/close");
         foreach (object step in UntilInPlace(() => Windows.FindWindow<PracticeMissionWindow>() == null && Free(), Patience)) yield return step;
