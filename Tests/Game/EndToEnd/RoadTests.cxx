@@ -10940,18 +10940,18 @@ TEST_F(GameRoad, AnArcherIsStrengthenedWithEightAutoFilledMaterialsFromTheMenuBy
 }
 
 // An activity chapter's mission shut to the member (the gold cave's first
-// opens at level 10, the member is at 5): its preparation's Start says why
-// on the line, by taps from the menu, and starts nothing.
+// opens at level 10, the member is at 5): its row on the chapter's list
+// says so in place of its cost, by taps from the menu, and its tap opens
+// no preparation and starts nothing.
 TEST_F(GameRoad, AShutActivityMissionsStartSaysWhyItCannotBeFought)
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 60, 90, "ChapterSelectWindow"},
         {"ChapterSelectWindow.settled.1", 52, 410, "FuBenMissionListWindow"},
-        {"FuBenMissionListWindow.settled.1", 160, 115, "TeamPrepareWindow"},
-        {"TeamPrepareWindow.settled.1", 105, 370, "MessageLineWindow"},
+        {"FuBenMissionListWindow.settled.1", 160, 115, nullptr},
     };
-    Walk walk = TapChain(taps, "MessageLineWindow.settled.1");
+    Walk walk = TapChain(taps, "touch.rest.4");
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n");
     writeRunBundle();
@@ -10960,7 +10960,8 @@ TEST_F(GameRoad, AShutActivityMissionsStartSaysWhyItCannotBeFought)
     const std::string lines = LogLines();
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: shown Text \"This mission opens at level 10.\" in MessageLineWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Lock \"Lv.10 required\" in FuBenMissionListWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: mark TeamPrepareWindow.open.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "activity_fight"), 0) << ::testing::PrintToString(commands);
 }
