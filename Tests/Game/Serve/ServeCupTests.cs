@@ -24,9 +24,10 @@ public class ServeCupTests
             s.Pump(delegate { return ok != null; }, "the cup state");
             Assert.IsTrue(ok.Value, server.Output);
             // The phase ends half an hour on, by the role's clock the client
-            // counts it down with.
+            // counts it down with; the client sets its copy of the server's
+            // clock a second back for the reply's way, so it may read 1801.
             int left = cup.GetCupInfo().endTime - GameUtil.GetServerTimeSeconds();
-            Assert.That(left, Is.InRange(1700, 1800), "the cup's end on the role's clock");
+            Assert.That(left, Is.InRange(1700, 1801), "the cup's end on the role's clock");
             PvpOppInfo[] players = cup.GetCupInfo().contestants;
             Player me = PlayerManager.GetInstance().player;
             Assert.AreEqual(8, players.Length);
