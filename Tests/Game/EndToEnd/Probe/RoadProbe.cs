@@ -182,7 +182,8 @@ public partial class RoadProbe : MonoBehaviour
             heldClockMs = (long)(Time.realtimeSinceStartup * 1000.0);
             Debug.Log("probe: game clock held from the player's data, frame " + frame);
         }
-        // The main menu's golden was kept on the last frame: now quit.
+        // A quit waiting for its frame (the main menu's golden kept on the
+        // last one) or for the last requests' replies: now, once answered.
         if (quitWhy != null)
         {
             if (!Answered()) return;
