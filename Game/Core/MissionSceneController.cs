@@ -97,6 +97,18 @@ public partial class MissionSceneController : BehaviourBase
     public bool entered;
     public int figurePoint;
 
+    // The road window of the mission before a fight stays in the stack,
+    // closed, while the scene loads again: the road is entered in the new
+    // one the way back opens, not in that one, whose loading window would
+    // then close over an empty stack.
+    [NonSerialized] public WindowBase roadWindowBefore;
+
+    public void Awake()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        roadWindowBefore = windows == null ? null : windows.FindWindow<MissionMainWindow>();
+    }
+
     public void Start() { OnSceneStart(); }
 
     public void OnDestroy()
@@ -177,7 +189,12 @@ public partial class MissionSceneController : BehaviourBase
 
     private IEnumerator EnterWhenWindowIsOpen()
     {
-        while (WindowManager.get_Instance().FindWindow<MissionMainWindow>() == null) yield return null;
+        for (;;)
+        {
+            MissionMainWindow window = WindowManager.get_Instance().FindWindow<MissionMainWindow>();
+            if (window != null && window != roadWindowBefore) break;
+            yield return null;
+        }
         EnterRoad();
     }
 

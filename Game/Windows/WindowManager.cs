@@ -268,6 +268,11 @@ public class WindowManager
         }
         if (typeof(T) == typeof(MainMenuWindow) && ResetToMainMenu(request)) return;
         request.prefabName = PrefabNameOf(typeof(T));
+        if (!isPopup)
+        {
+            request.pendingStacked = true;
+            pendingStacked++;
+        }
         loader.Load(request);
     }
 
@@ -313,6 +318,7 @@ public class WindowManager
     public void AttachLoaded(WindowOpenRequest request, passObj handle)
     {
         NoticeArrived(request);
+        StackedArrived(request);
         GameObject made = handle == null ? null : handle.instance;
         if (quitting)
         {
@@ -323,6 +329,7 @@ public class WindowManager
         {
             EngineLog.LogError("window manager: no window prefab at \"" + request.PrefabPath + "\"");
             MaskWindow.Unlock();
+            StackedWindowLost();
             return;
         }
         made.name = request.windowType.Name;
@@ -332,6 +339,7 @@ public class WindowManager
             EngineLog.LogError("window manager: the prefab at \"" + request.PrefabPath + "\" carries no " + request.windowType.Name);
             MaskWindow.Unlock();
             NuvraEngine.Object.Destroy(made);
+            StackedWindowLost();
             return;
         }
         window.SetLoadHandle(handle.record);
@@ -343,11 +351,13 @@ public class WindowManager
     public void Attach(WindowOpenRequest request, WindowBase window, GameObject made)
     {
         NoticeArrived(request);
+        StackedArrived(request);
         if (window.isPopup != request.isPopup)
         {
             EngineLog.LogError("window manager: \"" + request.PrefabPath + "\": " + PopupMismatchText);
             MaskWindow.Unlock();
             if (made != null) NuvraEngine.Object.Destroy(made);
+            StackedWindowLost();
             throw new InvalidOperationException(PopupMismatchText + ": " + request.windowType.Name);
         }
         if (windowStack.Count > 0) window.SetPreviousWindow(windowStack.Peek());
@@ -358,6 +368,7 @@ public class WindowManager
         {
             StandInFrontOfTheShown(window, request);
             windowStack.Push(window);
+            menuOwedIfNoneArrives = false;
         }
         else if (request.windowType != typeof(BackGroundWindow))
         {
@@ -483,6 +494,14 @@ public class WindowManager
         }
         else if (LeavesTheRoleWindow(closing)) GameController.instance.BackToLogin();
         else if (LoadsAheadOfThePlayer(closing)) mainWindowOwed = true;
+        else if (closing is LoadingWindow && pendingStacked > 0)
+        {
+            // The loading window stood for the window its load opens, still
+            // on its way: that one takes the screen, not a main menu opened
+            // for a moment before it.
+            Log.Debug(LoadedWindowOnItsWayLine);
+            menuOwedIfNoneArrives = true;
+        }
         else if (!NoticeUp())
         {
             Log.Debug("windows: back from " + from + " to a new main menu");
@@ -517,6 +536,27 @@ public class WindowManager
 
     // System notices opened whose windows are still loading.
     private int pendingNotices;
+
+    // Stacked windows opened whose prefabs are still loading, and the main
+    // menu owed should none of them come (its prefab missing or broken).
+    private int pendingStacked;
+    private bool menuOwedIfNoneArrives;
+    public const string LoadedWindowOnItsWayLine = "windows: back from LoadingWindow to the window on its way";
+
+    private void StackedArrived(WindowOpenRequest request)
+    {
+        if (!request.pendingStacked) return;
+        request.pendingStacked = false;
+        pendingStacked--;
+    }
+
+    // A stacked window that did not come: the main menu owed in its place.
+    private void StackedWindowLost()
+    {
+        if (!menuOwedIfNoneArrives || pendingStacked > 0 || windowStack.Count > 0 || NoticeUp()) return;
+        menuOwedIfNoneArrives = false;
+        OpenMainWindow();
+    }
 
     private void NoticeArrived(WindowOpenRequest request)
     {

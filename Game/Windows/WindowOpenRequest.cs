@@ -14,6 +14,8 @@ public class WindowOpenRequest
     public string prefabName;
     // A system notice on its way: from the open to its window's attach.
     public bool pendingNotice;
+    // A stacked window on its way: from the open to its attach.
+    public bool pendingStacked;
 
     public string PrefabPath { get { return WindowManager.PrefabFolder + prefabName; } }
 }
