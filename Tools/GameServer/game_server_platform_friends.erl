@@ -7,8 +7,9 @@
 %% Where the state lives: the role's record keeps pf_given and pf_received
 %% (the friends given to and received from today, renewed each day with the
 %% record's day), pf_gifts (the friends whose gift waits), pf_invited (the
-%% names invited) and pf_given_total and pf_received_total (the gifts ever
-%% given and received, which the friend activity's rewards count).
+%% names invited), pf_given_total and pf_received_total (the gifts ever
+%% given and received, which the friend activity's rewards count) and
+%% pf_shares (the texts the player shared with them, the last ten).
 -module(game_server_platform_friends).
 -export([action/3]).
 
@@ -18,6 +19,8 @@
 -define(PF_RECEIVE_LIMIT, 20).
 -define(PF_GIVE_LIMIT, 3).
 -define(PF_STAMINA, 2).
+-define(PF_SHARE_LIMIT, 200).
+-define(PF_SHARES_KEPT, 10).
 
 %% The platform's friends that play on this server: the day's limits, whom
 %% the player gave stamina today, and each named friend's record {uid,
@@ -107,6 +110,20 @@ action(pf_invite, Pairs, St) ->
         Invited = maps:get(pf_invited, R, []),
         case lists:member(Name, Invited) of true -> {ok}; false -> {ok, R#{pf_invited => Invited ++ [Name]}} end
     end),
+    {ok, #{}, [], St};
+
+%% A text the player shared (the channel's share has it too): kept, the
+%% last ten, for the platform friends; one of nothing but blanks or past
+%% the limit is refused.
+action(pf_share, Pairs, St) ->
+    Text = need_text(Pairs, 'PlatformFriendNameKey', St),
+    string:trim(Text) =/= <<>> orelse throw({refuse, "share_blank", "a share of nothing"}),
+    string:length(Text) =< ?PF_SHARE_LIMIT orelse throw({refuse, "share_long", "a share past the limit"}),
+    update(St, fun(R) ->
+        Kept = maps:get(pf_shares, R, []) ++ [Text],
+        {ok, R#{pf_shares => lists:nthtail(max(0, length(Kept) - ?PF_SHARES_KEPT), Kept)}}
+    end),
+    io:format("PLATFORM shared~n"),
     {ok, #{}, [], St}.
 
 now_ms() -> erlang:system_time(millisecond).

@@ -1,5 +1,6 @@
 // The player's share: a text to edit, prefilled with the game's own share
-// line, handed to the channel's share on confirm. A text left empty (or
+// line, handed to the channel's share on confirm and told to the server,
+// which keeps it for the player's platform friends. A text left empty (or
 // holding nothing but the placeholder mark) is told and the window stays.
 using NuvraEngine;
 
@@ -47,6 +48,7 @@ public class ShareTextWindow : WindowBase
                 AndroidSDKManager sdk = AndroidSDKManager.Instance;
                 if (sdk != null) sdk.Share(text, 0);
                 CloseWindow();
+                PlatformFriendManager.GetInstance().Share(text, null);
                 return;
             case CloseName:
                 CloseWindow();

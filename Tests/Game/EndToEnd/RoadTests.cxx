@@ -6947,6 +6947,38 @@ TEST_F(GameRoad, TheChatButtonOverTheMissionRoadOpensTheChatsEntryPanelAndTheCha
     EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
 }
 
+// The share from the mission road, by taps: the road's share button opens
+// the share window with the game's share line; its Share hands the text to
+// the channel and tells the server, which keeps it with the role for the
+// platform friends.
+TEST_F(GameRoad, TheRoadsShareButtonSharesTheGamesLineAndTheServerKeepsIt)
+{
+    const std::vector<ChainTap> taps = {
+        {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
+        {"MissionWindow.settled.1", 160, 390, "MissionChapterWindow"},
+        {"MissionChapterWindow.settled.1", 114, 295, "MissionJoinWindow"},
+        {"MissionJoinWindow.settled.1", 170, 220, "MissionMainWindow"},
+        {"road.free.1", 25, 130, "ShareTextWindow"},
+        {"ShareTextWindow.settled.1", 105, 300, nullptr},
+    };
+    Walk walk = TapChain(taps, "ShareTextWindow.gone.1");
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{stamina => 60, missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}]}}.\n"
+                     "{opponent, 1003, [{101, 1, 50}]}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
+    ASSERT_EQ(runPlayer(walk.timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const std::string& line : walk.expected)
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    const std::string served = ReadText(root / "game-server.txt");
+    EXPECT_NE(served.find("PLATFORM shared"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("pf_shares => [<<\"Come and play with me! \">>]"), std::string::npos) << record;
+    EXPECT_EQ(RoadLog::Unexpected(), std::vector<std::string>()) << output;
+}
+
 // The same mission lost: the beast is met by a team far above the player's
 // card. The HUD's end leaves the lost battle's hints to the player: the
 // member holds equipment his card does not wear, so the equipment entry

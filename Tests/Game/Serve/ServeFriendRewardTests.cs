@@ -56,4 +56,30 @@ public class ServeFriendRewardTests
             Assert.IsNotEmpty(server.LinesLogged("REFUSED pf_summary_claim no gift received since the last summary"), server.Output);
         }
     }
+
+    // A shared text is kept for the platform friends, the last ten; one of
+    // blanks or past the chat's 200 characters is refused and changes
+    // nothing.
+    [Test]
+    public void ASharedTextIsKeptAndABlankOrOverlongOneRefused()
+    {
+        using (ServeServer server = ServeServer.WithNewRole("money => 0"))
+        using (ServeSession s = ServeSession.Enter(server, "sharer"))
+        {
+            PlatformFriendRequestPort port = ServeSession.Port<PlatformFriendRequestPort>();
+            for (int i = 1; i <= 11; i++)
+                Assert.AreEqual(ProtocolLiterals.SuccessStatus, Ask<string>(s, cb => port.Share("Come and play " + i, cb), "share " + i));
+            string kept = server.RecordText("p1001");
+            StringAssert.Contains("Come and play 11", kept);
+            StringAssert.Contains("Come and play 2\"", kept.Replace("\">>", "\""));
+            StringAssert.DoesNotContain("Come and play 1\"", kept.Replace("\">>", "\""));
+            foreach (string bad in new[] { "   ", new string('x', 201) })
+            {
+                Assert.AreNotEqual(ProtocolLiterals.SuccessStatus, Ask<string>(s, cb => port.Share(bad, cb), "a bad share"));
+                Assert.AreEqual(kept, server.RecordText("p1001"));
+            }
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED pf_share a share of nothing"), server.Output);
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED pf_share a share past the limit"), server.Output);
+        }
+    }
 }
