@@ -1,19 +1,26 @@
 // Two clips one after the other: an event just before the first clip ends
-// plays the second.
+// plays the second. The first plays as the object shows (its animation's
+// default clip) or when asked.
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class ClipChain : BehaviourBase
 {
-    public const string FirstClip = "chain_first";
-    public const string SecondClip = "chain_second";
+    public const string FirstClip = "bannerIn";
+    public const string SecondClip = "bannerPulse";
     public const string FirstEndsName = "PlaySecond";
     public const float EndLead = 0.01f;
+    public const string PlayLine = "clip chain: ";
+
+    // The clips that already carry the chaining event: a clip is shared by
+    // every copy of its prefab, and each copy would add one more.
+    private static readonly HashSet<int> chainedClips = new HashSet<int>();
 
     public void Start()
     {
         Animation a = GetComponent<Animation>();
         AnimationClip first = a == null ? null : a.GetClip(FirstClip);
-        if (first == null) return;
+        if (first == null || !chainedClips.Add(first.GetInstanceID())) return;
         AnimationEvent e = new AnimationEvent();
         e.time = first.length - EndLead;
         e.functionName = FirstEndsName;
@@ -27,6 +34,8 @@ public class ClipChain : BehaviourBase
     private void PlayClip(string clip)
     {
         Animation a = GetComponent<Animation>();
-        if (a != null) a.Play(clip, PlayMode.StopSameLayer);
+        if (a == null) return;
+        a.Play(clip, PlayMode.StopSameLayer);
+        Log.Debug(PlayLine + name + " plays " + clip);
     }
 }

@@ -367,11 +367,39 @@ public partial class RoadProbe
             SayPiece("pvp award banner \"" + BannerText(hud.awardBanner.gameObject) + "\" in");
         BeastSummonShowWindow evolution = w as BeastSummonShowWindow;
         if (evolution != null && evolution.evolvedBanner != null) WatchEvolvedBanner(evolution.evolvedBanner);
+        EquipChangeWindow strengthening = w as EquipChangeWindow;
+        if (strengthening != null) WatchAbsorbIcons(strengthening);
         LaddersWindow ladders = w as LaddersWindow;
         if (ladders != null)
         {
             WatchRecordLink(ladders);
             WatchFightPips(ladders);
+        }
+    }
+
+    // The strengthening's material pictures as they are absorbed: "fly-away
+    // icon <n> risen with picture <picture>" once it has grown above its
+    // slot, "fly-away icon <n> burst" with the burst at it, and "fly-away
+    // icon <n> gone" once it has dropped away.
+    private readonly HashSet<int> absorbRisen = new HashSet<int>();
+
+    private void WatchAbsorbIcons(EquipChangeWindow w)
+    {
+        for (int i = 0; i < w.absorbEffects.Length; i++)
+        {
+            FlyAwayIcon icon = w.absorbEffects[i];
+            if (icon == null) continue;
+            int n = i + 1;
+            if (icon.gameObject.activeInHierarchy)
+            {
+                if (icon.GetComponentInChildren<BurstEffectCtrl>() != null) SayPiece("fly-away icon " + n + " burst");
+                if (icon.transform.localScale.x > 1.3f && icon.image != null && icon.image.mainTexture != null)
+                {
+                    absorbRisen.Add(n);
+                    SayPiece("fly-away icon " + n + " risen with picture " + icon.image.mainTexture.name);
+                }
+            }
+            else if (absorbRisen.Contains(n)) SayPiece("fly-away icon " + n + " gone");
         }
     }
 
@@ -410,7 +438,8 @@ public partial class RoadProbe
     }
 
     // The background's battle banners as they show: "battle mode banner
-    // <one|three> "<text>"", and "slide banner "<text>" in" once the
+    // <one|three> "<text>"" (then "... opening" and "... opened out" as its
+    // frame opens), and "slide banner "<text>" in" once the
     // sliding one stands inside the screen.
     private void WatchBattleBanners(BackGroundWindow back)
     {
@@ -419,7 +448,16 @@ public partial class RoadProbe
         {
             foreach (GameObject shown in new[] { mode.modeOneBanner, mode.modeThreeBanner })
                 if (shown != null && shown.activeInHierarchy)
-                    SayPiece("battle mode banner " + (shown == mode.modeOneBanner ? "one" : "three") + " \"" + BannerText(shown) + "\"");
+                {
+                    string which = shown == mode.modeOneBanner ? "one" : "three";
+                    SayPiece("battle mode banner " + which + " \"" + BannerText(shown) + "\"");
+                    // Its frame opens out from the middle as it shows.
+                    Transform frame = shown.transform.Find("Frame");
+                    if (frame == null) continue;
+                    if (frame.localScale.x < 0.5f) SayPiece("battle mode banner " + which + " opening");
+                    else if (frame.localScale.x > 0.99f && piecesSaid.Contains("battle mode banner " + which + " opening"))
+                        SayPiece("battle mode banner " + which + " opened out");
+                }
         }
         SlideBanner slide = back.slideBanner;
         if (slide != null && slide.gameObject.activeInHierarchy && Mathf.Abs(slide.transform.localPosition.x) < 1f)
