@@ -4079,6 +4079,25 @@ TEST_F(GameRoad, AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBefore
     EXPECT_EQ(record.find("sid => 2003"), std::string::npos) << record;
 }
 
+// A member who has cleared the forest's three missions has reached the
+// story's second chapter: the mission screen's strip shows both chapters
+// and glides to the mountain pass, which stands in its middle.
+TEST_F(GameRoad, TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheNewest)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + // missions
+                           TapAt("MissionWindow.storyMap", 5, 285, 90);      // close
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled MissionWindow.open.1 locked False open True", "probe: quit at end MainMenuWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_TRUE(said("probe: story map stops Forest road, Mountain pass, Mountain pass in the middle")) << lines;
+    EXPECT_TRUE(said("mission screen: story map centred on Mountain pass")) << output;
+}
+
 // Taps on marks, each pressed 20 frames after its mark and let go a frame
 // later.
 static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pair<double, double>>>& taps)

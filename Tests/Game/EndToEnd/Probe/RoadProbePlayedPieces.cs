@@ -38,6 +38,8 @@ public partial class RoadProbe
             if (ladders != null) WatchLadderNews(ladders);
             MainMenuWindow menu = w as MainMenuWindow;
             if (menu != null) WatchMenuEntries(menu);
+            MissionWindow missions = w as MissionWindow;
+            if (missions != null) WatchStoryMap(missions.storyMap);
             WatchDropFlourishes(w);
             WatchTwoPictureButtons(w);
             WatchSceneEffects(w);
@@ -375,6 +377,31 @@ public partial class RoadProbe
             WatchRecordLink(ladders);
             WatchFightPips(ladders);
         }
+    }
+
+    // The mission screen's strip of the story's chapters once its glide is
+    // over: "story map stops <name>, <name>, ...", the stops shown inside
+    // the strip's clip, then ", <name> in the middle" for the stop the strip
+    // stands on when it stands at the strip's middle; the mark
+    // "MissionWindow.storyMap" once a stop stands there.
+    private void WatchStoryMap(StageMapScroller map)
+    {
+        if (map == null || map.chapter == null || map.isGliding || !map.gameObject.activeInHierarchy || map.nodes.Length == 0) return;
+        UIPanel clip = map.GetComponent<UIPanel>();
+        if (clip == null) return;
+        Vector4 region = clip.effectiveClipRegion;
+        List<string> shown = new List<string>();
+        foreach (StageMapNode node in map.nodes)
+        {
+            if (node == null || !node.gameObject.activeSelf) continue;
+            if (Mathf.Abs(node.transform.localPosition.x - region.x) > region.z / 2f) continue;
+            shown.Add(node.label == null ? "" : node.label.text);
+        }
+        StageMapNode current = map.nodes[Mathf.Clamp(map.currentIndex, 0, map.nodes.Length - 1)];
+        float off = map.transform.localPosition.x + current.transform.localPosition.x;
+        bool middle = Mathf.Abs(off) < 0.5f && current.label != null && current.gameObject.activeSelf;
+        SayPiece("story map stops " + string.Join(", ", shown.ToArray()) + (middle ? ", " + current.label.text + " in the middle" : ""));
+        if (middle && !marks.Contains("MissionWindow.storyMap")) Mark("MissionWindow.storyMap");
     }
 
     // The strengthening's material pictures as they are absorbed: "fly-away
