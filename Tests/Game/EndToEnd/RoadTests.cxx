@@ -4071,6 +4071,12 @@ TEST_F(GameRoad, AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBefore
                              "probe: fly-away icon 2 burst", "probe: fly-away icon 1 gone", "probe: fly-away icon 2 gone"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_FALSE(said("probe: fly-away icon 3 ")) << lines;
+    // Each burst gives itself back to the effects once its short life is out.
+    size_t bursts = 0;
+    for (size_t at = output.find("[DEBUG] effect released: BurstEffectCtrl"); at != std::string::npos;
+         at = output.find("[DEBUG] effect released: BurstEffectCtrl", at + 1))
+        bursts++;
+    EXPECT_EQ(bursts, 2u) << output;
     // The boots went into the blade on the server: 100 experience each.
     const std::string served = game->stop();
     EXPECT_NE(served.find("SERVED equip_intensify"), std::string::npos) << served;
