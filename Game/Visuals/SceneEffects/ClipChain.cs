@@ -1,7 +1,6 @@
 // Two clips one after the other: an event just before the first clip ends
 // plays the second. The first plays as the object shows (its animation's
 // default clip) or when asked.
-using System.Collections.Generic;
 using NuvraEngine;
 
 public class ClipChain : BehaviourBase
@@ -12,15 +11,11 @@ public class ClipChain : BehaviourBase
     public const float EndLead = 0.01f;
     public const string PlayLine = "clip chain: ";
 
-    // The clips that already carry the chaining event: a clip is shared by
-    // every copy of its prefab, and each copy would add one more.
-    private static readonly HashSet<int> chainedClips = new HashSet<int>();
-
     public void Start()
     {
         Animation a = GetComponent<Animation>();
         AnimationClip first = a == null ? null : a.GetClip(FirstClip);
-        if (first == null || !chainedClips.Add(first.GetInstanceID())) return;
+        if (first == null) return;
         AnimationEvent e = new AnimationEvent();
         e.time = first.length - EndLead;
         e.functionName = FirstEndsName;

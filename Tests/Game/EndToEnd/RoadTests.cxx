@@ -4100,7 +4100,8 @@ TEST_F(GameRoad, TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheN
     const std::string lines = LogLines();
     for (const char* line : {"probe: settled MissionWindow.open.1 locked False open True", "probe: quit at end MainMenuWindow.settled.2"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
-    EXPECT_TRUE(said("probe: story map stops Forest road, Mountain pass, Mountain pass in the middle")) << lines;
+    // The strip moved under its clip, which stayed over the strip.
+    EXPECT_TRUE(said("probe: story map stops Forest road, Mountain pass, Mountain pass in the middle, its clip in place")) << lines;
     EXPECT_TRUE(said("mission screen: story map centred on Mountain pass")) << output;
 }
 

@@ -382,7 +382,8 @@ public partial class RoadProbe
     // The mission screen's strip of the story's chapters once its glide is
     // over: "story map stops <name>, <name>, ...", the stops shown inside
     // the strip's clip, then ", <name> in the middle" for the stop the strip
-    // stands on when it stands at the strip's middle; the mark
+    // stands on when it stands at the strip's middle, and ", its clip in
+    // place" while the strip's clip stands over the strip's middle; the mark
     // "MissionWindow.storyMap" once a stop stands there.
     private void WatchStoryMap(StageMapScroller map)
     {
@@ -400,7 +401,9 @@ public partial class RoadProbe
         StageMapNode current = map.nodes[Mathf.Clamp(map.currentIndex, 0, map.nodes.Length - 1)];
         float off = map.transform.localPosition.x + current.transform.localPosition.x;
         bool middle = Mathf.Abs(off) < 0.5f && current.label != null && current.gameObject.activeSelf;
-        SayPiece("story map stops " + string.Join(", ", shown.ToArray()) + (middle ? ", " + current.label.text + " in the middle" : ""));
+        bool clipInPlace = Mathf.Abs(map.transform.localPosition.x + region.x) < 0.5f;
+        SayPiece("story map stops " + string.Join(", ", shown.ToArray()) + (middle ? ", " + current.label.text + " in the middle" : "") +
+                 (clipInPlace ? ", its clip in place" : ""));
         if (middle && !marks.Contains("MissionWindow.storyMap")) Mark("MissionWindow.storyMap");
     }
 
