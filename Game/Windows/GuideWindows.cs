@@ -113,6 +113,10 @@ public class MissionWindow : WindowBase
     public UITextLabel chapterLabel;
     public GameObject prevChapterButton;
     public GameObject nextChapterButton;
+    // The story's chapters as a strip of named stops, those reached shown,
+    // brought round to the newest reached.
+    public StageMapScroller storyMap;
+    public const string StoryMapLine = "mission screen: story map centred on ";
 
     public override void OnBegin()
     {
@@ -127,6 +131,9 @@ public class MissionWindow : WindowBase
             MaskWindow.Unlock();
             if (self.isDestroyed) return;
             self.ShowMissions();
+            // The strip glides once, to the newest chapter the reply says
+            // is reached.
+            self.ShowStoryMap();
             // A tutorial step that points at a mission finds it now; a
             // step shown as a talk was shown by whoever opened the window.
             GuideManager guide = GuideManager.GetInstance();
@@ -149,6 +156,36 @@ public class MissionWindow : WindowBase
             b.gameObject.SetActive(m != null);
             if (m != null) b.SetMission(m);
         }
+    }
+
+    // Each stop of the strip is the story group's chapter at its place,
+    // shown once the player has reached it; the strip then glides to the
+    // newest of them.
+    public void ShowStoryMap()
+    {
+        if (storyMap == null) return;
+        ChapterGroup group = ChapterGroupConfig.GetInstance().GetGroup(StoryGroup);
+        storyMap.Init(group, ReachedStops(group, ReachableStoryChapters(), storyMap.nodes.Length), OnStoryMapCentred);
+    }
+
+    // Whether the group's chapter at each of the strip's places is reached.
+    public static bool[] ReachedStops(ChapterGroup group, int[] reachable, int stops)
+    {
+        bool[] reached = new bool[stops];
+        for (int i = 0; i < stops && group != null; i++)
+        {
+            int sid = group.GetStageSid(i + 1);
+            reached[i] = sid > 0 && Array.IndexOf(reachable, sid) >= 0;
+        }
+        return reached;
+    }
+
+    private void OnStoryMapCentred()
+    {
+        if (storyMap == null) return;
+        int i = storyMap.currentIndex;
+        StageMapNode node = i >= 0 && i < storyMap.nodes.Length ? storyMap.nodes[i] : null;
+        Log.Debug(StoryMapLine + (node == null || node.label == null ? "" : node.label.text));
     }
 
     // The story's chapters the player has reached, in the group's order

@@ -62,7 +62,7 @@ public class StageMapScroller : MonoBehaviour
         if (!isGliding) return;
         Vector3 p = transform.localPosition;
         bool done = GlideStep(ref p, target, ref glideTime, Time.deltaTime);
-        transform.localPosition = p;
+        Place(p);
         if (!done) return;
         SetDragging(true);
         isGliding = false;
@@ -85,7 +85,22 @@ public class StageMapScroller : MonoBehaviour
         foreach (StageMapNode node in nodes) if (node != null) node.owner = nodeOwner;
     }
 
-    public void SetLocalPosition(Vector3 p) { transform.localPosition = p; }
+    public void SetLocalPosition(Vector3 p) { Place(p); }
+
+    // The map moves under its clip: a clipped panel on the map keeps its
+    // region where it stands on the screen, as the drag scroller keeps it,
+    // so the glide shows other nodes rather than carrying the clip along.
+    private void Place(Vector3 p)
+    {
+        Vector3 from = transform.localPosition;
+        transform.localPosition = p;
+        UIPanel panel = GetComponent<UIPanel>();
+        if (panel == null) return;
+        Vector2 offset = panel.clipOffset;
+        offset.x -= p.x - from.x;
+        offset.y -= p.y - from.y;
+        panel.clipOffset = offset;
+    }
 
     public void OnNodeEvent() { }
 }

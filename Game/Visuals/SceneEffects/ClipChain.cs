@@ -1,13 +1,15 @@
 // Two clips one after the other: an event just before the first clip ends
-// plays the second.
+// plays the second. The first plays as the object shows (its animation's
+// default clip) or when asked.
 using NuvraEngine;
 
 public class ClipChain : BehaviourBase
 {
-    public const string FirstClip = "chain_first";
-    public const string SecondClip = "chain_second";
+    public const string FirstClip = "bannerIn";
+    public const string SecondClip = "bannerPulse";
     public const string FirstEndsName = "PlaySecond";
     public const float EndLead = 0.01f;
+    public const string PlayLine = "clip chain: ";
 
     public void Start()
     {
@@ -27,6 +29,8 @@ public class ClipChain : BehaviourBase
     private void PlayClip(string clip)
     {
         Animation a = GetComponent<Animation>();
-        if (a != null) a.Play(clip, PlayMode.StopSameLayer);
+        if (a == null) return;
+        a.Play(clip, PlayMode.StopSameLayer);
+        Log.Debug(PlayLine + name + " plays " + clip);
     }
 }

@@ -9,7 +9,7 @@ public class FlyAwayIcon : BehaviourBase
     public const float DropSpan = 0.2f;
     public const string DropEaseName = "QuadIn";
     public const string HideName = "Hide";
-    public const string BurstEffect = "fly_away_burst";
+    public const string BurstEffect = "Effect/UiEffect/flyAwayBurst";
     public static readonly Vector3 Lift = new Vector3(0f, 0.1f, 0f);
     public static readonly Vector3 GrownScale = new Vector3(1.4f, 1.4f, 1.4f);
     public static readonly Vector3 GoneScale = new Vector3(0.2f, 0.2f, 0.2f);

@@ -45,6 +45,7 @@ public partial class EquipChangeWindow
     public const string ReturnTipKey = "equip_intensify_returns";
     public const string AbsorbEffect = "Effect/UiEffect/equipAbsorb";
     public const string MainSlotEffect = "Effect/UiEffect/equipIntensify";
+    public const string AbsorbLine = "equipment strengthening: absorbed slot ";
     public static readonly Vector3 ListPositionWithMain = new Vector3(0, 6.99f, 0);
 
     [NonSerialized] public bool overflowWarning;
@@ -563,9 +564,15 @@ public partial class EquipChangeWindow
             if (s.frameSprite != null) s.frameSprite.color = new Color(0, 0, 0, 0);
             if (i < absorbEffects.Length && absorbEffects[i] != null)
             {
+                // The slot's picture rises from where it stood and drops
+                // away before the slot is emptied.
                 Transform icon = s.iconTexture != null ? s.iconTexture.transform : s.transform;
-                absorbEffects[i].transform.position = icon.position;
-                absorbEffects[i].SetActive(true);
+                Texture picture = s.iconTexture != null ? s.iconTexture.mainTexture : null;
+                FlyAwayIcon fly = absorbEffects[i];
+                fly.transform.position = icon.position;
+                fly.gameObject.SetActive(true);
+                fly.Play(picture, gameObject);
+                Log.Debug(AbsorbLine + (i + 1) + " " + (picture == null ? "" : picture.name));
             }
             s.Clear();
         }

@@ -49,7 +49,7 @@ public partial class EquipChangeWindow : TitledWindow
     public EquipMaterialListView materialList;
     public EquipChangeItemButton mainSlot;
     public EquipChangeItemButton[] materialSlots = new EquipChangeItemButton[0];
-    public GameObject[] absorbEffects = new GameObject[0];
+    public FlyAwayIcon[] absorbEffects = new FlyAwayIcon[0];
     public ButtonBase intensifyButton;
     public ButtonBase autoSelectButton;
     public UITextLabel moneyLabel;

@@ -4040,6 +4040,71 @@ TEST_F(GameRoad, TheCardBooksEquipmentLeadsByTapsToTheStrengtheningWindowAndBack
     EXPECT_NE(std::find(commands.begin(), commands.end(), "equip_wear"), commands.end()) << ::testing::PrintToString(commands);
 }
 
+// The blade worn from the card book is strengthened with the two boots of
+// the bag: each material's picture rises from its slot with a burst and
+// drops away while the blade takes them in, then the result shows; its
+// close and the window's close lead back to the menu.
+TEST_F(GameRoad, AStrengthenedPiecesMaterialsRiseFromTheirSlotsAndDropAwayBeforeTheResult)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 40, 140) +        // the army's first slot
+                           TapAt("CardBookWindow.settled.1", 20, 50, 180) +         // the empty weapon slot
+                           TapAt("EquipChooseWindow.settled.1", 20, 160, 115) +     // the blade's row
+                           TapAt("EquipAttrWindow.settled.1", 20, 110, 420) +       // wear
+                           TapAt("CardBookWindow.settled.2", 20, 50, 180) +         // the worn weapon slot
+                           TapAt("EquipAttrWindow.settled.2", 20, 260, 420) +       // upgrade
+                           TapAt("EquipChangeWindow.settled.1", 20, 50, 350) +      // the first boots
+                           TapAt("EquipChangeWindow.settled.1", 50, 105, 350) +     // the second boots
+                           TapAt("EquipChangeWindow.settled.1", 80, 235, 435) +     // strengthen
+                           TapAt("EquipIntensifyResultsWIndow.settled.1", 20, 105, 300) + // close
+                           TapAt("EquipIntensifyResultsWIndow.left.1", 20, 270, 35);      // close
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled EquipChangeWindow.open.1 locked False open True",
+                             "probe: settled EquipIntensifyResultsWIndow.open.1 locked False open True",
+                             "probe: quit at end MainMenuWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    for (const char* line : {"probe: fly-away icon 1 risen with picture", "probe: fly-away icon 2 risen with picture", "probe: fly-away icon 1 burst",
+                             "probe: fly-away icon 2 burst", "probe: fly-away icon 1 gone", "probe: fly-away icon 2 gone"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    EXPECT_FALSE(said("probe: fly-away icon 3 ")) << lines;
+    // Each burst gives itself back to the effects once its short life is out.
+    size_t bursts = 0;
+    for (size_t at = output.find("[DEBUG] effect released: BurstEffectCtrl"); at != std::string::npos;
+         at = output.find("[DEBUG] effect released: BurstEffectCtrl", at + 1))
+        bursts++;
+    EXPECT_EQ(bursts, 2u) << output;
+    // The boots went into the blade on the server: 100 experience each.
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("SERVED equip_intensify"), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("#{exp => 200,sid => 2001,"), std::string::npos) << record;
+    EXPECT_EQ(record.find("sid => 2003"), std::string::npos) << record;
+}
+
+// A member who has cleared the forest's three missions has reached the
+// story's second chapter: the mission screen's strip shows both chapters
+// and glides to the mountain pass, which stands in its middle.
+TEST_F(GameRoad, TheMissionScreensStoryMapShowsTheChaptersReachedAndGlidesToTheNewest)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 35, 390) + // missions
+                           TapAt("MissionWindow.storyMap", 5, 285, 90);      // close
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{missions => [#{id => 1001, stars => 3}, #{id => 1002, stars => 3}, #{id => 1003, stars => 3}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    for (const char* line : {"probe: settled MissionWindow.open.1 locked False open True", "probe: quit at end MainMenuWindow.settled.2"})
+        EXPECT_TRUE(said(line)) << line << "\n" << lines;
+    // The strip moved under its clip, which stayed over the strip.
+    EXPECT_TRUE(said("probe: story map stops Forest road, Mountain pass, Mountain pass in the middle, its clip in place")) << lines;
+    EXPECT_TRUE(said("mission screen: story map centred on Mountain pass")) << output;
+}
+
 // Taps on marks, each pressed 20 frames after its mark and let go a frame
 // later.
 static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pair<double, double>>>& taps)
@@ -6708,6 +6773,11 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
     // leaves out the fight's banner.
     EXPECT_TRUE(said("probe: battle mode banner three \"Relay battle: the fallen are replaced\"")) << lines;
     EXPECT_FALSE(said("background: slide banner")) << output;
+    // The mode's banner opens out as it shows, and its opening clip hands
+    // over to the clip that swells its words until it goes.
+    EXPECT_LT(output.find("probe: battle mode banner three opening"), output.find("probe: battle mode banner three opened out")) << lines;
+    EXPECT_NE(output.find("probe: battle mode banner three opened out"), std::string::npos) << lines;
+    EXPECT_TRUE(said("clip chain: ModeThree plays bannerPulse")) << output;
     // The road's and the battle's cameras each keep the field of view they
     // started with, for what later sets it.
     for (const char* camera : {"probe: camera MissionCamera keeps field of view 60", "probe: camera BattleCamera keeps field of view 60"})

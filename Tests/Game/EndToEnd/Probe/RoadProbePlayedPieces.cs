@@ -38,6 +38,8 @@ public partial class RoadProbe
             if (ladders != null) WatchLadderNews(ladders);
             MainMenuWindow menu = w as MainMenuWindow;
             if (menu != null) WatchMenuEntries(menu);
+            MissionWindow missions = w as MissionWindow;
+            if (missions != null) WatchStoryMap(missions.storyMap);
             WatchDropFlourishes(w);
             WatchTwoPictureButtons(w);
             WatchSceneEffects(w);
@@ -367,11 +369,67 @@ public partial class RoadProbe
             SayPiece("pvp award banner \"" + BannerText(hud.awardBanner.gameObject) + "\" in");
         BeastSummonShowWindow evolution = w as BeastSummonShowWindow;
         if (evolution != null && evolution.evolvedBanner != null) WatchEvolvedBanner(evolution.evolvedBanner);
+        EquipChangeWindow strengthening = w as EquipChangeWindow;
+        if (strengthening != null) WatchAbsorbIcons(strengthening);
         LaddersWindow ladders = w as LaddersWindow;
         if (ladders != null)
         {
             WatchRecordLink(ladders);
             WatchFightPips(ladders);
+        }
+    }
+
+    // The mission screen's strip of the story's chapters once its glide is
+    // over: "story map stops <name>, <name>, ...", the stops shown inside
+    // the strip's clip, then ", <name> in the middle" for the stop the strip
+    // stands on when it stands at the strip's middle, and ", its clip in
+    // place" while the strip's clip stands over the strip's middle; the mark
+    // "MissionWindow.storyMap" once a stop stands there.
+    private void WatchStoryMap(StageMapScroller map)
+    {
+        if (map == null || map.chapter == null || map.isGliding || !map.gameObject.activeInHierarchy || map.nodes.Length == 0) return;
+        UIPanel clip = map.GetComponent<UIPanel>();
+        if (clip == null) return;
+        Vector4 region = clip.effectiveClipRegion;
+        List<string> shown = new List<string>();
+        foreach (StageMapNode node in map.nodes)
+        {
+            if (node == null || !node.gameObject.activeSelf) continue;
+            if (Mathf.Abs(node.transform.localPosition.x - region.x) > region.z / 2f) continue;
+            shown.Add(node.label == null ? "" : node.label.text);
+        }
+        StageMapNode current = map.nodes[Mathf.Clamp(map.currentIndex, 0, map.nodes.Length - 1)];
+        float off = map.transform.localPosition.x + current.transform.localPosition.x;
+        bool middle = Mathf.Abs(off) < 0.5f && current.label != null && current.gameObject.activeSelf;
+        bool clipInPlace = Mathf.Abs(map.transform.localPosition.x + region.x) < 0.5f;
+        SayPiece("story map stops " + string.Join(", ", shown.ToArray()) + (middle ? ", " + current.label.text + " in the middle" : "") +
+                 (clipInPlace ? ", its clip in place" : ""));
+        if (middle && !marks.Contains("MissionWindow.storyMap")) Mark("MissionWindow.storyMap");
+    }
+
+    // The strengthening's material pictures as they are absorbed: "fly-away
+    // icon <n> risen with picture <picture>" once it has grown above its
+    // slot, "fly-away icon <n> burst" with the burst at it, and "fly-away
+    // icon <n> gone" once it has dropped away.
+    private readonly HashSet<int> absorbRisen = new HashSet<int>();
+
+    private void WatchAbsorbIcons(EquipChangeWindow w)
+    {
+        for (int i = 0; i < w.absorbEffects.Length; i++)
+        {
+            FlyAwayIcon icon = w.absorbEffects[i];
+            if (icon == null) continue;
+            int n = i + 1;
+            if (icon.gameObject.activeInHierarchy)
+            {
+                if (icon.GetComponentInChildren<BurstEffectCtrl>() != null) SayPiece("fly-away icon " + n + " burst");
+                if (icon.transform.localScale.x > 1.3f && icon.image != null && icon.image.mainTexture != null)
+                {
+                    absorbRisen.Add(n);
+                    SayPiece("fly-away icon " + n + " risen with picture " + icon.image.mainTexture.name);
+                }
+            }
+            else if (absorbRisen.Contains(n)) SayPiece("fly-away icon " + n + " gone");
         }
     }
 
@@ -410,7 +468,8 @@ public partial class RoadProbe
     }
 
     // The background's battle banners as they show: "battle mode banner
-    // <one|three> "<text>"", and "slide banner "<text>" in" once the
+    // <one|three> "<text>"" (then "... opening" and "... opened out" as its
+    // frame opens), and "slide banner "<text>" in" once the
     // sliding one stands inside the screen.
     private void WatchBattleBanners(BackGroundWindow back)
     {
@@ -419,7 +478,16 @@ public partial class RoadProbe
         {
             foreach (GameObject shown in new[] { mode.modeOneBanner, mode.modeThreeBanner })
                 if (shown != null && shown.activeInHierarchy)
-                    SayPiece("battle mode banner " + (shown == mode.modeOneBanner ? "one" : "three") + " \"" + BannerText(shown) + "\"");
+                {
+                    string which = shown == mode.modeOneBanner ? "one" : "three";
+                    SayPiece("battle mode banner " + which + " \"" + BannerText(shown) + "\"");
+                    // Its frame opens out from the middle as it shows.
+                    Transform frame = shown.transform.Find("Frame");
+                    if (frame == null) continue;
+                    if (frame.localScale.x < 0.5f) SayPiece("battle mode banner " + which + " opening");
+                    else if (frame.localScale.x > 0.99f && piecesSaid.Contains("battle mode banner " + which + " opening"))
+                        SayPiece("battle mode banner " + which + " opened out");
+                }
         }
         SlideBanner slide = back.slideBanner;
         if (slide != null && slide.gameObject.activeInHierarchy && Mathf.Abs(slide.transform.localPosition.x) < 1f)
