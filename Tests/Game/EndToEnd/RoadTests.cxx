@@ -3705,6 +3705,68 @@ TEST_F(GameRoad, AHuntedStarSoulStandsInTheHuntsSlotsAndIsCollectedByTaps)
     EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
 }
 
+// A returning member of level 10 hunts and taps the star soul found: a
+// star flies from the hunter into the hunt's first slot, which glows as it
+// shows; a tap on the slot opens the star soul's attributes over the hunt,
+// and their close leads back to it.
+TEST_F(GameRoad, AHuntedStarSoulsSlotTappedShowsItsAttributes)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+                           TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 98, 314) +
+                           TapAt("StarSoulAttrWindow.settled.1", 20, 160, 315);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulAttrWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The flight starts at the hunter, on the screen, and the glow stands
+    // on the slot where the star soul shows (196,628 of 640x960).
+    const std::vector<std::string> flights = LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ");
+    ASSERT_EQ(flights.size(), 1u) << lines;
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(flights[0].c_str(), "%d,%d", &x, &y), 2) << flights[0];
+    EXPECT_TRUE(x >= 0 && x <= 640 && y >= 0 && y <= 960) << flights[0];
+    EXPECT_TRUE(said("probe: star soul effect StarSoulSlot(Clone) over 01 at 196,628")) << lines;
+    EXPECT_TRUE(said("probe: hunt slot 01 301 Soul of Valour at 0,0")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Soul of Valour\" in StarSoulAttrWindow.open.1")) << lines;
+    // The close leaves the hunt where it was.
+    EXPECT_TRUE(said("probe: quit at end StarSoulAttrWindow.left.1")) << lines;
+    EXPECT_FALSE(said("probe: mark StarSoulWindow.gone.1")) << lines;
+}
+
+// A returning member of level 10 holds the star soul his hunt found: it is
+// taken alone into the bag without a question (a worn kind), bursts in its
+// slot and flies as a star to the bag's button, and the slots are empty.
+TEST_F(GameRoad, AHuntedStarSoulHeldInItsSlotIsTakenAloneIntoTheBag)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+                           TapAt("hunt.slots.0.1", 20, 60, 285) + "at mark hunt.slots.1.1 +20 begin touch 1 at 98,314\n" +
+                           "at mark hunt.slots.0.2 +1 end touch 1\n";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "hunt.slots.0.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The burst stands where the slot stood (196,628 of 640x960), the star
+    // lands on Collect all (320,868).
+    EXPECT_TRUE(said("probe: star soul effect StarSoulDevour(Clone) over Hunt(Clone) at 196,628")) << lines;
+    EXPECT_TRUE(said("probe: star soul effect StarSoulArrive(Clone) over Hunt(Clone) at ")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ").size(), 2u) << lines;
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end hunt.slots.0.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("COLLECT 1 star souls kept"), std::string::npos) << served;
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
+}
+
 // A returning member opens the star souls from the menu: the window asks
 // for the star-soul state, the bag and the hunt's holding area once, and
 // its cards', bag's and

@@ -254,6 +254,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchMines();
         WatchNoticePage();
         WatchHuntSlots();
+        WatchStarSoulEffects();
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
@@ -1626,6 +1627,25 @@ public partial class RoadProbe : MonoBehaviour
 
     private const int GuildWindowFrames = 10;
     private const int MineTeamLastFrame = 55;
+
+    private readonly HashSet<int> starSoulEffectsSeen = new HashSet<int>();
+
+    // Each effect of the star souls' window the first frame it is drawn:
+    // "probe: star soul effect <name> over <parent> at x,y" (screen
+    // pixels, from the top left).
+    private void WatchStarSoulEffects()
+    {
+        EffectManager effects = EffectManager.GetInstance();
+        foreach (Component c in effects.effects)
+        {
+            if (c == null || !c.gameObject.name.StartsWith("StarSoul") || !c.gameObject.activeInHierarchy) continue;
+            if (!starSoulEffectsSeen.Add(c.gameObject.GetInstanceID())) continue;
+            UICamera ui = UICamera.FindCameraForLayer(c.gameObject.layer);
+            Vector3 p = ui == null || ui.ownCamera == null ? Vector3.zero : ui.ownCamera.WorldToScreenPoint(c.transform.position);
+            Debug.Log("probe: star soul effect " + c.gameObject.name + " over " + (c.transform.parent == null ? "none" : c.transform.parent.name)
+                + " at " + (int)p.x + "," + (int)(Screen.height - p.y));
+        }
+    }
 
     private int huntSlotsShown = -1;
     private readonly Dictionary<int, int> huntSlotsVisits = new Dictionary<int, int>();
