@@ -10621,6 +10621,9 @@ TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
                                 "GuildMijingAwardApplyListWindow.open.2", "MessageWindow.open.1", "GuildMijingAwardApplyListWindow.open.3",
                                 "GuildMijingAwardApplyListWindow.open.4", "MessageWindow.open.2", "GuildMainJoinWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The ways to pay for the opening, a row each with its price.
+    for (const char* shown : {"Label \"Guild funds\"", "Price \"500\"", "Label \"Gems\"", "Price \"100\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildMijingOpenSelectWindow.open.1")) << shown << "\n" << lines;
     // A tap on an entry opens its queue once.
     EXPECT_FALSE(said("GuildMijingAwardApplyListWindow.open.5")) << lines;
     // The realm's two prizes, nobody in their queues.
