@@ -5551,6 +5551,36 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
     EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
 }
 
+// Fin, who holds a Sorceress and was last seen at 9:05 (server time),
+// shares with Ann: the sharing window's received line names the card in
+// its quality's colour, marked as a share waiting, and its tap opens the
+// card book on the Sorceress, whose close shows the sharing window again.
+// The send tab's line names Fin, his level and when he was last seen.
+TEST_F(GameRoad, ASharedCardsLineOpensTheCardBookAndTheSendLineSaysWhenTheFriendWasSeen)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+                           TapAt("FriendsShareWindow.settled.1", 20, 160, 130) + TapAt("CardBookWindow.settled.1", 20, 160, 440) +
+                           TapAt("FriendsShareWindow.settled.2", 20, 210, 90);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    // 1798851900 s is 9:05 at UTC+8.
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 104, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+           "  missions => [], team => [], friends => [<<\"p1001\">>], online => #{seconds => 0, at => 1798851900000, claimed => []}}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "share.send.shown", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown")) << lines;
+    EXPECT_TRUE(said("probe: quit at end share.send.shown")) << lines;
+}
+
 // Ann enters Fin's invitation code by taps: the sharing window's invite
 // opens the invitation hub, whose entry tab's button opens the code popup;
 // Fin's code, typed with a dash, names Fin's id, and the server gives Ann the

@@ -379,6 +379,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchMarquee();
         WatchRest();
         WatchGuildMembersTab();
+        WatchShareSendTab();
         if (!quitting) WatchGuidePointer();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
@@ -1682,6 +1683,23 @@ public partial class RoadProbe : MonoBehaviour
 
     // The guild home's members tab once its lines have come and the
     // screen is free: "guild.members.shown".
+    // The sharing window's send tab once its lines show and the screen is
+    // free, its lines' texts logged: "share.send.shown".
+    private void WatchShareSendTab()
+    {
+        if (marks.Contains("share.send.shown") || Locked() || RepliesAwaited()) return;
+        WindowManager windows = WindowManager.get_Instance();
+        FriendsShareWindow shares = windows == null ? null : windows.FindWindow<FriendsShareWindow>();
+        if (shares == null || !shares.IsOpen || shares.sendView == null || !shares.sendView.gameObject.activeInHierarchy
+            || shares.sendView.items == null || shares.sendView.items.Count == 0) return;
+        foreach (Component c in shares.sendView.GetComponentsInChildren(typeof(ConditionLineButton), false))
+        {
+            ConditionLineButton line = (ConditionLineButton)c;
+            if (line.textLabel != null) Debug.Log("probe: shown Text \"" + line.textLabel.text + "\" in share.send.shown");
+        }
+        Mark("share.send.shown");
+    }
+
     private void WatchGuildMembersTab()
     {
         if (marks.Contains("guild.members.shown") || Locked() || RepliesAwaited()) return;
