@@ -359,7 +359,7 @@ public class StarSoulHuntView : BehaviourBase
         // The finds fly in from the hunters on the next frame; the row turns
         // to the new hunter while they fly, and the flight frees the lock.
         yield return null;
-        if (slotList == null) yield break;
+        if (slotList == null) { MaskWindow.Unlock(); yield break; }
         // They come from the hunter who found them: the current one of the
         // row, or the gem hunt's figure.
         GameObject finder = mode == 0 && hunterIndex >= 0 && hunterIndex < hunters.Length ? hunters[hunterIndex] : batchFigure;
