@@ -7,34 +7,15 @@ using System;
 using System.Collections.Generic;
 using NuvraEngine;
 
-// One row of the share lists: the friend's name, and in the send list his
-// level.
-public class FriendShareItem : ItemControl
-{
-    public UITextLabel levelLabel;
-    [NonSerialized] public FriendShareRecord record;
-
-    public void Set(FriendShareRecord value, int mode)
-    {
-        record = value;
-        ShowName(value == null ? "" : value.term1 == null ? value.text0 : value.term1.GetValueText());
-        if (levelLabel == null) return;
-        levelLabel.gameObject.SetActive(mode == FriendShareListView.SendMode && value != null);
-        if (mode == FriendShareListView.SendMode && value != null)
-            levelLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(FriendsShareWindow.LevelTextKey, value.text2);
-    }
-
-    public override void DoClickCallback() { MaskWindow.Unlock(); }
-}
-
-// The received shares (mode 0) or the friends to send to (mode 1). Another
-// mode keeps the records shown; a list the share manager does not hold
-// reloads nothing, so the rows stay as they were.
+// The received shares (mode 0) or the friends to send to (mode 1), a line
+// each saying what the share or the friend tells. Another mode keeps the
+// records shown; a list the share manager does not hold reloads nothing,
+// so the rows stay as they were.
 public class FriendShareListView : TypedListView
 {
     public const string OwnerClass = "FriendsShareWindow";
-    public const int ReceivedMode = 0;
-    public const int SendMode = 1;
+    public const int ReceivedMode = ConditionLineButton.ReceivedMode;
+    public const int SendMode = ConditionLineButton.SendMode;
     [NonSerialized] public int mode;
     [NonSerialized] public FriendShareRecord[] records;
 
@@ -51,8 +32,9 @@ public class FriendShareListView : TypedListView
 
     public override void FillItem(GameObject item, int i)
     {
-        FriendShareItem control = OwnedControl<FriendShareItem>(item);
-        if (control != null) control.Set(records != null && i < records.Length ? records[i] : null, mode);
+        ConditionLineButton control = OwnedControl<ConditionLineButton>(item);
+        FriendShareRecord record = records != null && i < records.Length ? records[i] : null;
+        if (control != null) control.Set(mode, record == null ? null : record.condition);
     }
 }
 

@@ -106,15 +106,15 @@ action(friend_recommend, _, St = #{uid := Own}) ->
 
 %% --- friend sharing --------------------------------------------------------------------
 
-%% The shares received (who shared, with the name), the friends the player
-%% can still send to today (uid, name, level, VIP level) and the shares
-%% sent today.
+%% The shares received (who shared, with the share's line), the friends
+%% the player can still send to today (uid, line, level, VIP level) and the
+%% shares sent today; the lines are game_server_share_lines'.
 action(share_list, _, St = #{tables := T}) ->
     R = record(St),
-    Received = [{client(U), client(maps:get(name, game_server_roles:record(U), <<>>))} || U <- maps:get(shares_in, R, [])],
+    Received = [{client(U), game_server_share_lines:received(U, R, T)} || U <- maps:get(shares_in, R, [])],
     Sendable = [begin
                     F = game_server_roles:record(U),
-                    {client(U), client(maps:get(name, F, <<>>)), integer_to_list(level(F, {player, T})),
+                    {client(U), game_server_share_lines:sendable(U, T), integer_to_list(level(F, {player, T})),
                      integer_to_list(level(F, {vip, T}))}
                 end || U <- share_targets(R)],
     {ok, #{list => [list_to_tuple(Received), list_to_tuple(Sendable), length(maps:get(shares_sent, R, []))]}, [], St};
@@ -135,16 +135,20 @@ action(share_receive_all, _, St = #{config := C}) ->
 %% limit: each share waits in the friend's received list and gives the
 %% sender money, and every tenth share of the day the share's prop. The
 %% reply is [prop, prop count, shares sent, money].
-action(share_send_all, _, St = #{uid := Own, config := C}) ->
+action(share_send_all, _, St = #{uid := Own, config := C, tables := T}) ->
     {Sid, _} = maps:get(friend_share_gift, C, {71001, 1}),
     Money = maps:get(friend_share_money, C, 100),
     R0 = record(St),
     Sent0 = length(maps:get(shares_sent, R0, [])),
     Targets = lists:sublist(share_targets(R0), max(0, ?SHARE_LIMIT - Sent0)),
     Targets =/= [] orelse throw({refuse, "nothing_to_send", "nobody to send a share to today"}),
+    At = game_server_share_lines:sent_at(),
     [update_role(U, fun(F) ->
         In = maps:get(shares_in, F, []),
-        case lists:member(Own, In) of true -> {ok}; false -> {ok, F#{shares_in => In ++ [Own]}} end
+        case lists:member(Own, In) of
+            true -> {ok};
+            false -> {ok, F#{shares_in => In ++ [Own], share_times => (maps:get(share_times, F, #{}))#{Own => At}}}
+        end
      end) || U <- Targets],
     N = length(Targets),
     Props = (Sent0 + N) div 10 - Sent0 div 10,
@@ -154,8 +158,8 @@ action(share_send_all, _, St = #{uid := Own, config := C}) ->
         {{G, R1}, R1}
     end),
     %% Each friend playing now sees the share among those received.
-    Name = client(maps:get(name, R2, <<>>)),
-    [tell(U, [{push, 'FriendSharePush', [{'KindKey', {'$atom', 'ShareKind1'}}, {'DataKey', {{client(Own), Name}}}]}])
+    [tell(U, [{push, 'FriendSharePush', [{'KindKey', {'$atom', 'ShareKind1'}},
+                                         {'DataKey', {{client(Own), game_server_share_lines:received(Own, game_server_roles:record(U), T)}}}]}])
      || U <- Targets],
     io:format("SHARE sent ~b~n", [N]),
     {ok, #{sent => [Sid, Props, N, N * Money]}, currency_pushes([money], R2) ++ gain_pushes([G || G = {item, _, _} <- Gains], R2), St}.

@@ -1,9 +1,11 @@
 // How to pay for opening a secret realm: the guild's funds (not offered to
 // a plain member) or the player's gems (from a VIP level), each at the
-// realm's current price; an option whose price index lies past its price
-// list is not offered, and a lone option moves to the middle. A price the
+// realm's current price, the two rows of the window's list of ways; an
+// option whose price index lies past its price list is not offered, and a
+// lone option moves to the middle of the window. A price the
 // funds or gems cannot pay is told and nothing is sent.
 using System;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class GuildMijingOpenSelectWindow : WindowBase
@@ -18,11 +20,16 @@ public class GuildMijingOpenSelectWindow : WindowBase
     public const int ReopenSound = 600066;
     public const string FundsShortTextKey = "guild_realm_funds_short";
     public const string GemsShortTextKey = "guild_realm_gems_short";
+    public const string FundsWayTextKey = "guild_realm_pay_funds";
+    public const string GemsWayTextKey = "guild_realm_pay_gems";
 
-    public UITextLabel guildPriceLabel;
-    public UITextLabel diamondPriceLabel;
-    public GameObject guildOption;
-    public GameObject diamondOption;
+    // The ways to pay, the funds' row first; a row of the prefab each.
+    public GuildMijingOpenSelectList optionList;
+    public GameObject optionPrefab;
+    [NonSerialized] public UITextLabel guildPriceLabel;
+    [NonSerialized] public UITextLabel diamondPriceLabel;
+    [NonSerialized] public GameObject guildOption;
+    [NonSerialized] public GameObject diamondOption;
     public UITextLabel guildFundsLabel;
     public UITextLabel diamondsLabel;
     public GameObject noOptionObject;
@@ -45,6 +52,7 @@ public class GuildMijingOpenSelectWindow : WindowBase
     {
         realm = r;
         mode = openMode;
+        MakeOptions();
         Guild g = GuildManager.GetInstance().guild;
         Player p = PlayerManager.GetInstance().player;
         if (guildFundsLabel != null) guildFundsLabel.text = (g == null ? 0 : g.funds).ToString();
@@ -60,16 +68,40 @@ public class GuildMijingOpenSelectWindow : WindowBase
         else if (h == 1) ToMiddle(diamondOption);
     }
 
-    private static void ToMiddle(GameObject g)
+    // The two rows of the list, and their price labels.
+    private void MakeOptions()
+    {
+        if (optionList == null) return;
+        optionList.ownerWindow = this;
+        optionList.Init(new List<string> { WindowManager.Text(FundsWayTextKey), WindowManager.Text(GemsWayTextKey) });
+        List<GameObject> rows = optionList.items ?? new List<GameObject>();
+        guildOption = rows.Count > 0 ? rows[0] : null;
+        diamondOption = rows.Count > 1 ? rows[1] : null;
+        guildPriceLabel = GuildMijingOpenSelectList.PriceOf(guildOption);
+        diamondPriceLabel = GuildMijingOpenSelectList.PriceOf(diamondOption);
+    }
+
+    // A lone option stands in the middle of the window: x = 0 of the
+    // window's content, wherever its list stands.
+    private void ToMiddle(GameObject g)
     {
         if (g == null) return;
         Vector3 p = g.transform.localPosition;
-        g.transform.localPosition = new Vector3(0f, p.y, p.z);
+        float listX = optionList == null ? 0f : optionList.transform.localPosition.x;
+        g.transform.localPosition = new Vector3(-listX, p.y, p.z);
     }
 
     private static void Show(GameObject g, bool on) { if (g != null) g.SetActive(on); }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
+
+    // The rows are named by their place; each stands for its way to pay.
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button == guildOption) { ButtonClicked(GuildOptionName); return; }
+        if (button != null && button == diamondOption) { ButtonClicked(GemsOptionName); return; }
+        base.ButtonClicked(button);
+    }
 
     public override void ButtonClicked(string name)
     {

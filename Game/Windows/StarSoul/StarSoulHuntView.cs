@@ -146,6 +146,8 @@ public class StarSoulHuntView : BehaviourBase
             slotList.ownerWindow = owner;
             if (slotList.itemPrefab == null) slotList.itemPrefab = resultIconPrefab;
             if (slotList.target == null) slotList.target = rowContainer;
+            if (collectButton != null) slotList.devourTarget = collectButton.gameObject;
+            slotList.effectRoot = transform;
             slotList.afterTake = delegate(int gained) { OnCollectReply(gained, null, null); };
         }
         Refresh();
@@ -345,24 +347,31 @@ public class StarSoulHuntView : BehaviourBase
         // The line's window may begin only after the hunt effect below has
         // taken the lock; it leaves the lock to the effect, which releases
         // it at its end.
-        // The line's window may begin only after the hunt effect below has
-        // taken the lock, so it leaves the lock to the effect.
         if (gained > 0) WindowManager.get_Instance().ShowMessageLine(GetText(GainedTextKey, gained), false);
         RefreshLabels();
         PlaySound(mode == 0 ? SoundHunt0 : batchPending ? SoundBatch1 : SoundHunt1);
         if (slotList != null) slotList.subMode = batchPending ? 1 : 0;
-        RebuildResults();
+        // The screen stays held from the hunt's tap until the finds have
+        // landed: a tap on a slot between the two would land on a slot
+        // about to be hidden for its flight.
+        RebuildResults(false);
         batchPending = false;
         // The finds fly in from the hunters on the next frame; the row turns
         // to the new hunter while they fly, and the flight frees the lock.
         yield return null;
-        if (slotList == null) yield break;
+        if (slotList == null) { MaskWindow.Unlock(); yield break; }
+        // They come from the hunter who found them: the current one of the
+        // row, or the gem hunt's figure.
+        GameObject finder = mode == 0 && hunterIndex >= 0 && hunterIndex < hunters.Length ? hunters[hunterIndex] : batchFigure;
+        if (finder != null) slotList.target = finder;
         slotList.FlyIn(slotList.ShownIcons(), delegate { if (this != null) ShowMode(); }, MaskWindow.Unlock);
     }
 
     // The grid shows the holding area: each star soul an icon, at most as
     // many as the area holds; any further ones are logged and left out.
-    public void RebuildResults()
+    public void RebuildResults() { RebuildResults(true); }
+
+    public void RebuildResults(bool freeScreen)
     {
         StorageManager storage = StorageManager.GetInstance();
         resultStorageVersion = storage.generalChangeCount;
@@ -382,7 +391,7 @@ public class StarSoulHuntView : BehaviourBase
             iconCount = slots;
         }
         if (collectButton != null) collectButton.SetDisabled(iconCount == 0);
-        MaskWindow.Unlock();
+        if (freeScreen) MaskWindow.Unlock();
     }
 
     // The places of the grid: as many as there are results, up to the

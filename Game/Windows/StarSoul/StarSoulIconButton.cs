@@ -1,6 +1,7 @@
 // A star soul as a button: its name in its quality's colour over its icon.
 // A click runs the click callback when one is set; without one it opens the
-// star soul's attribute view. A long press runs the long-press callback.
+// star soul's attribute view. A press held long runs the long-press
+// callback.
 using System;
 using NuvraEngine;
 
@@ -8,7 +9,6 @@ public class StarSoulIconButton : ButtonBase
 {
     // Icon id, then the quality text.
     public const string IconPathFormat = "icon/starsoul_{0}_{1}";
-    public const float HoldSeconds = 0.8f;
 
     public UITextLabel nameLabel;
     public GameObject iconHolder;
@@ -19,8 +19,6 @@ public class StarSoulIconButton : ButtonBase
     [NonSerialized] public StarSoul starSoul;
     [NonSerialized] public string iconPath = "";
     [NonSerialized] public Action<StarSoulIconButton> click;
-
-    private float pressedAt = -1f;
 
     public void Init(StarSoul soul)
     {
@@ -66,20 +64,20 @@ public class StarSoulIconButton : ButtonBase
         if (nameLabel != null) nameLabel.text = "";
     }
 
-    // The toolkit's press and release: held long enough, the release is a
-    // long press and no click follows.
+    // A press held for the button's long-press time runs the long press
+    // while it is still held (the press timer of every button); its
+    // release is then no click.
     public override void OnPress(bool down)
     {
-        if (down) { pressedAt = Time.realtimeSinceStartup; return; }
-        bool held = pressedAt >= 0f && Time.realtimeSinceStartup - pressedAt >= HoldSeconds;
-        pressedAt = -1f;
-        if (held) { suppressClick = true; OnLongPress(); }
+        if (down) suppressClick = false;
+        base.OnPress(down);
     }
 
     private bool suppressClick;
 
     public override void OnLongPress()
     {
+        suppressClick = true;
         if (longPress != null) longPress(this);
     }
 

@@ -3705,6 +3705,68 @@ TEST_F(GameRoad, AHuntedStarSoulStandsInTheHuntsSlotsAndIsCollectedByTaps)
     EXPECT_NE(record.find("money=>8100"), std::string::npos) << record;
 }
 
+// A returning member of level 10 hunts and taps the star soul found: a
+// star flies from the hunter into the hunt's first slot, which glows as it
+// shows; a tap on the slot opens the star soul's attributes over the hunt,
+// and their close leads back to it.
+TEST_F(GameRoad, AHuntedStarSoulsSlotTappedShowsItsAttributes)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+                           TapAt("hunt.slots.0.1", 20, 60, 285) + TapAt("hunt.slots.1.1", 20, 98, 314) +
+                           TapAt("StarSoulAttrWindow.settled.1", 20, 160, 315);
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "StarSoulAttrWindow.left.1", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The flight starts at the hunter, on the screen, and the glow stands
+    // on the slot where the star soul shows (196,628 of 640x960).
+    const std::vector<std::string> flights = LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ");
+    ASSERT_EQ(flights.size(), 1u) << lines;
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(flights[0].c_str(), "%d,%d", &x, &y), 2) << flights[0];
+    EXPECT_TRUE(x >= 0 && x <= 640 && y >= 0 && y <= 960) << flights[0];
+    EXPECT_TRUE(said("probe: star soul effect StarSoulSlot(Clone) over 01 at 196,628")) << lines;
+    EXPECT_TRUE(said("probe: hunt slot 01 301 Soul of Valour at 0,0")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Soul of Valour\" in StarSoulAttrWindow.open.1")) << lines;
+    // The close leaves the hunt where it was.
+    EXPECT_TRUE(said("probe: quit at end StarSoulAttrWindow.left.1")) << lines;
+    EXPECT_FALSE(said("probe: mark StarSoulWindow.gone.1")) << lines;
+}
+
+// A returning member of level 10 holds the star soul his hunt found: it is
+// taken alone into the bag without a question (a worn kind), bursts in its
+// slot and flies as a star to the bag's button, and the slots are empty.
+TEST_F(GameRoad, AHuntedStarSoulHeldInItsSlotIsTakenAloneIntoTheBag)
+{
+    std::string timeline = TapAt("NoticeWindow.settled.1", 20, 160, 445) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 20, 55, 450) +
+                           TapAt("MainMenuWindow.settled.after.NoticeWindow.gone.1", 60, 85, 390) +
+                           TapAt("hunt.slots.0.1", 20, 60, 285) + "at mark hunt.slots.1.1 +20 begin touch 1 at 98,314\n" +
+                           "at mark hunt.slots.0.2 +1 end touch 1\n";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 4500}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "hunt.slots.0.2", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    // The burst stands where the slot stood (196,628 of 640x960), the star
+    // lands on Collect all (320,868).
+    EXPECT_TRUE(said("probe: star soul effect StarSoulDevour(Clone) over Hunt(Clone) at 196,628")) << lines;
+    EXPECT_TRUE(said("probe: star soul effect StarSoulArrive(Clone) over Hunt(Clone) at ")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: star soul effect StarSoulFly(Clone) over Hunt(Clone) at ").size(), 2u) << lines;
+    EXPECT_FALSE(said("probe: mark MessageWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: quit at end hunt.slots.0.2")) << lines;
+    const std::string served = game->stop();
+    EXPECT_NE(served.find("COLLECT 1 star souls kept"), std::string::npos) << served;
+    std::string record = ReadText(root / "run/roles/p1001.terms");
+    record.erase(std::remove_if(record.begin(), record.end(), [](unsigned char c) { return std::isspace(c) != 0; }), record.end());
+    EXPECT_NE(record.find("star_souls_held=>[]"), std::string::npos) << record;
+}
+
 // A returning member opens the star souls from the menu: the window asks
 // for the star-soul state, the bag and the hunt's holding area once, and
 // its cards', bag's and
@@ -5552,6 +5614,36 @@ TEST_F(GameRoad, FriendsReceiveAndSendTheirSharesByTaps)
     EXPECT_NE(ann.find("#{count => 4,sid => 71001}"), std::string::npos) << ann;
     const std::string fin = ReadText(root / "run/roles/p1002.terms");
     EXPECT_NE(fin.find("shares_in => [<<\"p1001\">>]"), std::string::npos) << fin;
+}
+
+// Fin, who holds a Sorceress and was last seen at 9:05 (server time),
+// shares with Ann: the sharing window's received line names the card in
+// its quality's colour, marked as a share waiting, and its tap opens the
+// card book on the Sorceress, whose close shows the sharing window again.
+// The send tab's line names Fin, his level and when he was last seen.
+TEST_F(GameRoad, ASharedCardsLineOpensTheCardBookAndTheSendLineSaysWhenTheFriendWasSeen)
+{
+    std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 295, 450) + TapAt("MainMenuWindow.settled.1", 60, 160, 350) +
+                           TapAt("FriendsShareWindow.settled.1", 20, 160, 130) + TapAt("CardBookWindow.settled.1", 20, 160, 440) +
+                           TapAt("FriendsShareWindow.settled.2", 20, 210, 90);
+    seedReturningMember("Ann");
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"fin\">>}, <<\"Fin\">>}.\n";
+    std::filesystem::create_directories(root / "run/roles");
+    // 1798851900 s is 9:05 at UTC+8.
+    std::ofstream(root / "run/roles/p1002.terms")
+        << "{role_record, 1, #{uid => <<\"p1002\">>, name => <<\"Fin\">>, exp => 0, money => 0, gems => 0, stamina => 60,\n"
+           "  cards => [#{uid => <<\"f1\">>, sid => 104, exp => 0, equips => []}], equips => [], props => [], mails => [],\n"
+           "  missions => [], team => [], friends => [<<\"p1001\">>], online => #{seconds => 0, at => 1798851900000, claimed => []}}}.\n";
+    startServers("", "{new_role_with, #{friends => [<<\"p1002\">>], shares_in => [<<\"p1002\">>]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "share.send.shown", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: settled CardBookWindow.open.1 locked False open True")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"A friend shares his purple[-] card [c04dff]Sorceress[-].\" in FriendsShareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Fin, level 1, last seen [9:05].\" in share.send.shown")) << lines;
+    EXPECT_TRUE(said("probe: quit at end share.send.shown")) << lines;
 }
 
 // Ann enters Fin's invitation code by taps: the sharing window's invite
@@ -10661,6 +10753,9 @@ TEST_F(GameRoad, ARealmsPrizeIsAppliedForAndWithdrawnFromByTaps)
                                 "GuildMijingAwardApplyListWindow.open.2", "MessageWindow.open.1", "GuildMijingAwardApplyListWindow.open.3",
                                 "GuildMijingAwardApplyListWindow.open.4", "MessageWindow.open.2", "GuildMainJoinWindow.open.2"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << lines;
+    // The ways to pay for the opening, a row each with its price.
+    for (const char* shown : {"Label \"Guild funds\"", "Price \"500\"", "Label \"Gems\"", "Price \"100\""})
+        EXPECT_TRUE(said(std::string("probe: shown ") + shown + " in GuildMijingOpenSelectWindow.open.1")) << shown << "\n" << lines;
     // A tap on an entry opens its queue once.
     EXPECT_FALSE(said("GuildMijingAwardApplyListWindow.open.5")) << lines;
     // The realm's two prizes, nobody in their queues.

@@ -30,6 +30,20 @@ public class FriendsShareManagerTests
         Assert.AreEqual(new[] { "c0", "d0" }, new[] { m.GetFourValueFeed()[0].text2, m.GetFourValueFeed()[0].text3 });
     }
 
+    // An entry's second element read as the window's line: five texts in
+    // order; a line too short or no tuple at all is no line, and the entry
+    // stays.
+    [Test]
+    public void AnEntrysSecondElementIsReadAsItsLineWhenItIsOne()
+    {
+        FriendShareRecord r = FriendShareRecord.Parse(A(S("p2"), A(S("card"), S("104"), S("1798851900"), S("Fin"), S("1"))), false);
+        Assert.AreEqual(new object[] { "card", "104", "1798851900", "Fin", 1 },
+                        new object[] { r.condition.code, r.condition.value, r.condition.time, r.condition.name, r.condition.state });
+        Assert.IsNull(FriendShareRecord.Parse(A(S("p2"), A(S("card"), S("104"))), false).condition, "a short tuple");
+        FriendShareRecord named = FriendShareRecord.Parse(A(S("p2"), S("Fin")), false);
+        Assert.AreEqual(new object[] { "p2", null }, new object[] { named.text0, named.condition }, "a plain name");
+    }
+
     [TestCase(49, 1, false)]
     [TestCase(50, 0, true)]
     [TestCase(75, 0, true)]

@@ -178,8 +178,9 @@ public class ServeFeatureStateTests
                 ServeSession.Port<FriendSharePort>().Access(delegate(int a, int b, int c, int d) { shared = true; });
                 ann.Pump(delegate { return shared && pushes.Contains(Other + " " + ProtocolLiterals.FriendSharePush); }, "the share at Bea's");
                 FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
-                Assert.IsTrue(received != null && received.Length == 1 && received[0].text0 == "p1002"
-                              && received[0].term1.GetValueText() == "Ann", "Bea's received shares hold Ann's");
+                // The pushed share's line names Ann and is marked as waiting.
+                Assert.IsTrue(received != null && received.Length == 1 && received[0].text0 == "p1002" && received[0].condition != null
+                              && received[0].condition.name == "Ann" && received[0].condition.state == 1, "Bea's received shares hold Ann's");
                 Assert.AreEqual(3, server.CountOnceAtLeast("DELIVERED 1", 3), server.Output);
                 Assert.IsFalse(pushes.Contains(ann.net.Host + " " + ProtocolLiterals.FriendSharePush), "the sharer is not told of her own share");
             }

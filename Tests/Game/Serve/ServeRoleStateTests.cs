@@ -912,7 +912,10 @@ public class ServeRoleStateTests
                 ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });
                 ann.Pump(delegate { return listed; }, "the share list");
                 FriendShareRecord[] sendable = FriendsShareManager.GetInstance().GetFourValueFeed();
-                Assert.AreEqual(new[] { First, "Bea" }, new[] { sendable[0].text0, sendable[0].term1.GetValueText() });
+                // Bea's line: her level (5), her name, never seen playing.
+                ShareCondition line = sendable[0].condition;
+                Assert.AreEqual(new[] { First, "lv", "5", "Bea", "0", "0" },
+                                new[] { sendable[0].text0, line.code, line.value, line.name, line.time, line.state.ToString() });
 
                 int[] sent = null;
                 int money = ann.Me.currency1;
@@ -937,7 +940,8 @@ public class ServeRoleStateTests
                 ServeSession.Port<FriendSharePort>().Access((Action)delegate { listed = true; });
                 bea.Pump(delegate { return listed; }, "Bea's share list");
                 FriendShareRecord[] received = FriendsShareManager.GetInstance().GetTwoValueFeed();
-                Assert.AreEqual(new[] { Second, "Ann" }, new[] { received[0].text0, received[0].term1.GetValueText() });
+                // Ann's share tells her first card, marked as waiting.
+                Assert.AreEqual(new[] { Second, "card", "Ann", "1" }, new[] { received[0].text0, received[0].condition.code, received[0].condition.name, received[0].condition.state.ToString() });
                 int[] claimed = null;
                 ServeSession.Port<FriendSharePort>().Access(delegate(int sid, int n) { claimed = new[] { sid, n }; });
                 bea.Pump(delegate { return claimed != null && StorageManager.GetInstance().GetPropCount(71001) == 4; }, "the share's prop");

@@ -254,6 +254,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchMines();
         WatchNoticePage();
         WatchHuntSlots();
+        WatchStarSoulEffects();
         WatchHonour();
         WatchHeroRoadAward();
         WatchCrossServerSearch();
@@ -378,6 +379,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchMarquee();
         WatchRest();
         WatchGuildMembersTab();
+        WatchShareSendTab();
         if (!quitting) WatchGuidePointer();
         if (quitting || !goldens) return;
         if (FramesSince("GameLoginWindow.open") == ChannelLoginFrames) Keep("channel-login");
@@ -1627,6 +1629,25 @@ public partial class RoadProbe : MonoBehaviour
     private const int GuildWindowFrames = 10;
     private const int MineTeamLastFrame = 55;
 
+    private readonly HashSet<int> starSoulEffectsSeen = new HashSet<int>();
+
+    // Each effect of the star souls' window the first frame it is drawn:
+    // "probe: star soul effect <name> over <parent> at x,y" (screen
+    // pixels, from the top left).
+    private void WatchStarSoulEffects()
+    {
+        EffectManager effects = EffectManager.GetInstance();
+        foreach (Component c in effects.effects)
+        {
+            if (c == null || !c.gameObject.name.StartsWith("StarSoul") || !c.gameObject.activeInHierarchy) continue;
+            if (!starSoulEffectsSeen.Add(c.gameObject.GetInstanceID())) continue;
+            UICamera ui = UICamera.FindCameraForLayer(c.gameObject.layer);
+            Vector3 p = ui == null || ui.ownCamera == null ? Vector3.zero : ui.ownCamera.WorldToScreenPoint(c.transform.position);
+            Debug.Log("probe: star soul effect " + c.gameObject.name + " over " + (c.transform.parent == null ? "none" : c.transform.parent.name)
+                + " at " + (int)p.x + "," + (int)(Screen.height - p.y));
+        }
+    }
+
     private int huntSlotsShown = -1;
     private readonly Dictionary<int, int> huntSlotsVisits = new Dictionary<int, int>();
 
@@ -1662,6 +1683,23 @@ public partial class RoadProbe : MonoBehaviour
 
     // The guild home's members tab once its lines have come and the
     // screen is free: "guild.members.shown".
+    // The sharing window's send tab once its lines show and the screen is
+    // free, its lines' texts logged: "share.send.shown".
+    private void WatchShareSendTab()
+    {
+        if (marks.Contains("share.send.shown") || Locked() || RepliesAwaited()) return;
+        WindowManager windows = WindowManager.get_Instance();
+        FriendsShareWindow shares = windows == null ? null : windows.FindWindow<FriendsShareWindow>();
+        if (shares == null || !shares.IsOpen || shares.sendView == null || !shares.sendView.gameObject.activeInHierarchy
+            || shares.sendView.items == null || shares.sendView.items.Count == 0) return;
+        foreach (Component c in shares.sendView.GetComponentsInChildren(typeof(ConditionLineButton), false))
+        {
+            ConditionLineButton line = (ConditionLineButton)c;
+            if (line.textLabel != null) Debug.Log("probe: shown Text \"" + line.textLabel.text + "\" in share.send.shown");
+        }
+        Mark("share.send.shown");
+    }
+
     private void WatchGuildMembersTab()
     {
         if (marks.Contains("guild.members.shown") || Locked() || RepliesAwaited()) return;

@@ -377,7 +377,7 @@ public class GuildFounderScenarioDriver : ServedMenuDriver
               && pay.diamondPriceLabel.text == "100" && pay.diamondsLabel.text == "500",
             "its opening offers the leader 500 funds or 100 gems: " + (pay == null ? "" : pay.guildPriceLabel.text + " " + pay.diamondPriceLabel.text));
         if (!Settled(pay)) { Finish(); yield break; }
-        TapPath(pay, "Content/gemsOption");
+        TapOnceItTakes(pay.diamondOption.transform, "the gems' row");
         // The list asks for the realms again; the row that showed the
         // barrow closed sees it open and shows the opened effect once.
         yield return StartCoroutine(Until(() => Windows.FindPopup<GuildMijingOpenSelectWindow>() == null && Free()));
