@@ -472,7 +472,8 @@ private:
 // The road's requests to the game server from the login to the main menu's
 // last, for a member whose role the server keeps; the fourth inventory is
 // the beasts', the notice data the lucky wheel's featured notice asks for as
-// the notice refresh is read.
+// the notice refresh is read. The menu's ladder entry is ready as the menu
+// begins: its running season is the first of the menu's own requests.
 std::vector<std::string> TheRoadsRequests()
 {
     return {
@@ -480,7 +481,7 @@ std::vector<std::string> TheRoadsRequests()
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "notice_data", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
-        "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
+        "bulletin_new", "player_texts", "ladder_season", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
 }
 
 // The channel login screen's places in window points: the account field,
