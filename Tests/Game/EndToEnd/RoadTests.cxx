@@ -7485,9 +7485,11 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 // mission screen's Stages): the map's timed chapters, the halls' missions,
 // the echo hall's preparation and its start. The won fight's end hands its
 // awards to the mission's award window once the result stood, without the
-// cards' EXP display of a story fight; the window's OK takes the fight back
-// to the preparation, once the blade it won is put on; the preparation's
-// close and the menu's Mission lead back onto the map, free.
+// cards' EXP display of a story fight; the window's OK offers the blade it
+// won as a row, whose detail opens over the battle and whose close comes
+// back to the offer; the offer's Put on takes the fight back to the
+// preparation once the blade is put on; the preparation's close and the
+// menu's Mission lead back onto the map, free.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -7500,7 +7502,10 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         // The result is left once its coin has popped out.
         {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
-        {"GearUpWindow.settled.1", 110, 270, nullptr},
+        // The blade's row shows its detail; the detail's close comes back.
+        {"GearUpWindow.settled.1", 160, 195, "EquipAttrWindow"},
+        {"EquipAttrWindow.settled.1", 285, 40, nullptr},
+        {"GearUpWindow.settled.2", 110, 320, nullptr},
         // The preparation's close leads to the menu, and from there the
         // map opens again.
         {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
@@ -7521,8 +7526,14 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Over the money gained a coin pops up and arcs away.
     EXPECT_TRUE(said("probe: drop sym_coin pops up in FubenAwardWindow")) << lines;
+    // The offer lists the blade as a row; its detail opened over the
+    // battle, which stayed, and its close brought the offer back.
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1")) << lines;
+    EXPECT_TRUE(said("windows: EquipAttrWindow on 8 below, the previous BattleWindow kept")) << output;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_LT(lines.find("probe: mark EquipAttrWindow.left.1"), lines.find("probe: mark GearUpWindow.open.2")) << lines;
     // Put on closed the box: the preparation it stood over came back.
-    const size_t gone = lines.find("probe: mark GearUpWindow.left.1");
+    const size_t gone = lines.find("probe: mark GearUpWindow.left.2");
     EXPECT_NE(gone, std::string::npos) << lines;
     EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
     // The halls name no picture of their own: the first battle picture
