@@ -9664,8 +9664,8 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
 // on Ann's group; the match of the first round's two winners is open for
 // guessing, and its place opens the guess, where Ann guesses the second
 // player, looks at what a right guess pays (the tally award of a winner
-// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far
-// and close back to the bracket; the place Ann's first match led to opens that
+// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far,
+// their tallies' tab shows the tallies' awards, and they close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
 // again in the battle, which comes back to the menu. The server keeps Ann's
@@ -9679,7 +9679,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
         {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
         {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
         {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false},
+        // The tallies' tab, pressed, shows the tallies' awards.
+        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false, {{210, 80}}},
         {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
         {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
@@ -9731,6 +9732,11 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
                               "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
     EXPECT_FALSE(said("probe: shown Guild \"none\" in ArenaGuessWindow.open.1")) << lines;
+    // The tab's press came through its relay: the tallies' title, once
+    // their list was asked for.
+    EXPECT_TRUE(said("arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"")) << output;
+    const std::vector<std::string> asked = gameCommands();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "arena_tally_award"), 1) << ::testing::PrintToString(asked);
     // The guess of the second player, Gus, came back as his.
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
