@@ -83,12 +83,32 @@ public class EquipInfoItem : ButtonBase
             return;
         }
         Equip shown = equip;
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w) { w.Init(shown, mode, null); });
+        WindowManager windows = WindowManager.get_Instance();
+        if (ownerWindow != null && ownerWindow.isPopup)
+        {
+            // A box over another window (the offer after a battle): the
+            // detail opens over the window the box stood on, which stays
+            // shown; the box steps aside until the detail's close brings it
+            // back.
+            WindowBase box = ownerWindow;
+            EquipInfoItem self = this;
+            windows.OpenWindowCore<EquipAttrWindow>(delegate(EquipAttrWindow w)
+            {
+                w.Init(shown, mode, self.ReturnToList);
+                if (!box.isDestroyed) box.PlayCloseAnimation();
+            }, false, false, false);
+            return;
+        }
+        windows.OpenWindowHidePreviousWithCallback<EquipAttrWindow>(delegate(EquipAttrWindow w) { w.Init(shown, mode, null); });
     }
 
+    // The list's window comes back: a box stepped aside is shown again, a
+    // stacked list is closed down to.
     public void ReturnToList()
     {
         WindowManager windows = WindowManager.get_Instance();
-        if (ownerWindow != null && windows != null) windows.CloseUntilWindow(ownerWindow);
+        if (ownerWindow == null || ownerWindow.isDestroyed || windows == null) return;
+        if (ownerWindow.isPopup) ownerWindow.ShowWindow();
+        else windows.CloseUntilWindow(ownerWindow);
     }
 }

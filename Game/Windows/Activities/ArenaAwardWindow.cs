@@ -34,6 +34,8 @@ public class ArenaAwardWindow : WindowBase
     // The rows' prize icons: a card prize's, any other prize's.
     public GameObject cardIconPrefab;
     public GameObject goodsIconPrefab;
+    // The two tabs' relays: a tab's press reaches the window as its toggle.
+    public ArenaGuessEventRelay[] tabRelays = new ArenaGuessEventRelay[0];
     // The row whose score award is being claimed.
     [NonSerialized] public ArenaAwardItem claimingItem;
     [NonSerialized] public List<ArenaAwardInfo> awards = new List<ArenaAwardInfo>();
@@ -45,6 +47,7 @@ public class ArenaAwardWindow : WindowBase
     public void Init(int kind)
     {
         this.kind = kind;
+        ListenToTabs();
         if (awardLists != null)
             for (int k = 0; k < awardLists.Length; k++)
                 if (awardLists[k] != null) awardLists[k].SetActive(k + 1 == kind);
@@ -64,6 +67,20 @@ public class ArenaAwardWindow : WindowBase
                 finalPlaceLabel.text = finals != null ? ArenaFinalsWindow.FinalPlaceText(finals.GetFinalPlace()) : texts.GetText(NoFinalPlaceKey);
             bool claimable = finals != null && finals.GetFinalPlace() != 0 && ArenaManager.GetInstance().state == ArenaFinalsWindow.EndPhase;
             if (claimButton != null) claimButton.SetDisabled(!claimable);
+        }
+    }
+
+    // Each tab's toolkit press event goes through its relay to the toggle
+    // hook, which shows the tab's kind and asks for its awards.
+    public void ListenToTabs()
+    {
+        if (tabRelays == null) return;
+        foreach (ArenaGuessEventRelay relay in tabRelays)
+        {
+            if (relay == null) continue;
+            relay.window = this;
+            GameObject tab = relay.gameObject;
+            if (tab != null) UIEventRelay.Get(tab).onPressChanged = relay.OnEvent;
         }
     }
 
@@ -182,6 +199,7 @@ public class ArenaAwardWindow : WindowBase
     {
         if (!on || toggle == null) return;
         Init(toggle.name == Kind1TabName ? 1 : 2);
+        Log.Debug("arena awards: the tab " + toggle.name + " shows kind " + kind + ", \"" + (titleText == null ? "" : titleText.text) + "\"");
         RequestAwards();
     }
 
@@ -193,9 +211,10 @@ public class ArenaAwardWindow : WindowBase
             CloseWindow();
             return;
         }
+        // The tab's press has shown its kind already (its relay).
         if (n == Kind1TabName || n == Kind2TabName)
         {
-            ToggleChanged(button, true);
+            MaskWindow.Unlock();
             return;
         }
         if (n == ClaimName)

@@ -1,5 +1,6 @@
 // The offer to put newly gained equipment on the team's cards that should
-// wear it, with one button: one put-on request a piece that has a card,
+// wear it, each piece a compact row whose tap shows its detail over the
+// battle and comes back to the offer, with one button: one put-on request a piece that has a card,
 // every reply passing over the pieces left again, and once no piece left
 // has a card the box closes and the game goes back to the mission's scene
 // (or to the main scene). The way back is taken once, however many replies
@@ -12,6 +13,13 @@ public class GearUpWindow : WindowBase
 {
     public const string WearAllName = "wearAll";
     public const string CloseName = "close";
+    public const string PieceRowName = "piece";
+    // The rows the box has room for; more pieces are put on all the same.
+    public const int ShownRows = 2;
+
+    // The rows' layout and the row every piece's row is made from.
+    public GameObject pieceGrid;
+    public GameObject pieceRowTemplate;
 
     [NonSerialized] public List<Equip> equips = new List<Equip>();
     [NonSerialized] public bool left;
@@ -21,7 +29,30 @@ public class GearUpWindow : WindowBase
     [NonSerialized] public Action<Card, Equip> sendWear;
     [NonSerialized] public Action leave;
 
-    public void Init(List<Equip> pieces) { equips = pieces ?? new List<Equip>(); }
+    public void Init(List<Equip> pieces)
+    {
+        equips = pieces ?? new List<Equip>();
+        ShowPieces();
+    }
+
+    // One row a piece, the first pieces the box has room for.
+    public void ShowPieces()
+    {
+        if (pieceGrid == null || pieceRowTemplate == null) return;
+        foreach (EquipInfoItem old in pieceGrid.GetComponentsInChildren<EquipInfoItem>(true))
+            if (old.gameObject != pieceRowTemplate) DestroyImmediate(old.gameObject);
+        for (int i = 0; i < equips.Count && i < ShownRows; i++)
+        {
+            GameObject made = UIToolkitUtil.AddChild(pieceGrid, pieceRowTemplate);
+            made.name = PieceRowName;
+            made.SetActive(true);
+            EquipInfoItem row = made.GetComponent<EquipInfoItem>();
+            row.SetOwnerWindow(this);
+            row.ShowEquip(equips[i]);
+        }
+        UIChildLayout layout = pieceGrid.GetComponent<UIChildLayout>();
+        if (layout != null) layout.Reposition();
+    }
 
     public override void OnBegin() { MaskWindow.Unlock(); }
 
@@ -30,7 +61,8 @@ public class GearUpWindow : WindowBase
         if (buttonName == WearAllName) WearAll();
         // Leaving without putting anything on takes the same way back.
         else if (buttonName == CloseName) Leave();
-        else MaskWindow.Unlock();
+        // A piece's row opens its detail, whose start frees the screen.
+        else if (buttonName != PieceRowName) MaskWindow.Unlock();
     }
 
     private Card TargetOf(Equip e)

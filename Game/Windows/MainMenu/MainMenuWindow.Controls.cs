@@ -324,12 +324,10 @@ public partial class MainMenuWindow
             case PlayerInfoButton:
                 windows.OpenWindowWithCallback<PlayerInfoWindow>(delegate(PlayerInfoWindow w) { w.Init(); });
                 return;
+            // The entry itself opens the ladder, or says the level it needs.
             case LadderButton:
                 ReportAtLevelSix(ReportNotice);
                 guide.NextGuideStep();
-                // The ladder's seats are asked for as it is entered; the hub
-                // stays shut with the reason when they cannot be.
-                LaddersWindow.Enter();
                 return;
             // The expedition: the manager checks the level and opens its
             // route on its kept state, asking for it when it has none.

@@ -273,12 +273,24 @@ public partial class MainMenuWindow : WindowBase
 
     // ---- the begin routine ----
 
+    // The ladder entry waits for the menu's begin: made while the login is
+    // still under way, it would bring the ladder up to date in the middle of
+    // the login's requests. Ready at each begin, it asks the server first of
+    // the menu's requests, and only while no running season is kept.
+    public void MarkLadderEntryReady()
+    {
+        if (!HasObject) return;
+        foreach (LadderEntryButton entry in gameObject.GetComponentsInChildren<LadderEntryButton>(true))
+            entry.MarkReady();
+    }
+
     public void RunBegin()
     {
         // A menu still opening begins from its own begin step, once.
         if (state != (int)WindowState.Open) return;
         runBegins++;
         UnlockFunctionButtons();
+        MarkLadderEntryReady();
         RefreshAll();
         if (guideHandled)
         {

@@ -472,7 +472,8 @@ private:
 // The road's requests to the game server from the login to the main menu's
 // last, for a member whose role the server keeps; the fourth inventory is
 // the beasts', the notice data the lucky wheel's featured notice asks for as
-// the notice refresh is read.
+// the notice refresh is read. The menu's ladder entry is ready as the menu
+// begins: its running season is the first of the menu's own requests.
 std::vector<std::string> TheRoadsRequests()
 {
     return {
@@ -480,7 +481,7 @@ std::vector<std::string> TheRoadsRequests()
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
         "fuben_info", "notice_refresh", "notice_data", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
         "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "bulletin_activity",
-        "bulletin_new", "player_texts", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
+        "bulletin_new", "player_texts", "ladder_season", "growup_info", "guild.invitation_list", "invite_code", "online_award"};
 }
 
 // The channel login screen's places in window points: the account field,
@@ -7678,9 +7679,11 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 // mission screen's Stages): the map's timed chapters, the halls' missions,
 // the echo hall's preparation and its start. The won fight's end hands its
 // awards to the mission's award window once the result stood, without the
-// cards' EXP display of a story fight; the window's OK takes the fight back
-// to the preparation, once the blade it won is put on; the preparation's
-// close and the menu's Mission lead back onto the map, free.
+// cards' EXP display of a story fight; the window's OK offers the blade it
+// won as a row, whose detail opens over the battle and whose close comes
+// back to the offer; the offer's Put on takes the fight back to the
+// preparation once the blade is put on; the preparation's close and the
+// menu's Mission lead back onto the map, free.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -7693,7 +7696,10 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
         {"BattleHudWindow.settled.1", 275, 450, nullptr},
         // The result is left once its coin has popped out.
         {"drop.up.FubenAwardWindow", 160, 295, "GearUpWindow"},
-        {"GearUpWindow.settled.1", 110, 270, nullptr},
+        // The blade's row shows its detail; the detail's close comes back.
+        {"GearUpWindow.settled.1", 160, 195, "EquipAttrWindow"},
+        {"EquipAttrWindow.settled.1", 285, 40, nullptr},
+        {"GearUpWindow.settled.2", 110, 320, nullptr},
         // The preparation's close leads to the menu, and from there the
         // map opens again.
         {"TeamPrepareWindow.settled.2", 215, 370, nullptr},
@@ -7714,8 +7720,14 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Over the money gained a coin pops up and arcs away.
     EXPECT_TRUE(said("probe: drop sym_coin pops up in FubenAwardWindow")) << lines;
+    // The offer lists the blade as a row; its detail opened over the
+    // battle, which stayed, and its close brought the offer back.
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in GearUpWindow.open.1")) << lines;
+    EXPECT_TRUE(said("windows: EquipAttrWindow on 8 below, the previous BattleWindow kept")) << output;
+    EXPECT_TRUE(said("probe: shown Name \"[3fa9f5]Dawn Blade\" in EquipAttrWindow.open.1")) << lines;
+    EXPECT_LT(lines.find("probe: mark EquipAttrWindow.left.1"), lines.find("probe: mark GearUpWindow.open.2")) << lines;
     // Put on closed the box: the preparation it stood over came back.
-    const size_t gone = lines.find("probe: mark GearUpWindow.left.1");
+    const size_t gone = lines.find("probe: mark GearUpWindow.left.2");
     EXPECT_NE(gone, std::string::npos) << lines;
     EXPECT_LT(gone, lines.find("probe: mark TeamPrepareWindow.settled.2")) << lines;
     // The halls name no picture of their own: the first battle picture
@@ -9846,8 +9858,8 @@ TEST_F(GameRoad, ANewRoleEntersTheArenaAndFightsAnAuditionForItsAward)
 // on Ann's group; the match of the first round's two winners is open for
 // guessing, and its place opens the guess, where Ann guesses the second
 // player, looks at what a right guess pays (the tally award of a winner
-// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far
-// and close back to the bracket; the place Ann's first match led to opens that
+// guessed, 3,000 money) and closes both; the final places' awards tell Ann's place so far,
+// their tallies' tab shows the tallies' awards, and they close back to the bracket; the place Ann's first match led to opens that
 // match's fights; the bracket's close leads back through the hall to the
 // menu. From there again to that match's fights, whose first is played
 // again in the battle, which comes back to the menu. The server keeps Ann's
@@ -9861,7 +9873,8 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
         {"GuessAward", "Panel2", 160, 118, "GuessAwardWindow", -2, -2, false},
         {"GuessAwardClose", "Panel2", 160, 309, "GuessAwardWindow", -3, -3, false},
         {"GuessClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
-        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false},
+        // The tallies' tab, pressed, shows the tallies' awards.
+        {"FinalsPlaces", "Panel2", 40, 95, "ArenaAwardWindow", -2, -2, false, {{210, 80}}},
         {"PlacesClose", "Panel2", 160, 430, "ArenaFinalsWindow", -2, -2, false},
         {"FinalsReplay", "Panel2", 128, 267, "ArenaReplayWindow", -2, -2, false},
         {"ReplayClose", "Panel2", 160, 415, "ArenaFinalsWindow", -2, -2, false},
@@ -9913,6 +9926,11 @@ TEST_F(GameRoad, TheArenaFinalsBracketOpensAGuessAndAFoughtMatchByTaps)
                               "LeftWon \"Won\" in ArenaReplayWindow.open.1", "Title \"Fight 2\" in ArenaReplayWindow.open.1"})
         EXPECT_TRUE(said(std::string("probe: shown ") + shown)) << shown << "\n" << lines;
     EXPECT_FALSE(said("probe: shown Guild \"none\" in ArenaGuessWindow.open.1")) << lines;
+    // The tab's press came through its relay: the tallies' title, once
+    // their list was asked for.
+    EXPECT_TRUE(said("arena awards: the tab tabTally shows kind 2, \"Awards of the tallies\"")) << output;
+    const std::vector<std::string> asked = gameCommands();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "arena_tally_award"), 1) << ::testing::PrintToString(asked);
     // The guess of the second player, Gus, came back as his.
     const std::string server = ReadText(root / "game-server.txt");
     EXPECT_NE(server.find("ARENA guess of match 32"), std::string::npos) << server;
