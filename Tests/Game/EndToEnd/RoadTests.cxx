@@ -2968,8 +2968,10 @@ TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
 
 // Another player leads the ranking's guild: its name opens her profile,
 // whose first card opens in the card book as her own record holds it; the
-// book's close shows the profile again, whose close shows the ranking,
-// whose close leads back to the menu.
+// book's close shows the profile again, whose team opens the book on her
+// team, whose right-hand button shows the card's talents as she opened
+// them; their close shows the book, its close the profile again, whose
+// close shows the ranking, whose close leads back to the menu.
 TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
@@ -2980,8 +2982,12 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
                            TapAt("rank.guilds.shown", 20, 150, 75) +              // the guild's name
                            TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +      // her first card
                            TapAt("CardBookWindow.settled.1", 20, 160, 440) +      // the book's close
-                           TapAt("PvpPlayerWindow.settled.2", 20, 160, 400) +     // the profile's close
-                           TapAt("PvpPlayerWindow.left.2", 20, 160, 440);         // the ranking's close
+                           TapAt("PvpPlayerWindow.settled.2", 20, 235, 354) +     // her team
+                           TapAt("CardBookWindow.settled.2", 20, 260, 440) +      // its card's talents
+                           TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) + // their close
+                           TapAt("TalentSkillViewWindow.left.1", 20, 160, 440) +  // the book's close
+                           TapAt("PvpPlayerWindow.settled.3", 20, 160, 400) +     // the profile's close
+                           TapAt("PvpPlayerWindow.left.3", 20, 160, 440);         // the ranking's close
     // Bea is the server's first role and leads g1; Ann plays.
     std::ofstream(root / "run/roles.terms") << "{role, {member, <<\"bea-member\">>}, <<\"Bea\">>}.\n";
     seedReturningMember("Ann");
@@ -2996,11 +3002,16 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     // Bea's card is the new role's first, kind 101.
     for (const char* line : {"probe: shown Name \"Bea\" in PvpPlayerWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
                              "probe: settled PvpPlayerWindow.open.2 locked False open True",
+                             "probe: shown Name \"Scout\" in CardBookWindow.open.2",
+                             "probe: shown Label \"View talents\" in CardBookWindow.open.2",
+                             "probe: settled TalentSkillViewWindow.open.1 locked False open True",
+                             "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+                             "probe: settled PvpPlayerWindow.open.3 locked False open True",
                              "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // Her card is not the player's: the book offers none of the actions on
     // a card of his own.
-    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
+    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share", "View talents"})
         EXPECT_FALSE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
     // The profile steps aside for the book (its first departure) and
     // closes after it (its second); the ranking stands under both until
@@ -3010,7 +3021,7 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
     };
     EXPECT_GT(frameOf("CardBookWindow.open.1"), frameOf("PvpPlayerWindow.gone.1")) << lines;
-    EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.2")) << lines;
+    EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.3")) << lines;
     EXPECT_GT(frameOf("MainMenuWindow.open.3"), frameOf("RankWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
@@ -4053,6 +4064,55 @@ static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pai
         timeline += line;
     }
     return timeline;
+}
+
+// A returning member fills and empties his main card's support slots by
+// taps: the menu's first army slot opens the book on the main card, whose
+// support slots stand under it; the first slot's add button lists the
+// cards a slot takes (not the team's); a card tapped there goes into the
+// slot through the server; the slot's card opens the slot's book, whose
+// Take out empties the slot through the server and closes the book.
+TEST_F(GameRoad, TheMainCardsSupportSlotTakesACardAndGivesItBackByTaps)
+{
+    const std::string timeline = TapsOnMarks({
+        {"MainMenuWindow.settled.1", {40, 140}},             // the army's first slot: the main card
+        {"CardBookWindow.settled.1", {102, 408}},            // the first support slot's add button
+        {"CardChooseWindow.settled.1", {78, 190}},           // the first archer
+        {"MessageLineWindow.left.1", {102, 408}},            // the slot's card, once its line has gone
+        {"CardBookWindow.settled.2", {262, 306}},            // replace
+        {"IntensifyCardChooseWindow.settled.1", {78, 125}},  // the other archer
+        {"CardBookWindow.settled.3", {234, 306}},            // put in slot
+        {"MainMenuWindow.settled.after.CardBookWindow.gone.3", {40, 140}}, // the main card again
+        {"CardBookWindow.settled.4", {102, 408}},            // the slot's card
+        {"CardBookWindow.settled.5", {160, 306}},            // take out
+    }) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 404); // the list's confirm
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.CardBookWindow.gone.5", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
+                             "probe: settled CardChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Take out\" in CardBookWindow.open.2",
+                             "probe: shown Label \"Replace\" in CardBookWindow.open.2",
+                             "probe: settled IntensifyCardChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Put in slot\" in CardBookWindow.open.3",
+                             "probe: shown Label \"Take out\" in CardBookWindow.open.5",
+                             "probe: quit at end MainMenuWindow.settled.after.CardBookWindow.gone.5"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_book"), 3) << ::testing::PrintToString(commands);
+    // The server put the first archer in, then the second in its place, then
+    // emptied the slot: neither archer stands in it now.
+    const std::string served = ReadText(root / "game-server.txt");
+    const size_t first = served.find("CARD SLOT 1 filled");
+    ASSERT_NE(first, std::string::npos) << served;
+    const size_t second = served.find("CARD SLOT 1 filled", first + 1);
+    ASSERT_NE(second, std::string::npos) << served;
+    EXPECT_NE(served.find("CARD SLOT 1 emptied", second), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("support => [<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>]"), std::string::npos) << record;
+    EXPECT_EQ(record.find("state => 4"), std::string::npos) << record;
 }
 
 // A returning member wears a piece from the list's own button: the card
