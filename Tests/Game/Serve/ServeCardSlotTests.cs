@@ -52,6 +52,28 @@ public class ServeCardSlotTests
         }
     }
 
+    // A card standing in a slot is no strengthening material: the slot
+    // would keep a card the bag no longer holds.
+    [Test]
+    public void ACardInASlotIsNoMaterial()
+    {
+        using (ServeServer server = ServeServer.WithNewRole(Role))
+        using (ServeSession s = ServeSession.Enter(server, "material"))
+        {
+            string kept = server.RecordText(Uid);
+            bool refused = false;
+            ServeSession.Port<IntensifyCardPort>().Access("2", "3", delegate { }, delegate { refused = true; });
+            s.Pump(delegate { return refused; }, "the strengthening's refusal");
+            Assert.AreEqual(kept, server.RecordText(Uid), "the refusal changes nothing");
+            Assert.IsNotEmpty(server.LinesLogged("REFUSED intensify_card a material stands in the main card's slot"), server.Output);
+        }
+    }
+
+    // Spirit "4" stands in the team; archer "3" already in the first slot.
+    private const string Role = "team => [<<\"1\">>, <<\"4\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], "
+                                + "support => [<<\"3\">>, <<\"0\">>, <<\"0\">>, <<\"0\">>, <<\"0\">>]}, #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, "
+                                + "#{uid => <<\"3\">>, sid => 102, exp => 0, equips => [], state => 4}, #{uid => <<\"4\">>, sid => 107, exp => 0, equips => []}]";
+
     // Each refusal: the slot, the main card and the card sent, the words the
     // player reads.
     [TestCase(6, "1", "2", "The main card has no such slot.")]
@@ -64,10 +86,6 @@ public class ServeCardSlotTests
     [TestCase(2, "1", "3", "The card already stands in a slot.")]
     public void ARefusalIsSaidInWordsAndChangesNothing(int slot, string main, string card, string words)
     {
-        // Spirit "4" stands in the team; archer "3" already in the first slot.
-        const string Role = "team => [<<\"1\">>, <<\"4\">>], cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => [], "
-                            + "support => [<<\"3\">>, <<\"0\">>, <<\"0\">>, <<\"0\">>, <<\"0\">>]}, #{uid => <<\"2\">>, sid => 102, exp => 0, equips => []}, "
-                            + "#{uid => <<\"3\">>, sid => 102, exp => 0, equips => [], state => 4}, #{uid => <<\"4\">>, sid => 107, exp => 0, equips => []}]";
         using (ServeServer server = ServeServer.WithNewRole(Role))
         using (ServeSession s = ServeSession.Enter(server, "refused"))
         {
