@@ -376,6 +376,11 @@ public partial class CardBookWindow
         return storageCheck && card != null && StorageManager.GetInstance().AllowsUpgradeHint(card) && card.AllowsUpgradeHint();
     }
 
+    // The second button's caption: the slot book's take-out, else the
+    // strengthening.
+    public UITextLabel strengthenLabel;
+    public const string StrengthenKey = "card_book_action_strengthen";
+
     // The skill-up button stands in the fourth place of the action buttons.
     public GameObject fourthButton;
     // Where the left, second and primary buttons stand in the prefab: a mode
@@ -409,14 +414,17 @@ public partial class CardBookWindow
         TakeHomes();
         CardBookActionLayout layout = card == null ? new CardBookActionLayout() : LayoutFor(card);
         if (trainingButton != null) trainingButton.SetActive(layout.left);
-        if (strengthenButton != null) strengthenButton.SetActive(layout.second && OffersStrengthening());
+        bool slotBook = mode == FromLineupMode && SlotBookLineup() != null;
+        if (strengthenButton != null) strengthenButton.SetActive(layout.second && (mode == FromLineupMode ? slotBook : OffersStrengthening()));
+        if (strengthenLabel != null) strengthenLabel.text = Texts.GetText(mode == FromLineupMode ? CardBookActionLayout.TakeOutKey : StrengthenKey);
         if (fourthButton != null) fourthButton.SetActive(layout.fourth && OwnsCard(mode));
         if (evolutionButton != null) evolutionButton.SetActive(layout.extra && mode != FromLineupMode);
+        if (talentButton != null) talentButton.SetActive(layout.right);
         Place(trainingButton, layout.leftX, leftHome, leftHome.y);
         Place(strengthenButton, layout.secondX, secondHome, leftHome.y);
         Place(confirmButton, layout.primaryX, primaryHome, primaryHome.y);
         if (confirmButton == null) return;
-        bool shown = layout.primary && mode == TeamEditMode;
+        bool shown = layout.primary && (mode == TeamEditMode || mode == ChooseMode || slotBook);
         confirmButton.SetActive(shown);
         if (!shown) return;
         if (confirmLabel != null) confirmLabel.text = Texts.GetText(layout.primaryKey);

@@ -32,6 +32,8 @@ public partial class CardBookWindow : WindowBase
 
     // The book opened from an item icon or a reward list.
     public const int ItemIconMode = 11;
+    // The book a card item opens to choose its card: its confirm closes it.
+    public const int ChooseMode = 1;
 
     public static bool IsViewedPlayerMode(int mode) { return mode == ViewedTeamMode || mode == ChatCardMode; }
     public const string SlotPrefab = "Controls/cardBookSlotItem";
@@ -171,6 +173,7 @@ public partial class CardBookWindow : WindowBase
 
     public void RefreshCard()
     {
+        if (ShowsSupportSlots(mode)) ShowLineupPage();
         AskForStarSouls(CurrentCard());
         RefreshDetails();
         RefreshEquipment();
@@ -489,6 +492,18 @@ public partial class CardBookWindow : WindowBase
         WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<CardEvolutionShowWindow>(delegate(CardEvolutionShowWindow w) { w.Show(card); });
     }
 
+    // The right-hand button of the book on another player's team shows the
+    // card's talents as that player has opened them.
+    public const string TalentName = "talent";
+    public GameObject talentButton;
+
+    private void OpenTalents()
+    {
+        Card card = CurrentCard();
+        if (card == null) { MaskWindow.Unlock(); return; }
+        WindowManager.get_Instance().OpenPopupWithCallback<TalentSkillViewWindow>(delegate(TalentSkillViewWindow w) { w.Show(card); });
+    }
+
     private void OpenStrengthening()
     {
         if (!OffersStrengthening()) { MaskWindow.Unlock(); return; }
@@ -537,9 +552,11 @@ public partial class CardBookWindow : WindowBase
         if (buttonName == TrainingName) { Train(); return; }
         if (buttonName == SkillName) { OpenFeeding(); return; }
         if (buttonName == MainCardAdvanceName) { OpenMainCardAdvance(); return; }
+        if (buttonName == StrengthenName && mode == FromLineupMode) { TakeOutOfSlot(); return; }
         if (buttonName == StrengthenName) { OpenStrengthening(); return; }
         if (buttonName == HeroRoadName) { OpenHeroRoad(); return; }
         if (buttonName == EvolutionName) { OpenEvolution(); return; }
+        if (buttonName == TalentName) { OpenTalents(); return; }
         if (buttonName != LearnSkillName) { base.ButtonClicked(buttonName); return; }
         Card card = CurrentCard();
         if (card != null && OwnsCard(mode)) LearningSkillWindow.Open(card, RefreshCard);
@@ -550,6 +567,9 @@ public partial class CardBookWindow : WindowBase
     // choice of the card to put in its place opens over the book.
     public void Confirm()
     {
+        if (mode == FromLineupMode) { ConfirmSlot(); return; }
+        // A book a card item opened to choose the card closes on it.
+        if (mode == ChooseMode) { CloseWindow(); return; }
         Card card = CurrentCard();
         if (mode != TeamEditMode || card == null || card.IsMainCard()) { MaskWindow.Unlock(); return; }
         ArmyManager armies = ArmyManager.GetInstance();
@@ -648,6 +668,94 @@ public partial class CardBookWindow : WindowBase
     [NonSerialized] public CardBookSlotItem[] lineupSlots;
     [NonSerialized] public LineupRecord lineup;
 
+    // The books whose slot view's card opens the slot's book: on the
+    // player's own main card they show its support slots.
+    public const int ArmyMode = 3;
+    public static bool ShowsSupportSlots(int mode) { return mode == TeamEditMode || mode == ArmyMode; }
+
+    // A card's support slots as a lineup of five, an empty slot "".
+    public static LineupRecord SupportLineup(Card card)
+    {
+        string[] ids = new string[LineupSlotCount];
+        for (int i = 0; i < ids.Length; i++)
+        {
+            string u = card.attachedCardUids != null && i < card.attachedCardUids.Length ? card.attachedCardUids[i] : null;
+            ids[i] = u == null || u == ProtocolLiterals.PlaceholderId || u == ConfigMarkers.None ? "" : u;
+        }
+        return new LineupRecord { cardIds = ids, sid = card.sid, ownerUid = card.uid };
+    }
+
+    // The slot's card (none to empty it) as the server now has it: the card
+    // that held the slot stands in none, the owner's slot holds the card and
+    // the card stands in it.
+    public static void PlaceInSlot(LineupRecord slots, int slot, Card card)
+    {
+        if (slots == null || slot < 0 || slot >= LineupSlotCount) return;
+        StorageManager storage = StorageManager.GetInstance();
+        string old = slots.CardAt(slot);
+        Card held = string.IsNullOrEmpty(old) ? null : storage.GetCard(old);
+        if (held != null) held.RemoveStateFlag(InSlotFlag);
+        string[] ids = new string[Math.Max(LineupSlotCount, slots.cardIds == null ? 0 : slots.cardIds.Length)];
+        for (int i = 0; i < ids.Length; i++) ids[i] = slots.CardAt(i) ?? "";
+        ids[slot] = card == null ? "" : card.uid;
+        slots.cardIds = ids;
+        Card owner = string.IsNullOrEmpty(slots.ownerUid) ? null : storage.GetCard(slots.ownerUid);
+        if (owner != null) owner.SetAttachedCardUid(card == null ? ProtocolLiterals.PlaceholderId : card.uid, slot);
+        if (card != null) card.AddStateFlag(InSlotFlag);
+    }
+
+    // The slot book's support slots: the lineup its slot view handed over,
+    // when it is a card's support slots.
+    public static LineupRecord SlotBookLineup()
+    {
+        LineupRecord slots = IntensifyManager.GetInstance().lineup;
+        return slots != null && !string.IsNullOrEmpty(slots.ownerUid) ? slots : null;
+    }
+
+    // The slot book's confirm: a card standing in the slot is to be
+    // replaced, so the list of the cards to put in its place opens; another
+    // card (the one chosen there) goes into the slot.
+    private void ConfirmSlot()
+    {
+        Card card = CurrentCard();
+        IntensifyManager intensify = IntensifyManager.GetInstance();
+        LineupRecord slots = SlotBookLineup();
+        if (card == null || slots == null || card.IsMainCard()) { MaskWindow.Unlock(); return; }
+        if (card.HasStateFlag(InSlotFlag))
+        {
+            CloseWindow();
+            intensify.ClearMaterials();
+            IntensifyCardChooseWindow.Open(CardBookSlotItem.BookListKind, CardBookSlotItem.BookListMode);
+            return;
+        }
+        Card pending = intensify.chosenCard ?? card;
+        int slot = intensify.lineupSlot;
+        CardBookWindow self = this;
+        PortRegistry.get_Instance().GetPort<CardSlotPort>().Access(slot + 1, slots.ownerUid, pending.uid, delegate(bool ok)
+        {
+            if (!ok) { MaskWindow.Unlock(); return; }
+            PlaceInSlot(slots, slot, pending);
+            intensify.chosenCard = null;
+            if (!self.isDestroyed) self.CloseWindow();
+        });
+    }
+
+    // The slot book's take-out: the slot is emptied through the server.
+    private void TakeOutOfSlot()
+    {
+        Card card = CurrentCard();
+        LineupRecord slots = SlotBookLineup();
+        if (card == null || slots == null || !card.HasStateFlag(InSlotFlag)) { MaskWindow.Unlock(); return; }
+        int slot = IntensifyManager.GetInstance().lineupSlot;
+        CardBookWindow self = this;
+        PortRegistry.get_Instance().GetPort<CardSlotPort>().Access(slot + 1, slots.ownerUid, ProtocolLiterals.PlaceholderId, delegate(bool ok)
+        {
+            if (!ok) { MaskWindow.Unlock(); return; }
+            PlaceInSlot(slots, slot, null);
+            if (!self.isDestroyed) self.CloseWindow();
+        });
+    }
+
     // The lineup a book of this mode shows, or none.
     public static LineupRecord LineupFor(int mode)
     {
@@ -672,6 +780,11 @@ public partial class CardBookWindow : WindowBase
     {
         ShowCardButtons();
         lineup = LineupFor(mode);
+        if (ShowsSupportSlots(mode))
+        {
+            Card shown = CurrentCard();
+            lineup = shown != null && ShowsOwnMainCard() ? SupportLineup(shown) : null;
+        }
         if (lineupPage == null) return;
         lineupPage.SetActive(lineup != null);
         if (lineup == null) return;

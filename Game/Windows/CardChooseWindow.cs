@@ -318,7 +318,43 @@ public class CardChooseWindow : CardPortraitListWindow
     {
         mode = 0;
         slot = target;
+        if (target != null && target.lineup != null && !string.IsNullOrEmpty(target.lineup.ownerUid))
+        {
+            ShowPortraits(SupportCandidates(target.lineup.ownerUid), OnSupportChosen, null);
+            return;
+        }
         ShowPortraits(CandidatesFor(ArmyManager.GetInstance().FirstArmy()), OnChosen, null);
+    }
+
+    // The cards a support slot of the card takes: the stored cards but the
+    // card itself, the team's and those already standing in a slot.
+    public static List<Card> SupportCandidates(string ownerUid)
+    {
+        List<Card> cards = new List<Card>();
+        foreach (Card c in CandidatesFor(ArmyManager.GetInstance().FirstArmy()))
+            if (c.uid != ownerUid && !c.IsMainCard() && !c.HasStateFlag(CardBookWindow.InSlotFlag) && !IntensifyManager.IsInArmy(c)) cards.Add(c);
+        return cards;
+    }
+
+    // The chosen card goes into the support slot through the server; the
+    // slot shows it once the server took it.
+    public void OnSupportChosen(RoleView view)
+    {
+        if (saving || view == null || view.card == null || slot == null || slot.lineup == null) { MaskWindow.Unlock(); return; }
+        CardBookSlotItem target = slot;
+        Card chosen = view.card;
+        CardChooseWindow self = this;
+        saving = true;
+        PortRegistry.get_Instance().GetPort<CardSlotPort>().Access(target.slotIndex + 1, target.lineup.ownerUid, chosen.uid, delegate(bool ok)
+        {
+            self.saving = false;
+            if (!ok) { MaskWindow.Unlock(); return; }
+            CardBookWindow.PlaceInSlot(target.lineup, target.slotIndex, chosen);
+            target.Refresh();
+            CardBookWindow book = WindowManager.get_Instance().FindWindow<CardBookWindow>();
+            if (!self.isDestroyed) self.CloseWindow();
+            if (book != null && !book.isDestroyed) book.RefreshCard();
+        });
     }
 
     // Only one save at a time; a team without a first army, or a slot that

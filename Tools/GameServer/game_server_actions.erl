@@ -96,6 +96,7 @@ feature(timed_claim_info) -> game_server_stamina;
 feature(timed_claim) -> game_server_stamina;
 feature(stamina_buy) -> game_server_stamina;
 feature(card_training) -> game_server_training;
+feature(card_slot) -> game_server_card_slots;
 feature(card_training_list) -> game_server_training;
 feature(intensify_card) -> game_server_card_growth;
 feature(intensify_plain) -> game_server_card_growth;
@@ -312,10 +313,18 @@ role_profile(Uid, St) ->
     V = game_server_guilds:view(),
     case lists:member(Uid, V(uids)) of
         true ->
-            Profile = own_cup_player(V({role, Uid}), St),
-            {ok, #{profile => setelement(3, Profile, "A player of this server.")}, [], St};
+            R = V({role, Uid}),
+            Profile = own_cup_player(R, St),
+            {ok, #{profile => setelement(3, Profile, "A player of this server."), team => viewed_team(R, St)}, [], St};
         false -> throw({refuse, status(St, player_unknown), "no such player"})
     end.
+
+%% A role's team as another player looks at it: each place's card as the
+%% card book reads another player's card, an empty place an empty list.
+viewed_team(R, #{tables := T}) ->
+    Cards = maps:get(cards, R, []),
+    [case find(uid, U, Cards, none) of none -> []; C -> shared_card(C, R, T) end || U <- maps:get(team, R, [])];
+viewed_team(_, _) -> [].
 
 %% A role in the cup: his team's cards at their places.
 own_cup_player(R, _St) ->
@@ -824,16 +833,17 @@ quality_price(T, Row, Quality) ->
     end.
 
 %% The five attribute values go in the record's order t1, t2, t4, t3, t5;
-%% after the star souls come the attached cards (none) and the main card's
-%% opened talents, one for each surmount step;
+%% the state bits (4: standing in the main card's support slot); after the
+%% star souls come the cards in the card's support slots ("0" an empty one,
+%% only the main card has them) and the main card's opened talents, one for each surmount step;
 %% the skill lists ({sid, EXP} each) go third, first, second, and their
 %% slot counts second, third, first.
 card_record(C) ->
     A = fun(K) -> maps:get(K, C, 0) end,
     {client(maps:get(uid, C)), maps:get(sid, C), integer_to_list(maps:get(exp, C)), A(t1), A(t2), A(t4), A(t3), A(t5),
      list_to_tuple(maps:get(skills, C, [])), list_to_tuple(maps:get(skills1, C, [])), list_to_tuple(maps:get(skills2, C, [])),
-     list_to_tuple(client(maps:get(equips, C, []))), 0, A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1),
-     list_to_tuple(client(maps:get(souls, C, []))), {}, A(surmount)}.
+     list_to_tuple(client(maps:get(equips, C, []))), A(state), A(advance), A(surmount), A(skill_slots2), A(skill_slots), A(skill_slots1),
+     list_to_tuple(client(maps:get(souls, C, []))), list_to_tuple(client(maps:get(support, C, []))), A(surmount)}.
 
 equip_record(E) -> {client(maps:get(uid, E)), maps:get(sid, E), integer_to_list(maps:get(exp, E, 0)), maps:get(state, E, 0), 0}.
 

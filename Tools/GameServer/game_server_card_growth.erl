@@ -196,6 +196,7 @@ card_materials(Main, Text, R, St) ->
     Uids =/= [] orelse throw({refuse, Fail, "no materials"}),
     lists:member(Main, Uids) andalso throw({refuse, Fail, "the card is its own material"}),
     [throw({refuse, atom(St, 'IntensifyFail5'), "a material stands in the team"}) || U <- Uids, lists:member(U, maps:get(team, R, []))],
+    [throw({refuse, atom(St, 'IntensifyFail5'), "a material stands in the main card's slot"}) || U <- Uids, lists:member(U, game_server_card_slots:slotted(R))],
     {Uids, [find(uid, U, maps:get(cards, R), {refuse, Fail, "a material the player lacks"}) || U <- Uids]}.
 
 %% A card's five attributes strengthened by material cards: each material's

@@ -17,6 +17,7 @@
 -export([astrolabe_stars/1]).
 -export([setting/2]).
 -export([gift_box/2, ladder_rank_prizes/1, level_infos/1, friend_rewards/1, weekday_awards/1]).
+-export([slot_levels/1]).
 -export([records/2, lines/2]).
 -export([load/1, stages/1, mission/2, goods/2, level_of/3, card/2, missions/1, equip_part/2, vip/2, sub_event/2, stage_of/2,
          card_skill/2, hunt/1, shop_refresh/1, vip_exchange/1, quizzes/1, quiz_question/2, quiz_awards/1, goods_of_shop/2, star_soul_quality/2, sweep/1,
@@ -81,6 +82,7 @@ load(Dir) ->
                              [_, Need, Kind, P | _] -> {row, {int(Need), int(Kind), prize_list(P)}}
                          end || L <- lines(Dir, "friend_reward.rec")],
       %% The weekday awards: {id, weekday (0 Sunday), count needed, prizes}.
+      slot_levels => maps:get(1, rows(Dir, "unlock_level.rec", fun([Id, Ls]) -> {int(Id), ints(Ls)} end), []),
       weekday_awards => [{int(Id), int(W) rem 7, int(Need), prize_list(P)}
                          || L <- lines(Dir, "weekday_award.rec"),
                             [Id, Need, W, _, P | _] <- [binary:split(L, <<"|">>, [global])]],
@@ -360,6 +362,10 @@ ladder_rank_prizes(Tables) -> maps:get(ladder_rank_prizes, Tables, []).
 level_infos(Tables) -> maps:get(level_infos, Tables, []).
 friend_rewards(Tables) -> maps:get(friend_rewards, Tables, []).
 weekday_awards(Tables) -> maps:get(weekday_awards, Tables, []).
+
+%% The player levels the main card's support slots open at, slot by slot
+%% (the unlock table's team-slot row, as the client reads it).
+slot_levels(Tables) -> maps:get(slot_levels, Tables, []).
 
 %% A gift box of the table, or none.
 gift_box(Tables, Id) -> maps:get(Id, maps:get(gift_boxes, Tables, #{}), none).

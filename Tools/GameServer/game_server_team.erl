@@ -79,6 +79,8 @@ save_team(Formation, Beast0, Places, Subs, St) ->
     update(St, fun(R) ->
         Held = [maps:get(uid, C) || C <- maps:get(cards, R)],
         [U || U <- Uids, not lists:member(U, Held)] =:= [] orelse throw({refuse, bad_team, "a card the player lacks"}),
+        [U || U <- Uids, lists:member(U, game_server_card_slots:slotted(R))] =:= []
+            orelse throw({refuse, bad_team, "a card standing in the main card's slot"}),
         Beast =:= <<"-">> orelse lists:member(Beast, [maps:get(uid, B) || B <- maps:get(beasts, R, [])])
             orelse throw({refuse, bad_team, "a beast the player lacks"}),
         F = case Formation of keep -> maps:get(formation, R, 1); _ -> Formation end,

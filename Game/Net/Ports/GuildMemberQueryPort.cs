@@ -1,5 +1,6 @@
 // Looks a guild member up by player id. The reply carries the member's
-// player record in the form of the player query's, or the not-found status;
+// player record in the form of the player query's, with his team, or the
+// not-found status;
 // the caller is told which, with the record when there is one. Any other
 // reply is logged and the caller hears nothing, so a waiting screen lock is
 // freed here.
@@ -47,6 +48,9 @@ public class GuildMemberQueryPort : PortBase
             MaskWindow.Unlock();
             return;
         }
+        // The member's team beside his record, as the player query reads it:
+        // his profile's team button opens the book on it.
+        ChatManager.GetInstance().viewedPlayer = PlayerQueryPort.ReadViewedTeam(message, record);
         if (done != null) done(true, record);
     }
 }

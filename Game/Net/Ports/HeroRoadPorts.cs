@@ -152,20 +152,23 @@ public class TextPairCommandPort : PortBase
     }
 }
 
-public class CardBookCommandPort : PortBase
+// Puts a card into a support slot of the main card, or empties the slot
+// (the empty placeholder for the card); the callback hears whether the
+// server took it. The server's refusal is said in the game's words.
+public class CardSlotPort : PortBase
 {
     private Action<bool> callback;
-    private string textB;
+    private string cardUid;
 
-    // The index travels one-based.
-    public void Access(string a, string b, int index, Action<bool> callback)
+    // The slot travels one-based, as the caller passes it.
+    public void Access(int slotNumber, string mainUid, string cardUid, Action<bool> callback)
     {
         this.callback = callback;
-        textB = b;
+        this.cardUid = cardUid;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardBookCommand);
-        m.Put(ProtocolLiterals.CardBookKeyA, new ErlString(a));
-        m.Put(ProtocolLiterals.CardBookKeyB, new ErlString(b));
-        m.Put(ProtocolLiterals.IdKey, new ErlInt(index + 1));
+        m.Put(ProtocolLiterals.CardBookKeyA, new ErlString(mainUid));
+        m.Put(ProtocolLiterals.CardBookKeyB, new ErlString(cardUid));
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(slotNumber));
         Send(m);
     }
 
@@ -174,7 +177,7 @@ public class CardBookCommandPort : PortBase
         ErlTerm value = ReplyValue(message);
         Action<bool> c = callback;
         callback = null;
-        bool withCard = textB != ProtocolLiterals.PlaceholderId;
+        bool withCard = cardUid != ProtocolLiterals.PlaceholderId;
         TextTableManager texts = TextTableManager.GetInstance();
         if (value == null)
         {
@@ -189,7 +192,7 @@ public class CardBookCommandPort : PortBase
             if (c != null) c(true);
             return;
         }
-        MessageWindow.Show(value.GetValueText());
+        MessageWindow.Show(MessageWindow.StatusWords(value.GetValueText()));
         if (c != null) c(false);
     }
 }

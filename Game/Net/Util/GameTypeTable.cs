@@ -303,7 +303,7 @@ public static class GameTypeTable
         TypeFactory.Register<IdValuePort>();
         TypeFactory.Register<HonorUpgradePort>();
         TypeFactory.Register<TextPairCommandPort>();
-        TypeFactory.Register<CardBookCommandPort>();
+        TypeFactory.Register<CardSlotPort>();
         TypeFactory.Register<PvpInfoPort>();
         TypeFactory.Register<PvpFightPort>();
         TypeFactory.Register<PvpResultPort>();

@@ -68,6 +68,8 @@ public class CardBookSlotItem : BehaviourBase
         slotOpen = false;
         card = null;
         string id = lineup == null ? null : lineup.CardAt(slotIndex);
+        // An empty slot shows its add or locked button alone.
+        Show(cardButton, !string.IsNullOrEmpty(id));
         if (!string.IsNullOrEmpty(id))
         {
             Show(addButton, false);
@@ -111,7 +113,7 @@ public class CardBookSlotItem : BehaviourBase
         SetDisabledLook(false);
         Transform number = lockedButton == null ? null : lockedButton.transform.Find(LevelChildName);
         UITextLabel levelText = number == null ? null : number.GetComponent<UITextLabel>();
-        if (levelText != null) levelText.text = GameUtil.FormatNumber(slots.values[slotIndex]);
+        if (levelText != null) levelText.text = LevelPrefix + GameUtil.FormatNumber(slots.values[slotIndex]);
     }
 
     public void SetDisabledLook(bool disabled)

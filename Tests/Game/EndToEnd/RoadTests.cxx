@@ -2969,8 +2969,10 @@ TEST_F(GameRoad, TheGuildRankingsNameOpensTheProfileOfTheGuildsLeader)
 
 // Another player leads the ranking's guild: its name opens her profile,
 // whose first card opens in the card book as her own record holds it; the
-// book's close shows the profile again, whose close shows the ranking,
-// whose close leads back to the menu.
+// book's close shows the profile again, whose team opens the book on her
+// team, whose right-hand button shows the card's talents as she opened
+// them; their close shows the book, its close the profile again, whose
+// close shows the ranking, whose close leads back to the menu.
 TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
 {
     std::string timeline = TapAt("MainMenuWindow.settled.1", 20, 85, 450) +       // the group with the arena
@@ -2981,8 +2983,12 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
                            TapAt("rank.guilds.shown", 20, 150, 75) +              // the guild's name
                            TapAt("PvpPlayerWindow.settled.1", 20, 60, 165) +      // her first card
                            TapAt("CardBookWindow.settled.1", 20, 160, 440) +      // the book's close
-                           TapAt("PvpPlayerWindow.settled.2", 20, 160, 400) +     // the profile's close
-                           TapAt("PvpPlayerWindow.left.2", 20, 160, 440);         // the ranking's close
+                           TapAt("PvpPlayerWindow.settled.2", 20, 235, 354) +     // her team
+                           TapAt("CardBookWindow.settled.2", 20, 260, 440) +      // its card's talents
+                           TapAt("TalentSkillViewWindow.settled.1", 20, 270, 120) + // their close
+                           TapAt("TalentSkillViewWindow.left.1", 20, 160, 440) +  // the book's close
+                           TapAt("PvpPlayerWindow.settled.3", 20, 160, 400) +     // the profile's close
+                           TapAt("PvpPlayerWindow.left.3", 20, 160, 440);         // the ranking's close
     // Bea is the server's first role and leads g1; Ann plays.
     std::ofstream(root / "run/roles.terms") << "{role, {member, <<\"bea-member\">>}, <<\"Bea\">>}.\n";
     seedReturningMember("Ann");
@@ -2997,11 +3003,16 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
     // Bea's card is the new role's first, kind 101.
     for (const char* line : {"probe: shown Name \"Bea\" in PvpPlayerWindow.open.1", "probe: shown Name \"Scout\" in CardBookWindow.open.1",
                              "probe: settled PvpPlayerWindow.open.2 locked False open True",
+                             "probe: shown Name \"Scout\" in CardBookWindow.open.2",
+                             "probe: shown Label \"View talents\" in CardBookWindow.open.2",
+                             "probe: settled TalentSkillViewWindow.open.1 locked False open True",
+                             "probe: shown Text \"Breakthrough I\" in TalentSkillViewWindow.open.1",
+                             "probe: settled PvpPlayerWindow.open.3 locked False open True",
                              "probe: settled MainMenuWindow.open.3 locked False open True"})
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     // Her card is not the player's: the book offers none of the actions on
     // a card of his own.
-    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share"})
+    for (const char* action : {"Skill up", "Learn skill", "Equip best", "Share", "View talents"})
         EXPECT_FALSE(said(std::string("probe: shown Label \"") + action + "\" in CardBookWindow.open.1")) << action << "\n" << lines;
     // The profile steps aside for the book (its first departure) and
     // closes after it (its second); the ranking stands under both until
@@ -3011,7 +3022,7 @@ TEST_F(GameRoad, AnotherPlayersCardOpensFromHerProfileOverTheGuildRanking)
         return marks.empty() ? -1 : std::atoi(marks.front().c_str());
     };
     EXPECT_GT(frameOf("CardBookWindow.open.1"), frameOf("PvpPlayerWindow.gone.1")) << lines;
-    EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.2")) << lines;
+    EXPECT_GT(frameOf("RankWindow.gone.1"), frameOf("PvpPlayerWindow.gone.3")) << lines;
     EXPECT_GT(frameOf("MainMenuWindow.open.3"), frameOf("RankWindow.gone.1")) << lines;
     const std::vector<std::string> commands = gameCommands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "card_view"), commands.end()) << ::testing::PrintToString(commands);
@@ -4181,6 +4192,55 @@ static std::string TapsOnMarks(const std::vector<std::pair<std::string, std::pai
         timeline += line;
     }
     return timeline;
+}
+
+// A returning member fills and empties his main card's support slots by
+// taps: the menu's first army slot opens the book on the main card, whose
+// support slots stand under it; the first slot's add button lists the
+// cards a slot takes (not the team's); a card tapped there goes into the
+// slot through the server; the slot's card opens the slot's book, whose
+// Take out empties the slot through the server and closes the book.
+TEST_F(GameRoad, TheMainCardsSupportSlotTakesACardAndGivesItBackByTaps)
+{
+    const std::string timeline = TapsOnMarks({
+        {"MainMenuWindow.settled.1", {40, 140}},             // the army's first slot: the main card
+        {"CardBookWindow.settled.1", {102, 408}},            // the first support slot's add button
+        {"CardChooseWindow.settled.1", {78, 190}},           // the first archer
+        {"MessageLineWindow.left.1", {102, 408}},            // the slot's card, once its line has gone
+        {"CardBookWindow.settled.2", {262, 306}},            // replace
+        {"IntensifyCardChooseWindow.settled.1", {78, 125}},  // the other archer
+        {"CardBookWindow.settled.3", {234, 306}},            // put in slot
+        {"MainMenuWindow.settled.after.CardBookWindow.gone.3", {40, 140}}, // the main card again
+        {"CardBookWindow.settled.4", {102, 408}},            // the slot's card
+        {"CardBookWindow.settled.5", {160, 306}},            // take out
+    }) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 404); // the list's confirm
+    seedReturningMember("Ann");
+    startServers("", "");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.settled.after.CardBookWindow.gone.5", 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    for (const char* line : {"probe: settled CardBookWindow.open.1 locked False open True",
+                             "probe: settled CardChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Take out\" in CardBookWindow.open.2",
+                             "probe: shown Label \"Replace\" in CardBookWindow.open.2",
+                             "probe: settled IntensifyCardChooseWindow.open.1 locked False open True",
+                             "probe: shown Label \"Put in slot\" in CardBookWindow.open.3",
+                             "probe: shown Label \"Take out\" in CardBookWindow.open.5",
+                             "probe: quit at end MainMenuWindow.settled.after.CardBookWindow.gone.5"})
+        EXPECT_TRUE(said(line)) << line << "\n" << LogLines();
+    const std::vector<std::string> commands = gameCommands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_book"), 3) << ::testing::PrintToString(commands);
+    // The server put the first archer in, then the second in its place, then
+    // emptied the slot: neither archer stands in it now.
+    const std::string served = ReadText(root / "game-server.txt");
+    const size_t first = served.find("CARD SLOT 1 filled");
+    ASSERT_NE(first, std::string::npos) << served;
+    const size_t second = served.find("CARD SLOT 1 filled", first + 1);
+    ASSERT_NE(second, std::string::npos) << served;
+    EXPECT_NE(served.find("CARD SLOT 1 emptied", second), std::string::npos) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_NE(record.find("support => [<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>,<<\"0\">>]"), std::string::npos) << record;
+    EXPECT_EQ(record.find("state => 4"), std::string::npos) << record;
 }
 
 // A returning member wears a piece from the list's own button: the card
@@ -8156,7 +8216,7 @@ TEST_F(GameRoad, ABeastChosenForTheTeamIsKeptByTheServer)
 }
 
 // The tutorial played by taps from the role's creation to the menu with
-// the tutorial over (MainMenuWindow.settled.9), each step through the
+// the tutorial over (MainMenuWindow.settled.10), each step through the
 // guide's pointer where it shows one.
 std::vector<ChainTap> TheTutorialsTaps()
 {
@@ -8235,9 +8295,13 @@ std::vector<ChainTap> TheTutorialsTaps()
         // window over the missions, whose Next shows its second page and
         // then ends the tutorial; the mission window's close leads back to
         // the menu.
+        // The tutorial's task: the pointer on the menu's task list, which
+        // shows the tutorial's task alone; its close leads back to the menu.
+        {"guide.pointer.50002000", 285, 390, "TaskListWindow"},
+        {"guide.pointer.50003000", 290, 40, nullptr},
         {"guide.pointer.101007000", 35, 390, "GuideOverWindow"},
         {"GuideOverWindow.settled.1", 160, 385, nullptr},
-        {"touch.rest.45", 160, 385, nullptr},
+        {"touch.rest.47", 160, 385, nullptr},
         {"GuideOverWindow.gone.1", 285, 90, nullptr},
     };
 }
@@ -8270,7 +8334,7 @@ std::vector<ChainTap> TheTutorialsTaps()
 TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
 {
     const std::vector<ChainTap> taps = TheTutorialsTaps();
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.9");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.10");
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     setenv("NUVRA_ROAD_END", walk.end.c_str(), 1);
@@ -8311,6 +8375,8 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                 "probe: guide pointer at start in TeamPrepareWindow step 9003000 hole 180x64",
                                 "probe: guide pointer at Mission1 in MissionWindow step 13001000 hole 390x70",
                                 "probe: guide pointer at start in TeamPrepareWindow step 13002000 hole 180x64",
+                                "probe: guide pointer at TaskList in MainMenuWindow step 50002000 hole 96x40",
+                                "probe: guide pointer at close in TaskListWindow step 50003000 hole 48x48",
                                 "probe: guide pointer at Mission in MainMenuWindow step 101007000 hole 96x40"})
         EXPECT_TRUE(said(pointer)) << pointer << "\n" << lines;
     // A feature the tutorial has not reached stays shut and says so.
@@ -8406,7 +8472,7 @@ TEST_F(GameRoad, ANewPlayersTutorialLeadsOverTheFirstRoadByTapsToTheMainMenu)
                                                "kind 2 step 12001000", "kind 2 step 13001000", "kind 2 step 13002000", "kind 2 step 13008000",
                                                "kind 2 step 15001000", "kind 2 step 16001000", "kind 2 step 16002000", "kind 2 step 16004000", "kind 2 step 16005000",
                                                "kind 2 step 16006000", "kind 2 step 16007000", "kind 2 step 17001000", "kind 2 step 23001000",
-                                               "kind 2 step 50001000", "kind 2 step 101007000", "kind 2 step 101008000",
+                                               "kind 2 step 50001000", "kind 2 step 50002000", "kind 2 step 50003000", "kind 2 step 101007000", "kind 2 step 101008000",
                                                "kind 2 step 113001000"}))
         << ::testing::PrintToString(guide);
     std::vector<std::string> road;
@@ -8533,11 +8599,11 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
         {"Guild", nullptr, 205, 450, "GuildMainNoJoinWindow", 295, 20, false},
         {"Home", nullptr, 25, 450, "MenuRefresh", -2, -2, true},
     };
-    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.9");
+    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
     // The windows the tutorial opened and closed, which the walk counts on
     // from.
     const std::map<std::string, int> before = {
-        {"MainMenuWindow", 9}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
+        {"MainMenuWindow", 10}, {"TaskListWindow", 1}, {"MissionWindow", 5}, {"TeamPrepareWindow", 3}, {"TeamEditWindow", 3}, {"LuckyDrawListWindow", 1},
         {"MessageLineWindow", 2}, {"MessageWindow", 2}, {"BeastAttrWindow", 2}, {"CardStoreWindow", 2}};
     Walk walk = WalkTheMenu(steps, tutorial.end, before);
     startServers("", "{new_roles, tutorial}.\n");
@@ -8592,74 +8658,74 @@ TEST_F(GameRoad, TheMenuWalkFromRegistrationPlaysTheTutorialAndReachesEveryContr
 // again he signs in with his password and finds the role as he left it.
 TEST_F(GameRoad, ThePlaySessionFromRegistrationPlaysTheTutorialAndComesBackAsItWas)
 {
-    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.9");
+    Walk tutorial = TapChain(TheTutorialsTaps(), "MainMenuWindow.settled.10");
     std::string timeline = RegisterByName("GameLoginWindow.open", "player1", "secret12") + TapTheServerEntry("servers") +
                            CreateTheRole("RoleNameWindow.open", "Rhea") + tutorial.timeline;
     // The mail, its first mail and its take, the mail window's close.
-    timeline += TapAt("MainMenuWindow.settled.9", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
+    timeline += TapAt("MainMenuWindow.settled.10", 20, 145, 450) + TapAt("MailWindow.settled.1", 20, 160, 90) +
                 TapAt("MailInfoWindow.settled.1", 20, 85, 355) + TapAt("MailWindow.settled.2", 20, 290, 30);
     // The chat: a line typed into the world's input and sent, the close.
-    timeline += TapAt("MainMenuWindow.settled.10", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
+    timeline += TapAt("MainMenuWindow.settled.11", 20, 175, 450) + TapAt("ChatWindow.settled.1", 20, 112, 390) +
                 "at mark ChatWindow.settled.1 +30 text \"Hello, forest\"\n" + TapAt("ChatWindow.settled.1", 40, 267, 390) +
                 TapAt("ChatWindow.settled.1", 100, 285, 80);
     // The guild: the window of a player without one, its join, the
     // server's guild's row, its apply (a member at once), its close and the
     // list's.
-    timeline += TapAt("MainMenuWindow.settled.11", 20, 205, 450) + TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
+    timeline += TapAt("MainMenuWindow.settled.12", 20, 205, 450) + TapAt("GuildMainNoJoinWindow.settled.1", 20, 160, 240) +
                 TapAt("GuildSearchWindow.settled.1", 20, 260, 130) + TapAt("GuildSeeMainWindow.settled.1", 20, 235, 405) +
                 TapAt("GuildSeeMainWindow.settled.1", 80, 295, 20) + TapAt("GuildSearchWindow.settled.2", 20, 295, 20);
     // The store from the shop group (the join went through a menu, the
     // twelfth, that gave way to the list at once): the coin pouch's buy,
     // the buy box's buy, the OK of the box that tells it, the store's close.
-    timeline += TapAt("MainMenuWindow.settled.13", 20, 55, 450) + TapAt("MainMenuWindow.settled.13", 60, 35, 390) +
+    timeline += TapAt("MainMenuWindow.settled.14", 20, 55, 450) + TapAt("MainMenuWindow.settled.14", 60, 35, 390) +
                 TapAt("StoreWindow.settled.1", 20, 134, 252) + TapAt("BuyWindow.settled.1", 20, 100, 360) +
                 TapAt("MessageWindow.settled.3", 20, 160, 267) + TapAt("MessageWindow.left.3", 20, 160, 350);
     // The strengthening from the shop group the store was opened from: the
     // card choice, the first card and its confirm, Auto, Strengthen, the
     // success box's close and the strengthening's.
-    timeline += TapAt("MainMenuWindow.settled.14", 20, 85, 350) + TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) +
+    timeline += TapAt("MainMenuWindow.settled.15", 20, 85, 350) + TapAt("IntensifyCardWindow.settled.1", 20, 85, 400) +
                 TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
                 TapAt("IntensifyCardChooseWindow.left.1", 20, 235, 400) + TapAt("IntensifyCardChooseWindow.left.1", 40, 166, 440) +
                 TapAt("AttributeUpSuccessWindow.settled.1", 20, 160, 305) + TapAt("AttributeUpSuccessWindow.left.1", 20, 295, 35);
     // The battle group: the hall's arena tile, "Enter now", the silver
     // group and its confirmation, and the auditions' back to the menu.
-    timeline += TapAt("MainMenuWindow.settled.15", 20, 85, 450) + TapAt("MainMenuWindow.settled.15", 60, 185, 365) +
+    timeline += TapAt("MainMenuWindow.settled.16", 20, 85, 450) + TapAt("MainMenuWindow.settled.16", 60, 185, 365) +
                 TapAt("arena.hall.enter", 20, 160, 115) + TapAt("arena.register.shown", 20, 160, 300) +
                 TapAt("MessageWindow.settled.4", 20, 205, 270) + TapAt("arena.opponents.1", 20, 100, 438);
     // The ladder from the battle group the hall was opened from: its first
     // seat fought, the battle skipped by its HUD, the result's close over
     // the ladder (the battle came back through a menu, the seventeenth,
     // that gave way to the ladder at once), the ladder's close.
-    timeline += TapAt("MainMenuWindow.settled.16", 20, 85, 390) + TapAt("LaddersWindow.settled.1", 20, 70, 190) +
+    timeline += TapAt("MainMenuWindow.settled.17", 20, 85, 390) + TapAt("LaddersWindow.settled.1", 20, 70, 190) +
                 TapAt("BattleHudWindow.settled.2", 20, 205, 450) + TapAt("LadderAwardWindow.settled.1", 20, 160, 340) +
                 TapAt("LadderAwardWindow.left.1", 20, 280, 455);
     startServers("", "{new_roles, tutorial}.\n");
     writeRunBundle();
     const char* end = getenv("NUVRA_WALK_END");
-    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.18", 1);
+    setenv("NUVRA_ROAD_END", end ? end : "MainMenuWindow.settled.19", 1);
     ASSERT_EQ(runPlayer(timeline), 0) << LogLines();
     const std::string first = LogLines();
     const std::string firstOutput = output;
     for (const std::string& line : tutorial.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << first;
-    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.18")) << first;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.settled.19")) << first;
     for (const char* settled : {"MailWindow.open.1", "MailInfoWindow.open.1", "MailWindow.open.2", "ChatWindow.open.1",
                                 "GuildMainNoJoinWindow.open.1", "GuildSearchWindow.open.1", "GuildSeeMainWindow.open.1",
                                 "GuildSearchWindow.open.2", "StoreWindow.open.1", "BuyWindow.open.1", "MessageWindow.open.3",
-                                "MainMenuWindow.open.14", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
-                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.15", "ArenaHallWindow.open.1",
-                                "ArenaAuditionsWindow.open.1", "MainMenuWindow.open.16", "LaddersWindow.open.1", "BattleWindow.open.2",
-                                "LadderAwardWindow.open.1", "MainMenuWindow.open.18"})
+                                "MainMenuWindow.open.15", "IntensifyCardWindow.open.1", "IntensifyCardChooseWindow.open.1",
+                                "AttributeUpSuccessWindow.open.1", "MainMenuWindow.open.16", "ArenaHallWindow.open.1",
+                                "ArenaAuditionsWindow.open.1", "MainMenuWindow.open.17", "LaddersWindow.open.1", "BattleWindow.open.2",
+                                "LadderAwardWindow.open.1", "MainMenuWindow.open.19"})
         EXPECT_TRUE(said(std::string("probe: settled ") + settled + " locked False open True")) << settled << "\n" << first;
     // The tutorial over; the first clear's mail taken, its 5 gems in the
     // header; the guild joined; the pouch bought for 20 of the 25 gems; the
     // first card strengthened with the one spare card Auto chose, for 1000
     // of the 1100 money.
     EXPECT_TRUE(said("probe: guide at 113001000 (not running)")) << first;
-    for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.10",
+    for (const char* shown : {"Text \"The attachments were taken.\" in MessageLineWindow.open.3", "Gems \"25\" in MainMenuWindow.open.11",
                               "Text \"You have joined Forest Wardens.\" in MessageLineWindow.open.4",
-                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.14",
-                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.15",
+                              "Text \"Bought Coin pouch x1.\" in MessageWindow.open.3", "Gems \"5\" in MainMenuWindow.open.15",
+                              "Balance \"1100\" in IntensifyCardWindow.open.1", "Money \"100\" in MainMenuWindow.open.16",
                               // The arena entered as a new player, in the group he chose; a ladder guard
                               // beaten, the rank up from 500 to 490.
                               "Text \"You entered the auditions in the Silver group.\" in MessageLineWindow.open.5",

@@ -51,10 +51,10 @@ public class HeroRoadPortTests
     public void CardBookWithoutAValueCallsBackFalseAndUnlocks()
     {
         TextTableManager.GetInstance().SetText(ProtocolLiterals.CardBookLine4TextId, "plain failed");
-        CardBookCommandPort port = new CardBookCommandPort();
+        CardSlotPort port = new CardSlotPort();
         List<bool> got = new List<bool>();
         PortSession.SetField(port, "callback", (Action<bool>)delegate(bool b) { got.Add(b); });
-        PortSession.SetField(port, "textB", ProtocolLiterals.PlaceholderId);
+        PortSession.SetField(port, "cardUid", ProtocolLiterals.PlaceholderId);
         RecordingMaskWindow.Install();
         MaskWindow.Lock();
         port.ReadReply(PortSession.Reply());
@@ -74,7 +74,7 @@ public class HeroRoadPortTests
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'ValueKey', 40}]}.\n" +
             "{request, 'TextPairCommand', [\"c1\", \"c2\", 1, 0]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{request, 'CardBookCommand', [\"a\", \"b\", 3]}.\n" +
+            "{request, 'CardBookCommand', [\"m\", \"b\", 3]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
@@ -91,7 +91,7 @@ public class HeroRoadPortTests
             Assert.AreEqual(new[] { 4, 60 }, new[] { player.honorLevel, player.honorPoints }, "the rise raises the level and takes its cost");
             ports.GetPort<TextPairCommandPort>().Access("c1", "c2", 1, 0, delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 2; }), "two-card reply");
-            ports.GetPort<CardBookCommandPort>().Access("a", "b", 2, delegate(bool b) { booked = b; });
+            ports.GetPort<CardSlotPort>().Access(3, "m", "b", delegate(bool b) { booked = b; });
             Assert.IsTrue(net.PumpUntil(delegate { return booked == true; }), "card book reply");
         });
     }

@@ -41,7 +41,7 @@ public class CardBookSlotsScenarioDriver : ActivityPageDriver
             "a card not in storage hides the picture");
         Check(open.slotOpen && open.addButton.activeSelf && !open.lockedButton.activeSelf, "slot 3 opens at level 5: the add button shows");
         Check(!closed.slotOpen && closed.lockedButton.activeSelf && !closed.lockMark.activeSelf && !closed.lockedButton.GetComponent<ButtonBase>().disabled
-            && closed.lockedButton.transform.Find("Level").GetComponent<UITextLabel>().text == "10", "slot 4 below its level shows the opening level 10");
+            && closed.lockedButton.transform.Find("Level").GetComponent<UITextLabel>().text == "Lv.10", "slot 4 below its level shows the opening level Lv.10");
         PlayerManager.GetInstance().player.level = 10;
         closed.Refresh();
         Check(closed.slotOpen && closed.addButton.activeSelf, "at level 10 it opens");
@@ -78,7 +78,7 @@ public class CardBookSlotsScenarioDriver : ActivityPageDriver
         CardBookSlotItem[] placed = team == null ? null : team.lineupSlots;
         Check(placed != null && team.lineupPage.activeSelf && placed[1].card == k1 && placed[0].addButton.activeSelf && placed[2].addButton.activeSelf
             && placed[3].addButton.activeSelf && placed[4].lockedButton.activeSelf
-            && placed[4].lockedButton.transform.Find("Level").GetComponent<UITextLabel>().text == "20",
+            && placed[4].lockedButton.transform.Find("Level").GetComponent<UITextLabel>().text == "Lv.20",
             "the team book places the team: the card in slot 2, slots open to level 10, the fifth at 20");
         Check(placed != null && placed[0].transform.localPosition.x < placed[4].transform.localPosition.x, "its slots stand side by side in order");
         // A book of another mode has no lineup page.
