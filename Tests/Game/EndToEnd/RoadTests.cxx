@@ -6788,15 +6788,18 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
 
 // A chapter mission's preparation steps through the chapter's missions
 // the player has reached: the mission screen's first mission opens it on
-// the forest's edge, its next arrow prepares the old bridge, and the close
-// leads back to the menu.
+// the forest's edge, its next arrow prepares the old bridge, its previous
+// arrow the forest's edge again (both arrows clear of the channel's
+// floating button, which stands at the middle of the left edge), and the
+// close leads back to the menu.
 TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
-        {"prepare.mission.1", 275, 265, nullptr},
-        {"prepare.mission.2", 215, 370, nullptr},
+        {"prepare.mission.1", 240, 265, nullptr},
+        {"prepare.mission.2", 80, 265, nullptr},
+        {"prepare.mission.3", 215, 370, nullptr},
     };
     Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
     seedReturningMember("Ann");
@@ -6814,7 +6817,7 @@ TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     const std::vector<std::string> prepared = LinesStartingWith(lines, "probe: prepare mission ");
-    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open"};
+    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open", "\"Forest edge\" fight open"};
     EXPECT_EQ(prepared, expected) << lines;
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new TeamPrepareWindow"))
         ADD_FAILURE() << line;
