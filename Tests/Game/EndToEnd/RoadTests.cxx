@@ -7519,6 +7519,13 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The halls are a timed dungeon chapter: their mission is prepared in
+    // the dungeon mode, a challenge, whose dungeon panel shows the
+    // mission's rewards (in place of the plain panel's stamina and rewards)
+    // and whose start goes through that panel's checks.
+    EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1")) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Over the money gained a coin pops up and arcs away.
