@@ -37,6 +37,9 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public const string AdvanceTabName = "advanceTab";
     public const string StrengthenTabName = "strengthenTab";
     public const string InheritTabName = "inheritTab";
+    // The advance's way to its second use: the same card, its spare's
+    // skills merged into it by the skill choice.
+    public const string SecondAdvanceName = "secondAdvance";
 
     public const float AdvanceActionX = -138.5f;
     public const float StrengthenActionX = 11.8f;
@@ -52,6 +55,8 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public const string TitleAdvanceKey = "strengthen_title_advance";
     public const string TitleStrengthenKey = "strengthen_title_strengthen";
     public const string TitleInheritKey = "strengthen_title_inherit";
+    public const string SecondAdvanceHintKey = "strengthen_second_advance_hint";
+    public const string NoSpareKey = "strengthen_second_advance_no_spare";
     public const string ChooseCardFirstKey = "strengthen_choose_card_first";
     public const string NoCardKey = "strengthen_no_card";
     public const string NoMaterialKey = "strengthen_no_material";
@@ -77,6 +82,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public ButtonBase chooseCardButton;
     public ButtonBase autoFillButton;
     public ButtonBase actionButton;
+    public ButtonBase secondAdvanceButton;
     public GameObject inheritDecoration;
     public UITextLabel titleText;
     public UITextLabel hintLabel;
@@ -177,6 +183,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         if (inheritDecoration != null) inheritDecoration.SetActive(false);
         SetShown(materialToolButton, false);
         SetShown(addMaterialButton, false);
+        SetShown(secondAdvanceButton, kind == AdvanceKind);
         switch (kind)
         {
             case SecondAdvanceKind:
@@ -190,6 +197,10 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                     SetShown(advancePanel, true);
                 }
                 MoveAction(AdvanceActionX);
+                // The skill choice costs no coins: the second use shows no
+                // advance cost.
+                if (advancePanel != null && advancePanel.costLabel != null) advancePanel.costLabel.gameObject.SetActive(kind == AdvanceKind);
+                if (kind == SecondAdvanceKind) ShowHint(SecondAdvanceHintKey);
                 break;
             case StrengthenKind:
                 ShowTitle(TitleStrengthenKey);
@@ -284,6 +295,9 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
             // The action stays on: a tap that cannot strengthen says why.
             SetDisabled(actionButton, false);
         }
+        // The second use's action stays on: without a spare card its tap
+        // says what it needs.
+        else if (kind == SecondAdvanceKind) SetDisabled(actionButton, false);
         else if (kind == AdvanceKind)
         {
             SetDisabled(actionButton, !m.IsAdvanceReady());
@@ -402,6 +416,11 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 }
                 else OpenChooseWindow(IntensifyCardChooseWindow.MaterialMode);
                 break;
+            case SecondAdvanceName:
+                if (noCard) { ChooseCardFirst(); return; }
+                m.ResetForKind(SecondAdvanceKind);
+                m.OpenIntensifyWindow(SecondAdvanceKind, openArgument);
+                break;
             case ChooseCardName:
                 guide.NextGuideStep();
                 OpenChooseWindow(IntensifyCardChooseWindow.ChooseMode);
@@ -421,6 +440,17 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 if (kind == AdvanceKind)
                 {
                     if (!Advance()) return;
+                }
+                // The second use hands the card and its spare to the skill
+                // choice.
+                else if (kind == SecondAdvanceKind)
+                {
+                    if (m.IsMaterialListEmpty())
+                    {
+                        WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NoSpareKey));
+                        MaskWindow.Unlock();
+                    }
+                    else ExecuteAdvance();
                 }
                 else if (kind == StrengthenKind && strengthenPanel != null)
                 {

@@ -6344,6 +6344,52 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_surmount"), 0) << ::testing::PrintToString(commands);
 }
 
+// The advance's second use merges a spare's skills: a level-6 member's
+// strengthening, on its advance tab, takes the sorceress from the card list
+// with her duplicate as the spare; Merge skills shows the same card and
+// spare under its own title and hint, with no advance cost, and its action
+// opens the skill choice on the pair. Her inner focus is kept: the server
+// keeps it on her and takes the spare, and the book shows her.
+TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 91, 440) +
+        TapAt("SkillChooseWindow.settled.1", 20, 80, 190) + TapAt("touch.rest.9", 20, 105, 375);
+    const std::string end = "CardBookWindow.settled.1";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1},"
+                     " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
+                     " props => [#{sid => 71150, count => 1}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
+    // The advance tab first (kind 3), then the second use on the same card
+    // and its spare, the way to it gone from there.
+    EXPECT_TRUE(said("probe: shown Title \"Advance\" in strengthen.kind.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Merge skills\" in strengthen.kind.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Merge skills\" in strengthen.kind.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Merge skills\" in strengthen.kind.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Cost \"1000\" in strengthen.kind.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"[c04dff]Inner Focus[-]\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sorceress\" in CardBookWindow.open.1")) << lines;
+    // The sorceress at her top level keeps the focus; the spare, at level
+    // 1, is the one taken.
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "SKILLS 2 keeps [1008]").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"3\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"2\">>"), std::string::npos) << record;
+}
+
 // The scout's hero road is fought by taps: the book's hero road, the road
 // list's challenge, the stage's preparation and its fight, which goes under
 // the blank cover and enters the road of the stage's mission on the server:

@@ -250,6 +250,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadLeader();
         WatchPracticeAward();
         WatchPreparedMission();
+        WatchStrengthenKind();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2324,6 +2325,33 @@ public partial class RoadProbe : MonoBehaviour
         ButtonBase fight = start == null ? null : start.GetComponent<ButtonBase>();
         Debug.Log("probe: prepare mission \"" + preparedName + "\" fight " + (fight != null && !fight.disabled ? "open" : "locked"));
         Mark("prepare.mission." + ++preparedNames);
+    }
+
+    // The strengthening window's kind each time it changes on a settled
+    // window after it first showed, with what it then shows
+    // ("strengthen.kind.<kind>").
+    private int strengthenKind = -1;
+    private void WatchStrengthenKind()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        IntensifyCardWindow w = windows == null ? null : windows.FindWindow<IntensifyCardWindow>();
+        if (w == null)
+        {
+            strengthenKind = -1;
+            return;
+        }
+        if (!w.IsOpen || Locked() || w.kind == strengthenKind) return;
+        bool first = strengthenKind < 0;
+        strengthenKind = w.kind;
+        if (first) return;
+        string name = "strengthen.kind." + w.kind;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+        }
+        Mark(name);
     }
 
     // A practice run's result once its close shows, its counts done
