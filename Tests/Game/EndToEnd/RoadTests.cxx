@@ -9510,8 +9510,10 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
 // A role the server keeps on the prologue's story step signs in: the
 // prologue shows its five lines over the screen the login leads to, its
 // skip hands over to the prologue's talk at once, tapped through page by
-// page, and the talk's end leads to the main menu with the guide over,
-// which the server keeps.
+// page; the talk's end slides up the road's first words over the story,
+// whose close takes the story away; the story's title then fades in and
+// goes by itself, and the main menu follows with the guide over, which the
+// server keeps.
 TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideOver)
 {
     const std::vector<ChainTap> taps = {
@@ -9519,11 +9521,9 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
         {"talk.typed.1", 160, 430, nullptr},
         {"talk.typed.2", 160, 430, nullptr},
         {"talk.typed.3", 160, 430, nullptr},
+        {"tweenpopup.in.1", 160, 280, "FadeSplashWindow"},
     };
-    // The road ends once the talk has left and the screen is free: on a
-    // loaded machine the menu may settle beneath the talk as it opens.
-    Walk walk = TapChain(taps, "TalkWindow.left.1");
-    walk.expected.push_back("probe: mark MainMenuWindow.settled.1");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.FadeSplashWindow.gone.1");
     seedReturningMember("Rhea");
     startServers("", "{new_role_with, #{guide => <<\"210001000\">>}}.\n");
     writeRunBundle();
@@ -9541,7 +9541,20 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
     EXPECT_TRUE(said("probe: talk 15001 page typed: So the old tale ends, and yours begins.")) << lines;
     EXPECT_TRUE(said("probe: talk 15001 page typed: Then I will walk them.")) << lines;
     EXPECT_FALSE(said("probe: mark TalkWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark StoryPrologueWindow.open.2")) << lines;
+    // The story stands again under the panel, told once: its lines are not
+    // shown a second time.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Text \"Long ago").size(), 1u) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Your road begins here.\" in tweenpopup.in.1")) << lines;
+    // The panel's close took the story with it; the title faded in and
+    // went by itself before the menu came.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("StoryPrologueWindow.gone.2"), frameOf("tweenpopup.in.1")) << lines;
+    EXPECT_GT(frameOf("FadeSplashWindow.gone.1"), frameOf("FadeSplashWindow.open.1")) << lines;
+    EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("FadeSplashWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("bundle Textures/story_title loaded")) << output;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("locked False, connected True")) << lines;
     const std::string served = game->stop();

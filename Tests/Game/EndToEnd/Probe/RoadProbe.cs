@@ -251,6 +251,7 @@ public partial class RoadProbe : MonoBehaviour
         WatchPracticeAward();
         WatchPreparedMission();
         WatchStrengthenKind();
+        WatchTweenPopup();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2352,6 +2353,29 @@ public partial class RoadProbe : MonoBehaviour
                 Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
         }
         Mark(name);
+    }
+
+    // A sliding panel once it stands in its place, its slide over, with
+    // what it shows ("tweenpopup.in.<n>").
+    private TweenPopupWindow slidPanel;
+    private int slidPanels;
+    private void WatchTweenPopup()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TweenPopupWindow w = windows == null ? null : windows.FindPopup<TweenPopupWindow>();
+        if (w == null || w == slidPanel || !w.IsOpen || Locked() || w.direction != 1 || w.contentObject == null) return;
+        UIPositionAnimator slide = w.contentObject.GetComponent<UIPositionAnimator>();
+        if (slide != null && slide.enabled) return;
+        slidPanel = w;
+        string name = "tweenpopup.in." + (slidPanels + 1);
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+        }
+        Places(w);
+        Mark("tweenpopup.in." + ++slidPanels);
     }
 
     // A practice run's result once its close shows, its counts done
