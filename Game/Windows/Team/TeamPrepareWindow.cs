@@ -117,6 +117,20 @@ public class TeamPrepareWindow : WindowBase
 
     public Mission GetMission() { return mission; }
 
+    // A battle's way back: the preparation it was started from comes back
+    // on the mission it prepared, in its mode, with its values. The hero
+    // road's mode, whose road item went with its window, comes back plain.
+    public void PrepareAgain(TeamPrepareWindow before)
+    {
+        if (ReferenceEquals(before, null) || before.mode == HeroRoadMode) return;
+        int id = before.missionId != 0 ? before.missionId : before.mission != null ? before.mission.sid : 0;
+        if (id == 0) return;
+        Mission again = before.mission != null && before.mission.sid == id ? before.mission : new Mission(id, 0);
+        value = before.value;
+        panelValue = before.panelValue;
+        InitWithMission(again, before.mode, before.extraValue);
+    }
+
     // The start button, found by its name: it takes no taps while the fight
     // is locked.
     public const string StartPath = "Content/" + MissionPanel.StartName;

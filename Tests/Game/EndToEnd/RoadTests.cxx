@@ -6837,7 +6837,7 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
 // the forest's edge, its next arrow prepares the old bridge, its previous
 // arrow the forest's edge again (both arrows clear of the channel's
 // floating button, which stands at the middle of the left edge), and the
-// close leads back to the menu.
+// close leads back to the mission screen.
 TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
 {
     const std::vector<ChainTap> taps = {
@@ -6845,9 +6845,9 @@ TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
         {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
         {"prepare.mission.1", 240, 265, nullptr},
         {"prepare.mission.2", 80, 265, nullptr},
-        {"prepare.mission.3", 215, 370, nullptr},
+        {"prepare.mission.3", 215, 370, "MissionWindow"},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    Walk walk = TapChain(taps, "MissionWindow.settled.2");
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
@@ -7534,8 +7534,9 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 // the echo hall's preparation and its start. The won fight's end hands its
 // awards to the mission's award window once the result stood, without the
 // cards' EXP display of a story fight; the window's OK takes the fight back
-// to the preparation, once the blade it won is put on; the preparation's
-// close and the menu's Mission lead back onto the map, free.
+// to the preparation of the same mission, once the blade it won is put on;
+// the preparation's close and the menu's Mission lead back onto the map,
+// free.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -7572,6 +7573,9 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
     EXPECT_TRUE(said("probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1")) << lines;
     EXPECT_FALSE(said("probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1")) << lines;
+    // The fight's way back prepares the same mission again, in its mode.
+    EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Over the money gained a coin pops up and arcs away.
