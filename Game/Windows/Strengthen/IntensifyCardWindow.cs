@@ -167,7 +167,10 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public void SwitchTab(int newKind)
     {
         TabButton tab = newKind == AdvanceKind ? advanceTab : newKind == StrengthenKind ? strengthenTab : newKind == InheritKind ? inheritTab : null;
+        // A kind without a tab (the advance's second use) leaves none
+        // selected, so that each tab's tap leads back to its kind.
         if (tabBar != null && tab != null) tabBar.SetSelected(tab, false);
+        else if (tabBar != null) tabBar.Deselect();
         ShowKind(newKind);
         UpdateDuplicateHint();
         MaskWindow.Unlock();

@@ -6347,7 +6347,8 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
 // The advance's second use merges a spare's skills: a level-6 member's
 // strengthening, on its advance tab, takes the sorceress from the card list
 // with her duplicate as the spare; Merge skills shows the same card and
-// spare under its own title and hint, with no advance cost, and its action
+// spare under its own title and hint, with no advance cost, and no tab
+// chosen: the advance tab leads back, and Merge skills again; its action
 // opens the skill choice on the pair. Her inner focus is kept: the server
 // keeps it on her and takes the spare, and the book shows her.
 TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
@@ -6356,8 +6357,9 @@ TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
         TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
         TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
         TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
-        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 91, 440) +
-        TapAt("SkillChooseWindow.settled.1", 20, 80, 190) + TapAt("touch.rest.9", 20, 105, 375);
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 65, 65) +
+        TapAt("touch.rest.8", 20, 225, 440) + TapAt("touch.rest.9", 20, 91, 440) +
+        TapAt("SkillChooseWindow.settled.1", 20, 80, 190) + TapAt("touch.rest.11", 20, 105, 375);
     const std::string end = "CardBookWindow.settled.1";
     seedReturningMember("Ann");
     startServers("", "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
@@ -6372,7 +6374,8 @@ TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
     EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
     // The advance tab first (kind 3), then the second use on the same card
     // and its spare, the way to it gone from there.
-    EXPECT_TRUE(said("probe: shown Title \"Advance\" in strengthen.kind.3")) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Advance\" in strengthen.kind.3").size(), 2u) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Merge skills\" in strengthen.kind.2").size(), 2u) << lines;
     EXPECT_TRUE(said("probe: shown Label \"Merge skills\" in strengthen.kind.3")) << lines;
     EXPECT_TRUE(said("probe: shown Title \"Merge skills\" in strengthen.kind.2")) << lines;
     EXPECT_TRUE(said("probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2")) << lines;
