@@ -251,7 +251,16 @@ public partial class GameController
         if (target == MineRaidTarget) wm.OpenWindowWithCallback<MineWindow>(delegate(MineWindow w) { w.afterRaidFight = true; });
         else if (target == MineHubTarget) wm.OpenWindow<MineWindow>();
         else if (target == TeamTarget) wm.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.backFromBattle = 1; });
-        else if (target == PrepareTarget) wm.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.backFromBattle = 1; });
+        else if (target == PrepareTarget)
+        {
+            // The window the battle was started from is gone: only its fields are read.
+            TeamPrepareWindow before = context.window as TeamPrepareWindow;
+            wm.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
+            {
+                w.backFromBattle = 1;
+                w.PrepareAgain(before);
+            });
+        }
         else if (target == BookTarget || target == BookAllTarget)
         {
             System.Collections.Generic.List<Card> list = context.secondCards;

@@ -65,7 +65,9 @@ public class ChapterMissionButton : MissionButtonBase
         Mission shown = mission;
         MissionWindow owner = ownerWindow as MissionWindow;
         int chapter = owner == null ? 0 : owner.currentChapter;
-        WindowManager.get_Instance().OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
+        // The mission screen stays under the preparation, whose close shows
+        // it again.
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
         {
             w.Init(shown, PrepareMode, chapter);
             if (shown != null) w.missionId = shown.sid;

@@ -135,8 +135,6 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner, IMissionStartH
     public const string TeamName = "team";
     public const string TimesName = "times";
     public const int TeamEditMode = 3;
-    // The preparation of one chosen mission, with its awards.
-    public const int FightMode = 3;
 
     // A row's start, its checks passed: the team's preparation of the
     // mission over the list, which shows again when the preparation closes.
@@ -149,7 +147,7 @@ public class FuBenMissionListWindow : WindowBase, IItemListOwner, IMissionStartH
             MaskWindow.Unlock();
             return;
         }
-        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.InitWithMission(mission, FightMode); });
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w) { w.InitWithMission(mission, TeamPrepareWindow.DungeonListMode(mission)); });
     }
 
     public ChapterMissionListView missionList;

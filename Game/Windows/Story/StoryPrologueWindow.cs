@@ -1,8 +1,9 @@
 // The opening story: the prologue's five lines shown together over the
 // screen, then, after their wait, the prologue's talk. The skip button goes
 // to the talk at once; the wait's end then only hides the story again, and
-// the talk is opened once. The talk's end closes this window and runs what
-// its opener asked to follow.
+// the talk is opened once. The talk's end hands over to the sliding panel
+// of the road's first words, whose close closes this window, and then to
+// the story's title, after which what its opener asked to follow runs.
 using System;
 using System.Collections;
 using System.Text;
@@ -90,14 +91,23 @@ public class StoryPrologueWindow : WindowBase
         });
     }
 
-    // The talk has closed: this window gives way to what follows.
+    // The story's title, faded in once the prologue is over.
+    public const string TitlePicture = "Textures/story_title";
+
+    // The talk has closed: the road's first words slide up over the story,
+    // and their close takes this window with them; then the story's title
+    // fades in and goes by itself before what follows.
     private void TalkFinished()
     {
         Action then = next;
         next = null;
-        if (!isDestroyed) CloseWindow();
-        if (then != null) then();
-        else WindowManager.get_Instance().OpenMainWindow();
+        if (then == null) then = WindowManager.get_Instance().OpenMainWindow;
+        if (isDestroyed)
+        {
+            FadeSplashWindow.Show(TitlePicture, then);
+            return;
+        }
+        TweenPopupWindow.Show(this, delegate { FadeSplashWindow.Show(TitlePicture, then); });
     }
 
     private static void SetShown(GameObject o, bool on)

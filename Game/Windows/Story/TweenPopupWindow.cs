@@ -48,18 +48,33 @@ public class TweenPopupWindow : WindowBase
     public void SetFinishCallback(Action callback) { finishCallback = callback; }
 
     // Only the first backward finish calls back; a forward one never does.
-    // A panel that is gone calls nothing.
+    // A panel that is gone calls nothing. Slid out, the panel goes too: it
+    // would stand over the screen unseen and take its taps.
     public void OnTweenFinished()
     {
-        if (isDestroyed || direction != -1 || finishCallback == null) return;
+        if (isDestroyed || direction != -1) return;
         Action call = finishCallback;
         finishCallback = null;
-        call();
+        if (!closeRequested) CloseWindow();
+        if (call != null) call();
     }
 
     public override void ButtonClicked(string buttonName)
     {
         if (buttonName == CloseName) Close();
+        MaskWindow.Unlock();
+    }
+
+    // Opens the panel over an owner window, slid in; its close takes the
+    // owner with it and then runs what follows.
+    public static void Show(WindowBase owner, Action after)
+    {
+        WindowManager.get_Instance().OpenPopupWithCallback<TweenPopupWindow>(delegate(TweenPopupWindow w)
+        {
+            w.Owner = owner;
+            w.SetFinishCallback(after);
+            w.PlayForward();
+        });
     }
 
     public Action Close()

@@ -37,6 +37,9 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public const string AdvanceTabName = "advanceTab";
     public const string StrengthenTabName = "strengthenTab";
     public const string InheritTabName = "inheritTab";
+    // The advance's way to its second use: the same card, its spare's
+    // skills merged into it by the skill choice.
+    public const string SecondAdvanceName = "secondAdvance";
 
     public const float AdvanceActionX = -138.5f;
     public const float StrengthenActionX = 11.8f;
@@ -52,6 +55,8 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public const string TitleAdvanceKey = "strengthen_title_advance";
     public const string TitleStrengthenKey = "strengthen_title_strengthen";
     public const string TitleInheritKey = "strengthen_title_inherit";
+    public const string SecondAdvanceHintKey = "strengthen_second_advance_hint";
+    public const string NoSpareKey = "strengthen_second_advance_no_spare";
     public const string ChooseCardFirstKey = "strengthen_choose_card_first";
     public const string NoCardKey = "strengthen_no_card";
     public const string NoMaterialKey = "strengthen_no_material";
@@ -77,6 +82,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public ButtonBase chooseCardButton;
     public ButtonBase autoFillButton;
     public ButtonBase actionButton;
+    public ButtonBase secondAdvanceButton;
     public GameObject inheritDecoration;
     public UITextLabel titleText;
     public UITextLabel hintLabel;
@@ -161,7 +167,10 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
     public void SwitchTab(int newKind)
     {
         TabButton tab = newKind == AdvanceKind ? advanceTab : newKind == StrengthenKind ? strengthenTab : newKind == InheritKind ? inheritTab : null;
+        // A kind without a tab (the advance's second use) leaves none
+        // selected, so that each tab's tap leads back to its kind.
         if (tabBar != null && tab != null) tabBar.SetSelected(tab, false);
+        else if (tabBar != null) tabBar.Deselect();
         ShowKind(newKind);
         UpdateDuplicateHint();
         MaskWindow.Unlock();
@@ -177,6 +186,7 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
         if (inheritDecoration != null) inheritDecoration.SetActive(false);
         SetShown(materialToolButton, false);
         SetShown(addMaterialButton, false);
+        SetShown(secondAdvanceButton, kind == AdvanceKind);
         switch (kind)
         {
             case SecondAdvanceKind:
@@ -190,6 +200,10 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                     SetShown(advancePanel, true);
                 }
                 MoveAction(AdvanceActionX);
+                // The skill choice costs no coins: the second use shows no
+                // advance cost.
+                if (advancePanel != null && advancePanel.costLabel != null) advancePanel.costLabel.gameObject.SetActive(kind == AdvanceKind);
+                if (kind == SecondAdvanceKind) ShowHint(SecondAdvanceHintKey);
                 break;
             case StrengthenKind:
                 ShowTitle(TitleStrengthenKey);
@@ -284,6 +298,9 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
             // The action stays on: a tap that cannot strengthen says why.
             SetDisabled(actionButton, false);
         }
+        // The second use's action stays on: without a spare card its tap
+        // says what it needs.
+        else if (kind == SecondAdvanceKind) SetDisabled(actionButton, false);
         else if (kind == AdvanceKind)
         {
             SetDisabled(actionButton, !m.IsAdvanceReady());
@@ -402,6 +419,11 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 }
                 else OpenChooseWindow(IntensifyCardChooseWindow.MaterialMode);
                 break;
+            case SecondAdvanceName:
+                if (noCard) { ChooseCardFirst(); return; }
+                m.ResetForKind(SecondAdvanceKind);
+                m.OpenIntensifyWindow(SecondAdvanceKind, openArgument);
+                break;
             case ChooseCardName:
                 guide.NextGuideStep();
                 OpenChooseWindow(IntensifyCardChooseWindow.ChooseMode);
@@ -421,6 +443,17 @@ public class IntensifyCardWindow : WindowBase, ICardPanelOwner
                 if (kind == AdvanceKind)
                 {
                     if (!Advance()) return;
+                }
+                // The second use hands the card and its spare to the skill
+                // choice.
+                else if (kind == SecondAdvanceKind)
+                {
+                    if (m.IsMaterialListEmpty())
+                    {
+                        WindowManager.get_Instance().ShowMessageLine(WindowManager.Text(NoSpareKey));
+                        MaskWindow.Unlock();
+                    }
+                    else ExecuteAdvance();
                 }
                 else if (kind == StrengthenKind && strengthenPanel != null)
                 {

@@ -1,8 +1,8 @@
 // The team preparation's part for a timed dungeon chapter: the chapter with
-// its times left and the team's cards in a row, at most five shown; and the
-// checks of the start (stamina, the mission's own cost on a hero road's
-// stage, then the team's power against the mission's) before the
-// preparation goes on.
+// its times left, the mission's awards, and the team's cards in a row, at
+// most five shown; and the checks of the start (stamina, the mission's own
+// cost on a hero road's stage, then the team's power against the
+// mission's) before the preparation goes on.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -24,6 +24,12 @@ public class FuBenPreparePanel : MonoBehaviour
     public GameObject cardRow;
     public CardHeadItem cardTemplate;
     [NonSerialized] public List<GameObject> cardObjects = new List<GameObject>();
+    // The row the mission's awards stand in, under their caption.
+    public GameObject awardRow;
+    public UITextLabel awardTitleLabel;
+    public const string AwardTitleKey = MissionPanel.SecondTitleKey;
+    public const float AwardSpacing = 90f;
+    public const float AwardScale = 0.8f;
 
     private static Action staminaReply;
 
@@ -52,6 +58,27 @@ public class FuBenPreparePanel : MonoBehaviour
             }
         LayoutCards(cardObjects, cardRow == null ? null : cardRow.transform);
     }
+
+    // The mission's awards the preparation made, its first group in a row;
+    // a group of none shows the caption alone.
+    public void Fill(IList<GameObject>[] awards)
+    {
+        if (awardTitleLabel != null) awardTitleLabel.text = TextTableManager.GetInstance().GetText(AwardTitleKey);
+        IList<GameObject> first = awards == null || awards.Length == 0 ? null : awards[0];
+        if (first == null || awardRow == null) return;
+        for (int i = 0; i < first.Count; i++)
+        {
+            GameObject o = first[i];
+            if (o == null) continue;
+            o.transform.parent = awardRow.transform;
+            o.transform.localPosition = new Vector3(AwardSpacing * i, 0f, 0f);
+            o.transform.localScale = new Vector3(AwardScale, AwardScale, 1f);
+            o.SetActive(true);
+        }
+    }
+
+    // A tap the preparation passes on: only its start asks anything here.
+    public void OnClick(TeamPrepareWindow window, GameObject clicked, int missionId) { OnStartClicked(window, clicked, missionId); }
 
     // Each card in order 110 apart at nine tenths of its size; past the
     // fifth they are laid out and hidden.

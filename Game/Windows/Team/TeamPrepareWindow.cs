@@ -96,6 +96,11 @@ public class TeamPrepareWindow : WindowBase
         missionId = chosen.sid;
         ShowModeAwards();
         if (mode == MissionPanel.SwitchMode) LockUnlessOpen(chosen);
+        if (mode == DungeonMode)
+        {
+            if (fuBenPanel != null) fuBenPanel.Fill(awardIcons);
+            return;
+        }
         if (missionPanel == null || mode < 0 || mode > 4) return;
         if (mode == MissionPanel.SwitchMode) missionPanel.ShowMission(chosen, awardIcons);
         else missionPanel.ShowGroups(awardIcons);
@@ -111,6 +116,20 @@ public class TeamPrepareWindow : WindowBase
     }
 
     public Mission GetMission() { return mission; }
+
+    // A battle's way back: the preparation it was started from comes back
+    // on the mission it prepared, in its mode, with its values. The hero
+    // road's mode, whose road item went with its window, comes back plain.
+    public void PrepareAgain(TeamPrepareWindow before)
+    {
+        if (ReferenceEquals(before, null) || before.mode == HeroRoadMode) return;
+        int id = before.missionId != 0 ? before.missionId : before.mission != null ? before.mission.sid : 0;
+        if (id == 0) return;
+        Mission again = before.mission != null && before.mission.sid == id ? before.mission : new Mission(id, 0);
+        value = before.value;
+        panelValue = before.panelValue;
+        InitWithMission(again, before.mode, before.extraValue);
+    }
 
     // The start button, found by its name: it takes no taps while the fight
     // is locked.
@@ -252,21 +271,32 @@ public class TeamPrepareWindow : WindowBase
     [NonSerialized] public List<GameObject>[] awardIcons;
     [NonSerialized] public bool fightLocked;
 
-    // A timed dungeon chapter's mission shows its chapter and the team's
-    // cards, and its start goes through the panel's checks.
+    // The dungeon mode: a timed dungeon chapter's mission shows its chapter,
+    // the team's cards and the mission's first awards on the dungeon panel,
+    // and its start goes through the panel's checks alone (the window's own
+    // would check the power a second time and fight twice).
+    public const int DungeonMode = 4;
     public FuBenPreparePanel fuBenPanel;
 
-    public bool ShowsDungeonPanel() { return fuBenPanel != null && fuBenPanel.gameObject.activeSelf; }
+    public bool ShowsDungeonPanel() { return mode == DungeonMode && fuBenPanel != null && fuBenPanel.gameObject.activeSelf; }
+
+    // The mode a dungeon mission list prepares its mission in: the dungeon
+    // mode for a timed dungeon chapter's, the plain fight mode for the
+    // others (an activity chapter has no dungeon record to show).
+    public static int DungeonListMode(Mission given)
+    {
+        return FuBenPreparePanel.DungeonChapterOf(ChapterOf(given)) != null ? DungeonMode : 3;
+    }
 
     private void ShowDungeonPanel()
     {
         if (fuBenPanel == null) return;
-        int chapter = ChapterOf(mission);
-        bool shown = FuBenPreparePanel.DungeonChapterOf(chapter) != null;
+        bool shown = mode == DungeonMode;
         fuBenPanel.gameObject.SetActive(shown);
         if (!shown) return;
         Army first = ArmyManager.GetInstance().FirstArmy();
-        fuBenPanel.Show(first == null ? new List<Card>() : first.GetAllCards(), chapter);
+        fuBenPanel.Show(first == null ? new List<Card>() : first.GetAllCards(), ChapterOf(mission));
+        fuBenPanel.Fill(awardIcons);
     }
 
     public override void OnBegin()
@@ -286,11 +316,12 @@ public class TeamPrepareWindow : WindowBase
         }
         ShowPanelControl();
         ShowHeroRoadPanel();
-        ShowDungeonPanel();
         if (awardIcons == null) ShowModeAwards();
-        // The chapter strip places the chapter mode's awards itself.
+        ShowDungeonPanel();
+        // The chapter strip places the chapter mode's awards itself, the
+        // dungeon panel its mode's.
         if (missionPanel != null && mode == MissionPanel.SwitchMode) missionPanel.ShowMission(mission, awardIcons);
-        else if (missionPanel != null && mode >= 0 && mode <= 4)
+        else if (missionPanel != null && mode >= 0 && mode < DungeonMode)
         {
             missionPanel.HideSwitch();
             missionPanel.ShowGroups(StripShown ? null : awardIcons);
@@ -524,9 +555,13 @@ public class TeamPrepareWindow : WindowBase
         if (button != null && button.name == MissionPanel.StartName)
         {
             // The start moves the tutorial on before anything is checked: a
-            // step that points at it leads to the fight's own step.
-            GuideManager.GetInstance().NextGuideStep();
-            GuideManager.GetInstance().HideGuideObjects();
+            // step that points at it leads to the fight's own step. The
+            // dungeon panel's checks move it on themselves, once.
+            if (!ShowsDungeonPanel())
+            {
+                GuideManager.GetInstance().NextGuideStep();
+                GuideManager.GetInstance().HideGuideObjects();
+            }
             StartChecked(button);
         }
         else if (button != null && button.name == CloseName)

@@ -6562,6 +6562,55 @@ TEST_F(GameRoad, TheAdvancesMaterialChoiceOffersASpareCardAndTheRulesPropsByTaps
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "card_surmount"), 0) << ::testing::PrintToString(commands);
 }
 
+// The advance's second use merges a spare's skills: a level-6 member's
+// strengthening, on its advance tab, takes the sorceress from the card list
+// with her duplicate as the spare; Merge skills shows the same card and
+// spare under its own title and hint, with no advance cost, and no tab
+// chosen: the advance tab leads back, and Merge skills again; its action
+// opens the skill choice on the pair. Her inner focus is kept: the server
+// keeps it on her and takes the spare, and the book shows her.
+TEST_F(GameRoad, TheAdvancesSecondUseMergesASparesSkillsThroughTheSkillChoice)
+{
+    const std::string timeline =
+        TapAt("MainMenuWindow.settled.1", 20, 55, 450) + TapAt("menu.group.1.1", 20, 85, 350) +
+        TapAt("IntensifyCardWindow.settled.1", 20, 65, 65) + TapAt("IntensifyCardWindow.settled.1", 60, 85, 400) +
+        TapAt("IntensifyCardChooseWindow.settled.1", 20, 77, 125) + TapAt("IntensifyCardChooseWindow.settled.1", 60, 160, 405) +
+        TapAt("IntensifyCardChooseWindow.left.1", 20, 225, 440) + TapAt("strengthen.kind.2", 20, 65, 65) +
+        TapAt("touch.rest.8", 20, 225, 440) + TapAt("touch.rest.9", 20, 91, 440) +
+        TapAt("SkillChooseWindow.settled.1", 20, 80, 190) + TapAt("touch.rest.11", 20, 105, 375);
+    const std::string end = "CardBookWindow.settled.1";
+    seedReturningMember("Ann");
+    startServers("", "{new_role_with, #{exp => 1500, team => [<<\"1\">>],"
+                     " cards => [#{uid => <<\"1\">>, sid => 101, exp => 0, equips => []},"
+                     " #{uid => <<\"2\">>, sid => 104, exp => 100000000, equips => [], skill_slots => 1},"
+                     " #{uid => <<\"3\">>, sid => 104, exp => 0, equips => [], skill_slots => 1}],"
+                     " props => [#{sid => 71150, count => 1}]}}.\n");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_END", end.c_str(), 1);
+    ASSERT_EQ(runPlayer(timeline), 0) << output;
+    const std::string lines = LogLines();
+    EXPECT_TRUE(said("probe: quit at end " + end)) << lines;
+    // The advance tab first (kind 3), then the second use on the same card
+    // and its spare, the way to it gone from there.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Advance\" in strengthen.kind.3").size(), 2u) << lines;
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Title \"Merge skills\" in strengthen.kind.2").size(), 2u) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"Merge skills\" in strengthen.kind.3")) << lines;
+    EXPECT_TRUE(said("probe: shown Title \"Merge skills\" in strengthen.kind.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Hint \"A spare of the card gives its skills: choose which the card keeps.\" in strengthen.kind.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Label \"Merge skills\" in strengthen.kind.2")) << lines;
+    EXPECT_FALSE(said("probe: shown Cost \"1000\" in strengthen.kind.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Pair \"Sorceress + Sorceress\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Label \"[c04dff]Inner Focus[-]\" in SkillChooseWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Sorceress\" in CardBookWindow.open.1")) << lines;
+    // The sorceress at her top level keeps the focus; the spare, at level
+    // 1, is the one taken.
+    const std::string served = game->stop();
+    EXPECT_EQ(LinesStartingWith(served, "SKILLS 2 keeps [1008]").size(), 1u) << served;
+    const std::string record = ReadText(root / "run/roles/p1001.terms");
+    EXPECT_EQ(record.find("<<\"3\">>"), std::string::npos) << record;
+    EXPECT_NE(record.find("<<\"2\">>"), std::string::npos) << record;
+}
+
 // The scout's hero road is fought by taps: the book's hero road, the road
 // list's challenge, the stage's preparation and its fight, which goes under
 // the blank cover and enters the road of the stage's mission on the server:
@@ -7011,17 +7060,20 @@ TEST_F(GameRoad, AMissionIsPlayedOnItsRoadThroughItsBattleByTapsAndBackToTheMenu
 
 // A chapter mission's preparation steps through the chapter's missions
 // the player has reached: the mission screen's first mission opens it on
-// the forest's edge, its next arrow prepares the old bridge, and the close
-// leads back to the menu.
+// the forest's edge, its next arrow prepares the old bridge, its previous
+// arrow the forest's edge again (both arrows clear of the channel's
+// floating button, which stands at the middle of the left edge), and the
+// close leads back to the mission screen.
 TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
 {
     const std::vector<ChainTap> taps = {
         {"MainMenuWindow.settled.1", 35, 390, "MissionWindow"},
         {"MissionWindow.settled.1", 160, 180, "TeamPrepareWindow"},
-        {"prepare.mission.1", 275, 265, nullptr},
-        {"prepare.mission.2", 215, 370, nullptr},
+        {"prepare.mission.1", 240, 265, nullptr},
+        {"prepare.mission.2", 80, 265, nullptr},
+        {"prepare.mission.3", 215, 370, "MissionWindow"},
     };
-    Walk walk = TapChain(taps, "MainMenuWindow.settled.2");
+    Walk walk = TapChain(taps, "MissionWindow.settled.2");
     seedReturningMember("Ann");
     startServers("", "{rule, 'MissionInfoCommand', [], {reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}}.\n"
                      "{new_role_with, #{missions => [#{id => 1001, stars => 3}]}}.\n");
@@ -7037,7 +7089,7 @@ TEST_F(GameRoad, AChapterMissionsPreparationStepsThroughTheChaptersMissions)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
     const std::vector<std::string> prepared = LinesStartingWith(lines, "probe: prepare mission ");
-    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open"};
+    const std::vector<std::string> expected = {"\"Forest edge\" fight open", "\"Old bridge\" fight open", "\"Forest edge\" fight open"};
     EXPECT_EQ(prepared, expected) << lines;
     for (const std::string& line : LinesStartingWith(lines, "probe: legibility new TeamPrepareWindow"))
         ADD_FAILURE() << line;
@@ -7742,8 +7794,8 @@ TEST_F(GameRoad, ARareCardWonFromTheCardDrawIsBroadcastInTheChatAndAcrossTheMarq
 // cards' EXP display of a story fight; the window's OK offers the blade it
 // won as a row, whose detail opens over the battle and whose close comes
 // back to the offer; the offer's Put on takes the fight back to the
-// preparation once the blade is put on; the preparation's close and the
-// menu's Mission lead back onto the map, free.
+// preparation of the same mission once the blade is put on; the
+// preparation's close and the menu's Mission lead back onto the map, free.
 TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
 {
     const std::vector<ChainTap> taps = {
@@ -7776,6 +7828,16 @@ TEST_F(GameRoad, ADungeonFightFromTheDungeonMapEndsInItsMissionsAwards)
     for (const std::string& line : walk.expected)
         EXPECT_TRUE(said(line)) << line << "\n" << lines;
     EXPECT_TRUE(said("probe: quit at end " + walk.end)) << lines;
+    // The halls are a timed dungeon chapter: their mission is prepared in
+    // the dungeon mode, a challenge, whose dungeon panel shows the
+    // mission's rewards (in place of the plain panel's stamina and rewards)
+    // and whose start goes through that panel's checks.
+    EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_TRUE(said("probe: shown AwardTitle \"Rewards\" in TeamPrepareWindow.open.1")) << lines;
+    EXPECT_FALSE(said("probe: shown FirstTitle \"Stamina\" in TeamPrepareWindow.open.1")) << lines;
+    // The fight's way back prepares the same mission again, in its mode.
+    EXPECT_TRUE(said("probe: shown Title \"Challenge\" in TeamPrepareWindow.open.2")) << lines;
+    EXPECT_TRUE(said("probe: shown Name \"Trial halls\" in TeamPrepareWindow.open.2")) << lines;
     EXPECT_TRUE(said("battle end: the dungeon mission's awards")) << output;
     EXPECT_FALSE(said("battle end: the awards")) << output;
     // Over the money gained a coin pops up and arcs away.
@@ -9726,8 +9788,10 @@ TEST_F(GameRoad, TheScoutLearnsASpareCardsSkillIntoItsSlotByTaps)
 // A role the server keeps on the prologue's story step signs in: the
 // prologue shows its five lines over the screen the login leads to, its
 // skip hands over to the prologue's talk at once, tapped through page by
-// page, and the talk's end leads to the main menu with the guide over,
-// which the server keeps.
+// page; the talk's end slides up the road's first words over the story,
+// whose close takes the story away; the story's title then fades in and
+// goes by itself, and the main menu follows with the guide over, which the
+// server keeps.
 TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideOver)
 {
     const std::vector<ChainTap> taps = {
@@ -9735,11 +9799,9 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
         {"talk.typed.1", 160, 430, nullptr},
         {"talk.typed.2", 160, 430, nullptr},
         {"talk.typed.3", 160, 430, nullptr},
+        {"tweenpopup.in.1", 160, 280, "FadeSplashWindow"},
     };
-    // The road ends once the talk has left and the screen is free: on a
-    // loaded machine the menu may settle beneath the talk as it opens.
-    Walk walk = TapChain(taps, "TalkWindow.left.1");
-    walk.expected.push_back("probe: mark MainMenuWindow.settled.1");
+    Walk walk = TapChain(taps, "MainMenuWindow.settled.after.FadeSplashWindow.gone.1");
     seedReturningMember("Rhea");
     startServers("", "{new_role_with, #{guide => <<\"210001000\">>}}.\n");
     writeRunBundle();
@@ -9757,7 +9819,20 @@ TEST_F(GameRoad, TheProloguesSkipOpensItsTalkWhoseEndLeadsToTheMenuWithTheGuideO
     EXPECT_TRUE(said("probe: talk 15001 page typed: So the old tale ends, and yours begins.")) << lines;
     EXPECT_TRUE(said("probe: talk 15001 page typed: Then I will walk them.")) << lines;
     EXPECT_FALSE(said("probe: mark TalkWindow.open.2")) << lines;
-    EXPECT_FALSE(said("probe: mark StoryPrologueWindow.open.2")) << lines;
+    // The story stands again under the panel, told once: its lines are not
+    // shown a second time.
+    EXPECT_EQ(LinesStartingWith(lines, "probe: shown Text \"Long ago").size(), 1u) << lines;
+    EXPECT_TRUE(said("probe: shown Text \"Your road begins here.\" in tweenpopup.in.1")) << lines;
+    // The panel's close took the story with it; the title faded in and
+    // went by itself before the menu came.
+    const auto frameOf = [&](const std::string& mark) {
+        const std::vector<std::string> marks = LinesStartingWith(lines, "probe: mark " + mark + " at frame ");
+        return marks.empty() ? -1 : std::atoi(marks.front().c_str());
+    };
+    EXPECT_GT(frameOf("StoryPrologueWindow.gone.2"), frameOf("tweenpopup.in.1")) << lines;
+    EXPECT_GT(frameOf("FadeSplashWindow.gone.1"), frameOf("FadeSplashWindow.open.1")) << lines;
+    EXPECT_GT(frameOf("MainMenuWindow.open.2"), frameOf("FadeSplashWindow.gone.1")) << lines;
+    EXPECT_TRUE(said("bundle Textures/story_title loaded")) << output;
     EXPECT_TRUE(said("probe: guide step 200001000 (not running)")) << lines;
     EXPECT_TRUE(said("locked False, connected True")) << lines;
     const std::string served = game->stop();

@@ -250,6 +250,8 @@ public partial class RoadProbe : MonoBehaviour
         WatchRoadLeader();
         WatchPracticeAward();
         WatchPreparedMission();
+        WatchStrengthenKind();
+        WatchTweenPopup();
         WatchRoadNames();
         WatchMines();
         WatchNoticePage();
@@ -2362,6 +2364,56 @@ public partial class RoadProbe : MonoBehaviour
         ButtonBase fight = start == null ? null : start.GetComponent<ButtonBase>();
         Debug.Log("probe: prepare mission \"" + preparedName + "\" fight " + (fight != null && !fight.disabled ? "open" : "locked"));
         Mark("prepare.mission." + ++preparedNames);
+    }
+
+    // The strengthening window's kind each time it changes on a settled
+    // window after it first showed, with what it then shows
+    // ("strengthen.kind.<kind>").
+    private int strengthenKind = -1;
+    private void WatchStrengthenKind()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        IntensifyCardWindow w = windows == null ? null : windows.FindWindow<IntensifyCardWindow>();
+        if (w == null)
+        {
+            strengthenKind = -1;
+            return;
+        }
+        if (!w.IsOpen || Locked() || w.kind == strengthenKind) return;
+        bool first = strengthenKind < 0;
+        strengthenKind = w.kind;
+        if (first) return;
+        string name = "strengthen.kind." + w.kind;
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+        }
+        Mark(name);
+    }
+
+    // A sliding panel once it stands in its place, its slide over, with
+    // what it shows ("tweenpopup.in.<n>").
+    private TweenPopupWindow slidPanel;
+    private int slidPanels;
+    private void WatchTweenPopup()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        TweenPopupWindow w = windows == null ? null : windows.FindPopup<TweenPopupWindow>();
+        if (w == null || w == slidPanel || !w.IsOpen || Locked() || w.direction != 1 || w.contentObject == null) return;
+        UIPositionAnimator slide = w.contentObject.GetComponent<UIPositionAnimator>();
+        if (slide != null && slide.enabled) return;
+        slidPanel = w;
+        string name = "tweenpopup.in." + (slidPanels + 1);
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(UITextLabel), false))
+        {
+            UITextLabel label = (UITextLabel)c;
+            if (label.gameObject.activeInHierarchy && !string.IsNullOrEmpty(label.text))
+                Debug.Log("probe: shown " + label.gameObject.name + " \"" + label.text + "\" in " + name);
+        }
+        Places(w);
+        Mark("tweenpopup.in." + ++slidPanels);
     }
 
     // A practice run's result once its close shows, its counts done

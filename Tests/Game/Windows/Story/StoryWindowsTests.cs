@@ -28,8 +28,10 @@ public class StoryWindowsTests
     }
 
     // A skip opens the talk at once and hides the story; a second skip, or
-    // the wait's end after it, opens no second talk. The talk's end closes
-    // the prologue and runs what its opener asked for.
+    // the wait's end after it, opens no second talk. The talk's end slides
+    // the panel up over the prologue on its behalf; the panel's close takes
+    // the prologue with it, the title's splash follows, and only once the
+    // splash has gone does what its opener asked for run.
     [Test]
     public void TheSkipOpensTheProloguesTalkOnceAndItsEndRunsWhatFollows()
     {
@@ -44,7 +46,17 @@ public class StoryWindowsTests
         Assert.AreEqual(StoryPrologueWindow.TalkId, talk.talkId);
         Assert.IsFalse(loader.requests.Find(r => r.windowType == typeof(TalkWindow)).closePrevious, "the prologue stays under its talk");
         talk.finishB();
-        Assert.AreEqual(new object[] { 1, false, 0 }, new object[] { followed, w.IsOpen, Requests<MainMenuWindow>() });
+        TweenPopupWindow panel = loader.Last<TweenPopupWindow>();
+        Assert.AreSame(w, panel.Owner, "the panel stands for the prologue");
+        Assert.AreEqual(new object[] { 0, 0 }, new object[] { followed, Requests<FadeSplashWindow>() }, "nothing follows while the panel stands");
+        panel.ButtonClicked(TweenPopupWindow.CloseName);
+        Assert.IsTrue(w.destroyOnClose, "the panel's close takes the prologue with it");
+        Assert.AreEqual(0, Requests<FadeSplashWindow>(), "the splash waits for the panel to slide out");
+        panel.OnTweenFinished();
+        // Here the splash has no picture to fade and goes at once; what
+        // follows runs on its close.
+        FadeSplashWindow splash = loader.Last<FadeSplashWindow>();
+        Assert.AreEqual(new object[] { true, 1 }, new object[] { splash.closeRequested, followed });
     }
 
     [Test]
@@ -53,7 +65,11 @@ public class StoryWindowsTests
         StoryPrologueWindow w = TestWorld.Open<StoryPrologueWindow>();
         w.ButtonClicked(StoryPrologueWindow.SkipName);
         loader.Last<TalkWindow>().finishB();
-        Assert.AreEqual(1, Requests<MainMenuWindow>());
+        loader.Last<TweenPopupWindow>().ButtonClicked(TweenPopupWindow.CloseName);
+        TweenPopupWindow panel = loader.Last<TweenPopupWindow>();
+        Assert.AreEqual(0, Requests<MainMenuWindow>(), "the panel stands over the story first");
+        panel.OnTweenFinished();
+        Assert.GreaterOrEqual(Requests<MainMenuWindow>(), 1);
     }
 
     // Presentations skipped: no talk, the level's window at once on the

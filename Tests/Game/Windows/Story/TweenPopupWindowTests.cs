@@ -22,8 +22,10 @@ public class TweenPopupWindowTests
 
         panel.ButtonClicked(TweenPopupWindow.CloseName);
         Assert.IsTrue(owner.destroyOnClose, "the owner goes with the panel");
+        Assert.IsFalse(panel.closeRequested, "the panel stays until it has slid out");
         panel.OnTweenFinished();
         panel.OnTweenFinished();
         Assert.AreEqual(1, calls, "the first backward finish alone");
+        Assert.IsTrue(panel.closeRequested, "slid out, the panel goes and takes no more taps");
     }
 }
