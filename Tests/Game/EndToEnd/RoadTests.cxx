@@ -6614,9 +6614,9 @@ TEST_F(GameRoad, TheRoadsVisitorsNamesAreReadWithItsWindowAndStayClearOfItsValue
     for (const std::string& line : read)
         std::printf("road names: %s\n", line.c_str());
     ASSERT_FALSE(read.empty()) << lines;
-    EXPECT_EQ(read.back().find("probe: legibility road names 0 "), std::string::npos) << read.back();
-    for (const std::string& line : LinesStartingWith(lines, "probe: legibility "))
-        EXPECT_NE(line.rfind("probe: legibility new ", 0), 0u) << line;
+    EXPECT_NE(read.back().rfind("0 ", 0), 0u) << read.back();
+    for (const std::string& line : LinesStartingWith(lines, "probe: legibility new "))
+        ADD_FAILURE() << "legibility new " << line;
 }
 
 // --- The mission road by taps -------------------------------------------------
